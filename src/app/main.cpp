@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::printf("tarvo %s\n", TARVO_VERSION);
+    return 0;
+}
