@@ -1,0 +1,493 @@
+#pragma once
+
+// The key index of a box. An ordered map from Key to V (in the store always
+// a Frame) as a skip list of at most 12 levels whose forward links carry
+// widths, so that an entry can also be reached by its position in key order.
+//
+// Width invariant: number the entries 1, 2, 3 ... in key order and give the
+// head 0. For a node n and each of its levels l, width[l] is n's number minus
+// the number of the node (or head) whose level-l link points at n. The width
+// is thus stored on the node a link points at, next to that node's own
+// level-l forward link.
+
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "dorv/key.h"
+
+namespace dorv {
+
+template <class V>
+class IndexableSkipList {
+public:
+    static constexpr int kMaxLevels = 12;
+    static constexpr int kMaxLevel = kMaxLevels - 1;
+
+    using Entry = std::pair<const Key, V>;
+
+private:
+    struct Node;
+
+    // One level of a node (or of the head): the forward link and the width of
+    // the link that points at this node at this level.
+    struct Link {
+        Node* next;
+        std::size_t width;
+    };
+
+    // A node is allocated once with its links placed right after it.
+    struct Node {
+        Entry entry;
+        int level;  // 0..11; the node has level + 1 links
+
+        template <class K, class W>
+        Node(K&& k, W&& v, int lvl)
+            : entry(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(k)),
+                    std::forward_as_tuple(std::forward<W>(v))),
+              level(lvl) {}
+
+        static constexpr std::size_t linksOffset() {
+            return (sizeof(Node) + alignof(Link) - 1) / alignof(Link) * alignof(Link);
+        }
+        static constexpr std::size_t allocAlign() {
+            return alignof(Node) > alignof(Link) ? alignof(Node) : alignof(Link);
+        }
+        Link* links() {
+            return std::launder(reinterpret_cast<Link*>(reinterpret_cast<char*>(this) + linksOffset()));
+        }
+        const Link* links() const {
+            return std::launder(
+                reinterpret_cast<const Link*>(reinterpret_cast<const char*>(this) + linksOffset()));
+        }
+        const Key& key() const { return entry.first; }
+    };
+
+    template <class K, class W>
+    static Node* makeNode(K&& key, W&& value, int level) {
+        const std::size_t size = Node::linksOffset() + sizeof(Link) * static_cast<std::size_t>(level + 1);
+        void* mem = ::operator new(size, std::align_val_t(Node::allocAlign()));
+        Node* node;
+        try {
+            node = ::new (mem) Node(std::forward<K>(key), std::forward<W>(value), level);
+        } catch (...) {
+            ::operator delete(mem, std::align_val_t(Node::allocAlign()));
+            throw;
+        }
+        Link* links = reinterpret_cast<Link*>(static_cast<char*>(mem) + Node::linksOffset());
+        for (int l = 0; l <= level; ++l) ::new (&links[l]) Link{nullptr, 0};
+        return node;
+    }
+
+    static void freeNode(Node* node) noexcept {
+        node->~Node();  // Link is trivially destructible
+        ::operator delete(static_cast<void*>(node), std::align_val_t(Node::allocAlign()));
+    }
+
+    // Small fast uniform generator (xorshift64*), seeded from random_device.
+    class Random {
+    public:
+        Random() {
+            std::random_device rd;
+            state_ = (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+            if (state_ == 0) state_ = 0x9E3779B97F4A7C15ull;
+        }
+        std::uint64_t next() {
+            state_ ^= state_ >> 12;
+            state_ ^= state_ << 25;
+            state_ ^= state_ >> 27;
+            return state_ * 0x2545F4914F6CDD1Dull;
+        }
+
+    private:
+        std::uint64_t state_;
+    };
+
+    template <bool Const>
+    class BasicIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::conditional_t<Const, const Entry*, Entry*>;
+        using reference = std::conditional_t<Const, const Entry&, Entry&>;
+
+        BasicIterator() = default;
+        // iterator -> const_iterator
+        template <bool C = Const, class = std::enable_if_t<C>>
+        BasicIterator(const BasicIterator<false>& other) : node_(other.node_) {}  // NOLINT
+
+        reference operator*() const { return node_->entry; }
+        pointer operator->() const { return &node_->entry; }
+        BasicIterator& operator++() {
+            node_ = node_->links()[0].next;
+            return *this;
+        }
+        BasicIterator operator++(int) {
+            BasicIterator old = *this;
+            ++*this;
+            return old;
+        }
+        friend bool operator==(const BasicIterator& a, const BasicIterator& b) { return a.node_ == b.node_; }
+        friend bool operator!=(const BasicIterator& a, const BasicIterator& b) { return a.node_ != b.node_; }
+
+    private:
+        friend class IndexableSkipList;
+        friend class BasicIterator<!Const>;
+        explicit BasicIterator(Node* n) : node_(n) {}
+        Node* node_ = nullptr;
+    };
+
+    template <bool Const>
+    class BasicValueIterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = V;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::conditional_t<Const, const V*, V*>;
+        using reference = std::conditional_t<Const, const V&, V&>;
+
+        BasicValueIterator() = default;
+        reference operator*() const { return node_->entry.second; }
+        pointer operator->() const { return &node_->entry.second; }
+        BasicValueIterator& operator++() {
+            node_ = node_->links()[0].next;
+            return *this;
+        }
+        BasicValueIterator operator++(int) {
+            BasicValueIterator old = *this;
+            ++*this;
+            return old;
+        }
+        friend bool operator==(const BasicValueIterator& a, const BasicValueIterator& b) {
+            return a.node_ == b.node_;
+        }
+        friend bool operator!=(const BasicValueIterator& a, const BasicValueIterator& b) {
+            return a.node_ != b.node_;
+        }
+
+    private:
+        friend class IndexableSkipList;
+        explicit BasicValueIterator(Node* n) : node_(n) {}
+        Node* node_ = nullptr;
+    };
+
+    template <bool Const>
+    class BasicValueRange {
+    public:
+        using iterator = BasicValueIterator<Const>;
+        iterator begin() const { return iterator(first_); }
+        iterator end() const { return iterator(nullptr); }
+        bool empty() const { return first_ == nullptr; }
+
+    private:
+        friend class IndexableSkipList;
+        explicit BasicValueRange(Node* first) : first_(first) {}
+        Node* first_;
+    };
+
+public:
+    using iterator = BasicIterator<false>;
+    using const_iterator = BasicIterator<true>;
+    using ValueRange = BasicValueRange<false>;
+    using ConstValueRange = BasicValueRange<true>;
+
+    IndexableSkipList() { resetHead(); }
+    ~IndexableSkipList() { freeAll(); }
+
+    IndexableSkipList(const IndexableSkipList&) = delete;
+    IndexableSkipList& operator=(const IndexableSkipList&) = delete;
+
+    IndexableSkipList(IndexableSkipList&& other) noexcept
+        : rng_(other.rng_), height_(other.height_), length_(other.length_) {
+        for (int l = 0; l < kMaxLevels; ++l) head_[l] = other.head_[l];
+        other.resetHead();
+        other.height_ = 1;
+        other.length_ = 0;
+    }
+    IndexableSkipList& operator=(IndexableSkipList&& other) noexcept {
+        if (this != &other) {
+            freeAll();
+            for (int l = 0; l < kMaxLevels; ++l) head_[l] = other.head_[l];
+            rng_ = other.rng_;
+            height_ = other.height_;
+            length_ = other.length_;
+            other.resetHead();
+            other.height_ = 1;
+            other.length_ = 0;
+        }
+        return *this;
+    }
+
+    // Adds the entry, or replaces the value of an existing key in place.
+    // Gives the previous value, or none for a new key.
+    template <class W>
+    std::optional<V> insert(const Key& key, W&& value) {
+        return insertImpl(key, std::forward<W>(value));
+    }
+    template <class W>
+    std::optional<V> insert(Key&& key, W&& value) {
+        return insertImpl(std::move(key), std::forward<W>(value));
+    }
+
+    // Removes the entry; gives its value, or none when the key is absent.
+    std::optional<V> remove(const Key& key) {
+        Link* update[kMaxLevels];
+        Link* cur = head_;
+        for (int l = height_ - 1; l >= 0; --l) {
+            Node* next = cur[l].next;
+            while (next != nullptr && defaultKeyComparator(key, next->key()) > 0) {
+                cur = next->links();
+                next = cur[l].next;
+            }
+            update[l] = cur;
+        }
+        Node* node = update[0][0].next;
+        if (node == nullptr || defaultKeyComparator(key, node->key()) != 0) return std::nullopt;
+
+        Link* nl = node->links();
+        for (int l = 0; l < height_; ++l) {
+            if (l > node->level) {
+                if (Node* after = update[l][l].next) after->links()[l].width -= 1;
+            } else {
+                update[l][l].next = nl[l].next;
+                if (Node* after = nl[l].next) after->links()[l].width += nl[l].width - 1;
+            }
+        }
+        if (node->level == height_ - 1 && height_ > 1 && head_[height_ - 1].next == nullptr) --height_;
+        --length_;
+
+        std::optional<V> out(std::move(node->entry.second));
+        freeNode(node);
+        return out;
+    }
+
+    // The entry of the key, or nullptr.
+    Entry* getNode(const Key& key) {
+        Node* n = findNode(key);
+        return n ? &n->entry : nullptr;
+    }
+    const Entry* getNode(const Key& key) const {
+        const Node* n = findNode(key);
+        return n ? &n->entry : nullptr;
+    }
+
+    // The value of the key, or nullptr.
+    V* find(const Key& key) {
+        Node* n = findNode(key);
+        return n ? &n->entry.second : nullptr;
+    }
+    const V* find(const Key& key) const {
+        const Node* n = findNode(key);
+        return n ? &n->entry.second : nullptr;
+    }
+    bool contains(const Key& key) const { return findNode(key) != nullptr; }
+
+    // The entry at a position in key order, counted from 0. Throws
+    // std::out_of_range naming the index and the length when outside.
+    Entry& getNodeAt(std::int64_t index) { return nodeAt(index)->entry; }
+    const Entry& getNodeAt(std::int64_t index) const { return nodeAt(index)->entry; }
+
+    std::size_t length() const { return length_; }
+    std::size_t size() const { return length_; }
+    bool empty() const { return length_ == 0; }
+    int height() const { return height_; }
+
+    // Empties the list; the nodes are dropped with their values.
+    void clear() {
+        freeAll();
+        resetHead();
+        height_ = 1;
+        length_ = 0;
+    }
+
+    iterator begin() { return iterator(head_[0].next); }
+    iterator end() { return iterator(nullptr); }
+    const_iterator begin() const { return const_iterator(head_[0].next); }
+    const_iterator end() const { return const_iterator(nullptr); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+    // The values in key order, lazily: no snapshot is taken.
+    ValueRange values() { return ValueRange(head_[0].next); }
+    ConstValueRange values() const { return ConstValueRange(head_[0].next); }
+
+    // Debug check of the shape: key order, level bounds, height, length and
+    // the width invariant at every level. Gives an empty string when all
+    // holds, else a description of the first fault.
+    std::string checkInvariants() const {
+        if (height_ < 1 || height_ > kMaxLevels) return "height out of bounds: " + std::to_string(height_);
+        for (int l = height_; l < kMaxLevels; ++l)
+            if (head_[l].next != nullptr) return "head link above height at level " + std::to_string(l);
+        for (int l = 0; l < kMaxLevels; ++l)
+            if (head_[l].width != 0) return "head width not 0 at level " + std::to_string(l);
+        // Level 0: order, count, level bounds, width 1.
+        std::size_t count = 0;
+        const Node* prev = nullptr;
+        for (const Node* n = head_[0].next; n != nullptr; n = n->links()[0].next) {
+            ++count;
+            if (n->level < 0 || n->level >= height_)
+                return "node level " + std::to_string(n->level) + " outside height " + std::to_string(height_);
+            if (n->links()[0].width != 1) return "level-0 width not 1 at position " + std::to_string(count);
+            if (prev != nullptr && defaultKeyComparator(prev->key(), n->key()) >= 0)
+                return "keys out of order at position " + std::to_string(count);
+            prev = n;
+        }
+        if (count != length_)
+            return "length " + std::to_string(length_) + " but " + std::to_string(count) + " nodes";
+        // Higher levels: each level-l list is the subsequence of level-0 nodes
+        // with level >= l, and widths are position differences.
+        for (int l = 1; l < height_; ++l) {
+            const Link* from = head_;
+            std::size_t fromPos = 0;
+            std::size_t pos = 0;
+            for (const Node* n = head_[0].next; n != nullptr; n = n->links()[0].next) {
+                ++pos;
+                if (n->level < l) continue;
+                if (from[l].next != n)
+                    return "level " + std::to_string(l) + " skips or misorders the node at position " +
+                           std::to_string(pos);
+                if (n->links()[l].width != pos - fromPos)
+                    return "width " + std::to_string(n->links()[l].width) + " at level " + std::to_string(l) +
+                           " of position " + std::to_string(pos) + ", expected " + std::to_string(pos - fromPos);
+                from = n->links();
+                fromPos = pos;
+            }
+            if (from[l].next != nullptr) return "level " + std::to_string(l) + " has a link past the end";
+        }
+        return {};
+    }
+
+private:
+    void resetHead() {
+        for (int l = 0; l < kMaxLevels; ++l) head_[l] = Link{nullptr, 0};
+    }
+
+    void freeAll() noexcept {
+        Node* n = head_[0].next;
+        while (n != nullptr) {
+            Node* next = n->links()[0].next;
+            freeNode(n);
+            n = next;
+        }
+    }
+
+    // Random {0,1} draws: stop on 1; otherwise stop at level 11, else go up.
+    int drawLevel() {
+        int level = 0;
+        for (;;) {
+            if (rngBits_ == 0) {
+                bits_ = rng_.next();
+                rngBits_ = 64;
+            }
+            const unsigned bit = static_cast<unsigned>(bits_ & 1u);
+            bits_ >>= 1;
+            --rngBits_;
+            if (bit == 1 || level == kMaxLevel) return level;
+            ++level;
+        }
+    }
+
+    Node* findNode(const Key& key) const {
+        const Link* cur = head_;
+        Node* next = nullptr;
+        for (int l = height_ - 1; l >= 0; --l) {
+            next = cur[l].next;
+            while (next != nullptr && defaultKeyComparator(key, next->key()) > 0) {
+                cur = next->links();
+                next = cur[l].next;
+            }
+        }
+        if (next != nullptr && defaultKeyComparator(key, next->key()) == 0) return next;
+        return nullptr;
+    }
+
+    Node* nodeAt(std::int64_t index) const {
+        if (index < 0 || static_cast<std::uint64_t>(index) >= length_) {
+            throw std::out_of_range("Index out of range: index " + std::to_string(index) + ", length " +
+                                    std::to_string(length_));
+        }
+        std::size_t r = static_cast<std::size_t>(index);
+        const Link* cur = head_;
+        Node* next = nullptr;
+        // Nodes counted from 1 in the width invariant, so look for position
+        // index + 1: move while the remaining count is not below the width.
+        for (int l = height_ - 1; l >= 0; --l) {
+            next = cur[l].next;
+            while (next != nullptr && r >= next->links()[l].width) {
+                r -= next->links()[l].width;
+                cur = next->links();
+                next = cur[l].next;
+            }
+        }
+        // r == 0 here; 'next' is the node right after the last one passed.
+        assert(next != nullptr && r == 0);
+        return next;
+    }
+
+    template <class K, class W>
+    std::optional<V> insertImpl(K&& key, W&& value) {
+        Link* update[kMaxLevels];
+        std::size_t rank[kMaxLevels];  // position of update[l] (head = 0)
+        Link* cur = head_;
+        std::size_t pos = 0;
+        for (int l = height_ - 1; l >= 0; --l) {
+            Node* next = cur[l].next;
+            while (next != nullptr && defaultKeyComparator(key, next->key()) > 0) {
+                pos += next->links()[l].width;
+                cur = next->links();
+                next = cur[l].next;
+            }
+            update[l] = cur;
+            rank[l] = pos;
+        }
+        if (Node* found = update[0][0].next; found != nullptr && defaultKeyComparator(key, found->key()) == 0) {
+            std::optional<V> old(std::move(found->entry.second));
+            found->entry.second = std::forward<W>(value);
+            return old;
+        }
+
+        int level = drawLevel();
+        if (level >= height_) {
+            level = height_;
+            update[level] = head_;
+            rank[level] = 0;
+            ++height_;
+        }
+        Node* node = makeNode(std::forward<K>(key), std::forward<W>(value), level);
+        Link* nl = node->links();
+        const std::size_t newPos = rank[0] + 1;
+        for (int l = 0; l < height_; ++l) {
+            Link* prev = update[l];
+            if (l > level) {
+                // The link at this level now passes over the new entry.
+                if (Node* after = prev[l].next) after->links()[l].width += 1;
+                continue;
+            }
+            nl[l].width = newPos - rank[l];
+            nl[l].next = prev[l].next;
+            prev[l].next = node;
+            if (Node* after = nl[l].next) after->links()[l].width -= nl[l].width - 1;
+        }
+        ++length_;
+        return std::nullopt;
+    }
+
+    Link head_[kMaxLevels];
+    Random rng_;
+    std::uint64_t bits_ = 0;
+    int rngBits_ = 0;
+    int height_ = 1;
+    std::size_t length_ = 0;
+};
+
+}  // namespace dorv
