@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "key.h"
+#include "value.h"
+
+namespace dorv {
+
+// The reader record adapters receive: each call decodes one piece of a record.
+class BinaryReader {
+public:
+    virtual ~BinaryReader() = default;
+
+    virtual std::size_t availableBytes() const = 0;
+    virtual std::size_t usedBytes() const = 0;
+    virtual void skip(std::size_t bytes) = 0;
+
+    virtual uint8_t readByte() = 0;
+    virtual int64_t readInt() = 0;
+    virtual double readDouble() = 0;
+    virtual bool readBool() = 0;
+    virtual std::string readString(std::optional<uint32_t> byteCount = std::nullopt) = 0;
+    virtual Bytes readByteList() = 0;
+    virtual IntList readIntList() = 0;
+    virtual DoubleList readDoubleList() = 0;
+    virtual BoolList readBoolList() = 0;
+    virtual StringList readStringList() = 0;
+    virtual List readList() = 0;
+    virtual Map readMap() = 0;
+    virtual DorvListPtr readDorvList() = 0;
+    virtual Key readKey() = 0;
+    // A type byte and the value it announces.
+    virtual Value read() = 0;
+};
+
+}  // namespace dorv

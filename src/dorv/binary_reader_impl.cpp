@@ -1,0 +1,242 @@
+#include "binary_reader_impl.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "crc32.h"
+#include "dorv_error.h"
+#include "encoding_limits.h"
+#include "utf8.h"
+
+namespace dorv {
+
+namespace {
+
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) {
+        if (++depth_ > limits::kMaxNesting) {
+            --depth_;
+            throw DorvError("Cannot read value: nesting is deeper than " +
+                            std::to_string(limits::kMaxNesting) + " levels.");
+        }
+    }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+BinaryReaderImpl::BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry)
+    : bytes_(bytes.data()), end_(bytes.size()), limit_(bytes.size()), registry_(registry) {}
+
+void BinaryReaderImpl::requireBytes(std::size_t n) const {
+    if (limit_ - position_ < n) throw DorvRangeError("Not enough bytes available.");
+}
+
+void BinaryReaderImpl::limitAvailableBytes(std::size_t n) {
+    requireBytes(n);
+    limit_ = position_ + n;
+}
+
+void BinaryReaderImpl::skip(std::size_t n) {
+    requireBytes(n);
+    position_ += n;
+}
+
+uint8_t BinaryReaderImpl::readByte() {
+    requireBytes(1);
+    return bytes_[position_++];
+}
+
+uint32_t BinaryReaderImpl::readU32() {
+    requireBytes(4);
+    const uint8_t* p = bytes_ + position_;
+    position_ += 4;
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+uint32_t BinaryReaderImpl::readCount(std::size_t minElementSize) {
+    const uint32_t count = readU32();
+    if (uint64_t{count} * minElementSize > limit_ - position_)
+        throw DorvRangeError("Not enough bytes available.");
+    return count;
+}
+
+double BinaryReaderImpl::readDouble() {
+    requireBytes(8);
+    double d;
+    std::memcpy(&d, bytes_ + position_, 8);
+    position_ += 8;
+    return d;
+}
+
+int64_t BinaryReaderImpl::readInt() {
+    const double d = readDouble();
+    // The range test also refuses NaN; 2^63 is the first double past int64.
+    if (!(d > -9223372036854775808.0 && d < 9223372036854775808.0))
+        throw DorvError("Cannot read integer: the stored number is not finite or out of range.");
+    return static_cast<int64_t>(d);
+}
+
+bool BinaryReaderImpl::readBool() { return readByte() != 0; }
+
+std::string BinaryReaderImpl::readString(std::optional<uint32_t> byteCount) {
+    const uint32_t n = byteCount ? *byteCount : readU32();
+    requireBytes(n);
+    std::string_view view(reinterpret_cast<const char*>(bytes_ + position_), n);
+    utf8::requireValid(view);
+    position_ += n;
+    return std::string(view);
+}
+
+Bytes BinaryReaderImpl::readByteList() {
+    const uint32_t n = readCount(1);
+    Bytes out(bytes_ + position_, bytes_ + position_ + n);
+    position_ += n;
+    return out;
+}
+
+IntList BinaryReaderImpl::readIntList() {
+    const uint32_t n = readCount(8);
+    IntList out;
+    out.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) out.push_back(readInt());
+    return out;
+}
+
+DoubleList BinaryReaderImpl::readDoubleList() {
+    const uint32_t n = readCount(8);
+    DoubleList out(n);
+    if (n) std::memcpy(out.data(), bytes_ + position_, std::size_t{n} * 8);
+    position_ += std::size_t{n} * 8;
+    return out;
+}
+
+BoolList BinaryReaderImpl::readBoolList() {
+    const uint32_t n = readCount(1);
+    BoolList out(n);
+    for (uint32_t i = 0; i < n; ++i) out[i] = bytes_[position_ + i] != 0;
+    position_ += n;
+    return out;
+}
+
+StringList BinaryReaderImpl::readStringList() {
+    const uint32_t n = readCount(4);
+    StringList out;
+    out.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) out.push_back(readString());
+    return out;
+}
+
+List BinaryReaderImpl::readList() {
+    const uint32_t n = readCount(1);
+    List out;
+    out.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) out.push_back(read());
+    return out;
+}
+
+Map BinaryReaderImpl::readMap() {
+    const uint32_t n = readCount(2);
+    Map out;
+    out.reserve(n);
+    for (uint32_t i = 0; i < n; ++i) {
+        Value k = read();
+        Value v = read();
+        out.emplace_back(std::move(k), std::move(v));
+    }
+    return out;
+}
+
+DorvListPtr BinaryReaderImpl::readDorvList() {
+    const uint32_t count = readU32();
+    const uint8_t nameLength = readByte();
+    requireBytes(nameLength);
+    // Each stored byte is one character from U+0000 to U+00FF.
+    std::string name;
+    for (uint8_t i = 0; i < nameLength; ++i) {
+        const uint8_t c = bytes_[position_ + i];
+        if (c < 0x80) {
+            name += static_cast<char>(c);
+        } else {
+            name += static_cast<char>(0xC0 | (c >> 6));
+            name += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    position_ += nameLength;
+    if (uint64_t{count} * 2 > limit_ - position_) throw DorvRangeError("Not enough bytes available.");
+    std::vector<Key> keys;
+    keys.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) keys.push_back(readKey());
+    return std::make_shared<DorvListImpl>(std::move(name), std::move(keys));
+}
+
+Key BinaryReaderImpl::readKey() {
+    const uint8_t kind = readByte();
+    if (kind == 0) return Key(int64_t{readU32()});
+    if (kind == 1) return Key(readString(readByte()));
+    throw DorvError("Unsupported key type. Frame might be corrupted.");
+}
+
+Value BinaryReaderImpl::read() {
+    DepthGuard guard(depth_);
+    const uint8_t type = readByte();
+    switch (type) {
+        case 0: return {};
+        case 1: return readInt();
+        case 2: return readDouble();
+        case 3: return readBool();
+        case 4: return readString();
+        case 5: return readByteList();
+        case 6: return readIntList();
+        case 7: return readDoubleList();
+        case 8: return readBoolList();
+        case 9: return readStringList();
+        case 10: return readList();
+        case 11: return readMap();
+        case 12: return readDorvList();
+        default: break;
+    }
+    const ResolvedAdapter* resolved = registry_.findAdapterForTypeId(type);
+    if (!resolved)
+        throw DorvError("Cannot read, unknown typeId: " + std::to_string(type) +
+                        ". Did you forget to register an adapter?");
+    return resolved->adapter->read(*this);
+}
+
+std::optional<Frame> BinaryReaderImpl::readFrame(int64_t frameOffset) {
+    const std::size_t start = position_;
+    if (limit_ - position_ < 4) return std::nullopt;
+    const uint32_t length = readU32();
+    if (length < 8 || limit_ - position_ < length - 4) {
+        position_ = start;
+        return std::nullopt;
+    }
+    const uint8_t* c = bytes_ + start + length - 4;
+    const uint32_t storedCrc = uint32_t{c[0]} | uint32_t{c[1]} << 8 | uint32_t{c[2]} << 16 | uint32_t{c[3]} << 24;
+    if (Crc32::compute(bytes_, start, length - 4) != storedCrc) {
+        position_ = start;
+        return std::nullopt;
+    }
+    limitAvailableBytes(length - 8);
+    Frame frame;
+    frame.key = readKey();
+    if (position_ == limit_) {
+        frame.deleted = true;
+    } else {
+        frame.value = read();
+    }
+    frame.length = length;
+    frame.offset = frameOffset;
+    position_ = limit_;
+    resetLimit();
+    position_ += 4;
+    return frame;
+}
+
+}  // namespace dorv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "binary_reader.h"
+#include "frame.h"
+#include "type_registry.h"
+
+namespace dorv {
+
+// Decodes a file image in place. Survives any bytes: every count is checked
+// against the bytes left before anything is allocated, nesting is bounded,
+// numbers that cannot be an integer or a date are refused, UTF-8 is strict.
+class BinaryReaderImpl final : public BinaryReader {
+public:
+    BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry);
+
+    std::size_t availableBytes() const override { return limit_ - position_; }
+    std::size_t usedBytes() const override { return position_; }
+    void skip(std::size_t bytes) override;
+
+    uint8_t readByte() override;
+    int64_t readInt() override;
+    double readDouble() override;
+    bool readBool() override;
+    std::string readString(std::optional<uint32_t> byteCount = std::nullopt) override;
+    Bytes readByteList() override;
+    IntList readIntList() override;
+    DoubleList readDoubleList() override;
+    BoolList readBoolList() override;
+    StringList readStringList() override;
+    List readList() override;
+    Map readMap() override;
+    DorvListPtr readDorvList() override;
+    Key readKey() override;
+    Value read() override;
+
+    // One frame at the position, or none when the bytes there are not a sound
+    // frame. An error inside a sound frame is thrown.
+    std::optional<Frame> readFrame(int64_t frameOffset);
+
+    std::size_t position() const { return position_; }
+    bool atEnd() const { return position_ >= end_; }
+
+private:
+    void requireBytes(std::size_t n) const;
+    // Checks that count elements of at least minElementSize bytes each can fit.
+    uint32_t readCount(std::size_t minElementSize);
+    uint32_t readU32();
+    void limitAvailableBytes(std::size_t n);
+    void resetLimit() { limit_ = end_; }
+
+    const uint8_t* bytes_;
+    std::size_t end_;
+    std::size_t limit_;
+    std::size_t position_ = 0;
+    const TypeRegistryImpl& registry_;
+    int depth_ = 0;
+};
+
+}  // namespace dorv

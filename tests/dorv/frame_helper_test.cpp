@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "dorv/binary_writer_impl.h"
+#include "dorv/builtin_adapters.h"
+#include "dorv/crc32.h"
+#include "dorv/dorv_error.h"
+#include "dorv/frame_helper.h"
+
+using namespace dorv;
+
+namespace {
+
+struct Registry : TypeRegistryImpl {
+    Registry() { registerBuiltinAdapters(*this); }
+};
+
+using Image = std::vector<uint8_t>;
+
+// Three sound frames: "a" = 1, "b" = "x", deletion of "a".
+Image soundImage(std::vector<int64_t>* offsets = nullptr) {
+    Registry registry;
+    BinaryWriterImpl writer(registry);
+    for (const auto& f : {Frame::of("a", 1), Frame::of("b", "x"), Frame::deletion("a")}) {
+        if (offsets) offsets->push_back(static_cast<int64_t>(writer.position()));
+        writer.writeFrame(f);
+    }
+    auto bytes = writer.toBytes();
+    return Image(bytes.begin(), bytes.end());
+}
+
+// A frame with a correct length and CRC around arbitrary content.
+Image sealed(const Image& content) {
+    Image out(4);
+    const auto length = static_cast<uint32_t>(content.size() + 8);
+    for (int i = 0; i < 4; ++i) out[i] = uint8_t(length >> (8 * i));
+    out.insert(out.end(), content.begin(), content.end());
+    const uint32_t crc = Crc32::compute(out.data(), 0, out.size());
+    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(crc >> (8 * i)));
+    return out;
+}
+
+struct Loaded {
+    int64_t result;
+    std::vector<Frame> frames;
+};
+
+Loaded load(const Image& image) {
+    Registry registry;
+    Loaded loaded{0, {}};
+    loaded.result = FrameHelper::framesFromBytes(
+        image, [&](Frame&& f) { loaded.frames.push_back(std::move(f)); }, registry);
+    return loaded;
+}
+
+}  // namespace
+
+TEST(FrameHelper, SoundImageLoadsEveryFrameWithOffsets) {
+    std::vector<int64_t> offsets;
+    const Image image = soundImage(&offsets);
+    const Loaded loaded = load(image);
+    EXPECT_EQ(loaded.result, -1);
+    ASSERT_EQ(loaded.frames.size(), 3u);
+    EXPECT_EQ(loaded.frames[1], (Frame{"b", "x", false, false, 17}));
+    EXPECT_TRUE(loaded.frames[2].deleted);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(loaded.frames[i].offset, offsets[i]);
+    EXPECT_EQ(load({}).result, -1);
+}
+
+TEST(FrameHelper, OffsetOfTheFirstUnsoundFrame) {
+    std::vector<int64_t> at;
+    const Image sound = soundImage(&at);
+    const auto withByte = [&](std::size_t i, auto change) {
+        Image image = sound;
+        change(image[i]);
+        return image;
+    };
+    const auto flip = [](uint8_t& b) { b ^= 0x10; };
+    struct Case {
+        const char* name;
+        Image image;
+        int64_t offset;
+    };
+    const std::vector<Case> cases{
+        {"cut inside the last frame", Image(sound.begin(), sound.end() - 1), at[2]},
+        {"cut inside the second frame", Image(sound.begin(), sound.begin() + at[1] + 6), at[1]},
+        {"one stray byte", [&] { Image i = sound; i.push_back(0); return i; }(), int64_t(sound.size())},
+        {"three stray bytes", [&] { Image i = sound; i.insert(i.end(), 3, 9); return i; }(), int64_t(sound.size())},
+        {"length 0", withByte(at[1], [](uint8_t& b) { b = 0; }), at[1]},
+        {"length 7", withByte(at[1], [](uint8_t& b) { b = 7; }), at[1]},
+        {"length past the end", withByte(at[2] + 1, [](uint8_t& b) { b = 1; }), at[2]},
+        {"flipped bit in a key", withByte(at[1] + 6, flip), at[1]},
+        {"flipped bit in a value", withByte(at[1] + 10, flip), at[1]},
+        {"flipped bit in a CRC", withByte(at[2] - 1, flip), at[1]},
+    };
+    for (const auto& c : cases) {
+        const Loaded loaded = load(c.image);
+        EXPECT_EQ(loaded.result, c.offset) << c.name;
+        EXPECT_EQ(static_cast<int64_t>(loaded.frames.size()), c.offset == at[1] ? 1 : c.offset == at[2] ? 2 : 3)
+            << c.name;
+    }
+}
+
+TEST(FrameHelper, ErrorsInsideSoundFramesEndTheLoad) {
+    struct Case {
+        const char* name;
+        Image content;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"key kind 2", {2, 0, 0, 0, 0}, "Unsupported key type. Frame might be corrupted."},
+        {"unknown type byte 13", {0, 1, 0, 0, 0, 13}, "Cannot read, unknown typeId: 13. Did you forget to register an adapter?"},
+        {"unknown record type 40", {0, 1, 0, 0, 0, 40}, "Cannot read, unknown typeId: 40. Did you forget to register an adapter?"},
+        {"count past the frame", {0, 1, 0, 0, 0, 4, 9, 0, 0, 0, 'a'}, "Not enough bytes available."},
+        {"huge list count", {0, 1, 0, 0, 0, 10, 0xFF, 0xFF, 0xFF, 0xFF}, "Not enough bytes available."},
+        {"malformed UTF-8", {0, 1, 0, 0, 0, 4, 1, 0, 0, 0, 0xC3}, "Malformed UTF-8 data."},
+        {"NaN where an integer is read", {0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0xF8, 0x7F},
+         "Cannot read integer: the stored number is not finite or out of range."},
+        {"empty frame region", {}, "Not enough bytes available."},
+    };
+    const Image first = sealed({1, 1, 'z', 3, 1});
+    for (const auto& c : cases) {
+        Image image = first;
+        const Image bad = sealed(c.content);
+        image.insert(image.end(), bad.begin(), bad.end());
+        try {
+            load(image);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const DorvError& e) {
+            EXPECT_EQ(e.message(), c.message) << c.name;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(e.what(), c.message) << c.name;
+        }
+    }
+}
+
+TEST(FrameHelper, DeepNestingIsRefusedNotACrash) {
+    Image content{0, 1, 0, 0, 0};
+    for (int i = 0; i < 100000; ++i) content.insert(content.end(), {10, 1, 0, 0, 0});
+    content.push_back(0);
+    EXPECT_THROW(load(sealed(content)), DorvError);
+}
