@@ -1,0 +1,163 @@
+#pragma once
+
+// FaultFileSystem passes every call on to another FileSystem, counts the
+// calls by operation, and makes the ones it was told to fail throw FileError.
+//
+//   dorv::test::FaultFileSystem fs(dorv::FileSystem::native());
+//   fs.failOn("writeAll", 2);       // the 2nd writeAll from now throws
+//   fs.failOn("writeAll", 1, 10);   // the next writeAll writes its first 10
+//                                   // bytes, then throws (a torn write)
+//   fs.calls("flushToDisk");        // flushToDisk calls made so far
+//   fs.clearFaults();
+//
+// Operations are named after the methods of FileSystem and RandomAccessFile:
+// "fileExists", "dirExists", "createDirs", "createEmptyFile", "removeFile",
+// "renameOver", "readAll", "open", "tryLockExclusive", "syncDir", "writeAll",
+// "read", "setPosition", "position", "truncate", "length", "flushToDisk",
+// "close". Each operation holds at most one fault, which fires once; a
+// failing call does nothing else, except that a failing close still closes
+// the real handle, as a real close does. Handles opened here report back to
+// the FaultFileSystem, so it must outlive them.
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "dorv/file_system.h"
+
+namespace dorv::test {
+
+class FaultFileSystem final : public FileSystem {
+public:
+    explicit FaultFileSystem(FileSystem& inner) : inner_(inner) {}
+
+    void failOn(const std::string& operation, int nth, std::optional<size_t> tornBytes = std::nullopt) {
+        faults_[operation] = Fault{nth, tornBytes};
+    }
+    void clearFaults() { faults_.clear(); }
+    int calls(const std::string& operation) const {
+        const auto it = calls_.find(operation);
+        return it == calls_.end() ? 0 : it->second;
+    }
+
+    bool fileExists(const std::string& path) override {
+        check("fileExists", path);
+        return inner_.fileExists(path);
+    }
+    bool dirExists(const std::string& path) override {
+        check("dirExists", path);
+        return inner_.dirExists(path);
+    }
+    void createDirs(const std::string& path) override {
+        check("createDirs", path);
+        inner_.createDirs(path);
+    }
+    void createEmptyFile(const std::string& path) override {
+        check("createEmptyFile", path);
+        inner_.createEmptyFile(path);
+    }
+    void removeFile(const std::string& path) override {
+        check("removeFile", path);
+        inner_.removeFile(path);
+    }
+    void renameOver(const std::string& from, const std::string& to) override {
+        check("renameOver", from);
+        inner_.renameOver(from, to);
+    }
+    std::vector<uint8_t> readAll(const std::string& path) override {
+        check("readAll", path);
+        return inner_.readAll(path);
+    }
+    std::unique_ptr<RandomAccessFile> open(const std::string& path, OpenMode mode) override;
+    std::unique_ptr<FileLock> tryLockExclusive(const std::string& lockPath) override {
+        check("tryLockExclusive", lockPath);
+        return inner_.tryLockExclusive(lockPath);
+    }
+    void syncDir(const std::string& dirPath) override {
+        check("syncDir", dirPath);
+        inner_.syncDir(dirPath);
+    }
+
+private:
+    struct Fault {
+        int countdown;
+        std::optional<size_t> tornBytes;
+    };
+    class File;
+
+    // Counts the call and hands back the fault due now, if any.
+    std::optional<Fault> arrive(const std::string& operation) {
+        ++calls_[operation];
+        const auto it = faults_.find(operation);
+        if (it == faults_.end() || --it->second.countdown > 0) return std::nullopt;
+        const Fault due = it->second;
+        faults_.erase(it);
+        return due;
+    }
+    void check(const std::string& operation, const std::string& path) {
+        if (arrive(operation)) throw injected(operation, path);
+    }
+    static FileError injected(const std::string& operation, const std::string& path) {
+        return FileError(operation, path, "injected fault");
+    }
+
+    FileSystem& inner_;
+    std::map<std::string, Fault> faults_;
+    std::map<std::string, int> calls_;
+};
+
+class FaultFileSystem::File final : public RandomAccessFile {
+public:
+    File(FaultFileSystem& owner, std::unique_ptr<RandomAccessFile> inner, std::string path)
+        : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {}
+
+    void writeAll(const uint8_t* data, size_t n) override {
+        if (const auto fault = owner_.arrive("writeAll")) {
+            if (fault->tornBytes) inner_->writeAll(data, std::min(n, *fault->tornBytes));
+            throw injected("writeAll", path_);
+        }
+        inner_->writeAll(data, n);
+    }
+    size_t read(uint8_t* into, size_t n) override {
+        owner_.check("read", path_);
+        return inner_->read(into, n);
+    }
+    void setPosition(int64_t position) override {
+        owner_.check("setPosition", path_);
+        inner_->setPosition(position);
+    }
+    int64_t position() override {
+        owner_.check("position", path_);
+        return inner_->position();
+    }
+    void truncate(int64_t length) override {
+        owner_.check("truncate", path_);
+        inner_->truncate(length);
+    }
+    int64_t length() override {
+        owner_.check("length", path_);
+        return inner_->length();
+    }
+    void flushToDisk() override {
+        owner_.check("flushToDisk", path_);
+        inner_->flushToDisk();
+    }
+    void close() override {
+        const bool fails = owner_.arrive("close").has_value();
+        inner_->close();
+        if (fails) throw injected("close", path_);
+    }
+
+private:
+    FaultFileSystem& owner_;
+    std::unique_ptr<RandomAccessFile> inner_;
+    std::string path_;
+};
+
+inline std::unique_ptr<RandomAccessFile> FaultFileSystem::open(const std::string& path, OpenMode mode) {
+    check("open", path);
+    return std::make_unique<File>(*this, inner_.open(path, mode), path);
+}
+
+}  // namespace dorv::test
