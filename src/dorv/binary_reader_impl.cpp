@@ -173,7 +173,7 @@ DorvListPtr BinaryReaderImpl::readDorvList() {
     std::vector<Key> keys;
     keys.reserve(count);
     for (uint32_t i = 0; i < count; ++i) keys.push_back(readKey());
-    return std::make_shared<DorvListImpl>(std::move(name), std::move(keys));
+    return std::make_shared<DorvListImpl>(std::move(name), std::move(keys), &registry_);
 }
 
 Key BinaryReaderImpl::readKey() {

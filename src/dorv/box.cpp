@@ -1,0 +1,181 @@
+#include "box.h"
+
+#include "binary_writer_impl.h"
+#include "diagnostics.h"
+#include "dorv_error.h"
+#include "dorv_impl.h"
+
+namespace dorv {
+
+BoxImpl::BoxImpl(DorvImpl& root, std::string name, std::type_index recordType, std::string recordTypeName,
+                 std::shared_ptr<StorageBackend> backend)
+    : root_(root),
+      name_(std::move(name)),
+      recordType_(recordType),
+      recordTypeName_(std::move(recordTypeName)),
+      backend_(std::move(backend)),
+      notifier_(root.executor()),
+      keystore_(this, notifier_) {}
+
+BoxImpl::~BoxImpl() {
+    // Records that outlive the box must not point at it.
+    if (open_) keystore_.clear();
+}
+
+void BoxImpl::initialize() {
+    backend_->initialize(root_, [this](Frame&& frame) { keystore_.insert(std::move(frame), false); });
+}
+
+void BoxImpl::checkOpen() const {
+    if (!open_) throw DorvError("Box has already been closed.");
+}
+
+std::size_t BoxImpl::length() const {
+    checkOpen();
+    return keystore_.length();
+}
+
+bool BoxImpl::containsKey(const Key& key) const {
+    checkOpen();
+    return keystore_.containsKey(key);
+}
+
+Value BoxImpl::get(const Key& key) const {
+    checkOpen();
+    const Frame* frame = keystore_.frame(key);
+    return frame ? frame->value : Value{};
+}
+
+Value BoxImpl::getAt(int64_t index) const {
+    checkOpen();
+    return keystore_.frameAt(index).value;
+}
+
+Key BoxImpl::keyAt(int64_t index) const {
+    checkOpen();
+    return keystore_.keyAt(index);
+}
+
+std::vector<Value> BoxImpl::values() const {
+    checkOpen();
+    std::vector<Value> out;
+    out.reserve(keystore_.length());
+    for (const Frame& frame : keystore_.frames()) out.push_back(frame.value);
+    return out;
+}
+
+std::vector<Key> BoxImpl::keys() const {
+    checkOpen();
+    std::vector<Key> out;
+    out.reserve(keystore_.length());
+    for (const Frame& frame : keystore_.frames()) out.push_back(frame.key);
+    return out;
+}
+
+void BoxImpl::put(const Key& key, Value value) { putAll({{key, std::move(value)}}); }
+
+void BoxImpl::putAll(const std::vector<std::pair<Key, Value>>& entries) {
+    std::vector<Frame> frames;
+    frames.reserve(entries.size());
+    for (const auto& [key, value] : entries) frames.push_back(Frame::of(key, value));
+    writeFrames(std::move(frames));
+}
+
+void BoxImpl::putAt(int64_t index, Value value) { put(keyAt(index), std::move(value)); }
+
+int64_t BoxImpl::add(Value value) {
+    checkOpen();
+    const int64_t key = keystore_.nextAutoIncrement();
+    put(key, std::move(value));
+    return key;
+}
+
+void BoxImpl::remove(const Key& key) { deleteAll({key}); }
+
+void BoxImpl::deleteAll(const std::vector<Key>& keys) {
+    checkOpen();
+    std::vector<Frame> frames;
+    for (const auto& key : keys)
+        if (keystore_.containsKey(key)) frames.push_back(Frame::deletion(key));
+    writeFrames(std::move(frames));
+}
+
+void BoxImpl::writeFrames(std::vector<Frame> frames) {
+    checkOpen();
+    // The whole batch is checked and encoded before any of it is applied, so
+    // a refused entry leaves memory, events and file untouched.
+    keystore_.checkBindings(frames);
+    BinaryWriterImpl writer(root_);
+    std::vector<int64_t> lengths;
+    lengths.reserve(frames.size());
+    for (auto& frame : frames) {
+        frame.length = static_cast<int64_t>(writer.writeFrame(frame));
+        lengths.push_back(frame.length);
+    }
+    if (!keystore_.beginTransaction(frames)) return;
+    std::vector<int64_t> offsets;
+    try {
+        offsets = backend_->writeFrames(writer.toBytes(), lengths);
+    } catch (...) {
+        keystore_.cancelTransaction();
+        throw;
+    }
+    keystore_.commitTransaction();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].deleted) continue;
+        // The last frame of a key in the batch is the one that stays in memory.
+        if (Frame* live = keystore_.mutableFrame(frames[i].key)) live->offset = offsets[i];
+    }
+    performCompactionIfNeeded();
+}
+
+bool BoxImpl::defaultCompactionStrategy(int64_t entries, int64_t deletedEntries) {
+    return deletedEntries > 60 && static_cast<double>(deletedEntries) / static_cast<double>(entries) > 0.15;
+}
+
+void BoxImpl::performCompactionIfNeeded() {
+    if (!compactionStrategy_(static_cast<int64_t>(keystore_.length()), keystore_.deletedEntries())) return;
+    // A write that was stored and committed never fails because of the
+    // housekeeping after it; a later write tries again.
+    try {
+        compactNow();
+    } catch (const std::exception& e) {
+        debugPrint("Could not compact box \"" + name_ + "\": " + e.what());
+    }
+}
+
+void BoxImpl::compact() {
+    checkOpen();
+    if (keystore_.deletedEntries() == 0) return;
+    compactNow();
+}
+
+void BoxImpl::compactNow() {
+    std::vector<Frame*> frames;
+    frames.reserve(keystore_.length());
+    for (Frame& frame : keystore_.frames()) frames.push_back(&frame);
+    backend_->compact(frames);
+    keystore_.resetDeletedEntries();
+}
+
+std::size_t BoxImpl::clear() {
+    checkOpen();
+    backend_->clear();
+    return keystore_.clear();
+}
+
+void BoxImpl::close() {
+    if (!open_) return;
+    const auto keepAlive = weak_from_this().lock();  // the root may hold the last reference
+    open_ = false;
+    notifier_.close();
+    root_.unregisterBox(name_);
+    backend_->close();
+}
+
+ChangeNotifier::SubscriptionId BoxImpl::watch(ChangeNotifier::Listener listener, std::function<void()> onDone) {
+    checkOpen();
+    return notifier_.subscribe(std::move(listener), std::move(onDone));
+}
+
+}  // namespace dorv

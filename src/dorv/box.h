@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "change_notifier.h"
+#include "keystore.h"
+#include "storage_backend.h"
+
+namespace dorv {
+
+class DorvImpl;
+
+// An open box: every entry in memory, persisted in one append-only file.
+// Every operation is synchronous: when a write returns, its frame is in the
+// operating system; when it throws, memory is back as it was (the undo
+// announced as events) and the file holds nothing of it.
+class BoxImpl : public std::enable_shared_from_this<BoxImpl> {
+public:
+    BoxImpl(DorvImpl& root, std::string name, std::type_index recordType, std::string recordTypeName,
+            std::shared_ptr<StorageBackend> backend);
+    ~BoxImpl();
+    BoxImpl(const BoxImpl&) = delete;
+    BoxImpl& operator=(const BoxImpl&) = delete;
+
+    void initialize();
+
+    const std::string& name() const { return name_; }
+    bool isOpen() const { return open_; }
+    std::type_index recordType() const { return recordType_; }
+    const std::string& recordTypeName() const { return recordTypeName_; }
+
+    // Reads.
+    std::size_t length() const;
+    bool isNotEmpty() const { return length() > 0; }
+    bool containsKey(const Key& key) const;
+    Value get(const Key& key) const;              // null when absent
+    Value getAt(int64_t index) const;             // std::out_of_range outside the entries
+    Key keyAt(int64_t index) const;
+    std::vector<Value> values() const;            // a snapshot, in key order
+    std::vector<Key> keys() const;
+
+    // Writes.
+    void put(const Key& key, Value value);
+    void putAll(const std::vector<std::pair<Key, Value>>& entries);
+    void putAt(int64_t index, Value value);
+    int64_t add(Value value);                     // gives the next integer key
+    void remove(const Key& key);
+    void deleteAll(const std::vector<Key>& keys);
+    std::size_t clear();
+    void close();
+    // Rewrites the file without stale frames, whenever anything is stale.
+    void compact();
+
+    ChangeNotifier& notifier() { return notifier_; }
+    ChangeNotifier::SubscriptionId watch(ChangeNotifier::Listener listener, std::function<void()> onDone = {});
+
+    // For the store itself and its tests.
+    Keystore& keystore() { return keystore_; }
+    StorageBackend& backend() { return *backend_; }
+    using CompactionStrategy = std::function<bool(int64_t entries, int64_t deletedEntries)>;
+    static bool defaultCompactionStrategy(int64_t entries, int64_t deletedEntries);
+
+private:
+    void checkOpen() const;
+    void writeFrames(std::vector<Frame> frames);
+    void performCompactionIfNeeded();
+    void compactNow();
+
+    DorvImpl& root_;
+    std::string name_;
+    std::type_index recordType_;
+    std::string recordTypeName_;
+    CompactionStrategy compactionStrategy_ = &BoxImpl::defaultCompactionStrategy;
+    std::shared_ptr<StorageBackend> backend_;
+    ChangeNotifier notifier_;
+    Keystore keystore_;
+    bool open_ = true;
+};
+
+}  // namespace dorv

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "box_event.h"
+#include "executor.h"
+
+namespace dorv {
+
+// The change stream of one box. An event reaches every listener that was
+// subscribed when it was sent and still is, in a later turn of the event
+// loop, in order; an event sent while nobody listens is dropped.
+class ChangeNotifier {
+public:
+    using Listener = std::function<void(const BoxEvent&)>;
+    using SubscriptionId = uint64_t;
+
+    explicit ChangeNotifier(Executor& executor);
+    ~ChangeNotifier();
+    ChangeNotifier(const ChangeNotifier&) = delete;
+    ChangeNotifier& operator=(const ChangeNotifier&) = delete;
+
+    void notify(BoxEvent event);
+    SubscriptionId subscribe(Listener listener, std::function<void()> onDone = {});
+    void cancel(SubscriptionId id);
+    bool hasListeners() const { return !subscriptions_.empty(); }
+    // Ends the stream: listeners get their end after the events already sent.
+    void close();
+    bool isClosed() const { return closed_; }
+
+private:
+    struct Subscription {
+        SubscriptionId id;
+        uint64_t sinceEvent;   // receives events numbered above this
+        Listener listener;
+        std::function<void()> onDone;
+    };
+    struct Pending {
+        uint64_t number;
+        BoxEvent event;
+    };
+
+    void scheduleDrain();
+    void drain();
+
+    Executor& executor_;
+    std::vector<Subscription> subscriptions_;
+    std::deque<Pending> pending_;
+    uint64_t sent_ = 0;
+    SubscriptionId nextId_ = 1;
+    bool drainScheduled_ = false;
+    bool closed_ = false;
+    bool doneDelivered_ = false;
+    // Lets a posted drain see that the notifier is gone.
+    std::shared_ptr<ChangeNotifier*> self_;
+};
+
+}  // namespace dorv

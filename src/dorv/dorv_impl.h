@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "box.h"
+#include "executor.h"
+#include "file_system.h"
+#include "type_name.h"
+#include "type_registry.h"
+#include "typed_box.h"
+
+namespace dorv {
+
+// The store root: the type registry and the table of open boxes. A box is
+// opened once by its case-folded name and handed out with a check of its
+// record type.
+class DorvImpl : public TypeRegistryImpl {
+public:
+    DorvImpl();
+    ~DorvImpl() override;
+
+    // Chooses how events and end-of-turn flushes are scheduled and which
+    // file system is used. Until called, a manual executor and the native
+    // file system serve.
+    void init(std::shared_ptr<Executor> executor, FileSystem* fileSystem = nullptr);
+
+    // T is a record type, or Value for a box of plain values.
+    template <class T>
+    Box<T> openBox(const std::string& name, const std::string& dir) {
+        return Box<T>(openBoxImpl(name, dir, std::type_index(typeid(T)), typeNameOf<T>()));
+    }
+
+    template <class T>
+    Box<T> box(const std::string& name) const {
+        return Box<T>(boxImpl(name, std::type_index(typeid(T))));
+    }
+
+    bool isBoxOpen(const std::string& name) const;
+    void unregisterBox(const std::string& name);
+    std::shared_ptr<BoxImpl> getBoxWithoutCheckInternal(const std::string& name) const;
+
+    Executor& executor() { return *executor_; }
+    FileSystem& fileSystem() { return *fileSystem_; }
+
+    static std::string foldName(const std::string& name);
+
+private:
+    template <class T>
+    static std::string typeNameOf() {
+        if constexpr (requires { T::kTypeName; })
+            return std::string(T::kTypeName);
+        else
+            return typeName(std::type_index(typeid(T)));
+    }
+
+    std::shared_ptr<BoxImpl> openBoxImpl(const std::string& name, const std::string& dir, std::type_index type,
+                                         const std::string& typeName);
+    std::shared_ptr<BoxImpl> boxImpl(const std::string& name, std::type_index type) const;
+
+    std::unordered_map<std::string, std::shared_ptr<BoxImpl>> boxes_;
+    std::shared_ptr<Executor> executor_;
+    FileSystem* fileSystem_;
+};
+
+// The one store root of the process.
+DorvImpl& Dorv();
+
+}  // namespace dorv

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "dorv/box_listenable.h"
+#include "dorv/crc32.h"
+#include "dorv/dorv_error.h"
+#include "store_fixture.h"
+
+using namespace dorv;
+using namespace dorv::test;
+
+namespace {
+
+std::vector<std::string> names(const std::vector<ItemPtr>& items) {
+    std::vector<std::string> out;
+    for (const auto& i : items) out.push_back(i ? i->name : "<none>");
+    return out;
+}
+
+std::string messageOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const DorvError& e) {
+        return e.message();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST_F(StoreTest, RecordsSurviveReopenInKeyOrder) {
+    auto box = openItems();
+    box.put("b", item("bee", 2));
+    box.put(10, item("ten"));
+    box.put(2, item("two"));
+    box.put("a", item("ay"));
+    box.put("b", item("bee again", 3));
+    box.remove("a");
+    EXPECT_EQ(box.add(item("eleven")), 11);
+    EXPECT_EQ(names(box.values()), (std::vector<std::string>{"two", "ten", "eleven", "bee again"}));
+
+    reopenRoot();
+    box = openItems();
+    EXPECT_EQ(names(box.values()), (std::vector<std::string>{"two", "ten", "eleven", "bee again"}));
+    EXPECT_EQ(box.get("b")->count, 3);
+    EXPECT_EQ(box.get("a"), nullptr);
+    EXPECT_EQ(box.getAt(0)->name, "two");
+    EXPECT_EQ(box.impl().keystore().deletedEntries(), 2);
+    EXPECT_EQ(box.add(item("twelve")), 12);  // continues after the highest integer key in the file
+    box.putAt(1, item("TEN"));
+    EXPECT_EQ(box.get(10)->name, "TEN");
+    EXPECT_THROW(box.getAt(5), std::out_of_range);
+    EXPECT_THROW(box.putAt(-1, item("x")), std::out_of_range);
+    EXPECT_EQ(box.get(2)->box(), &box.impl());
+    EXPECT_EQ(*box.get(2)->key(), Key(2));
+}
+
+TEST_F(StoreTest, AddAndClearCountFromZero) {
+    auto box = openItems();
+    EXPECT_EQ(box.add(item("a")), 0);
+    EXPECT_EQ(box.add(item("b")), 1);
+    box.put(41, item("c"));
+    EXPECT_EQ(box.add(item("d")), 42);
+    const auto offsetBefore = box.impl().backend().writeOffset();
+    box.remove("absent");
+    EXPECT_EQ(box.impl().backend().writeOffset(), offsetBefore);  // nothing written
+    EXPECT_EQ(box.clear(), 4u);
+    EXPECT_EQ(fileBytes(boxFile()).size(), 0u);
+    EXPECT_EQ(box.add(item("e")), 0);
+    EXPECT_EQ(box.impl().backend().writeOffset(), fileBytes(boxFile()).size());
+}
+
+TEST_F(StoreTest, EventsArriveInALaterTurnInOrderOnePerChange) {
+    auto box = openItems();
+    box.put("x", item("old"));
+    std::vector<std::string> seen;
+    box.impl().watch([&](const BoxEvent& e) {
+        seen.push_back(e.key.toString() + "=" + (e.deleted ? "deleted" : e.value.isNull() ? "null" : "value"));
+    });
+    const auto record = item("same");
+    box.put("x", record);
+    box.put("x", record);     // an equal value still makes an event and a stale frame
+    box.remove("x");
+    box.remove("x");          // absent: no event
+    box.put(1, item("one"));
+    box.put(2, item("two"));
+    EXPECT_TRUE(seen.empty());
+    turn();
+    EXPECT_EQ(seen, (std::vector<std::string>{"x=value", "x=value", "x=deleted", "1=value", "2=value"}));
+    seen.clear();
+    EXPECT_EQ(box.clear(), 2u);
+    turn();
+    EXPECT_EQ(seen, (std::vector<std::string>{"1=deleted", "2=deleted"}));
+}
+
+TEST_F(StoreTest, ListenableCallsEveryListenerOncePerEventAndUnsubscribes) {
+    auto box = openItems();
+    BoxListenable listenable(box.shared());
+    std::vector<int> calls;
+    const auto first = listenable.addListener([&] { calls.push_back(1); });
+    const auto second = listenable.addListener([&] { calls.push_back(2); });
+    box.put("a", item("a"));
+    turn();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    listenable.removeListener(first);
+    listenable.removeListener(second);
+    EXPECT_FALSE(box.impl().notifier().hasListeners());
+    calls.clear();
+    box.put("a", item("b"));
+    turn();
+    EXPECT_TRUE(calls.empty());
+    listenable.addListener([&] { calls.push_back(3); });
+    box.put("a", item("c"));
+    turn();
+    EXPECT_EQ(calls, (std::vector<int>{3}));
+}
+
+TEST_F(StoreTest, ClosedBoxRefusesEverything) {
+    auto box = openItems();
+    box.put("a", item("a"));
+    box.impl().close();
+    EXPECT_FALSE(root_->isBoxOpen("items"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/items.lock"));
+    for (const auto& op : std::vector<std::function<void()>>{
+             [&] { box.get("a"); }, [&] { box.put("a", item("b")); }, [&] { box.clear(); },
+             [&] { box.remove("a"); }, [&] { box.add(item("c")); }, [&] { box.impl().watch([](const BoxEvent&) {}); }})
+        EXPECT_EQ(messageOf(op), "Box has already been closed.");
+}
+
+TEST_F(StoreTest, RootFoldsNamesAndChecksTheExactType) {
+    auto notes = root_->openBox<Item>("Note_db", dir_);
+    EXPECT_TRUE(root_->isBoxOpen("NOTE_DB"));
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/note_db.dorv"));
+    EXPECT_EQ(&root_->openBox<Item>("note_db", dir_).impl(), &notes.impl());
+    EXPECT_EQ(messageOf([&] { root_->box<Value>("note_db"); }),
+              "The box \"note_db\" is already open and of type Box<dorv::test::Item>.");
+    EXPECT_EQ(messageOf([&] { root_->box<Item>("missing"); }), "Box not found. Did you forget to call Dorv.openBox()?");
+}
+
+TEST_F(StoreTest, FailedOpenLeavesNoTrace) {
+    root_->openBox<Value>("items", dir_).put("k", 1);
+    reopenRoot();
+    // Give the sound frame a value type byte that no adapter reads, and seal it again.
+    auto bytes = fileBytes(boxFile());
+    bytes[7] = 200;
+    const uint32_t crc = Crc32::compute(bytes.data(), 0, bytes.size() - 4);
+    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = uint8_t(crc >> (8 * i));
+    writeBytes(boxFile(), bytes);
+    EXPECT_EQ(messageOf([&] { root_->openBox<Value>("items", dir_); }),
+              "Cannot read, unknown typeId: 200. Did you forget to register an adapter?");
+    EXPECT_FALSE(root_->isBoxOpen("items"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/items.lock"));
+    EXPECT_EQ(fileBytes(boxFile()), bytes);  // byte for byte as it was
+}
+
+TEST_F(StoreTest, StoredObjectsKnowTheirBoxAndRefuseASecondHome) {
+    auto box = openItems();
+    auto other = openItems("other");
+    const auto record = item("r");
+    box.put("a", record);
+    EXPECT_EQ(messageOf([&] { other.put("a", record); }),
+              "The same instance of an DorvObject cannot be stored in two different boxes.");
+    EXPECT_EQ(messageOf([&] { box.put("b", record); }),
+              "The same instance of an DorvObject cannot be stored with two different keys (\"a\" and \"b\").");
+    EXPECT_EQ(box.length(), 1u);
+    record->save();  // the very same record again: stays bound
+    EXPECT_TRUE(record->isInBox());
+    box.put("a", item("replacement"));
+    EXPECT_FALSE(record->isInBox());
+    EXPECT_EQ(messageOf([&] { record->save(); }), "This object is currently not in a box.");
+    other.put("a", record);  // a disposed record can move like a new one
+    EXPECT_EQ(record->box(), &other.impl());
+}
+
+TEST_F(StoreTest, BatchIsValidatedWholeBeforeAnyOfItApplies) {
+    auto box = root_->openBox<Value>("plain", dir_);
+    box.put("keep", 1);
+    turn();
+    int events = 0;
+    box.impl().watch([&](const BoxEvent&) { ++events; });
+    const auto sizeBefore = fileBytes(boxFile("plain"));
+    const std::vector<std::pair<Key, Value>> batch{{"a", 1}, {"b", int64_t{1} << 60}};
+    EXPECT_THROW(box.impl().putAll(batch), DorvError);
+    EXPECT_THROW(box.put(std::string(256, 'k'), 1), DorvError);
+    EXPECT_THROW(box.put(-1, 1), DorvError);
+    turn();
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(box.containsKey("a"));
+    EXPECT_EQ(fileBytes(boxFile("plain")), sizeBefore);
+}
+
+TEST_F(StoreTest, RecordListResolvesLiveRecordsOfItsBox) {
+    auto box = openItems();
+    box.put("a", item("a"));
+    box.put("c", item("c"));
+    DorvListImpl list("ITEMS", {"a", "b", "c"}, root_.get());
+    EXPECT_EQ(list.delegate().size(), 2u);  // "b" is absent
+    box.remove("a");
+    EXPECT_EQ(list.delegate().size(), 1u);
+    EXPECT_EQ(list.keys(), (std::vector<Key>{"c"}));
+    auto other = openItems("other");
+    auto stranger = item("s");
+    other.put("s", stranger);
+    EXPECT_EQ(messageOf([&] { list.add(stranger); }), "DorvObjects needs to be in the box \"ITEMS\".");
+    DorvListImpl unopened("nowhere", {}, root_.get());
+    EXPECT_EQ(messageOf([&] { unopened.delegate(); }),
+              "To use this list, you have to open the box \"nowhere\" first.");
+}
