@@ -1,0 +1,73 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dorv/value.h"
+#include "iso_date.h"
+#include "number.h"
+
+namespace model {
+
+// Keeps key order and whole versus real numbers, which the JSON forms rely on.
+using Json = nlohmann::ordered_json;
+
+// Reads the fields of one record's JSON map. A value of the wrong JSON type
+// fails the read with a RecordError naming the record and key; a missing key
+// or JSON null gives the caller's default. Older key names are consulted
+// only when the newer key is missing or null.
+class JsonFields {
+public:
+    JsonFields(const Json& map, std::string record);
+
+    // The value under the first of the keys that is present and not null.
+    const Json* find(std::initializer_list<const char*> keys) const;
+    bool has(const char* key) const { return find({key}) != nullptr; }
+
+    std::optional<std::string> optText(std::initializer_list<const char*> keys) const;
+    std::string text(std::initializer_list<const char*> keys, std::string fallback = "") const;
+    std::string requiredText(const char* key) const;
+    // Whole or real, keeping the kind.
+    std::optional<Number> optNumber(const char* key) const;
+    Number number(const char* key, Number fallback = 0) const;
+    Number requiredNumber(const char* key) const;
+    // Any number, as a real number.
+    std::optional<double> optReal(const char* key) const;
+    // An integral number.
+    std::optional<int64_t> optWhole(const char* key) const;
+    // Set by the number 1 or the literal true.
+    bool flag(const char* key) const;
+    // ISO 8601 text; anything else (missing, not text, not a date) gives none.
+    std::optional<DateTime> optDate(std::initializer_list<const char*> keys) const;
+    // ISO 8601 text that must be there.
+    DateTime requiredDate(const char* key) const;
+    std::optional<std::vector<std::string>> optTextList(const char* key) const;
+    // The elements of an array of records, or an empty list when missing.
+    std::vector<Json> objectList(const char* key) const;
+
+    [[noreturn]] void fail(const std::string& key, const std::string& expected) const;
+
+private:
+    const Json& map_;
+    std::string record_;
+};
+
+// Parses text that must hold a JSON object.
+Json parseJsonObject(const std::string& text, const std::string& record);
+
+Json jsonDate(const std::optional<DateTime>& date);
+Json jsonNumber(const std::optional<Number>& number);
+template <class T>
+Json jsonOptional(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+inline Json jsonFlag(const std::optional<bool>& flag) { return flag.value_or(false) ? 1 : 0; }
+
+// Plain values (null, flags, numbers, texts, lists, maps with text keys)
+// between the store's value model and JSON.
+Json jsonFromValue(const dorv::Value& value);
+dorv::Value valueFromJson(const Json& json);
+
+}  // namespace model

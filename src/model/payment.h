@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "dorv/dorv_object.h"
+#include "json_fields.h"
+#include "number.h"
+#include "record_adapter.h"
+
+namespace model {
+
+struct Cash;
+struct Cheque;
+
+// One payment of a bill or book account, or, with the method "other" and the
+// type "cost" or "sale", an other expense or income kept in "expense_db".
+struct Payment : dorv::DorvObject {
+    static constexpr const char* kTypeName = "Payment";
+
+    std::optional<Number> amount;                     // required
+    std::optional<std::string> method = "";           // "cash", "card", "atm", "cheque", "discount", "other"
+    std::optional<std::string> paymentId = "0";
+    std::optional<DateTime> deliveryDate;             // required
+    std::optional<DateTime> chequeDate;
+    std::optional<std::string> chequeSerial = "";
+    std::optional<std::string> ownerName;
+    std::optional<std::string> ownerPhone;
+    std::optional<std::string> description;
+    std::optional<bool> isDone = false;
+    std::optional<bool> isChecked = false;
+    std::optional<DateTime> createDate;
+    std::optional<std::string> userName;
+    std::optional<std::string> type;                  // "cost" or "sale" for other expenses and income
+
+    // The payment an older cheque or cash record stands for.
+    static Payment fromCheque(const Cheque& cheque);
+    static Payment fromCash(const Cash& cash);
+
+    Json toMap() const;
+    std::string toJson() const { return toMap().dump(); }
+    static Payment fromMap(const Json& map);
+    static Payment fromJson(const std::string& text);
+
+    void writeStored(dorv::BinaryWriter& writer) const;
+    static Payment readStored(dorv::BinaryReader& reader);
+};
+
+class PaymentAdapter final : public RecordAdapter<Payment> {
+public:
+    PaymentAdapter() : RecordAdapter(18) {}
+};
+
+}  // namespace model

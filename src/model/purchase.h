@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "dorv/dorv_object.h"
+#include "json_fields.h"
+#include "number.h"
+#include "record_adapter.h"
+
+namespace model {
+
+// One line of a bill or book account. A cost line (of a purchase bill) is
+// priced at its cost instead of its sale price.
+struct Purchase : dorv::DorvObject {
+    static constexpr const char* kTypeName = "Purchase";
+
+    std::optional<std::string> wareName;       // required
+    std::optional<std::string> unit;           // required
+    std::optional<Number> sale;                // required: unit sale price
+    std::optional<Number> quantity;            // required
+    std::optional<double> cost;                // unit cost price
+    std::optional<DateTime> deliveryDate;
+    std::optional<std::string> purchaseId;
+    std::optional<Number> tax;                 // percent
+    std::optional<double> discount;            // percent
+    std::optional<DateTime> modifiedDate;
+    std::optional<std::string> description;
+    std::optional<DateTime> createDate;
+    std::optional<std::string> userName;
+    std::optional<std::string> serial;
+    std::optional<bool> isCost;
+    std::optional<std::string> wareId;         // the ware it was made from; not stored
+
+    double price() const;
+    double sum() const;
+    double taxSum() const;
+    double discountSum() const;
+    double allSum() const;
+
+    Json toMap() const;
+    std::string toJson() const { return toMap().dump(); }
+    static Purchase fromMap(const Json& map);
+
+    void writeStored(dorv::BinaryWriter& writer) const;
+    static Purchase readStored(dorv::BinaryReader& reader);
+};
+
+class PurchaseAdapter final : public RecordAdapter<Purchase> {
+public:
+    PurchaseAdapter() : RecordAdapter(3) {}
+};
+
+}  // namespace model

@@ -1,0 +1,137 @@
+#include "record_codec.h"
+
+#include <cmath>
+
+namespace model {
+
+namespace {
+const dorv::Value kNone;
+}
+
+RecordWriter::RecordWriter(dorv::BinaryWriter& writer, std::string record, int fieldCount)
+    : writer_(writer), record_(std::move(record)) {
+    writer_.writeByte(static_cast<uint8_t>(fieldCount));
+}
+
+void RecordWriter::field(uint8_t number, const char* name, const dorv::Value& value) {
+    const auto finite = [&](double d) {
+        if (!std::isfinite(d))
+            throw RecordError(record_ + "." + name + ": cannot store a number that is not finite");
+    };
+    if (const auto* d = value.getIf<double>()) finite(*d);
+    if (const auto* l = value.getIf<dorv::DoubleList>())
+        for (double d : *l) finite(d);
+    writer_.writeByte(number);
+    writer_.write(value);
+}
+
+void RecordWriter::text(uint8_t n, const char* name, const std::optional<std::string>& v) {
+    field(n, name, v ? dorv::Value(*v) : dorv::Value());
+}
+
+void RecordWriter::number(uint8_t n, const char* name, const std::optional<Number>& v) {
+    if (!v) return field(n, name, {});
+    field(n, name, v->isWhole() ? dorv::Value(v->whole()) : dorv::Value(v->toDouble()));
+}
+
+void RecordWriter::real(uint8_t n, const char* name, const std::optional<double>& v) {
+    field(n, name, v ? dorv::Value(*v) : dorv::Value());
+}
+
+void RecordWriter::whole(uint8_t n, const char* name, const std::optional<int64_t>& v) {
+    field(n, name, v ? dorv::Value(*v) : dorv::Value());
+}
+
+void RecordWriter::flag(uint8_t n, const char* name, const std::optional<bool>& v) {
+    field(n, name, v ? dorv::Value(*v) : dorv::Value());
+}
+
+void RecordWriter::date(uint8_t n, const char* name, const std::optional<DateTime>& v) {
+    field(n, name, v ? dorv::Value(*v) : dorv::Value());
+}
+
+void RecordWriter::textList(uint8_t n, const char* name, const std::optional<std::vector<std::string>>& v) {
+    field(n, name, v ? dorv::Value(dorv::StringList(*v)) : dorv::Value());
+}
+
+RecordFields::RecordFields(dorv::BinaryReader& reader, std::string record) : record_(std::move(record)) {
+    const uint8_t count = reader.readByte();
+    fields_.reserve(count);
+    for (uint8_t i = 0; i < count; ++i) {
+        const uint8_t number = reader.readByte();
+        fields_.emplace_back(number, reader.read());
+    }
+}
+
+const dorv::Value& RecordFields::at(uint8_t number) const {
+    for (auto it = fields_.rbegin(); it != fields_.rend(); ++it)
+        if (it->first == number) return it->second;
+    return kNone;
+}
+
+void RecordFields::fail(const char* name, const char* expected) const {
+    throw RecordError(record_ + "." + name + ": expected " + expected);
+}
+
+std::optional<std::string> RecordFields::optText(uint8_t n, const char* name) const {
+    const auto& v = at(n);
+    if (v.isNull()) return std::nullopt;
+    if (const auto* s = v.getIf<std::string>()) return *s;
+    fail(name, "text");
+}
+
+std::optional<Number> RecordFields::optNumber(uint8_t n, const char* name) const {
+    const auto& v = at(n);
+    if (v.isNull()) return std::nullopt;
+    if (const auto* i = v.getIf<int64_t>()) return Number(*i);
+    if (const auto* d = v.getIf<double>()) return Number(*d);
+    fail(name, "a number");
+}
+
+std::optional<double> RecordFields::optReal(uint8_t n, const char* name) const {
+    // A whole number is read as real too: a box must never become unreadable
+    // over the kind of a number.
+    auto number = optNumber(n, name);
+    if (!number) return std::nullopt;
+    return number->toDouble();
+}
+
+std::optional<int64_t> RecordFields::optWhole(uint8_t n, const char* name) const {
+    const auto& v = at(n);
+    if (v.isNull()) return std::nullopt;
+    if (const auto* i = v.getIf<int64_t>()) return *i;
+    fail(name, "a whole number");
+}
+
+std::optional<bool> RecordFields::optFlag(uint8_t n, const char* name) const {
+    const auto& v = at(n);
+    if (v.isNull()) return std::nullopt;
+    if (const auto* b = v.getIf<bool>()) return *b;
+    fail(name, "a flag");
+}
+
+std::optional<DateTime> RecordFields::optDate(uint8_t n, const char* name) const {
+    const auto& v = at(n);
+    if (v.isNull()) return std::nullopt;
+    if (const auto* d = v.getIf<dorv::DateTime>()) return *d;
+    if (const auto* d = v.getIf<dorv::DateTimeWithoutTZ>()) return DateTime{d->micros, false};
+    fail(name, "a date");
+}
+
+std::optional<std::vector<std::string>> RecordFields::optTextList(uint8_t n, const char* name) const {
+    const auto& v = at(n);
+    if (v.isNull()) return std::nullopt;
+    if (const auto* l = v.getIf<dorv::StringList>()) return *l;
+    if (const auto* l = v.getIf<dorv::List>()) {
+        std::vector<std::string> out;
+        for (const auto& e : *l) {
+            const auto* s = e.getIf<std::string>();
+            if (!s) fail(name, "a list of texts");
+            out.push_back(*s);
+        }
+        return out;
+    }
+    fail(name, "a list of texts");
+}
+
+}  // namespace model

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dorv/binary_reader.h"
+#include "dorv/binary_writer.h"
+#include "iso_date.h"
+#include "number.h"
+#include "record_error.h"
+
+namespace model {
+
+// Writes a record's stored form: the field count, then per field its number
+// and its typed value. Refuses what could not be read back: a required field
+// that is not set, a number that is not finite.
+class RecordWriter {
+public:
+    RecordWriter(dorv::BinaryWriter& writer, std::string record, int fieldCount);
+
+    void field(uint8_t number, const char* name, const dorv::Value& value);
+    void text(uint8_t number, const char* name, const std::optional<std::string>& v);
+    void number(uint8_t number, const char* name, const std::optional<Number>& v);
+    void real(uint8_t number, const char* name, const std::optional<double>& v);
+    void whole(uint8_t number, const char* name, const std::optional<int64_t>& v);
+    void flag(uint8_t number, const char* name, const std::optional<bool>& v);
+    void date(uint8_t number, const char* name, const std::optional<DateTime>& v);
+    void textList(uint8_t number, const char* name, const std::optional<std::vector<std::string>>& v);
+    template <class T>
+    void records(uint8_t number, const char* name, const std::optional<std::vector<std::shared_ptr<const T>>>& v) {
+        if (!v) return field(number, name, {});
+        dorv::List list;
+        for (const auto& r : *v) list.emplace_back(dorv::ObjectPtr(r));
+        field(number, name, dorv::Value(std::move(list)));
+    }
+
+    // Fails unless the required field is set.
+    template <class T>
+    const T& required(const std::optional<T>& v, const char* name) const {
+        return requireSet(v, record_.c_str(), name);
+    }
+
+private:
+    dorv::BinaryWriter& writer_;
+    std::string record_;
+};
+
+// The fields of one stored record, read whole; a repeated field number keeps
+// the later value, numbers no field asks for are dropped, a missing field
+// reads as none.
+class RecordFields {
+public:
+    RecordFields(dorv::BinaryReader& reader, std::string record);
+
+    const dorv::Value& at(uint8_t number) const;
+
+    std::optional<std::string> optText(uint8_t n, const char* name) const;
+    std::optional<Number> optNumber(uint8_t n, const char* name) const;
+    std::optional<double> optReal(uint8_t n, const char* name) const;
+    std::optional<int64_t> optWhole(uint8_t n, const char* name) const;
+    std::optional<bool> optFlag(uint8_t n, const char* name) const;
+    std::optional<DateTime> optDate(uint8_t n, const char* name) const;
+    std::optional<std::vector<std::string>> optTextList(uint8_t n, const char* name) const;
+    // A list of records; elements of another record type fail the read.
+    template <class T>
+    std::optional<std::vector<std::shared_ptr<const T>>> optRecords(uint8_t n, const char* name) const {
+        const dorv::Value& v = at(n);
+        if (v.isNull()) return std::nullopt;
+        const auto* list = v.getIf<dorv::List>();
+        if (!list) fail(name, "a list of records");
+        std::vector<std::shared_ptr<const T>> out;
+        for (const auto& e : *list) {
+            const auto* o = e.getIf<dorv::ObjectPtr>();
+            auto typed = o ? std::dynamic_pointer_cast<const T>(*o) : nullptr;
+            if (!typed) fail(name, "a list of records");
+            out.push_back(std::move(typed));
+        }
+        return out;
+    }
+
+    // Fails when a required field is missing.
+    template <class T>
+    T required(std::optional<T> v, const char* name) const {
+        if (!v) fail(name, "a value");
+        return std::move(*v);
+    }
+
+    [[noreturn]] void fail(const char* name, const char* expected) const;
+
+private:
+    std::vector<std::pair<uint8_t, dorv::Value>> fields_;
+    std::string record_;
+};
+
+}  // namespace model

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace model {
+
+// A record that cannot be read or written: a wrong value type, a required
+// field that is missing, a number the store cannot keep.
+class RecordError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The value of a required field, or a RecordError when it was never set.
+template <class T>
+const T& requireSet(const std::optional<T>& value, const char* record, const char* field) {
+    if (!value) throw RecordError(std::string(record) + "." + field + " is not set");
+    return *value;
+}
+
+}  // namespace model
