@@ -28,11 +28,18 @@ public:
     void flag(uint8_t number, const char* name, const std::optional<bool>& v);
     void date(uint8_t number, const char* name, const std::optional<DateTime>& v);
     void textList(uint8_t number, const char* name, const std::optional<std::vector<std::string>>& v);
+    // Nested records are held by value in their parent and stored through
+    // their own adapters.
     template <class T>
-    void records(uint8_t number, const char* name, const std::optional<std::vector<std::shared_ptr<const T>>>& v) {
+    void record(uint8_t number, const char* name, const std::optional<T>& v) {
+        field(number, name, v ? dorv::Value(std::make_shared<const T>(*v)) : dorv::Value());
+    }
+    template <class T>
+    void records(uint8_t number, const char* name, const std::optional<std::vector<T>>& v) {
         if (!v) return field(number, name, {});
         dorv::List list;
-        for (const auto& r : *v) list.emplace_back(dorv::ObjectPtr(r));
+        list.reserve(v->size());
+        for (const auto& r : *v) list.emplace_back(std::make_shared<const T>(r));
         field(number, name, dorv::Value(std::move(list)));
     }
 
@@ -63,19 +70,30 @@ public:
     std::optional<bool> optFlag(uint8_t n, const char* name) const;
     std::optional<DateTime> optDate(uint8_t n, const char* name) const;
     std::optional<std::vector<std::string>> optTextList(uint8_t n, const char* name) const;
+    // A nested record; a record of another type fails the read.
+    template <class T>
+    std::optional<T> optRecord(uint8_t n, const char* name) const {
+        const dorv::Value& v = at(n);
+        if (v.isNull()) return std::nullopt;
+        const auto* o = v.getIf<dorv::ObjectPtr>();
+        const T* typed = o ? dynamic_cast<const T*>(o->get()) : nullptr;
+        if (!typed) fail(name, "a record");
+        return *typed;
+    }
     // A list of records; elements of another record type fail the read.
     template <class T>
-    std::optional<std::vector<std::shared_ptr<const T>>> optRecords(uint8_t n, const char* name) const {
+    std::optional<std::vector<T>> optRecords(uint8_t n, const char* name) const {
         const dorv::Value& v = at(n);
         if (v.isNull()) return std::nullopt;
         const auto* list = v.getIf<dorv::List>();
         if (!list) fail(name, "a list of records");
-        std::vector<std::shared_ptr<const T>> out;
+        std::vector<T> out;
+        out.reserve(list->size());
         for (const auto& e : *list) {
             const auto* o = e.getIf<dorv::ObjectPtr>();
-            auto typed = o ? std::dynamic_pointer_cast<const T>(*o) : nullptr;
+            const T* typed = o ? dynamic_cast<const T*>(o->get()) : nullptr;
             if (!typed) fail(name, "a list of records");
-            out.push_back(std::move(typed));
+            out.push_back(*typed);
         }
         return out;
     }
