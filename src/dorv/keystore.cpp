@@ -83,8 +83,13 @@ void Keystore::cancelTransaction() {
             }
         }
         if (handedOn) continue;
-        if (const DorvObject* object = objectOf(frame.value)) object->bind(box_, key);
-        index_.insert(key, frame);
+        const DorvObject* restored = objectOf(frame.value);
+        if (restored) restored->bind(box_, key);
+        // The record whose write failed must not go on believing it is in the box.
+        if (auto undone = index_.insert(key, frame)) {
+            const DorvObject* failed = objectOf(undone->value);
+            if (failed && failed != restored) failed->dispose();
+        }
         notifier_.notify({key, frame.value, false});
     }
 

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "dorv/crc32.h"
+#include "dorv/diagnostics.h"
+#include "store_fixture.h"
+
+using namespace dorv;
+using namespace dorv::test;
+
+namespace {
+
+// Collects the store's notices while a test runs.
+class Notices {
+public:
+    Notices() {
+        setDiagnosticSink([this](const std::string& line) { lines_.push_back(line); });
+    }
+    ~Notices() { setDiagnosticSink({}); }
+
+    bool contains(const std::string& line) const {
+        return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+    }
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+Bytes prefix(const Bytes& bytes, std::size_t n) { return {bytes.begin(), bytes.begin() + static_cast<long>(n)}; }
+
+std::vector<Key> keysBelow(int n) {
+    std::vector<Key> keys;
+    for (int i = 0; i < n; ++i) keys.emplace_back(i);
+    return keys;
+}
+
+// Gives the frame spanning [start, end) a correct checksum again.
+void reseal(Bytes& bytes, std::size_t start, std::size_t end) {
+    const uint32_t crc = Crc32::compute(bytes.data(), start, end - 4 - start);
+    for (std::size_t i = 0; i < 4; ++i) bytes[end - 4 + i] = static_cast<uint8_t>(crc >> (8 * i));
+}
+
+class RecoveryTest : public StoreTest {
+protected:
+    // Ten frames, keys 0 to 9, each 20 bytes; gives the offset at which each ended.
+    std::vector<std::size_t> writeTenFrames() {
+        auto box = openPlain();
+        std::vector<std::size_t> ends;
+        for (int i = 0; i < 10; ++i) {
+            box.put(i, "v" + std::to_string(i));
+            ends.push_back(static_cast<std::size_t>(box.impl().backend().writeOffset()));
+        }
+        reopenRoot();
+        return ends;
+    }
+
+    Box<Value> openPlain() { return root_->openBox<Value>("items", dir_); }
+
+    // What the open of the current file reports, or "" when it opens.
+    std::string openFailure() {
+        reopenRoot();
+        try {
+            openPlain();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    std::vector<std::string> badFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_))
+            if (entry.path().string().find(".bad") != std::string::npos) names.push_back(entry.path().string());
+        return names;
+    }
+
+    bool exists(const std::string& file) const { return std::filesystem::exists(dir_ + "/" + file); }
+
+    Notices notices_;
+};
+
+}  // namespace
+
+TEST_F(RecoveryTest, FileCutAtEveryByteKeepsTheFramesThatEndedBeforeTheCut) {
+    const auto ends = writeTenFrames();
+    const Bytes image = fileBytes(boxFile());
+    ASSERT_EQ(image.size(), ends.back());
+
+    for (std::size_t cut = 0; cut <= image.size() && !HasFailure(); ++cut) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut));
+        const int whole = static_cast<int>(std::count_if(ends.begin(), ends.end(), [&](auto e) { return e <= cut; }));
+        const std::size_t sound = whole ? ends[whole - 1] : 0;
+        writeBytes(boxFile(), prefix(image, cut));
+        notices_.clear();
+        reopenRoot();
+
+        auto box = openPlain();
+        EXPECT_EQ(box.keys(), keysBelow(whole));
+        EXPECT_EQ(box.impl().backend().writeOffset(), static_cast<int64_t>(sound));
+        EXPECT_EQ(fileBytes(boxFile()), prefix(image, sound));
+        EXPECT_EQ(notices_.contains("Recovering corrupted box."), cut != sound);
+        if (cut != sound) {
+            const std::string bad = boxFile() + "." + std::to_string(sound) + ".bad";
+            EXPECT_EQ(badFiles(), std::vector<std::string>{bad});
+            EXPECT_EQ(fileBytes(bad), Bytes(image.begin() + static_cast<long>(sound), image.begin() + static_cast<long>(cut)));
+            std::filesystem::remove(bad);
+        }
+
+        box.put("next", "after the cut");
+        reopenRoot();
+        box = openPlain();
+        auto expected = keysBelow(whole);
+        expected.emplace_back("next");
+        EXPECT_EQ(box.keys(), expected);
+        EXPECT_EQ(box.get("next"), Value("after the cut"));
+    }
+}
+
+TEST_F(RecoveryTest, FlippedBitInFrameFiveLoadsFramesZeroToFourAndSavesTheRest) {
+    const auto ends = writeTenFrames();
+    const Bytes image = fileBytes(boxFile());
+    const std::size_t start = ends[4];
+    const std::string bad = boxFile() + "." + std::to_string(start) + ".bad";
+
+    // Every byte of the frame, its length and checksum included.
+    for (std::size_t at = start; at < ends[5] && !HasFailure(); ++at) {
+        SCOPED_TRACE("bit flipped in byte " + std::to_string(at));
+        Bytes damaged = image;
+        damaged[at] ^= static_cast<uint8_t>(1u << (at % 8));
+        writeBytes(boxFile(), damaged);
+        notices_.clear();
+        reopenRoot();
+
+        auto box = openPlain();
+        EXPECT_EQ(box.keys(), keysBelow(5));
+        EXPECT_TRUE(notices_.contains("Recovering corrupted box."));
+        EXPECT_EQ(fileBytes(boxFile()), prefix(image, start));
+        EXPECT_EQ(fileBytes(bad), Bytes(damaged.begin() + static_cast<long>(start), damaged.end()));
+        EXPECT_EQ(box.impl().backend().writeOffset(), static_cast<int64_t>(start));
+        std::filesystem::remove(bad);
+    }
+}
+
+TEST_F(RecoveryTest, BadContentBehindASoundChecksumFailsTheOpenAndChangesNothing) {
+    const auto ends = writeTenFrames();
+    const Bytes image = fileBytes(boxFile());
+    // Frame 3 holds key 3 and the string "v3": length, key kind, key, value
+    // type, string length and bytes, checksum.
+    struct Damage {
+        const char* what;
+        std::size_t at;
+        uint8_t byte;
+        const char* error;
+    };
+    const Damage damages[] = {
+        {"key kind 2", 4, 2, "DorvError: Unsupported key type. Frame might be corrupted."},
+        {"malformed UTF-8", 14, 0xFF, "Malformed UTF-8 data."},
+        {"string running past the frame", 13, 0x7F, "Not enough bytes available."},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        Bytes bytes = image;
+        bytes[ends[2] + damage.at] = damage.byte;
+        reseal(bytes, ends[2], ends[3]);
+        writeBytes(boxFile(), bytes);
+
+        EXPECT_EQ(openFailure(), damage.error);
+        EXPECT_EQ(fileBytes(boxFile()), bytes);
+        EXPECT_FALSE(root_->isBoxOpen("items"));
+        EXPECT_FALSE(exists("items.lock"));
+        EXPECT_TRUE(badFiles().empty());
+    }
+}
+
+TEST_F(RecoveryTest, LeftoverCompactionFileIsSettledBeforeLoading) {
+    writeTenFrames();
+    const Bytes image = fileBytes(boxFile());
+
+    // The compaction was cut short after the old file went and before its copy took the name.
+    std::filesystem::rename(boxFile(), dir_ + "/items.dorvc");
+    reopenRoot();
+    EXPECT_EQ(openPlain().keys(), keysBelow(10));
+    EXPECT_TRUE(notices_.contains("Restoring compacted file."));
+    EXPECT_FALSE(exists("items.dorvc"));
+    EXPECT_EQ(fileBytes(boxFile()), image);
+
+    // The compaction was cut short before its rename: its copy may be anything.
+    notices_.clear();
+    writeBytes(dir_ + "/items.dorvc", {0xDE, 0xAD});
+    reopenRoot();
+    EXPECT_EQ(openPlain().keys(), keysBelow(10));
+    EXPECT_FALSE(exists("items.dorvc"));
+    EXPECT_FALSE(notices_.contains("Restoring compacted file."));
+    EXPECT_FALSE(notices_.contains("Recovering corrupted box."));
+    EXPECT_EQ(fileBytes(boxFile()), image);
+}
+
+TEST_F(RecoveryTest, OpeningWithoutFilesCreatesThemInTheGivenFolder) {
+    struct Case {
+        std::string name;
+        std::string given;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"existing", dir_, dir_},
+        {"trailing", dir_ + "/", dir_},
+        {"nested", dir_ + "/not/there/yet", dir_ + "/not/there/yet"},
+        {"persian", dir_ + "/دفتر فروشگاه", dir_ + "/دفتر فروشگاه"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopenRoot();
+        auto box = root_->openBox<Value>(c.name, c.given);
+        EXPECT_EQ(box.impl().backend().path(), c.folder + "/" + c.name + ".dorv");
+        EXPECT_EQ(box.impl().backend().writeOffset(), 0);
+        EXPECT_TRUE(std::filesystem::exists(c.folder + "/" + c.name + ".lock"));
+        EXPECT_EQ(fileBytes(c.folder + "/" + c.name + ".dorv"), Bytes{});
+
+        box.put(1, "one");
+        reopenRoot();
+        EXPECT_EQ(root_->openBox<Value>(c.name, c.given).get(1), Value("one"));
+    }
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+#include "dorv/keystore.h"
+#include "store_fixture.h"
+
+using namespace dorv;
+using namespace dorv::test;
+
+namespace {
+
+std::string describe(const BoxEvent& e) {
+    if (e.deleted) return e.key.toString() + " deleted";
+    if (const auto* record = e.value.getIf<ObjectPtr>())
+        return e.key.toString() + "=" + static_cast<const Item&>(**record).name;
+    return e.key.toString() + "=" + e.value.toString();
+}
+
+}  // namespace
+
+TEST_F(StoreTest, FailedAppendIsUndoneInMemoryAndOnDiskAndTheNextPutWorks) {
+    struct Case {
+        std::string box;
+        bool replaces;
+        std::optional<std::size_t> tornBytes;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"replace", true, std::nullopt, {"k=new", "k=old"}},
+        {"replace_torn", true, 5, {"k=new", "k=old"}},
+        {"insert", false, std::nullopt, {"k=new", "k deleted"}},
+        {"insert_torn", false, 5, {"k=new", "k deleted"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        reopenRoot();
+        auto box = openItems(c.box);
+        box.put("other", item("other"));
+        const auto old = item("old");
+        if (c.replaces) box.put("k", old);
+        turn();
+        std::vector<std::string> events;
+        box.impl().watch([&](const BoxEvent& e) { events.push_back(describe(e)); });
+        const auto before = fileBytes(boxFile(c.box));
+
+        const auto failed = item("new");
+        fs_.failOn("writeAll", 1, c.tornBytes);
+        EXPECT_THROW(box.put("k", failed), FileError);
+        EXPECT_EQ(box.get("k"), c.replaces ? old : nullptr);
+        EXPECT_EQ(box.length(), c.replaces ? 2u : 1u);
+        EXPECT_EQ(fileBytes(boxFile(c.box)), before);
+        // The record that never made it is in no box; the restored one is in its own again.
+        EXPECT_FALSE(failed->isInBox());
+        if (c.replaces) {
+            EXPECT_EQ(old->box(), &box.impl());
+        }
+        turn();
+        EXPECT_EQ(events, c.events);
+
+        box.put("k", item("stored"));
+        EXPECT_EQ(box.impl().backend().writeOffset(), static_cast<int64_t>(fileBytes(boxFile(c.box)).size()));
+        reopenRoot();
+        box = openItems(c.box);
+        EXPECT_EQ(box.keys(), (std::vector<Key>{"k", "other"}));
+        EXPECT_EQ(box.get("k")->name, "stored");
+    }
+}
+
+TEST_F(StoreTest, EveryWrittenBoxIsFlushedOnceAtTheEndOfTheTurn) {
+    auto items = openItems();
+    auto others = openItems("others");
+    turn();
+    const int before = fs_.calls("flushToDisk");
+    for (int i = 0; i < 50; ++i) items.put(i, item("i"));
+    others.put("x", item("x"));
+    EXPECT_EQ(fs_.calls("flushToDisk"), before);
+    turn();
+    EXPECT_EQ(fs_.calls("flushToDisk"), before + 2);
+    turn();  // nothing written: nothing to flush
+    EXPECT_EQ(fs_.calls("flushToDisk"), before + 2);
+}
+
+namespace {
+
+// A keystore of plain values with a hand-run event loop, as a box has one.
+class KeystoreTest : public ::testing::Test {
+protected:
+    KeystoreTest() {
+        notifier_.subscribe([this](const BoxEvent& e) { events_.push_back(describe(e)); });
+    }
+
+    std::vector<std::string> delivered() {
+        executor_.runAll();
+        return std::exchange(events_, {});
+    }
+    Value valueOf(const Key& key) const {
+        const Frame* frame = keystore_.frame(key);
+        return frame ? frame->value : Value("absent");
+    }
+
+    ManualExecutor executor_;
+    ChangeNotifier notifier_{executor_};
+    Keystore keystore_{nullptr, notifier_};
+    std::vector<std::string> events_;
+};
+
+}  // namespace
+
+TEST_F(KeystoreTest, WritesInFlightOnOneKeyUndoInTurn) {
+    // Two puts of "k" (1, then 2) are in flight; their appends end one by one.
+    struct Step {
+        bool fails;
+        Value value;                      // of "k" afterwards
+        std::vector<std::string> events;  // announced by this step
+    };
+    struct Case {
+        const char* what;
+        std::optional<Value> before;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"both fail over a value", Value(0), {{true, 2, {}}, {true, 0, {"k=0"}}}},
+        {"both fail over nothing", std::nullopt, {{true, 2, {}}, {true, "absent", {"k deleted"}}}},
+        {"second fails", Value(0), {{false, 2, {}}, {true, 1, {"k=1"}}}},
+        {"first fails", Value(0), {{true, 2, {}}, {false, 2, {}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        keystore_.clear();
+        if (c.before) keystore_.insert(Frame::of("k", *c.before), false);
+        delivered();
+
+        ASSERT_TRUE(keystore_.beginTransaction({Frame::of("k", 1)}));
+        ASSERT_TRUE(keystore_.beginTransaction({Frame::of("k", 2)}));
+        EXPECT_EQ(delivered(), (std::vector<std::string>{"k=1", "k=2"}));
+        const int64_t stale = keystore_.deletedEntries();
+        for (const auto& step : c.steps) {
+            step.fails ? keystore_.cancelTransaction() : keystore_.commitTransaction();
+            EXPECT_EQ(valueOf("k"), step.value);
+            EXPECT_EQ(delivered(), step.events);
+        }
+        EXPECT_EQ(keystore_.pendingTransactions(), 0u);
+        EXPECT_EQ(keystore_.deletedEntries(), stale);
+    }
+}
+
+TEST_F(KeystoreTest, DeletingAbsentKeysQueuesAndAnnouncesNothing) {
+    keystore_.insert(Frame::of("present", 1), false);
+    EXPECT_FALSE(keystore_.beginTransaction({Frame::deletion("x"), Frame::deletion("y")}));
+    EXPECT_EQ(keystore_.pendingTransactions(), 0u);
+    EXPECT_EQ(keystore_.deletedEntries(), 0);
+    EXPECT_TRUE(delivered().empty());
+}
+
+TEST_F(KeystoreTest, LoadingCountsStaleFramesAndTheHighestIntegerKey) {
+    for (int i = 0; i < 3; ++i) keystore_.insert(Frame::of("a", i), false);
+    keystore_.insert(Frame::of(41, "forty-one"), false);
+    keystore_.insert(Frame::of(7, "seven"), false);
+    EXPECT_EQ(keystore_.length(), 3u);
+    EXPECT_EQ(keystore_.deletedEntries(), 2);
+    EXPECT_EQ(valueOf("a"), Value(2));
+    EXPECT_EQ(keystore_.nextAutoIncrement(), 42);
+    EXPECT_TRUE(delivered().empty());
+}
