@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "diagnostic_log.h"
+#include "dorv/dorv_error.h"
+#include "random_ops.h"
+#include "store_fixture.h"
+
+using namespace dorv;
+using namespace dorv::test;
+
+namespace {
+
+class CompactionTest : public StoreTest {
+protected:
+    Box<Value> openPlain(const std::string& name = "items") { return root_->openBox<Value>(name, dir_); }
+    std::string compactionFile(const std::string& name = "items") const { return dir_ + "/" + name + ".dorvc"; }
+    int64_t fileSize(const std::string& name = "items") const {
+        return static_cast<int64_t>(std::filesystem::file_size(boxFile(name)));
+    }
+
+    // What the box file holds once compacted: one frame per live key.
+    static int64_t liveBytes(Box<Value>& box) {
+        int64_t sum = 0;
+        for (const Frame& frame : box.impl().keystore().frames()) sum += frame.length;
+        return sum;
+    }
+
+    DiagnosticLog log_;
+};
+
+struct TriggerCase {
+    int live;
+    int stale;
+    bool compacts;
+};
+
+TEST_F(CompactionTest, WriteCompactsOnlyPast60StaleFramesAndPast15PercentOfTheLiveOnes) {
+    const std::vector<TriggerCase> cases{
+        {406, 61, true},   // 61 / 406 is just over 15 percent
+        {407, 61, false},  // 61 / 407 is just under
+        {1, 60, false},
+        {0, 60, false},
+        {0, 61, true},     // nothing live is left: the file ends up empty
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TriggerCase& c = cases[i];
+        SCOPED_TRACE("live " + std::to_string(c.live) + ", stale " + std::to_string(c.stale));
+        const std::string name = "trigger" + std::to_string(i);
+        auto box = openPlain(name);
+        for (int k = 0; k < c.live; ++k) box.put("live" + std::to_string(k), "value");
+        const int renames = fs_.calls("renameOver");
+        // Each fresh key put and deleted again leaves one stale frame; the
+        // last write of the case is the delete that brings the count to `stale`.
+        for (int k = 0; k < c.stale; ++k) {
+            box.put("gone" + std::to_string(k), "value");
+            box.remove("gone" + std::to_string(k));
+        }
+        EXPECT_EQ(fs_.calls("renameOver") - renames, c.compacts ? 1 : 0);
+        EXPECT_EQ(box.impl().keystore().deletedEntries(), c.compacts ? 0 : c.stale);
+        if (c.compacts) {
+            EXPECT_EQ(fileSize(name), liveBytes(box));
+        }
+        EXPECT_EQ(box.impl().backend().writeOffset(), fileSize(name));
+        EXPECT_EQ(box.length(), static_cast<std::size_t>(c.live));
+    }
+}
+
+TEST_F(CompactionTest, KeepsTheLiveFramesByteForByteInFileOrder) {
+    auto box = openPlain();
+    box.put("a", "first a");
+    const auto afterFirstA = fileBytes(boxFile());
+    box.put("b", "b");
+    const auto afterB = fileBytes(boxFile());
+    box.put("a", "second a");
+    const auto before = fileBytes(boxFile());
+    const std::vector<uint8_t> frameB(before.begin() + afterFirstA.size(), before.begin() + afterB.size());
+    const std::vector<uint8_t> secondA(before.begin() + afterB.size(), before.end());
+
+    box.compact();
+
+    std::vector<uint8_t> expected = frameB;
+    expected.insert(expected.end(), secondA.begin(), secondA.end());
+    EXPECT_EQ(fileBytes(boxFile()), expected);
+    EXPECT_EQ(box.impl().keystore().frame("b")->offset, 0);
+    EXPECT_EQ(box.impl().keystore().frame("a")->offset, static_cast<int64_t>(frameB.size()));
+    EXPECT_EQ(box.impl().backend().writeOffset(), static_cast<int64_t>(expected.size()));
+    EXPECT_FALSE(std::filesystem::exists(compactionFile()));
+
+    box.put("c", "after");
+    reopenRoot();
+    EXPECT_EQ(contentsOf(openPlain()), (Contents{{"a", "second a"}, {"b", "b"}, {"c", "after"}}));
+}
+
+TEST_F(CompactionTest, FileShorterThanItsFramesFailsAndIsLeftAsItWas) {
+    auto box = openPlain();
+    box.put("a", "1");
+    box.put("b", "2");
+    box.put("a", "3");
+    // The last live frame now runs one byte past the end of the file.
+    std::filesystem::resize_file(boxFile(), std::filesystem::file_size(boxFile()) - 1);
+    const auto cut = fileBytes(boxFile());
+
+    EXPECT_THAT([&] { box.compact(); },
+                testing::ThrowsMessage<DorvError>(testing::Eq("DorvError: Could not compact box: Unexpected EOF.")));
+    EXPECT_EQ(fileBytes(boxFile()), cut);
+    EXPECT_FALSE(std::filesystem::exists(compactionFile()));
+    EXPECT_NO_THROW(box.put("c", "4"));
+    EXPECT_EQ(box.get("c"), Value("4"));
+}
+
+TEST_F(CompactionTest, NothingStaleLeavesTheFileAlone) {
+    auto box = openPlain();
+    box.put("a", "1");
+    box.put("b", "2");
+    const auto before = fileBytes(boxFile());
+    const int opens = fs_.calls("open");
+    box.compact();
+    EXPECT_EQ(fs_.calls("open"), opens);
+    EXPECT_EQ(fileBytes(boxFile()), before);
+}
+
+// Each compaction copies from the offsets the one before gave out, and some
+// frames and gaps are larger than the copy buffer.
+TEST_F(CompactionTest, RepeatedCompactionsWithoutReopeningKeepEveryRecord) {
+    const uint64_t seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RandomOps ops(seed, 40, 150000);
+    Contents expected;
+    auto box = openPlain();
+    const int renames = fs_.calls("renameOver");
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 150; ++i) {
+            const Op op = ops.next();
+            op.applyTo(box);
+            op.applyTo(expected);
+        }
+        box.compact();
+        EXPECT_EQ(fileSize(), liveBytes(box));
+    }
+    EXPECT_GT(fs_.calls("renameOver") - renames, 3);  // writes compacted the box too
+    EXPECT_EQ(contentsOf(box), expected);
+    reopenRoot();
+    EXPECT_EQ(contentsOf(openPlain()), expected);
+    EXPECT_FALSE(log_.contains("Recovering corrupted box."));
+}
+
+enum class Target { Copy, Box, Dir };
+
+struct Interruption {
+    const char* operation;
+    int nth;  // counted among the compaction's own calls of the operation
+    Target target;
+    bool afterRename;
+    std::optional<std::size_t> tornBytes = std::nullopt;
+};
+
+std::string describe(const Interruption& c) {
+    return std::string(c.operation) + " #" + std::to_string(c.nth) + (c.tornBytes ? " torn" : "");
+}
+
+// The write that starts a compaction returns normally whichever step fails,
+// and the box then holds, writes and reopens with every committed record.
+TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
+    const std::vector<Interruption> cases{
+        {"open", 1, Target::Copy, false},
+        {"read", 1, Target::Box, false},
+        {"writeAll", 1, Target::Copy, false},
+        {"writeAll", 1, Target::Copy, false, 10},
+        {"flushToDisk", 1, Target::Copy, false},
+        {"close", 1, Target::Copy, false},
+        {"close", 2, Target::Box, false},  // the old read handle
+        {"close", 3, Target::Box, false},  // the old write handle
+        {"renameOver", 1, Target::Copy, false},
+        {"syncDir", 1, Target::Dir, true},
+        {"open", 2, Target::Box, true},  // reopening for reads
+        {"open", 3, Target::Box, true},  // reopening for appends
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Interruption& c = cases[i];
+        SCOPED_TRACE(describe(c));
+        const std::string name = "interrupted" + std::to_string(i);
+        auto box = openPlain(name);
+        Contents expected;
+        const auto put = [&](const Key& key, const std::string& value) {
+            box.put(key, value);
+            expected[key] = value;
+        };
+        for (int k = 0; k < 10; ++k) put(k, "first");
+        for (int k = 0; k < 60; ++k) put(k % 10, "stale " + std::to_string(k));
+        turn();
+
+        // A fresh key leaves nothing stale: it shows what a write alone costs.
+        const int before = fs_.calls(c.operation);
+        put(100, "probe");
+        fs_.failOn(c.operation, fs_.calls(c.operation) - before + c.nth, c.tornBytes);
+        log_.clear();
+        EXPECT_NO_THROW(put(0, "starts the compaction"));
+        fs_.clearFaults();  // a fault that missed its call must not strike later
+
+        const std::string path = c.target == Target::Copy ? compactionFile(name)
+                                 : c.target == Target::Box ? boxFile(name)
+                                                           : dir_;
+        EXPECT_TRUE(log_.contains("Could not compact box \"" + name + "\": " + c.operation + " '" + path +
+                                  "': injected fault"))
+            << testing::PrintToString(log_.messages());
+        EXPECT_FALSE(std::filesystem::exists(compactionFile(name)));
+        EXPECT_EQ(fileSize(name) == liveBytes(box), c.afterRename);
+        EXPECT_EQ(contentsOf(box), expected);
+
+        put(101, "before reopening");
+        reopenRoot();
+        box = openPlain(name);
+        EXPECT_EQ(contentsOf(box), expected);
+        put(102, "after reopening");
+        reopenRoot();
+        box = openPlain(name);
+        EXPECT_EQ(contentsOf(box), expected);
+    }
+}
+
+}  // namespace
