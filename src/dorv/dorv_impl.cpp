@@ -1,6 +1,7 @@
 #include "dorv_impl.h"
 
 #include "builtin_adapters.h"
+#include "diagnostics.h"
 #include "dorv_error.h"
 
 namespace dorv {
@@ -13,7 +14,14 @@ DorvImpl::DorvImpl()
 DorvImpl::~DorvImpl() {
     // Close every box while the executor and file system are still here.
     auto boxes = std::move(boxes_);
-    for (auto& [name, box] : boxes) box->close();
+    for (auto& [name, box] : boxes) {
+        // A failed last flush is reported, never thrown out of a destructor.
+        try {
+            box->close();
+        } catch (const std::exception& e) {
+            debugPrint("Could not close box \"" + name + "\": " + e.what());
+        }
+    }
 }
 
 void DorvImpl::init(std::shared_ptr<Executor> executor, FileSystem* fileSystem) {
