@@ -1,0 +1,118 @@
+#include "labels.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+struct Label {
+    QStringView key;
+    TextEntry text;
+};
+
+class LabelTable {
+public:
+    LabelTable(std::initializer_list<Label> labels) : labels_(labels) {}
+
+    // None for an unknown or null key.
+    std::optional<TextEntry> find(QStringView key) const {
+        const auto found = std::find_if(labels_.begin(), labels_.end(), [&](const Label& l) { return l.key == key; });
+        if (found == labels_.end()) return std::nullopt;
+        return found->text;
+    }
+
+    QString label(QStringView key, QStringView fallbackKey, const AppLocalizations& texts) const {
+        return (texts.*find(key).value_or(*find(fallbackKey)))();
+    }
+
+private:
+    std::vector<Label> labels_;
+};
+
+using T = AppLocalizations;
+
+}  // namespace
+
+QString currencyTranslate(const QString& key, const AppLocalizations& texts) {
+    static const LabelTable kTable({{u"IRR", &T::rial},
+                                    {u"IRT", &T::toman},
+                                    {u"USD", &T::dollar},
+                                    {u"TRY", &T::lira},
+                                    {u"AED", &T::dirham},
+                                    {u"CNY", &T::yuan},
+                                    {u"EUR", &T::euro}});
+    return kTable.label(key, u"IRR", texts);
+}
+
+QString sortTranslate(const QString& key, const AppLocalizations& texts) {
+    static const LabelTable kTable({{u"name", &T::name},
+                                    {u"createdDate", &T::createdDate},
+                                    {u"modifiedDate", &T::modifiedDate},
+                                    {u"quantity", &T::quantity},
+                                    {u"price", &T::price},
+                                    {u"custom", &T::custom}});
+    return kTable.label(key, u"modifiedDate", texts);
+}
+
+QString printTypeTranslate(const QString& key, const AppLocalizations& texts) {
+    static const LabelTable kTable({{u"custom", &T::custom},
+                                    {u"ticket", &T::ticket},
+                                    {u"catalog", &T::catalog},
+                                    {u"catalog2", &T::catalog2},
+                                    {u"simple", &T::simple}});
+    return kTable.label(key, u"custom", texts);
+}
+
+QString billTypeTranslate(const QString& key, const AppLocalizations& texts) {
+    static const LabelTable kTable({{u"cost", &T::cost}, {u"sale", &T::sale}});
+    return kTable.label(key, u"cost", texts);
+}
+
+QString ledgerTypeTranslate(const QString& key, const AppLocalizations& texts) {
+    static const LabelTable kTable({{u"customer", &T::customer}, {u"supplier", &T::supplier}});
+    return kTable.label(key, u"customer", texts);
+}
+
+QString unitTranslate(const QString& key, const AppLocalizations& texts) {
+    static const LabelTable kByKey({{u"piece", &T::piece},
+                                    {u"meter", &T::meter},
+                                    {u"kilogram", &T::kilogram},
+                                    {u"square_meter", &T::squareMeter},
+                                    {u"cubic_meter", &T::cubicMeter},
+                                    {u"liter", &T::liter},
+                                    {u"gram", &T::gram},
+                                    {u"branch", &T::branch},
+                                    {u"pack", &T::pack},
+                                    {u"bundle", &T::bundle},
+                                    {u"megabyte", &T::megabyte},
+                                    {u"gigabyte", &T::gigabyte},
+                                    {u"shell", &T::shell},
+                                    {u"pair", &T::pair},
+                                    {u"millimeter", &T::millimeter}});
+    // Labels older records stored in place of the key; the millimetre's has a
+    // plain space, unlike today's label.
+    static const LabelTable kByOlderLabel({{u"عدد", &T::piece},
+                                           {u"متر", &T::meter},
+                                           {u"کیلو گرم", &T::kilogram},
+                                           {u"متر مربع", &T::squareMeter},
+                                           {u"متر مکعب", &T::cubicMeter},
+                                           {u"لیتر", &T::liter},
+                                           {u"گرم", &T::gram},
+                                           {u"شاخه", &T::branch},
+                                           {u"بسته", &T::pack},
+                                           {u"دسته", &T::bundle},
+                                           {u"مگ", &T::megabyte},
+                                           {u"گیگ", &T::gigabyte},
+                                           {u"شل", &T::shell},
+                                           {u"جفت", &T::pair},
+                                           {u"میلی متر", &T::millimeter}});
+    std::optional<TextEntry> text = kByKey.find(key);
+    if (!text) text = kByOlderLabel.find(key);
+    return (texts.*text.value_or(&T::piece))();
+}
+
+}  // namespace app

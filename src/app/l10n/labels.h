@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include "app_localizations.h"
+
+namespace app {
+
+// Stored keys to labels in the language of `texts`. Keys match exactly (case
+// matters); an unknown or null key gives the label of the table's fall-back:
+// "IRR", "modifiedDate", "custom", "cost" and "customer" respectively.
+QString currencyTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
+QString sortTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
+QString printTypeTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
+QString billTypeTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
+QString ledgerTypeTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
+
+// Units are stored as English keys ("square_meter"); older records hold the
+// Persian label instead ("مگ"). Either is recognised; anything else is a piece.
+QString unitTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace common {
+
+// The layout class of the window width.
+enum class ScreenType { mobile, tablet, desktop };
+
+// Narrow below 500, medium above 500 and below 1000, wide otherwise: exactly
+// 500 is wide, and so is a width that is not a number. Pages pass the
+// window's current logical width each time they lay out.
+ScreenType screenType(double windowWidth);
+
+}  // namespace common
