@@ -6,17 +6,13 @@
 #include "crc32.h"
 #include "dorv_error.h"
 #include "encoding_limits.h"
+#include "overloaded.h"
 #include "type_name.h"
 #include "utf8.h"
 
 namespace dorv {
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
 
 // Guards the nesting depth of one write() call chain.
 class DepthGuard {

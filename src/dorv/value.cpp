@@ -1,16 +1,13 @@
 #include "value.h"
 
 #include <charconv>
+
+#include "overloaded.h"
 #include <cmath>
 
 namespace dorv {
 
 namespace {
-
-template <class... Fs>
-struct Overloaded : Fs... {
-    using Fs::operator()...;
-};
 
 std::string doubleText(double d) {
     if (std::isnan(d)) return "NaN";
