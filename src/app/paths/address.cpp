@@ -1,0 +1,87 @@
+#include "address.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace app {
+
+namespace {
+
+struct Roots {
+    std::optional<QString> documents;
+    std::optional<std::optional<QString>> downloads;
+};
+
+Roots& roots() {
+    static Roots r;
+    return r;
+}
+
+QString ensured(const QString& path) {
+    QDir().mkpath(path);
+    return path;
+}
+
+QString underApp(const QString& sub) {
+    const QString base = AppPaths::documentsRoot() + "/tarvo";
+    return ensured(sub.isEmpty() ? base : base + "/" + sub);
+}
+
+// The canonical form of a path that may not exist yet: its nearest existing
+// ancestor resolved (symbolic links followed), the rest appended.
+QString canonical(const QString& path) {
+    QFileInfo info(QDir::cleanPath(QDir(path).absolutePath()));
+    QStringList rest;
+    while (!info.exists() && info.absoluteFilePath() != info.absolutePath()) {
+        rest.prepend(info.fileName());
+        info = QFileInfo(info.absolutePath());
+    }
+    QString out = info.canonicalFilePath();
+    for (const auto& part : rest) out += "/" + part;
+    return out;
+}
+
+}  // namespace
+
+QString AppPaths::documentsRoot() {
+    if (roots().documents) return *roots().documents;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void AppPaths::setDocumentsRoot(const QString& root) { roots().documents = root; }
+
+std::optional<QString> AppPaths::downloadsRoot() {
+    if (roots().downloads) return *roots().downloads;
+    const QString found = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    if (found.isEmpty()) return std::nullopt;
+    return found;
+}
+
+void AppPaths::setDownloadsRoot(const std::optional<QString>& root) { roots().downloads = root; }
+
+bool AppPaths::isInsideOwnFolders(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QString target = canonical(path);
+    for (const QString& own : {canonical(documentsRoot() + "/tarvo"), canonical(documentsRoot() + "/cache/images")}) {
+        if (target.startsWith(own + "/")) return true;
+    }
+    return false;
+}
+
+QString Address::appDirectory() { return underApp(""); }
+QString Address::dorvDirectory() { return underApp("db"); }
+QString Address::waresDirectory() { return underApp("wares"); }
+QString Address::waresImage() { return underApp("wares/images"); }
+QString Address::customersDirectory() { return underApp("customers"); }
+QString Address::customersImage() { return underApp("customers/images"); }
+QString Address::profileDirectory() { return underApp("users/profiles"); }
+QString Address::pickedFileCache() { return ensured(AppPaths::documentsRoot() + "/cache/images"); }
+
+std::optional<QString> Address::backupDirectory() {
+    const auto downloads = AppPaths::downloadsRoot();
+    if (!downloads) return std::nullopt;
+    return ensured(*downloads + "/tarvo-backup");
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/paths/address.h"
+
+using app::Address;
+using app::AppPaths;
+
+TEST(Address, EveryFolderIsMadeWithItsParentsUnderTheRoot) {
+    QTemporaryDir root;
+    AppPaths::setDocumentsRoot(root.path() + "/اسناد");
+    AppPaths::setDownloadsRoot(root.path() + "/downloads");
+    const std::vector<std::pair<QString, QString>> folders{
+        {Address::appDirectory(), "/اسناد/tarvo"},
+        {Address::dorvDirectory(), "/اسناد/tarvo/db"},
+        {Address::waresDirectory(), "/اسناد/tarvo/wares"},
+        {Address::waresImage(), "/اسناد/tarvo/wares/images"},
+        {Address::customersDirectory(), "/اسناد/tarvo/customers"},
+        {Address::customersImage(), "/اسناد/tarvo/customers/images"},
+        {Address::profileDirectory(), "/اسناد/tarvo/users/profiles"},
+        {Address::pickedFileCache(), "/اسناد/cache/images"},
+        {*Address::backupDirectory(), "/downloads/tarvo-backup"},
+    };
+    for (const auto& [path, expected] : folders) {
+        EXPECT_EQ(path, root.path() + expected);
+        EXPECT_TRUE(QDir(path).exists()) << path.toStdString();
+    }
+    AppPaths::setDownloadsRoot(std::nullopt);
+    EXPECT_FALSE(Address::backupDirectory().has_value());
+}
+
+TEST(Address, OnlyTheApplicationsOwnFoldersCountAsItsOwn) {
+    QTemporaryDir root;
+    AppPaths::setDocumentsRoot(root.path());
+    Address::waresImage();
+    QDir(root.path()).mkpath("elsewhere");
+    // A link inside the application folder that leads outside it.
+    QFile::link(root.path() + "/elsewhere", Address::appDirectory() + "/link");
+    const std::vector<std::pair<QString, bool>> cases{
+        {Address::waresImage() + "/a-0.jpg", true},
+        {Address::pickedFileCache() + "/1 shop_logo.png", true},
+        {Address::appDirectory() + "/not-yet/made.jpg", true},
+        {Address::appDirectory(), false},                       // the folder itself
+        {root.path() + "/elsewhere/file", false},
+        {Address::waresImage() + "/../../../elsewhere/file", false},
+        {Address::appDirectory() + "/link/file", false},
+        {root.path() + "/tarvo-other/file", false},
+        {"", false},
+    };
+    for (const auto& [path, inside] : cases) EXPECT_EQ(AppPaths::isInsideOwnFolders(path), inside) << path.toStdString();
+}
