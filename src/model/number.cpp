@@ -21,4 +21,20 @@ Number operator*(const Number& a, const Number& b) {
     return a.toDouble() * b.toDouble();
 }
 
+Number operator+(const Number& a, const Number& b) {
+    if (a.isWhole() && b.isWhole()) {
+        int64_t total;
+        if (!__builtin_add_overflow(a.whole(), b.whole(), &total)) return total;
+    }
+    return a.toDouble() + b.toDouble();
+}
+
+Number operator-(const Number& a, const Number& b) {
+    if (a.isWhole() && b.isWhole()) {
+        int64_t difference;
+        if (!__builtin_sub_overflow(a.whole(), b.whole(), &difference)) return difference;
+    }
+    return a.toDouble() - b.toDouble();
+}
+
 }  // namespace model

@@ -20,9 +20,11 @@ public:
     double toDouble() const { return isWhole() ? static_cast<double>(whole()) : std::get<double>(v_); }
     std::string toString() const;
 
-    // Whole when both are whole (falling back to real if the product would
-    // overflow), else real.
+    // Whole when both are whole (falling back to real if the result would
+    // overflow), else real: sums of whole amounts stay whole.
     friend Number operator*(const Number& a, const Number& b);
+    friend Number operator+(const Number& a, const Number& b);
+    friend Number operator-(const Number& a, const Number& b);
     friend bool operator==(const Number& a, const Number& b) = default;
 
 private:

@@ -1,19 +1,27 @@
 #include "record_adapters.h"
 
+#include "bill.h"
 #include "cash.h"
 #include "cheque.h"
+#include "customer.h"
+#include "ledger.h"
 #include "payment.h"
 #include "purchase.h"
+#include "user.h"
 #include "ware.h"
 
 namespace model {
 
 void registerRecordAdapters(dorv::TypeRegistryImpl& registry) {
+    registry.registerAdapter<Bill>(std::make_shared<BillAdapter>());
     registry.registerAdapter<Ware>(std::make_shared<WareAdapter>());
+    registry.registerAdapter<Customer>(std::make_shared<CustomerAdapter>());
     registry.registerAdapter<Cheque>(std::make_shared<ChequeAdapter>());
     registry.registerAdapter<Purchase>(std::make_shared<PurchaseAdapter>());
+    registry.registerAdapter<Ledger>(std::make_shared<LedgerAdapter>());
     registry.registerAdapter<Cash>(std::make_shared<CashAdapter>());
     registry.registerAdapter<Payment>(std::make_shared<PaymentAdapter>());
+    registry.registerAdapter<User>(std::make_shared<UserAdapter>());
 }
 
 }  // namespace model

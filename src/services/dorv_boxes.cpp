@@ -25,6 +25,14 @@ private:
 
 dorv::Box<model::Ware> DorvBoxes::getWares() { return dorv::Dorv().box<model::Ware>(box_names::kWares); }
 
+dorv::Box<model::User> DorvBoxes::getCustomers() { return dorv::Dorv().box<model::User>(box_names::kCustomers); }
+
+dorv::Box<model::Bill> DorvBoxes::getBills() { return dorv::Dorv().box<model::Bill>(box_names::kBills); }
+
+dorv::Box<model::Ledger> DorvBoxes::getLedgers() { return dorv::Dorv().box<model::Ledger>(box_names::kLedgers); }
+
+dorv::Box<model::User> DorvBoxes::getUsers() { return dorv::Dorv().box<model::User>(box_names::kUsers); }
+
 dorv::Box<model::Payment> DorvBoxes::getExpenses() {
     return dorv::Dorv().box<model::Payment>(box_names::kExpenses);
 }

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "dorv/dorv_impl.h"
+#include "model/bill.h"
+#include "model/ledger.h"
 #include "model/payment.h"
+#include "model/user.h"
 #include "model/ware.h"
 
 namespace services {
@@ -14,6 +17,10 @@ namespace services {
 class DorvBoxes {
 public:
     static dorv::Box<model::Ware> getWares();
+    static dorv::Box<model::User> getCustomers();
+    static dorv::Box<model::Bill> getBills();
+    static dorv::Box<model::Ledger> getLedgers();
+    static dorv::Box<model::User> getUsers();
     static dorv::Box<model::Payment> getExpenses();
 
     // The wares' groups in key order, each once, at its first place.

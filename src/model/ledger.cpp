@@ -1,0 +1,190 @@
+#include "ledger.h"
+
+#include "json_records.h"
+#include "older_payments.h"
+#include "record_codec.h"
+#include "record_sums.h"
+
+namespace model {
+
+namespace {
+
+// A date that may be missing; text that is there but is no date fails the read.
+std::optional<DateTime> strictOptDate(const JsonFields& f, const char* key) {
+    return f.has(key) ? std::optional(f.requiredDate(key)) : std::nullopt;
+}
+
+// What older backups without an opening date were read as.
+DateTime defaultLedgerDate() { return *parseIso8601("2000-03-18T22:01:05.238"); }
+
+}  // namespace
+
+Number Ledger::cashSum() const { return methodSum(payments, "cash") + billsCashSum(); }
+Number Ledger::chequeSum() const { return methodSum(payments, "cheque") + billsChequeSum(); }
+Number Ledger::cardSum() const { return methodSum(payments, "card") + billsCardSum(); }
+Number Ledger::atmSum() const { return methodSum(payments, "atm") + billsAtmSum(); }
+Number Ledger::paymentsSum() const { return atmSum() + chequeSum() + cashSum() + cardSum(); }
+Number Ledger::purchasesSum() const { return sumOf(purchases, &Purchase::sum) + billsPurchaseSum(); }
+
+Number Ledger::discountSum() const {
+    return methodSum(payments, "discount") + sumOf(purchases, &Purchase::discountSum) + billsDiscountSum();
+}
+
+Number Ledger::taxSum() const { return sumOf(purchases, &Purchase::taxSum) + billsTaxSum(); }
+Number Ledger::payable() const { return purchasesSum() - paymentsSum() - discountSum() + taxSum(); }
+Number Ledger::billsPurchaseSum() const { return sumOf(bills, &Bill::purchasesSum); }
+Number Ledger::billsCashSum() const { return sumOf(bills, &Bill::cashSum); }
+Number Ledger::billsChequeSum() const { return sumOf(bills, &Bill::chequeSum); }
+Number Ledger::billsCardSum() const { return sumOf(bills, &Bill::cardSum); }
+Number Ledger::billsAtmSum() const { return sumOf(bills, &Bill::atmSum); }
+Number Ledger::billsDiscountSum() const { return sumOf(bills, &Bill::discountSum); }
+Number Ledger::billsTaxSum() const { return sumOf(bills, &Bill::taxSum); }
+
+Number Ledger::ledgerPaymentsSum() const {
+    return sumOf(payments, [](const Payment& p) { return requireSet(p.amount, "Payment", "amount"); });
+}
+
+Number Ledger::ledgerPurchasesSum() const { return sumOf(purchases, &Purchase::allSum); }
+
+std::vector<LedgerEntry> Ledger::allList() const {
+    std::vector<LedgerEntry> out;
+    const auto append = [&out](const auto& list) {
+        if (list) out.insert(out.end(), list->begin(), list->end());
+    };
+    append(purchases);
+    append(payments);
+    append(bills);
+    return out;
+}
+
+std::vector<Payment> Ledger::allPayments() const {
+    std::vector<Payment> out = payments.value_or(std::vector<Payment>{});
+    if (bills)
+        for (const auto& bill : *bills)
+            if (bill.payments) out.insert(out.end(), bill.payments->begin(), bill.payments->end());
+    return out;
+}
+
+std::vector<Payment> Ledger::ledgerCashPayments() const { return paymentsByMethod(payments, "cash"); }
+std::vector<Payment> Ledger::ledgerAtmPayments() const { return paymentsByMethod(payments, "atm"); }
+std::vector<Payment> Ledger::ledgerChequePayments() const { return paymentsByMethod(payments, "cheque"); }
+std::string Ledger::customerFullName() const { return customer ? customer->fullName() : ""; }
+
+void Ledger::adoptOlderEntries() {
+    adoptOlderCheques(payments, *cheques);
+    adoptOlderCashes(payments, *cashes);
+}
+
+Json Ledger::toMap() const {
+    const auto need = [](const auto& v, const char* field) -> const auto& { return requireSet(v, "Ledger", field); };
+    Json m = Json::object();
+    m["customer"] = need(customer, "customer").toMap();
+    m["purchases"] = jsonRecords(need(purchases, "purchases"));
+    m["cheques"] = jsonRecords(need(cheques, "cheques"));
+    m["cashes"] = jsonRecords(need(cashes, "cashes"));
+    m["bills"] = jsonRecords(need(bills, "bills"));
+    m["ledgerDate"] = jsonDate(need(ledgerDate, "ledgerDate"));
+    m["ledgerId"] = need(ledgerId, "ledgerId");
+    m["dueDate"] = jsonDate(dueDate);
+    m["modifiedDate"] = jsonDate(modifiedDate ? *modifiedDate : now());
+    m["description"] = jsonOptional(description);
+    m["discount"] = jsonNumber(discount);
+    m["isChecked"] = jsonFlag(isChecked);
+    m["isDone"] = jsonFlag(isDone);
+    m["user"] = user ? user->toMap() : Json(nullptr);
+    m["type"] = jsonOptional(type);
+    m["title"] = jsonOptional(title);
+    m["balance"] = jsonOptional(balance);
+    m["payments"] = payments ? jsonRecords(*payments) : Json(nullptr);
+    return m;
+}
+
+Ledger Ledger::fromMap(const Json& map) {
+    const JsonFields f(map, "Ledger");
+    Ledger l;
+    l.purchases = recordsFromJson<Purchase>(f, "purchases");
+    l.cheques = recordsFromJson<Cheque>(f, "cheques");
+    l.cashes = recordsFromJson<Cash>(f, "cashes");
+    l.bills = recordsFromJson<Bill>(f, "bills");
+    l.payments = recordsFromJson<Payment>(f, "payments");
+    l.adoptOlderEntries();
+    l.customer = jsonPerson(f, "customer");
+    if (!l.customer) f.fail("customer", "a user map");
+    l.ledgerDate = strictOptDate(f, "ledgerDate").value_or(defaultLedgerDate());
+    l.ledgerId = f.text({"ledgerId"});
+    l.dueDate = strictOptDate(f, "dueDate");
+    l.description = f.text({"description"});
+    l.discount = f.number("discount");
+    l.isChecked = f.flag("isChecked");
+    l.isDone = f.flag("isDone");
+    l.modifiedDate = strictOptDate(f, "modifiedDate").value_or(now());
+    l.user = jsonPerson(f, "user");
+    l.type = f.optText({"type"});
+    l.title = f.optText({"title"});
+    l.balance = f.optText({"balance"});
+    return l;
+}
+
+Ledger Ledger::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Ledger")); }
+
+void Ledger::writeStored(dorv::BinaryWriter& writer) const {
+    RecordWriter w(writer, "Ledger", 19);
+    w.required(customer, "customer");
+    w.record(0, "customer", customer);
+    w.required(purchases, "purchases");
+    w.records(1, "purchases", purchases);
+    w.required(cheques, "cheques");
+    w.records(2, "cheques", cheques);
+    w.required(cashes, "cashes");
+    w.records(3, "cashes", cashes);
+    // 4 to 7 are free: never written, never reused.
+    w.required(bills, "bills");
+    w.records(8, "bills", bills);
+    w.date(9, "ledgerDate", w.required(ledgerDate, "ledgerDate"));
+    w.text(10, "ledgerId", w.required(ledgerId, "ledgerId"));
+    w.date(11, "dueDate", dueDate);
+    w.text(12, "description", description);
+    w.number(14, "discount", discount);
+    w.flag(15, "isChecked", isChecked);
+    w.flag(16, "isDone", isDone);
+    w.date(17, "modifiedDate", modifiedDate);
+    w.records(18, "payments", payments);
+    w.record(19, "user", user);
+    w.text(20, "type", type);
+    w.text(21, "title", title);
+    w.text(22, "balance", balance);
+    // The combined list goes last, as stored accounts have always carried
+    // it; reading drops it, since it only repeats the fields above.
+    dorv::List all;
+    for (const auto& entry : allList())
+        std::visit([&all](const auto& r) { all.emplace_back(std::make_shared<const std::decay_t<decltype(r)>>(r)); },
+                   entry);
+    w.field(13, "allList", all);
+}
+
+Ledger Ledger::readStored(dorv::BinaryReader& reader) {
+    const RecordFields f(reader, "Ledger");
+    Ledger l;
+    l.customer = f.required(storedPerson(f, 0, "customer"), "customer");
+    l.purchases = f.required(f.optRecords<Purchase>(1, "purchases"), "purchases");
+    l.cheques = f.required(f.optRecords<Cheque>(2, "cheques"), "cheques");
+    l.cashes = f.required(f.optRecords<Cash>(3, "cashes"), "cashes");
+    l.bills = f.required(f.optRecords<Bill>(8, "bills"), "bills");
+    l.ledgerDate = f.required(f.optDate(9, "ledgerDate"), "ledgerDate");
+    l.ledgerId = f.required(f.optText(10, "ledgerId"), "ledgerId");
+    l.dueDate = f.optDate(11, "dueDate");
+    l.description = f.optText(12, "description");
+    l.discount = f.optNumber(14, "discount");
+    l.isChecked = f.optFlag(15, "isChecked");
+    l.isDone = f.optFlag(16, "isDone");
+    l.modifiedDate = f.optDate(17, "modifiedDate");
+    l.payments = f.optRecords<Payment>(18, "payments");
+    l.user = storedPerson(f, 19, "user");
+    l.type = f.optText(20, "type");
+    l.title = f.optText(21, "title");
+    l.balance = f.optText(22, "balance");
+    l.adoptOlderEntries();
+    return l;
+}
+
+}  // namespace model

@@ -1,0 +1,46 @@
+#include "older_payments.h"
+
+#include "uuid.h"
+
+namespace model {
+
+namespace {
+
+template <class Entry, class Convert>
+void adopt(std::optional<std::vector<Payment>>& payments, std::vector<Entry>& entries, Convert convert) {
+    if (entries.empty()) return;
+    if (!payments) payments.emplace();
+    for (const auto& entry : entries) payments->push_back(convert(entry));
+    entries.clear();
+}
+
+}  // namespace
+
+// An older entry stored without its id gets a new one rather than making
+// the whole box unreadable.
+void adoptOlderCheques(std::optional<std::vector<Payment>>& payments, std::vector<Cheque>& cheques) {
+    adopt(payments, cheques, [](Cheque cheque) {
+        if (!cheque.chequeId) cheque.chequeId = Uuid::v1();
+        return Payment::fromCheque(cheque);
+    });
+}
+
+void adoptOlderCashes(std::optional<std::vector<Payment>>& payments, std::vector<Cash>& cashes) {
+    adopt(payments, cashes, [](Cash cash) {
+        if (!cash.cashId) cash.cashId = Uuid::v1();
+        return Payment::fromCash(cash);
+    });
+}
+
+void adoptOlderCashAmounts(std::optional<std::vector<Payment>>& payments, std::vector<Number>& amounts) {
+    adopt(payments, amounts, [](const Number& amount) {
+        Payment p;
+        p.method = "cash";
+        p.amount = amount;
+        p.deliveryDate = now();
+        p.paymentId = Uuid::v1();
+        return p;
+    });
+}
+
+}  // namespace model
