@@ -1,0 +1,46 @@
+#include "dorv_engine.h"
+
+#include <filesystem>
+
+namespace bench {
+
+DorvEngine::DorvEngine(std::string dir, std::string boxName) : dir_(std::move(dir)), boxName_(std::move(boxName)) {
+    root_.init(executor_);
+    root_.registerAdapter<Ware>(std::make_shared<WareAdapter>());
+}
+
+DorvEngine::~DorvEngine() { close(); }
+
+void DorvEngine::open() { box_ = root_.openBox<Ware>(boxName_, dir_); }
+
+void DorvEngine::close() {
+    if (!box_.shared()) return;
+    box_.impl().close();
+    box_ = {};
+    executor_->runAll();
+}
+
+// Opening the box already decoded every record into it.
+std::size_t DorvEngine::loadAll(WareMap&) { return box_.length(); }
+
+void DorvEngine::put(const std::string& key, const WarePtr& ware) { box_.put(key, ware); }
+
+void DorvEngine::endTurn() { executor_->runAll(); }
+
+void DorvEngine::removeEverything() { box_.clear(); }
+
+WarePtr DorvEngine::get(const std::string& key) { return box_.get(key); }
+
+WarePtr DorvEngine::getAt(std::size_t index) { return box_.getAt(static_cast<int64_t>(index)); }
+
+std::size_t DorvEngine::scan(const std::function<void(const Ware&)>& visit) {
+    const auto wares = box_.values();
+    for (const auto& ware : wares) visit(*ware);
+    return wares.size();
+}
+
+int64_t DorvEngine::fileBytes() const {
+    return static_cast<int64_t>(std::filesystem::file_size(box_.impl().backend().path()));
+}
+
+}  // namespace bench

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "dorv/dorv_impl.h"
+#include "dorv/executor.h"
+#include "engine.h"
+
+namespace bench {
+
+// The record store: one box holding every record in memory, its file
+// flushed to disk at the end of each event-loop turn in which it was written.
+class DorvEngine final : public Engine {
+public:
+    DorvEngine(std::string dir, std::string boxName);
+    ~DorvEngine() override;
+
+    void open() override;
+    void close() override;
+    std::size_t loadAll(WareMap& into) override;
+    void put(const std::string& key, const WarePtr& ware) override;
+    void endTurn() override;
+    void removeEverything() override;
+    WarePtr get(const std::string& key) override;
+    WarePtr getAt(std::size_t index) override;
+    std::size_t scan(const std::function<void(const Ware&)>& visit) override;
+    int64_t fileBytes() const override;
+
+private:
+    std::string dir_;
+    std::string boxName_;
+    std::shared_ptr<dorv::ManualExecutor> executor_ = std::make_shared<dorv::ManualExecutor>();
+    dorv::DorvImpl root_;
+    dorv::Box<Ware> box_;
+};
+
+}  // namespace bench

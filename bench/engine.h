@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "ware.h"
+
+namespace bench {
+
+// Where an engine that does not keep its records in memory puts them when
+// the workload asks for every record in memory.
+using WareMap = std::unordered_map<std::string, WarePtr>;
+
+// One store under test, driven the way the shop drives its record store:
+// one committed write per put, reads of decoded records.
+class Engine {
+public:
+    virtual ~Engine() = default;
+
+    virtual void open() = 0;
+    virtual void close() = 0;
+    // Right after open: makes every record readable in memory, in `into`
+    // unless the engine holds them itself; gives how many there are.
+    virtual std::size_t loadAll(WareMap& into) = 0;
+
+    // One write, committed (in the operating system, not necessarily on disk) on return.
+    virtual void put(const std::string& key, const WarePtr& ware) = 0;
+    // The end of an event-loop turn: whatever the engine defers to it happens now.
+    virtual void endTurn() {}
+    virtual void removeEverything() = 0;
+
+    virtual WarePtr get(const std::string& key) = 0;
+    // The record at a position counted from 0.
+    virtual WarePtr getAt(std::size_t index) = 0;
+    // Whether getAt walks from the first record, so that only a sample of
+    // positional reads can be timed.
+    virtual bool positionalReadWalks() const { return false; }
+    // Visits every record in key order; gives how many.
+    virtual std::size_t scan(const std::function<void(const Ware&)>& visit) = 0;
+
+    // The engine's files together, as they stand.
+    virtual int64_t fileBytes() const = 0;
+};
+
+}  // namespace bench

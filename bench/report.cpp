@@ -1,0 +1,150 @@
+#include "report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+std::string grouped(double value) {
+    const std::string digits = std::to_string(static_cast<long long>(value + 0.5));
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// Counts characters, not bytes, so that "×", "≥" and "—" line up.
+std::size_t characters(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string padLeft(const std::string& s, std::size_t width) {
+    const std::size_t n = characters(s);
+    return n >= width ? s : std::string(width - n, ' ') + s;
+}
+
+std::string padRight(const std::string& s, std::size_t width) {
+    const std::size_t n = characters(s);
+    return n >= width ? s : s + std::string(width - n, ' ');
+}
+
+std::string label(Workload w, const Scale& s) {
+    switch (w) {
+        case W1: return "W1 " + grouped(s.records) + " puts";
+        case W2: return "W2 " + grouped(s.durablePuts) + " durable puts";
+        case W3: return "W3 reopen " + grouped(s.records) + " records";
+        case W4: return "W4 " + grouped(s.gets) + " random gets";
+        case W5: return "W5 " + std::to_string(s.scans) + " ordered full scans";
+        case W6: return "W6 " + grouped(s.replaces) + " random replaces";
+        case W7: return "W7 " + grouped(s.positionalReads) + " positional reads";
+        case W8: return "W8 delete all " + grouped(s.records);
+        default: return {};
+    }
+}
+
+double rate(const EngineResults& e, Workload w) { return e.workloads[w] ? e.workloads[w]->perSecond() : 0; }
+
+std::string bytes(int64_t n) { return n < 0 ? "—" : grouped(static_cast<double>(n)) + " B"; }
+
+void target(std::ostream& out, const std::string& goal, bool met, const std::string& numbers) {
+    out << "  " << padRight(goal, 55) << (met ? "met     " : "MISSED  ") << numbers << "\n";
+}
+
+// A target that is a ratio of two engines' rates in one workload.
+void ratioTarget(std::ostream& out, const std::string& goal, Workload w, const EngineResults& ours,
+                 const EngineResults& theirs, double atLeast, const char* unit) {
+    const double ratio = rate(ours, w) / rate(theirs, w);
+    target(out, goal, ratio >= atLeast,
+           fixed(ratio, 2) + "× (" + grouped(rate(ours, w)) + " vs " + grouped(rate(theirs, w)) + " " + unit + "/s)");
+}
+
+}  // namespace
+
+void printReport(std::ostream& out, const Scale& scale, const Results& r, const std::string& folder) {
+    const std::vector<const EngineResults*> engines = {&r.dorv, &r.sqliteNormal, &r.sqliteFull, &r.lmdb};
+    const std::vector<const EngineResults*> others = {&r.sqliteNormal, &r.sqliteFull, &r.lmdb};
+    constexpr std::size_t kLabel = 32, kColumn = 15;
+
+    out << "\nStore benchmark at scale " << scale.factor << ": " << grouped(scale.records)
+        << " ware-like records, values of " << fixed(r.averageValueBytes, 0)
+        << " bytes on average under 36-character UUID keys,\nin " << folder
+        << " (same disk as /tmp; removed afterwards).\n\n";
+
+    out << padRight("operations per second", kLabel);
+    for (const auto* e : engines) out << padLeft(e->name, kColumn);
+    out << padLeft("ratio", 9) << "\n";
+    for (int w = W1; w < kWorkloads; ++w) {
+        const auto workload = static_cast<Workload>(w);
+        out << padRight(label(workload, scale), kLabel);
+        for (const auto* e : engines) {
+            const auto& m = e->workloads[workload];
+            out << padLeft(m ? grouped(m->perSecond()) + (m->sampled ? "*" : " ") : "— ", kColumn);
+        }
+        double best = 0;
+        for (const auto* e : others) best = std::max(best, rate(*e, workload));
+        const bool comparable = best > 0 && r.dorv.workloads[workload];
+        out << padLeft(comparable ? fixed(rate(r.dorv, workload) / best, 2) + "×" : "—", 9) << "\n";
+    }
+    out << "ratio: dorv ÷ the best other engine in the row.\n\n";
+
+    out << padRight("longest single W6 write", kLabel);
+    for (const auto* e : engines)
+        out << padLeft(e->workloads[W6] ? fixed(e->longestWriteMs, 2) + " ms " : "— ", kColumn);
+    out << "\n" << padRight("files after W1", kLabel);
+    for (const auto* e : engines) out << padLeft(bytes(e->bytesFull) + " ", kColumn);
+    out << "\n" << padRight("files after W8", kLabel);
+    for (const auto* e : engines) out << padLeft(bytes(e->bytesEmpty) + " ", kColumn);
+    out << "\n\nTargets:\n";
+    ratioTarget(out, "W1 ≥ 3× SQLite WAL NORMAL, one transaction per put", W1, r.dorv, r.sqliteNormal, 3, "puts");
+    ratioTarget(out, "W2 ≥ 10× SQLite WAL FULL, one transaction per put", W2, r.dorv, r.sqliteFull, 10, "puts");
+    ratioTarget(out, "W3 no slower than SQLite loading the decoded records", W3, r.dorv, r.sqliteNormal, 1,
+                "records");
+    ratioTarget(out, "W4 at least as fast as LMDB", W4, r.dorv, r.lmdb, 1, "gets");
+    std::string atRecords = " at " + grouped(scale.records) + " records";
+    if (scale.records != Scale{}.records) atRecords += " (the target is set at 100,000)";
+    target(out, "W6 longest single write < 50 ms", r.dorv.longestWriteMs < 50,
+           fixed(r.dorv.longestWriteMs, 2) + " ms" + atRecords);
+
+    out << R"(
+Notes:
+  Every engine stores the same bytes, the ware encoded by the store's own writer and adapter,
+  and decodes each record it reads with that adapter; dorv hands out the records it holds.
+  Every put is one committed write, in the operating system on return: dorv appends one
+  frame with one write(); SQLite runs one transaction per put (an upsert into a rowid table
+  with a TEXT PRIMARY KEY; WAL, 128 MiB page cache); LMDB one write transaction per put.
+  SQLite's automatic WAL checkpoints (every 1000 pages, with their syncs) run inside its puts.
+  LMDB runs with MDB_NOSYNC everywhere but W2, where it syncs each commit (its default).
+  W1, W6, W8: dorv ends with one event-loop turn, whose fdatasync is inside the time.
+  W2: dorv puts all records in one turn and then runs that turn's flush (one fdatasync);
+      SQLite FULL and LMDB make each put durable by itself. SQLite NORMAL makes no commit
+      durable, so it has no W2; SQLite FULL runs only W2 (its reads are NORMAL's).
+  W3: from a closed store until every record is decoded in memory, the best of 3 rounds:
+      dorv opens its box; SQLite (SELECT key, value) and LMDB (a cursor walk) fill a
+      hash map by key. The files are in the page cache for every engine.
+  W4: random existing keys; LMDB renews one read transaction per get.
+  W5: counted in records visited; dorv Box::values(), SQLite ORDER BY key, LMDB a cursor.
+  W6: edited versions of random records, made untimed in batches; dorv's compactions run
+      inside the writes that trigger them, and so count in the longest write.
+  W7: random positions. dorv getAt in key order; SQLite the rowid trick (rowid = position
+      + 1, positions in insertion order: rowids stay 1..n while nothing is deleted); LMDB
+      keeps no counts, so a cursor steps MDB_NEXT from the first key to the position:
+      * only 1 in 100 of its reads is timed.
+  W8: counted in records deleted; each engine's own way to empty its store: dorv
+      Box::clear() (truncates the file), SQLite DELETE FROM without a WHERE, LMDB mdb_drop.
+)";
+}
+
+}  // namespace bench

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "results.h"
+
+namespace bench {
+
+// The table of operations per second, the targets met or missed, and notes
+// on what each engine did in each workload.
+void printReport(std::ostream& out, const Scale& scale, const Results& results, const std::string& folder);
+
+}  // namespace bench

@@ -1,0 +1,90 @@
+// Does the same work on the record store, SQLite and LMDB and prints one
+// table of operations per second with the store's targets.
+//
+//   store_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "dorv_engine.h"
+#include "lmdb_engine.h"
+#include "report.h"
+#include "sqlite_engine.h"
+#include "temp_folder.h"
+#include "ware_codec.h"
+#include "workload_runner.h"
+
+namespace {
+
+constexpr uint64_t kSeed = 20240601;
+
+double parseScale(int argc, char** argv) {
+    double factor = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--scale" && i + 1 < argc) {
+            factor = std::strtod(argv[++i], nullptr);
+        } else {
+            std::cerr << "usage: store_bench [--scale FACTOR]\n";
+            std::exit(arg == "--help" ? 0 : 2);
+        }
+    }
+    if (!(factor > 0 && factor <= 10)) {
+        std::cerr << "store_bench: --scale takes a factor above 0 and at most 10\n";
+        std::exit(2);
+    }
+    return factor;
+}
+
+double averageValueBytes(const bench::WareCodec& codec, std::size_t records) {
+    const auto keys = bench::uuidKeys(std::min<std::size_t>(records, 1000), kSeed);
+    double total = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        total += static_cast<double>(codec.encode(bench::makeWare(keys[i], i)).position());
+    return total / static_cast<double>(keys.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace bench;
+    const Scale scale = Scale::times(parseScale(argc, argv));
+    try {
+        const TempFolder folder("store-bench-");
+        const WareCodec codec;
+        WorkloadRunner runner(scale, kSeed);
+        Results results;
+        results.averageValueBytes = averageValueBytes(codec, scale.records);
+        std::cerr << "Running in " << folder.path() << "\n";
+        {
+            DorvEngine engine(folder / "dorv", "wares");
+            runner.runMain(engine, results.dorv);
+        }
+        {
+            DorvEngine engine(folder / "dorv", "durable_wares");
+            runner.runDurable(engine, results.dorv);
+        }
+        {
+            SqliteEngine engine(folder / "normal.db", SqliteEngine::Sync::Normal, codec);
+            runner.runMain(engine, results.sqliteNormal);
+        }
+        {
+            SqliteEngine engine(folder / "full.db", SqliteEngine::Sync::Full, codec);
+            runner.runDurable(engine, results.sqliteFull);
+        }
+        {
+            LmdbEngine engine(folder / "lmdb", false, codec);
+            runner.runMain(engine, results.lmdb);
+        }
+        {
+            LmdbEngine engine(folder / "lmdb-synced", true, codec);
+            runner.runDurable(engine, results.lmdb);
+        }
+        printReport(std::cout, scale, results, folder.path());
+    } catch (const std::exception& e) {
+        std::cerr << "store_bench: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

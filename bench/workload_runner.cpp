@@ -1,0 +1,180 @@
+#include "workload_runner.h"
+
+#include <chrono>
+#include <iostream>
+#include <limits>
+#include <random>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::vector<uint32_t> randomIndexes(std::size_t count, std::size_t below, std::mt19937_64& random) {
+    std::uniform_int_distribution<uint32_t> pick(0, static_cast<uint32_t>(below - 1));
+    std::vector<uint32_t> out(count);
+    for (auto& i : out) i = pick(random);
+    return out;
+}
+
+// W6 makes its new record versions in untimed batches of this many, so the
+// edited records need not all be in memory at once.
+constexpr std::size_t kReplaceBatch = 10'000;
+constexpr int kReopenRounds = 3;
+// Share of the positional reads timed on an engine that walks to a position.
+constexpr std::size_t kWalkSampleDivisor = 100;
+
+void report(const std::string& engine, const char* workload, const Measurement& m) {
+    std::cerr << "  " << engine << " " << workload << ": " << m.operations << " operations in " << m.seconds
+              << " s\n";
+}
+
+}  // namespace
+
+WorkloadRunner::WorkloadRunner(const Scale& scale, uint64_t seed) : scale_(scale) {
+    keys_ = uuidKeys(scale.records + scale.durablePuts, seed);
+    std::mt19937_64 random(seed + 1);
+    getOrder_ = randomIndexes(scale.gets, scale.records, random);
+    replaceOrder_ = randomIndexes(scale.replaces, scale.records, random);
+    positions_ = randomIndexes(scale.positionalReads, scale.records, random);
+}
+
+void WorkloadRunner::expect(bool holds, const char* what) {
+    if (!holds) throw std::runtime_error(std::string("benchmark check failed: ") + what);
+}
+
+void WorkloadRunner::runMain(Engine& engine, EngineResults& out) {
+    const auto run = [&](Workload w, const char* label, Measurement m) {
+        report(out.name, label, m);
+        out.workloads[w] = m;
+    };
+    engine.open();
+    run(W1, "W1", putAll(engine, 0, scale_.records));
+    out.bytesFull = engine.fileBytes();
+    run(W3, "W3", reopen(engine));
+    run(W4, "W4", getRandom(engine));
+    run(W5, "W5", scanAll(engine));
+    run(W6, "W6", replaceRandom(engine, out.longestWriteMs));
+    run(W7, "W7", readPositions(engine));
+    run(W8, "W8", removeEverything(engine));
+    out.bytesEmpty = engine.fileBytes();
+    engine.close();
+}
+
+void WorkloadRunner::runDurable(Engine& engine, EngineResults& out) {
+    engine.open();
+    out.workloads[W2] = putAll(engine, scale_.records, scale_.durablePuts);
+    report(out.name, "W2", *out.workloads[W2]);
+    engine.close();
+}
+
+// W1 and W2: one put per record, then the end of the turn. W2 takes keys
+// that W1 never uses, so each engine's two stores stay apart.
+Measurement WorkloadRunner::putAll(Engine& engine, std::size_t first, std::size_t count) {
+    std::vector<WarePtr> wares;
+    wares.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) wares.push_back(makeWare(keys_[first + i], first + i));
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < count; ++i) engine.put(keys_[first + i], wares[i]);
+    engine.endTurn();
+    return {count, secondsSince(start)};
+}
+
+// W3: from a closed store to every record decoded in memory. One round is
+// short enough for a busy machine to blur it, so the best round counts.
+Measurement WorkloadRunner::reopen(Engine& engine) {
+    Measurement best{scale_.records, std::numeric_limits<double>::infinity()};
+    for (int round = 0; round < kReopenRounds; ++round) {
+        engine.close();
+        WareMap loaded;
+        const auto start = Clock::now();
+        engine.open();
+        const std::size_t count = engine.loadAll(loaded);
+        best.seconds = std::min(best.seconds, secondsSince(start));
+        expect(count == scale_.records, "W3 loaded a wrong number of records");
+    }
+    return best;
+}
+
+Measurement WorkloadRunner::getRandom(Engine& engine) {
+    const auto start = Clock::now();
+    for (uint32_t i : getOrder_) {
+        const WarePtr ware = engine.get(keys_[i]);
+        expect(ware && ware->id == keys_[i], "W4 read a wrong record");
+    }
+    return {getOrder_.size(), secondsSince(start)};
+}
+
+// W5: counted in records visited.
+Measurement WorkloadRunner::scanAll(Engine& engine) {
+    std::size_t visited = 0;
+    const auto start = Clock::now();
+    for (std::size_t s = 0; s < scale_.scans; ++s) {
+        std::size_t withId = 0;
+        const std::size_t n = engine.scan([&withId](const Ware& ware) { withId += !ware.id.empty(); });
+        expect(n == scale_.records && withId == n, "W5 scanned a wrong number of records");
+        visited += n;
+    }
+    return {visited, secondsSince(start)};
+}
+
+Measurement WorkloadRunner::replaceRandom(Engine& engine, double& longestWriteMs) {
+    double seconds = 0;
+    Clock::duration longest{};
+    std::vector<WarePtr> edited;
+    for (std::size_t done = 0; done < replaceOrder_.size(); done += kReplaceBatch) {
+        const std::size_t end = std::min(replaceOrder_.size(), done + kReplaceBatch);
+        edited.clear();
+        for (std::size_t r = done; r < end; ++r) {
+            const uint32_t k = replaceOrder_[r];
+            edited.push_back(makeWare(keys_[k], k, 1 + static_cast<int>(r % 1000)));
+        }
+        const auto batchStart = Clock::now();
+        for (std::size_t r = done; r < end; ++r) {
+            const auto writeStart = Clock::now();
+            engine.put(keys_[replaceOrder_[r]], edited[r - done]);
+            longest = std::max(longest, Clock::now() - writeStart);
+        }
+        seconds += secondsSince(batchStart);
+    }
+    const auto turnStart = Clock::now();
+    engine.endTurn();
+    seconds += secondsSince(turnStart);
+    const WarePtr last = engine.get(keys_[replaceOrder_.back()]);
+    expect(last && last->modified == edited.back()->modified, "W6 lost the last edit");
+    longestWriteMs = std::chrono::duration<double, std::milli>(longest).count();
+    return {replaceOrder_.size(), seconds};
+}
+
+Measurement WorkloadRunner::readPositions(Engine& engine) {
+    const bool sampled = engine.positionalReadWalks();
+    const std::size_t count =
+        sampled ? std::max<std::size_t>(1, positions_.size() / kWalkSampleDivisor) : positions_.size();
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < count; ++i) {
+        const WarePtr ware = engine.getAt(positions_[i]);
+        expect(ware && !ware->id.empty(), "W7 read a missing record");
+    }
+    return {count, secondsSince(start), sampled};
+}
+
+// W8: counted in records deleted.
+Measurement WorkloadRunner::removeEverything(Engine& engine) {
+    const auto start = Clock::now();
+    engine.removeEverything();
+    engine.endTurn();
+    const Measurement m{scale_.records, secondsSince(start)};
+    WareMap left;
+    engine.close();
+    engine.open();
+    expect(engine.loadAll(left) == 0, "W8 left records behind");
+    return m;
+}
+
+}  // namespace bench

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine.h"
+#include "results.h"
+
+namespace bench {
+
+// Runs the same workloads, with the same keys, records and random orders,
+// on every engine, and checks what each read gives back.
+class WorkloadRunner {
+public:
+    WorkloadRunner(const Scale& scale, uint64_t seed);
+
+    // W1 and W3 to W8 on an empty engine, in that order: each starts from
+    // the records the ones before left.
+    void runMain(Engine& engine, EngineResults& out);
+    // W2 on an empty engine.
+    void runDurable(Engine& engine, EngineResults& out);
+
+private:
+    Measurement putAll(Engine& engine, std::size_t first, std::size_t count);
+    Measurement reopen(Engine& engine);
+    Measurement getRandom(Engine& engine);
+    Measurement scanAll(Engine& engine);
+    Measurement replaceRandom(Engine& engine, double& longestWriteMs);
+    Measurement readPositions(Engine& engine);
+    Measurement removeEverything(Engine& engine);
+    static void expect(bool holds, const char* what);
+
+    Scale scale_;
+    std::vector<std::string> keys_;
+    std::vector<uint32_t> getOrder_;
+    std::vector<uint32_t> replaceOrder_;
+    std::vector<uint32_t> positions_;
+};
+
+}  // namespace bench
