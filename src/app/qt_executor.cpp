@@ -1,0 +1,11 @@
+#include "qt_executor.h"
+
+#include <QMetaObject>
+
+namespace app {
+
+void QtExecutor::post(std::function<void()> task) {
+    QMetaObject::invokeMethod(context_, std::move(task), Qt::QueuedConnection);
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#include "navigator.h"
+
+namespace app {
+
+Navigator::Navigator(const RouteTable& routes, QWidget* parent)
+    : QWidget(parent), routes_(routes), layout_(new QStackedLayout(this)) {}
+
+void Navigator::show(std::unique_ptr<Page> page, ResultCallback onResult) {
+    Page* raw = page.release();
+    raw->navigator_ = this;
+    layout_->addWidget(raw);
+    layout_->setCurrentWidget(raw);
+    stack_.push_back({raw, std::move(onResult)});
+    emit currentPageChanged(raw);
+}
+
+void Navigator::push(const QString& route, RouteArgument argument, ResultCallback onResult) {
+    show(routes_.build(route, argument), std::move(onResult));
+}
+
+void Navigator::replaceAll(const QString& route, RouteArgument argument) {
+    auto page = routes_.build(route, argument);
+    std::vector<Entry> below = std::move(stack_);
+    stack_.clear();
+    show(std::move(page), {});
+    for (auto& entry : below) {
+        layout_->removeWidget(entry.page);
+        entry.page->deleteLater();
+    }
+}
+
+void Navigator::pop(RouteResult result) {
+    if (stack_.size() <= 1) return;
+    pop(stack_.back().page, std::move(result));
+}
+
+void Navigator::pop(Page* page, RouteResult result) {
+    if (stack_.size() <= 1 || stack_.back().page != page) return;
+    Entry top = std::move(stack_.back());
+    stack_.pop_back();
+    layout_->removeWidget(top.page);
+    top.page->hide();
+    top.page->deleteLater();
+    layout_->setCurrentWidget(stack_.back().page);
+    emit currentPageChanged(stack_.back().page);
+    if (top.onResult) top.onResult(result);
+}
+
+Page* Navigator::currentPage() const { return stack_.empty() ? nullptr : stack_.back().page; }
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "page.h"
+
+#include <QMetaObject>
+
+#include "dorv/box_listenable.h"
+#include "navigator.h"
+
+namespace app {
+
+Page::Page(QString routeName, QWidget* parent) : QWidget(parent), routeName_(std::move(routeName)) {
+    setObjectName(routeName_);
+}
+
+Page::~Page() = default;
+
+void Page::watch(const std::shared_ptr<dorv::BoxImpl>& box) {
+    auto listenable = std::make_unique<dorv::BoxListenable>(box);
+    listenable->addListener([this] { scheduleRebuild(); });
+    listenables_.push_back(std::move(listenable));
+}
+
+void Page::scheduleRebuild() {
+    if (rebuildScheduled_) return;
+    rebuildScheduled_ = true;
+    // Queued on this page: a page that is gone by then is simply not rebuilt.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rebuildScheduled_ = false;
+            ++rebuilds_;
+            rebuild();
+        },
+        Qt::QueuedConnection);
+}
+
+void Page::closePage(RouteResult result) {
+    if (navigator_) navigator_->pop(this, std::move(result));
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "route_argument.h"
+
+namespace dorv {
+class BoxImpl;
+class BoxListenable;
+}  // namespace dorv
+
+namespace app {
+
+class Navigator;
+
+// A screen reached by route name. It follows the boxes and holders it
+// watches with one rebuild per event-loop turn, however many changes arrive.
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    explicit Page(QString routeName, QWidget* parent = nullptr);
+    ~Page() override;
+
+    const QString& routeName() const { return routeName_; }
+    Navigator* navigator() const { return navigator_; }
+
+    void watch(const std::shared_ptr<dorv::BoxImpl>& box);
+    template <class Holder>
+    void watchHolder(Holder* holder) {
+        connect(holder, &Holder::changed, this, &Page::scheduleRebuild);
+    }
+    void scheduleRebuild();
+    int rebuildCount() const { return rebuilds_; }
+
+protected:
+    // Refreshes data and labels; editors are kept, not made anew.
+    virtual void rebuild() {}
+    // Closes this page and hands the result to whoever opened it.
+    void closePage(RouteResult result = {});
+
+private:
+    friend class Navigator;
+
+    QString routeName_;
+    Navigator* navigator_ = nullptr;
+    std::vector<std::unique_ptr<dorv::BoxListenable>> listenables_;
+    bool rebuildScheduled_ = false;
+    int rebuilds_ = 0;
+};
+
+}  // namespace app
