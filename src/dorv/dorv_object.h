@@ -19,7 +19,7 @@ class DorvObject : public std::enable_shared_from_this<DorvObject> {
 public:
     DorvObject() = default;
     // A copy is a new record: it lives in no box until it is put.
-    DorvObject(const DorvObject&) {}
+    DorvObject(const DorvObject&) : std::enable_shared_from_this<DorvObject>() {}
     DorvObject& operator=(const DorvObject&) { return *this; }
     virtual ~DorvObject() = default;
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// Registers every record adapter and opens the eleven boxes, one after the
+// other, in the database folder. Throws on the first box that cannot be
+// opened (a damaged box, or one held by another running copy).
+void openStore(const QString& databaseFolder);
+
+// What to tell the user when the store cannot be opened.
+QString storeFailureMessage(const std::exception& error);
+
+}  // namespace app
