@@ -5,6 +5,7 @@
 #include "cash.h"
 #include "cheque.h"
 #include "customer.h"
+#include "database_dorv.h"
 #include "ledger.h"
 #include "note_dorv.h"
 #include "notice.h"
@@ -27,6 +28,7 @@ void registerRecordAdapters(dorv::TypeRegistryImpl& registry) {
     registry.registerAdapter<Ledger>(std::make_shared<LedgerAdapter>());
     registry.registerAdapter<Cash>(std::make_shared<CashAdapter>());
     registry.registerAdapter<NoteDorv>(std::make_shared<NoteDorvAdapter>());
+    registry.registerAdapter<DatabaseDorv>(std::make_shared<DatabaseDorvAdapter>());
     registry.registerAdapter<Notice>(std::make_shared<NoticeAdapter>());
     registry.registerAdapter<Bug>(std::make_shared<BugAdapter>());
     registry.registerAdapter<Payment>(std::make_shared<PaymentAdapter>());

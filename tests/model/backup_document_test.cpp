@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "account_fixtures.h"
+#include "model/database_dorv.h"
+#include "model/record_error.h"
+#include "stored_fields.h"
+
+using namespace model;
+using fixtures::kDate;
+using fixtures::kLater;
+
+namespace {
+
+Ware ware(std::string id) {
+    Ware w;
+    w.wareName = "چای";
+    w.unit = "بسته";
+    w.category = "نوشیدنی";
+    w.cost = 1500;
+    w.sale = 2000.5;
+    w.quantity = 3.0;
+    w.date = kDate;
+    w.modifiedDate = kLater;
+    w.wareID = std::move(id);
+    return w;
+}
+
+NoteDorv note(std::string id) {
+    NoteDorv n;
+    n.title = "خرید";
+    n.subTitle = "شیر";
+    n.deadline = kLater;
+    n.registrationDate = kDate;
+    n.noteId = std::move(id);
+    return n;
+}
+
+Bill keyedBill(std::string id) {
+    Bill b = fixtures::bill({fixtures::line(2000, 3, 9)}, std::vector{fixtures::payment("cash", 500, "p-b")});
+    b.billId = std::move(id);
+    b.modifiedDate = kLater;
+    b.deliveryDate = kLater;
+    return b;
+}
+
+DatabaseDorv fullDocument() {
+    Ledger account = fixtures::ledger({fixtures::line(100, 2)}, std::vector{fixtures::payment("card", 50, "p-l")},
+                                      {keyedBill("b-in")});
+    account.modifiedDate = kLater;
+    User older = fixtures::person("Vod");
+    older.userId = "u-2";
+    older.phoneNumbers = std::vector<std::string>{"0912"};
+
+    DatabaseDorv d;
+    d.ledgers = std::vector{account};
+    d.bills = std::vector{keyedBill("b-1"), keyedBill("b-2")};
+    d.customers = std::vector{fixtures::person("Mina"), older};
+    d.wares = std::vector{ware("w-1")};
+    d.notes = std::vector{note("n-1")};
+    d.expenses = std::vector{fixtures::payment("other", 70, "e-1")};
+    d.databaseId = "db-7";
+    return d;
+}
+
+std::vector<std::string> idsOf(const std::vector<Ledger>& ledgers) {
+    std::vector<std::string> out;
+    for (const auto& l : ledgers) out.push_back(*l.ledgerId);
+    return out;
+}
+
+bool isTimeBasedId(const std::string& id) { return id.size() == 36 && id[14] == '1'; }
+
+template <class T>
+void throughOwnJson(std::optional<std::vector<T>>& records) {
+    if (records)
+        for (auto& r : *records) r = T::fromMap(r.toMap());
+}
+
+// The document as JSON keeps of it: each record as its own JSON form keeps
+// it, and an expense list, empty when there was none.
+Json keptByJson(DatabaseDorv d) {
+    throughOwnJson(d.ledgers);
+    throughOwnJson(d.bills);
+    throughOwnJson(d.customers);
+    throughOwnJson(d.wares);
+    throughOwnJson(d.notes);
+    throughOwnJson(d.expenses);
+    if (!d.expenses) d.expenses = std::vector<Payment>{};
+    return d.toMap();
+}
+
+}  // namespace
+
+TEST(BackupDocument, RoundTripsThroughItsStoredAndJsonForms) {
+    const std::vector<std::pair<const char*, DatabaseDorv>> cases{{"full", fullDocument()}, {"new", DatabaseDorv()}};
+    for (const auto& [name, document] : cases) {
+        SCOPED_TRACE(name);
+        const auto bytes = stored_form::bytesOf(document);
+        EXPECT_EQ(stored_form::bytesOf(stored_form::read<DatabaseDorv>(bytes)), bytes);
+        EXPECT_FALSE(stored_form::read<DatabaseDorv>(bytes).expenses.has_value()) << "expenses are not stored";
+
+        const DatabaseDorv back = DatabaseDorv::fromJson(document.toJson());
+        EXPECT_EQ(back.toMap(), keptByJson(document));
+        EXPECT_EQ(DatabaseDorv::fromMap(back.toMap()).toMap(), back.toMap()) << "stable from then on";
+    }
+    // Records keep what their own JSON form keeps: the account its payments and bill.
+    const DatabaseDorv back = DatabaseDorv::fromJson(fullDocument().toJson());
+    EXPECT_EQ(back.ledgers->at(0).payments->size(), 1u);
+    EXPECT_EQ(back.ledgers->at(0).bills->at(0).billId, "b-in");
+    EXPECT_EQ(back.customers->at(1).phoneNumbers, std::vector<std::string>{"0912"});
+    EXPECT_EQ(back.expenses->at(0).paymentId, "e-1");
+}
+
+TEST(BackupDocument, NewDocumentFormsPinKeyOrderAndFields) {
+    EXPECT_EQ(DatabaseDorv().toJson(), R"({"ledgers":[],"bills":[],"customers":[],"wares":[],"notes":[],)"
+                                       R"("expenses":null,"databaseId":"09000000000"})");
+    const stored_form::Fields expected{{0, dorv::List{}}, {1, dorv::List{}}, {2, dorv::List{}},
+                                       {3, dorv::List{}}, {4, dorv::List{}}, {5, "09000000000"}};
+    EXPECT_EQ(stored_form::bytesOf(DatabaseDorv()), stored_form::handMade(12, expected));
+}
+
+TEST(BackupDocument, ReadsMissingListsAsEmptyAndOlderAccountsUnderCredits) {
+    const DatabaseDorv empty = DatabaseDorv::fromJson("{}");
+    EXPECT_TRUE(empty.ledgers->empty() && empty.bills->empty() && empty.customers->empty() && empty.wares->empty() &&
+                empty.notes->empty());
+    ASSERT_TRUE(empty.expenses.has_value());
+    EXPECT_TRUE(empty.expenses->empty());
+    EXPECT_EQ(empty.databaseId, "");
+
+    const auto account = [](const char* id) {
+        Ledger l = fixtures::ledger({}, std::vector<Payment>{});
+        l.ledgerId = id;
+        return Json::array({l.toMap()});
+    };
+    struct Case {
+        const char* name;
+        Json map;
+        std::vector<std::string> ids;
+    };
+    const std::vector<Case> cases{
+        {"credits only", {{"credits", account("older")}}, {"older"}},
+        {"both: ledgers wins", {{"credits", account("older")}, {"ledgers", account("newer")}}, {"newer"}},
+        {"ledgers null", {{"ledgers", nullptr}, {"credits", account("older")}}, {"older"}},
+        {"neither", Json::object(), {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(idsOf(*DatabaseDorv::fromMap(c.map).ledgers), c.ids) << c.name;
+}
+
+// Restoring puts every record under its id: one without an id, or with one
+// no key can hold, must get a fresh id of its own instead of landing on
+// another record.
+TEST(BackupDocument, RecordsWithoutAUsableIdGetFreshDistinctIds) {
+    Json olderCustomer{{"firstName", "Vod"}, {"date", "2024-03-20T14:05:09.120"}};
+    const Json newCustomer = fixtures::person("Mina").toMap();
+    struct List {
+        const char* key;
+        const char* idKey;
+        Json element;
+        std::function<std::vector<std::optional<std::string>>(const DatabaseDorv&)> ids;
+    };
+    const auto idsBy = [](auto list, auto id) {
+        return [list, id](const DatabaseDorv& d) {
+            std::vector<std::optional<std::string>> out;
+            for (const auto& r : *(d.*list)) out.push_back(r.*id);
+            return out;
+        };
+    };
+    const std::vector<List> lists{
+        {"ledgers", "ledgerId", fixtures::ledger({}, {}).toMap(), idsBy(&DatabaseDorv::ledgers, &Ledger::ledgerId)},
+        {"bills", "billId", keyedBill("x").toMap(), idsBy(&DatabaseDorv::bills, &Bill::billId)},
+        // A user map without an id reads as "0", which every such user would share.
+        {"customers", "userId", newCustomer, idsBy(&DatabaseDorv::customers, &User::userId)},
+        {"customers", "customerId", olderCustomer, idsBy(&DatabaseDorv::customers, &User::userId)},
+        {"wares", "wareID", ware("x").toMap(), idsBy(&DatabaseDorv::wares, &Ware::wareID)},
+        {"notes", "noteId", note("x").toMap(), idsBy(&DatabaseDorv::notes, &NoteDorv::noteId)},
+        {"expenses", "paymentId", fixtures::payment("other", 1).toMap(),
+         idsBy(&DatabaseDorv::expenses, &Payment::paymentId)},
+    };
+    std::string persian254, persian256;
+    for (int i = 0; i < 127; ++i) persian254 += "ی";
+    persian256 = persian254 + "ی";
+    // The id each element carries (none: the key is left out) and whether it is kept.
+    const std::vector<std::pair<std::optional<Json>, bool>> idCases{
+        {std::nullopt, false},      {Json(nullptr), false},      {Json(""), false},
+        {Json(std::string(256, 'a')), false}, {Json(persian256), false},
+        {Json(std::string(255, 'a')), true},  {Json(persian254), true}, {Json("0"), true},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(std::string(list.key) + " by " + list.idKey);
+        Json elements = Json::array();
+        for (const auto& [id, kept] : idCases) {
+            Json e = list.element;
+            e.erase("userId");
+            e.erase(list.idKey);
+            if (id) e[list.idKey] = *id;
+            elements.push_back(e);
+        }
+        const auto ids = list.ids(DatabaseDorv::fromMap({{list.key, elements}}));
+        ASSERT_EQ(ids.size(), idCases.size());
+        std::set<std::string> fresh;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            ASSERT_TRUE(ids[i].has_value()) << i;
+            if (idCases[i].second) {
+                EXPECT_EQ(Json(*ids[i]), *idCases[i].first) << i;
+            } else {
+                EXPECT_TRUE(isTimeBasedId(*ids[i])) << i << ": " << *ids[i];
+                fresh.insert(*ids[i]);
+            }
+        }
+        EXPECT_EQ(fresh.size(), 5u) << "fresh ids are distinct";
+    }
+    // The records' own readers keep what they read: deep copies rely on it.
+    EXPECT_EQ(Bill::fromMap(keyedBill("").toMap()).billId, "");
+}
+
+TEST(BackupDocument, BadInputFailsWithARecordError) {
+    Ledger withoutId = fixtures::ledger({}, {});
+    withoutId.ledgerId.reset();
+    DatabaseDorv unwritable;
+    unwritable.ledgers = std::vector{withoutId};
+    DatabaseDorv withoutDatabaseId;
+    withoutDatabaseId.databaseId.reset();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"not JSON", [] { DatabaseDorv::fromJson("{\"bills\":"); }},
+        {"not an object", [] { DatabaseDorv::fromJson("[]"); }},
+        {"a list that is a map", [] { DatabaseDorv::fromJson(R"({"bills":{}})"); }},
+        {"older accounts not a list", [] { DatabaseDorv::fromJson(R"({"credits":"x"})"); }},
+        {"an element that is not a map", [] { DatabaseDorv::fromJson(R"({"wares":[1]})"); }},
+        {"database id not text", [] { DatabaseDorv::fromJson(R"({"databaseId":9})"); }},
+        {"a nested record that fails", [] { DatabaseDorv::fromJson(R"({"expenses":[{"amount":1}]})"); }},
+        {"a nested record that cannot be written", [unwritable] { unwritable.toMap(); }},
+        {"the same, stored", [unwritable] { stored_form::bytesOf(unwritable); }},
+        {"no database id, stored", [withoutDatabaseId] { stored_form::bytesOf(withoutDatabaseId); }},
+    };
+    for (const auto& [name, run] : cases) EXPECT_THROW(run(), RecordError) << name;
+}
