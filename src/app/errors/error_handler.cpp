@@ -1,0 +1,153 @@
+#include "error_handler.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <stdexcept>
+
+#include "app/files/file_helpers.h"
+#include "model/iso_date.h"
+#include "model/uuid.h"
+#include "app/paths/address.h"
+#include "secret_filter.h"
+#include "services/dorv_boxes.h"
+#include "app/ui_context.h"
+
+namespace app {
+
+namespace {
+
+const QString kCreateFailedTitle = QStringLiteral("خطا در ساختن فایل گزارش خطاها");
+const QString kCopyFailedTitle = QStringLiteral("خطا در کپی کردن فایل گزارش خطاها");
+
+QString textOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+std::optional<QString> safe(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    return withoutSecrets(*text);
+}
+
+QString orNull(const std::optional<QString>& text) { return text.value_or(QStringLiteral("null")); }
+
+std::optional<std::string> stored(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    return text->toStdString();
+}
+
+void storeEntry(const std::optional<QString>& title, const std::optional<QString>& errorText,
+                const std::optional<QString>& directory, const std::optional<QString>& stacktrace) {
+    model::Bug bug;
+    bug.title = stored(title);
+    bug.errorText = stored(errorText);
+    bug.count = 1;
+    bug.directory = stored(directory);
+    bug.bugDate = model::now();
+    bug.bugId = model::Uuid::v1();
+    bug.stacktrace = stored(stacktrace);
+    const std::string key = *bug.bugId;
+    services::DorvBoxes::getBugs().put(key, std::make_shared<const model::Bug>(std::move(bug)));
+}
+
+QString stampOf(const QDateTime& time) {
+    const QDate d = time.date();
+    const QTime t = time.time();
+    return QString::asprintf("%04d%02d%02d-%02d%02d%02d", d.year(), d.month(), d.day(),
+                             t.hour() == 0 ? 24 : t.hour(), t.minute(), t.second());
+}
+
+model::Json exportDocument(const QString& appVersion) {
+    model::Json bugList = model::Json::array();
+    for (const auto& bug : services::DorvBoxes::getBugs().values())
+        if (bug) bugList.push_back(bug->toMap());
+    model::Json doc = model::Json::object();
+    doc["appVersion"] = appVersion.toStdString();
+    doc["device"] = getDeviceInfo().toMap();
+    doc["bugList"] = std::move(bugList);
+    return doc;
+}
+
+void writeUtf8(const QString& path, const std::string& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(text.data(), static_cast<qint64>(text.size())) ==
+                             static_cast<qint64>(text.size()) &&
+                         file.commit();
+    if (!written) throw std::runtime_error(("cannot write " + path + ": " + file.errorString()).toStdString());
+}
+
+}  // namespace
+
+void ErrorHandler::errorManger(UiContext* context, const std::exception_ptr& error, const ErrorDetails& details) {
+    const auto directory = context ? context->pageRouteName() : std::nullopt;
+    const auto title = safe(details.title);
+    const auto errorText = safe(details.errorText ? details.errorText
+                                                  : error ? std::optional(textOf(error)) : std::nullopt);
+    const auto stacktrace = safe(details.stacktrace);
+    qDebug().noquote() << "title: " + orNull(title);
+    qDebug().noquote() << "error route :" + orNull(safe(details.route ? details.route : directory));
+    qDebug().noquote() << "error content :" + orNull(errorText);
+    qDebug().noquote() << "stacktrace :" + orNull(stacktrace);
+    try {
+        storeEntry(title, errorText, directory, stacktrace);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "the error entry could not be stored:" << e.what();
+    } catch (...) {
+        qWarning().noquote() << "the error entry could not be stored";
+    }
+    if (details.showSnackbar && context) showSnackBar(*context, title.value_or(QString()), SnackType::error);
+}
+
+ErrorHandler::ErrorHandler() : ErrorHandler(QDateTime::currentDateTime()) {}
+
+ErrorHandler::ErrorHandler(const QDateTime& startedAt) : dateStamp_(stampOf(startedAt)) {}
+
+QString ErrorHandler::outPutName() const { return "tarvo-" + dateStamp_ + "-errors.json"; }
+
+std::optional<QString> ErrorHandler::_createErrorFile(UiContext* context, const QString& appVersion) const {
+    try {
+        const QString path = QDir(AppPaths::documentsRoot()).filePath(outPutName());
+        // Older entries may hold text that is not valid UTF-8; it is replaced rather than failing the export.
+        writeUtf8(path, exportDocument(appVersion).dump(-1, ' ', false, model::Json::error_handler_t::replace));
+        return path;
+    } catch (...) {
+        errorManger(context, std::current_exception(), {.showSnackbar = true, .title = kCreateFailedTitle});
+        return std::nullopt;
+    }
+}
+
+ShareOutcome ErrorHandler::shareErrors(UiContext* context, const QString& appVersion,
+                                       const PathPicker& chooseFolder) const {
+    const auto file = _createErrorFile(context, appVersion);
+    if (!file) return ShareOutcome::failed;
+    const auto folder = chooseFolder();
+    if (!folder) return ShareOutcome::cancelled;
+    const QString target = QDir(*folder).filePath(outPutName());
+    QFile source(*file);
+    if (source.copy(target)) return ShareOutcome::copied;
+    const auto failure = std::runtime_error(("cannot copy to " + target + ": " + source.errorString()).toStdString());
+    errorManger(context, std::make_exception_ptr(failure), {.showSnackbar = true, .title = kCopyFailedTitle});
+    return ShareOutcome::failed;
+}
+
+bool guard(UiContext* context, const QString& title, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (...) {
+        ErrorHandler::errorManger(context, std::current_exception(), {.showSnackbar = true, .title = title});
+        return false;
+    }
+}
+
+}  // namespace app

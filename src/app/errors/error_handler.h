@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "app/files/pickers.h"
+
+namespace app {
+
+class UiContext;
+
+// What is known about one failure besides the error itself.
+struct ErrorDetails {
+    std::optional<QString> errorText = {};   // stands in for the error's own text everywhere
+    std::optional<QString> route = {};       // where it happened; printed only
+    bool showSnackbar = false;               // show the title as an error bar; needs a context
+    std::optional<QString> stacktrace = {};
+    std::optional<QString> title = {};
+};
+
+enum class ShareOutcome { copied, cancelled, failed };
+
+// The one recorder of failures, and the export of what it recorded.
+class ErrorHandler {
+public:
+    // Prints a diagnostic, puts an entry into "bug_db" and, when asked and a
+    // context is given, shows the title as an error bar. `error` may be null.
+    // Never throws: a failure to store the entry is only printed.
+    static void errorManger(UiContext* context, const std::exception_ptr& error, const ErrorDetails& details = {});
+
+    // One export, named after the moment it started.
+    ErrorHandler();
+    explicit ErrorHandler(const QDateTime& startedAt);
+
+    // "yyyyMMdd-kkmmss": the hour runs from 01 to 24, so the first hour after
+    // midnight is 24.
+    const QString& dateStamp() const { return dateStamp_; }
+    // "tarvo-<stamp>-errors.json".
+    QString outPutName() const;
+
+    // Writes the export into the documents folder and yields its path. A
+    // failure is recorded and shown on the context's page; it yields none.
+    std::optional<QString> _createErrorFile(UiContext* context, const QString& appVersion) const;
+    // Writes the export, then copies it into the folder the user chooses.
+    // The file in the documents folder stays in every case.
+    ShareOutcome shareErrors(UiContext* context, const QString& appVersion,
+                             const PathPicker& chooseFolder = chooseDirectory) const;
+
+private:
+    QString dateStamp_;
+};
+
+// Runs a user action; whatever it throws is recorded under the title and
+// shown as an error bar on the context's page. True when the action completed.
+bool guard(UiContext* context, const QString& title, const std::function<void()>& action);
+
+}  // namespace app

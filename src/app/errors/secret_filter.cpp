@@ -1,0 +1,40 @@
+#include "secret_filter.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace app {
+
+namespace {
+
+const QString kMask = QStringLiteral("***");
+
+struct Rule {
+    QRegularExpression pattern;
+    QString replacement;
+};
+
+const std::array<Rule, 4>& rules() {
+    constexpr auto caseless = QRegularExpression::CaseInsensitiveOption;
+    static const std::array<Rule, 4> table{{
+        // A secret-like name (client_secret, access_token, new_password, ...),
+        // then ":" or "=" (after a closing quote in JSON), then a quoted or bare value.
+        {QRegularExpression(R"(\b(\w*(?:password|passwd|pwd|secret|token|otp|api_?key))(["']?\s*[:=]\s*)("[^"]*"|'[^']*'|[^\s&,;]+))",
+                            caseless),
+         "\\1\\2" + kMask},
+        {QRegularExpression(R"(([?&]code=)[^&#\s]+)", caseless), "\\1" + kMask},
+        {QRegularExpression(R"(\b(bearer)\s+[A-Za-z0-9._~+/=-]+)", caseless), "\\1 " + kMask},
+        {QRegularExpression(R"(\$pbkdf2-sha256\$\S+)"), kMask},
+    }};
+    return table;
+}
+
+}  // namespace
+
+QString withoutSecrets(const QString& text) {
+    QString out = text;
+    for (const auto& rule : rules()) out.replace(rule.pattern, rule.replacement);
+    return out;
+}
+
+}  // namespace app

@@ -1,0 +1,20 @@
+#include "pickers.h"
+
+#include <QFileDialog>
+
+namespace app {
+
+namespace {
+
+std::optional<QString> chosen(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+}  // namespace
+
+std::optional<QString> pickFileWithDialog() { return chosen(QFileDialog::getOpenFileName()); }
+
+std::optional<QString> chooseDirectory() { return chosen(QFileDialog::getExistingDirectory()); }
+
+}  // namespace app

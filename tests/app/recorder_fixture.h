@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtGlobal>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/paths/address.h"
+#include "app/ui_context.h"
+#include "model/record_adapters.h"
+#include "services/box_names.h"
+#include "services/dorv_boxes.h"
+
+// A page context that remembers the bars it was asked to show.
+class FakeContext : public app::UiContext {
+public:
+    explicit FakeContext(std::optional<QString> route) : route_(std::move(route)) {}
+    std::optional<QString> pageRouteName() const override { return route_; }
+    void queueSnackBar(const QString& text, app::SnackType type) override { bars.emplace_back(text, type); }
+
+    std::vector<std::pair<QString, app::SnackType>> bars;
+
+private:
+    std::optional<QString> route_;
+};
+
+// Collects the diagnostic lines printed while it lives.
+class PrintedLines {
+public:
+    PrintedLines() {
+        lines_.clear();
+        previous_ = qInstallMessageHandler(&PrintedLines::collect);
+    }
+    ~PrintedLines() { qInstallMessageHandler(previous_); }
+    const QStringList& lines() const { return lines_; }
+
+private:
+    static void collect(QtMsgType, const QMessageLogContext&, const QString& line) { lines_ << line; }
+    static inline QStringList lines_;
+    QtMessageHandler previous_;
+};
+
+// A temporary documents folder and an open "bug_db", both fresh for each test.
+class RecorderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!dorv::Dorv().findAdapterForTypeId(model::ShopAdapter().typeId() + 32))
+            model::registerRecordAdapters(dorv::Dorv());
+        ASSERT_TRUE(dir_.isValid());
+        app::AppPaths::setDocumentsRoot(path("docs"));
+        bugs_ = dorv::Dorv().openBox<model::Bug>(services::box_names::kBugs, path("store").toStdString());
+    }
+    void TearDown() override { bugs_.impl().close(); }
+
+    QString path(const QString& relative) const { return dir_.path() + "/" + relative; }
+    std::vector<std::shared_ptr<const model::Bug>> entries() const { return bugs_.values(); }
+
+    dorv::Box<model::Bug> bugs_;
+
+private:
+    QTemporaryDir dir_;
+};
