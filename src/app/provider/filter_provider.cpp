@@ -1,0 +1,38 @@
+#include "filter_provider.h"
+
+namespace app {
+
+namespace {
+
+bool strictlyInside(const dorv::DateTime& moment, const Bounds<dorv::DateTime>& range) {
+    return moment.micros > range.lower.micros && moment.micros < range.upper.micros;
+}
+
+}  // namespace
+
+bool FilterProvider::compareData(const std::optional<dorv::DateTime>& dueDate, double payableAmount,
+                                 const dorv::DateTime& ledgerDate) const {
+    if (!dataFilter1(dueDate, payableAmount, ledgerDate)) return false;
+    return (buttonLogic.unsettled && payableAmount > 0) || (buttonLogic.settled && payableAmount == 0) ||
+           (buttonLogic.creditor && payableAmount < 0) || buttonLogic.showAll;
+}
+
+bool FilterProvider::dataFilter1(const std::optional<dorv::DateTime>& dueDate, double payableAmount,
+                                 const dorv::DateTime& ledgerDate) const {
+    const bool datePasses = !date || strictlyInside(ledgerDate, *date);
+    const bool duePasses = (due && dueDate) ? strictlyInside(*dueDate, *due) : (dueDate || !dueFilterOn);
+    const double tenth = payableAmount / 10;
+    const bool payablePasses = !payable || (tenth >= payable->lower && tenth <= payable->upper);
+    return datePasses && duePasses && payablePasses;
+}
+
+void FilterProvider::cleanFilterProvider() {
+    payable.reset();
+    date.reset();
+    due.reset();
+    dueFilterOn = false;
+    dateFilterOn = false;
+    buttonLogic = kAnyPayable;
+}
+
+}  // namespace app

@@ -1,0 +1,134 @@
+#include "user_provider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include "map_entry.h"
+#include "model/record_error.h"
+#include "services/dorv_boxes.h"
+
+namespace app {
+
+namespace {
+
+QString required(const std::optional<std::string>& field, const char* name) {
+    return QString::fromStdString(model::requireSet(field, "Shop", name));
+}
+
+std::optional<QString> optionalText(const std::optional<std::string>& field) {
+    return field ? std::optional(QString::fromStdString(*field)) : std::nullopt;
+}
+
+std::optional<PrinterDescription> printerFrom(const std::optional<dorv::Map>& map) {
+    return map ? std::optional(PrinterDescription::fromMap(*map)) : std::nullopt;
+}
+
+// Copies the one shop record, lets `change` edit the copy, and puts it back
+// at key 0. Anything but exactly that one record means start-up went wrong,
+// and writing would make a second record or lose the real one.
+void rewriteShop(const std::function<void(model::Shop&)>& change) {
+    const auto box = services::DorvBoxes::getShopInfo();
+    const auto stored = services::DorvBoxes::getShop();
+    if (box.length() != 1 || !stored)
+        throw std::runtime_error("shop_db must hold exactly one shop record, at key 0");
+    model::Shop shop = *stored;
+    change(shop);
+    services::DorvBoxes::putShop(shop);
+}
+
+}  // namespace
+
+const QString& UserProvider::currency() const {
+    return values_.useAlternativeCurrency ? values_.alternativeCurrency : values_.mainCurrency;
+}
+
+void UserProvider::getData(const model::Shop& shop) {
+    // Built aside so that a record that cannot be read changes nothing.
+    Values v = values_;
+    v.shopName = required(shop.shopName, "shopName");
+    v.address = required(shop.address, "address");
+    v.phoneNumber = required(shop.phoneNumber, "phoneNumber");
+    v.phoneNumber2 = required(shop.phoneNumber2, "phoneNumber2");
+    v.description = required(shop.description, "description");
+    v.logoPath = optionalText(shop.logoPath);
+    v.signaturePath = optionalText(shop.signaturePath);
+    v.stampPath = optionalText(shop.stampPath);
+    v.shopCode = required(shop.shopCode, "shopCode");
+    v.mainCurrency = required(shop.currency, "currency");
+    v.defaultTax = static_cast<int64_t>(std::trunc(model::requireSet(shop.defaultTax, "Shop", "defaultTax")));
+    v.fontFamily = QString::fromStdString(shop.fontFamily.value_or("Shabnam"));
+    v.printer = printerFrom(shop.printer);
+    v.printer2 = printerFrom(shop.printer2);
+    v.printTemplate = optionalText(shop.printTemplate);
+    v.activeUser = shop.activeUser;
+    v.appMode = optionalText(shop.appMode);
+    v.backupDirectory = optionalText(shop.backupDirectory);
+    if (shop.descriptions) v.descriptions = *shop.descriptions;
+    // Without a stored alternative, one already in use stays; otherwise the
+    // alternative follows the main currency. Read before the flag below.
+    if (shop.alternativeCurrency)
+        v.alternativeCurrency = QString::fromStdString(*shop.alternativeCurrency);
+    else if (!v.useAlternativeCurrency)
+        v.alternativeCurrency = v.mainCurrency;
+    v.currencyRates = shop.currencyRates;
+    v.useAlternativeCurrency = shop.useAlternativeCurrency.value_or(false);
+    v.listViewMode = QString::fromStdString(shop.listViewMode.value_or("modern"));
+    v.imageQuality = shop.imageQuality.value_or(30);
+    v.maxImageWidth = shop.maxImageWidth.value_or(700);
+    values_ = std::move(v);
+}
+
+void UserProvider::setFontFromDorv() {
+    const auto shop = services::DorvBoxes::getShop();
+    if (shop && shop->fontFamily) values_.fontFamily = QString::fromStdString(*shop->fontFamily);
+}
+
+void UserProvider::setAppVersion(const QString& version) {
+    values_.appVersion = version;
+    emit changed();
+}
+
+void UserProvider::setCurrency(const QString& code) {
+    values_.mainCurrency = code;
+    emit changed();
+}
+
+void UserProvider::setFontFamily(const QString& family) {
+    values_.fontFamily = family;
+    emit changed();
+}
+
+void UserProvider::setListViewMode(const QString& mode) {
+    values_.listViewMode = mode;
+    emit changed();
+}
+
+void UserProvider::setUser(const std::optional<model::User>& user) {
+    values_.activeUser = user;
+    emit changed();
+    rewriteShop([&user](model::Shop& shop) { shop.activeUser = user; });
+}
+
+void UserProvider::addDescription(const dorv::Map& snippet) {
+    values_.descriptions.push_back(snippet);
+    emit changed();
+}
+
+void UserProvider::removeDescription(const dorv::Map& snippet) {
+    auto& list = values_.descriptions;
+    if (const auto found = std::find(list.begin(), list.end(), snippet); found != list.end()) list.erase(found);
+    emit changed();
+    rewriteShop([&list](model::Shop& shop) { shop.descriptions = list; });
+}
+
+void UserProvider::sortDescription(const QString& id) {
+    const dorv::Value wanted(id.toStdString());
+    std::stable_partition(values_.descriptions.begin(), values_.descriptions.end(), [&wanted](const dorv::Map& snippet) {
+        const dorv::Value* snippetId = mapEntry(snippet, "id");
+        return snippetId && *snippetId == wanted;
+    });
+}
+
+}  // namespace app

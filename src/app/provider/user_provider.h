@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "dorv/value.h"
+#include "model/shop.h"
+#include "model/stored_maps.h"
+#include "model/user.h"
+#include "printer_description.h"
+#include "state_holder.h"
+
+namespace app {
+
+// The shop record's values as every page shows them, with the operator now
+// signed in and the program's version. Most changes live in memory only:
+// the pages that own a setting store it in the shop record themselves and
+// hand that record to `getData`. Only `setUser` and `removeDescription`
+// write the record through.
+class UserProvider final : public StateHolder {
+    Q_OBJECT
+
+public:
+    // Before the first `getData`, the values of a shop that was never set up.
+    struct Values {
+        std::optional<model::User> activeUser;
+        std::optional<QString> appMode;
+        std::optional<QString> backupDirectory;
+        QString appVersion = QStringLiteral("0");
+        std::vector<dorv::Map> descriptions;  // snippets: "id", "value", "isPrivate"
+        QString shopName = QStringLiteral("نام فروشگاه");
+        QString address = QStringLiteral("آدرس فروشگاه");
+        QString phoneNumber = QStringLiteral("شماره تلفن اول");
+        QString phoneNumber2 = QStringLiteral("شماره تلفن دوم");
+        QString description = QStringLiteral("توضیحات");
+        std::optional<QString> logoPath;
+        std::optional<QString> signaturePath;
+        std::optional<QString> stampPath;
+        QString shopCode;
+        QString mainCurrency = QStringLiteral("IRR");  // the record's `currency`
+        QString alternativeCurrency = QStringLiteral("IRR");
+        int64_t defaultTax = 0;
+        std::optional<model::RateMap> currencyRates;
+        QString fontFamily = QStringLiteral("Shabnam");
+        bool useAlternativeCurrency = false;
+        QString listViewMode = QStringLiteral("modern");
+        int64_t imageQuality = 30;
+        int64_t maxImageWidth = 700;
+        std::optional<PrinterDescription> printer;
+        std::optional<PrinterDescription> printer2;
+        std::optional<QString> printTemplate = QStringLiteral("p80mm");  // none reads as "p80mm"
+    };
+
+    using StateHolder::StateHolder;
+
+    const Values& values() const { return values_; }
+    // The code every price shows: the alternative currency when it is in use.
+    const QString& currency() const;
+
+    // Takes the record's values without reporting: the caller is about to
+    // store the record, or start-up has not built any page yet.
+    void getData(const model::Shop& shop);
+    // The stored display font, when the shop record has one. Reports nothing.
+    void setFontFromDorv();
+
+    void setAppVersion(const QString& version);
+    void setCurrency(const QString& code);
+    void setFontFamily(const QString& family);
+    void setListViewMode(const QString& mode);
+
+    // Sign an operator in (or out, with none) and remember them in the shop
+    // record. The holder changes and reports first; a shop box that does not
+    // hold exactly the one record at key 0 then fails the write with a
+    // std::runtime_error, leaving the record as it was.
+    void setUser(const std::optional<model::User>& user);
+
+    // The description bar stores the snippets itself, without repeats.
+    void addDescription(const dorv::Map& snippet);
+    // Drops the first snippet equal to the given one and stores the list in
+    // the shop record; fails as `setUser` does.
+    void removeDescription(const dorv::Map& snippet);
+    // Moves the snippets of the given description field to the front, each
+    // group keeping its order. Reports nothing: the bar calls it as it builds.
+    void sortDescription(const QString& id);
+
+private:
+    Values values_;
+};
+
+}  // namespace app

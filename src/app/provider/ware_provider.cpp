@@ -1,0 +1,35 @@
+#include "ware_provider.h"
+
+#include "services/dorv_boxes.h"
+
+namespace app {
+
+namespace {
+
+QStringList toStringList(const std::vector<std::string>& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const auto& text : texts) list.append(QString::fromStdString(text));
+    return list;
+}
+
+}  // namespace
+
+void WareProvider::loadCategories() {
+    categories_ = toStringList(services::DorvBoxes::getGroupWares());
+    if (categories_.isEmpty()) categories_.append(QStringLiteral("گروه پیشفرض"));
+}
+
+void WareProvider::loadTags() { tags_ = toStringList(services::DorvBoxes::getAllWaresTags()); }
+
+void WareProvider::updateSelectedGroup(const QString& group) {
+    selectedGroup_ = group;
+    emit changed();
+}
+
+void WareProvider::addGroup(const QString& group) {
+    categories_.prepend(group);
+    emit changed();
+}
+
+}  // namespace app

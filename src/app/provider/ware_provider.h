@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "state_holder.h"
+
+namespace app {
+
+// The ware groups and tags the ware pages offer, and the group in view.
+// Loading from the wares reports nothing: it runs before the pages build.
+class WareProvider final : public StateHolder {
+    Q_OBJECT
+
+public:
+    using StateHolder::StateHolder;
+
+    const QStringList& categories() const { return categories_; }
+    const QString& selectedGroup() const { return selectedGroup_; }
+    const QStringList& tags() const { return tags_; }
+
+    // The wares' groups in first-seen order; the default group when there are none.
+    void loadCategories();
+    // Every tag of every ware, each once.
+    void loadTags();
+    void updateSelectedGroup(const QString& group);
+    // Puts a new group first; a repeat is the caller's to avoid.
+    void addGroup(const QString& group);
+
+private:
+    QStringList categories_{QStringLiteral("default")};
+    QString selectedGroup_ = QStringLiteral("default");
+    QStringList tags_;
+};
+
+}  // namespace app

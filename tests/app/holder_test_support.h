@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include "app/provider/state_holder.h"
+#include "model/record_adapters.h"
+#include "services/box_names.h"
+#include "services/dorv_boxes.h"
+
+// Counts the changes a holder reports.
+class ChangeCounter {
+public:
+    explicit ChangeCounter(app::StateHolder& holder) {
+        QObject::connect(&holder, &app::StateHolder::changed, [this] { ++count_; });
+    }
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+};
+
+// The shop and ware boxes, open in a folder of their own for each test.
+class HolderStore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!dorv::Dorv().findAdapterForTypeId(model::ShopAdapter().typeId() + 32))
+            model::registerRecordAdapters(dorv::Dorv());
+        ASSERT_TRUE(dir_.isValid());
+        shops_ = openShops();
+        wares_ = dorv::Dorv().openBox<model::Ware>(services::box_names::kWares, folder());
+    }
+    void TearDown() override {
+        shops_.impl().close();
+        wares_.impl().close();
+    }
+
+    // Closes the shop box and opens it again, so what is read comes from the file.
+    void reopenShops() {
+        shops_.impl().close();
+        shops_ = openShops();
+    }
+
+    dorv::Box<model::Shop> shops_;
+    dorv::Box<model::Ware> wares_;
+
+private:
+    std::string folder() const { return dir_.path().toStdString(); }
+    dorv::Box<model::Shop> openShops() {
+        return dorv::Dorv().openBox<model::Shop>(services::box_names::kShop, folder());
+    }
+
+    QTemporaryDir dir_;
+};
