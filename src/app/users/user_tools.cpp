@@ -1,0 +1,76 @@
+#include "user_tools.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+QString folded(const std::optional<std::string>& text) {
+    QString out = QString::fromStdString(text.value_or("")).toLower();
+    out.remove(QRegularExpression("\\s"));
+    return out;
+}
+
+const dorv::Value* entry(const dorv::Map& map, const char* key) {
+    for (const auto& [k, v] : map)
+        if (const auto* s = k.getIf<std::string>(); s && *s == key) return &v;
+    return nullptr;
+}
+
+bool denies(const dorv::Map& userType, const std::string& id) {
+    const dorv::Value* routes = entry(userType, "routes");
+    if (!routes) return false;
+    if (const auto* list = routes->getIf<dorv::List>())
+        return std::any_of(list->begin(), list->end(), [&](const dorv::Value& v) {
+            const auto* s = v.getIf<std::string>();
+            return s && *s == id;
+        });
+    if (const auto* list = routes->getIf<dorv::StringList>())
+        return std::find(list->begin(), list->end(), id) != list->end();
+    return false;
+}
+
+}  // namespace
+
+bool UserTools::isAllowed(const std::optional<model::User>& activeUser,
+                          const std::optional<std::vector<dorv::Map>>& userTypes, const PermissionId& id) {
+    if (!activeUser || !userTypes || userTypes->empty()) return true;
+    const std::string type = activeUser->userType.value_or("");
+    for (const auto& userType : *userTypes) {
+        const dorv::Value* name = entry(userType, "name");
+        const auto* text = name ? name->getIf<std::string>() : nullptr;
+        if (text && *text == type) return !denies(userType, id.toStdString());
+    }
+    return true;
+}
+
+std::vector<model::User> UserTools::filterList(std::vector<model::User> users, const QString& search,
+                                               const QString& sortLabel) {
+    if (!search.isEmpty()) {
+        QString needle = search.toLower();
+        needle.remove(QRegularExpression("\\s"));
+        std::erase_if(users, [&](const model::User& u) {
+            return !folded(u.userName).contains(needle) && !folded(u.name).contains(needle);
+        });
+    }
+    const auto newestFirst = [](const std::optional<model::DateTime>& a, const std::optional<model::DateTime>& b) {
+        return a.value_or(model::DateTime{}).micros > b.value_or(model::DateTime{}).micros;
+    };
+    if (sortLabel == QString::fromUtf8("حروف الفبا")) {
+        std::stable_sort(users.begin(), users.end(), [](const model::User& a, const model::User& b) {
+            return QString::fromStdString(a.name.value_or("")) < QString::fromStdString(b.name.value_or(""));
+        });
+    } else if (sortLabel == QString::fromUtf8("تاریخ ثبت")) {
+        std::stable_sort(users.begin(), users.end(),
+                         [&](const model::User& a, const model::User& b) { return newestFirst(a.createDate, b.createDate); });
+    } else if (sortLabel == QString::fromUtf8("تاریخ ویرایش")) {
+        std::stable_sort(users.begin(), users.end(), [&](const model::User& a, const model::User& b) {
+            return newestFirst(a.modifiedDate, b.modifiedDate);
+        });
+    }
+    return users;
+}
+
+}  // namespace app

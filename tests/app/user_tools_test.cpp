@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/users/user_tools.h"
+
+using app::UserTools;
+
+namespace {
+
+model::User user(std::string name, std::string login, std::string type, int64_t created, int64_t modified) {
+    model::User u;
+    u.name = std::move(name);
+    u.userName = std::move(login);
+    u.userType = std::move(type);
+    u.createDate = model::DateTime{created, false};
+    u.modifiedDate = model::DateTime{modified, false};
+    return u;
+}
+
+dorv::Map userType(const std::string& name, std::vector<std::string> routes) {
+    dorv::List list;
+    for (auto& r : routes) list.emplace_back(r);
+    return dorv::Map{{"name", name}, {"routes", dorv::Value(std::move(list))}};
+}
+
+}  // namespace
+
+TEST(UserTools, RoleCheck) {
+    const std::vector<dorv::Map> types{userType("فروشنده", {"/bug-screen", "deleteBill"}), userType("مدیر", {""})};
+    struct Case {
+        const char* name;
+        std::optional<model::User> active;
+        std::optional<std::vector<dorv::Map>> types;
+        QString id;
+        bool allowed;
+    };
+    const std::vector<Case> cases{
+        {"nobody signed in", std::nullopt, types, "/bug-screen", true},
+        {"no user types", user("a", "a", "فروشنده", 0, 0), std::nullopt, "/bug-screen", true},
+        {"empty user types", user("a", "a", "فروشنده", 0, 0), std::vector<dorv::Map>{}, "/bug-screen", true},
+        {"denied route", user("a", "a", "فروشنده", 0, 0), types, "/bug-screen", false},
+        {"denied action", user("a", "a", "فروشنده", 0, 0), types, "deleteBill", false},
+        {"other route", user("a", "a", "فروشنده", 0, 0), types, "/SettingScreen", true},
+        {"type denying nothing", user("a", "a", "مدیر", 0, 0), types, "/bug-screen", true},
+        {"type not in the list", user("a", "a", "انباردار", 0, 0), types, "/bug-screen", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UserTools::isAllowed(c.active, c.types, c.id), c.allowed) << c.name;
+}
+
+TEST(UserTools, SearchIgnoresCapitalsAndBlanksAndSortsByLabel) {
+    const std::vector<model::User> users{user("Sara Ahmadi", "sara", "", 3, 1), user("علی", "ali", "", 1, 3),
+                                         user("Bob", "bobby", "", 2, 2)};
+    const auto names = [](const std::vector<model::User>& list) {
+        std::vector<std::string> out;
+        for (const auto& u : list) out.push_back(*u.name);
+        return out;
+    };
+    EXPECT_EQ(names(UserTools::filterList(users, "  SARA ah", "")), (std::vector<std::string>{"Sara Ahmadi"}));
+    EXPECT_EQ(names(UserTools::filterList(users, "ALI", "")), (std::vector<std::string>{"علی"}));
+    EXPECT_EQ(names(UserTools::filterList(users, "", QString::fromUtf8("حروف الفبا"))),
+              (std::vector<std::string>{"Bob", "Sara Ahmadi", "علی"}));
+    EXPECT_EQ(names(UserTools::filterList(users, "", QString::fromUtf8("تاریخ ثبت"))),
+              (std::vector<std::string>{"Sara Ahmadi", "Bob", "علی"}));
+    EXPECT_EQ(names(UserTools::filterList(users, "", QString::fromUtf8("تاریخ ویرایش"))),
+              (std::vector<std::string>{"علی", "Bob", "Sara Ahmadi"}));
+    EXPECT_EQ(names(UserTools::filterList(users, "", "other")), names(users));
+}
