@@ -6,30 +6,10 @@
 #include "crc32.h"
 #include "dorv_error.h"
 #include "encoding_limits.h"
+#include "nesting_guard.h"
 #include "utf8.h"
 
 namespace dorv {
-
-namespace {
-
-class DepthGuard {
-public:
-    explicit DepthGuard(int& depth) : depth_(depth) {
-        if (++depth_ > limits::kMaxNesting) {
-            --depth_;
-            throw DorvError("Cannot read value: nesting is deeper than " +
-                            std::to_string(limits::kMaxNesting) + " levels.");
-        }
-    }
-    ~DepthGuard() { --depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    int& depth_;
-};
-
-}  // namespace
 
 BinaryReaderImpl::BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry)
     : bytes_(bytes.data()), end_(bytes.size()), limit_(bytes.size()), registry_(registry) {}
@@ -184,7 +164,7 @@ Key BinaryReaderImpl::readKey() {
 }
 
 Value BinaryReaderImpl::read() {
-    DepthGuard guard(depth_);
+    NestingGuard guard(depth_, "read");
     const uint8_t type = readByte();
     switch (type) {
         case 0: return {};

@@ -6,6 +6,7 @@
 #include "crc32.h"
 #include "dorv_error.h"
 #include "encoding_limits.h"
+#include "nesting_guard.h"
 #include "overloaded.h"
 #include "type_name.h"
 #include "utf8.h"
@@ -13,24 +14,6 @@
 namespace dorv {
 
 namespace {
-
-// Guards the nesting depth of one write() call chain.
-class DepthGuard {
-public:
-    explicit DepthGuard(int& depth) : depth_(depth) {
-        if (++depth_ > limits::kMaxNesting) {
-            --depth_;
-            throw DorvError("Cannot write value: nesting is deeper than " +
-                            std::to_string(limits::kMaxNesting) + " levels.");
-        }
-    }
-    ~DepthGuard() { --depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    int& depth_;
-};
 
 void requireUtf8(std::string_view s) {
     if (!utf8::isValid(s)) throw DorvError("Cannot write string: it is not valid UTF-8.");
@@ -179,7 +162,7 @@ void BinaryWriterImpl::writeKey(const Key& key) {
 }
 
 void BinaryWriterImpl::write(const Value& value) {
-    DepthGuard guard(depth_);
+    NestingGuard guard(depth_, "write");
     const auto viaAdapter = [&] {
         const ResolvedAdapter* resolved = registry_.findAdapterForValue(value);
         if (!resolved)
