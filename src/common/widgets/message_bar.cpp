@@ -1,0 +1,21 @@
+#include "message_bar.h"
+
+#include <QDebug>
+
+#include "common/persian_digits.h"
+#include "overlay_host.h"
+#include "snack_bar_queue.h"
+
+namespace widgets {
+
+void showSnackBar(QWidget* context, const QString& text, app::SnackType type) {
+    const QString shown = common::toPersianDigits(text);
+    OverlayHost* host = OverlayHost::of(context ? context : OverlayHost::currentWindow());
+    if (!host) {
+        qDebug().noquote() << "message with no window to show it in:" << shown;
+        return;
+    }
+    host->snackBars().enqueue(shown, type);
+}
+
+}  // namespace widgets

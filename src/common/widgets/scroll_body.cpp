@@ -1,0 +1,36 @@
+#include "scroll_body.h"
+
+namespace widgets {
+
+namespace {
+
+constexpr int kLeastHeight = 48;
+
+}  // namespace
+
+ScrollBody::ScrollBody(QWidget* content, QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    viewport()->setAutoFillBackground(false);
+    setWidget(content);
+    // setWidget paints the content's background; the card shows through instead.
+    content->setAutoFillBackground(false);
+}
+
+QSize ScrollBody::sizeHint() const {
+    const QSize content = widget()->sizeHint();
+    return {content.width(), heightForWidth(content.width())};
+}
+
+QSize ScrollBody::minimumSizeHint() const {
+    return {widget()->minimumSizeHint().width(), std::min(kLeastHeight, sizeHint().height())};
+}
+
+int ScrollBody::heightForWidth(int width) const {
+    const QWidget* content = widget();
+    return content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+}
+
+}  // namespace widgets
