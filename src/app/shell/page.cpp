@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "common/widgets/message_bar.h"
 #include "dorv/box_listenable.h"
 #include "navigator.h"
 
@@ -32,6 +33,8 @@ void Page::scheduleRebuild() {
         },
         Qt::QueuedConnection);
 }
+
+void Page::queueSnackBar(const QString& text, SnackType type) { widgets::showSnackBar(this, text, type); }
 
 void Page::closePage(RouteResult result) {
     if (navigator_) navigator_->pop(this, std::move(result));

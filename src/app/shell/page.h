@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ui_context.h"
 #include "route_argument.h"
 
 namespace dorv {
@@ -17,14 +18,17 @@ namespace app {
 class Navigator;
 
 // A screen reached by route name. It follows the boxes and holders it
-// watches with one rebuild per event-loop turn, however many changes arrive.
-class Page : public QWidget {
+// watches with one rebuild per event-loop turn, however many changes arrive,
+// and is the context its actions record failures and show messages through.
+class Page : public QWidget, public UiContext {
     Q_OBJECT
 public:
     explicit Page(QString routeName, QWidget* parent = nullptr);
     ~Page() override;
 
     const QString& routeName() const { return routeName_; }
+    std::optional<QString> pageRouteName() const override { return routeName_; }
+    void queueSnackBar(const QString& text, SnackType type) override;
     Navigator* navigator() const { return navigator_; }
 
     void watch(const std::shared_ptr<dorv::BoxImpl>& box);
