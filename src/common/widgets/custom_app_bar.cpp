@@ -1,0 +1,103 @@
+#include "custom_app_bar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "brand.h"
+#include "c_text.h"
+#include "soft_shadow.h"
+#include "wrap_layout.h"
+
+namespace widgets {
+namespace {
+
+constexpr int kNarrowHeight = 100;
+constexpr int kHomeRadius = 20;
+constexpr int kActionGap = 5;
+constexpr int kTitlePixels = 20;
+
+}  // namespace
+
+CustomAppBar::CustomAppBar(const QString& title, const QList<QWidget*>& actions, const QString& routeName, int height,
+                           QWidget* parent)
+    : QWidget(parent), routeName_(routeName), wideHeight_(height) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(20, 8, 20, 8 + kShadowRoom);
+    row->setSpacing(12);
+
+    title_ = new CText({.text = title,
+                        .size = kTitlePixels,
+                        .maxLines = 1,
+                        .color = Qt::white,
+                        .shadow = TextShadow{.color = QColor(0, 0, 0, 60), .offset = {0, 1}, .blurRadius = 3},
+                        .weight = QFont::DemiBold},
+                       this);
+    title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(title_, 1, Qt::AlignVCenter);
+
+    actionBox_ = new QWidget(this);
+    auto* wrap = new WrapLayout(kActionGap, actionBox_);
+    for (QWidget* action : actions) wrap->addWidget(action);
+    QSizePolicy actionPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    actionPolicy.setHeightForWidth(true);
+    actionBox_->setSizePolicy(actionPolicy);
+    actionBox_->setVisible(!actions.isEmpty());
+    row->addWidget(actionBox_, 0, Qt::AlignVCenter);
+}
+
+int CustomAppBar::preferredHeight(common::ScreenType layout, int wideHeight) {
+    return layout == common::ScreenType::desktop ? wideHeight : kNarrowHeight;
+}
+
+int CustomAppBar::preferredHeight() const { return preferredHeight(common::screenType(window()->width()), wideHeight_); }
+
+QString CustomAppBar::title() const { return title_->shownText(); }
+
+QSize CustomAppBar::sizeHint() const { return {QWidget::sizeHint().width(), preferredHeight() + kShadowRoom}; }
+
+QSize CustomAppBar::minimumSizeHint() const { return {0, preferredHeight() + kShadowRoom}; }
+
+void CustomAppBar::followWindow() {
+    QWidget* window = this->window();
+    if (window == window_) return;
+    if (window_) window_->removeEventFilter(this);
+    window_ = window;
+    if (window != this) window->installEventFilter(this);
+    updateGeometry();
+}
+
+bool CustomAppBar::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) followWindow();
+    return QWidget::event(event);
+}
+
+bool CustomAppBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::Resize) updateGeometry();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The title keeps its natural width up to half the bar; the actions wrap in the rest.
+void CustomAppBar::resizeEvent(QResizeEvent* event) {
+    const QMargins margins = layout()->contentsMargins();
+    const int inner = width() - margins.left() - margins.right() - layout()->spacing();
+    const int title = std::min(title_->sizeHint().width(), inner / 2);
+    actionBox_->setMaximumWidth(std::max(0, inner - title));
+    QWidget::resizeEvent(event);
+}
+
+void CustomAppBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF panel(0, 0, width(), height() - kShadowRoom);
+    const qreal radius = hasRoundedCorners() ? kHomeRadius : 0;
+    SoftShadow{.color = QColor(16, 24, 40, 60), .offset = {0, 2}, .sigma = 3}.paint(painter, panel, radius);
+    QPainterPath shape;
+    shape.addRoundedRect(panel, radius, radius);
+    painter.fillPath(shape, brandGradient(panel));
+}
+
+}  // namespace widgets

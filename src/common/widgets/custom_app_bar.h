@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "common/screen_type.h"
+
+namespace widgets {
+
+class CText;
+
+// The bar at the top of a page: its title in white over the brand gradient,
+// the actions wrapping at the end side. It is 60 high in the wide layout and
+// 100 in the others, following the window as it is resized; its corners are
+// round only on the home page.
+class CustomAppBar final : public QWidget {
+    Q_OBJECT
+public:
+    inline static const QString kHomeRoute = QStringLiteral("/homeScreen");
+    // Below the bar its shadow falls on the page; the bar's widget reaches that far.
+    static constexpr int kShadowRoom = 8;
+
+    // `routeName` is the route of the page that shows the bar.
+    explicit CustomAppBar(const QString& title, const QList<QWidget*>& actions = {}, const QString& routeName = {},
+                          int height = 60, QWidget* parent = nullptr);
+
+    static int preferredHeight(common::ScreenType layout, int wideHeight = 60);
+    // The bar's height for its window's width now, without the shadow.
+    int preferredHeight() const;
+    bool hasRoundedCorners() const { return routeName_ == kHomeRoute; }
+    QString title() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // Its height follows the window, not its own width.
+    bool hasHeightForWidth() const override { return false; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void followWindow();
+
+    QString routeName_;
+    int wideHeight_;
+    CText* title_;
+    QWidget* actionBox_;
+    QPointer<QWidget> window_;
+};
+
+}  // namespace widgets

@@ -1,0 +1,113 @@
+#include "text_block.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextOption>
+#include <algorithm>
+#include <cmath>
+
+namespace widgets {
+namespace {
+
+constexpr qreal kFadeLines = 3;  // the fade covers this many line heights at the end of the last line
+
+}  // namespace
+
+TextBlock::TextBlock(const QString& text, const Style& style, qreal width)
+    : style_(style), width_(std::max<qreal>(width, 1)) {
+    QString laidOut = text;
+    laidOut.replace(u'\n', QChar::LineSeparator);
+    layout_ = std::make_unique<QTextLayout>(laidOut, style_.font);
+    QTextOption option(style_.alignment);
+    option.setTextDirection(style_.direction);
+    option.setWrapMode(style_.breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                             : QTextOption::WordWrap);
+    layout_->setTextOption(option);
+    layout_->setCacheEnabled(true);
+
+    layout_->beginLayout();
+    qreal y = 0;
+    while (style_.maxLines <= 0 || shownLines_ < style_.maxLines) {
+        QTextLine line = layout_->createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width_);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        naturalWidth_ = std::max(naturalWidth_, line.naturalTextWidth());
+        ++shownLines_;
+    }
+    layout_->endLayout();
+    height_ = shownLines_ > 0 ? y : QFontMetricsF(style_.font).height();
+    if (shownLines_ > 0) {
+        const QTextLine last = layout_->lineAt(shownLines_ - 1);
+        cut_ = last.textStart() + last.textLength() < laidOut.size();
+    }
+
+    if (cut_ && style_.overflow == TextOverflow::ellipsis) {
+        const QTextLine last = layout_->lineAt(shownLines_ - 1);
+        QString rest = laidOut.mid(last.textStart());
+        rest.replace(QChar::LineSeparator, u' ');
+        ellipsisLine_ = QFontMetricsF(style_.font).elidedText(rest, Qt::ElideRight, width_);
+    }
+}
+
+TextBlock::~TextBlock() = default;
+TextBlock::TextBlock(TextBlock&&) noexcept = default;
+TextBlock& TextBlock::operator=(TextBlock&&) noexcept = default;
+
+void TextBlock::drawLines(QPainter& painter, const QPointF& topLeft) const {
+    const int whole = ellipsisLine_.isEmpty() ? shownLines_ : shownLines_ - 1;
+    for (int i = 0; i < whole; ++i) layout_->lineAt(i).draw(&painter, topLeft);
+    if (ellipsisLine_.isEmpty()) return;
+    const QTextLine last = layout_->lineAt(shownLines_ - 1);
+    QTextOption option(style_.alignment);
+    option.setTextDirection(style_.direction);
+    option.setWrapMode(QTextOption::NoWrap);
+    painter.setFont(style_.font);
+    painter.drawText(QRectF(topLeft + last.position(), QSizeF(width_, last.height())), ellipsisLine_, option);
+}
+
+void TextBlock::draw(QPainter& painter, const QPointF& topLeft, const QColor& color) const {
+    if (shownLines_ == 0) return;
+    painter.save();
+    painter.setPen(color);
+    if (!cut_ || style_.overflow != TextOverflow::fade) {
+        drawLines(painter, topLeft);
+        painter.restore();
+        return;
+    }
+    // Fade: draw into a layer, then let the end of the last line run out to nothing.
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    QImage layer((QSizeF(width_, height_) * dpr).toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHints(painter.renderHints());
+        p.setPen(color);
+        drawLines(p, QPointF(0, 0));
+        const QTextLine last = layout_->lineAt(shownLines_ - 1);
+        const qreal fade = std::min(width_, kFadeLines * last.height());
+        const bool endIsLeft = style_.direction == Qt::RightToLeft;
+        const qreal outer = endIsLeft ? 0 : width_;
+        const qreal inner = endIsLeft ? fade : width_ - fade;
+        QLinearGradient mask(QPointF(inner, 0), QPointF(outer, 0));
+        mask.setColorAt(0, Qt::black);
+        mask.setColorAt(1, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        p.fillRect(QRectF(std::min(inner, outer), last.y(), fade, last.height()), mask);
+    }
+    painter.drawImage(topLeft, layer);
+    painter.restore();
+}
+
+int fittingPixelSize(const QString& text, TextBlock::Style style, qreal width, int largest, int smallest, int step) {
+    style.breakLongWords = false;
+    for (int size = largest; size > smallest; size -= std::max(step, 1)) {
+        style.font.setPixelSize(size);
+        if (TextBlock(text, style, width).fits()) return size;
+    }
+    return smallest;
+}
+
+}  // namespace widgets
