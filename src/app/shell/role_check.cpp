@@ -1,0 +1,56 @@
+#include "role_check.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/users/user_tools.h"
+#include "common/widgets/custom_dialog.h"
+#include "services/dorv_boxes.h"
+
+namespace app {
+
+void showAccessDenied(QWidget* context) {
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    auto* title = new QLabel("Access Denied", body);
+    title->setObjectName("accessDeniedTitle");
+    title->setStyleSheet("color: #D32F2F; font-size: 18px; font-weight: 600;");
+    auto* text = new QLabel(QString::fromUtf8("شما اجازه دسترسی به این بخش را ندارید."), body);
+    text->setObjectName("accessDeniedText");
+    text->setLayoutDirection(Qt::RightToLeft);
+    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    text->setWordWrap(true);
+    layout->addWidget(title);
+    layout->addWidget(text);
+    auto* back = new QPushButton(QString::fromUtf8("برگشت"));
+    back->setObjectName("accessDeniedBack");
+    back->setFlat(true);
+
+    widgets::CustomDialogOptions options;
+    options.width = 420;
+    options.body = body;
+    options.actions = {back};
+    auto* dialog = new widgets::CustomDialog(options);
+    QObject::connect(back, &QPushButton::clicked, dialog, &widgets::ModalCard::dismiss);
+    dialog->open(context);  // a tap outside closes it too
+}
+
+bool userPermission(QWidget* context, const UserProvider& users, const QString& permissionId, bool show) {
+    const auto shop = services::DorvBoxes::getShop();
+    const bool allowed = UserTools::isAllowed(users.values().activeUser, shop ? shop->userTypes : std::nullopt,
+                                              permissionId);
+    if (!allowed && show) showAccessDenied(context);
+    return allowed;
+}
+
+bool goTo(Navigator& navigator, const UserProvider& users, const QString& route, RouteArgument argument, bool auth,
+          Navigator::ResultCallback onResult) {
+    if (auth && !userPermission(&navigator, users, route)) return false;
+    navigator.push(route, std::move(argument), std::move(onResult));
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/provider/user_provider.h"
+#include "app/shell/role_check.h"
+#include "common/widgets/custom_dialog.h"
+#include "dorv/dorv_impl.h"
+#include "model/record_adapters.h"
+#include "services/box_names.h"
+#include "services/dorv_boxes.h"
+
+using namespace app;
+
+namespace {
+
+model::User operatorOfType(const std::string& type) {
+    model::User u;
+    u.name = "op";
+    u.userType = type;
+    u.userId = "op-1";
+    u.createDate = model::now();
+    return u;
+}
+
+}  // namespace
+
+class RoleCheckTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void initTestCase() {
+        model::registerRecordAdapters(dorv::Dorv());
+        auto shops = dorv::Dorv().openBox<model::Shop>(services::box_names::kShop, dir_.path().toStdString());
+        model::Shop shop;
+        dorv::List routes{dorv::Value("/bug-screen")};
+        shop.userTypes = std::vector<dorv::Map>{dorv::Map{{"name", "فروشنده"}, {"routes", dorv::Value(routes)}}};
+        services::DorvBoxes::putShop(shop);
+    }
+
+    void refusedRouteShowsTheDialogAndOpensNothing() {
+        RouteTable routes;
+        routes.add("/bug-screen", [](const RouteArgument&) { return std::make_unique<Page>("/bug-screen"); });
+        routes.add("/home", [](const RouteArgument&) { return std::make_unique<Page>("/home"); });
+        QWidget window;
+        window.resize(700, 800);
+        Navigator nav(routes, &window);
+        nav.resize(700, 800);
+        window.show();
+        nav.push("/home");
+        UserProvider users;
+        model::Shop signedIn;
+        signedIn.activeUser = operatorOfType("فروشنده");
+        users.getData(signedIn);
+
+        QVERIFY(!goTo(nav, users, "/bug-screen", {}, true));
+        QCOMPARE(nav.depth(), 1);
+        auto* title = window.findChild<QLabel*>("accessDeniedTitle");
+        QVERIFY(title);
+        QCOMPARE(title->text(), QString("Access Denied"));
+        QCOMPARE(window.findChild<QLabel*>("accessDeniedText")->text(),
+                 QString::fromUtf8("شما اجازه دسترسی به این بخش را ندارید."));
+        auto* back = window.findChild<QPushButton*>("accessDeniedBack");
+        QCOMPARE(back->text(), QString::fromUtf8("برگشت"));
+        back->click();
+        QTRY_VERIFY(window.findChild<QLabel*>("accessDeniedTitle") == nullptr);
+
+        QVERIFY(goTo(nav, users, "/bug-screen", {}, false));  // without auth the page opens
+        QCOMPARE(nav.depth(), 2);
+        QVERIFY(!userPermission(&window, users, "/bug-screen", false));
+        QVERIFY(window.findChild<QLabel*>("accessDeniedTitle") == nullptr);  // asked not to show
+        QVERIFY(userPermission(&window, users, "/SettingScreen"));
+    }
+};
+
+QTEST_MAIN(RoleCheckTest)
+#include "role_check_test.moc"
