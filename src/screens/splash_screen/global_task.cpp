@@ -1,0 +1,64 @@
+#include "global_task.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+#include "app/errors/error_handler.h"
+#include "app/provider/user_provider.h"
+#include "app/provider/ware_provider.h"
+#include "network_check.h"
+#include "services/dorv_boxes.h"
+#include "services/secure_storage_service.h"
+
+namespace splash {
+
+GlobalTask::Steps GlobalTask::platformSteps(NoticeFetch fetchNotices) {
+    return {
+        .prepareSecureStore = [] { services::SecureStorageService::instance().init(); },
+        .appVersion = [] { return QCoreApplication::applicationVersion(); },
+        .startBackgroundWork =
+            [fetchNotices = std::move(fetchNotices)] {
+                auto* check = new NetworkCheck(NetworkCheck::configuredHost());
+                QObject::connect(check, &NetworkCheck::finished, [fetchNotices](NetworkCheck::Outcome outcome) {
+                    if (outcome == NetworkCheck::Outcome::connected && fetchNotices) fetchNotices();
+                });
+                check->start();
+            },
+    };
+}
+
+void GlobalTask::recordFailure(const QString& title, const std::exception_ptr& error) {
+    app::ErrorHandler::errorManger(nullptr, error, {.title = title});
+}
+
+GlobalTask::GlobalTask(app::UserProvider& users, app::WareProvider& wares, Steps steps, FailureRecorder record)
+    : users_(users), wares_(wares), steps_(std::move(steps)), record_(std::move(record)) {}
+
+void GlobalTask::getInitData() {
+    guarded("GlobalTask getInitData: secure store", [this] { steps_.prepareSecureStore(); });
+    guarded("GlobalTask getInitData: ware groups", [this] { wares_.loadCategories(); });
+    guarded("GlobalTask getInitData: shop record", [this] { loadShop(); });
+    guarded("GlobalTask getInitData: app version", [this] { users_.setAppVersion(steps_.appVersion()); });
+    guarded("GlobalTask getInitData: network check", [this] { steps_.startBackgroundWork(); });
+}
+
+void GlobalTask::loadShop() {
+    if (const auto shop = services::DorvBoxes::getShop()) {
+        users_.getData(*shop);
+        return;
+    }
+    if (services::DorvBoxes::getShopInfo().isNotEmpty())
+        throw std::runtime_error("shop_db holds records, but none at key 0");
+    // The holder keeps its own defaults, which are the new record's.
+    services::DorvBoxes::putShop(model::Shop());
+}
+
+void GlobalTask::guarded(const char* title, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (...) {
+        record_(QString::fromLatin1(title), std::current_exception());
+    }
+}
+
+}  // namespace splash

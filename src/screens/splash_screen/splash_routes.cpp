@@ -1,0 +1,16 @@
+#include "splash_routes.h"
+
+#include "splash_screen.h"
+#include "startup_slider.h"
+
+namespace splash {
+
+void registerSplashRoutes(app::RouteTable& routes, const SplashSetup& setup) {
+    auto shared = std::make_shared<const SplashSetup>(setup);
+    routes.add(app::RouteTable::kSplash,
+               [shared](const app::RouteArgument&) { return std::make_unique<SplashScreen>(shared); });
+    routes.add(kSliderRoute,
+               [shared](const app::RouteArgument&) { return std::make_unique<StartupSlider>(shared->users); });
+}
+
+}  // namespace splash

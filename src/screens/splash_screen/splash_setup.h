@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+
+#include "first_page.h"
+#include "global_task.h"
+
+namespace splash {
+
+// The splash's pauses around the load: it shows for at least their sum.
+struct SplashWaits {
+    std::chrono::milliseconds beforeLoad{900};
+    std::chrono::milliseconds afterLoad{1100};
+};
+
+// What the splash and the intro slider need from start-up.
+struct SplashSetup {
+    app::UserProvider& users;
+    app::WareProvider& wares;
+    GlobalTask::Steps steps = GlobalTask::platformSteps();
+    SplashWaits waits = {};
+    TutorialPreference preference = {};
+};
+
+}  // namespace splash

@@ -1,0 +1,155 @@
+#include "startup_slider.h"
+
+#include <QHBoxLayout>
+#include <algorithm>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/shell/navigator.h"
+#include "brand_surface.h"
+#include "first_page.h"
+#include "page_dots.h"
+#include "scaled_picture.h"
+#include "slide_view.h"
+
+namespace splash {
+
+namespace {
+
+// A drag longer than this turns the slide.
+constexpr qreal kSwipeDistance = 60;
+
+const SlideView::Content kSlides[] = {
+    {QStringLiteral("راحت\u200cتر حسابداری کن !"), QStringLiteral("assets/images/slider/1.png"),
+     QStringLiteral("با حسابدار تاروو می\u200cتونی همه حساب\u200cها و کالا\u200cها و مشتری\u200cهاتو تو جیبت داشته باشی و به "
+                    "راحتی مدیریتشون کنی")},
+    {QStringLiteral("اگه فراموش\u200cکاری نگران نباش!"), QStringLiteral("assets/images/slider/3.png"),
+     QStringLiteral("اینجاست که بخش یادآوری برنامه به کمکت میاد و وقایع روز حاضر رو بهت اطلاع می\u200cده ")},
+    {QStringLiteral("به راحتی فاکتور صادر کن!"), QStringLiteral("assets/images/slider/2.png"),
+     QStringLiteral("در برنامه علاوه بر ذخیره فاکتور می\u200cتونی خروجی پی دی اف هم بگیری و با یک چاپگر بی\u200cسیم خیلی "
+                    "راحت فاکتور رو چاپ کنی و به مشتری تحویل بدی")},
+};
+
+const QString kButtonStyle = QStringLiteral(R"(
+QPushButton#next, QPushButton#done {
+  background: qlineargradient(x1:0, y1:1, x2:1, y2:0, stop:0 #376281, stop:0.5 #438F9F, stop:1 #233857);
+  color: white; border: none; border-radius: 22px; padding: 0 30px; min-height: 44px; min-width: 72px;
+  font-size: 15px; font-weight: 600; }
+QPushButton#next:pressed, QPushButton#done:pressed { background: #233857; }
+QPushButton#skip {
+  background: transparent; color: #376281; border: none; border-radius: 22px; padding: 0 20px; min-height: 44px;
+  font-size: 15px; font-weight: 500; }
+QPushButton#skip:hover { background: #E4EEF5; }
+)");
+
+QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+}  // namespace
+
+StartupSlider::StartupSlider(const app::UserProvider& users, QWidget* parent)
+    : app::Page(kSliderRoute, parent), users_(users) {
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    stack_ = new QStackedWidget(this);
+    for (const auto& content : kSlides) {
+        auto* slide = new SlideView(content, stack_);
+        slides_.append(slide);
+        stack_->addWidget(slide);
+    }
+    stack_->installEventFilter(this);
+
+    auto* foot = new BrandSurface(BrandSurface::Look::plain, this);
+    foot->setObjectName(QStringLiteral("footBar"));
+    foot->setFixedHeight(56);
+    auto* footRow = new QHBoxLayout(foot);
+    footRow->setContentsMargins(0, 12, 0, 12);
+    auto* footLogo = new ScaledPicture(QStringLiteral("assets/icons/tarvo-white.png"), foot);
+    footLogo->setFixedSize(32, 32);
+    footRow->addWidget(footLogo, 0, Qt::AlignCenter);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(stack_, 1);
+    column->addWidget(controls());
+    column->addWidget(foot);
+    showSlide(0);
+}
+
+QWidget* StartupSlider::controls() {
+    auto* bar = new QWidget(this);
+    bar->setStyleSheet(kButtonStyle);
+    skip_ = button(QStringLiteral("پایان"), QStringLiteral("skip"), bar);
+    next_ = button(QStringLiteral("بعدی"), QStringLiteral("next"), bar);
+    done_ = button(QStringLiteral("تمام"), QStringLiteral("done"), bar);
+    // No button leads back: the slider only moves on, or is dragged.
+    dots_ = new PageDots(count(), bar);
+
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(20, 12, 20, 20);
+    // Equal sides keep the dots in the middle whichever buttons show.
+    auto* start = new QWidget(bar);
+    auto* end = new QWidget(bar);
+    for (auto* side : {start, end}) side->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* startRow = new QHBoxLayout(start);
+    startRow->setContentsMargins(0, 0, 0, 0);
+    startRow->addWidget(skip_);
+    startRow->addStretch();
+    auto* endRow = new QHBoxLayout(end);
+    endRow->setContentsMargins(0, 0, 0, 0);
+    endRow->addStretch();
+    endRow->addWidget(next_);
+    endRow->addWidget(done_);
+    row->addWidget(start, 1);
+    row->addWidget(dots_, 0, Qt::AlignCenter);
+    row->addWidget(end, 1);
+
+    connect(skip_, &QPushButton::clicked, this, [this] { showSlide(count() - 1); });
+    connect(next_, &QPushButton::clicked, this, [this] { showSlide(current() + 1); });
+    connect(done_, &QPushButton::clicked, this, &StartupSlider::finish);
+    connect(dots_, &PageDots::pageRequested, this, &StartupSlider::showSlide);
+    return bar;
+}
+
+int StartupSlider::current() const { return stack_->currentIndex(); }
+
+void StartupSlider::showSlide(int index) {
+    index = std::clamp(index, 0, count() - 1);
+    stack_->setCurrentIndex(index);
+    dots_->setCurrent(index);
+    const bool last = index == count() - 1;
+    skip_->setVisible(!last);
+    next_->setVisible(!last);
+    done_->setVisible(last);
+}
+
+void StartupSlider::finish() {
+    if (navigator()) navigator()->replaceAll(workingPageRoute(users_));
+}
+
+bool StartupSlider::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != stack_) return app::Page::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressX_ = static_cast<QMouseEvent*>(event)->position().x();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const qreal dragged = static_cast<QMouseEvent*>(event)->position().x() - pressX_;
+        // Pages follow the reading direction: in a right-to-left page the
+        // next one comes in from the left, so it is reached by dragging right.
+        const qreal forward = layoutDirection() == Qt::RightToLeft ? dragged : -dragged;
+        if (forward > kSwipeDistance) showSlide(current() + 1);
+        if (forward < -kSwipeDistance) showSlide(current() - 1);
+    }
+    return app::Page::eventFilter(watched, event);
+}
+
+}  // namespace splash

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/provider/user_provider.h"
+#include "app/qt_executor.h"
+#include "app/provider/ware_provider.h"
+#include "app/shell/navigator.h"
+#include "dorv/dorv_impl.h"
+#include "model/record_adapters.h"
+#include "screens/splash_screen/splash_routes.h"
+#include "services/box_names.h"
+#include "services/dorv_boxes.h"
+
+// Boxes the splash reads, open in a fresh folder, the shared holders, and a
+// navigator whose login and home routes are plain pages.
+class SplashFixture {
+public:
+    SplashFixture() {
+        if (!registered_) {
+            dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
+            model::registerRecordAdapters(dorv::Dorv());
+            registered_ = true;
+        }
+        namespace names = services::box_names;
+        const std::string dir = folder_.filePath("db").toStdString();
+        shops_ = dorv::Dorv().openBox<model::Shop>(names::kShop, dir);
+        wares_ = dorv::Dorv().openBox<model::Ware>(names::kWares, dir);
+        users_ = dorv::Dorv().openBox<model::User>(names::kUsers, dir);
+        bugs_ = dorv::Dorv().openBox<model::Bug>(names::kBugs, dir);
+    }
+    ~SplashFixture() {
+        navigator_.reset();
+        for (dorv::BoxImpl* box : {&shops_.impl(), &wares_.impl(), &users_.impl(), &bugs_.impl()}) box->close();
+    }
+
+    // The splash's setup with nothing reaching outside the folder and no waits.
+    splash::SplashSetup setup(splash::GlobalTask::Steps steps = quietSteps()) {
+        return {.users = userHolder,
+                .wares = wareHolder,
+                .steps = std::move(steps),
+                .waits = {std::chrono::milliseconds(0), std::chrono::milliseconds(0)},
+                .preference = preference()};
+    }
+    static splash::GlobalTask::Steps quietSteps() {
+        return {.prepareSecureStore = [] {},
+                .appVersion = [] { return QStringLiteral("9.9.9"); },
+                .startBackgroundWork = [] {}};
+    }
+    splash::TutorialPreference preference() const {
+        return splash::TutorialPreference(folder_.filePath("preferences.ini"));
+    }
+
+    // Starts the application's routes at the given one, in a shown window.
+    app::Navigator& open(const splash::SplashSetup& with, const QString& route) {
+        splash::registerSplashRoutes(routes_, with);
+        for (const char* other : {splash::kLoginRoute, splash::kHomeRoute})
+            routes_.add(other, [other](const app::RouteArgument&) { return std::make_unique<app::Page>(other); });
+        navigator_ = std::make_unique<app::Navigator>(routes_);
+        navigator_->resize(450, 800);
+        navigator_->push(route);
+        navigator_->setVisible(true);
+        return *navigator_;
+    }
+
+    static model::User anOperator(const std::string& id) {
+        model::User user = model::User::getDefaultUser();
+        user.name = "مریم";
+        user.userName = "maryam";
+        user.userType = "admin";
+        user.userId = id;
+        return user;
+    }
+    void addOperator(const std::string& id) { users_.put(id, std::make_shared<const model::User>(anOperator(id))); }
+
+    app::UserProvider userHolder;
+    app::WareProvider wareHolder;
+    dorv::Box<model::Shop> shops_;
+    dorv::Box<model::Ware> wares_;
+    dorv::Box<model::User> users_;
+    dorv::Box<model::Bug> bugs_;
+
+private:
+    static inline bool registered_ = false;
+    QTemporaryDir folder_;
+    app::RouteTable routes_;
+    std::unique_ptr<app::Navigator> navigator_;
+};

@@ -1,0 +1,206 @@
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+#include "screens/splash_screen/network_check.h"
+#include "screens/splash_screen/scaled_picture.h"
+#include "screens/splash_screen/slide_view.h"
+#include "screens/splash_screen/startup_slider.h"
+#include "splash_fixture.h"
+
+using splash::GlobalTask;
+using splash::NetworkCheck;
+
+namespace {
+
+QString currentRoute(app::Navigator& navigator) {
+    return navigator.currentPage() ? navigator.currentPage()->routeName() : QString();
+}
+
+}  // namespace
+
+class SplashScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theSplashChoosesTheFirstPage_data() {
+        QTest::addColumn<bool>("tutorialSeen");
+        QTest::addColumn<int>("operators");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first run") << false << 0 << false << QString("StartupSlider");
+        QTest::newRow("first run, operators already there") << false << 2 << false << QString("StartupSlider");
+        QTest::newRow("operators, none signed in") << true << 2 << false << QString("/choose-user-screen");
+        QTest::newRow("an operator still signed in") << true << 1 << true << QString("/homeScreen");
+        QTest::newRow("no operators") << true << 0 << false << QString("/homeScreen");
+    }
+    void theSplashChoosesTheFirstPage() {
+        QFETCH(bool, tutorialSeen);
+        QFETCH(int, operators);
+        QFETCH(bool, signedIn);
+        QFETCH(QString, expected);
+
+        SplashFixture store;
+        for (int i = 0; i < operators; ++i) store.addOperator("op-" + std::to_string(i));
+        if (signedIn) {
+            model::Shop shop;
+            shop.activeUser = SplashFixture::anOperator("op-0");
+            services::DorvBoxes::putShop(shop);
+        }
+        if (tutorialSeen) store.preference().write(true);
+
+        app::Navigator& navigator = store.open(store.setup(), "/splash-screen");
+        QTRY_COMPARE(currentRoute(navigator), expected);
+        QCOMPARE(navigator.depth(), 1);  // nothing to go back to
+        QCOMPARE(store.preference().read(), std::optional<bool>(tutorialSeen));
+    }
+
+    void aFirstStartOnAnEmptyDatabaseMakesTheShopRecord() {
+        SplashFixture store;
+        int backgroundStarts = 0;
+        auto steps = SplashFixture::quietSteps();
+        steps.startBackgroundWork = [&] { ++backgroundStarts; };
+        app::Navigator& navigator = store.open(store.setup(steps), "/splash-screen");
+        QTRY_COMPARE(currentRoute(navigator), QString("StartupSlider"));
+
+        QCOMPARE(store.shops_.keys(), std::vector<dorv::Key>{dorv::Key(0)});
+        QCOMPARE(services::DorvBoxes::getShop()->shopName, std::optional<std::string>("نام فروشگاه"));
+        QCOMPARE(store.preference().read(), std::optional<bool>(false));
+        QCOMPARE(store.userHolder.values().appVersion, QString("9.9.9"));
+        QCOMPARE(store.wareHolder.categories(), QStringList{"گروه پیشفرض"});
+        QCOMPARE(backgroundStarts, 1);
+    }
+
+    void aStoredShopRecordIsTakenNotReplaced() {
+        SplashFixture store;
+        model::Shop shop;
+        shop.shopName = "بقالی";
+        services::DorvBoxes::putShop(shop);
+        GlobalTask(store.userHolder, store.wareHolder, SplashFixture::quietSteps()).getInitData();
+        QCOMPARE(store.shops_.length(), std::size_t(1));
+        QCOMPARE(store.userHolder.values().shopName, QString("بقالی"));
+    }
+
+    // Start-up never stays on the splash: each failing step is recorded
+    // and the steps after it still run.
+    void failingStepsAreRecordedAndTheLoadGoesOn() {
+        SplashFixture store;
+        store.shops_.put(dorv::Key(5), std::make_shared<const model::Shop>());  // not where the record lives
+        auto steps = SplashFixture::quietSteps();
+        steps.prepareSecureStore = [] { throw std::runtime_error("no credential store"); };
+        QStringList recorded;
+        GlobalTask(store.userHolder, store.wareHolder, steps,
+                   [&](const QString& title, const std::exception_ptr&) { recorded << title; })
+            .getInitData();
+        QCOMPARE(recorded, (QStringList{"GlobalTask getInitData: secure store", "GlobalTask getInitData: shop record"}));
+        QCOMPARE(store.userHolder.values().appVersion, QString("9.9.9"));
+        QCOMPARE(store.shops_.length(), std::size_t(1));  // nothing added beside it
+    }
+
+    void theSplashMovesOnAfterAFailureAndRecordsIt() {
+        SplashFixture store;
+        store.preference().write(true);
+        auto steps = SplashFixture::quietSteps();
+        steps.prepareSecureStore = [] { throw std::runtime_error("no credential store"); };
+        app::Navigator& navigator = store.open(store.setup(steps), "/splash-screen");
+        QTRY_COMPARE(currentRoute(navigator), QString("/homeScreen"));
+        QCOMPARE(store.bugs_.length(), std::size_t(1));
+        QCOMPARE(store.bugs_.getAt(0)->title, std::optional<std::string>("GlobalTask getInitData: secure store"));
+    }
+
+    void theSliderShowsItsSlidesAndEndsOnTheWorkingPage_data() {
+        QTest::addColumn<int>("operators");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("operators, none signed in") << 1 << QString("/choose-user-screen");
+        QTest::newRow("no operators") << 0 << QString("/homeScreen");
+    }
+    void theSliderShowsItsSlidesAndEndsOnTheWorkingPage() {
+        QFETCH(int, operators);
+        QFETCH(QString, expected);
+        SplashFixture store;
+        for (int i = 0; i < operators; ++i) store.addOperator("op-" + std::to_string(i));
+        app::Navigator& navigator = store.open(store.setup(), "StartupSlider");
+        auto* slider = qobject_cast<splash::StartupSlider*>(navigator.currentPage());
+        QVERIFY(slider);
+
+        QCOMPARE(slider->count(), 3);
+        QCOMPARE(slider->slide(0).title(), QStringLiteral("راحت\u200cتر حسابداری کن !"));
+        QCOMPARE(slider->slide(1).picture().assetName(), QString("assets/images/slider/3.png"));
+        QVERIFY(slider->slide(1).description().endsWith(' '));
+        QCOMPARE(slider->slide(2).title(), QString("به راحتی فاکتور صادر کن!"));
+        for (int i = 0; i < slider->count(); ++i) QVERIFY(slider->slide(i).picture().isLoaded());
+
+        auto* skip = slider->findChild<QPushButton*>("skip");
+        auto* next = slider->findChild<QPushButton*>("next");
+        auto* done = slider->findChild<QPushButton*>("done");
+        QCOMPARE(skip->text(), QString("پایان"));
+        QCOMPARE(next->text(), QString("بعدی"));
+        QCOMPARE(done->text(), QString("تمام"));
+        QVERIFY(!done->isVisible());
+
+        next->click();
+        QCOMPARE(slider->current(), 1);
+        skip->click();
+        QCOMPARE(slider->current(), 2);
+        QVERIFY(!skip->isVisible());
+        QVERIFY(!next->isVisible());
+        QVERIFY(done->isVisible());
+
+        done->click();
+        QCOMPARE(currentRoute(navigator), expected);
+        QCOMPARE(navigator.depth(), 1);
+    }
+
+    // In a right-to-left page the next slide comes in from the left.
+    void aDragTurnsTheSlideTheReadingWay() {
+        SplashFixture store;
+        qApp->setLayoutDirection(Qt::RightToLeft);
+        app::Navigator& navigator = store.open(store.setup(), "StartupSlider");
+        auto* slider = qobject_cast<splash::StartupSlider*>(navigator.currentPage());
+        auto* slides = slider->findChild<QStackedWidget*>();
+        const QPoint middle = slides->rect().center();
+        const auto drag = [&](int dx) {
+            QTest::mousePress(slides, Qt::LeftButton, {}, middle);
+            QTest::mouseRelease(slides, Qt::LeftButton, {}, middle + QPoint(dx, 0));
+        };
+        drag(120);
+        QCOMPARE(slider->current(), 1);
+        drag(-120);
+        QCOMPARE(slider->current(), 0);
+        drag(20);  // too short to count
+        QCOMPARE(slider->current(), 0);
+        qApp->setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void theNetworkCheckReportsEachOutcome_data() {
+        QTest::addColumn<bool>("connection");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("no connection at all") << false << "localhost" << int(NetworkCheck::Outcome::notConnected);
+        QTest::newRow("the host resolves") << true << "localhost" << int(NetworkCheck::Outcome::connected);
+        QTest::newRow("the lookup fails") << true << "no-such-host.invalid" << int(NetworkCheck::Outcome::failed);
+    }
+    void theNetworkCheckReportsEachOutcome() {
+        QFETCH(bool, connection);
+        QFETCH(QString, host);
+        QFETCH(int, expected);
+        auto* check = new NetworkCheck(host, std::chrono::seconds(5), [connection] { return connection; });
+        std::optional<NetworkCheck::Outcome> outcome;
+        QPointer<NetworkCheck> alive(check);
+        connect(check, &NetworkCheck::finished, this, [&](NetworkCheck::Outcome o) { outcome = o; });
+        check->start();
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 7000);
+        QCOMPARE(int(*outcome), expected);
+        QTRY_VERIFY(alive.isNull());  // it cleans up after itself
+    }
+
+    void theCheckedHostComesFromTheEnvironmentFirst() {
+        qputenv("TARVO_NETWORK_CHECK_HOST", "checked.example");
+        QCOMPARE(NetworkCheck::configuredHost(), QString("checked.example"));
+        qunsetenv("TARVO_NETWORK_CHECK_HOST");
+        QVERIFY(!NetworkCheck::configuredHost().isEmpty());
+    }
+};
+
+QTEST_MAIN(SplashScreenTest)
+#include "splash_screen_test.moc"

@@ -1,0 +1,52 @@
+// Renders the splash and each intro slide at the three layout widths into
+// PNG files, to look at:  splash_screenshots OUT_DIR
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+#include "app/theme/theme.h"
+#include "screens/splash_screen/splash_screen.h"
+#include "screens/splash_screen/startup_slider.h"
+#include "splash_fixture.h"
+
+namespace {
+
+void save(QWidget& page, int width, const QDir& out, const QString& name) {
+    page.resize(width, 800);
+    page.show();
+    QApplication::processEvents();
+    page.grab().save(out.filePath(QStringLiteral("%1-%2.png").arg(name).arg(width)));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tarvo"));
+    QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    if (argc != 2) return 2;
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    app::Theme().apply(application);
+
+    SplashFixture store;
+    // The texts here are fixed Persian in both languages; only an English
+    // run's left-to-right direction changes the pages.
+    for (const auto& [direction, suffix] : {std::pair{Qt::RightToLeft, ""}, std::pair{Qt::LeftToRight, "-ltr"}}) {
+        QApplication::setLayoutDirection(direction);
+        for (int width : {450, 700, 1200}) {
+            // Waits long enough that the splash stays put while it is drawn.
+            auto setup = store.setup();
+            setup.waits = {std::chrono::hours(1), std::chrono::hours(1)};
+            splash::SplashScreen splashPage(std::make_shared<const splash::SplashSetup>(setup));
+            save(splashPage, width, out, QStringLiteral("splash") + suffix);
+
+            splash::StartupSlider slider(store.userHolder);
+            for (int slide = 0; slide < slider.count(); ++slide) {
+                slider.showSlide(slide);
+                save(slider, width, out, QStringLiteral("slide%1%2").arg(slide + 1).arg(suffix));
+            }
+        }
+    }
+    return 0;
+}
