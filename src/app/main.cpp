@@ -2,13 +2,33 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 
+#include "app/errors/error_handler.h"
 #include "app/paths/address.h"
+#include "app/provider/bill_provider.h"
+#include "app/provider/filter_provider.h"
+#include "app/provider/setting_provider.h"
+#include "app/provider/user_provider.h"
+#include "app/provider/value_provider.h"
+#include "app/provider/ware_provider.h"
 #include "app/qt_executor.h"
 #include "app/shell/route_table.h"
 #include "app/startup/pending_routes.h"
 #include "app/startup/root_window.h"
 #include "app/startup/store_startup.h"
+#include "app/theme/theme.h"
+#include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
+#include "screens/splash_screen/splash_routes.h"
+#include "services/password_migration.h"
+
+namespace {
+
+// Anything a start-up step throws is recorded; start-up goes on with defaults.
+void recordStartupFailure(const char* title) {
+    app::ErrorHandler::errorManger(nullptr, std::current_exception(), {.title = QString(title)});
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -32,10 +52,43 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QString::fromUtf8("تاروو"), app::storeFailureMessage(e));
         return 1;
     }
+    try {
+        services::migratePlainPasswords();
+    } catch (...) {
+        recordStartupFailure("PasswordMigration - migratePlainPasswords error");
+    }
+
+    // The shared state holders, in the order the pages expect them to exist.
+    app::WareProvider wares;
+    app::UserProvider users;
+    app::BillProvider bills;
+    app::FilterProvider filter;
+    app::SettingProvider settings;
+    app::ValueProvider values;
+    try {
+        users.setFontFromDorv();
+    } catch (...) {
+        recordStartupFailure("UserProvider - setFontFromDorv error");
+    }
+    QString appliedFont;
+    const auto applyTheme = [&] {
+        if (users.values().fontFamily == appliedFont) return;
+        appliedFont = users.values().fontFamily;
+        app::Theme(appliedFont).apply(application);
+    };
+    applyTheme();
+    QObject::connect(&users, &app::UserProvider::changed, &application, applyTheme);
 
     app::RouteTable routes;
+    routes.setErrorSink([](const QString& route, const std::exception& e) {
+        app::ErrorHandler::errorManger(nullptr, std::make_exception_ptr(std::runtime_error(e.what())),
+                                       {.title = "RouteTable - " + route + " error"});
+    });
+    splash::registerSplashRoutes(routes, splash::SplashSetup{users, wares});
     app::registerPendingRoutes(routes);
+
     app::RootWindow window(routes);
+    widgets::OverlayHost::setRootWindow(&window);
     window.navigator().push(app::RouteTable::kSplash);
     window.show();
     return application.exec();

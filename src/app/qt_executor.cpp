@@ -5,7 +5,7 @@
 namespace app {
 
 void QtExecutor::post(std::function<void()> task) {
-    QMetaObject::invokeMethod(context_, std::move(task), Qt::QueuedConnection);
+    if (context_) QMetaObject::invokeMethod(context_, std::move(task), Qt::QueuedConnection);
 }
 
 }  // namespace app

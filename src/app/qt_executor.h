@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include "dorv/executor.h"
 
@@ -14,7 +15,8 @@ public:
     void post(std::function<void()> task) override;
 
 private:
-    QObject* context_;
+    // Work posted after the application is gone (boxes closing at exit) is dropped.
+    QPointer<QObject> context_;
 };
 
 }  // namespace app
