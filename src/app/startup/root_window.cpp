@@ -1,6 +1,9 @@
 #include "root_window.h"
 
+#include <QApplication>
 #include <QVBoxLayout>
+
+#include "app/l10n/app_localizations.h"
 
 namespace app {
 
@@ -12,6 +15,12 @@ RootWindow::RootWindow(const RouteTable& routes, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(navigator_);
+}
+
+void RootWindow::setLocale(const QLocale& locale) {
+    AppLocalizations::setLocale(locale);
+    QApplication::setLayoutDirection(locale.textDirection());
+    for (auto* page : findChildren<Page*>()) page->scheduleRebuild();
 }
 
 }  // namespace app

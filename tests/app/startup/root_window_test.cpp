@@ -1,0 +1,32 @@
+#include <QApplication>
+#include <QtTest>
+
+#include "app/l10n/app_localizations.h"
+#include "app/startup/root_window.h"
+
+using namespace app;
+
+class RootWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void languageSwitchLastsTheRunAndRebuildsPages() {
+        RouteTable routes;
+        routes.add("/a", [](const RouteArgument&) { return std::make_unique<Page>("/a"); });
+        RootWindow window(routes);
+        QCOMPARE(window.minimumSize(), QSize(400, 600));
+        window.navigator().push("/a");
+        window.navigator().push("/a");
+        const auto pages = window.findChildren<Page*>();
+        window.setLocale(QLocale("en"));
+        QCOMPARE(AppLocalizations::currentLocale().language(), QLocale::English);
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+        for (auto* page : pages) QTRY_COMPARE(page->rebuildCount(), 1);
+        QVERIFY_THROWS_EXCEPTION(std::exception, window.setLocale(QLocale("de")));
+        QCOMPARE(AppLocalizations::currentLocale().language(), QLocale::English);
+        window.setLocale(QLocale(QLocale::Persian, QLocale::Iran));
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    }
+};
+
+QTEST_MAIN(RootWindowTest)
+#include "root_window_test.moc"
