@@ -23,7 +23,8 @@ BoxImpl::~BoxImpl() {
 }
 
 void BoxImpl::initialize() {
-    backend_->initialize(root_, [this](Frame&& frame) { keystore_.insert(std::move(frame), false); });
+    backend_->initialize(root_, [this](Frame&& frame) { keystore_.loadFrame(std::move(frame)); });
+    keystore_.finishLoading();
 }
 
 void BoxImpl::checkOpen() const {

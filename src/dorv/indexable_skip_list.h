@@ -22,6 +22,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "dorv/key.h"
 
@@ -239,6 +240,68 @@ public:
         return insertImpl(std::move(key), std::forward<W>(value));
     }
 
+    // Adds the entry unless the key is present, as std::map::try_emplace: the
+    // value is left untouched then. Gives the entry of the key and whether it
+    // was added. Entries never move, so the entry stays where it is until removed.
+    template <class W>
+    std::pair<iterator, bool> tryEmplace(const Key& key, W&& value) {
+        return tryEmplaceImpl(key, std::forward<W>(value));
+    }
+    template <class W>
+    std::pair<iterator, bool> tryEmplace(Key&& key, W&& value) {
+        return tryEmplaceImpl(std::move(key), std::forward<W>(value));
+    }
+
+    // An entry made outside the list, to be linked in later by
+    // buildFromSorted. It owns its node until then; the entry never moves.
+    class Detached {
+    public:
+        Entry& entry() const { return node_->entry; }
+
+    private:
+        friend class IndexableSkipList;
+        struct Free {
+            void operator()(Node* node) const noexcept { freeNode(node); }
+        };
+        explicit Detached(Node* node) : node_(node) {}
+        std::unique_ptr<Node, Free> node_;
+    };
+
+    // The level is drawn now and capped to the list's height when linked,
+    // as an insert would cap it.
+    template <class K, class W>
+    Detached makeDetached(K&& key, W&& value) {
+        return Detached(makeNode(std::forward<K>(key), std::forward<W>(value), drawLevel()));
+    }
+
+    // Fills an empty list in one pass from entries in strictly ascending key
+    // order: the shape a run of inserts in that order would give.
+    void buildFromSorted(std::vector<Detached>&& entries) {
+        assert(length_ == 0);
+        Link* last[kMaxLevels];           // the links that end each level so far
+        std::size_t lastPos[kMaxLevels];  // their position (head = 0)
+        for (int l = 0; l < kMaxLevels; ++l) {
+            last[l] = head_;
+            lastPos[l] = 0;
+        }
+        [[maybe_unused]] const Node* previous = nullptr;
+        for (Detached& entry : entries) {
+            Node* node = entry.node_.release();
+            assert(previous == nullptr || defaultKeyComparator(previous->key(), node->key()) < 0);
+            if (node->level >= height_) node->level = height_++;
+            const std::size_t pos = ++length_;
+            Link* nl = node->links();
+            for (int l = 0; l <= node->level; ++l) {
+                last[l][l].next = node;
+                nl[l].width = pos - lastPos[l];
+                last[l] = nl;
+                lastPos[l] = pos;
+            }
+            previous = node;
+        }
+        entries.clear();
+    }
+
     // Removes the entry; gives its value, or none when the key is absent.
     std::optional<V> remove(const Key& key) {
         Link* update[kMaxLevels];
@@ -436,6 +499,16 @@ private:
 
     template <class K, class W>
     std::optional<V> insertImpl(K&& key, W&& value) {
+        // try_emplace leaves the value alone when the key is present.
+        auto [at, added] = tryEmplaceImpl(std::forward<K>(key), std::forward<W>(value));
+        if (added) return std::nullopt;
+        std::optional<V> old(std::move(at->second));
+        at->second = std::forward<W>(value);  // NOLINT(bugprone-use-after-move)
+        return old;
+    }
+
+    template <class K, class W>
+    std::pair<iterator, bool> tryEmplaceImpl(K&& key, W&& value) {
         Link* update[kMaxLevels];
         std::size_t rank[kMaxLevels];  // position of update[l] (head = 0)
         Link* cur = head_;
@@ -450,11 +523,8 @@ private:
             update[l] = cur;
             rank[l] = pos;
         }
-        if (Node* found = update[0][0].next; found != nullptr && defaultKeyComparator(key, found->key()) == 0) {
-            std::optional<V> old(std::move(found->entry.second));
-            found->entry.second = std::forward<W>(value);
-            return old;
-        }
+        if (Node* found = update[0][0].next; found != nullptr && defaultKeyComparator(key, found->key()) == 0)
+            return {iterator(found), false};
 
         int level = drawLevel();
         if (level >= height_) {
@@ -479,7 +549,7 @@ private:
             if (Node* after = nl[l].next) after->links()[l].width -= nl[l].width - 1;
         }
         ++length_;
-        return std::nullopt;
+        return {iterator(node), true};
     }
 
     Link head_[kMaxLevels];

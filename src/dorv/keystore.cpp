@@ -1,5 +1,10 @@
 #include "keystore.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <utility>
+
 #include "dorv_error.h"
 
 namespace dorv {
@@ -12,6 +17,52 @@ const DorvObject* objectOf(const Value& v) {
 }
 
 std::string quoted(const Key& key) { return "\"" + key.toString() + "\""; }
+
+using Detached = IndexableSkipList<Frame>::Detached;
+
+// A node being loaded, with a number from the front of its key that orders as
+// the keys do: sorting then compares the keys themselves, which lie all over
+// memory, only where those numbers tie.
+struct RankedEntry {
+    bool isString;
+    uint64_t prefix;
+    Detached entry;
+
+    static RankedEntry of(Detached entry) {
+        const Key& key = entry.entry().first;
+        // Flipping the sign bit keeps the order of signed integers as unsigned ones.
+        if (key.isInt()) return {false, static_cast<uint64_t>(key.asInt()) ^ (uint64_t{1} << 63), std::move(entry)};
+        return {true, stringPrefix(key.asString()), std::move(entry)};
+    }
+
+    // The first eight bytes, big-endian. ASCII bytes count as themselves: up
+    // to the first other byte, UTF-16 order is byte order, and any other
+    // character comes after every ASCII one. From the first non-ASCII byte
+    // on everything counts as 0xFF, so that all keys alike up to there tie;
+    // past the end of a key that is all ASCII, 0, as a shorter key comes first.
+    static uint64_t stringPrefix(const std::string& s) {
+        uint64_t prefix = 0;
+        bool ascii = true;
+        for (std::size_t i = 0; i < 8; ++i) {
+            uint64_t byte = 0xFF;
+            if (ascii && i >= s.size()) {
+                byte = 0;
+            } else if (ascii) {
+                const auto c = static_cast<unsigned char>(s[i]);
+                ascii = c < 0x80;
+                if (ascii) byte = c;
+            }
+            prefix = prefix << 8 | byte;
+        }
+        return prefix;
+    }
+
+    friend bool operator<(const RankedEntry& a, const RankedEntry& b) {
+        if (a.isString != b.isString) return b.isString;
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        return defaultKeyComparator(a.entry.entry().first, b.entry.entry().first) < 0;
+    }
+};
 
 }  // namespace
 
@@ -30,24 +81,91 @@ void Keystore::checkBindings(const std::vector<Frame>& frames) const {
     for (const auto& f : frames) checkBinding(f);
 }
 
+void Keystore::admit(const Frame& frame) {
+    if (frame.key.isInt() && frame.key.asInt() > autoIncrement_) autoIncrement_ = frame.key.asInt();
+    checkBinding(frame);
+    if (const DorvObject* object = objectOf(frame.value)) object->bind(box_, frame.key);
+}
+
+void Keystore::retire(const Frame& displaced, const DorvObject* incoming) {
+    ++deletedEntries_;
+    const DorvObject* old = objectOf(displaced.value);
+    if (old && old != incoming) old->dispose();
+}
+
+Frame* Keystore::find(const Key& key) const {
+    const auto it = byKey_.find(key);
+    return it == byKey_.end() ? nullptr : *it;
+}
+
+std::optional<Frame> Keystore::place(const Frame& frame) {
+    if (Frame* live = find(frame.key)) return std::exchange(*live, frame);
+    Frame& added = index_.tryEmplace(frame.key, frame).first->second;
+    try {
+        byKey_.insert(&added);
+    } catch (...) {
+        index_.remove(frame.key);
+        throw;
+    }
+    return std::nullopt;
+}
+
+std::optional<Frame> Keystore::removeKey(const Key& key) {
+    const auto it = byKey_.find(key);
+    if (it == byKey_.end()) return std::nullopt;
+    byKey_.erase(it);
+    return index_.remove(key);
+}
+
 std::optional<Frame> Keystore::insert(Frame frame, bool notify) {
     std::optional<Frame> displaced;
     if (frame.deleted) {
-        displaced = index_.remove(frame.key);
+        displaced = removeKey(frame.key);
     } else {
-        if (frame.key.isInt() && frame.key.asInt() > autoIncrement_) autoIncrement_ = frame.key.asInt();
-        checkBinding(frame);
-        if (const DorvObject* object = objectOf(frame.value)) object->bind(box_, frame.key);
-        displaced = index_.insert(frame.key, frame);
+        admit(frame);
+        displaced = place(frame);
     }
-    if (displaced) {
-        ++deletedEntries_;
-        const DorvObject* old = objectOf(displaced->value);
-        if (old && old != objectOf(frame.value)) old->dispose();
-    }
+    if (displaced) retire(*displaced, objectOf(frame.value));
     if (notify && (!frame.deleted || displaced))
         notifier_.notify({frame.key, frame.deleted ? Value{} : frame.value, frame.deleted});
     return displaced;
+}
+
+void Keystore::loadFrame(Frame&& frame) {
+    // One hash lookup per frame; the skip list is built once at the end.
+    const auto it = byKey_.find(frame.key);
+    Frame* live = it == byKey_.end() ? nullptr : *it;
+    if (frame.deleted) {
+        if (!live) return;
+        byKey_.erase(it);
+        const Frame removed = std::exchange(*live, std::move(frame));
+        retire(removed, nullptr);
+        return;
+    }
+    admit(frame);
+    if (live) {
+        const DorvObject* incoming = objectOf(frame.value);
+        const Frame displaced = std::exchange(*live, std::move(frame));
+        retire(displaced, incoming);
+        return;
+    }
+    Key key = frame.key;
+    loading_.push_back(index_.makeDetached(std::move(key), std::move(frame)));
+    byKey_.insert(&loading_.back().entry().second);
+}
+
+void Keystore::finishLoading() {
+    assert(length() == 0);
+    auto loaded = std::move(loading_);
+    std::vector<RankedEntry> ranked;
+    ranked.reserve(loaded.size());
+    for (auto& entry : loaded)
+        if (!entry.entry().second.deleted) ranked.push_back(RankedEntry::of(std::move(entry)));
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<Detached> sorted;
+    sorted.reserve(ranked.size());
+    for (auto& r : ranked) sorted.push_back(std::move(r.entry));
+    index_.buildFromSorted(std::move(sorted));
 }
 
 bool Keystore::beginTransaction(const std::vector<Frame>& frames) {
@@ -86,7 +204,7 @@ void Keystore::cancelTransaction() {
         const DorvObject* restored = objectOf(frame.value);
         if (restored) restored->bind(box_, key);
         // The record whose write failed must not go on believing it is in the box.
-        if (auto undone = index_.insert(key, frame)) {
+        if (auto undone = place(frame)) {
             const DorvObject* failed = objectOf(undone->value);
             if (failed && failed != restored) failed->dispose();
         }
@@ -108,7 +226,7 @@ void Keystore::cancelTransaction() {
             }
         }
         if (touchedByNewer || replaced) continue;
-        if (auto removed = index_.remove(key)) {
+        if (auto removed = removeKey(key)) {
             if (const DorvObject* object = objectOf(removed->value)) object->dispose();
             notifier_.notify({key, Value{}, true});
         }
@@ -118,6 +236,7 @@ void Keystore::cancelTransaction() {
 std::size_t Keystore::clear() {
     std::vector<Frame> frames;
     frames.reserve(index_.length());
+    byKey_.clear();
     for (auto& frame : index_.values()) frames.push_back(std::move(frame));
     index_.clear();
     for (const auto& frame : frames) {

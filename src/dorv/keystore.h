@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "change_notifier.h"
@@ -20,23 +21,50 @@ struct KeyTransaction {
     std::unordered_map<Key, Frame> deleted;        // frames the write displaced from memory
 };
 
+// A set of frames held elsewhere, looked up by each frame's own key, so no
+// key is copied. The frames must stay where they are while they are in it.
+struct FrameKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const Frame* frame) const { return frame->key.hash(); }
+    std::size_t operator()(const Key& key) const { return key.hash(); }
+};
+struct FrameKeyEqual {
+    using is_transparent = void;
+    bool operator()(const Frame* a, const Frame* b) const { return a->key == b->key; }
+    bool operator()(const Key& a, const Frame* b) const { return a == b->key; }
+    bool operator()(const Frame* a, const Key& b) const { return a->key == b; }
+};
+using FramesByKey = std::unordered_set<Frame*, FrameKeyHash, FrameKeyEqual>;
+
 // A box's whole state in memory: its frames by key, the writes in flight,
 // the count of stale frames in its file and the counter behind `add`.
+//
+// The frames live in the skip list, which keeps them in key order and by
+// position; beside it a hash of the same frames answers lookups by key.
+// Skip-list nodes never move and replace their frames in place, so the
+// hash points at the frames in the nodes.
 class Keystore {
 public:
     Keystore(BoxImpl* box, ChangeNotifier& notifier) : box_(box), notifier_(notifier) {}
 
     std::size_t length() const { return index_.length(); }
-    const Frame* frame(const Key& key) const { return index_.find(key); }
-    Frame* mutableFrame(const Key& key) { return index_.find(key); }
+    const Frame* frame(const Key& key) const { return find(key); }
+    Frame* mutableFrame(const Key& key) { return find(key); }
     const Frame& frameAt(int64_t index) const { return index_.getNodeAt(index).second; }
     const Key& keyAt(int64_t index) const { return index_.getNodeAt(index).first; }
-    bool containsKey(const Key& key) const { return index_.find(key) != nullptr; }
+    bool containsKey(const Key& key) const { return find(key) != nullptr; }
     auto frames() const { return index_.values(); }
     auto frames() { return index_.values(); }
 
     // Applies one frame; gives the frame it displaced.
     std::optional<Frame> insert(Frame frame, bool notify = true);
+
+    // Loading a box file into an empty keystore: its frames in file order,
+    // then the end of the file. The result is exactly what inserting them one
+    // by one without events gives; lookups by key already work in between,
+    // everything in key order only afterwards.
+    void loadFrame(Frame&& frame);
+    void finishLoading();
     // Checks, without changing anything, that the frames can be applied.
     void checkBindings(const std::vector<Frame>& frames) const;
     // Applies a batch and queues its transaction; false when nothing changed.
@@ -53,10 +81,22 @@ public:
 
 private:
     void checkBinding(const Frame& frame) const;
+    // What applying a live frame does before it takes its place.
+    void admit(const Frame& frame);
+    // What displacing a frame does once the incoming one has taken its place.
+    void retire(const Frame& displaced, const DorvObject* incoming);
+    Frame* find(const Key& key) const;
+    // Puts the frame in the place of its key; gives the frame it replaced.
+    std::optional<Frame> place(const Frame& frame);
+    std::optional<Frame> removeKey(const Key& key);
 
     BoxImpl* box_;
     ChangeNotifier& notifier_;
     IndexableSkipList<Frame> index_;
+    FramesByKey byKey_;
+    // While loading: every key's node since its first frame, in file order;
+    // a node whose key was deleted again holds the deletion frame.
+    std::vector<IndexableSkipList<Frame>::Detached> loading_;
     std::deque<KeyTransaction> transactions_;
     int64_t deletedEntries_ = 0;
     int64_t autoIncrement_ = -1;

@@ -397,3 +397,82 @@ TEST(IndexableSkipList, LargeSequentialAndPositional) {
     ASSERT_EQ(list.checkInvariants(), "");
     for (int64_t i = 0; i < kN / 2; i += 331) EXPECT_EQ(list.getNodeAt(i).first.asInt(), 2 * i + 1);
 }
+
+TEST(IndexableSkipList, TryEmplaceAddsOnlyAbsentKeysAndLeavesTheValueOtherwise) {
+    IndexableSkipList<std::unique_ptr<int>> list;
+    auto value = std::make_unique<int>(1);
+    auto [added, isNew] = list.tryEmplace(5, std::move(value));
+    EXPECT_TRUE(isNew);
+    EXPECT_EQ(value, nullptr);
+    EXPECT_EQ(*added->second, 1);
+
+    auto other = std::make_unique<int>(2);
+    auto [found, isNewAgain] = list.tryEmplace(5, std::move(other));
+    EXPECT_FALSE(isNewAgain);
+    ASSERT_NE(other, nullptr) << "a present key must not consume the value";
+    EXPECT_EQ(&found->second, &added->second) << "the entry stays where it is";
+    EXPECT_EQ(*list.find(5)->get(), 1);
+    EXPECT_EQ(list.length(), 1u);
+    EXPECT_EQ(list.checkInvariants(), "");
+}
+
+namespace {
+
+// Detached entries for the keys, in the order given, valued by their position.
+std::vector<IndexableSkipList<int>::Detached> detached(IndexableSkipList<int>& list, const std::vector<Key>& keys) {
+    std::vector<IndexableSkipList<int>::Detached> out;
+    for (std::size_t i = 0; i < keys.size(); ++i) out.push_back(list.makeDetached(keys[i], static_cast<int>(i)));
+    return out;
+}
+
+}  // namespace
+
+TEST(IndexableSkipList, BuildFromSortedEqualsTheListThatInsertsBuild) {
+    KeyGen gen(777);
+    for (const std::size_t size : {0u, 1u, 2u, 3u, 100u, 5000u, 100000u}) {
+        SCOPED_TRACE("size " + std::to_string(size));
+        std::map<Key, int, dorv::KeyLess> sorted;
+        for (std::size_t i = 0; i < size; ++i) {
+            // Distinct keys: integers, and strings of the generator's mixed characters.
+            const Key key = i % 2 ? Key(int64_t(i)) : Key(gen.next().toString() + std::to_string(i));
+            sorted.emplace(key, 0);
+        }
+        std::vector<Key> keys;
+        for (const auto& [key, unused] : sorted) keys.push_back(key);
+
+        IndexableSkipList<int> built;
+        built.buildFromSorted(detached(built, keys));
+        IndexableSkipList<int> inserted;
+        for (std::size_t i = 0; i < keys.size(); ++i) inserted.insert(keys[i], static_cast<int>(i));
+
+        ASSERT_EQ(built.checkInvariants(), "");
+        EXPECT_EQ(keysOf(built), keysOf(inserted));
+        EXPECT_EQ(valuesOf(built), valuesOf(inserted));
+        for (std::size_t i = 0; i < keys.size(); i += 1 + size / 500) {
+            EXPECT_EQ(built.getNodeAt(static_cast<int64_t>(i)).first, keys[i]);
+            EXPECT_EQ(*built.find(keys[i]), static_cast<int>(i));
+        }
+        EXPECT_THROW(built.getNodeAt(static_cast<int64_t>(size)), std::out_of_range);
+        if (size >= 5000) {
+            EXPECT_GT(built.height(), 6) << "levels are drawn, not all 0";
+        }
+
+        // The built list goes on like any other.
+        for (std::size_t i = 0; i < keys.size(); i += 2) ASSERT_TRUE(built.remove(keys[i]).has_value());
+        for (int i = 0; i < 50; ++i) built.insert(gen.next(), -i);
+        ASSERT_EQ(built.checkInvariants(), "");
+    }
+}
+
+TEST(IndexableSkipList, DetachedEntriesKeepTheirPlaceWhenLinkedAndFreeThemselvesOtherwise) {
+    IndexableSkipList<int> list;
+    auto entries = detached(list, {1, 2, 3});
+    const std::vector<const int*> places{&entries[0].entry().second, &entries[1].entry().second,
+                                         &entries[2].entry().second};
+    { auto dropped = list.makeDetached(Key(4), 4); }  // never linked: its own destructor frees it
+    list.buildFromSorted(std::move(entries));
+    EXPECT_EQ(list.find(1), places[0]);
+    EXPECT_EQ(list.find(2), places[1]);
+    EXPECT_EQ(list.find(3), places[2]);
+    EXPECT_EQ(list.find(4), nullptr);
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
+#include <set>
 #include <utility>
 
 #include "dorv/keystore.h"
@@ -84,6 +86,23 @@ TEST_F(StoreTest, EveryWrittenBoxIsFlushedOnceAtTheEndOfTheTurn) {
 
 namespace {
 
+// Lookups by key agree exactly with the frames in key order: each of those
+// frames is the very one its key finds, and no other probed key is found.
+::testing::AssertionResult lookupsAgreeWithOrder(const Keystore& keystore, const std::vector<Key>& probes) {
+    std::set<Key, KeyLess> ordered;
+    for (const Frame& frame : keystore.frames()) {
+        ordered.insert(frame.key);
+        if (keystore.frame(frame.key) != &frame)
+            return ::testing::AssertionFailure() << "\"" << frame.key.toString() << "\" finds another frame";
+    }
+    if (ordered.size() != keystore.length())
+        return ::testing::AssertionFailure() << keystore.length() << " entries but " << ordered.size() << " in order";
+    for (const Key& key : probes)
+        if (keystore.containsKey(key) != (ordered.count(key) > 0))
+            return ::testing::AssertionFailure() << "\"" << key.toString() << "\" is found but not in order, or back";
+    return ::testing::AssertionSuccess();
+}
+
 // A keystore of plain values with a hand-run event loop, as a box has one.
 class KeystoreTest : public ::testing::Test {
 protected:
@@ -140,6 +159,7 @@ TEST_F(KeystoreTest, WritesInFlightOnOneKeyUndoInTurn) {
             step.fails ? keystore_.cancelTransaction() : keystore_.commitTransaction();
             EXPECT_EQ(valueOf("k"), step.value);
             EXPECT_EQ(delivered(), step.events);
+            EXPECT_TRUE(lookupsAgreeWithOrder(keystore_, {"k"}));
         }
         EXPECT_EQ(keystore_.pendingTransactions(), 0u);
         EXPECT_EQ(keystore_.deletedEntries(), stale);
@@ -163,4 +183,102 @@ TEST_F(KeystoreTest, LoadingCountsStaleFramesAndTheHighestIntegerKey) {
     EXPECT_EQ(valueOf("a"), Value(2));
     EXPECT_EQ(keystore_.nextAutoIncrement(), 42);
     EXPECT_TRUE(delivered().empty());
+}
+
+TEST_F(KeystoreTest, LookupsStayExactThroughWritesInFlightTheirEndsAndClear) {
+    const std::vector<Key> keys{0, 1, 2, "a", "b", "c"};
+    std::mt19937 rng(2024);
+    for (int step = 0; step < 5000; ++step) {
+        if (keystore_.pendingTransactions() < 3 && rng() % 2 == 0) {
+            std::vector<Frame> batch;
+            for (int i = 0, n = 1 + static_cast<int>(rng() % 3); i < n; ++i) {
+                const Key& key = keys[rng() % keys.size()];
+                batch.push_back(rng() % 10 < 3 ? Frame::deletion(key) : Frame::of(key, step));
+            }
+            keystore_.beginTransaction(batch);
+        } else if (keystore_.pendingTransactions() > 0) {
+            rng() % 2 ? keystore_.commitTransaction() : keystore_.cancelTransaction();
+        } else if (rng() % 50 == 0) {
+            keystore_.clear();
+        }
+        ASSERT_TRUE(lookupsAgreeWithOrder(keystore_, keys)) << "step " << step;
+    }
+}
+
+namespace {
+
+// A frame stream such as a box file holds: puts and deletions over keys whose
+// order tests every part of the key order: integers; strings alike in their
+// first eight bytes or more; a proper prefix; a NUL; characters where UTF-16
+// order is not byte order, early and late in the key.
+class FileLikeFrames {
+public:
+    explicit FileLikeFrames(uint32_t seed) : rng_(seed) {}
+
+    static const std::vector<Key>& keys() {
+        static const std::vector<Key> all{
+            0, 7, 4294967295, "", "a", std::string("a\0b", 3), "ab", "abcdefgh", "abcdefgh1", "abcdefgh2",
+            "abcdefg\u00E9", "abcdefg\uE000", "abcdefg\U00010000", "abcdefg\uFFFD", "\uE000", "\uFFFD",
+            "\U00010000", "\U0001F600", "\u00E9z", "\u00EA", "Z", "zzzzzzzzzzzz"};
+        return all;
+    }
+
+    // The next frame; a put holds a fresh record two times in three, as the
+    // decoder makes one per frame, else a number.
+    Frame next() {
+        const Key& key = keys()[rng_() % keys().size()];
+        if (rng_() % 10 < 3) return Frame::deletion(key);
+        ++count_;
+        if (rng_() % 3 == 0) return Frame::of(key, count_);
+        return Frame::of(key, ObjectPtr(item("record " + std::to_string(count_))));
+    }
+
+private:
+    std::mt19937 rng_;
+    int64_t count_ = 0;
+};
+
+ObjectPtr recordIn(const Frame& frame) {
+    const auto* object = frame.value.getIf<ObjectPtr>();
+    return object ? *object : nullptr;
+}
+
+std::string nameOf(const ObjectPtr& record) { return static_cast<const Item&>(*record).name; }
+
+}  // namespace
+
+TEST_F(KeystoreTest, LoadingGivesExactlyWhatInsertingEveryFrameWithoutEventsGives) {
+    for (const int frames : {0, 1, 30, 3000}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames");
+        Keystore inserted(nullptr, notifier_);
+        Keystore loaded(nullptr, notifier_);
+        FileLikeFrames forInsert(frames), forLoad(frames);
+        std::vector<std::pair<ObjectPtr, ObjectPtr>> records;  // the same record of each stream
+        for (int i = 0; i < frames; ++i) {
+            Frame a = forInsert.next();
+            Frame b = forLoad.next();
+            if (ObjectPtr record = recordIn(a)) records.emplace_back(record, recordIn(b));
+            inserted.insert(std::move(a), false);
+            loaded.loadFrame(std::move(b));
+        }
+        loaded.finishLoading();
+
+        ASSERT_EQ(loaded.length(), inserted.length());
+        for (std::size_t i = 0; i < inserted.length(); ++i) {
+            const auto at = static_cast<int64_t>(i);
+            ASSERT_EQ(loaded.keyAt(at), inserted.keyAt(at)) << "position " << i;
+            const Frame& frame = loaded.frameAt(at);
+            if (const ObjectPtr record = recordIn(frame)) {
+                EXPECT_EQ(nameOf(record), nameOf(recordIn(inserted.frameAt(at))));
+            } else {
+                EXPECT_EQ(frame.value, inserted.frameAt(at).value);
+            }
+        }
+        EXPECT_TRUE(lookupsAgreeWithOrder(loaded, FileLikeFrames::keys()));
+        EXPECT_EQ(loaded.deletedEntries(), inserted.deletedEntries());
+        EXPECT_EQ(loaded.nextAutoIncrement(), inserted.nextAutoIncrement());
+        // Live records are bound to their key, displaced and deleted ones let go.
+        for (const auto& [a, b] : records) EXPECT_EQ(b->key(), a->key());
+        EXPECT_TRUE(delivered().empty());
+    }
 }
