@@ -337,10 +337,11 @@ public:
         if (error) fail("removeFile", path, error);
     }
     void renameOver(const std::string& from, const std::string& to) override { renameFile(from, to); }
-    std::vector<uint8_t> readAll(const std::string& path) override {
+    FileBytes readAll(const std::string& path) override {
         auto file = openFile(path, OpenMode::Read);
-        std::vector<uint8_t> bytes(static_cast<size_t>(file->length()));
-        bytes.resize(file->read(bytes.data(), bytes.size()));
+        const auto length = static_cast<size_t>(file->length());
+        FileBytes bytes(length);
+        bytes.setSize(file->read(bytes.data(), length));
         file->close();
         return bytes;
     }

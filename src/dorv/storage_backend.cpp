@@ -109,7 +109,7 @@ void StorageBackend::initialize(const TypeRegistryImpl& registry, const FrameHel
         throw DorvError("The box file \"" + paths_.box +
                         "\" is in use by another process. Close the other program and try again.");
     settleCompactionFile();
-    const std::vector<uint8_t> image = fs_.readAll(paths_.box);
+    const FileBytes image = fs_.readAll(paths_.box);
     const int64_t damagedAt = FrameHelper::framesFromBytes(image, sink, registry);
     openHandles();
     if (damagedAt != -1) recover(image, damagedAt);
@@ -157,7 +157,7 @@ void StorageBackend::ensureOpen() {
     if (!writeRaf_) openHandles();
 }
 
-void StorageBackend::recover(const std::vector<uint8_t>& image, int64_t offset) {
+void StorageBackend::recover(const FileBytes& image, int64_t offset) {
     debugPrint("Recovering corrupted box.");
     // Nothing is destroyed silently: the cut bytes go to a side file first.
     std::string badPath = paths_.box + "." + std::to_string(offset) + ".bad";

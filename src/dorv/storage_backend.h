@@ -63,7 +63,7 @@ private:
     void openHandles();
     void closeHandles();
     void ensureOpen();
-    void recover(const std::vector<uint8_t>& image, int64_t offset);
+    void recover(const FileBytes& image, int64_t offset);
     void scheduleFlush();
     void copyLiveFrames(std::vector<Frame*>& sorted);
 

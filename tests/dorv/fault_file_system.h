@@ -65,7 +65,7 @@ public:
         check("renameOver", from);
         inner_.renameOver(from, to);
     }
-    std::vector<uint8_t> readAll(const std::string& path) override {
+    FileBytes readAll(const std::string& path) override {
         check("readAll", path);
         return inner_.readAll(path);
     }

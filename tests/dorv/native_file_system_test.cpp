@@ -141,6 +141,18 @@ TEST_F(NativeFileSystemTest, CreateEmptyFileEmptiesAnExistingOne) {
     EXPECT_TRUE(readText(box).empty());
 }
 
+TEST_F(NativeFileSystemTest, ReadAllGivesEveryByteAndNothingMore) {
+    // Sizes around a page and past what one read may return; bytes that are
+    // never 0, so that a buffer left unfilled cannot pass for the file.
+    for (const std::size_t size : {std::size_t{1}, std::size_t{4095}, std::size_t{4097}, std::size_t{3} << 20}) {
+        std::string text(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(1 + i % 251);
+        const std::string file = path("تصویر" + std::to_string(size));
+        writeText(file, text);
+        EXPECT_TRUE(readText(file) == text) << size << " bytes";
+    }
+}
+
 TEST_F(NativeFileSystemTest, ErrorsNameTheOperationAndThePath) {
     const std::string missing = path("گمشده.dorv");
     const std::string existing = path("کالا.dorv");
