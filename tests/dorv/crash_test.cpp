@@ -164,8 +164,13 @@ TEST_F(CrashTest, PowerLossKeepsAPrefixOfTheWritesAfterTheLastFlush) {
         if (trial % 3 == 2) image.resize(image.size() + tail, 0);
         writeBytes(boxFile("power"), image);
 
+        // A tail of zeros or garbage may happen to repeat the bytes it replaced
+        // (a frame that ends in a zero byte, cut just before it), and then the
+        // frame is whole again: what the file really holds is the common prefix.
+        const auto intact = static_cast<int64_t>(
+            std::mismatch(image.begin(), image.end(), written.begin(), written.end()).first - image.begin());
         const auto whole = std::prev(std::upper_bound(
-            prefixes.begin(), prefixes.end(), static_cast<int64_t>(cut),
+            prefixes.begin(), prefixes.end(), intact,
             [](int64_t length, const std::pair<int64_t, Contents>& p) { return length < p.first; }));
         Box<Value> reopened;
         ASSERT_NO_THROW(reopened = root_->openBox<Value>("power", dir_));
