@@ -1,0 +1,73 @@
+#include "material_icon.h"
+
+#include <QFontDatabase>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+
+#include "assets/bundled_assets.h"
+
+namespace widgets {
+
+namespace {
+
+class MaterialIconEngine final : public QIconEngine {
+public:
+    MaterialIconEngine(QString name, QColor color) : name_(std::move(name)), color_(color) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        QColor color = color_;
+        if (mode == QIcon::Disabled) color.setAlphaF(color.alphaF() * 0.38f);
+        paintMaterialIcon(*painter, rect, name_, color);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        QPixmap result = pixmap(size * scale, mode, state);
+        result.setDevicePixelRatio(scale);
+        return result;
+    }
+
+    QIconEngine* clone() const override { return new MaterialIconEngine(name_, color_); }
+
+private:
+    QString name_;
+    QColor color_;
+};
+
+}  // namespace
+
+QString materialIconFamily() {
+    static const QString family = [] {
+        const int id = QFontDatabase::addApplicationFont(
+            assets::path(QStringLiteral("assets/fonts/material-icons/MaterialIcons-Regular.ttf")));
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        return families.isEmpty() ? QStringLiteral("Material Icons") : families.first();
+    }();
+    return family;
+}
+
+void paintMaterialIcon(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color) {
+    QFont font(materialIconFamily());
+    font.setPixelSize(qMax(1, qRound(qMin(rect.width(), rect.height()))));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(color);
+    // The ligature is Latin text: shaping it right to left would reverse it.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextDontClip, name);
+    painter.restore();
+}
+
+QIcon materialIcon(const QString& name, const QColor& color) { return QIcon(new MaterialIconEngine(name, color)); }
+
+}  // namespace widgets

@@ -1,0 +1,75 @@
+#include <QFont>
+#include <QPainter>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "common/widgets/material_icon.h"
+
+using namespace widgets;
+
+namespace {
+
+int glyphCount(const QString& name) {
+    QFont font(materialIconFamily());
+    font.setPixelSize(24);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    QTextLayout layout(name, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) glyphs += int(run.glyphIndexes().size());
+    return glyphs;
+}
+
+int inkPixels(const QString& name) {
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintMaterialIcon(painter, image.rect(), name, Qt::black);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ink += qAlpha(image.pixel(x, y)) > 0;
+    return ink;
+}
+
+}  // namespace
+
+class MaterialIconTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A name the font knows shapes into its one icon glyph; anything else
+    // would draw the name's letters.
+    void namesShapeIntoOneGlyph_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"people", "menu", "backup", "storefront", "notifications_active", "settings",
+                                 "arrow_back", "edit", "delete", "add", "check_circle", "warning", "image"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void namesShapeIntoOneGlyph() {
+        QFETCH(QString, name);
+        QCOMPARE(glyphCount(name), 1);
+        QVERIFY(inkPixels(name) > 20);
+    }
+
+    void anUnknownNameStaysText() { QVERIFY(glyphCount(QStringLiteral("no_such_icon_xyz")) > 1); }
+
+    // Drawing must not depend on the reading direction of the window.
+    void drawsTheSameRightToLeft() {
+        QImage a(32, 32, QImage::Format_ARGB32_Premultiplied), b = a;
+        a.fill(Qt::transparent);
+        b.fill(Qt::transparent);
+        QPainter pa(&a);
+        paintMaterialIcon(pa, a.rect(), QStringLiteral("arrow_back"), Qt::black);
+        pa.end();
+        QPainter pb(&b);
+        pb.setLayoutDirection(Qt::RightToLeft);
+        paintMaterialIcon(pb, b.rect(), QStringLiteral("arrow_back"), Qt::black);
+        pb.end();
+        QCOMPARE(a, b);
+    }
+};
+
+QTEST_MAIN(MaterialIconTest)
+#include "material_icon_test.moc"
