@@ -1,0 +1,43 @@
+#include "c_switch.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "toggle_switch.h"
+
+namespace widgets {
+
+CSwitch::CSwitch(Params params, QWidget* parent)
+    : QWidget(parent), params_(std::move(params)), label_(new QLabel(params_.label, this)),
+      toggle_(new ToggleSwitch({.value = params_.value,
+                                .onChanged = [this](bool v) {
+                                    if (params_.onChanged) params_.onChanged(v);
+                                },
+                                .activeColor = params_.activeColor,
+                                .scale = 0.7},
+                               this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(label_);
+    row->addWidget(toggle_);
+    row->addStretch();
+    label_->setBuddy(toggle_);
+    refreshLabel();
+}
+
+void CSwitch::setValue(bool value) {
+    params_.value = value;
+    toggle_->setValue(value);
+    refreshLabel();
+}
+
+QColor CSwitch::labelColor() const { return params_.value ? params_.activeColor : QColor(0, 0, 0, 138); }
+
+void CSwitch::refreshLabel() {
+    QPalette p = label_->palette();
+    p.setColor(QPalette::WindowText, labelColor());
+    label_->setPalette(p);
+}
+
+}  // namespace widgets
