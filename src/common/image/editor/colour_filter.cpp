@@ -60,10 +60,9 @@ ColourMatrix colourFilterMatrix(ColourFilter filter) {
 bool ColourAdjustment::isNeutral() const { return *this == ColourAdjustment{}; }
 
 const std::vector<AdjustmentKind>& allAdjustmentKinds() {
-    static const std::vector<AdjustmentKind> kinds{AdjustmentKind::brightness, AdjustmentKind::contrast,
-                                                   AdjustmentKind::saturation, AdjustmentKind::exposure,
-                                                   AdjustmentKind::hue,        AdjustmentKind::temperature,
-                                                   AdjustmentKind::fade};
+    static const std::vector<AdjustmentKind> kinds{
+        AdjustmentKind::brightness, AdjustmentKind::contrast,    AdjustmentKind::saturation, AdjustmentKind::exposure,
+        AdjustmentKind::hue,        AdjustmentKind::temperature, AdjustmentKind::fade};
     return kinds;
 }
 

@@ -21,9 +21,7 @@ ColourMatrix::ColourMatrix(Row red, Row green, Row blue) : rows_{red, green, blu
 
 ColourMatrix ColourMatrix::scale(double r, double g, double b) { return {{r, 0, 0, 0}, {0, g, 0, 0}, {0, 0, b, 0}}; }
 
-ColourMatrix ColourMatrix::offset(double r, double g, double b) {
-    return {{1, 0, 0, r}, {0, 1, 0, g}, {0, 0, 1, b}};
-}
+ColourMatrix ColourMatrix::offset(double r, double g, double b) { return {{1, 0, 0, r}, {0, 1, 0, g}, {0, 0, 1, b}}; }
 
 ColourMatrix ColourMatrix::saturation(double factor) {
     const double rest = 1 - factor;
@@ -70,7 +68,8 @@ bool ColourMatrix::isIdentity() const {
 QRgb ColourMatrix::map(QRgb colour) const {
     const double in[3] = {double(qRed(colour)), double(qGreen(colour)), double(qBlue(colour))};
     int out[3];
-    for (int i = 0; i < 3; ++i) out[i] = clampChannel(rows_[i][0] * in[0] + rows_[i][1] * in[1] + rows_[i][2] * in[2] + rows_[i][3]);
+    for (int i = 0; i < 3; ++i)
+        out[i] = clampChannel(rows_[i][0] * in[0] + rows_[i][1] * in[1] + rows_[i][2] * in[2] + rows_[i][3]);
     return qRgba(out[0], out[1], out[2], qAlpha(colour));
 }
 

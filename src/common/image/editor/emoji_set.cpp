@@ -20,13 +20,15 @@ const QString& emojiFamily() {
 }  // namespace
 
 const QStringList& builtInEmoji() {
+    // Faces and signs that a shop's pictures call for, chosen so that the
+    // common text faces have a glyph for each when no emoji face is installed.
     static const QStringList emoji{
-        QStringLiteral("😀"), QStringLiteral("😂"), QStringLiteral("😍"), QStringLiteral("😎"),
-        QStringLiteral("🥳"), QStringLiteral("😢"), QStringLiteral("😮"), QStringLiteral("🤔"),
-        QStringLiteral("👍"), QStringLiteral("👏"), QStringLiteral("🙏"), QStringLiteral("💪"),
-        QStringLiteral("❤️"), QStringLiteral("🔥"), QStringLiteral("⭐"), QStringLiteral("✨"),
-        QStringLiteral("🎉"), QStringLiteral("🎁"), QStringLiteral("🛒"), QStringLiteral("💰"),
-        QStringLiteral("✅"), QStringLiteral("❌"), QStringLiteral("⚠️"), QStringLiteral("📌"),
+        QStringLiteral("😀"),      QStringLiteral("😂"),      QStringLiteral("😍"),      QStringLiteral("😎"),
+        QStringLiteral("😊"),      QStringLiteral("😘"),      QStringLiteral("😢"),      QStringLiteral("😮"),
+        QStringLiteral("👍"),      QStringLiteral("👌"),      QStringLiteral("✌️"), QStringLiteral("❤️"),
+        QStringLiteral("⭐"),      QStringLiteral("☀️"), QStringLiteral("⚡"),      QStringLiteral("❄️"),
+        QStringLiteral("☕"),      QStringLiteral("💰"),      QStringLiteral("📦"),      QStringLiteral("🏷️"),
+        QStringLiteral("✔️"), QStringLiteral("⚠️"), QStringLiteral("♻️"), QStringLiteral("☎️"),
     };
     return emoji;
 }

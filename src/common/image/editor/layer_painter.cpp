@@ -19,8 +19,7 @@ QPainterPath freehandPath(const std::vector<QPointF>& points) {
     // Through the midpoints, with the points as control points: a smooth
     // line without the corners of a plain polyline.
     QPainterPath path(points.front());
-    for (std::size_t i = 1; i + 1 < points.size(); ++i)
-        path.quadTo(points[i], (points[i] + points[i + 1]) / 2);
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) path.quadTo(points[i], (points[i] + points[i + 1]) / 2);
     if (points.size() > 1) path.lineTo(points.back());
     return path;
 }
@@ -74,8 +73,10 @@ void paintStroke(QPainter& painter, const Stroke& stroke) {
     const QPointF last = stroke.points.back();
     switch (stroke.shape) {
         case StrokeShape::freehand:
-            if (stroke.points.size() == 1) painter.drawPoint(first);
-            else painter.drawPath(freehandPath(stroke.points));
+            if (stroke.points.size() == 1)
+                painter.drawPoint(first);
+            else
+                painter.drawPath(freehandPath(stroke.points));
             break;
         case StrokeShape::line:
         case StrokeShape::dashedLine: painter.drawLine(first, last); break;
@@ -119,16 +120,27 @@ void paintSticker(QPainter& painter, const Sticker& sticker) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setFont(emojiFont(sticker.size * 0.8));
-    painter.setPen(Qt::black);
-    painter.drawText(stickerBounds(sticker), Qt::AlignCenter, sticker.emoji);
+    if (hasEmojiFace()) {
+        painter.drawText(stickerBounds(sticker), Qt::AlignCenter, sticker.emoji);
+    } else {
+        // A plain glyph takes the pen: white over a soft shade reads on any picture.
+        painter.setPen(QColor(0, 0, 0, 110));
+        painter.drawText(stickerBounds(sticker).translated(0, sticker.size / 30), Qt::AlignCenter, sticker.emoji);
+        painter.setPen(Qt::white);
+        painter.drawText(stickerBounds(sticker), Qt::AlignCenter, sticker.emoji);
+    }
     painter.restore();
 }
 
 bool paintLayer(QPainter& painter, const Operation& operation) {
-    if (const auto* stroke = std::get_if<Stroke>(&operation)) paintStroke(painter, *stroke);
-    else if (const auto* text = std::get_if<TextLayer>(&operation)) paintText(painter, *text);
-    else if (const auto* sticker = std::get_if<Sticker>(&operation)) paintSticker(painter, *sticker);
-    else return false;
+    if (const auto* stroke = std::get_if<Stroke>(&operation))
+        paintStroke(painter, *stroke);
+    else if (const auto* text = std::get_if<TextLayer>(&operation))
+        paintText(painter, *text);
+    else if (const auto* sticker = std::get_if<Sticker>(&operation))
+        paintSticker(painter, *sticker);
+    else
+        return false;
     return true;
 }
 

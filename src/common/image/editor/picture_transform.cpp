@@ -31,8 +31,7 @@ QSize transformedSize(QSize size, const Transform& transform) {
 
 QImage turnedAndMirrored(const QImage& image, const Transform& transform) {
     QImage out = image;
-    if (const int turns = normalTurns(transform.quarterTurns))
-        out = out.transformed(QTransform().rotate(90.0 * turns));
+    if (const int turns = normalTurns(transform.quarterTurns)) out = out.transformed(QTransform().rotate(90.0 * turns));
     if (transform.flipHorizontal || transform.flipVertical)
         out = out.mirrored(transform.flipHorizontal, transform.flipVertical);
     return out;

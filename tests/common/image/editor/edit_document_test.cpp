@@ -1,3 +1,5 @@
+#include "common/image/editor/edit_document.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -6,7 +8,6 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "common/image/editor/edit_document.h"
 #include "common/image/editor/layer_painter.h"
 #include "common/image/editor/picture_transform.h"
 
@@ -78,45 +79,46 @@ ColourAdjustment with(AdjustmentKind kind, double value) {
 
 INSTANTIATE_TEST_SUITE_P(
     Looks, ColourOperation,
-    ::testing::Values(
-        ColourCase{"grayscale keeps the luma", Filter{ColourFilter::grayscale}, kOrange,
-                   [](QColor c) { return near(c, QColor(118, 118, 118), 1); }},
-        ColourCase{"sepia tints brown", Filter{ColourFilter::sepia}, QColor(100, 100, 100),
-                   [](QColor c) { return c.red() > c.green() && c.green() > c.blue(); }},
-        ColourCase{"vintage tints warm and keeps the picture", Filter{ColourFilter::vintage}, QColor(100, 100, 100),
-                   [](QColor c) { return c.red() > c.blue() && c.blue() > 60; }},
-        ColourCase{"cool leans blue", Filter{ColourFilter::cool}, QColor(128, 128, 128),
-                   [](QColor c) { return c.blue() > 128 && c.red() < 128; }},
-        ColourCase{"warm leans red", Filter{ColourFilter::warm}, QColor(128, 128, 128),
-                   [](QColor c) { return c.red() > 128 && c.blue() < 128; }},
-        ColourCase{"vivid spreads the channels", Filter{ColourFilter::vivid}, kOrange,
-                   [](QColor c) { return c.red() - c.blue() > 200; }},
-        ColourCase{"noir is grey", Filter{ColourFilter::noir}, kOrange,
-                   [](QColor c) { return c.red() == c.green() && c.green() == c.blue(); }},
-        ColourCase{"invert", Filter{ColourFilter::invert}, kOrange,
-                   [](QColor c) { return near(c, QColor(55, 155, 205), 0); }},
-        ColourCase{"brightness lifts every channel", Adjustment{with(AdjustmentKind::brightness, 0.5)}, kOrange,
-                   [](QColor c) { return near(c, QColor(250, 150, 100)); }},
-        ColourCase{"contrast spreads from the middle", Adjustment{with(AdjustmentKind::contrast, 0.5)}, kOrange,
-                   [](QColor c) { return near(c, QColor(236, 86, 11)); }},
-        ColourCase{"saturation -1 is grey", Adjustment{with(AdjustmentKind::saturation, -1)}, kOrange,
-                   [](QColor c) { return near(c, QColor(118, 118, 118), 1); }},
-        ColourCase{"exposure +2/3 doubles", Adjustment{with(AdjustmentKind::exposure, 2.0 / 3)}, QColor(60, 40, 20),
-                   [](QColor c) { return near(c, QColor(120, 80, 40)); }},
-        ColourCase{"hue half a turn makes red cyan", Adjustment{with(AdjustmentKind::hue, 1)}, QColor(200, 0, 0),
-                   [](QColor c) { return c.red() < 20 && c.green() > 100 && c.blue() > 100; }},
-        ColourCase{"temperature +1 warms", Adjustment{with(AdjustmentKind::temperature, 1)}, QColor(128, 128, 128),
-                   [](QColor c) { return c.red() == 168 && c.blue() == 88; }},
-        ColourCase{"fade lifts the blacks", Adjustment{with(AdjustmentKind::fade, 1)}, QColor(0, 0, 0),
-                   [](QColor c) { return near(c, QColor(64, 64, 64), 0); }},
-        ColourCase{"fade dims the whites", Adjustment{with(AdjustmentKind::fade, 1)}, QColor(255, 255, 255),
-                   [](QColor c) { return near(c, QColor(217, 217, 217)); }},
-        ColourCase{"a mid grey is steady under hue", Adjustment{with(AdjustmentKind::hue, 0.4)}, QColor(90, 90, 90),
-                   [](QColor c) { return near(c, QColor(90, 90, 90), 1); }}),
+    ::testing::Values(ColourCase{"grayscale keeps the luma", Filter{ColourFilter::grayscale}, kOrange,
+                                 [](QColor c) { return near(c, QColor(118, 118, 118), 1); }},
+                      ColourCase{"sepia tints brown", Filter{ColourFilter::sepia}, QColor(100, 100, 100),
+                                 [](QColor c) { return c.red() > c.green() && c.green() > c.blue(); }},
+                      ColourCase{"vintage tints warm and keeps the picture", Filter{ColourFilter::vintage},
+                                 QColor(100, 100, 100), [](QColor c) { return c.red() > c.blue() && c.blue() > 60; }},
+                      ColourCase{"cool leans blue", Filter{ColourFilter::cool}, QColor(128, 128, 128),
+                                 [](QColor c) { return c.blue() > 128 && c.red() < 128; }},
+                      ColourCase{"warm leans red", Filter{ColourFilter::warm}, QColor(128, 128, 128),
+                                 [](QColor c) { return c.red() > 128 && c.blue() < 128; }},
+                      ColourCase{"vivid spreads the channels", Filter{ColourFilter::vivid}, kOrange,
+                                 [](QColor c) { return c.red() - c.blue() > 200; }},
+                      ColourCase{"noir is grey", Filter{ColourFilter::noir}, kOrange,
+                                 [](QColor c) { return c.red() == c.green() && c.green() == c.blue(); }},
+                      ColourCase{"invert", Filter{ColourFilter::invert}, kOrange,
+                                 [](QColor c) { return near(c, QColor(55, 155, 205), 0); }},
+                      ColourCase{"brightness lifts every channel", Adjustment{with(AdjustmentKind::brightness, 0.5)},
+                                 kOrange, [](QColor c) { return near(c, QColor(250, 150, 100)); }},
+                      ColourCase{"contrast spreads from the middle", Adjustment{with(AdjustmentKind::contrast, 0.5)},
+                                 kOrange, [](QColor c) { return near(c, QColor(236, 86, 11)); }},
+                      ColourCase{"saturation -1 is grey", Adjustment{with(AdjustmentKind::saturation, -1)}, kOrange,
+                                 [](QColor c) { return near(c, QColor(118, 118, 118), 1); }},
+                      ColourCase{"exposure +2/3 doubles", Adjustment{with(AdjustmentKind::exposure, 2.0 / 3)},
+                                 QColor(60, 40, 20), [](QColor c) { return near(c, QColor(120, 80, 40)); }},
+                      ColourCase{"hue half a turn makes red cyan", Adjustment{with(AdjustmentKind::hue, 1)},
+                                 QColor(200, 0, 0),
+                                 [](QColor c) { return c.red() < 20 && c.green() > 100 && c.blue() > 100; }},
+                      ColourCase{"temperature +1 warms", Adjustment{with(AdjustmentKind::temperature, 1)},
+                                 QColor(128, 128, 128), [](QColor c) { return c.red() == 168 && c.blue() == 88; }},
+                      ColourCase{"fade lifts the blacks", Adjustment{with(AdjustmentKind::fade, 1)}, QColor(0, 0, 0),
+                                 [](QColor c) { return near(c, QColor(64, 64, 64), 0); }},
+                      ColourCase{"fade dims the whites", Adjustment{with(AdjustmentKind::fade, 1)},
+                                 QColor(255, 255, 255), [](QColor c) { return near(c, QColor(217, 217, 217)); }},
+                      ColourCase{"a mid grey is steady under hue", Adjustment{with(AdjustmentKind::hue, 0.4)},
+                                 QColor(90, 90, 90), [](QColor c) { return near(c, QColor(90, 90, 90), 1); }}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ColourOperation, ChannelsClampInsteadOfWrapping) {
-    const QColor out = at(renderOne(filled({2, 2}, QColor(250, 5, 128)), Adjustment{with(AdjustmentKind::contrast, 1)}), 0, 0);
+    const QColor out =
+        at(renderOne(filled({2, 2}, QColor(250, 5, 128)), Adjustment{with(AdjustmentKind::contrast, 1)}), 0, 0);
     EXPECT_EQ(out, QColor(255, 0, 128));
 }
 
@@ -135,25 +137,36 @@ TEST_P(Drawing, PaintsItsShapeAndNothingElse) {
     const DrawCase& c = GetParam();
     const QImage out = renderOne(filled({40, 40}, Qt::black), c.stroke);
     for (QPoint p : c.painted) EXPECT_GT(at(out, p.x(), p.y()).red(), 180) << c.name << " at " << p.x() << "," << p.y();
-    for (QPoint p : c.untouched) EXPECT_EQ(at(out, p.x(), p.y()), QColor(Qt::black)) << c.name << " at " << p.x() << "," << p.y();
+    for (QPoint p : c.untouched)
+        EXPECT_EQ(at(out, p.x(), p.y()), QColor(Qt::black)) << c.name << " at " << p.x() << "," << p.y();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Drawing,
     ::testing::Values(
-        DrawCase{"line", stroke(StrokeShape::line, {{5, 20}, {35, 20}}), {{6, 20}, {20, 20}, {34, 20}}, {{20, 10}, {1, 20}}},
-        DrawCase{"line uses only its ends", stroke(StrokeShape::line, {{5, 20}, {20, 5}, {35, 20}}), {{20, 20}}, {{20, 8}}},
-        DrawCase{"freehand follows its points", stroke(StrokeShape::freehand, {{5, 5}, {20, 5}, {20, 35}}),
-                 {{16, 8}, {20, 25}, {20, 30}}, {{8, 30}}},
+        DrawCase{
+            "line", stroke(StrokeShape::line, {{5, 20}, {35, 20}}), {{6, 20}, {20, 20}, {34, 20}}, {{20, 10}, {1, 20}}},
+        DrawCase{
+            "line uses only its ends", stroke(StrokeShape::line, {{5, 20}, {20, 5}, {35, 20}}), {{20, 20}}, {{20, 8}}},
+        DrawCase{"freehand follows its points",
+                 stroke(StrokeShape::freehand, {{5, 5}, {20, 5}, {20, 35}}),
+                 {{16, 8}, {20, 25}, {20, 30}},
+                 {{8, 30}}},
         DrawCase{"a freehand tap is a dot", stroke(StrokeShape::freehand, {{20, 20}}, 6), {{20, 20}}, {{30, 30}}},
-        DrawCase{"rectangle outlines", stroke(StrokeShape::rectangle, {{30, 30}, {10, 10}}), {{10, 20}, {20, 10}, {30, 20}},
+        DrawCase{"rectangle outlines",
+                 stroke(StrokeShape::rectangle, {{30, 30}, {10, 10}}),
+                 {{10, 20}, {20, 10}, {30, 20}},
                  {{20, 20}, {5, 5}}},
-        DrawCase{"circle outlines", stroke(StrokeShape::circle, {{10, 10}, {30, 30}}), {{10, 20}, {20, 30}},
+        DrawCase{"circle outlines",
+                 stroke(StrokeShape::circle, {{10, 10}, {30, 30}}),
+                 {{10, 20}, {20, 30}},
                  {{20, 20}, {10, 10}}},
-        DrawCase{"arrow has a head at its end", stroke(StrokeShape::arrow, {{4, 20}, {36, 20}}, 2), {{10, 20}, {26, 23}},
+        DrawCase{"arrow has a head at its end",
+                 stroke(StrokeShape::arrow, {{4, 20}, {36, 20}}, 2),
+                 {{10, 20}, {26, 23}},
                  {{32, 30}, {10, 24}}},
-        DrawCase{"dashed line leaves gaps", stroke(StrokeShape::dashedLine, {{0, 20}, {40, 20}}, 2), {{1, 20}},
-                 {{6, 20}}}),
+        DrawCase{
+            "dashed line leaves gaps", stroke(StrokeShape::dashedLine, {{0, 20}, {40, 20}}, 2), {{1, 20}}, {{6, 20}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(TextAndStickers, DrawWithinTheirBoundsAroundTheirCentre) {
@@ -214,8 +227,8 @@ TEST(BlurOperation, SoftensAnEdgeInProportionToItsStrength) {
 struct GeometryCase {
     const char* name;
     Transform transform;
-    QSize size;                    // of a 40x20 picture afterwards
-    QPoint red;                    // a pixel that must show the red (top-left) quadrant
+    QSize size;  // of a 40x20 picture afterwards
+    QPoint red;  // a pixel that must show the red (top-left) quadrant
 };
 
 class Geometry : public ::testing::TestWithParam<GeometryCase> {};
@@ -236,14 +249,19 @@ INSTANTIATE_TEST_SUITE_P(
                       GeometryCase{"a turn back counts as three", Transform{.quarterTurns = -1}, {20, 40}, {0, 39}},
                       GeometryCase{"mirrored left to right", Transform{.flipHorizontal = true}, {40, 20}, {39, 0}},
                       GeometryCase{"mirrored top to bottom", Transform{.flipVertical = true}, {40, 20}, {0, 19}},
-                      GeometryCase{"cropped to the middle", Transform{.crop = QRectF(15, 5, 10, 10)},
-                                   {10, 10}, {4, 4}},
+                      GeometryCase{"cropped to the middle", Transform{.crop = QRectF(15, 5, 10, 10)}, {10, 10}, {4, 4}},
                       GeometryCase{"turned, then cropped in the turned picture",
-                                   Transform{.quarterTurns = 1, .crop = QRectF(0, 0, 20, 10)}, {20, 10}, {19, 0}},
+                                   Transform{.quarterTurns = 1, .crop = QRectF(0, 0, 20, 10)},
+                                   {20, 10},
+                                   {19, 0}},
                       GeometryCase{"a crop partly outside keeps what is inside",
-                                   Transform{.crop = QRectF(-10, -10, 25, 20)}, {15, 10}, {0, 0}},
+                                   Transform{.crop = QRectF(-10, -10, 25, 20)},
+                                   {15, 10},
+                                   {0, 0}},
                       GeometryCase{"a crop wholly outside keeps the picture",
-                                   Transform{.crop = QRectF(100, 100, 5, 5)}, {40, 20}, {0, 0}}),
+                                   Transform{.crop = QRectF(100, 100, 5, 5)},
+                                   {40, 20},
+                                   {0, 0}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(Geometry, LaterOperationsWorkOnTheCroppedPicture) {
