@@ -112,7 +112,6 @@ EditorCanvas::EditorCanvas(QWidget* parent) : QGraphicsView(parent) {
 }
 
 void EditorCanvas::showPicture(const QImage& image, const QSizeF& fullSize) {
-    shown_ = image;
     picture_->setPixmap(QPixmap::fromImage(image));
     const qreal scale = image.isNull() || image.width() == 0 ? 1 : fullSize.width() / image.width();
     picture_->setTransform(QTransform::fromScale(scale, scale));

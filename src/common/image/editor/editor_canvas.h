@@ -34,7 +34,6 @@ public:
     // Shows `image`, a copy of a picture of `fullSize` at any scale.
     void showPicture(const QImage& image, const QSizeF& fullSize);
     QSizeF pictureSize() const { return sceneRect().size(); }
-    const QImage& shownImage() const { return shown_; }
 
     // Drawn over the picture, in picture coordinates.
     void setLayers(std::vector<Operation> layers);
@@ -63,7 +62,6 @@ private:
 
     QGraphicsPixmapItem* picture_;
     CanvasOverlay* overlay_;
-    QImage shown_;
     QString placeholder_;
     CanvasInput* input_ = nullptr;
     bool dragging_ = false;

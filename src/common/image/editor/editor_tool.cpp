@@ -18,7 +18,7 @@ constexpr int kContentWidth = 720;
 }  // namespace
 
 EditorTool::EditorTool(const QString& title, EditorCanvas& canvas, QWidget* parent)
-    : QWidget(parent), title_(title), canvas_(canvas) {
+    : QWidget(parent), canvas_(canvas) {
     setProperty("editorPanel", true);
     setAttribute(Qt::WA_StyledBackground);
 
@@ -39,7 +39,7 @@ EditorTool::EditorTool(const QString& title, EditorCanvas& canvas, QWidget* pare
     done_->setCursor(Qt::PointingHandCursor);
     connect(done_, &QToolButton::clicked, this, &EditorTool::accepted);
 
-    auto* heading = new QLabel(title_, this);
+    auto* heading = new QLabel(title, this);
     QFont font = heading->font();
     font.setPixelSize(15);
     font.setWeight(QFont::DemiBold);

@@ -21,7 +21,6 @@ class EditorTool : public QWidget, public CanvasInput {
 public:
     EditorTool(const QString& title, EditorCanvas& canvas, QWidget* parent = nullptr);
 
-    const QString& title() const { return title_; }
     // `preview` is the edited picture at a reduced scale, `fullSize` its
     // full-resolution size; the canvas already shows it.
     void start(const QImage& preview, const QSizeF& fullSize);
@@ -48,7 +47,6 @@ protected:
     qreal onPicture(qreal screenPixels) const;
 
 private:
-    QString title_;
     EditorCanvas& canvas_;
     QImage preview_;
     QSizeF fullSize_;

@@ -27,7 +27,6 @@ public:
     explicit ImageEditorScreen(QString imagePath, MillisecondClock clock = currentMilliseconds,
                                QWidget* parent = nullptr);
 
-    const QString& imagePath() const { return imagePath_; }
     bool isSaving() const { return isSaving_; }
     ImageEditorView* editorView() const { return view_; }
     QToolButton* backButton() const { return back_; }

@@ -110,8 +110,6 @@ ImageEditorView::ImageEditorView(const QString& imagePath, QWidget* parent)
     refresh();
 }
 
-ImageEditorView::~ImageEditorView() = default;
-
 QWidget* ImageEditorView::makeTopBar() {
     topBar_ = new QWidget(this);
     topBar_->setProperty("editorBar", true);

@@ -32,7 +32,6 @@ public:
     using CloseHandler = std::function<void()>;
 
     explicit ImageEditorView(const QString& imagePath, QWidget* parent = nullptr);
-    ~ImageEditorView() override;
 
     void setDoneHandler(DoneHandler handler) { done_ = std::move(handler); }
     void setCloseHandler(CloseHandler handler) { close_ = std::move(handler); }

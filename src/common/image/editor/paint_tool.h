@@ -20,7 +20,6 @@ public:
     std::vector<Operation> result() const override { return strokes_; }
     StrokeShape shape() const;
     void setShape(StrokeShape shape);
-    ColourChoice& colours() const { return *colours_; }
     ValueSlider& lineWidth() const { return *width_; }
     QToolButton* undoButton() const { return undo_; }
     QToolButton* redoButton() const { return redo_; }

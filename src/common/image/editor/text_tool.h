@@ -20,7 +20,6 @@ public:
     const TextLayer& layer() const { return layer_; }
     QPlainTextEdit* editor() const { return editor_; }
     QToolButton* alignmentButton() const { return alignment_; }
-    ColourChoice& colours() const { return *colours_; }
 
     void press(const QPointF& point) override;
     void drag(const QPointF& point) override;
