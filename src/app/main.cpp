@@ -16,6 +16,7 @@
 #include "app/startup/root_window.h"
 #include "app/startup/store_startup.h"
 #include "app/theme/theme.h"
+#include "common/image/editor/image_editor_route.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
 #include "screens/splash_screen/splash_routes.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
                                        {.title = "RouteTable - " + route + " error"});
     });
     splash::registerSplashRoutes(routes, splash::SplashSetup{users, wares});
+    image_editor::registerImageEditorRoute(routes);
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);
