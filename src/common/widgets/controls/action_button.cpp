@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kIconGap = 5;
 constexpr qreal kSpinnerStroke = 1.5;
+// The spinner takes the button's height as its room and turns inside it
+// with a margin, so it does not trace the button's own outline.
+constexpr qreal kSpinnerShare = 0.6;
 const QColor kDisabledText{0, 0, 0, 97};
 
 bool isLight(const QColor& colour) { return colour.lightnessF() > 0.7; }
@@ -61,9 +64,10 @@ void ActionButton::apply() {
     QFont f = font();
     f.setPixelSize(params_.fontSize);
     setFont(f);
-    if (params_.isLoading && !spinner_) spinner_ = new Spinner(params_.height, Qt::white, kSpinnerStroke, this);
+    const int spinnerSide = qRound(params_.height * kSpinnerShare);
+    if (params_.isLoading && !spinner_) spinner_ = new Spinner(spinnerSide, Qt::white, kSpinnerStroke, this);
     if (spinner_) {
-        spinner_->setSide(params_.height);
+        spinner_->setSide(spinnerSide);
         spinner_->setVisible(params_.isLoading);
     }
     if (params_.countdown) {
@@ -152,7 +156,7 @@ void ActionButton::resizeEvent(QResizeEvent* event) {
 
 void ActionButton::placeChildren() {
     const QRect box = buttonRect().toRect();
-    if (spinner_) spinner_->setGeometry(centredIn(box, spinner_->size()));
+    if (spinner_) spinner_->centreIn(box);
     if (params_.countdown) params_.countdown->setGeometry(centredIn(box, params_.countdown->sizeHint().boundedTo(box.size())));
 }
 

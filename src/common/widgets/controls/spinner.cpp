@@ -25,6 +25,10 @@ void Spinner::setSide(int side) {
     setFixedSize(side, side);
 }
 
+void Spinner::centreIn(const QRect& box) {
+    move(box.left() + (box.width() - side_) / 2, box.top() + (box.height() - side_) / 2);
+}
+
 void Spinner::paintArc(QPainter& painter, const QRectF& rect, int angle, const QColor& color, qreal stroke) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -51,7 +51,7 @@ private slots:
         auto params = button.params();
         params.height = 45;
         button.setParams(params);
-        QCOMPARE(button.findChild<Spinner*>()->size(), QSize(45, 45));
+        QCOMPARE(button.findChild<Spinner*>()->size(), QSize(27, 27));
         QCOMPARE(button.sizeHint().height(), 45 + 6);
     }
 
