@@ -87,6 +87,19 @@ private slots:
         QCOMPARE(page.bars, std::vector<QString>{"خطا در انجام «چاپ»"});
     }
 
+    void dynamicButtonClearsItsSpinnerWhenTheActionIsAbandoned() {
+        auto promise = std::make_unique<QPromise<void>>();
+        DynamicButton button({.onPressed = [&] { return promise->future(); }, .label = "ارسال"});
+        button.resize(160, 46);
+        button.show();
+        tap(&button);
+        QVERIFY(button.isLoading());
+        promise.reset();  // dropped without an answer: the future ends cancelled
+        QCoreApplication::processEvents();
+        QVERIFY(!button.isLoading());
+        QVERIFY(errors_->entries().empty());
+    }
+
     void dynamicButtonRecordsAFailureThrownAtOnceAndStaysUsable() {
         PageStub page;
         int runs = 0;
