@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "app/errors/error_handler.h"
-#include "busy_spinner.h"
+#include "common/widgets/controls/spinner.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/c_text.h"
 #include "common/widgets/material_icon.h"
@@ -83,7 +83,7 @@ QWidget* ImageEditorScreen::makeSavingPage() {
     page->setPalette(palette);
     auto* layout = new QVBoxLayout(page);
     layout->addStretch();
-    layout->addWidget(new BusySpinner(widgets::kBrandColor, 44, page), 0, Qt::AlignHCenter);
+    layout->addWidget(new widgets::Spinner(44, widgets::kBrandColor, 4, page), 0, Qt::AlignHCenter);
     layout->addSpacing(20);
     layout->addWidget(
         new widgets::CText({.text = kSaving, .size = 16, .color = Qt::white, .alignment = Qt::AlignCenter}));

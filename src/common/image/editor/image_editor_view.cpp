@@ -12,7 +12,7 @@
 
 #include "adjust_tool.h"
 #include "blur_tool.h"
-#include "busy_spinner.h"
+#include "common/widgets/controls/spinner.h"
 #include "close_warning.h"
 #include "common/widgets/material_icon.h"
 #include "crop_tool.h"
@@ -174,7 +174,7 @@ QWidget* ImageEditorView::makeWaitingCover() {
     label->setFont(font);
     auto* layout = new QVBoxLayout(cover);
     layout->addStretch();
-    layout->addWidget(new BusySpinner(editorTones().primary, 44, cover), 0, Qt::AlignHCenter);
+    layout->addWidget(new widgets::Spinner(44, editorTones().primary, 4, cover), 0, Qt::AlignHCenter);
     layout->addSpacing(16);
     layout->addWidget(label, 0, Qt::AlignHCenter);
     layout->addStretch();
