@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPromise>
@@ -27,30 +26,15 @@
 #include "common/widgets/controls/icon_switcher.h"
 #include "common/widgets/controls/toggle_switch.h"
 #include "common/widgets/wrap_layout.h"
+#include "support/screenshot_kit.h"
 
 using namespace widgets;
 
 namespace {
 
-struct Language {
-    QString tag;
-    Qt::LayoutDirection direction;
-    bool persian;
-};
+screenshots::Language current;
 
-Language current;
-
-QString pick(const char* persian, const char* english) { return QString::fromUtf8(current.persian ? persian : english); }
-
-void loadFonts() {
-    const QDir fonts(QStringLiteral(TARVO_SOURCE_DIR "/assets/fonts/vazirmatn"));
-    for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
-    QFont font;
-    font.setFamilies({QStringLiteral("Vazirmatn"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(10);
-    QApplication::setFont(font);
-}
+QString pick(const char* persian, const char* english) { return screenshots::pick(current, persian, english); }
 
 void settle(int milliseconds) {
     QElapsedTimer timer;
@@ -261,10 +245,9 @@ void shoot(QWidget* page, int width, const QString& path, const std::function<vo
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app::Theme().apply(app);
-    loadFonts();
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const Language languages[] = {{"fa", Qt::RightToLeft, true}, {"en", Qt::LeftToRight, false}};
-    for (const Language& language : languages) {
+    screenshots::loadFonts();
+    const QDir out = screenshots::outputFolder(argc, argv, "controls_screenshots");
+    for (const screenshots::Language& language : screenshots::kLanguages) {
         current = language;
         QApplication::setLayoutDirection(language.direction);
         for (const int width : {450, 700, 1200}) {
