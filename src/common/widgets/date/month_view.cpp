@@ -35,11 +35,16 @@ MonthView::MonthView(QWidget* parent) : QWidget(parent), grid_(common::JalaliMon
 }
 
 void MonthView::setState(const MonthViewState& state) {
+    const bool newChoice = state.start != state_.start || state.end != state_.end;
     state_ = state;
     grid_ = common::MonthGrid(state.month);
-    // The cursor stays on its day while that day is shown; else it goes to
-    // the chosen day, today or the first day of the month that can be chosen.
-    if (common::JalaliMonth::of(cursor_) != state.month || !isSelectable(cursor_)) {
+    // The cursor goes to a new choice and otherwise stays on its day while
+    // that day is shown; else it goes to the chosen day, today or the first
+    // day of the month that can be chosen.
+    const std::optional<common::JalaliDate> chosen = state.end ? state.end : state.start;
+    if (newChoice && chosen && common::JalaliMonth::of(*chosen) == state.month) {
+        cursor_ = *chosen;
+    } else if (common::JalaliMonth::of(cursor_) != state.month || !isSelectable(cursor_)) {
         const std::optional<common::JalaliDate> candidates[] = {state.start, state.today, state.month.first()};
         for (const auto& candidate : candidates)
             if (candidate && common::JalaliMonth::of(*candidate) == state.month) {
