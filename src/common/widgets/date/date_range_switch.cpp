@@ -55,7 +55,7 @@ void DateRangeSwitch::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track(kMargin, kMargin, kTrackWidth * scale_, kTrackHeight * scale_);
     const qreal radius = track.height() / 2;
-    const QColor off(0x79, 0x74, 0x7E);
+    const QColor off(0x7C, 0x88, 0x94);
 
     if (hasFocus()) {
         painter.setPen(QPen(QColor(0x37, 0x62, 0x81, 120), 2));
@@ -66,7 +66,7 @@ void DateRangeSwitch::paintEvent(QPaintEvent*) {
     QColor fill = kBrandColor;
     fill.setAlphaF(position_);
     painter.setPen(QPen(position_ > 0.5 ? kBrandColor : off, 1.5 * scale_));
-    painter.setBrush(QColor(0xE7, 0xE0, 0xEC));
+    painter.setBrush(QColor(0xE4, 0xE9, 0xEE));
     painter.drawRoundedRect(track.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);

@@ -144,6 +144,8 @@ int main(int argc, char** argv) {
             page->resize(width, 820);
             page->show();
             settle(450);
+            // The first button takes the keyboard; its ring is not part of the look.
+            if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
             page->grab().save(out.filePath(QStringLiteral("controls") + suffix));
 
             {
