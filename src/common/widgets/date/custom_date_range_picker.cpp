@@ -10,7 +10,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
 #include "date_card.h"
-#include "date_range_switch.h"
+#include "common/widgets/controls/toggle_switch.h"
 #include "jalali_picker_dialogs.h"
 
 namespace widgets {
@@ -66,18 +66,20 @@ void CustomDateRangePicker::setParams(Params params) {
     }
 
     if (params_.onActiveChanged && !switch_) {
-        switch_ = new DateRangeSwitch(kSwitchScale, this);
+        switch_ = new ToggleSwitch({.value = active,
+                                    .onChanged = [this](bool on) {
+                                        if (params_.onActiveChanged) params_.onActiveChanged(on);
+                                    },
+                                    .scale = kSwitchScale},
+                                   this);
         switch_->setAccessibleName(params_.title);
-        connect(switch_, &DateRangeSwitch::flipped, this, [this](bool on) {
-            if (params_.onActiveChanged) params_.onActiveChanged(on);
-        });
         switch_->show();
     } else if (!params_.onActiveChanged && switch_) {
         delete switch_;
         switch_ = nullptr;
     }
     if (switch_) {
-        switch_->setOn(active);
+        switch_->setValue(active);
         placeSwitch();
     }
     updateGeometry();

@@ -13,7 +13,7 @@ class QVariantAnimation;
 
 namespace widgets {
 
-class DateRangeSwitch;
+class ToggleSwitch;
 
 // A framed box that shows a span of days and opens the Jalali range picker on
 // a tap. It keeps no state: it shows the values it is given and reports the
@@ -48,7 +48,7 @@ public:
     QString startText() const;
     QString endText() const;
     // The switch, while there is one.
-    DateRangeSwitch* activeSwitch() const { return switch_; }
+    ToggleSwitch* activeSwitch() const { return switch_; }
     // The opacity the box is drawn at now; it moves over kFadeMilliseconds.
     qreal contentOpacity() const { return opacity_; }
     QVariantAnimation* fadeAnimation() const { return fade_; }
@@ -70,7 +70,7 @@ private:
     void paintDates(QPainter& painter, const QRectF& area) const;
 
     Params params_;
-    DateRangeSwitch* switch_ = nullptr;
+    ToggleSwitch* switch_ = nullptr;
     QVariantAnimation* fade_;
     qreal opacity_ = 1;
     bool pressed_ = false;

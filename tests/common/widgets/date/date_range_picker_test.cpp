@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "common/widgets/date/custom_date_range_picker.h"
-#include "common/widgets/date/date_range_switch.h"
+#include "common/widgets/controls/toggle_switch.h"
 #include "fake_pickers.h"
 
 using namespace widgets;
@@ -82,41 +82,40 @@ private slots:
         shown.tap();
         QTest::keyClick(shown.box, Qt::Key_Return);
         QCOMPARE(picker->opened, 0);
-        DateRangeSwitch* toggle = shown.box->activeSwitch();
+        ToggleSwitch* toggle = shown.box->activeSwitch();
         QVERIFY(toggle);
-        QVERIFY(!toggle->isOn());
+        QVERIFY(!toggle->value());
         QTest::mouseClick(toggle, Qt::LeftButton);
         QCOMPARE(switched, std::vector<bool>{true});
         // The box keeps no state: only the owner's rebuild turns it on.
-        QVERIFY(!toggle->isOn());
+        QVERIFY(!toggle->value());
         CustomDateRangePicker::Params on{.onActiveChanged = [&](bool v) { switched.push_back(v); },
                                          .isActive = true,
                                          .now = fixedNow,
                                          .picker = picker};
         shown.box->setParams(on);
-        QVERIFY(toggle->isOn());
+        QVERIFY(toggle->value());
         shown.tap();
         QCOMPARE(picker->opened, 1);
     }
 
     void theSwitchStandsAtTheTopEndCornerAtSeventyPercent() {
         Shown shown({.onActiveChanged = [](bool) {}});
-        DateRangeSwitch* toggle = shown.box->activeSwitch();
+        ToggleSwitch* toggle = shown.box->activeSwitch();
         QVERIFY(toggle);
         QVERIFY(toggle->geometry().right() < shown.box->width() / 4);  // the end of a right-to-left box
         QVERIFY(toggle->geometry().top() < shown.box->height() / 4);
-        const DateRangeSwitch fullSize(1.0);
-        QVERIFY(qAbs(toggle->width() - 6 - 0.7 * (fullSize.sizeHint().width() - 6)) <= 1);
+        QCOMPARE(toggle->size(), ToggleSwitch({.scale = 0.7}).sizeHint());
 
         shown.box->setParams({});
         QVERIFY(!shown.box->activeSwitch());
-        QCOMPARE(shown.box->findChildren<DateRangeSwitch*>().size(), 0);
+        QCOMPARE(shown.box->findChildren<ToggleSwitch*>().size(), 0);
     }
 
     void noSwitchWithoutOnActiveChanged() {
         CustomDateRangePicker box({.title = QStringLiteral("بازه")});
         QVERIFY(!box.activeSwitch());
-        QCOMPARE(box.findChildren<DateRangeSwitch*>().size(), 0);
+        QCOMPARE(box.findChildren<ToggleSwitch*>().size(), 0);
     }
 
     void fadesToHalfOpacityOverThreeHundredMilliseconds() {
