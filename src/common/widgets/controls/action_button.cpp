@@ -148,7 +148,10 @@ void ActionButton::paintEvent(QPaintEvent*) {
         const QRect labelRect(right - shownLabel, content.top(), shownLabel, content.height());
         painter.setPen(params_.isDisabled ? QColor(0, 0, 0, 97) : params_.textColor);
         painter.setFont(font());
-        const QString shown = fontMetrics().elidedText(params_.label, Qt::ElideRight, shownLabel);
+        // Widths are whole pixels: a label given its own rounded width is not cut.
+        const QString shown = shownLabel < labelWidth
+                                  ? fontMetrics().elidedText(params_.label, Qt::ElideRight, shownLabel)
+                                  : params_.label;
         painter.drawText(labelRect, Qt::AlignCenter, shown);
     }
     if (hasIcon) {
