@@ -19,6 +19,7 @@
 #include "common/image/editor/image_editor_route.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
+#include "screens/home_screen/home_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     });
     splash::registerSplashRoutes(routes, splash::SplashSetup{users, wares});
     image_editor::registerImageEditorRoute(routes);
+    home::registerHomeRoutes(routes, home::HomeSetup{users, wares});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);
