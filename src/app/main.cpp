@@ -18,6 +18,7 @@
 #include "app/theme/theme.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
+#include "screens/photo_screen/photo_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
                                        {.title = "RouteTable - " + route + " error"});
     });
     splash::registerSplashRoutes(routes, splash::SplashSetup{users, wares});
+    photo::registerPhotoRoutes(routes);
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);
