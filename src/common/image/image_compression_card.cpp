@@ -64,6 +64,8 @@ QLineEdit* numberField(QWidget* parent) {
 ImageCompressionCard::ImageCompressionCard(ImageCompressionDialog& dialog, QWidget* parent)
     : ModalCard(parent), dialog_(dialog) {
     setObjectName(QStringLiteral("imageCompressionCard"));
+    // Its texts are Persian in every language of the application.
+    setLayoutDirection(Qt::RightToLeft);
     setLook({Qt::white, kCornerRadius, std::nullopt});
     preparing_ = new QWidget(this);
     auto* preparingLayout = new QVBoxLayout(preparing_);
@@ -71,6 +73,11 @@ ImageCompressionCard::ImageCompressionCard(ImageCompressionDialog& dialog, QWidg
     preparingLayout->addWidget(new widgets::Spinner(44, widgets::kBrandColor, 3.5, preparing_), 0, Qt::AlignCenter);
     header_ = makeHeader();
     body_ = new widgets::ScrollBody(makeBody(), this);
+    body_->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width: 8px; background: transparent; margin: 4px 2px; }"
+        "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 60); border-radius: 2px; min-height: 32px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     footer_ = makeFooter();
 
     auto* layout = new QVBoxLayout(this);
@@ -107,6 +114,7 @@ QWidget* ImageCompressionCard::makeBody() {
     layout->addWidget(makeWarning());
     layout->addWidget(makeComparison());
     layout->addWidget(makeControls());
+    layout->addStretch();
     return body;
 }
 
@@ -223,7 +231,7 @@ QWidget* ImageCompressionCard::makeFooter() {
                                              .backgroundColor = kEditOrange,
                                              .height = 40,
                                              .borderRadius = 10,
-                                             .fontSize = 14},
+                                             .fontSize = 13},
                                             footer);
     confirmButton_ = new widgets::ActionButton({.onPressed = [this] { dialog_.confirm(); },
                                                 .icon = QStringLiteral("check"),
@@ -231,7 +239,7 @@ QWidget* ImageCompressionCard::makeFooter() {
                                                 .backgroundColor = widgets::kBrandColor,
                                                 .height = 40,
                                                 .borderRadius = 10,
-                                                .fontSize = 14},
+                                                .fontSize = 13},
                                                footer);
     for (auto* button : {editButton_, confirmButton_}) {
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -264,8 +272,12 @@ void ImageCompressionCard::refresh() {
 
     const bool enabled = dialog_.compressionEnabled();
     switch_->setValue(enabled);
-    qualityRow_->setVisible(enabled);
-    sizeRow_->setVisible(enabled);
+    if (qualityRow_->isHidden() == enabled) {
+        qualityRow_->setVisible(enabled);
+        sizeRow_->setVisible(enabled);
+        // The scroll area does not pass its content's new height on by itself.
+        body_->updateGeometry();
+    }
     {
         const QSignalBlocker quiet(slider_);
         slider_->setValue(dialog_.quality());

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -42,7 +43,8 @@ QToolButton* barButton(const QString& icon, const QString& name, QWidget* parent
     button->setAutoRaise(true);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 20px; }"
                                          "QToolButton:hover { background: rgba(255, 255, 255, 36); }"
-                                         "QToolButton:pressed { background: rgba(255, 255, 255, 64); }"));
+                                         "QToolButton:pressed { background: rgba(255, 255, 255, 64); }"
+                                         "QToolButton:focus { border: 1px solid rgba(255, 255, 255, 110); }"));
     return button;
 }
 
@@ -93,6 +95,9 @@ QWidget* PhotoViewScreen::makeBar() {
         connect(zoomOut_, &QToolButton::clicked, view_, &PhotoView::zoomOut);
         connect(zoomIn_, &QToolButton::clicked, view_, &PhotoView::zoomIn);
         connect(fit_, &QToolButton::clicked, view_, &PhotoView::fitToView);
+        for (const auto& [keys, zoom] : {std::pair{QKeySequence::ZoomIn, &PhotoView::zoomIn},
+                                         std::pair{QKeySequence::ZoomOut, &PhotoView::zoomOut}})
+            connect(new QShortcut(keys, this), &QShortcut::activated, view_, zoom);
         connect(view_, &PhotoView::scaleChanged, zoomLabel_, [this](qreal scale) {
             zoomLabel_->setText(common::toPersianDigits(QString::number(std::lround(scale * 100))) + u'%');
         });
@@ -121,6 +126,7 @@ QWidget* PhotoViewScreen::makeBody() {
 // Recorded when first shown, so the entry names this page.
 void PhotoViewScreen::showEvent(QShowEvent* event) {
     Page::showEvent(event);
+    if (view_) view_->setFocus();  // so the keys zoom and move the picture at once
     if (view_ || failureRecorded_) return;
     failureRecorded_ = true;
     app::ErrorHandler::errorManger(this, nullptr,

@@ -41,7 +41,7 @@ void GalleryTile::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(tile, kRadius, kRadius);
     if (!path_) {
-        painter.fillPath(shape, underMouse() ? kPanelFill.darker(104) : kPanelFill);
+        painter.fillPath(shape, underMouse() ? kPanelFill : QColor(Qt::white));
         painter.setPen(QPen(kBlueGrey, 1));
         painter.drawPath(shape);
         const QRectF plus(tile.center() - QPointF(16, 16), QSizeF(32, 32));

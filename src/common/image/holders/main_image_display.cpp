@@ -25,7 +25,7 @@ widgets::ActionButton* veilButton(const QString& icon, const QString& label, con
                                       .iconSize = 18,
                                       .margin = {6, 3, 6, 3},
                                       .padding = QMargins(14, 0, 14, 0),
-                                      .fontSize = 13},
+                                      .fontSize = 12},
                                      parent);
 }
 
@@ -104,12 +104,15 @@ void MainImageDisplay::paintEvent(QPaintEvent*) {
     const QRectF panel = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(panel, kRadius, kRadius);
-    painter.fillPath(shape, kPanelFill);
+    // Empty, the panel is a white card on the page; with a picture, a thin
+    // light line sets the picture off whatever lies behind it.
+    const bool empty = picture_.isNull();
+    painter.fillPath(shape, empty ? QColor(Qt::white) : kPanelFill);
     picture_.paintCover(painter, panel, kRadius);
     if (showsActions()) painter.fillPath(shape, QColor(0, 0, 0, 97));
     QColor border(Qt::white);
     border.setAlphaF(0.54);
-    painter.setPen(QPen(border, 1));
+    painter.setPen(QPen(empty ? kPanelBorder : border, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
 }
