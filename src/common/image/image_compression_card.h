@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "common/widgets/modal_card.h"
 #include "picture.h"
 
@@ -76,7 +78,7 @@ private:
     widgets::ActionButton* editButton_ = nullptr;
     widgets::ActionButton* confirmButton_ = nullptr;
     std::optional<QByteArray> shownPreview_;
-    QObject* watchedWindow_ = nullptr;
+    QPointer<QWidget> watchedWindow_;
 };
 
 }  // namespace imaging

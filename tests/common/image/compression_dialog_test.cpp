@@ -3,6 +3,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "app/shell/navigator.h"
 #include "common/image/comparison_pane.h"
 #include "common/image/image_compression_card.h"
 #include "common/image/image_compression_dialog.h"
@@ -11,6 +12,7 @@
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/toggle_switch.h"
 #include "common/widgets/overlay_host.h"
+#include "common/widgets/snack_bar_queue.h"
 #include "image_test_support.h"
 
 using namespace imaging;
@@ -66,6 +68,15 @@ struct DialogRig {
 void type(QWidget* field, const QString& text) {
     for (QChar c : text) QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
+
+// The editor page as the route table knows it: it closes with what the test
+// tells it.
+class StubEditorPage final : public app::Page {
+public:
+    explicit StubEditorPage(QString path) : Page(kImageEditorRoute), path(std::move(path)) {}
+    void finish(app::RouteResult result) { closePage(std::move(result)); }
+    QString path;
+};
 
 void press(widgets::ActionButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
 
@@ -135,6 +146,7 @@ private slots:
         rig.held.finishNext();
         dialog.setQuality(20);
         QCOMPARE(rig.held.held(), 1);
+        QVERIFY(rig.card()->previewPane()->isBusy());
         press(rig.card()->confirmButton());
         QVERIFY(dialog.isConfirming());
         QVERIFY(rig.card()->confirmButton()->params().isLoading);
@@ -295,6 +307,57 @@ private slots:
 
         press(rig.card()->confirmButton());
         QCOMPARE(rig.folder.files(), QStringList({"final_1001.jpg", "tea.png"}));
+    }
+
+    void aConfirmationThatCannotBeWrittenIsRecordedAndTheDialogStays() {
+        DialogRig rig;
+        ImageCompressionDialog& dialog = rig.open(immediateWorker());
+        QTRY_VERIFY(dialog.isReady());
+        QDir(rig.folder.path()).removeRecursively();
+        press(rig.card()->confirmButton());
+        QVERIFY(rig.confirmed.isEmpty());
+        QCOMPARE(rig.closings, 0);
+        QVERIFY(rig.card());
+        QCOMPARE(rig.bugs.count("خطا در ذخیره تغییرات نهایی"), 1);
+        QVERIFY(!widgets::OverlayHost::of(&rig.page)->snackBars().current());
+    }
+
+    // The application's own launcher: the editor page is pushed onto the
+    // navigator above the owner's page, and the card makes way for it.
+    void theEditorOpensThroughItsRouteAndTheCardMakesWay() {
+        PictureFolder folder;
+        const QString picture = folder.picture("tea.png", {400, 300});
+        BugBox bugs;
+        app::RouteTable routes;
+        routes.add("/addWareScreen", [](const app::RouteArgument&) { return std::make_unique<app::Page>("/addWareScreen"); });
+        routes.add(kImageEditorRoute, [](const app::RouteArgument& argument) {
+            return std::make_unique<StubEditorPage>(app::requiredArgument<QString>(argument, kImageEditorRoute));
+        });
+        app::Navigator navigator(routes);
+        navigator.resize(700, 800);
+        navigator.push("/addWareScreen");
+        navigator.setVisible(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+        app::Page* owner = navigator.currentPage();
+        auto* dialog = new ImageCompressionDialog(picture, {}, {.compress = immediateWorker()});
+        dialog->open(owner);
+        QTRY_VERIFY(dialog->isReady());
+
+        press(dialog->card()->editButton());
+        auto* editor = dynamic_cast<StubEditorPage*>(navigator.currentPage());
+        QVERIFY(editor);
+        QCOMPARE(editor->path, *dialog->workingPath());
+        QVERIFY(!dialog->card());
+        QCOMPARE(widgets::OverlayHost::of(owner)->modalCount(), 0);
+
+        const QString edited = folder.write("edited_1.jpg", encoded(landscape({200, 150}), "JPEG"));
+        editor->finish(edited);
+        QCOMPARE(navigator.currentPage(), owner);
+        QVERIFY(dialog->card());
+        QCOMPARE(widgets::OverlayHost::of(owner)->modalCount(), 1);
+        QCOMPARE(dialog->workingPath(), std::optional(edited));
+        dialog->dismiss();
+        QCOMPARE(folder.files(), QStringList{"tea.png"});
     }
 
     void anEditThatReturnsAfterTheDialogClosedLeavesNothing() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -46,7 +47,7 @@ private:
     Params params_;
     Picture picture_;
     QAbstractButton* clear_;
-    QWidget* followed_ = nullptr;
+    QPointer<QWidget> followed_;
 };
 
 }  // namespace imaging
