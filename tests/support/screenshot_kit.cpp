@@ -1,6 +1,7 @@
 #include "screenshot_kit.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QWidget>
 #include <cstdio>
@@ -26,6 +27,12 @@ QDir outputFolder(int argc, char** argv, const char* program) {
     QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
     return out;
+}
+
+void settle(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void save(QWidget& widget, const QDir& out, const QString& name) {

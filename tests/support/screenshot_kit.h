@@ -30,6 +30,9 @@ void loadFonts();
 // with a usage line when none is given.
 QDir outputFolder(int argc, char** argv, const char* program);
 
+// Runs the event loop for a while, so that animations end and layouts settle.
+void settle(int milliseconds);
+
 // Grabs the widget as it is drawn now into OUT/<name>.png.
 void save(QWidget& widget, const QDir& out, const QString& name);
 

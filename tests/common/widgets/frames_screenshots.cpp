@@ -165,11 +165,7 @@ CScaffold* tilePage(const Language& language, std::vector<CustomTile*>& open) {
                           .floatingButton = floatingButton(language)});
 }
 
-void settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using screenshots::settle;
 
 void shoot(QWidget* page, int width, const QString& path) {
     page->resize(width, 820);

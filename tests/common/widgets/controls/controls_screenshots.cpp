@@ -36,11 +36,7 @@ screenshots::Language current;
 
 QString pick(const char* persian, const char* english) { return screenshots::pick(current, persian, english); }
 
-void settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using screenshots::settle;
 
 QWidget* hovered(QWidget* widget) {
     widget->setAttribute(Qt::WA_UnderMouse);

@@ -20,6 +20,7 @@
 #include "common/widgets/date/jalali_picker_dialogs.h"
 #include "common/widgets/date/month_slider.h"
 #include "common/widgets/overlay_host.h"
+#include "support/screenshot_kit.h"
 
 using namespace widgets;
 
@@ -29,21 +30,7 @@ const QDateTime kNow(QDate(2023, 10, 7), QTime(10, 30));  // 15 Mehr 1402
 
 QDateTime fixedNow() { return kNow; }
 
-void loadFonts() {
-    const QDir fonts(QStringLiteral(TARVO_SOURCE_DIR "/assets/fonts/vazirmatn"));
-    for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
-    QFont font;
-    font.setFamilies({QStringLiteral("Vazirmatn"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(10);
-    QApplication::setFont(font);
-}
-
-void settle(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using screenshots::settle;
 
 QLabel* heading(const QString& text) {
     auto* label = new QLabel(text);
@@ -130,16 +117,12 @@ struct Scene {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    loadFonts();
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const struct {
-        const char* tag;
-        Qt::LayoutDirection direction;
-    } languages[] = {{"fa", Qt::RightToLeft}, {"en", Qt::LeftToRight}};
-    for (const auto& language : languages) {
+    screenshots::loadFonts();
+    const QDir out = screenshots::outputFolder(argc, argv, "date_controls_screenshots");
+    for (const screenshots::Language& language : screenshots::kLanguages) {
         QApplication::setLayoutDirection(language.direction);
         for (const int width : {450, 700, 1200}) {
-            const QString suffix = QStringLiteral("-%1-%2.png").arg(QLatin1String(language.tag)).arg(width);
+            const QString suffix = QStringLiteral("-%1-%2.png").arg(language.tag).arg(width);
             std::unique_ptr<QWidget> page(controlsPage(language.direction));
             page->resize(width, 820);
             page->show();
