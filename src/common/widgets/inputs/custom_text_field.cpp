@@ -222,13 +222,17 @@ void CustomTextField::trimToMaxLength() {
 }
 
 bool CustomTextField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != editor()) return false;
+    if (!frame_ || watched != editor()) return false;
     switch (event->type()) {
     case QEvent::FocusIn:
         outside_->setActive(bool(params_.onTapOutside));
         break;
     case QEvent::FocusOut:
-        outside_->setActive(false);
+        // A press elsewhere moves the focus before it is delivered: it is
+        // still a tap outside this field.
+        QMetaObject::invokeMethod(
+            outside_, [this] { outside_->setActive(params_.onTapOutside && editor()->hasFocus()); },
+            Qt::QueuedConnection);
         break;
     case QEvent::KeyPress: {
         // Deleting next to a grouping mark deletes the digit beyond it.

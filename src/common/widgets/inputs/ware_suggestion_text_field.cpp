@@ -51,6 +51,8 @@ const WareList& WareSuggestionTextField::suggestions() const { return list_->sug
 
 FloatingPanel* WareSuggestionTextField::panel() const { return panel_; }
 
+SuggestionList* WareSuggestionTextField::list() const { return list_; }
+
 bool WareSuggestionTextField::isPanelOpen() const { return panel_ && panel_->isOpen(); }
 
 // Made on the first opening, when the field is in its window.
@@ -66,10 +68,9 @@ void WareSuggestionTextField::openPanel(int rows) {
 void WareSuggestionTextField::suggest(const QString& text) {
     WareList found;
     try {
-        if (!text.isEmpty()) found = wareSuggestions(allWares(), text);
+        found = names_.suggestions(text);
     } catch (...) {
-        app::ErrorHandler::errorManger(enclosingPage(this), std::current_exception(),
-                                       {.title = QStringLiteral("WareSuggestionTextField - suggestions error")});
+        recordFailure();
     }
     list_->suggestions()->setWares(std::move(found));
     const int rows = list_->model()->rowCount();
@@ -77,6 +78,12 @@ void WareSuggestionTextField::suggest(const QString& text) {
         openPanel(rows);
     else if (panel_)
         panel_->close();
+}
+
+// Nothing to offer is shown then; the failure is kept for the error log.
+void WareSuggestionTextField::recordFailure() {
+    app::ErrorHandler::errorManger(enclosingPage(this), std::current_exception(),
+                                   {.title = QStringLiteral("WareSuggestionTextField - suggestions error")});
 }
 
 void WareSuggestionTextField::choose(int row) {
@@ -90,7 +97,15 @@ void WareSuggestionTextField::choose(int row) {
 }
 
 bool WareSuggestionTextField::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != field_->editor() || event->type() != QEvent::KeyPress || !isPanelOpen()) return false;
+    if (watched != field_->editor()) return false;
+    if (event->type() == QEvent::FocusIn) {
+        try {
+            names_.refresh();
+        } catch (...) {
+            recordFailure();
+        }
+    }
+    if (event->type() != QEvent::KeyPress || !isPanelOpen()) return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Down:
         list_->step(1);

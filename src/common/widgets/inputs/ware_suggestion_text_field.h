@@ -37,7 +37,7 @@ public:
     CustomTextField* field() const { return field_; }
     // The panel, made when it first opens.
     FloatingPanel* panel() const;
-    SuggestionList* list() const { return list_; }
+    SuggestionList* list() const;
     bool isPanelOpen() const;
     const WareList& suggestions() const;
 
@@ -50,10 +50,12 @@ protected:
 
 private:
     void suggest(const QString& text);
+    void recordFailure();
     void openPanel(int rows);
 
     Params params_;
     CustomTextField* field_;
+    WareNameIndex names_;
     QPointer<FloatingPanel> panel_;
     QPointer<SuggestionList> list_;
 };

@@ -7,6 +7,11 @@
 
 #include "model/ware.h"
 
+namespace dorv {
+class BoxImpl;
+class BoxListenable;
+}  // namespace dorv
+
 namespace widgets {
 
 using WareList = std::vector<std::shared_ptr<const model::Ware>>;
@@ -24,5 +29,30 @@ QString suggestionKey(QStringView name);
 // suggestionKey, in the order given. None for the empty text; a text of
 // blanks alone matches every ware.
 WareList wareSuggestions(const WareList& wares, QStringView text);
+
+// The stored wares with their names made ready for comparing, kept until the
+// ware box changes (a change it hears of, another count of wares or a box
+// opened anew), so that a keystroke scans ready names instead of reading the
+// box and converting every name again.
+class WareNameIndex {
+public:
+    WareNameIndex();
+    ~WareNameIndex();
+    WareNameIndex(const WareNameIndex&) = delete;
+    WareNameIndex& operator=(const WareNameIndex&) = delete;
+
+    // As wareSuggestions over allWares(); throws when the box is not open.
+    WareList suggestions(QStringView text);
+    // Makes the names ready ahead of the first keystroke.
+    void refresh();
+
+private:
+
+    std::shared_ptr<dorv::BoxImpl> box_;
+    std::unique_ptr<dorv::BoxListenable> listenable_;
+    bool stale_ = true;
+    WareList wares_;
+    std::vector<QString> keys_;
+};
 
 }  // namespace widgets
