@@ -16,8 +16,10 @@
 #include "app/startup/root_window.h"
 #include "app/startup/store_startup.h"
 #include "app/theme/theme.h"
+#include "common/image/editor/image_editor_route.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
+#include "screens/home_screen/home_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
 
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
                                        {.title = "RouteTable - " + route + " error"});
     });
     splash::registerSplashRoutes(routes, splash::SplashSetup{users, wares});
+    image_editor::registerImageEditorRoute(routes);
+    home::registerHomeRoutes(routes, home::HomeSetup{users, wares});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);

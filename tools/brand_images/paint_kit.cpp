@@ -69,6 +69,52 @@ void sparkle(QPainter& painter, QPointF centre, qreal size, const QColor& color)
     painter.restore();
 }
 
+QColor withAlpha(QColor color, qreal alpha) {
+    color.setAlphaF(alpha);
+    return color;
+}
+
+void coin(QPainter& p, QPointF centre, qreal radius) {
+    p.setBrush(kAmber.darker(118));
+    p.drawEllipse(centre + QPointF(0, radius * 0.14), radius, radius);
+    p.setBrush(kAmber);
+    p.drawEllipse(centre, radius, radius);
+    p.setBrush(kAmber.lighter(118));
+    p.drawEllipse(centre, radius * 0.7, radius * 0.7);
+    p.setBrush(kAmber.darker(112));
+    fillRounded(p, QRectF(centre.x() - radius * 0.09, centre.y() - radius * 0.38, radius * 0.18, radius * 0.76),
+                radius * 0.09, kAmber.darker(112));
+}
+
+void avatar(QPainter& p, QPointF centre, qreal radius, const QColor& ground) {
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(centre, radius, radius);
+    p.setClipPath(clip);
+    p.setBrush(ground);
+    p.drawEllipse(centre, radius, radius);
+    p.setBrush(kWhite);
+    p.drawEllipse(centre + QPointF(0, -radius * 0.18), radius * 0.34, radius * 0.34);
+    p.drawEllipse(centre + QPointF(0, radius * 0.78), radius * 0.66, radius * 0.5);
+    p.restore();
+}
+
+void parcel(QPainter& p, QPointF centre, qreal size) {
+    const qreal h = size / 2;
+    QPolygonF top{centre + QPointF(0, -h), centre + QPointF(h, -h / 2), centre, centre + QPointF(-h, -h / 2)};
+    QPolygonF left{centre + QPointF(-h, -h / 2), centre, centre + QPointF(0, h), centre + QPointF(-h, h / 2)};
+    QPolygonF right{centre, centre + QPointF(h, -h / 2), centre + QPointF(h, h / 2), centre + QPointF(0, h)};
+    p.setBrush(kTeal.lighter(125));
+    p.drawPolygon(top);
+    p.setBrush(kTeal);
+    p.drawPolygon(left);
+    p.setBrush(kTeal.darker(120));
+    p.drawPolygon(right);
+    p.setBrush(withAlpha(kWhite, 0.8));
+    p.drawPolygon(QPolygonF{centre + QPointF(-h * 0.55, -h * 0.72), centre + QPointF(-h * 0.35, -h * 0.82),
+                            centre + QPointF(h * 0.55, -h * 0.37), centre + QPointF(h * 0.35, -h * 0.27)});
+}
+
 QImage cropToContent(const QImage& image, int padding) {
     int left = image.width(), top = image.height(), right = -1, bottom = -1;
     for (int y = 0; y < image.height(); ++y) {

@@ -37,6 +37,15 @@ void textLine(QPainter& painter, qreal x, qreal y, qreal width, qreal height, co
 // A small four-pointed sparkle.
 void sparkle(QPainter& painter, QPointF centre, qreal size, const QColor& color);
 
+// The colour at the given opacity.
+QColor withAlpha(QColor color, qreal alpha);
+// A gold coin seen from the front, with its rim below.
+void coin(QPainter& painter, QPointF centre, qreal radius);
+// A round portrait: a white head and shoulders on the ground colour.
+void avatar(QPainter& painter, QPointF centre, qreal radius, const QColor& ground);
+// A parcel seen from a corner, in teal.
+void parcel(QPainter& painter, QPointF centre, qreal size);
+
 // Crops transparent margins away, keeping the given padding.
 QImage cropToContent(const QImage& image, int padding);
 

@@ -16,11 +16,6 @@ namespace {
 constexpr int kWidth = 1200;
 constexpr int kHeight = 900;
 
-QColor withAlpha(QColor color, qreal alpha) {
-    color.setAlphaF(alpha);
-    return color;
-}
-
 // The round backdrop every picture stands on, with a few specks around it.
 void backdrop(QPainter& p) {
     p.setBrush(kMist);
@@ -34,47 +29,6 @@ void backdrop(QPainter& p) {
     p.setBrush(withAlpha(kBrand, 0.25));
     p.drawEllipse(QPointF(1010, 150), 7, 7);
     p.drawEllipse(QPointF(140, 520), 8, 8);
-}
-
-void coin(QPainter& p, QPointF centre, qreal radius) {
-    p.setBrush(kAmber.darker(118));
-    p.drawEllipse(centre + QPointF(0, radius * 0.14), radius, radius);
-    p.setBrush(kAmber);
-    p.drawEllipse(centre, radius, radius);
-    p.setBrush(kAmber.lighter(118));
-    p.drawEllipse(centre, radius * 0.7, radius * 0.7);
-    p.setBrush(kAmber.darker(112));
-    fillRounded(p, QRectF(centre.x() - radius * 0.09, centre.y() - radius * 0.38, radius * 0.18, radius * 0.76),
-                radius * 0.09, kAmber.darker(112));
-}
-
-void avatar(QPainter& p, QPointF centre, qreal radius, const QColor& ground) {
-    p.save();
-    QPainterPath clip;
-    clip.addEllipse(centre, radius, radius);
-    p.setClipPath(clip);
-    p.setBrush(ground);
-    p.drawEllipse(centre, radius, radius);
-    p.setBrush(kWhite);
-    p.drawEllipse(centre + QPointF(0, -radius * 0.18), radius * 0.34, radius * 0.34);
-    p.drawEllipse(centre + QPointF(0, radius * 0.78), radius * 0.66, radius * 0.5);
-    p.restore();
-}
-
-void parcel(QPainter& p, QPointF centre, qreal size) {
-    const qreal h = size / 2;
-    QPolygonF top{centre + QPointF(0, -h), centre + QPointF(h, -h / 2), centre, centre + QPointF(-h, -h / 2)};
-    QPolygonF left{centre + QPointF(-h, -h / 2), centre, centre + QPointF(0, h), centre + QPointF(-h, h / 2)};
-    QPolygonF right{centre, centre + QPointF(h, -h / 2), centre + QPointF(h, h / 2), centre + QPointF(0, h)};
-    p.setBrush(kTeal.lighter(125));
-    p.drawPolygon(top);
-    p.setBrush(kTeal);
-    p.drawPolygon(left);
-    p.setBrush(kTeal.darker(120));
-    p.drawPolygon(right);
-    p.setBrush(withAlpha(kWhite, 0.8));
-    p.drawPolygon(QPolygonF{centre + QPointF(-h * 0.55, -h * 0.72), centre + QPointF(-h * 0.35, -h * 0.82),
-                            centre + QPointF(h * 0.55, -h * 0.37), centre + QPointF(h * 0.35, -h * 0.27)});
 }
 
 void pieChart(QPainter& p, QPointF centre, qreal radius) {

@@ -19,7 +19,7 @@ struct SplashSetup {
     app::WareProvider& wares;
     GlobalTask::Steps steps = GlobalTask::platformSteps();
     SplashWaits waits = {};
-    TutorialPreference preference = {};
+    app::TutorialPreference preference = {};
 };
 
 }  // namespace splash

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "common/widgets/brand.h"
+#include "support/screenshot_kit.h"
 #include "common/widgets/c_scaffold.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/custom_divider.h"
@@ -24,28 +25,10 @@
 #include "common/widgets/list_row_delegate.h"
 
 using namespace widgets;
+using screenshots::Language;
+using screenshots::pick;
 
 namespace {
-
-struct Language {
-    QString tag;
-    Qt::LayoutDirection direction;
-    bool persian;
-};
-
-QString pick(const Language& language, const char* persian, const char* english) {
-    return QString::fromUtf8(language.persian ? persian : english);
-}
-
-void loadFonts() {
-    const QDir fonts(QStringLiteral(TARVO_SOURCE_DIR "/assets/fonts/vazirmatn"));
-    for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
-    QFont font;
-    font.setFamilies({QStringLiteral("Vazirmatn"), QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
-    font.setPointSize(10);
-    QApplication::setFont(font);
-}
 
 // A round avatar with the first letter of a name, in the brand gradient.
 QIcon avatar(const QString& name) {
@@ -199,10 +182,9 @@ void shoot(QWidget* page, int width, const QString& path) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    loadFonts();
-    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const Language languages[] = {{"fa", Qt::RightToLeft, true}, {"en", Qt::LeftToRight, false}};
-    for (const Language& language : languages) {
+    screenshots::loadFonts();
+    const QDir out = screenshots::outputFolder(argc, argv, "frames_screenshots");
+    for (const Language& language : screenshots::kLanguages) {
         QApplication::setLayoutDirection(language.direction);
         for (const int width : {450, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2.png").arg(language.tag).arg(width);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/widgets/brand.h"
+#include "support/screenshot_kit.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/message_bar.h"
@@ -20,27 +21,11 @@
 #include "common/widgets/snack_bar_queue.h"
 
 using namespace widgets;
+using screenshots::Language;
+using screenshots::pick;
 using namespace std::chrono_literals;
 
 namespace {
-
-struct Language {
-    QString tag;
-    Qt::LayoutDirection direction;
-    bool persian;
-};
-
-QString pick(const Language& language, const char* persian, const char* english) {
-    return QString::fromUtf8(language.persian ? persian : english);
-}
-
-void loadFonts() {
-    const QDir fonts(QStringLiteral(TARVO_SOURCE_DIR "/assets/fonts/vazirmatn"));
-    for (const QString& file : fonts.entryList({QStringLiteral("*.ttf")}))
-        QFontDatabase::addApplicationFont(fonts.filePath(file));
-    QFont font(QStringLiteral("Vazirmatn"), 10);
-    QApplication::setFont(font);
-}
 
 // A coloured header and a few cards, so that the blur behind a card shows.
 class SamplePage final : public QWidget {
@@ -140,16 +125,9 @@ CustomAlert* sampleAlert(const Language& language) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc < 2) {
-        qWarning("usage: overlay_screenshots OUTPUT_DIR");
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    out.mkpath(QStringLiteral("."));
-    loadFonts();
+    const QDir out = screenshots::outputFolder(argc, argv, "overlay_screenshots");
+    screenshots::loadFonts();
 
-    const Language languages[] = {{QStringLiteral("fa"), Qt::RightToLeft, true},
-                                  {QStringLiteral("en"), Qt::LeftToRight, false}};
     const struct {
         const char* name;
         app::SnackType type;
@@ -162,7 +140,7 @@ int main(int argc, char** argv) {
         {"error", app::SnackType::error, "خطا در ذخیره فاکتور 1042", "Bill 1042 could not be saved"},
     };
 
-    for (const Language& language : languages) {
+    for (const Language& language : screenshots::kLanguages) {
         QApplication::setLayoutDirection(language.direction);
         for (int width : {450, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2.png").arg(width).arg(language.tag);

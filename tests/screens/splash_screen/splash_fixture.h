@@ -48,8 +48,8 @@ public:
                 .appVersion = [] { return QStringLiteral("9.9.9"); },
                 .startBackgroundWork = [] {}};
     }
-    splash::TutorialPreference preference() const {
-        return splash::TutorialPreference(folder_.filePath("preferences.ini"));
+    app::TutorialPreference preference() const {
+        return app::TutorialPreference(folder_.filePath("preferences.ini"));
     }
 
     // Starts the application's routes at the given one, in a shown window.

@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 
-#include "common/widgets/material_icon.h"
-#include "common/widgets/soft_shadow.h"
+#include "button_content.h"
+#include "button_face.h"
+#include "control_colors.h"
 #include "spinner.h"
 
 namespace widgets {
@@ -13,14 +13,23 @@ namespace widgets {
 namespace {
 
 constexpr int kIconGap = 5;
-const QColor kDisabledFill{0xBD, 0xBD, 0xBD};
-const QColor kHoverLight{0xE0, 0xE0, 0xE0};
-const QColor kHoverDark{0x61, 0x61, 0x61};
+constexpr qreal kSpinnerStroke = 1.5;
+// The spinner takes the button's height as its room and turns inside it
+// with a margin, so it does not trace the button's own outline.
+constexpr qreal kSpinnerShare = 0.6;
+const QColor kDisabledText{0, 0, 0, 97};
+
+bool isLight(const QColor& colour) { return colour.lightnessF() > 0.7; }
+
+QRect centredIn(const QRect& box, const QSize& size) {
+    return {box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2,
+            size.width(), size.height()};
+}
 
 }  // namespace
 
 ActionButton::ActionButton(Params params, QWidget* parent)
-    : QAbstractButton(parent), params_(std::move(params)), spinner_(nullptr) {
+    : QAbstractButton(parent), params_(std::move(params)), tween_(this) {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
@@ -29,6 +38,8 @@ ActionButton::ActionButton(Params params, QWidget* parent)
     });
     apply();
 }
+
+ActionButton::~ActionButton() = default;
 
 void ActionButton::setParams(Params params) {
     if (params_.countdown && params_.countdown != params.countdown) params_.countdown->deleteLater();
@@ -53,16 +64,20 @@ void ActionButton::apply() {
     QFont f = font();
     f.setPixelSize(params_.fontSize);
     setFont(f);
-    if (params_.isLoading && !spinner_) spinner_ = new Spinner(params_.height, Qt::white, 1.5, this);
-    if (spinner_) spinner_->setVisible(params_.isLoading);
+    const int spinnerSide = qRound(params_.height * kSpinnerShare);
+    if (params_.isLoading && !spinner_) spinner_ = new Spinner(spinnerSide, Qt::white, kSpinnerStroke, this);
+    if (spinner_) {
+        spinner_->setSide(spinnerSide);
+        spinner_->setVisible(params_.isLoading);
+    }
     if (params_.countdown) {
         params_.countdown->setParent(this);
         params_.countdown->setLayoutDirection(Qt::LeftToRight);
         params_.countdown->setAttribute(Qt::WA_TransparentForMouseEvents);
         params_.countdown->setVisible(!params_.isLoading);
     }
-    updateGeometry();
-    resizeEvent(nullptr);
+    tween_.moveTo({QSizeF(targetSize()), QMarginsF(params_.margin)});
+    placeChildren();
     update();
 }
 
@@ -71,31 +86,40 @@ QMargins ActionButton::padding() const {
     return params_.label.isEmpty() ? QMargins() : QMargins(8, 0, 8, 0);
 }
 
-QSize ActionButton::sizeHint() const {
-    int content = 0;
-    if (params_.isLoading) {
-        content = params_.height;
-    } else if (params_.countdown) {
-        content = params_.countdown->sizeHint().width();
-    } else {
-        if (!params_.label.isEmpty()) content += fontMetrics().horizontalAdvance(params_.label);
-        if (!params_.icon.isEmpty()) content += (content ? kIconGap : 0) + params_.iconSize;
-    }
-    const QMargins pad = padding();
-    const int inner = params_.width ? *params_.width : qMax(content + pad.left() + pad.right(), params_.height);
-    const QMargins& m = params_.margin;
-    return {inner + m.left() + m.right(), params_.height + m.top() + m.bottom()};
+ButtonContent ActionButton::content() const {
+    return {.label = params_.label,
+            .icon = params_.icon,
+            .font = font(),
+            .textColor = currentTextColor(),
+            .iconColor = currentIconColor(),
+            .iconSize = params_.iconSize,
+            .gap = kIconGap};
 }
+
+QSize ActionButton::targetSize() const {
+    if (params_.width) return {*params_.width, params_.height};
+    int inner = 0;
+    if (params_.isLoading)
+        inner = params_.height;
+    else if (params_.countdown)
+        inner = params_.countdown->sizeHint().width();
+    else
+        inner = content().naturalWidth();
+    const QMargins pad = padding();
+    return {qMax(inner + pad.left() + pad.right(), params_.height), params_.height};
+}
+
+QSize ActionButton::sizeHint() const { return tween_.outerSize(); }
 
 QSize ActionButton::minimumSizeHint() const { return sizeHint(); }
 
-QRect ActionButton::buttonRect() const { return rect().marginsRemoved(params_.margin); }
+QRectF ActionButton::buttonRect() const { return QRectF(rect()).marginsRemoved(tween_.margin()); }
 
 bool ActionButton::darkTheme() const { return palette().color(QPalette::Window).lightness() < 128; }
 
 QColor ActionButton::currentFill() const {
-    if (params_.isDisabled) return kDisabledFill;
-    if (underMouse()) return darkTheme() ? kHoverDark : kHoverLight;
+    if (params_.isDisabled) return kGrey400;
+    if (underMouse()) return darkTheme() ? kGrey700 : kGrey300;
     return params_.backgroundColor;
 }
 
@@ -104,58 +128,50 @@ qreal ActionButton::currentElevation() const {
     return underMouse() ? params_.hoverElevation : params_.elevation;
 }
 
+QColor ActionButton::readable(const QColor& wanted) const {
+    if (params_.isDisabled) return kDisabledText;
+    const QColor fill = currentFill();
+    if (!isLight(fill) || !isLight(wanted)) return wanted;
+    return isLight(params_.backgroundColor) ? QColor(0, 0, 0, 222) : params_.backgroundColor;
+}
+
+QColor ActionButton::currentTextColor() const { return readable(params_.textColor); }
+
+QColor ActionButton::currentIconColor() const { return readable(params_.iconColor); }
+
 bool ActionButton::event(QEvent* event) {
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) update();
     return QAbstractButton::event(event);
 }
 
-void ActionButton::resizeEvent(QResizeEvent*) {
-    const QRect box = buttonRect();
-    if (spinner_) spinner_->move(box.center() - QPoint(spinner_->width() / 2, spinner_->height() / 2));
-    if (params_.countdown) {
-        const QSize size = params_.countdown->sizeHint().boundedTo(box.size());
-        params_.countdown->setGeometry(QRect(box.center() - QPoint(size.width() / 2, size.height() / 2), size));
-    }
+void ActionButton::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange) tween_.moveTo({QSizeF(targetSize()), QMarginsF(params_.margin)});
+}
+
+void ActionButton::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    placeChildren();
+}
+
+void ActionButton::placeChildren() {
+    const QRect box = buttonRect().toRect();
+    if (spinner_) spinner_->centreIn(box);
+    if (params_.countdown) params_.countdown->setGeometry(centredIn(box, params_.countdown->sizeHint().boundedTo(box.size())));
 }
 
 void ActionButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = buttonRect();
-    const qreal radius = qMin<qreal>(params_.borderRadius, box.height() / 2);
-    const qreal elevation = currentElevation();
-    if (elevation > 0) SoftShadow{QColor(0, 0, 0, 60), QPointF(0, elevation / 2), elevation}.paint(painter, box, radius);
-    painter.setPen(params_.borderColor ? QPen(*params_.borderColor, 1) : Qt::NoPen);
-    painter.setBrush(currentFill());
-    painter.drawRoundedRect(box, radius, radius);
-    if (hasFocus()) {
-        painter.setPen(QPen(QColor(255, 255, 255, 160), 1.5, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box.adjusted(2, 2, -2, -2), radius, radius);
-    }
+    ButtonFace{.fill = currentFill(),
+               .border = params_.borderColor,
+               .radius = params_.borderRadius,
+               .elevation = currentElevation(),
+               .focusRing = hasFocus() ? std::optional<QColor>(currentTextColor()) : std::nullopt}
+        .paint(painter, box);
     if (params_.isLoading || params_.countdown) return;
-
-    // Label first in reading order, then the icon: right to left, the icon
-    // ends up on the label's left.
-    const QRect content = box.toRect().marginsRemoved(padding());
-    const int labelWidth = params_.label.isEmpty() ? 0 : fontMetrics().horizontalAdvance(params_.label);
-    const bool hasIcon = !params_.icon.isEmpty();
-    const int iconPart = hasIcon ? params_.iconSize + (labelWidth ? kIconGap : 0) : 0;
-    const int shownLabel = qMin(labelWidth, qMax(0, content.width() - iconPart));
-    const int row = shownLabel + iconPart;
-    const int right = content.center().x() + row / 2;
-    if (shownLabel > 0) {
-        const QRect labelRect(right - shownLabel, content.top(), shownLabel, content.height());
-        painter.setPen(params_.isDisabled ? QColor(0, 0, 0, 97) : params_.textColor);
-        painter.setFont(font());
-        const QString shown = fontMetrics().elidedText(params_.label, Qt::ElideRight, shownLabel);
-        painter.drawText(labelRect, Qt::AlignCenter, shown);
-    }
-    if (hasIcon) {
-        const QRect iconRect(right - row, content.center().y() - params_.iconSize / 2, params_.iconSize,
-                             params_.iconSize);
-        paintMaterialIcon(painter, iconRect, params_.icon, params_.iconColor);
-    }
+    content().paint(painter, box.marginsRemoved(QMarginsF(padding())));
 }
 
 }  // namespace widgets

@@ -6,22 +6,26 @@
 #include <functional>
 #include <optional>
 
+#include "box_tween.h"
 #include "common/widgets/brand.h"
 
 namespace widgets {
 
 class Spinner;
+struct ButtonContent;
 
 // The icon-and-label button of panels and bars, with a busy and a disabled
 // look. The owner changes it through `setParams` (or the setters) as its
-// state changes; the button keeps no state of its own.
+// state changes; the button keeps no state of its own. Its content runs
+// right to left: the label, then the icon on the label's left. Size and
+// margin changes glide over 200 ms.
 class ActionButton final : public QAbstractButton {
     Q_OBJECT
 public:
     struct Params {
         std::function<void()> onPressed{};
         QString icon{};                      // a Material icon name; none when empty
-        QString label{};
+        QString label{};                     // one line, faded at its end when too long
         QColor backgroundColor = kBrandColor;
         std::optional<QColor> borderColor{};
         QColor iconColor = Qt::white;
@@ -42,6 +46,7 @@ public:
     };
 
     explicit ActionButton(Params params, QWidget* parent = nullptr);
+    ~ActionButton() override;
 
     const Params& params() const { return params_; }
     void setParams(Params params);
@@ -55,20 +60,30 @@ public:
     // grey under the pointer, else its background colour.
     QColor currentFill() const;
     qreal currentElevation() const;
+    // Label and icon colours now: on the light grey under the pointer a
+    // light label would vanish, so it takes the button's own colour there.
+    QColor currentTextColor() const;
+    QColor currentIconColor() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void apply();
+    void placeChildren();
+    ButtonContent content() const;
     QMargins padding() const;
-    QRect buttonRect() const;
+    QSize targetSize() const;
+    QRectF buttonRect() const;
     bool darkTheme() const;
+    QColor readable(const QColor& wanted) const;
 
     Params params_;
-    Spinner* spinner_;
+    Spinner* spinner_ = nullptr;
+    BoxTween tween_;
 };
 
 }  // namespace widgets

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "control_colors.h"
 #include "toggle_switch.h"
 
 namespace widgets {
@@ -23,6 +24,9 @@ CSwitch::CSwitch(Params params, QWidget* parent)
     row->addWidget(toggle_);
     row->addStretch();
     label_->setBuddy(toggle_);
+    QFont labelFont = label_->font();
+    labelFont.setPixelSize(14);  // the size of the styled text elsewhere
+    label_->setFont(labelFont);
     refreshLabel();
 }
 
@@ -32,7 +36,7 @@ void CSwitch::setValue(bool value) {
     refreshLabel();
 }
 
-QColor CSwitch::labelColor() const { return params_.value ? params_.activeColor : QColor(0, 0, 0, 138); }
+QColor CSwitch::labelColor() const { return params_.value ? params_.activeColor : kBlack54; }
 
 void CSwitch::refreshLabel() {
     QPalette p = label_->palette();

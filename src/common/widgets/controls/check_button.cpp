@@ -2,8 +2,10 @@
 
 #include <QPainter>
 
+#include "button_face.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
+#include "control_colors.h"
 
 namespace widgets {
 
@@ -13,11 +15,11 @@ constexpr int kChipHeight = 26;
 constexpr int kLabelPadding = 5;
 constexpr int kCheckSide = 14;
 constexpr qreal kRadius = 5;
-const QColor kTealAccent{0x64, 0xFF, 0xDA};
 
 }  // namespace
 
 CheckButton::CheckButton(Params params, QWidget* parent) : QAbstractButton(parent), params_(std::move(params)) {
+    setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setText(params_.label);
@@ -27,7 +29,9 @@ CheckButton::CheckButton(Params params, QWidget* parent) : QAbstractButton(paren
 }
 
 void CheckButton::setValue(bool value) {
+    if (value == params_.value) return;
     params_.value = value;
+    updateGeometry();  // the tick takes room beside the label
     update();
 }
 
@@ -55,9 +59,13 @@ void CheckButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF chip = QRectF(rect().marginsRemoved(params_.padding)).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(params_.value ? kTealAccent : QColor(Qt::gray), hasFocus() ? 1.2 : 0.2));
-    painter.setBrush(params_.value ? kBrandColor : QColor(255, 255, 255, 138));
-    painter.drawRoundedRect(chip, kRadius, kRadius);
+    const QColor hoverTint = params_.value ? QColor(255, 255, 255, 30) : QColor(0, 0, 0, 12);
+    ButtonFace{.fill = params_.value ? kBrandColor : QColor(255, 255, 255, 138),
+               .tint = underMouse() || isDown() ? hoverTint : QColor(Qt::transparent),
+               .border = params_.value ? kTealAccent : QColor(Qt::gray),
+               .borderWidth = hasFocus() ? 1.2 : 0.2,
+               .radius = kRadius}
+        .paint(painter, chip);
 
     // The tick leads the label in reading order.
     const bool rtl = layoutDirection() == Qt::RightToLeft;
@@ -69,7 +77,7 @@ void CheckButton::paintEvent(QPaintEvent*) {
         content = rtl ? content.adjusted(0, 0, -kCheckSide - 4, 0) : content.adjusted(kCheckSide + 4, 0, 0, 0);
     }
     painter.setFont(labelFont());
-    painter.setPen(params_.value ? QColor(Qt::white) : QColor(0, 0, 0, 138));
+    painter.setPen(params_.value ? QColor(Qt::white) : kBlack54);
     painter.drawText(content, Qt::AlignCenter, params_.label);
 }
 

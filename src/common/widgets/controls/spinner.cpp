@@ -19,6 +19,16 @@ Spinner::Spinner(int side, QColor color, qreal stroke, QWidget* parent)
     });
 }
 
+void Spinner::setSide(int side) {
+    if (side == side_) return;
+    side_ = side;
+    setFixedSize(side, side);
+}
+
+void Spinner::centreIn(const QRect& box) {
+    move(box.left() + (box.width() - side_) / 2, box.top() + (box.height() - side_) / 2);
+}
+
 void Spinner::paintArc(QPainter& painter, const QRectF& rect, int angle, const QColor& color, qreal stroke) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

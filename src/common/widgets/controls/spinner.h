@@ -15,6 +15,10 @@ public:
     explicit Spinner(int side, QColor color = Qt::white, qreal stroke = 1.5, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {side_, side_}; }
+    // A button given another height resizes its spinner with it.
+    void setSide(int side);
+    // Places the spinner in the middle of a button's box.
+    void centreIn(const QRect& box);
 
     // Draws the arc at `angle` degrees into `rect`; buttons that paint
     // themselves share it.

@@ -12,6 +12,10 @@ namespace {
 constexpr qreal kTrackWidth = 52;
 constexpr qreal kTrackHeight = 32;
 constexpr int kSlideMs = 150;
+// Off: a pale track with a darker outline and knob, in the cool greys of the
+// brand rather than a tint of their own.
+const QColor kOffTrack{0xE3, 0xE8, 0xEC};
+const QColor kOffMark{0x88, 0x99, 0xA6};
 
 }  // namespace
 
@@ -63,12 +67,12 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     const qreal radius = track.height() / 2;
 
     QColor on = params_.activeColor;
-    QColor off(0xE7, 0xE0, 0xEC);
+    const QColor off = kOffTrack;
     QColor fill = QColor::fromRgbF(off.redF() + (on.redF() - off.redF()) * knob_,
                                    off.greenF() + (on.greenF() - off.greenF()) * knob_,
                                    off.blueF() + (on.blueF() - off.blueF()) * knob_);
     if (!isEnabled()) fill.setAlphaF(0.4f);
-    painter.setPen(knob_ < 0.5 ? QPen(QColor(0x79, 0x74, 0x7E), 2 * s) : Qt::NoPen);
+    painter.setPen(knob_ < 0.5 ? QPen(kOffMark, 2 * s) : Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(track.adjusted(s, s, -s, -s), radius - s, radius - s);
 
@@ -81,7 +85,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     const QRectF knob(centre - QPointF(knobRadius, knobRadius), QSizeF(2 * knobRadius, 2 * knobRadius));
     if (knob_ > 0.5) SoftShadow{QColor(0, 0, 0, 50), QPointF(0, 1), 2}.paint(painter, knob, knobRadius);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(knob_ < 0.5 ? QColor(0x79, 0x74, 0x7E) : QColor(Qt::white));
+    painter.setBrush(knob_ < 0.5 ? kOffMark : QColor(Qt::white));
     painter.drawEllipse(knob);
     if (hasFocus()) {
         painter.setBrush(Qt::NoBrush);

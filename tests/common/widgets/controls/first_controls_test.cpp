@@ -46,6 +46,32 @@ private slots:
         QCOMPARE(fixed.sizeHint(), QSize(120, 40));
     }
 
+    void actionButtonSpinnerFollowsTheHeight() {
+        ActionButton button({.label = "ورود", .height = 30, .isLoading = true});
+        auto params = button.params();
+        params.height = 45;
+        button.setParams(params);
+        QCOMPARE(button.findChild<Spinner*>()->size(), QSize(27, 27));
+        QCOMPARE(button.sizeHint().height(), 45 + 6);
+    }
+
+    void actionButtonKeepsItsLabelReadableUnderThePointer() {
+        ActionButton button({.icon = "add", .label = "افزودن"});
+        QCOMPARE(button.currentTextColor(), QColor(Qt::white));
+        button.setAttribute(Qt::WA_UnderMouse);
+        QCOMPARE(button.currentFill(), QColor(0xE0, 0xE0, 0xE0));
+        QCOMPARE(button.currentElevation(), 4.0);
+        QCOMPARE(button.currentTextColor(), kBrandColor);
+        QCOMPARE(button.currentIconColor(), kBrandColor);
+    }
+
+    void checkButtonMakesRoomForItsTick() {
+        CheckButton chip({.label = "فقط موجود", .value = false});
+        const int plain = chip.sizeHint().width();
+        chip.setValue(true);
+        QVERIFY(chip.sizeHint().width() > plain);
+    }
+
     void checkButtonReportsTheNegatedValue() {
         std::vector<bool> reported;
         CheckButton chip({.label = "معکوس کردن", .value = true, .onChanged = [&](bool v) { reported.push_back(v); }});

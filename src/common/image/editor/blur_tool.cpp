@@ -1,0 +1,41 @@
+#include "blur_tool.h"
+
+#include <QVBoxLayout>
+
+#include "edit_document.h"
+#include "editor_labels.h"
+#include "panel_controls.h"
+
+namespace image_editor {
+
+namespace {
+
+constexpr int kSteps = 100;
+
+}  // namespace
+
+BlurTool::BlurTool(EditorCanvas& canvas, QWidget* parent)
+    : EditorTool(labels::kBlur, canvas, parent), strength_(new ValueSlider(labels::kBlur, 0, kSteps, 0, this)) {
+    content()->addWidget(strength_);
+    content()->addStretch();
+    connect(strength_, &ValueSlider::valueChanged, this, &BlurTool::showPicture);
+}
+
+std::vector<Operation> BlurTool::result() const {
+    if (strength_->value() <= 0) return {};
+    return {Blur{qreal(strength_->value()) / kSteps}};
+}
+
+void BlurTool::begin() {
+    const QSignalBlocker quiet(strength_);
+    strength_->setValue(0);
+    showPicture();
+}
+
+void BlurTool::showPicture() {
+    QImage shown = preview();
+    for (const Operation& blur : result()) EditDocument::applyOperation(shown, blur, 1);
+    canvas().showPicture(shown, fullSize());
+}
+
+}  // namespace image_editor

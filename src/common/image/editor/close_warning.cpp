@@ -1,0 +1,49 @@
+#include "close_warning.h"
+
+#include <QLabel>
+
+#include "common/widgets/answer_button.h"
+#include "common/widgets/brand.h"
+#include "common/widgets/custom_dialog.h"
+#include "common/widgets/drawn_icons.h"
+#include "editor_labels.h"
+
+namespace image_editor {
+
+namespace {
+
+const QColor kRed(0xF4, 0x43, 0x36);
+const QColor kRedText(0xC6, 0x28, 0x28);
+
+}  // namespace
+
+void showCloseWarning(QWidget* context, std::function<void()> onConfirm) {
+    auto* text = new QLabel(labels::kCloseText);
+    text->setObjectName(QStringLiteral("closeWarningText"));
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("color: #37474F; font-size: 15px;"));
+    auto* ok =
+        new widgets::AnswerButton(labels::kOk, widgets::drawnIcon(widgets::DrawnIcon::check, widgets::kBrandColor),
+                                  widgets::kBrandColor, widgets::kBrandColor);
+    auto* cancel =
+        new widgets::AnswerButton(labels::kCancel, widgets::drawnIcon(widgets::DrawnIcon::close, kRed), kRed, kRedText);
+    ok->setObjectName(QStringLiteral("closeWarningOk"));
+    cancel->setObjectName(QStringLiteral("closeWarningCancel"));
+    widgets::CustomDialogOptions options;
+    options.width = 440;
+    options.opacity = 1.0;
+    options.title = labels::kCloseTitle;
+    options.body = text;
+    options.actions = {cancel, ok};
+    auto* dialog = new widgets::CustomDialog(std::move(options));
+    dialog->setObjectName(QStringLiteral("closeWarning"));
+    // The texts are English: they read left to right in either language.
+    dialog->setLayoutDirection(Qt::LeftToRight);
+    QObject::connect(cancel, &QAbstractButton::clicked, dialog, &widgets::ModalCard::dismiss);
+    QObject::connect(ok, &QAbstractButton::clicked, dialog, [dialog] { dialog->closeWith(true); });
+    dialog->open(context, [onConfirm = std::move(onConfirm)](const widgets::DialogResult& result) {
+        if (result.has_value() && onConfirm) onConfirm();
+    });
+}
+
+}  // namespace image_editor

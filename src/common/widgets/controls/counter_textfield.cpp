@@ -1,0 +1,211 @@
+#include "counter_textfield.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "common/widgets/brand.h"
+#include "control_colors.h"
+#include "mini_button.h"
+
+namespace widgets {
+
+namespace {
+
+const QColor kOutline{0xB0, 0xBE, 0xC5};
+
+}  // namespace
+
+// Sees every mouse press of the application while the entry has the focus.
+class CounterTextfield::PressWatcher final : public QObject {
+public:
+    explicit PressWatcher(CounterTextfield* field) : QObject(field), field_(field) {}
+
+    void setActive(bool active) {
+        if (active == active_ || !qApp) return;
+        active_ = active;
+        if (active)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress) return false;
+        const auto* press = static_cast<QMouseEvent*>(event);
+        // A press that no widget takes is passed on to the parents: one press, one look.
+        if (press->timestamp() == lastStamp_) return false;
+        lastStamp_ = press->timestamp();
+        field_->pressedAt(press->globalPosition().toPoint());
+        return false;
+    }
+
+private:
+    CounterTextfield* field_;
+    bool active_ = false;
+    quint64 lastStamp_ = 0;
+};
+
+CounterTextfield::CounterTextfield(Params params, QWidget* parent)
+    : QWidget(parent), params_(std::move(params)), label_(new QLabel(this)), box_(new QWidget(this)),
+      entry_(new QLineEdit(box_)),
+      up_(new MiniButton({.onPressed = [this] { stepUp(); }, .icon = QStringLiteral("keyboard_arrow_up")}, box_)),
+      down_(new MiniButton({.onPressed = [this] { stepDown(); }, .icon = QStringLiteral("keyboard_arrow_down")},
+                           box_)),
+      presses_(new PressWatcher(this)) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(label_);
+    column->addWidget(box_);
+
+    QFont captionFont = label_->font();
+    captionFont.setPixelSize(12);
+    label_->setFont(captionFont);
+    QPalette captionColours = label_->palette();
+    captionColours.setColor(QPalette::WindowText, kBlack54);
+    label_->setPalette(captionColours);
+    label_->setContentsMargins(12, 0, 12, 0);
+
+    box_->setFixedHeight(kBoxHeight);
+    auto* row = new QHBoxLayout(box_);
+    row->setSpacing(0);
+    row->addWidget(entry_, 1);
+    auto* arrows = new QVBoxLayout;
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    arrows->addWidget(up_);
+    arrows->addWidget(down_);
+    row->addLayout(arrows);
+
+    entry_->setAlignment(Qt::AlignCenter);
+    // The application's sheet frames every line edit; here the box is the frame.
+    entry_->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; padding: 0 2px; }"
+                                         "QLineEdit:disabled { color: rgba(0, 0, 0, 97); }"));
+    QFont entryFont = entry_->font();
+    entryFont.setPixelSize(15);
+    entry_->setFont(entryFont);
+    entry_->installEventFilter(this);
+    connect(entry_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (params_.onChanged) params_.onChanged(text);
+    });
+    apply();
+}
+
+CounterTextfield::~CounterTextfield() { presses_->setActive(false); }
+
+void CounterTextfield::setParams(Params params) {
+    params_ = std::move(params);
+    selectOnTap_ = true;
+    apply();
+}
+
+void CounterTextfield::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) placeRow();
+}
+
+void CounterTextfield::placeRow() {
+    // The arrows sit at the end; room at the start keeps the number near the
+    // middle. Layout margins do not follow the reading direction by themselves.
+    constexpr int start = 22, end = 2;
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    box_->layout()->setContentsMargins(rtl ? end : start, 0, rtl ? start : end, 0);
+}
+
+void CounterTextfield::apply() {
+    label_->setText(params_.label);
+    label_->setVisible(!params_.label.isEmpty());
+    entry_->setInputMethodHints(params_.isDecimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
+    entry_->setEnabled(params_.enabled);
+    up_->setEnabled(params_.enabled);
+    down_->setEnabled(params_.enabled);
+    setFixedWidth(params_.width.value_or(kDefaultWidth));
+    placeRow();
+    update();
+}
+
+CounterRange CounterTextfield::range() const {
+    return {.step = params_.step, .minValue = params_.minValue, .maxValue = params_.maxValue,
+            .isDecimal = params_.isDecimal};
+}
+
+QString CounterTextfield::text() const { return entry_->text(); }
+
+void CounterTextfield::setText(const QString& text) { entry_->setText(text); }
+
+void CounterTextfield::stepUp() { putStepped(CounterTools::stepUp(entry_->text(), range())); }
+
+void CounterTextfield::stepDown() { putStepped(CounterTools::stepDown(entry_->text(), range())); }
+
+void CounterTextfield::putStepped(const QString& text) {
+    if (!params_.enabled) return;
+    entry_->setText(text);
+    if (params_.onChanged) params_.onChanged(text);
+}
+
+void CounterTextfield::settle() { entry_->setText(CounterTools::settle(entry_->text(), range())); }
+
+void CounterTextfield::pressedAt(const QPoint& globalPosition) {
+    if (entry_->hasFocus() && !box_->rect().contains(box_->mapFromGlobal(globalPosition))) settle();
+}
+
+bool CounterTextfield::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != entry_) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (selectOnTap_ && entry_->isEnabled()) {
+            selectOnTap_ = false;
+            entry_->setFocus(Qt::MouseFocusReason);
+            entry_->selectAll();
+            return true;  // else the press would put the cursor down and drop the selection
+        }
+        break;
+    case QEvent::FocusIn:
+        presses_->setActive(true);
+        update();
+        break;
+    case QEvent::FocusOut:
+        presses_->setActive(false);
+        // A press on another control took the focus before the press was seen.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) settle();
+        selectOnTap_ = true;
+        update();
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            key == Qt::Key_Up ? stepUp() : stepDown();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void CounterTextfield::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool focused = entry_->hasFocus();
+    const qreal width = focused ? 2 : 1;
+    const QRectF box = QRectF(box_->geometry()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    const qreal radius = qMin(params_.borderRadius, box.height() / 2);
+    QColor outline = focused ? kBrandColor : kOutline;
+    if (!params_.enabled) outline = kGrey300;
+    painter.setPen(QPen(outline, width));
+    painter.setBrush(params_.enabled ? QColor(Qt::white) : kGrey100);
+    painter.drawRoundedRect(box, radius, radius);
+}
+
+}  // namespace widgets

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "counter_tools.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace widgets {
+
+class MiniButton;
+
+// A number entry with a label above it and up and down arrows at its end.
+// The arrows step the value within its bounds; typing is free, and a tap
+// elsewhere rewrites the text and brings it back within the bounds without
+// reporting a change. The first tap into the entry selects its whole text.
+// Digits may be typed in Persian or ASCII.
+class CounterTextfield final : public QWidget {
+    Q_OBJECT
+public:
+    struct Params {
+        bool isDecimal = false;
+        bool enabled = true;  // off: neither typing nor stepping
+        QString label{};
+        std::function<void(const QString&)> onChanged{};  // typed or stepped text
+        qreal borderRadius = 20;
+        double step = 1;
+        double minValue = 0;
+        double maxValue = 100;
+        std::optional<int> width{};  // none: 200
+    };
+
+    static constexpr int kBoxHeight = 40;
+    static constexpr int kDefaultWidth = 200;
+
+    explicit CounterTextfield(Params params, QWidget* parent = nullptr);
+    ~CounterTextfield() override;
+
+    // A redraw by the owner: the text stays, and the next tap into the entry
+    // selects it again.
+    void setParams(Params params);
+    const Params& params() const { return params_; }
+
+    QString text() const;
+    void setText(const QString& text);
+
+    void stepUp();
+    void stepDown();
+
+    QLineEdit* entry() const { return entry_; }
+    MiniButton* upButton() const { return up_; }
+    MiniButton* downButton() const { return down_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void apply();
+    void placeRow();
+    CounterRange range() const;
+    void putStepped(const QString& text);
+    void settle();
+    // A press anywhere while the entry has the focus: outside the box it
+    // settles the text.
+    void pressedAt(const QPoint& globalPosition);
+
+    class PressWatcher;
+
+    Params params_;
+    QLabel* label_;
+    QWidget* box_;
+    QLineEdit* entry_;
+    MiniButton* up_;
+    MiniButton* down_;
+    PressWatcher* presses_;
+    bool selectOnTap_ = true;
+};
+
+}  // namespace widgets

@@ -1,0 +1,31 @@
+#include "jalali_month.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "common/persian_digits.h"
+
+namespace common {
+
+JalaliMonth JalaliMonth::plus(int months) const {
+    const int index = year * 12 + (month - 1) + months;
+    const int newYear = index >= 0 ? index / 12 : -((-index + 11) / 12);
+    return {newYear, index - newYear * 12 + 1};
+}
+
+JalaliDate JalaliMonth::clampedDay(int day) const { return {year, month, std::clamp(day, 1, dayCount())}; }
+
+QString JalaliMonth::title() const {
+    return jalaliMonthName(month) + QLatin1Char(' ') + toPersianDigits(QString::number(year));
+}
+
+QString jalaliMonthName(int month) {
+    static const QStringList names = {
+        QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"), QStringLiteral("تیر"),
+        QStringLiteral("مرداد"),   QStringLiteral("شهریور"),   QStringLiteral("مهر"),   QStringLiteral("ابان"),
+        QStringLiteral("اذر"),     QStringLiteral("دی"),       QStringLiteral("بهمن"),  QStringLiteral("اسفند"),
+    };
+    return month >= 1 && month <= 12 ? names[month - 1] : QString();
+}
+
+}  // namespace common

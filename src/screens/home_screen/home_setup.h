@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+
+#include "app/preferences/tutorial_preference.h"
+
+namespace app {
+class UserProvider;
+class WareProvider;
+}  // namespace app
+
+namespace home {
+
+// What the home page needs from start-up.
+struct HomeSetup {
+    app::UserProvider& users;
+    app::WareProvider& wares;
+    app::TutorialPreference preference = {};
+    // How long the page waits before it looks whether the tour is due.
+    std::chrono::milliseconds tourWait{2000};
+};
+
+}  // namespace home

@@ -1,0 +1,57 @@
+#include "home_top_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+
+#include "app/l10n/app_localizations.h"
+#include "common/widgets/controls/action_button.h"
+#include "screens/side_bar/round_icon_button.h"
+
+namespace home {
+
+namespace {
+
+constexpr int kHeight = 60;
+
+}  // namespace
+
+HomeTopBar::HomeTopBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("homeTopBar"));
+    setFixedHeight(kHeight);
+    menu_ = new side_bar::RoundIconButton(QStringLiteral("menu"), QColor(0, 0, 0, 138), 30, this);
+    menu_->setObjectName(QStringLiteral("homeMenu"));
+    menu_->setAccessibleName(QStringLiteral("منو"));
+    connect(menu_, &QToolButton::clicked, this, &HomeTopBar::menuRequested);
+
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("homeTitle"));
+    QFont font = title_->font();
+    font.setPixelSize(20);
+    font.setWeight(QFont::DemiBold);
+    title_->setFont(font);
+    title_->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 0.87);"));
+
+    user_ = new widgets::ActionButton({.onPressed = [this] { emit userRequested(); },
+                                       .icon = QStringLiteral("people"),
+                                       .label = QStringLiteral("کاربر"),
+                                       .height = 34},
+                                      this);
+    user_->setObjectName(QStringLiteral("homeUser"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 4, 12, 4);
+    row->setSpacing(6);
+    row->addWidget(menu_);
+    row->addWidget(title_);
+    row->addStretch();
+    row->addWidget(user_);
+    retranslate();
+}
+
+void HomeTopBar::retranslate() {
+    const bool english = app::AppLocalizations::current().language() == QLocale::English;
+    title_->setText(english ? QStringLiteral("TARVO") : QStringLiteral("تاروو"));
+}
+
+}  // namespace home

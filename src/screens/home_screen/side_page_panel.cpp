@@ -1,0 +1,103 @@
+#include "side_page_panel.h"
+
+#include <QPainter>
+#include <QLayout>
+#include <QPainterPath>
+
+#include "app/errors/error_handler.h"
+#include "app/shell/role_check.h"
+#include "app/shell/route_table.h"
+#include "common/widgets/empty_holder.h"
+#include "common/widgets/glass_background.h"
+#include "common/widgets/material_icon.h"
+
+namespace home {
+
+namespace {
+
+// Keeps the square corners of the list inside the panel's round ones.
+constexpr int kInset = 6;
+const QColor kWarningRed(0xF4, 0x43, 0x36);
+const QColor kEdge(0xE1, 0xE8, 0xEE);
+
+}  // namespace
+
+SidePagePanel::SidePagePanel(const app::RouteTable& routes, const app::UserProvider& users,
+                             app::UiContext& context, QWidget* parent)
+    : QWidget(parent), routes_(routes), users_(users), context_(context) {
+    setObjectName(QStringLiteral("sidePagePanel"));
+}
+
+void SidePagePanel::showRoute(const QString& route) {
+    route_ = route;
+    setCovered(false);
+    delete page_;
+    page_ = routes_.build(route, {}).release();
+    page_->setParent(this);
+    // The list stands on the panel's white, under the glass as well.
+    page_->setAutoFillBackground(true);
+    QPalette white = page_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page_->setPalette(white);
+    page_->setGeometry(contentRect());
+    page_->show();
+    recheck();
+}
+
+bool SidePagePanel::allowed() {
+    bool allowed = false;  // a role check that fails keeps the list covered
+    app::guard(&context_, QStringLiteral("HomeScreen - userPermission error"), [&] {
+        allowed = app::userPermission(this, users_, route_, false);
+    });
+    return allowed;
+}
+
+void SidePagePanel::recheck() {
+    if (page_) setCovered(!allowed());
+}
+
+void SidePagePanel::setCovered(bool covered) {
+    if (covered == isCovered()) return;
+    if (!covered) {
+        delete cover_;
+        cover_ = nullptr;
+        if (page_) page_->setEnabled(true);
+        return;
+    }
+    // A disabled list takes no focus: Tab passes it by, and nothing under
+    // the glass can be reached from the keyboard either.
+    page_->setEnabled(false);
+    auto* warning = new widgets::EmptyHolder({.message = kDeniedText,
+                                              .icon = widgets::materialIcon(QStringLiteral("warning"), kWarningRed),
+                                              .color = kWarningRed,
+                                              .height = 160,
+                                              .iconSize = 44,
+                                              .textSize = 15});
+    warning->setObjectName(QStringLiteral("deniedHolder"));
+    // Made after the list, so the glass blurs it.
+    cover_ = new widgets::GlassBackground(warning, this);
+    cover_->setObjectName(QStringLiteral("deniedCover"));
+    cover_->layout()->setAlignment(warning, Qt::AlignVCenter);
+    cover_->setGeometry(contentRect());
+    cover_->show();
+}
+
+QRect SidePagePanel::contentRect() const { return rect().adjusted(kInset, kInset, -kInset, -kInset); }
+
+void SidePagePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCornerRadius, kCornerRadius);
+    painter.fillPath(shape, Qt::white);
+    painter.setPen(QPen(kEdge, 1));
+    painter.drawPath(shape);
+}
+
+void SidePagePanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (page_) page_->setGeometry(contentRect());
+    if (cover_) cover_->setGeometry(contentRect());
+}
+
+}  // namespace home

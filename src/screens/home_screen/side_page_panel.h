@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace app {
+class Page;
+class RouteTable;
+class UiContext;
+class UserProvider;
+}  // namespace app
+
+namespace home {
+
+// The white panel of a wide home page that shows the chosen list beside the
+// cards. A list the operator may not open stays visible under frosted glass
+// with a warning, and takes neither pointer nor keyboard; no dialog opens.
+class SidePagePanel final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal kCornerRadius = 20;
+    inline static const QString kDeniedText = QStringLiteral("شما اجازه دسترسی به این بخش را ندارید");
+
+    // Failures are recorded on `context`, the home page.
+    SidePagePanel(const app::RouteTable& routes, const app::UserProvider& users, app::UiContext& context,
+                  QWidget* parent = nullptr);
+
+    // Builds the list of the route anew and covers it when the role check refuses it.
+    void showRoute(const QString& route);
+    // Asks the role check again, for another operator or other user types.
+    void recheck();
+
+    const QString& route() const { return route_; }
+    app::Page* page() const { return page_; }
+    bool isCovered() const { return cover_ != nullptr; }
+    QWidget* cover() const { return cover_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool allowed();
+    void setCovered(bool covered);
+    QRect contentRect() const;
+
+    const app::RouteTable& routes_;
+    const app::UserProvider& users_;
+    app::UiContext& context_;
+    QString route_;
+    app::Page* page_ = nullptr;
+    QWidget* cover_ = nullptr;
+};
+
+}  // namespace home

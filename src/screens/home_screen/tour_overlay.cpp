@@ -1,0 +1,225 @@
+#include "tour_overlay.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollArea>
+#include <algorithm>
+
+#include "common/widgets/brand.h"
+
+namespace home {
+
+namespace {
+
+const QColor kShade(0, 0, 0, 204);  // black at 80 %
+const QColor kTealAccent(0x64, 0xFF, 0xDA);
+constexpr int kBoxPadding = 10;
+constexpr qreal kBoxRadius = 12;
+constexpr int kTitleSize = 16;
+constexpr int kTextSize = 12;
+constexpr int kTitleGap = 6;
+constexpr int kEdge = 20;
+
+QScrollArea* scrollAreaAround(QWidget* widget) {
+    for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) return area;
+    return nullptr;
+}
+
+}  // namespace
+
+TourOverlay::TourOverlay(std::vector<TourTarget> targets, QWidget* page)
+    : QWidget(page), targets_(std::move(targets)) {
+    setObjectName(QStringLiteral("tourOverlay"));
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    end_ = new QPushButton(QStringLiteral("پایان"), this);
+    end_->setObjectName(QStringLiteral("tourEnd"));
+    end_->setCursor(Qt::PointingHandCursor);
+    end_->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; background: transparent; border: 1px solid rgba(255, 255, 255, 0.55);"
+        " border-radius: 16px; padding: 6px 20px; font-size: 15px; font-weight: 600; }"
+        "QPushButton:hover, QPushButton:focus { background: rgba(255, 255, 255, 0.16); }"));
+    connect(end_, &QPushButton::clicked, this, &TourOverlay::finish);
+    page->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        // The page under the shade takes no keyboard while the tour runs.
+        if (isVisible() && now && now != this && !isAncestorOf(now) && parentWidget()->isAncestorOf(now)) setFocus();
+    });
+    hide();
+}
+
+bool TourOverlay::isOnPage(const TourTarget& target) { return target.control && target.control->isVisible(); }
+
+bool TourOverlay::start() {
+    const auto first = std::find_if(targets_.begin(), targets_.end(), isOnPage);
+    if (first == targets_.end()) {
+        finish();
+        return false;
+    }
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+    showStep(std::size_t(first - targets_.begin()));
+    return true;
+}
+
+const TourTarget* TourOverlay::current() const { return over_ ? nullptr : &targets_[index_]; }
+
+void TourOverlay::showStep(std::size_t index) {
+    index_ = index;
+    if (QScrollArea* area = scrollAreaAround(targets_[index].control))
+        area->ensureWidgetVisible(targets_[index].control, kEdge, 2 * kEdge + kBoxWidth / 2);
+    end_->adjustSize();
+    end_->move(width() - kEdge - end_->width(), height() - kEdge - end_->height());
+    update();
+}
+
+void TourOverlay::next() {
+    if (over_) return;
+    for (std::size_t i = index_ + 1; i < targets_.size(); ++i) {
+        if (isOnPage(targets_[i])) {
+            showStep(i);
+            return;
+        }
+    }
+    finish();
+}
+
+void TourOverlay::finish() {
+    if (over_) return;
+    over_ = true;
+    hide();
+    emit finished();
+    deleteLater();
+}
+
+QRectF TourOverlay::holeRect() const {
+    const TourTarget* step = current();
+    if (!step || !step->control) return {};
+    const QRect area(step->control->mapTo(parentWidget(), QPoint()), step->control->size());
+    return QRectF(area.translated(-pos())).adjusted(-kHolePadding, -kHolePadding, kHolePadding, kHolePadding);
+}
+
+QFont TourOverlay::titleFont() const {
+    QFont font = this->font();
+    font.setPixelSize(kTitleSize);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QFont TourOverlay::textFont() const {
+    QFont font = this->font();
+    font.setPixelSize(kTextSize);
+    return font;
+}
+
+qreal TourOverlay::boxHeight(qreal width) const {
+    const TourTarget* step = current();
+    const qreal inner = width - 2 * kBoxPadding;
+    const QRectF title = QFontMetricsF(titleFont()).boundingRect(QRectF(0, 0, inner, 1e4), Qt::TextWordWrap, step->title);
+    const QRectF text = QFontMetricsF(textFont()).boundingRect(QRectF(0, 0, inner, 1e4), Qt::TextWordWrap, step->text);
+    return 2 * kBoxPadding + title.height() + kTitleGap + text.height();
+}
+
+QRectF TourOverlay::boxRect() const {
+    const TourTarget* step = current();
+    if (!step) return {};
+    const QRectF hole = holeRect();
+    const qreal boxWidth = std::min<qreal>(kBoxWidth, width() - 2 * kEdge);
+    const qreal boxHeight = this->boxHeight(boxWidth);
+    const qreal above = hole.top() - kContentPadding - boxHeight;
+    const qreal below = hole.bottom() + kContentPadding;
+    // The step's own side, unless the box would leave the window there.
+    const bool fitsAbove = above >= kEdge;
+    const bool fitsBelow = below + boxHeight <= height() - kEdge;
+    const bool useAbove = step->align == ContentAlign::top ? (fitsAbove || !fitsBelow) : (!fitsBelow && fitsAbove);
+    const qreal y = std::clamp(useAbove ? above : below, qreal(kEdge), std::max<qreal>(kEdge, height() - kEdge - boxHeight));
+    const qreal x = std::clamp(hole.center().x() - boxWidth / 2, qreal(kEdge), std::max<qreal>(kEdge, width() - kEdge - boxWidth));
+    return {x, y, boxWidth, boxHeight};
+}
+
+void TourOverlay::paintEvent(QPaintEvent*) {
+    const TourTarget* step = current();
+    if (!step) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shade;
+    shade.addRect(rect());
+    QPainterPath hole;
+    hole.addRoundedRect(holeRect(), kHoleRadius, kHoleRadius);
+    painter.fillPath(shade.subtracted(hole), kShade);
+
+    const QRectF box = boxRect();
+    QPainterPath boxShape;
+    boxShape.addRoundedRect(box, kBoxRadius, kBoxRadius);
+    painter.fillPath(boxShape, QColor(0, 0, 0, 222));
+    painter.fillPath(boxShape, widgets::brandGradient(box));
+    painter.setPen(QPen(kTealAccent, 1));
+    painter.drawPath(boxShape);
+
+    const QRectF inner = box.adjusted(kBoxPadding, kBoxPadding, -kBoxPadding, -kBoxPadding);
+    painter.setFont(titleFont());
+    painter.setPen(Qt::white);
+    QRectF titleArea;
+    painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, step->title, &titleArea);
+    painter.setFont(textFont());
+    painter.setPen(QColor(255, 255, 255, 179));
+    painter.drawText(inner.adjusted(0, titleArea.height() + kTitleGap, 0, 0),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, step->text);
+}
+
+bool TourOverlay::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool TourOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !over_) {
+        setGeometry(parentWidget()->rect());
+        showStep(index_);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TourOverlay::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    next();
+}
+
+void TourOverlay::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            finish();
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            next();
+            break;
+        default:
+            break;
+    }
+}
+
+// Tab moves between the shade and "پایان" only.
+bool TourOverlay::focusNextPrevChild(bool) {
+    if (end_->hasFocus())
+        setFocus(Qt::TabFocusReason);
+    else
+        end_->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+}  // namespace home

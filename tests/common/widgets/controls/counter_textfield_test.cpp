@@ -1,0 +1,145 @@
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "common/widgets/controls/counter_textfield.h"
+#include "common/widgets/controls/mini_button.h"
+
+using namespace widgets;
+
+namespace {
+
+void tap(QWidget* widget, QPoint at = {}) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+}
+
+// Types the text key by key, as a keyboard in any layout would.
+void type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+
+// A window with the field and a blank area beside it, the field's entry focused.
+struct Window {
+    explicit Window(CounterTextfield::Params params) : field(new CounterTextfield(std::move(params))) {
+        auto* column = new QVBoxLayout(&root);
+        column->addWidget(field);
+        column->addWidget(blank);
+        column->addWidget(other);
+        blank->setFixedHeight(60);
+        root.show();
+        QApplication::setActiveWindow(&root);
+    }
+    void focusEntry() {
+        field->entry()->setFocus(Qt::OtherFocusReason);
+        QVERIFY(field->entry()->hasFocus());
+    }
+
+    QWidget root;
+    CounterTextfield* field;
+    QWidget* blank = new QWidget;
+    QLineEdit* other = new QLineEdit;
+};
+
+}  // namespace
+
+class CounterTextfieldTest : public QObject {
+    Q_OBJECT
+private slots:
+    void arrowsStepWithinTheBoundsAndReport() {
+        QStringList reported;
+        CounterTextfield field({.label = "تعداد", .onChanged = [&](const QString& t) { reported << t; }});
+        field.setText("98");
+        tap(field.upButton());
+        tap(field.upButton());
+        tap(field.upButton());
+        QCOMPARE(reported, (QStringList{"99", "100.0", "100.0"}));
+        field.setText("2.5");
+        tap(field.downButton());
+        QCOMPARE(field.text(), QString("1"));
+    }
+
+    void theFirstTapSelectsTheWholeText() {
+        Window window({.label = "تعداد"});
+        window.field->setText("1250");
+        QLineEdit* entry = window.field->entry();
+        tap(entry);
+        QVERIFY(entry->hasFocus());
+        QCOMPARE(entry->selectedText(), QString("1250"));
+        tap(entry, QPoint(entry->width() / 2, entry->height() / 2));
+        QCOMPARE(entry->selectedText(), QString());
+
+        // The owner's rebuild makes the next tap select again.
+        window.field->setParams(window.field->params());
+        tap(entry);
+        QCOMPARE(entry->selectedText(), QString("1250"));
+    }
+
+    void aTapOutsideBringsTheTextWithinTheBoundsQuietly_data() {
+        QTest::addColumn<bool>("isDecimal");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("settled");
+        QTest::newRow("above the maximum") << false << "150" << "100.0";
+        QTest::newRow("whole entry cuts") << false << "50.7" << "50";
+        QTest::newRow("not a number") << true << "دو" << "0.0";
+        QTest::newRow("Persian digits") << false << "۱۲" << "12";
+    }
+    void aTapOutsideBringsTheTextWithinTheBoundsQuietly() {
+        QFETCH(bool, isDecimal);
+        QFETCH(QString, typed);
+        QFETCH(QString, settled);
+        QStringList reported;
+        Window window({.isDecimal = isDecimal, .onChanged = [&](const QString& t) { reported << t; }});
+        window.focusEntry();
+        type(window.field->entry(), typed);
+        QCOMPARE(reported.last(), typed);
+        const qsizetype typedReports = reported.size();
+
+        tap(window.field->upButton());  // inside the field: no settling first
+        QCOMPARE(reported.size(), typedReports + 1);
+        window.field->setText(typed);
+
+        tap(window.blank);
+        QCOMPARE(window.field->text(), settled);
+        QCOMPARE(reported.size(), typedReports + 1);
+        QVERIFY(window.field->entry()->hasFocus());
+    }
+
+    void focusTakenByAPressElsewhereSettlesToo() {
+        Window window({});
+        window.focusEntry();
+        window.field->setText("-4");
+        window.other->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(window.field->text(), QString("0.0"));
+        // Leaving by the keyboard keeps what was typed.
+        window.focusEntry();
+        window.field->setText("-4");
+        window.other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(window.field->text(), QString("-4"));
+    }
+
+    void typedPersianDigitsStepAsNumbers() {
+        Window window({.maxValue = 1000000});
+        window.focusEntry();
+        type(window.field->entry(), "۱۲");
+        QTest::keyClick(window.field->entry(), Qt::Key_Up);
+        QCOMPARE(window.field->text(), QString("13"));
+    }
+
+    void aDisabledFieldDoesNotStep() {
+        int reports = 0;
+        CounterTextfield field({.enabled = false, .onChanged = [&](const QString&) { ++reports; }});
+        field.setText("5");
+        field.show();
+        tap(field.upButton());
+        field.stepDown();
+        QCOMPARE(field.text(), QString("5"));
+        QCOMPARE(reports, 0);
+        QVERIFY(!field.entry()->isEnabled());
+    }
+};
+
+QTEST_MAIN(CounterTextfieldTest)
+#include "counter_textfield_test.moc"

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "app/provider/user_provider.h"
+#include "app/provider/ware_provider.h"
+#include "app/qt_executor.h"
+#include "app/shell/navigator.h"
+#include "app/startup/pending_routes.h"
+#include "dorv/dorv_impl.h"
+#include "model/record_adapters.h"
+#include "screens/home_screen/home_routes.h"
+#include "screens/home_screen/home_screen.h"
+#include "services/box_names.h"
+#include "services/dorv_boxes.h"
+
+// The boxes the home page reads, open in a fresh folder; the shared holders;
+// every route of the application (the lists still the honest "not built"
+// pages) and a window whose navigator starts at the home page.
+class HomeFixture {
+public:
+    HomeFixture() {
+        if (!registered_) {
+            dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
+            model::registerRecordAdapters(dorv::Dorv());
+            registered_ = true;
+        }
+        namespace names = services::box_names;
+        const std::string dir = folder_.filePath("db").toStdString();
+        shops_ = dorv::Dorv().openBox<model::Shop>(names::kShop, dir);
+        wares_ = dorv::Dorv().openBox<model::Ware>(names::kWares, dir);
+        notices_ = dorv::Dorv().openBox<model::Notice>(names::kNotices, dir);
+        bugs_ = dorv::Dorv().openBox<model::Bug>(names::kBugs, dir);
+        services::DorvBoxes::putShop(model::Shop{});
+    }
+    ~HomeFixture() {
+        window_.reset();
+        QApplication::processEvents();
+        for (dorv::BoxImpl* box : {&shops_.impl(), &wares_.impl(), &notices_.impl(), &bugs_.impl()}) box->close();
+    }
+
+    // The preference file of this fixture and no waits.
+    home::HomeSetup setup() {
+        return {.users = users, .wares = wares, .preference = preference(), .tourWait = std::chrono::milliseconds(0)};
+    }
+    app::TutorialPreference preference() const { return app::TutorialPreference(folder_.filePath("preferences.ini")); }
+
+    // A shown window of the given width with the home page on top.
+    home::HomeScreen& open(int width, const home::HomeSetup& with, int height = 800) {
+        home::registerHomeRoutes(routes_, with);
+        app::registerPendingRoutes(routes_);
+        window_ = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window_.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        navigator_ = new app::Navigator(routes_, window_.get());
+        layout->addWidget(navigator_);
+        window_->resize(width, height);
+        navigator_->push(home::kHomeRoute);
+        window_->show();
+        QApplication::processEvents();
+        return *home();
+    }
+    home::HomeScreen& open(int width) { return open(width, setup()); }
+
+    home::HomeScreen* home() const {
+        return navigator_ ? qobject_cast<home::HomeScreen*>(navigator_->currentPage()) : nullptr;
+    }
+    app::Navigator& navigator() const { return *navigator_; }
+    QWidget& window() const { return *window_; }
+    const QString currentRoute() const { return navigator_->currentPage()->routeName(); }
+
+    // Signs in an operator whose user type is refused the given routes.
+    void signInDenied(const QStringList& deniedRoutes, const QString& shopName = QStringLiteral("فروشگاه نمونه")) {
+        dorv::List routes;
+        for (const QString& route : deniedRoutes) routes.push_back(dorv::Value(route.toStdString()));
+        model::Shop shop;
+        shop.shopName = shopName.toStdString();
+        shop.userTypes =
+            std::vector<dorv::Map>{dorv::Map{{"name", dorv::Value("فروشنده")}, {"routes", dorv::Value(routes)}}};
+        model::User seller = model::User::getDefaultUser();
+        seller.name = "سارا";
+        seller.lastName = "احمدی";
+        seller.userType = "فروشنده";
+        seller.userId = "op-1";
+        shop.activeUser = seller;
+        services::DorvBoxes::putShop(shop);
+        users.getData(shop);
+    }
+
+    void addNotice(const std::string& id, bool seen) {
+        model::Notice notice;
+        notice.noticeId = id;
+        notice.title = "notice";
+        notice.seen = seen;
+        notices_.put(id, std::make_shared<const model::Notice>(notice));
+    }
+
+    app::UserProvider users;
+    app::WareProvider wares;
+
+private:
+    static inline bool registered_ = false;
+    QTemporaryDir folder_;
+    dorv::Box<model::Shop> shops_;
+    dorv::Box<model::Ware> wares_;
+    dorv::Box<model::Notice> notices_;
+    dorv::Box<model::Bug> bugs_;
+    app::RouteTable routes_;
+    std::unique_ptr<QWidget> window_;
+    app::Navigator* navigator_ = nullptr;
+};

@@ -1,0 +1,279 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/l10n/app_localizations.h"
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/empty_holder.h"
+#include "common/widgets/overlay_host.h"
+#include "home_fixture.h"
+#include "screens/home_screen/active_user_panel.h"
+#include "screens/home_screen/coach_mark.h"
+#include "screens/home_screen/guide_button.h"
+#include "screens/home_screen/home_cards.h"
+#include "screens/home_screen/home_pages.h"
+#include "screens/home_screen/home_top_bar.h"
+#include "screens/home_screen/side_page_panel.h"
+#include "screens/home_screen/tour_overlay.h"
+#include "screens/side_bar/round_icon_button.h"
+
+using home::HomeScreen;
+
+namespace {
+
+bool accessDeniedShown(const QWidget& window) { return window.findChild<QLabel*>("accessDeniedTitle") != nullptr; }
+
+void closeDialogs(QWidget& window) {
+    while (auto* card = widgets::OverlayHost::of(&window)->topModal()) {
+        card->dismiss();
+        QApplication::processEvents();
+    }
+}
+
+}  // namespace
+
+class HomeScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void panelShowsFromExactly500Wide_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("panel");
+        QTest::newRow("499 narrow") << 499 << false;
+        QTest::newRow("500 wide") << 500 << true;
+        QTest::newRow("700 medium") << 700 << false;
+        QTest::newRow("1000 wide") << 1000 << true;
+    }
+    void panelShowsFromExactly500Wide() {
+        QFETCH(int, width);
+        QFETCH(bool, panel);
+        HomeFixture store;
+        HomeScreen& page = store.open(width);
+        QCOMPARE(page.isPanelShown(), panel);
+        if (!panel) return;
+        // The panel starts on the book accounts, built by the route table:
+        // the list is not built yet, so it is the honest "not built" page.
+        QCOMPARE(page.sidePanel()->route(), QString("/BookAccountScreen"));
+        QVERIFY(page.sidePanel()->page());
+        QCOMPARE(page.sidePanel()->page()->routeName(), QString("/BookAccountScreen"));
+        QVERIFY(!page.sidePanel()->isCovered());
+    }
+
+    void panelFollowsTheWindowAsItIsResized() {
+        HomeFixture store;
+        HomeScreen& page = store.open(1200);
+        QVERIFY(page.isPanelShown());
+        store.window().resize(499, 800);
+        QTRY_VERIFY(!page.isPanelShown());
+        store.window().resize(500, 800);
+        QTRY_VERIFY(page.isPanelShown());
+    }
+
+    void wideTapsChooseTheListAndCoverARefusedOneWithoutADialog() {
+        HomeFixture store;
+        store.signInDenied({"/billListScreen", "/analyticsScreen"});
+        HomeScreen& page = store.open(1200);
+        QVERIFY(!page.sidePanel()->isCovered());
+
+        page.cards()->cardFor(1)->click();  // bills: refused
+        QCOMPARE(page.selectedIndex(), 1);
+        QCOMPARE(page.sidePanel()->route(), QString("/billListScreen"));
+        QVERIFY(page.sidePanel()->isCovered());
+        auto* holder = page.sidePanel()->cover()->findChild<widgets::EmptyHolder*>("deniedHolder");
+        QVERIFY(holder);
+        QCOMPARE(holder->accessibleName(), QString("شما اجازه دسترسی به این بخش را ندارید"));
+        QVERIFY(!accessDeniedShown(store.window()));
+        QCOMPARE(store.navigator().depth(), 1);  // nothing opened as a page
+
+        page.cards()->cardFor(2)->click();  // wares: allowed
+        QCOMPARE(page.sidePanel()->route(), QString("/wareListScreen"));
+        QVERIFY(!page.sidePanel()->isCovered());
+        QVERIFY(page.sidePanel()->page()->isEnabled());
+
+        page.cards()->cardFor(5)->click();  // the analytics small card: refused
+        QVERIFY(page.sidePanel()->isCovered());
+        QVERIFY(!accessDeniedShown(store.window()));
+
+        // Another operator: the chosen list is checked again.
+        store.users.setUser(std::nullopt);
+        QTRY_VERIFY(!page.sidePanel()->isCovered());
+    }
+
+    void aCoveredListTakesNoKeyboardFocus() {
+        HomeFixture store;
+        store.signInDenied({"/BookAccountScreen"});
+        HomeScreen& page = store.open(1200);
+        QVERIFY(page.sidePanel()->isCovered());
+        app::Page* list = page.sidePanel()->page();
+        QVERIFY(!list->isEnabled());
+        auto* back = list->findChild<QPushButton*>("back");
+        QVERIFY(back);
+        back->setFocus();
+        QVERIFY(!back->hasFocus());
+
+        // Tab all the way round the window: the focus never enters the list.
+        store.window().activateWindow();
+        page.topBar()->menuButton()->setFocus();
+        QSet<QWidget*> visited;
+        for (int i = 0; i < 40; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            QVERIFY2(!list->isAncestorOf(focused) && focused != list, "Tab reached the covered list");
+            visited.insert(focused);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QVERIFY(visited.contains(page.cards()->cardFor(0)));  // the cards are reached
+
+        page.cards()->cardFor(2)->click();  // an allowed list takes the keyboard again
+        QVERIFY(page.sidePanel()->page()->isEnabled());
+        auto* allowedBack = page.sidePanel()->page()->findChild<QPushButton*>("back");
+        allowedBack->setFocus();
+        QVERIFY(allowedBack->hasFocus());
+    }
+
+    void narrowTapsOpenTheListWithTheRoleCheck_data() {
+        QTest::addColumn<int>("index");
+        for (int index = 0; index < int(home::kPageRoutes.size()); ++index)
+            QTest::newRow(qPrintable(home::kPageRoutes[index])) << index;
+    }
+    void narrowTapsOpenTheListWithTheRoleCheck() {
+        QFETCH(int, index);
+        const QString route = home::kPageRoutes[index];
+        {
+            HomeFixture store;
+            HomeScreen& page = store.open(499);
+            page.cards()->cardFor(index)->click();
+            QCOMPARE(store.navigator().depth(), 2);
+            QCOMPARE(store.currentRoute(), route);
+        }
+        {
+            HomeFixture store;
+            store.signInDenied({route});
+            HomeScreen& page = store.open(499);
+            page.cards()->cardFor(index)->click();
+            QVERIFY(accessDeniedShown(store.window()));
+            QCOMPARE(store.navigator().depth(), 1);
+            QCOMPARE(page.selectedIndex(), index);
+            closeDialogs(store.window());
+        }
+    }
+
+    void theTourFollowsThePreference() {
+        {  // never set: no tour, and the flag stays absent
+            HomeFixture store;
+            HomeScreen& page = store.open(700);
+            QApplication::processEvents();
+            QVERIFY(!page.coachMark().overlay());
+            QVERIFY(!store.preference().read().has_value());
+        }
+        {  // false: shown once, then true
+            HomeFixture store;
+            store.preference().write(false);
+            HomeScreen& page = store.open(700);
+            QTRY_VERIFY(page.coachMark().overlay());
+            QCOMPARE(store.preference().read(), std::optional<bool>(true));
+            home::TourOverlay* tour = page.coachMark().overlay();
+            QCOMPARE(tour->current()->identify, QString("customers-key"));
+            QVERIFY(tour->holeRect().contains(
+                QRectF(page.cards()->tourTarget("customers-key")->mapTo(&page, QPoint()), QSizeF(10, 10))));
+
+            store.navigator().push("/SettingScreen");
+            store.navigator().pop();
+            HomeFixture again;
+            HomeScreen& second = again.open(700, [&] {
+                auto setup = again.setup();
+                setup.preference = store.preference();
+                return setup;
+            }());
+            QApplication::processEvents();
+            QVERIFY(!second.coachMark().overlay());  // once per installation
+        }
+        {  // true: no tour
+            HomeFixture store;
+            store.preference().write(true);
+            HomeScreen& page = store.open(700);
+            QApplication::processEvents();
+            QVERIFY(!page.coachMark().overlay());
+        }
+    }
+
+    void thePageGoneBeforeTheWaitStillSettlesTheFlag() {
+        HomeFixture store;
+        store.preference().write(false);
+        app::RouteTable routes;
+        app::registerPendingRoutes(routes);
+        auto page = std::make_unique<HomeScreen>(std::make_shared<const home::HomeSetup>(store.setup()), routes);
+        page.reset();
+        QTRY_COMPARE(store.preference().read(), std::optional<bool>(true));
+    }
+
+    void theTourWalksTheCardsAndPassesOverTheReminders() {
+        HomeFixture store;
+        HomeScreen& page = store.open(499);
+        page.coachMark().initTarget();
+        const auto& targets = page.coachMark().targets();
+        QCOMPARE(targets.size(), std::size_t(5));
+        QVERIFY(!targets[4].control);  // "notes-key": the reminders show nothing yet
+        home::TourOverlay* tour = page.coachMark().show();
+        QVERIFY(tour);
+        QStringList seen;
+        while (const home::TourTarget* step = tour->current()) {
+            seen << step->identify;
+            QTest::mouseClick(tour, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QCOMPARE(seen, QStringList({"customers-key", "wares-key", "ledgers-key", "bill-key"}));
+        QTRY_VERIFY(!page.coachMark().overlay());
+
+        // "پایان" ends the tour at once.
+        tour = page.coachMark().show();
+        tour->endButton()->click();
+        QTRY_VERIFY(!page.coachMark().overlay());
+        QCOMPARE(store.navigator().depth(), 1);  // the taps reached no card underneath
+    }
+
+    void theUserButtonShowsTheSignedInOperator() {
+        HomeFixture store;
+        HomeScreen& page = store.open(700);
+        page.topBar()->userButton()->click();
+        auto* panel = qobject_cast<home::ActiveUserPanel*>(widgets::OverlayHost::of(&store.window())->topModal());
+        QVERIFY(panel);
+        QCOMPARE(panel->shownName(), home::ActiveUserPanel::kNobody);
+        closeDialogs(store.window());
+
+        store.signInDenied({});
+        page.openActiveUser();
+        panel = qobject_cast<home::ActiveUserPanel*>(widgets::OverlayHost::of(&store.window())->topModal());
+        QVERIFY(panel);
+        QCOMPARE(panel->shownName(), QString("سارا احمدی"));
+        closeDialogs(store.window());
+    }
+
+    void theTitleFollowsTheLanguage() {
+        HomeFixture store;
+        HomeScreen& page = store.open(700);
+        QCOMPARE(page.topBar()->title()->text(), QString("تاروو"));
+        app::AppLocalizations::setLocale(QLocale(QLocale::English));
+        page.scheduleRebuild();
+        QTRY_COMPARE(page.topBar()->title()->text(), QString("TARVO"));
+        app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran));
+    }
+
+    void theHelpChipOpensItsDialog() {
+        QWidget window;
+        window.resize(700, 500);
+        auto* guide = new home::GuideButton(
+            {.title = "راهنما", .helpText = "متن راهنما", .extraContent = [] { return new QLabel("بیشتر"); }}, &window);
+        guide->resize(700, 30);
+        window.show();
+        guide->chip()->click();
+        auto* dialog = widgets::OverlayHost::of(&window)->topModal();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLabel*>("guideHelpText")->text(), QString("متن راهنما"));
+        QVERIFY(dialog->findChild<QWidget*>("guideContact"));
+        QCOMPARE(home::GuideButton::supportPageAddress(), home::GuideButton::kDefaultSupportPage);
+        closeDialogs(window);
+    }
+};
+
+QTEST_MAIN(HomeScreenTest)
+#include "home_screen_test.moc"
