@@ -128,6 +128,7 @@ void CustomTextField::build() {
         if (auto* line = lineEditor()) line->setText(kept);
         if (auto* text = textEditor()) text->setPlainText(kept);
     }
+    applyToEditor();  // the editor's height first: the box is measured from it
     FieldFrame::Look look;
     look.radius = params_.borderRadius;
     frame_->setLook(params_.look.value_or(look));
@@ -136,7 +137,6 @@ void CustomTextField::build() {
     frame_->setLeading(params_.prefix);
     frame_->setTrailing(params_.suffix);
     frame_->setBoxSize(params_.width, params_.height);
-    applyToEditor();
     bindController();
     if (params_.users && params_.formatter == app::TextFormatter::price && !params_.currencyCode)
         connect(params_.users, &app::StateHolder::changed, this, &CustomTextField::refreshLabel);

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include "common/widgets/brand.h"
 #include "common/widgets/text_block.h"
@@ -48,6 +49,7 @@ void DropEntry::place() {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const auto at = [&](QWidget* widget, bool start) {
         if (!widget) return;
+        widget->ensurePolished();
         const QSize size = widget->sizeHint().boundedTo(QSize(width() / 2, kHeight));
         const bool right = start == rtl;
         const int x = right ? width() - kSide - size.width() : kSide;
@@ -60,6 +62,13 @@ void DropEntry::place() {
 }
 
 void DropEntry::resizeEvent(QResizeEvent*) { place(); }
+
+// A control that changed its size (its font settled, a check came or went)
+// asks for room again.
+bool DropEntry::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest) place();
+    return QWidget::event(event);
+}
 
 QRectF DropEntry::labelArea() const {
     QRectF area = QRectF(rect()).adjusted(kSide, 0, -kSide, 0);
@@ -98,7 +107,7 @@ void DropEntry::paintEvent(QPaintEvent*) {
     TextBlock::Style style{.font = font,
                            .maxLines = std::min(kMostLines, fitting),
                            .direction = layoutDirection(),
-                           .alignment = Qt::AlignLeading,
+                           .alignment = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading),
                            .overflow = TextOverflow::ellipsis};
     const TextBlock block(label_, style, area.width());
     block.draw(painter, QPointF(area.left(), area.center().y() - block.height() / 2), labelColor());

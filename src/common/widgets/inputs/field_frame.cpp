@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 namespace widgets {
 
@@ -248,7 +249,10 @@ void FieldFrame::paintEvent(QPaintEvent*) {
         painter.setPen(kErrorColor);
         const QRectF line(look_.padding.left(), box.bottom() + kErrorGap, width() - 2 * look_.padding.left(),
                           errorRoom() - kErrorGap);
-        painter.drawText(line, Qt::AlignVCenter | Qt::AlignLeading, *error_);
+        // The error reads in its own direction, at the start of the field.
+        QTextOption option(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading) | Qt::AlignVCenter);
+        option.setTextDirection(error_->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        painter.drawText(line, *error_, option);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 #include "common/widgets/soft_shadow.h"
@@ -14,7 +15,8 @@ namespace widgets {
 namespace {
 
 constexpr int kGap = 2;            // between the control and the card
-constexpr int kSmallestRoom = 96;  // below this the card opens above, when there is more room there
+constexpr int kSmallestRoom = 96;
+constexpr int kEdge = 6;           // kept free between the card and the window's sides  // below this the card opens above, when there is more room there
 
 }  // namespace
 
@@ -51,21 +53,32 @@ QRect FloatingPanel::cardGeometry() const {
 
 void FloatingPanel::open(int width, int height) {
     if (!anchor_) return;
+    window_ = anchor_->window();
     const QRect control(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
-    const bool rtl = anchor_->layoutDirection() == Qt::RightToLeft;
-    const int left = rtl ? control.right() + 1 - width : control.left();
-    int top = control.bottom() + 1 + kGap;
-
     QScreen* screen = anchor_->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(-100000, -100000), QSize(200000, 200000));
-    const int roomBelow = area.bottom() + 1 - top;
-    const int roomAbove = control.top() - kGap - area.top();
-    above_ = roomBelow < std::min(height, kSmallestRoom) && roomAbove > roomBelow;
+    const QRect screenArea =
+        screen ? screen->availableGeometry() : QRect(QPoint(-100000, -100000), QSize(200000, 200000));
+    // The card stays inside the window, as the rest of the page does, unless
+    // the window is too small to hold it.
+    QRect area = screenArea;
+    if (window_) area &= QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size());
+    const int wanted = std::min(height, kSmallestRoom);
+    const auto roomBelow = [&](const QRect& a) { return a.bottom() + 1 - (control.bottom() + 1 + kGap); };
+    const auto roomAbove = [&](const QRect& a) { return control.top() - kGap - a.top(); };
+    if (roomBelow(area) < wanted && roomAbove(area) < wanted) area = screenArea;
+
+    const bool rtl = anchor_->layoutDirection() == Qt::RightToLeft;
+    const int lineUp = rtl ? control.right() + 1 - width : control.left();
+    const int left = std::clamp(lineUp, area.left() + kEdge, std::max(area.left() + kEdge, area.right() + 1 - kEdge - width));
+    int top = control.bottom() + 1 + kGap;
+    const int below = roomBelow(area);
+    const int above = roomAbove(area);
+    above_ = below < wanted && above > below;
     if (above_) {
-        height = std::min(height, roomAbove);
+        height = std::min(height, above);
         top = control.top() - kGap - height;
     } else {
-        height = std::min(height, std::max(roomBelow, 0));
+        height = std::min(height, std::max(below, 0));
     }
 
     const int room = shadowRoom();

@@ -12,8 +12,9 @@ class OutsideClickWatcher;
 // list, the suggestions of a field. It lines up with the control's start
 // edge (the right one in a right-to-left control), never takes the keyboard
 // from the control, and closes on a press outside itself and the control, on
-// Escape, and when the control's window moves, resizes or hides. A card that
-// does not fit under the control on the screen opens above it.
+// Escape, and when the control's window moves, resizes or hides. The card
+// stays inside the window: it moves sideways to fit, and one that does not
+// fit under the control opens above it when there is more room there.
 class FloatingPanel final : public QWidget {
     Q_OBJECT
 public:
