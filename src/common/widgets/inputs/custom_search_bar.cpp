@@ -12,6 +12,7 @@
 #include "app/shell/page.h"
 #include "common/widgets/material_icon.h"
 #include "custom_text_field.h"
+#include "discard.h"
 #include "drop_list_model.h"
 #include "enclosing_page.h"
 #include "text_controller.h"
@@ -56,20 +57,17 @@ void CustomSearchBar::setParams(Params params) {
 
 QLineEdit* CustomSearchBar::lineEditor() const { return field_->lineEditor(); }
 
-QAbstractButton* CustomSearchBar::closeButton() const {
-    return field_->frame()->findChild<QAbstractButton*>(QStringLiteral("searchClear"));
-}
-
 QWidget* CustomSearchBar::leadingIcon() {
     TextController* controller = params_.controller;
     const QString now = controller ? controller->text() : field_ ? field_->text() : QString();
+    close_ = nullptr;
     if (now.isEmpty()) {
         auto* mark = new QLabel;
         mark->setPixmap(materialIcon(QStringLiteral("search"), kIconGrey).pixmap(kIconSize, kIconSize));
         return mark;
     }
     auto* clear = new QToolButton;
-    clear->setObjectName(QStringLiteral("searchClear"));
+    close_ = clear;
     clear->setIcon(materialIcon(QStringLiteral("close"), kIconGrey));
     clear->setIconSize(QSize(kIconSize, kIconSize));
     clear->setAutoRaise(true);
@@ -85,10 +83,14 @@ QWidget* CustomSearchBar::leadingIcon() {
 
 void CustomSearchBar::build() {
     auto* row = static_cast<QHBoxLayout*>(layout());
+    const auto kept = [](const std::vector<QWidget*>& list, QWidget* widget) {
+        return std::find(list.begin(), list.end(), widget) != list.end();
+    };
     for (QWidget* old : leading_)
-        if (std::find(params_.leading.begin(), params_.leading.end(), old) == params_.leading.end()) delete old;
+        if (!kept(params_.leading, old)) discard(old);
+    for (int i = 0; i < int(params_.leading.size()); ++i)
+        if (!kept(leading_, params_.leading[i])) row->insertWidget(i, params_.leading[i]);
     leading_ = params_.leading;
-    for (int i = 0; i < int(leading_.size()); ++i) row->insertWidget(i, leading_[i]);
 
     DropListModel::Params sort{
         .items = params_.sortValues,

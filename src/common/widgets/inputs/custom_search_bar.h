@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QLineEdit;
 
 namespace app {
@@ -52,7 +53,7 @@ public:
     QLineEdit* lineEditor() const;
     DropListModel* sortMenu() const { return sort_; }
     // The close button, when the bar shows one.
-    QAbstractButton* closeButton() const;
+    QAbstractButton* closeButton() const { return close_; }
 
     // Every ware of "ware_db", in key order, to the custom order page. A
     // failure is recorded and shown on the page.
@@ -66,6 +67,7 @@ private:
     std::vector<QWidget*> leading_;
     DropListModel* sort_ = nullptr;
     CustomTextField* field_ = nullptr;
+    QPointer<QAbstractButton> close_;
 };
 
 }  // namespace widgets

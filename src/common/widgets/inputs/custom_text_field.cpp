@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 
 #include "app/provider/user_provider.h"
+#include "discard.h"
 #include "field_frame.h"
 #include "first_tap_select.h"
 #include "number_validators.h"
@@ -121,7 +121,7 @@ void CustomTextField::build() {
     const bool severalLines = params_.maxLines > 1;
     if (!frame_ || severalLines != (textEditor() != nullptr)) {
         const QString kept = frame_ ? text() : QString();
-        delete frame_;
+        discard(frame_);
         frame_ = new FieldFrame(makeEditor(), FieldFrame::Look{});
         row->addWidget(frame_, 1);
         firstTap_ = new FirstTapSelect(frame_->editor());

@@ -6,6 +6,7 @@
 
 #include "common/widgets/brand.h"
 #include "common/widgets/text_block.h"
+#include "discard.h"
 
 namespace widgets {
 
@@ -28,14 +29,14 @@ DropEntry::DropEntry(QString label, int fontSize, bool highlighted, QWidget* par
 }
 
 void DropEntry::setLeading(QWidget* widget) {
-    delete leading_.data();
+    discard(leading_);
     leading_ = widget;
     if (widget) widget->setParent(this);
     place();
 }
 
 void DropEntry::setTrailing(QWidget* widget) {
-    delete trailing_.data();
+    discard(trailing_);
     trailing_ = widget;
     if (widget) widget->setParent(this);
     place();

@@ -4,9 +4,10 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QStyle>
+
+#include "discard.h"
 
 namespace widgets {
 
@@ -47,7 +48,7 @@ void FieldFrame::setLook(const Look& look) {
 
 void FieldFrame::replace(QPointer<QWidget>& slot, QWidget* widget, int index) {
     if (slot == widget) return;
-    delete slot.data();
+    discard(slot);
     slot = widget;
     if (widget) row_->insertWidget(index, widget, 0, Qt::AlignVCenter);
     relayout();

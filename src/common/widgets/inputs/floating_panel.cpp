@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/widgets/soft_shadow.h"
+#include "discard.h"
 #include "outside_click.h"
 
 namespace widgets {
@@ -40,7 +41,7 @@ FloatingPanel::~FloatingPanel() {
 int FloatingPanel::shadowRoom() const { return int(std::ceil(look_.elevation * 1.5)); }
 
 void FloatingPanel::setContent(QWidget* content) {
-    delete content_;
+    discard(content_);
     content_ = content;
     content_->setParent(this);
     content_->show();

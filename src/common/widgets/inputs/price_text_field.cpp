@@ -7,6 +7,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/c_text.h"
 #include "custom_text_field.h"
+#include "discard.h"
 #include "price_conversion.h"
 
 namespace widgets {
@@ -37,7 +38,7 @@ void PriceTextField::setParams(Params params) {
 void PriceTextField::build() {
     auto* row = static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout());
     if (leading_ != params_.leading) {
-        delete leading_.data();
+        discard(leading_);
         leading_ = params_.leading;
         if (leading_) row->insertWidget(0, leading_, 0, Qt::AlignVCenter);
     }

@@ -64,6 +64,20 @@ private slots:
         QVERIFY(!bar.closeButton());
     }
 
+    void theOwnerMayBuildTheBarAnewFromItsCallback() {
+        TextController text("قلم");
+        CustomSearchBar* bar = nullptr;
+        CustomSearchBar::Params params{.controller = &text};
+        params.onChanged = [&](const QString&) { bar->setParams(params); };
+        CustomSearchBar shown(params);
+        bar = &shown;
+        showActive(shown);
+        QTest::mouseClick(shown.closeButton(), Qt::LeftButton);  // the button goes while it reports
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shown.closeButton());
+        QCOMPARE(text.text(), QString());
+    }
+
     void theFieldAndTheSortMenuHaveTheirSizes() {
         CustomSearchBar bar({.sortValue = "name", .sortValues = {"name"}, .sortLabels = {"نام"}});
         showActive(bar);
