@@ -49,11 +49,11 @@ void DropListModel::build() {
     if (params_.title) {
         if (!title_) {
             title_ = new QLabel;
-            QFont font = title_->font();
-            font.setPixelSize(params_.fontSize);
-            title_->setFont(font);
             static_cast<QHBoxLayout*>(layout())->insertWidget(0, title_);
         }
+        QFont font = title_->font();
+        font.setPixelSize(params_.fontSize);
+        title_->setFont(font);
         title_->setText(*params_.title);
     } else {
         delete title_;

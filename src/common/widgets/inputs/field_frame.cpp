@@ -155,10 +155,13 @@ void FieldFrame::relayout() {
         option.setAlignment(horizontal);
         text->document()->setDefaultTextOption(option);
     }
-    if (boxWidth_)
+    if (boxWidth_) {
         setFixedWidth(*boxWidth_);
-    else
+    } else {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     setFixedHeight(sizeHint().height());
     refresh();
 }
