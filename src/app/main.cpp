@@ -20,6 +20,7 @@
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
 #include "screens/home_screen/home_routes.h"
+#include "screens/photo_screen/photo_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
 
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     splash::registerSplashRoutes(routes, splash::SplashSetup{users, wares});
     image_editor::registerImageEditorRoute(routes);
     home::registerHomeRoutes(routes, home::HomeSetup{users, wares});
+    photo::registerPhotoRoutes(routes);
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);

@@ -6,32 +6,32 @@
 
 namespace app {
 
-namespace {
-
-void layOut(Page* page, const QString& text, const QString& back, const std::function<void()>& onBack) {
-    auto* layout = new QVBoxLayout(page);
+MessagePage::MessagePage(const QString& route, const QString& text, const QString& back, QWidget* parent)
+    : Page(route, parent) {
+    auto* layout = new QVBoxLayout(this);
     layout->addStretch();
-    auto* label = new QLabel(text, page);
+    auto* label = new QLabel(text, this);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     layout->addWidget(label);
     layout->addSpacing(20);
-    auto* button = new QPushButton(back, page);
+    auto* button = new QPushButton(back, this);
     button->setObjectName("back");
-    QObject::connect(button, &QPushButton::clicked, page, onBack);
+    connect(button, &QPushButton::clicked, this, [this] { closePage(); });
     layout->addWidget(button, 0, Qt::AlignHCenter);
     layout->addStretch();
+    back_ = button;
 }
 
-}  // namespace
-
-NotFoundPage::NotFoundPage(const QString& requested, QWidget* parent) : Page(requested, parent) {
-    layOut(this, "the Screen is not exist.", "Back", [this] { closePage(); });
+void MessagePage::showEvent(QShowEvent* event) {
+    back_->setVisible(isOnNavigatorStack());
+    Page::showEvent(event);
 }
 
-NotBuiltPage::NotBuiltPage(const QString& route, QWidget* parent) : Page(route, parent) {
-    layOut(this, QString::fromUtf8("این بخش هنوز ساخته نشده است."), QString::fromUtf8("برگشت"),
-           [this] { closePage(); });
-}
+NotFoundPage::NotFoundPage(const QString& requested, QWidget* parent)
+    : MessagePage(requested, "the Screen is not exist.", "Back", parent) {}
+
+NotBuiltPage::NotBuiltPage(const QString& route, QWidget* parent)
+    : MessagePage(route, QString::fromUtf8("این بخش هنوز ساخته نشده است."), QString::fromUtf8("برگشت"), parent) {}
 
 }  // namespace app

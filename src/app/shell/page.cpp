@@ -34,6 +34,13 @@ void Page::scheduleRebuild() {
         Qt::QueuedConnection);
 }
 
+Navigator* Page::navigator() const {
+    if (navigator_) return navigator_;
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* page = qobject_cast<Page*>(up)) return page->navigator();
+    return nullptr;
+}
+
 void Page::queueSnackBar(const QString& text, SnackType type) { widgets::showSnackBar(this, text, type); }
 
 void Page::closePage(RouteResult result) {

@@ -29,7 +29,12 @@ public:
     const QString& routeName() const { return routeName_; }
     std::optional<QString> pageRouteName() const override { return routeName_; }
     void queueSnackBar(const QString& text, SnackType type) override;
-    Navigator* navigator() const { return navigator_; }
+    // The navigator that holds this page, or for a page shown inside another
+    // page (a side panel), the navigator of that page: it opens routes too.
+    Navigator* navigator() const;
+    // Whether the page stands on the navigator's stack itself, so that
+    // closing it leads somewhere.
+    bool isOnNavigatorStack() const { return navigator_ != nullptr; }
 
     void watch(const std::shared_ptr<dorv::BoxImpl>& box);
     template <class Holder>

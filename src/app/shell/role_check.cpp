@@ -21,7 +21,8 @@ void showAccessDenied(QWidget* context) {
     auto* text = new QLabel(QString::fromUtf8("شما اجازه دسترسی به این بخش را ندارید."), body);
     text->setObjectName("accessDeniedText");
     text->setLayoutDirection(Qt::RightToLeft);
-    text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The sentence is Persian in both languages: it stands at the right edge.
+    text->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     text->setWordWrap(true);
     layout->addWidget(title);
     layout->addWidget(text);

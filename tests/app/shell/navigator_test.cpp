@@ -112,6 +112,25 @@ private slots:
         QCOMPARE(nav.depth(), 1);
     }
 
+    // A list shown inside the home page's panel opens routes through the
+    // home page's navigator, and offers no way back of its own.
+    void aPageInsideAnotherPageUsesItsNavigator() {
+        const RouteTable routes = table();
+        Navigator nav(routes);
+        nav.resize(400, 600);
+        static_cast<QWidget&>(nav).show();
+        nav.push("/splash-screen");
+        std::unique_ptr<Page> inner = routes.build("/nowhere", {});
+        inner->setParent(nav.currentPage());
+        inner->show();
+        QCOMPARE(inner->navigator(), &nav);
+        QVERIFY(!inner->isOnNavigatorStack());
+        QVERIFY(!inner->findChild<QPushButton*>("back")->isVisible());
+        nav.push("/nowhere");
+        QVERIFY(nav.currentPage()->findChild<QPushButton*>("back")->isVisible());
+        QCOMPARE(Page("/alone").navigator(), nullptr);
+    }
+
     void oneRebuildForManyChangesInOneTurn() {
         const auto dir = std::filesystem::temp_directory_path() / ("nav-" + std::to_string(QCoreApplication::applicationPid()));
         dorv::DorvImpl root;

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "app/l10n/app_localizations.h"
@@ -106,10 +107,11 @@ private slots:
         QVERIFY(page.sidePanel()->isCovered());
         app::Page* list = page.sidePanel()->page();
         QVERIFY(!list->isEnabled());
-        auto* back = list->findChild<QPushButton*>("back");
-        QVERIFY(back);
-        back->setFocus();
-        QVERIFY(!back->hasFocus());
+        // A field of the list, as the real lists have.
+        auto* field = new QLineEdit(list);
+        field->show();
+        field->setFocus();
+        QVERIFY(!field->hasFocus());
 
         // Tab all the way round the window: the focus never enters the list.
         store.window().activateWindow();
@@ -126,9 +128,10 @@ private slots:
 
         page.cards()->cardFor(2)->click();  // an allowed list takes the keyboard again
         QVERIFY(page.sidePanel()->page()->isEnabled());
-        auto* allowedBack = page.sidePanel()->page()->findChild<QPushButton*>("back");
-        allowedBack->setFocus();
-        QVERIFY(allowedBack->hasFocus());
+        auto* allowedField = new QLineEdit(page.sidePanel()->page());
+        allowedField->show();
+        allowedField->setFocus();
+        QVERIFY(allowedField->hasFocus());
     }
 
     void narrowTapsOpenTheListWithTheRoleCheck_data() {

@@ -1,0 +1,20 @@
+#include "compression_settings.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "common/persian_digits.h"
+
+namespace imaging {
+
+std::optional<int> readDimension(QStringView text) {
+    const QString digits = common::toAsciiDigits(text).trimmed();
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool fits = false;
+    const int value = digits.toInt(&fits);
+    if (!fits || value <= 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace imaging

@@ -1,0 +1,49 @@
+#include "image_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace imaging {
+
+namespace {
+
+constexpr qint64 kKilobyte = 1024;
+constexpr qint64 kMegabyte = 1024 * 1024;
+
+[[noreturn]] void fail(const QString& what, const QString& path, const QString& reason) {
+    throw std::runtime_error((what + " " + path + ": " + reason).toStdString());
+}
+
+}  // namespace
+
+QString formatFileSize(qint64 bytes) {
+    if (bytes < kKilobyte) return QString::number(bytes) + QStringLiteral(" بایت");
+    if (bytes < kMegabyte) return QString::number(double(bytes) / kKilobyte, 'f', 2) + QStringLiteral(" کیلوبایت");
+    return QString::number(double(bytes) / kMegabyte, 'f', 2) + QStringLiteral(" مگابایت");
+}
+
+QString stampedPathBeside(const QString& picture, QStringView prefix, qint64 ms) {
+    return QFileInfo(picture).absolutePath() + u'/' + prefix.toString() + QString::number(ms) + QStringLiteral(".jpg");
+}
+
+QByteArray readWholeFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read"), path, file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) fail(QStringLiteral("cannot read"), path, file.errorString());
+    return bytes;
+}
+
+void writeWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(QStringLiteral("cannot write"), path, file.errorString());
+}
+
+void copyWholeFile(const QString& from, const QString& to) {
+    writeWholeFile(to, readWholeFile(from));
+}
+
+}  // namespace imaging

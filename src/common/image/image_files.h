@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace imaging {
+
+// A byte count as the picture tools show it, with ASCII digits: below 1024
+// "<n> بایت", below 1048576 "<n/1024 with two decimals> کیلوبایت", else
+// "<n/1048576 with two decimals> مگابایت".
+QString formatFileSize(qint64 bytes);
+
+// The folder of `picture`, "/", `prefix`, the time stamp `ms` and ".jpg":
+// where the picture tools write their working and final files.
+QString stampedPathBeside(const QString& picture, QStringView prefix, qint64 ms);
+
+// The prefixes of the picture tools' files.
+inline constexpr QStringView kWorkingPrefix = u"temp_work_";
+inline constexpr QStringView kFinalPrefix = u"final_";
+
+// Whole-file reads and writes that throw std::runtime_error, with the path
+// and the system's reason, when they cannot be done. A write replaces the
+// file only once every byte is on disk.
+QByteArray readWholeFile(const QString& path);
+void writeWholeFile(const QString& path, const QByteArray& bytes);
+void copyWholeFile(const QString& from, const QString& to);
+
+}  // namespace imaging
