@@ -41,11 +41,11 @@ int main(int argc, char** argv) {
     auto* field = new WareSuggestionTextField({});
     column->addWidget(field, 0, Qt::AlignTop);
     window.resize(400, 400);
-    showActive(window);
     QLineEdit* line = field->field()->lineEditor();
     timer.restart();
-    line->setFocus();
-    std::printf("names made ready on entering the field in %lld ms\n", static_cast<long long>(timer.elapsed()));
+    showActive(window);
+    line->setFocus();  // entering the field makes the names ready
+    std::printf("field shown and entered, names made ready, in %lld ms\n", static_cast<long long>(timer.elapsed()));
 
     // From every ware (one letter) down to a handful.
     const QString typed = QStringLiteral("pen 12");
