@@ -1,0 +1,147 @@
+#include "floating_panel.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "common/widgets/soft_shadow.h"
+#include "discard.h"
+#include "outside_click.h"
+
+namespace widgets {
+
+namespace {
+
+constexpr int kGap = 2;            // between the control and the card
+constexpr int kSmallestRoom = 96;
+constexpr int kEdge = 6;           // kept free between the card and the window's sides  // below this the card opens above, when there is more room there
+
+}  // namespace
+
+FloatingPanel::FloatingPanel(QWidget* anchor, Look look)
+    : QWidget(anchor->window(), Qt::ToolTip | Qt::FramelessWindowHint),
+      anchor_(anchor),
+      window_(anchor->window()),
+      look_(look),
+      outside_(new OutsideClickWatcher({this, anchor}, [this] { close(); }, this)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setLayoutDirection(anchor->layoutDirection());
+    connect(anchor, &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+FloatingPanel::~FloatingPanel() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+int FloatingPanel::shadowRoom() const { return int(std::ceil(look_.elevation * 1.5)); }
+
+void FloatingPanel::setContent(QWidget* content) {
+    discard(content_);
+    content_ = content;
+    content_->setParent(this);
+    content_->show();
+}
+
+QRect FloatingPanel::cardGeometry() const {
+    const int room = shadowRoom();
+    return geometry().adjusted(room, room, -room, -room);
+}
+
+void FloatingPanel::open(int width, int height) {
+    if (!anchor_) return;
+    window_ = anchor_->window();
+    const QRect control(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
+    QScreen* screen = anchor_->screen();
+    const QRect screenArea =
+        screen ? screen->availableGeometry() : QRect(QPoint(-100000, -100000), QSize(200000, 200000));
+    // The card stays inside the window, as the rest of the page does, unless
+    // the window is too small to hold it.
+    QRect area = screenArea;
+    if (window_) area &= QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size());
+    const int wanted = std::min(height, kSmallestRoom);
+    const auto roomBelow = [&](const QRect& a) { return a.bottom() + 1 - (control.bottom() + 1 + kGap); };
+    const auto roomAbove = [&](const QRect& a) { return control.top() - kGap - a.top(); };
+    if (roomBelow(area) < wanted && roomAbove(area) < wanted) area = screenArea;
+
+    const bool rtl = anchor_->layoutDirection() == Qt::RightToLeft;
+    const int lineUp = rtl ? control.right() + 1 - width : control.left();
+    const int left = std::clamp(lineUp, area.left() + kEdge, std::max(area.left() + kEdge, area.right() + 1 - kEdge - width));
+    int top = control.bottom() + 1 + kGap;
+    const int below = roomBelow(area);
+    const int above = roomAbove(area);
+    above_ = below < wanted && above > below;
+    if (above_) {
+        height = std::min(height, above);
+        top = control.top() - kGap - height;
+    } else {
+        height = std::min(height, std::max(below, 0));
+    }
+
+    const int room = shadowRoom();
+    setGeometry(left - room, top - room, width + 2 * room, height + 2 * room);
+    if (content_)
+        content_->setGeometry(room, room + look_.inset, width, std::max(0, height - 2 * look_.inset));
+    if (!isVisible()) {
+        show();
+        raise();
+        outside_->setActive(true);
+        qApp->installEventFilter(this);
+    }
+    update();
+}
+
+void FloatingPanel::close() { hide(); }
+
+void FloatingPanel::hideEvent(QHideEvent* event) {
+    outside_->setActive(false);
+    if (qApp) qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+    emit closed();
+}
+
+bool FloatingPanel::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched == window_.data()) close();
+        break;
+    case QEvent::Hide:
+        if (watched == window_.data() || watched == anchor_.data()) close();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FloatingPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int room = shadowRoom();
+    const QRectF card = QRectF(rect()).adjusted(room, room, -room, -room);
+    SoftShadow{QColor(0, 0, 0, 60), QPointF(0, look_.elevation / 3), look_.elevation / 2}.paint(painter, card,
+                                                                                            look_.radius);
+    if (look_.gradient) {
+        QLinearGradient fill(card.topLeft(), card.bottomRight());
+        fill.setColorAt(0, Qt::white);
+        fill.setColorAt(1, QColor(0xEE, 0xEE, 0xEE));
+        painter.setBrush(fill);
+    } else {
+        painter.setBrush(Qt::white);
+    }
+    painter.setPen(QPen(QColor(0, 0, 0, 20), 0.5));
+    painter.drawRoundedRect(card, look_.radius, look_.radius);
+}
+
+}  // namespace widgets

@@ -1,0 +1,23 @@
+#include "number_validators.h"
+
+#include "amount_input.h"
+
+namespace widgets {
+
+QValidator::State NumberTextValidator::validate(QString& input, int&) const {
+    input = normalizeNumberText(input);
+    return Acceptable;
+}
+
+AmountValidator::AmountValidator(int decimalDigits, std::optional<int> maxLength, QObject* parent)
+    : QValidator(parent), decimalDigits_(decimalDigits), maxLength_(maxLength) {}
+
+QValidator::State AmountValidator::validate(QString& input, int& pos) const {
+    const auto formatted = formatAmount(input, pos, decimalDigits_);
+    if (!formatted || (maxLength_ && formatted->text.size() > *maxLength_)) return Invalid;
+    input = formatted->text;
+    pos = formatted->cursor;
+    return Acceptable;
+}
+
+}  // namespace widgets

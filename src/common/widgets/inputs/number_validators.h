@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QValidator>
+#include <optional>
+
+namespace widgets {
+
+// A number field takes digits of any script as ASCII digits; it refuses
+// nothing.
+class NumberTextValidator final : public QValidator {
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
+
+// A price field regroups the amount as it is typed and refuses what the
+// amount cannot hold (see formatAmount) or what would make it longer than
+// the field allows.
+class AmountValidator final : public QValidator {
+    Q_OBJECT
+public:
+    AmountValidator(int decimalDigits, std::optional<int> maxLength, QObject* parent = nullptr);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    int decimalDigits_;
+    std::optional<int> maxLength_;
+};
+
+}  // namespace widgets

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <string>
+
+#include "dorv/dorv_impl.h"
+#include "model/record_adapters.h"
+#include "model/ware.h"
+#include "services/box_names.h"
+
+// The ware box, open in a folder of its own for as long as this lives.
+class WareStore {
+public:
+    WareStore() {
+        if (!dorv::Dorv().findAdapterForTypeId(model::WareAdapter().typeId() + 32))
+            model::registerRecordAdapters(dorv::Dorv());
+        wares = dorv::Dorv().openBox<model::Ware>(services::box_names::kWares, dir_.path().toStdString());
+    }
+    ~WareStore() { wares.impl().close(); }
+    WareStore(const WareStore&) = delete;
+    WareStore& operator=(const WareStore&) = delete;
+
+    void put(const std::string& key, const std::string& name) {
+        model::Ware ware;
+        ware.wareName = name, ware.unit = "piece", ware.category = "default";
+        ware.cost = 0, ware.sale = 0, ware.quantity = 1, ware.date = model::now();
+        ware.wareID = key;
+        wares.put(key, std::make_shared<const model::Ware>(std::move(ware)));
+    }
+
+    dorv::Box<model::Ware> wares;
+
+private:
+    QTemporaryDir dir_;
+};
