@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "support/test_store.h"
 #include "app/qt_executor.h"
 #include "app/shell/page.h"
 #include "dorv/dorv_impl.h"
@@ -77,36 +78,7 @@ private:
 };
 
 // "bug_db" open in a folder of its own, to count what was recorded.
-class BugBox {
-public:
-    BugBox() {
-        static bool registered = false;
-        if (!registered) {
-            dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
-            model::registerRecordAdapters(dorv::Dorv());
-            registered = true;
-        }
-        bugs_ = dorv::Dorv().openBox<model::Bug>(services::box_names::kBugs, folder_.filePath("db").toStdString());
-    }
-    ~BugBox() { bugs_.impl().close(); }
-
-    int count(const QString& title) const {
-        int n = 0;
-        for (const auto& bug : bugs_.values())
-            if (bug && bug->title == title.toStdString()) ++n;
-        return n;
-    }
-    int total() const { return int(bugs_.length()); }
-    std::optional<std::string> directoryOf(const QString& title) const {
-        for (const auto& bug : bugs_.values())
-            if (bug && bug->title == title.toStdString()) return bug->directory;
-        return std::nullopt;
-    }
-
-private:
-    QTemporaryDir folder_;
-    dorv::Box<model::Bug> bugs_;
-};
+using BugBox = test_store::RecordedErrors;
 
 // A page shown as its own window, as the ware editor would hold the controls.
 class TestPage : public app::Page {

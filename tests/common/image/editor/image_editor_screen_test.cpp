@@ -19,6 +19,7 @@
 #include "model/record_adapters.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "support/test_store.h"
 
 using namespace image_editor;
 
@@ -32,12 +33,6 @@ const QString kEditedName = QStringLiteral("edited_1700000000123.jpg");
 class EditorFixture {
 public:
     EditorFixture() {
-        if (!registered_) {
-            dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
-            model::registerRecordAdapters(dorv::Dorv());
-            registered_ = true;
-        }
-        bugs = dorv::Dorv().openBox<model::Bug>(services::box_names::kBugs, dir_.filePath("db").toStdString());
         QDir().mkpath(folder());
         QImage picture(120, 80, QImage::Format_RGB32);
         picture.fill(QColor(40, 120, 200));
@@ -53,7 +48,6 @@ public:
     }
     ~EditorFixture() {
         navigator.reset();
-        bugs.impl().close();
     }
 
     QString folder() const { return dir_.filePath("pictures"); }
@@ -69,11 +63,10 @@ public:
     ImageEditorScreen* page() const { return qobject_cast<ImageEditorScreen*>(navigator->currentPage()); }
 
     std::unique_ptr<app::Navigator> navigator;
-    dorv::Box<model::Bug> bugs;
+    test_store::RecordedErrors bugs;
     std::vector<std::optional<QString>> results;
 
 private:
-    static inline bool registered_ = false;
     QTemporaryDir dir_;
     app::RouteTable routes_;
 };
@@ -118,7 +111,7 @@ private slots:
         // Sepia: the blue picture came back brown.
         QVERIFY(picture.pixelColor(60, 40).red() > picture.pixelColor(60, 40).blue());
         QCOMPARE(bytesOf(fixture.picturePath()), original);
-        QCOMPARE(fixture.bugs.length(), std::size_t(0));
+        QCOMPARE(fixture.bugs.total(), 0);
     }
 
     void doneWithoutChangesStillSavesACopy() {
@@ -187,9 +180,9 @@ private slots:
         ImageEditorView* first = page->editorView();
         makeAChange(*first);
         first->doneButton()->click();
-        QTRY_COMPARE(fixture.bugs.length(), std::size_t(1));
+        QTRY_COMPARE(fixture.bugs.total(), 1);
 
-        const auto bug = fixture.bugs.values().front();
+        const auto bug = fixture.bugs.entries().front();
         QCOMPARE(bug->title, std::optional<std::string>(ImageEditorScreen::kSaveFailedTitle.toStdString()));
         QCOMPARE(bug->directory, std::optional<std::string>("/image-editor-screen"));
         QCOMPARE(fixture.page(), page);

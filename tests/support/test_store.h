@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dorv/dorv_impl.h"
+#include "model/bug.h"
+
+// The record store as the tests of pages and controls use it: boxes opened in
+// a folder of their own and closed when the test is done.
+namespace test_store {
+
+// Makes the store usable in this process, once: the record adapters, and
+// change events delivered through the Qt event loop when there is one.
+void prepare();
+
+// A fresh folder whose boxes are opened by name; they close when it goes.
+class TempBoxes {
+public:
+    TempBoxes();
+    ~TempBoxes();
+    TempBoxes(const TempBoxes&) = delete;
+    TempBoxes& operator=(const TempBoxes&) = delete;
+
+    template <class T>
+    dorv::Box<T> open(const std::string& name) {
+        dorv::Box<T> box = dorv::Dorv().openBox<T>(name, boxFolder());
+        opened_.push_back(&box.impl());
+        return box;
+    }
+
+    // A path inside the folder; the folder itself for none.
+    QString path(const QString& relative = {}) const;
+    // Closes every box opened here; the destructor does it too.
+    void closeAll();
+
+private:
+    std::string boxFolder() const;
+
+    QTemporaryDir folder_;
+    std::vector<dorv::BoxImpl*> opened_;
+};
+
+// The error box in a folder of its own: what the error recorder stored there,
+// read back.
+class RecordedErrors {
+public:
+    RecordedErrors();
+
+    std::vector<std::shared_ptr<const model::Bug>> entries() const { return bugs_.values(); }
+    int total() const { return int(bugs_.length()); }
+    int count(const QString& title) const;
+    // The route recorded with the first entry of that title.
+    std::optional<std::string> directoryOf(const QString& title) const;
+
+private:
+    TempBoxes boxes_;
+    dorv::Box<model::Bug> bugs_;
+};
+
+}  // namespace test_store
