@@ -1,21 +1,19 @@
 #pragma once
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "app/provider/user_provider.h"
 #include "app/provider/ware_provider.h"
-#include "app/qt_executor.h"
 #include "app/shell/navigator.h"
 #include "app/startup/pending_routes.h"
 #include "dorv/dorv_impl.h"
-#include "model/record_adapters.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/home_screen/home_screen.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "support/test_store.h"
 
 // The boxes the home page reads, open in a fresh folder; the shared holders;
 // every route of the application (the lists still the honest "not built"
@@ -23,30 +21,23 @@
 class HomeFixture {
 public:
     HomeFixture() {
-        if (!registered_) {
-            dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
-            model::registerRecordAdapters(dorv::Dorv());
-            registered_ = true;
-        }
         namespace names = services::box_names;
-        const std::string dir = folder_.filePath("db").toStdString();
-        shops_ = dorv::Dorv().openBox<model::Shop>(names::kShop, dir);
-        wares_ = dorv::Dorv().openBox<model::Ware>(names::kWares, dir);
-        notices_ = dorv::Dorv().openBox<model::Notice>(names::kNotices, dir);
-        bugs_ = dorv::Dorv().openBox<model::Bug>(names::kBugs, dir);
+        shops_ = boxes_.open<model::Shop>(names::kShop);
+        wares_ = boxes_.open<model::Ware>(names::kWares);
+        notices_ = boxes_.open<model::Notice>(names::kNotices);
+        bugs_ = boxes_.open<model::Bug>(names::kBugs);
         services::DorvBoxes::putShop(model::Shop{});
     }
     ~HomeFixture() {
         window_.reset();
         QApplication::processEvents();
-        for (dorv::BoxImpl* box : {&shops_.impl(), &wares_.impl(), &notices_.impl(), &bugs_.impl()}) box->close();
     }
 
     // The preference file of this fixture and no waits.
     home::HomeSetup setup() {
         return {.users = users, .wares = wares, .preference = preference(), .tourWait = std::chrono::milliseconds(0)};
     }
-    app::TutorialPreference preference() const { return app::TutorialPreference(folder_.filePath("preferences.ini")); }
+    app::TutorialPreference preference() const { return app::TutorialPreference(boxes_.path("preferences.ini")); }
 
     // A shown window of the given width with the home page on top.
     home::HomeScreen& open(int width, const home::HomeSetup& with, int height = 800) {
@@ -102,8 +93,7 @@ public:
     app::WareProvider wares;
 
 private:
-    static inline bool registered_ = false;
-    QTemporaryDir folder_;
+    test_store::TempBoxes boxes_;
     dorv::Box<model::Shop> shops_;
     dorv::Box<model::Ware> wares_;
     dorv::Box<model::Notice> notices_;

@@ -1,38 +1,29 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <memory>
 
 #include "app/provider/user_provider.h"
-#include "app/qt_executor.h"
 #include "app/provider/ware_provider.h"
 #include "app/shell/navigator.h"
 #include "dorv/dorv_impl.h"
-#include "model/record_adapters.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "support/test_store.h"
 
 // Boxes the splash reads, open in a fresh folder, the shared holders, and a
 // navigator whose login and home routes are plain pages.
 class SplashFixture {
 public:
     SplashFixture() {
-        if (!registered_) {
-            dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
-            model::registerRecordAdapters(dorv::Dorv());
-            registered_ = true;
-        }
         namespace names = services::box_names;
-        const std::string dir = folder_.filePath("db").toStdString();
-        shops_ = dorv::Dorv().openBox<model::Shop>(names::kShop, dir);
-        wares_ = dorv::Dorv().openBox<model::Ware>(names::kWares, dir);
-        users_ = dorv::Dorv().openBox<model::User>(names::kUsers, dir);
-        bugs_ = dorv::Dorv().openBox<model::Bug>(names::kBugs, dir);
+        shops_ = boxes_.open<model::Shop>(names::kShop);
+        wares_ = boxes_.open<model::Ware>(names::kWares);
+        users_ = boxes_.open<model::User>(names::kUsers);
+        bugs_ = boxes_.open<model::Bug>(names::kBugs);
     }
     ~SplashFixture() {
         navigator_.reset();
-        for (dorv::BoxImpl* box : {&shops_.impl(), &wares_.impl(), &users_.impl(), &bugs_.impl()}) box->close();
     }
 
     // The splash's setup with nothing reaching outside the folder and no waits.
@@ -49,7 +40,7 @@ public:
                 .startBackgroundWork = [] {}};
     }
     app::TutorialPreference preference() const {
-        return app::TutorialPreference(folder_.filePath("preferences.ini"));
+        return app::TutorialPreference(boxes_.path("preferences.ini"));
     }
 
     // Starts the application's routes at the given one, in a shown window.
@@ -82,8 +73,7 @@ public:
     dorv::Box<model::Bug> bugs_;
 
 private:
-    static inline bool registered_ = false;
-    QTemporaryDir folder_;
+    test_store::TempBoxes boxes_;
     app::RouteTable routes_;
     std::unique_ptr<app::Navigator> navigator_;
 };
