@@ -1,22 +1,16 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <string>
 
 #include "dorv/dorv_impl.h"
-#include "model/record_adapters.h"
 #include "model/ware.h"
 #include "services/box_names.h"
+#include "support/test_store.h"
 
 // The ware box, open in a folder of its own for as long as this lives.
 class WareStore {
 public:
-    WareStore() {
-        if (!dorv::Dorv().findAdapterForTypeId(model::WareAdapter().typeId() + 32))
-            model::registerRecordAdapters(dorv::Dorv());
-        wares = dorv::Dorv().openBox<model::Ware>(services::box_names::kWares, dir_.path().toStdString());
-    }
-    ~WareStore() { wares.impl().close(); }
+    WareStore() { wares = boxes_.open<model::Ware>(services::box_names::kWares); }
     WareStore(const WareStore&) = delete;
     WareStore& operator=(const WareStore&) = delete;
 
@@ -31,5 +25,5 @@ public:
     dorv::Box<model::Ware> wares;
 
 private:
-    QTemporaryDir dir_;
+    test_store::TempBoxes boxes_;
 };

@@ -122,7 +122,7 @@ private slots:
         ShownField shown;
         typeText(shown.line(), "pen");
         shown.store.put("4", "Pencil");  // renamed: the box's change event tells
-        dynamic_cast<dorv::ManualExecutor&>(dorv::Dorv().executor()).runAll();
+        QCoreApplication::processEvents();  // the store delivers its change events in a later turn
         typeText(shown.line(), "c");
         QCOMPARE(names(shown.field->suggestions()), (std::vector<std::string>{"Pencil"}));
         shown.store.put("0", "Green pencil");  // one more ware: seen at once
