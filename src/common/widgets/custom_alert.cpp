@@ -7,7 +7,7 @@
 
 #include "answer_button.h"
 #include "close_button.h"
-#include "drawn_icons.h"
+#include "material_icon.h"
 #include "scroll_body.h"
 #include "visual_row.h"
 
@@ -37,7 +37,7 @@ CustomAlert::CustomAlert(CustomAlertOptions options, QWidget* parent) : ModalCar
     palette.setColor(QPalette::WindowText, QColor(0x21, 0x21, 0x21));
     setPalette(palette);
 
-    close_ = new CloseButton(drawnIcon(DrawnIcon::squareClose, kRed), kRed, this);
+    close_ = new CloseButton(materialIcon(QStringLiteral("disabled_by_default"), kRed), kRed, this);
     connect(close_, &QAbstractButton::clicked, this, &ModalCard::dismiss);
     top_ = new QHBoxLayout;
     top_->addStretch();
@@ -67,8 +67,8 @@ CustomAlert::CustomAlert(CustomAlertOptions options, QWidget* parent) : ModalCar
     }
     if (options.extra) textLayout->addWidget(options.extra);
 
-    yes_ = new AnswerButton(QStringLiteral("بله"), drawnIcon(DrawnIcon::check, kTeal), kTeal, kTealText, this);
-    no_ = new AnswerButton(QStringLiteral("خیر"), drawnIcon(DrawnIcon::close, kRed), kRed, kRedText, this);
+    yes_ = new AnswerButton(QStringLiteral("بله"), materialIcon(QStringLiteral("check"), kTeal), kTeal, kTealText, this);
+    no_ = new AnswerButton(QStringLiteral("خیر"), materialIcon(QStringLiteral("close"), kRed), kRed, kRedText, this);
     yes_->setObjectName(QStringLiteral("yesButton"));
     no_->setObjectName(QStringLiteral("noButton"));
     connect(yes_, &QAbstractButton::clicked, this, [this, onYes = options.onYes] {

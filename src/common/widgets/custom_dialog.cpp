@@ -9,7 +9,7 @@
 
 #include "brand.h"
 #include "close_button.h"
-#include "drawn_icons.h"
+#include "material_icon.h"
 #include "scroll_body.h"
 #include "visual_row.h"
 
@@ -82,7 +82,7 @@ CustomDialog::CustomDialog(CustomDialogOptions options, QWidget* parent)
 
     QColor closeColor = dark ? kRedAccent : kRed;
     closeColor.setAlphaF(dark ? 1.0 : 0.5);
-    closeButton_ = new CloseButton(drawnIcon(DrawnIcon::close, closeColor), kRed, this);
+    closeButton_ = new CloseButton(materialIcon(QStringLiteral("close"), closeColor), kRed, this);
     connect(closeButton_, &QAbstractButton::clicked, this, &ModalCard::dismiss);
 
     header_ = new QHBoxLayout;

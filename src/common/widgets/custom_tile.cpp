@@ -9,7 +9,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
-#include "glyphs.h"
+#include "material_icon.h"
 #include "my_list_tile.h"
 #include "slide_action_button.h"
 #include "tile_card.h"
@@ -62,8 +62,8 @@ private:
 CustomTile::CustomTile(Params params, QWidget* parent)
     : QWidget(parent),
       pane_(new QWidget(this)),
-      details_(new SlideActionButton(QStringLiteral("جزئیات"), glyphIcon(Glyph::list, Qt::white), kDetailsColor, pane_)),
-      delete_(new SlideActionButton(QStringLiteral("حذف"), glyphIcon(Glyph::trash, Qt::white), kDeleteColor, pane_)),
+      details_(new SlideActionButton(QStringLiteral("جزئیات"), materialIcon(QStringLiteral("list"), Qt::white), kDetailsColor, pane_)),
+      delete_(new SlideActionButton(QStringLiteral("حذف"), materialIcon(QStringLiteral("delete"), Qt::white), kDeleteColor, pane_)),
       card_(new Card(this)),
       listTile_(new MyListTile(rowOf(params), params.slideEnabled, params.tapOpensActions, card_)),
       slide_(new QVariantAnimation(this)),

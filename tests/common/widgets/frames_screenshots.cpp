@@ -21,7 +21,6 @@
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/custom_divider.h"
 #include "common/widgets/custom_tile.h"
-#include "common/widgets/glyphs.h"
 #include "common/widgets/list_row_delegate.h"
 
 using namespace widgets;

@@ -5,7 +5,7 @@
 #include "common/widgets/answer_button.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/custom_dialog.h"
-#include "common/widgets/drawn_icons.h"
+#include "common/widgets/material_icon.h"
 #include "editor_labels.h"
 
 namespace image_editor {
@@ -23,10 +23,10 @@ void showCloseWarning(QWidget* context, std::function<void()> onConfirm) {
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: #37474F; font-size: 15px;"));
     auto* ok =
-        new widgets::AnswerButton(labels::kOk, widgets::drawnIcon(widgets::DrawnIcon::check, widgets::kBrandColor),
+        new widgets::AnswerButton(labels::kOk, widgets::materialIcon(QStringLiteral("check"), widgets::kBrandColor),
                                   widgets::kBrandColor, widgets::kBrandColor);
     auto* cancel =
-        new widgets::AnswerButton(labels::kCancel, widgets::drawnIcon(widgets::DrawnIcon::close, kRed), kRed, kRedText);
+        new widgets::AnswerButton(labels::kCancel, widgets::materialIcon(QStringLiteral("close"), kRed), kRed, kRedText);
     ok->setObjectName(QStringLiteral("closeWarningOk"));
     cancel->setObjectName(QStringLiteral("closeWarningCancel"));
     widgets::CustomDialogOptions options;
