@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 #include <QtTest>
 
 #include "app/l10n/app_localizations.h"
@@ -25,6 +26,15 @@ private slots:
         QCOMPARE(AppLocalizations::currentLocale().language(), QLocale::English);
         window.setLocale(QLocale(QLocale::Persian, QLocale::Iran));
         QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    }
+
+    // A small screen gets a window it can show whole (never below the minimum).
+    void theFirstSizeFitsTheScreen() {
+        RouteTable routes;
+        RootWindow window(routes);
+        const QSize available = window.screen()->availableGeometry().size();
+        QCOMPARE(window.size(), QSize(1200, 800).boundedTo(available).expandedTo(QSize(400, 600)));
+        QVERIFY(window.width() <= qMax(400, available.width()));
     }
 };
 
