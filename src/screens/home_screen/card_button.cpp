@@ -6,6 +6,7 @@
 #include "assets/bundled_assets.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/soft_shadow.h"
+#include "common/widgets/controls/control_colors.h"
 
 namespace home {
 
@@ -14,7 +15,7 @@ namespace {
 const widgets::SoftShadow kShadow{QColor(0, 0, 0, 138), QPointF(2, 4), 3};
 constexpr int kTitleSize = 18;
 constexpr int kTitlePadding = 10;
-const QColor kFocusRing(0x64, 0xFF, 0xDA);
+const QColor& kFocusRing = widgets::kTealAccent;
 
 }  // namespace
 

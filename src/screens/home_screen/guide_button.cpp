@@ -15,14 +15,13 @@
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/message_bar.h"
+#include "common/widgets/controls/control_colors.h"
 
 namespace home {
 
 namespace {
 
 const QColor kIndigo(0x3F, 0x51, 0xB5);
-const QColor kDeepPurple(0x67, 0x3A, 0xB7);
-const QColor kTealAccent(0x64, 0xFF, 0xDA);
 constexpr int kPadding = 2;
 constexpr int kIconBox = 20;
 constexpr int kIconSize = 15;
@@ -60,7 +59,7 @@ protected:
         QPainterPath shape;
         shape.addRoundedRect(pill, radius, radius);
         painter.fillPath(shape, underMouse() || isDown() ? kIndigo.lighter(115) : kIndigo);
-        painter.setPen(QPen(kTealAccent, hasFocus() ? 1.5 : 0.5));
+        painter.setPen(QPen(widgets::kTealAccent, hasFocus() ? 1.5 : 0.5));
         painter.drawPath(shape);
 
         const QRectF disc(width() - kPadding - kIconBox, kPadding, kIconBox, kIconBox);
@@ -69,7 +68,7 @@ protected:
         painter.drawEllipse(disc.adjusted(1, 1, -1, -1));
         const qreal inset = (kIconBox - kIconSize) / 2.0;
         widgets::paintMaterialIcon(painter, disc.adjusted(inset, inset, -inset, -inset),
-                                   QStringLiteral("help_outline"), kDeepPurple);
+                                   QStringLiteral("help_outline"), widgets::kDeepPurple);
 
         painter.setFont(titleFont());
         painter.setPen(QColor(255, 255, 255, 179));

@@ -9,13 +9,13 @@
 #include <algorithm>
 
 #include "common/widgets/brand.h"
+#include "common/widgets/controls/control_colors.h"
 
 namespace home {
 
 namespace {
 
 const QColor kShade(0, 0, 0, 204);  // black at 80 %
-const QColor kTealAccent(0x64, 0xFF, 0xDA);
 constexpr int kBoxPadding = 10;
 constexpr qreal kBoxRadius = 12;
 constexpr int kTitleSize = 16;
@@ -159,7 +159,7 @@ void TourOverlay::paintEvent(QPaintEvent*) {
     boxShape.addRoundedRect(box, kBoxRadius, kBoxRadius);
     painter.fillPath(boxShape, QColor(0, 0, 0, 222));
     painter.fillPath(boxShape, widgets::brandGradient(box));
-    painter.setPen(QPen(kTealAccent, 1));
+    painter.setPen(QPen(widgets::kTealAccent, 1));
     painter.drawPath(boxShape);
 
     const QRectF inner = box.adjusted(kBoxPadding, kBoxPadding, -kBoxPadding, -kBoxPadding);

@@ -8,6 +8,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
 #include "keyboard_focus.h"
+#include "common/widgets/controls/control_colors.h"
 
 namespace side_bar {
 
@@ -20,7 +21,6 @@ constexpr qreal kRadius = 5;
 constexpr qreal kInset = 10;  // the band's side padding and the button's own
 constexpr qreal kGap = 5;
 constexpr int kTitleSize = 15;
-const QColor kTealAccent(0x64, 0xFF, 0xDA);
 const QColor kRed(0xF4, 0x43, 0x36);
 
 // The brand gradient with every colour at the given opacity.
@@ -72,7 +72,7 @@ void BarButton::paintEvent(QPaintEvent*) {
     else if (underMouse())
         painter.fillPath(shape, QColor(255, 255, 255, 20));
     if (hasFocus() && keyboardFocus_) {
-        painter.setPen(QPen(kTealAccent, 1.5));
+        painter.setPen(QPen(widgets::kTealAccent, 1.5));
         painter.drawPath(shape);
     }
 
@@ -80,7 +80,7 @@ void BarButton::paintEvent(QPaintEvent*) {
     const QRectF content = contentRect();
     const qreal side = iconSize();
     const QRectF iconRect(rtl ? content.right() - side : content.left(), content.center().y() - side / 2, side, side);
-    widgets::paintMaterialIcon(painter, iconRect, params_.icon, kTealAccent);
+    widgets::paintMaterialIcon(painter, iconRect, params_.icon, widgets::kTealAccent);
 
     QFont font = this->font();
     font.setPixelSize(kTitleSize);

@@ -9,6 +9,7 @@
 #include "common/widgets/brand.h"
 #include "date_card.h"
 #include "range_selection.h"
+#include "common/widgets/controls/control_colors.h"
 
 namespace widgets {
 
@@ -143,7 +144,7 @@ void MonthView::paintDay(QPainter& painter, int day, const QRectF& area) const {
         painter.drawEllipse(circle.adjusted(1, 1, -1, -1));
     }
     if (hasFocus() && date == cursor_) {
-        QPen ring(chosen ? QColor(0x64, 0xFF, 0xDA) : date_card::brandTint(0.7), 2, Qt::DotLine);
+        QPen ring(chosen ? kTealAccent : date_card::brandTint(0.7), 2, Qt::DotLine);
         painter.setPen(ring);
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(circle.adjusted(-2, -2, 2, 2));
