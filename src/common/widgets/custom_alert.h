@@ -18,10 +18,10 @@ class CustomAlert;
 using AlertAction = std::function<void(CustomAlert& alert)>;
 
 struct CustomAlertOptions {
-    QString question;
-    QString description;      // none when empty
-    AlertAction onYes;
-    AlertAction onNo;         // none: "خیر" closes the alert with the result false
+    QString question{};
+    QString description{};    // none when empty
+    AlertAction onYes{};
+    AlertAction onNo{};       // none: "خیر" closes the alert with the result false
     QWidget* extra = nullptr; // shown under the texts; the alert takes it
 };
 

@@ -15,15 +15,15 @@ namespace widgets {
 struct CustomDialogOptions {
     int width = 550;
     qreal opacity = 0.9;
-    std::optional<QColor> backgroundColor;  // none: white, or grey 0xFF424242 in a dark theme
-    std::optional<QMargins> margin;         // space to the window's edges
+    std::optional<QColor> backgroundColor{};  // none: white, or grey 0xFF424242 in a dark theme
+    std::optional<QMargins> margin{};         // space to the window's edges
     QMargins bodyPadding{20, 8, 20, 20};
     qreal cornerRadius = 20;
-    QString title;                          // no title band when empty
+    QString title{};                          // no title band when empty
     QWidget* headerButton = nullptr;        // beside the close button
     QWidget* body = nullptr;
-    QList<QWidget*> actions;                // a row at the end side
-    std::optional<QColor> borderColor;
+    QList<QWidget*> actions{};                // a row at the end side
+    std::optional<QColor> borderColor{};
 };
 
 // The card every info, edit and choice panel sits in: a close button at the
