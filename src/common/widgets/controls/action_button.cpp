@@ -34,7 +34,9 @@ ActionButton::ActionButton(Params params, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (!params_.isDisabled && params_.onPressed) params_.onPressed();
+        // A busy button ignores taps: its action is still running, and a
+        // second tap would start it twice (a bill saved twice).
+        if (!params_.isDisabled && !params_.isLoading && params_.onPressed) params_.onPressed();
     });
     apply();
 }

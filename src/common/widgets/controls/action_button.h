@@ -35,7 +35,7 @@ public:
         int iconSize = 17;
         QMargins margin{3, 3, 3, 3};
         std::optional<QMargins> padding{};   // none: 8 at the sides with a label, else 0
-        bool isLoading = false;              // a busy button still runs its action
+        bool isLoading = false;              // busy: the spinner shows and taps are ignored
         bool isDisabled = false;
         QColor textColor = Qt::white;
         int fontSize = 12;

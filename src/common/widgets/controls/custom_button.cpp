@@ -29,8 +29,9 @@ CustomButton::CustomButton(Params params, QWidget* parent)
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // A busy button ignores taps, as every button does while its action runs.
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (params_.onPressed) params_.onPressed();
+        if (!params_.isLoading && params_.onPressed) params_.onPressed();
     });
     apply();
 }

@@ -140,16 +140,18 @@ private slots:
         QVERIFY(button.minimumSizeHint().width() <= (icon.isEmpty() ? button.sizeHint().width() : 99));
     }
 
-    void customButtonStillRunsWhileLoading() {
+    void customButtonIgnoresTapsWhileLoading() {
         int runs = 0;
         CustomButton button({.label = "ورود", .onPressed = [&] { ++runs; }, .height = 40, .isLoading = true});
         button.resize(button.sizeHint());
         button.show();
         tap(&button);
-        QCOMPARE(runs, 1);
+        QCOMPARE(runs, 0);
         QVERIFY(spinnerShown(&button));
-        button.setParams({.label = "ورود", .height = 40});
+        button.setParams({.label = "ورود", .onPressed = [&] { ++runs; }, .height = 40});
         QVERIFY(!spinnerShown(&button));
+        tap(&button);
+        QCOMPARE(runs, 1);
     }
 
     void smallButtonsRunTheirActions() {

@@ -17,7 +17,7 @@ private slots:
         QTest::addColumn<int>("runs");
         QTest::addColumn<bool>("spinnerShown");
         QTest::newRow("plain") << false << false << 1 << false;
-        QTest::newRow("loading still runs") << true << false << 1 << true;
+        QTest::newRow("loading ignores taps") << true << false << 0 << true;
         QTest::newRow("disabled") << false << true << 0 << false;
         QTest::newRow("disabled and loading") << true << true << 0 << true;
     }
