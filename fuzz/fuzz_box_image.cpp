@@ -2,6 +2,7 @@
 // and a matching CRC, so that the fuzzer's bytes reach the key and value
 // decoding instead of stopping at the CRC check. Every frame that loads must
 // be written again and come back byte for byte after a second round.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -79,6 +80,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         unsoundAt = FrameHelper::framesFromBytes(
             image, [&](Frame&& frame) { frames.push_back(std::move(frame)); }, fuzz::registry());
     });
+
+    // A box opens through a window much smaller than the file: frames cross
+    // its edges and outgrow it. That must load exactly what the whole image does.
+    const std::size_t window = 1 + (size > 0 ? data[0] % 61 : 0);
+    std::vector<Frame> windowed;
+    int64_t windowedUnsoundAt = -1;
+    std::size_t read = 0;
+    const bool windowedWhole = fuzz::decodes([&] {
+        windowedUnsoundAt = FrameHelper::framesFromSource(
+            [&](uint8_t* into, std::size_t n) {
+                const std::size_t count = std::min(n, image.size() - read);
+                std::copy_n(image.data() + read, count, into);
+                read += count;
+                return count;
+            },
+            static_cast<int64_t>(image.size()), [&](Frame&& frame) { windowed.push_back(std::move(frame)); },
+            fuzz::registry(), window);
+    });
+    if (windowedWhole != loadedWhole || windowed.size() != frames.size() ||
+        (loadedWhole && windowedUnsoundAt != unsoundAt))
+        fuzz::fail("loading through a window differs from loading the whole image");
+    // Judged on the bytes, as records compare by identity and NaN differs from itself.
+    const auto bytesOf = [](const Frame& frame) {
+        return fuzz::encoded([&](BinaryWriterImpl& w) { w.writeFrame(frame); });
+    };
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        if (windowed[i].key != frames[i].key || windowed[i].deleted != frames[i].deleted ||
+            windowed[i].offset != frames[i].offset || windowed[i].length != frames[i].length ||
+            bytesOf(windowed[i]) != bytesOf(frames[i]))
+            fuzz::fail("a frame loads differently through a window");
 
     if (frames.size() > layout.starts.size()) fuzz::fail("more frames load than the image holds");
     for (std::size_t i = 0; i < frames.size(); ++i) {

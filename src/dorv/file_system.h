@@ -26,31 +26,6 @@ private:
     std::string path_;
 };
 
-// A whole file read into memory. The buffer is not zeroed before the read
-// fills it: a box is read whole on every open, and zeroing would touch
-// every page once more for nothing.
-class FileBytes {
-public:
-    FileBytes() = default;
-    // Room for `capacity` bytes, unset until written through data().
-    explicit FileBytes(size_t capacity) : bytes_(std::make_unique_for_overwrite<uint8_t[]>(capacity)) {}
-
-    uint8_t* data() { return bytes_.get(); }
-    const uint8_t* data() const { return bytes_.get(); }
-    size_t size() const { return size_; }
-    // How many bytes, from the front of the room, hold the file: at most the capacity.
-    void setSize(size_t size) { size_ = size; }
-
-    uint8_t* begin() { return bytes_.get(); }
-    uint8_t* end() { return bytes_.get() + size_; }
-    const uint8_t* begin() const { return bytes_.get(); }
-    const uint8_t* end() const { return bytes_.get() + size_; }
-
-private:
-    std::unique_ptr<uint8_t[]> bytes_;
-    size_t size_ = 0;
-};
-
 // One open file handle with its own position.
 class RandomAccessFile {
 public:
@@ -108,7 +83,6 @@ public:
     virtual void removeFile(const std::string& path) = 0;
     // Replaces `to` if it exists. Durable only after syncDir of its folder.
     virtual void renameOver(const std::string& from, const std::string& to) = 0;
-    virtual FileBytes readAll(const std::string& path) = 0;
     virtual std::unique_ptr<RandomAccessFile> open(const std::string& path, OpenMode mode) = 0;
     // Creates the lock file if missing. nullptr when another holder (another
     // process, or another handle in this one) has it.

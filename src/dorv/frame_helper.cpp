@@ -1,19 +1,78 @@
 #include "frame_helper.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "binary_reader_impl.h"
 
 namespace dorv {
 
+namespace {
+
+uint32_t lengthAt(const uint8_t* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+}  // namespace
+
 int64_t FrameHelper::framesFromBytes(std::span<const uint8_t> bytes, const FrameSink& sink,
                                      const TypeRegistryImpl& registry) {
-    BinaryReaderImpl reader(bytes, registry);
-    while (!reader.atEnd()) {
-        const auto frameStart = static_cast<int64_t>(reader.position());
-        auto frame = reader.readFrame(frameStart);
-        if (!frame) return frameStart;
-        sink(std::move(*frame));
+    std::size_t at = 0;
+    const ByteSource source = [&](uint8_t* into, std::size_t n) {
+        const std::size_t count = std::min(n, bytes.size() - at);
+        if (count > 0) std::memcpy(into, bytes.data() + at, count);
+        at += count;
+        return count;
+    };
+    return framesFromSource(source, static_cast<int64_t>(bytes.size()), sink, registry,
+                            std::max<std::size_t>(bytes.size(), 1));
+}
+
+int64_t FrameHelper::framesFromSource(const ByteSource& source, int64_t total, const FrameSink& sink,
+                                      const TypeRegistryImpl& registry, std::size_t window) {
+    window = std::max<std::size_t>(window, 1);
+    std::vector<uint8_t> buffer;
+    int64_t bufferStart = 0;  // the file offset of buffer[0]
+    int64_t read = 0;
+    for (;;) {
+        // The frame at the front of the buffer is the first one not handed
+        // over yet; it needs its whole length (as far as the file goes).
+        std::size_t need = 4;
+        if (buffer.size() >= 4) need = lengthAt(buffer.data());
+        need = static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(need), total - bufferStart));
+        const std::size_t want = std::max(window, need);
+        if (buffer.size() < want && read < total) {
+            const std::size_t have = buffer.size();
+            const auto more = static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(want - have), total - read));
+            buffer.resize(have + more);
+            const std::size_t got = source(buffer.data() + have, more);
+            buffer.resize(have + got);
+            read += static_cast<int64_t>(got);
+            // A file that ends before its length said ends here.
+            if (got < more) total = read;
+        }
+        const bool wholeFileRead = read >= total;
+
+        BinaryReaderImpl reader(buffer, registry);
+        while (!reader.atEnd()) {
+            const std::size_t at = reader.position();
+            if (!wholeFileRead) {
+                // A frame that runs past the window waits for the next fill.
+                const std::size_t left = buffer.size() - at;
+                if (left < 4) break;
+                const uint32_t length = lengthAt(buffer.data() + at);
+                if (length >= 8 && left < length) break;
+            }
+            auto frame = reader.readFrame(bufferStart + static_cast<int64_t>(at));
+            if (!frame) return bufferStart + static_cast<int64_t>(at);
+            sink(std::move(*frame));
+        }
+        if (wholeFileRead) return -1;
+        const std::size_t handed = reader.position();
+        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(handed));
+        bufferStart += static_cast<int64_t>(handed);
     }
-    return -1;
 }
 
 }  // namespace dorv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -12,12 +13,24 @@ namespace dorv {
 class FrameHelper {
 public:
     using FrameSink = std::function<void(Frame&&)>;
+    // Reads up to `n` bytes at the source's place into `into` and gives how
+    // many it read; fewer only at the end.
+    using ByteSource = std::function<std::size_t(uint8_t* into, std::size_t n)>;
+
+    // Small enough to stay in the processor's cache while its frames are decoded.
+    static constexpr std::size_t kWindow = std::size_t{1} << 17;
 
     // Hands every sound frame of a whole file image to the sink, in file
     // order, and gives -1; or gives the offset of the first frame that is not
     // sound. An error inside a sound frame is thrown.
     static int64_t framesFromBytes(std::span<const uint8_t> bytes, const FrameSink& sink,
                                    const TypeRegistryImpl& registry);
+
+    // The same over `total` bytes read from a source through one window that
+    // is used again and again (grown only for a frame larger than it), so that
+    // opening a large box does not first copy the whole file into fresh memory.
+    static int64_t framesFromSource(const ByteSource& source, int64_t total, const FrameSink& sink,
+                                    const TypeRegistryImpl& registry, std::size_t window = kWindow);
 };
 
 }  // namespace dorv

@@ -337,14 +337,6 @@ public:
         if (error) fail("removeFile", path, error);
     }
     void renameOver(const std::string& from, const std::string& to) override { renameFile(from, to); }
-    FileBytes readAll(const std::string& path) override {
-        auto file = openFile(path, OpenMode::Read);
-        const auto length = static_cast<size_t>(file->length());
-        FileBytes bytes(length);
-        bytes.setSize(file->read(bytes.data(), length));
-        file->close();
-        return bytes;
-    }
     std::unique_ptr<RandomAccessFile> open(const std::string& path, OpenMode mode) override {
         return openFile(path, mode);
     }

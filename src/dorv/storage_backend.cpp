@@ -109,10 +109,15 @@ void StorageBackend::initialize(const TypeRegistryImpl& registry, const FrameHel
         throw DorvError("The box file \"" + paths_.box +
                         "\" is in use by another process. Close the other program and try again.");
     settleCompactionFile();
-    const FileBytes image = fs_.readAll(paths_.box);
-    const int64_t damagedAt = FrameHelper::framesFromBytes(image, sink, registry);
+    int64_t damagedAt = -1;
+    {
+        auto file = fs_.open(paths_.box, OpenMode::Read);
+        const FrameHelper::ByteSource source = [&](uint8_t* into, std::size_t n) { return file->read(into, n); };
+        damagedAt = FrameHelper::framesFromSource(source, file->length(), sink, registry);
+        file->close();
+    }
     openHandles();
-    if (damagedAt != -1) recover(image, damagedAt);
+    if (damagedAt != -1) recover(damagedAt);
 }
 
 void StorageBackend::settleCompactionFile() {
@@ -157,18 +162,27 @@ void StorageBackend::ensureOpen() {
     if (!writeRaf_) openHandles();
 }
 
-void StorageBackend::recover(const FileBytes& image, int64_t offset) {
+std::vector<uint8_t> StorageBackend::readTail(int64_t offset) {
+    const int64_t length = readRaf_->length();
+    std::vector<uint8_t> tail(static_cast<std::size_t>(std::max<int64_t>(0, length - offset)));
+    readRaf_->setPosition(offset);
+    tail.resize(readRaf_->read(tail.data(), tail.size()));
+    return tail;
+}
+
+void StorageBackend::recover(int64_t offset) {
     debugPrint("Recovering corrupted box.");
+    const std::vector<uint8_t> damaged = readTail(offset);
     // Nothing is destroyed silently: the cut bytes go to a side file first.
     std::string badPath = paths_.box + "." + std::to_string(offset) + ".bad";
     for (int n = 1; fs_.fileExists(badPath); ++n)
         badPath = paths_.box + "." + std::to_string(offset) + ".bad." + std::to_string(n);
     auto bad = fs_.open(badPath, OpenMode::WriteTruncate);
-    bad->writeAll(image.data() + offset, image.size() - static_cast<std::size_t>(offset));
+    bad->writeAll(damaged.data(), damaged.size());
     bad->flushToDisk();
     bad->close();
     fs_.syncDir(paths_.dir);
-    debugPrint("Saved " + std::to_string(image.size() - offset) + " damaged bytes of \"" + paths_.box +
+    debugPrint("Saved " + std::to_string(damaged.size()) + " damaged bytes of \"" + paths_.box +
                "\" to \"" + badPath + "\".");
     writeRaf_->truncate(offset);
     writeRaf_->setPosition(offset);

@@ -63,7 +63,9 @@ private:
     void openHandles();
     void closeHandles();
     void ensureOpen();
-    void recover(const FileBytes& image, int64_t offset);
+    void recover(int64_t offset);
+    // The bytes of the box file from `offset` to its end.
+    std::vector<uint8_t> readTail(int64_t offset);
     void scheduleFlush();
     void copyLiveFrames(std::vector<Frame*>& sorted);
 

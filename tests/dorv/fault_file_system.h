@@ -12,7 +12,7 @@
 //
 // Operations are named after the methods of FileSystem and RandomAccessFile:
 // "fileExists", "dirExists", "createDirs", "createEmptyFile", "removeFile",
-// "renameOver", "readAll", "open", "tryLockExclusive", "syncDir", "writeAll",
+// "renameOver", "open", "tryLockExclusive", "syncDir", "writeAll",
 // "read", "setPosition", "position", "truncate", "length", "flushToDisk",
 // "close". Each operation holds at most one fault, which fires once; a
 // failing call does nothing else, except that a failing close still closes
@@ -64,10 +64,6 @@ public:
     void renameOver(const std::string& from, const std::string& to) override {
         check("renameOver", from);
         inner_.renameOver(from, to);
-    }
-    FileBytes readAll(const std::string& path) override {
-        check("readAll", path);
-        return inner_.readAll(path);
     }
     std::unique_ptr<RandomAccessFile> open(const std::string& path, OpenMode mode) override;
     std::unique_ptr<FileLock> tryLockExclusive(const std::string& lockPath) override {

@@ -139,3 +139,74 @@ TEST(FrameHelper, DeepNestingIsRefusedNotACrash) {
     content.push_back(0);
     EXPECT_THROW(load(sealed(content)), DorvError);
 }
+
+namespace {
+
+// Loads the image as the box does, through a window of the given size.
+Loaded loadThroughWindow(const Image& image, std::size_t window) {
+    Registry registry;
+    Loaded loaded{0, {}};
+    std::size_t at = 0;
+    loaded.result = FrameHelper::framesFromSource(
+        [&](uint8_t* into, std::size_t n) {
+            const std::size_t count = std::min(n, image.size() - at);
+            std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(at), count, into);
+            at += count;
+            return count;
+        },
+        static_cast<int64_t>(image.size()), [&](Frame&& f) { loaded.frames.push_back(std::move(f)); }, registry,
+        window);
+    return loaded;
+}
+
+}  // namespace
+
+// Whatever the window, frames that cross its edge, frames larger than it and
+// damage anywhere load exactly as from the whole image.
+TEST(FrameHelper, AWindowOfAnySizeLoadsWhatTheWholeImageLoads) {
+    std::vector<int64_t> at;
+    Image sound = soundImage(&at);
+    const Image big = sealed([] {
+        Image content{1, 3, 'b', 'i', 'g', 4, 0xA0, 0x0F, 0, 0};  // "big" = a string of 4000 bytes
+        content.insert(content.end(), 4000, 'q');
+        return content;
+    }());
+    sound.insert(sound.end(), big.begin(), big.end());
+    sound.insert(sound.end(), sound.begin(), sound.begin() + at[2]);  // and the first two again
+    const Loaded all = load(sound);
+    ASSERT_EQ(all.result, -1);
+    ASSERT_EQ(all.frames.size(), 6u);
+    ASSERT_EQ(all.frames[3].value.as<std::string>().size(), 4000u);
+
+    std::vector<Image> images;
+    for (std::size_t cut = 0; cut <= sound.size(); cut += (cut < 80 ? 1 : 97))
+        images.emplace_back(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(cut));
+    for (std::size_t i = 0; i < sound.size(); i += 13) {
+        Image flipped = sound;
+        flipped[i] ^= 0x40;
+        images.push_back(flipped);
+    }
+    for (const Image& image : images) {
+        Loaded whole;
+        bool wholeThrew = false;
+        try {
+            whole = load(image);
+        } catch (const std::exception&) {
+            wholeThrew = true;
+        }
+        for (const std::size_t window : {1, 2, 3, 4, 5, 8, 13, 64, 1000, 5000}) {
+            SCOPED_TRACE("image of " + std::to_string(image.size()) + " bytes, window " + std::to_string(window));
+            if (wholeThrew) {
+                EXPECT_ANY_THROW(loadThroughWindow(image, window));
+                continue;
+            }
+            const Loaded windowed = loadThroughWindow(image, window);
+            EXPECT_EQ(windowed.result, whole.result);
+            ASSERT_EQ(windowed.frames.size(), whole.frames.size());
+            for (std::size_t f = 0; f < whole.frames.size(); ++f) {
+                EXPECT_EQ(windowed.frames[f], whole.frames[f]);
+                EXPECT_EQ(windowed.frames[f].offset, whole.frames[f].offset);
+            }
+        }
+    }
+}

@@ -52,8 +52,11 @@ protected:
         handle.writeAll(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     }
     std::string readText(const std::string& file) {
-        const auto bytes = fs_.readAll(file);
-        return std::string(bytes.begin(), bytes.end());
+        auto handle = fs_.open(file, OpenMode::Read);
+        std::string text(static_cast<std::size_t>(handle->length()), '\0');
+        text.resize(handle->read(reinterpret_cast<uint8_t*>(text.data()), text.size()));
+        handle->close();
+        return text;
     }
 
     FileSystem& fs_ = FileSystem::native();
