@@ -107,6 +107,10 @@ EditorCanvas::EditorCanvas(QWidget* parent) : QGraphicsView(parent) {
     setTransformationAnchor(QGraphicsView::NoAnchor);
     picture_ = scene()->addPixmap(QPixmap());
     picture_->setTransformationMode(Qt::SmoothTransformation);
+    // Every pointer move repaints the whole view; the picture keeps its
+    // scaled face until it or the zoom changes instead of being smoothly
+    // scaled again under each stroke.
+    picture_->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     overlay_ = new CanvasOverlay;
     scene()->addItem(overlay_);
 }
