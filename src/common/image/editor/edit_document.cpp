@@ -36,16 +36,22 @@ std::vector<Operation> EditDocument::operations() const {
     return all;
 }
 
-void EditDocument::apply(const Operation& operation) { apply(std::vector<Operation>{operation}); }
+bool EditDocument::apply(const Operation& operation) { return apply(std::vector<Operation>{operation}); }
 
-void EditDocument::apply(const std::vector<Operation>& step) {
+bool EditDocument::apply(const std::vector<Operation>& step) {
     std::vector<Operation> kept;
     std::copy_if(step.begin(), step.end(), std::back_inserter(kept),
                  [](const Operation& operation) { return !changesNothing(operation); });
-    if (kept.empty()) return;
+    if (kept.empty()) return false;
     steps_.resize(done_);
     steps_.push_back(std::move(kept));
     ++done_;
+    return true;
+}
+
+const std::vector<Operation>& EditDocument::lastStep() const {
+    static const std::vector<Operation> none;
+    return canUndo() ? steps_[done_ - 1] : none;
 }
 
 void EditDocument::undo() {

@@ -19,9 +19,12 @@ public:
 
     const QImage& source() const { return source_; }
     std::vector<Operation> operations() const;
-    // Operations that change nothing (an empty drawing, a neutral filter) are left out.
-    void apply(const Operation& operation);
-    void apply(const std::vector<Operation>& step);
+    // Operations that change nothing (an empty drawing, a neutral filter) are
+    // left out; false when nothing was left, so no step was taken.
+    bool apply(const Operation& operation);
+    bool apply(const std::vector<Operation>& step);
+    // The newest step done; empty when there is none.
+    const std::vector<Operation>& lastStep() const;
 
     bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < steps_.size(); }

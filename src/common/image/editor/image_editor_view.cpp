@@ -107,6 +107,7 @@ ImageEditorView::ImageEditorView(const QString& imagePath, QWidget* parent)
     new QShortcut(QKeySequence::Redo, this, [this] { redo(); });
 
     if (!hasPicture()) canvas_->setPlaceholder(labels::kCannotOpen);
+    renderPreview();
     refresh();
 }
 
@@ -203,27 +204,36 @@ void ImageEditorView::endTool(bool accepted) {
     active_ = nullptr;
     bottom_->setCurrentWidget(toolBar_);
     topBar_->show();
-    document_.apply(made);
+    // A tool left without a step leaves the preview as it was; a new step is
+    // laid over it rather than the whole history rendered again.
+    if (document_.apply(made)) addLastStepToPreview();
     refresh();
 }
 
 void ImageEditorView::undo() {
-    if (active_ || busy_) return;
+    if (active_ || busy_ || !document_.canUndo()) return;
     document_.undo();
+    renderPreview();
     refresh();
 }
 
 void ImageEditorView::redo() {
-    if (active_ || busy_) return;
+    if (active_ || busy_ || !document_.canRedo()) return;
     document_.redo();
+    addLastStepToPreview();
     refresh();
 }
 
+void ImageEditorView::renderPreview() {
+    if (hasPicture()) preview_ = document_.render(previewSource_, previewScale_);
+}
+
+void ImageEditorView::addLastStepToPreview() {
+    if (hasPicture()) preview_ = EditDocument::renderOperations(preview_, document_.lastStep(), previewScale_);
+}
+
 void ImageEditorView::refresh() {
-    if (hasPicture()) {
-        preview_ = document_.render(previewSource_, previewScale_);
-        canvas_->showPicture(preview_, document_.imageSize());
-    }
+    if (hasPicture()) canvas_->showPicture(preview_, document_.imageSize());
     canvas_->setLayers({});
     canvas_->setSelection({});
     canvas_->setCropFrame({});

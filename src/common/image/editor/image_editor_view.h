@@ -65,13 +65,16 @@ private:
     QWidget* makeToolBar();
     QWidget* makeWaitingCover();
     void endTool(bool accepted);
+    // The preview from the scaled source through every step done.
+    void renderPreview();
+    void addLastStepToPreview();
     void refresh();
     void showWaiting(bool waiting);
 
     EditDocument document_;
     QImage previewSource_;
     qreal previewScale_ = 1;
-    QImage preview_;
+    QImage preview_;  // the edited picture at the preview's scale
 
     EditorCanvas* canvas_;
     QWidget* topBar_ = nullptr;

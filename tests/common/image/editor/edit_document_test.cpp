@@ -340,6 +340,32 @@ TEST(History, TheSizeFollowsUndoneCrops) {
     EXPECT_EQ(document.imageSize(), QSize(40, 20));
 }
 
+// The editor lays each new or redone step over the picture it already shows
+// instead of rendering the whole history again: that must give the same picture.
+TEST(History, TheLastStepOverThePreviousPictureGivesTheWholeRender) {
+    const QImage source = quadrants({40, 20});
+    EditDocument document(source);
+    EXPECT_FALSE(document.apply(Stroke{StrokeShape::line, Qt::red, 3, {}}));  // no step taken
+    EXPECT_TRUE(document.lastStep().empty());
+    const std::vector<std::vector<Operation>> steps{
+        {Transform{.quarterTurns = 1, .flipHorizontal = true}},
+        {Filter{ColourFilter::sepia}, stroke(StrokeShape::line, {{2, 2}, {15, 30}})},
+        {Transform{.crop = QRectF(2, 4, 14, 30)}},
+        {Blur{0.5}},
+    };
+    QImage shown = document.render();
+    for (const std::vector<Operation>& step : steps) {
+        ASSERT_TRUE(document.apply(step));
+        shown = EditDocument::renderOperations(shown, document.lastStep(), 1);
+        EXPECT_EQ(shown, document.render());
+    }
+    document.undo();
+    ASSERT_EQ(document.lastStep().size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<Transform>(document.lastStep().front()));
+    document.redo();
+    EXPECT_TRUE(std::holds_alternative<Blur>(document.lastStep().front()));
+}
+
 // ---- opening and export ------------------------------------------------------
 
 TEST(Export, TheJpegDecodesAtTheEditedSize) {
