@@ -18,14 +18,6 @@ void prepare(QPainter& painter) {
     painter.setPen(Qt::NoPen);
 }
 
-QLinearGradient brandGradient(const QRectF& rect) {
-    QLinearGradient gradient(rect.bottomLeft(), rect.topRight());
-    gradient.setColorAt(0.0, kBrand);
-    gradient.setColorAt(0.5, kTeal);
-    gradient.setColorAt(1.0, kNavy);
-    return gradient;
-}
-
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& brush) {
     painter.save();
     painter.setPen(Qt::NoPen);

@@ -6,12 +6,15 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "app/theme/brand.h"
+
 // Colours and small drawing helpers shared by every generated picture.
 namespace paint_kit {
 
-inline const QColor kBrand{0x37, 0x62, 0x81};
-inline const QColor kTeal{0x43, 0x8F, 0x9F};
-inline const QColor kNavy{0x23, 0x38, 0x57};
+// The pictures take the application's own brand colours.
+inline const QColor& kBrand = app::brand::kMain;
+inline const QColor& kTeal = app::brand::kTeal;
+inline const QColor& kNavy = app::brand::kNavy;
 inline const QColor kTint{0xDC, 0xE9, 0xF1};
 inline const QColor kMist{0xEE, 0xF4, 0xF8};
 inline const QColor kLine{0xC9, 0xD8, 0xE3};
@@ -25,7 +28,7 @@ QImage canvas(int width, int height);
 void prepare(QPainter& painter);
 
 // The brand gradient laid across the rect, bottom left to top right.
-QLinearGradient brandGradient(const QRectF& rect);
+inline QLinearGradient brandGradient(const QRectF& rect) { return app::brand::gradient(rect); }
 
 void fillRounded(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& brush);
 // A soft shadow under a rounded rect: layered translucent outlines, dropped down a little.

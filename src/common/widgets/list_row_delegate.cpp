@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "brand.h"
+#include "common/shape/with_opacity.h"
 #include "list_row_painter.h"
 #include "tile_card.h"
 
@@ -11,7 +12,7 @@ namespace widgets {
 namespace {
 
 constexpr int kFallbackWidth = 360;
-const QColor kHoverWash(0x37, 0x62, 0x81, 14);
+const QColor kHoverWash = withOpacity(kBrandColor, 14 / 255.0);
 
 }  // namespace
 

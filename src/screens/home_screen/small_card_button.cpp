@@ -5,6 +5,7 @@
 
 #include "app/constants/box_decoration.h"
 #include "assets/bundled_assets.h"
+#include "common/widgets/brand.h"
 #include "common/widgets/soft_shadow.h"
 
 namespace home {
@@ -14,7 +15,7 @@ namespace {
 constexpr int kTitleLines = 2;
 constexpr qreal kInkReach = 40;
 const widgets::SoftShadow kShadow{QColor(0, 0, 0, 90), QPointF(2, 2), 3};
-const QColor kFocusRing(0x37, 0x62, 0x81);
+const QColor& kFocusRing = widgets::kBrandColor;
 
 // The silver sheen of the editors' cards, at 90 %.
 QLinearGradient sheen() {

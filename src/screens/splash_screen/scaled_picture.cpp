@@ -23,11 +23,15 @@ void ScaledPicture::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QSizeF fitted = QSizeF(picture_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
     const QRectF target(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-    // Scaled once to the device's pixels: a smooth downscale, not a blurry one.
+    // Scaled to the device's pixels: a smooth downscale, not a blurry one;
+    // and only when that size changes, not on every paint.
     const qreal ratio = devicePixelRatioF();
-    QPixmap scaled = picture_.scaled((fitted * ratio).toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    painter.drawPixmap(target.topLeft(), scaled);
+    if (scaledFor_ != fitted * ratio || scaled_.devicePixelRatio() != ratio) {
+        scaledFor_ = fitted * ratio;
+        scaled_ = picture_.scaled(scaledFor_.toSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+    }
+    painter.drawPixmap(target.topLeft(), scaled_);
 }
 
 }  // namespace splash

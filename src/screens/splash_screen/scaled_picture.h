@@ -26,6 +26,8 @@ protected:
 private:
     QString assetName_;
     QPixmap picture_;
+    QPixmap scaled_;     // the picture as last painted
+    QSizeF scaledFor_;  // the device pixels it was scaled to
 };
 
 }  // namespace splash

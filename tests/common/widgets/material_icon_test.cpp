@@ -3,6 +3,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "common/widgets/icon_tint.h"
 #include "common/widgets/material_icon.h"
 
 using namespace widgets;
@@ -68,6 +69,27 @@ private slots:
         paintMaterialIcon(pb, b.rect(), QStringLiteral("arrow_back"), Qt::black);
         pb.end();
         QCOMPARE(a, b);
+    }
+
+    // Rows and buttons ask for the same glyph on every paint: it is drawn
+    // once per name, colour, size and mode, and the colour still counts.
+    void pixmapsAreDrawnOnce() {
+        const QIcon icon = materialIcon(QStringLiteral("people"), Qt::black);
+        const QPixmap first = icon.pixmap(QSize(20, 20), 1.0);
+        QCOMPARE(materialIcon(QStringLiteral("people"), Qt::black).pixmap(QSize(20, 20), 1.0).cacheKey(),
+                 first.cacheKey());
+        QVERIFY(icon.pixmap(QSize(20, 20), 1.0, QIcon::Disabled).cacheKey() != first.cacheKey());
+        const auto hasRed = [](const QPixmap& pixmap) {
+            const QImage image = pixmap.toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) == 255 && qRed(image.pixel(x, y)) == 255) return true;
+            return false;
+        };
+        QVERIFY(hasRed(materialIcon(QStringLiteral("people"), Qt::red).pixmap(QSize(20, 20), 1.0)));
+        // Painting over a pixmap it handed out leaves the drawn glyph as it was.
+        QVERIFY(hasRed(tintedPixmap(icon, QSize(20, 20), 1.0, Qt::red)));
+        QVERIFY(!hasRed(icon.pixmap(QSize(20, 20), 1.0)));
     }
 };
 
