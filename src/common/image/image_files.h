@@ -18,6 +18,7 @@ QString stampedPathBeside(const QString& picture, QStringView prefix, qint64 ms)
 // The prefixes of the picture tools' files.
 inline constexpr QStringView kWorkingPrefix = u"temp_work_";
 inline constexpr QStringView kFinalPrefix = u"final_";
+inline constexpr QStringView kEditedPrefix = u"edited_";
 
 // Whole-file reads and writes that throw std::runtime_error, with the path
 // and the system's reason, when they cannot be done. A write replaces the

@@ -4,20 +4,11 @@
 
 namespace image_editor {
 
-void registerImageEditorRoute(app::RouteTable& routes, MillisecondClock clock) {
-    const QString route = ImageEditorScreen::kRoute;
+void registerImageEditorRoute(app::RouteTable& routes, imaging::Clock clock) {
+    const QString route = QString::fromLatin1(imaging::kImageEditorRoute);
     routes.add(route, [route, clock](const app::RouteArgument& argument) {
         return std::make_unique<ImageEditorScreen>(app::requiredArgument<QString>(argument, route.toStdString()),
                                                    clock);
-    });
-}
-
-void openImageEditor(app::Navigator& navigator, const QString& imagePath,
-                     std::function<void(std::optional<QString>)> done) {
-    navigator.push(ImageEditorScreen::kRoute, imagePath, [done = std::move(done)](const app::RouteResult& result) {
-        if (!done) return;
-        const auto* path = std::any_cast<QString>(&result);
-        done(path ? std::optional<QString>(*path) : std::nullopt);
     });
 }
 

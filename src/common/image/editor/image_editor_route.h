@@ -6,17 +6,12 @@
 
 #include "app/shell/navigator.h"
 #include "app/shell/route_table.h"
-#include "edited_picture.h"
+#include "common/image/image_services.h"
 
 namespace image_editor {
 
 // "/image-editor-screen" opens the editor page on the picture whose path is
 // its one argument, a text.
-void registerImageEditorRoute(app::RouteTable& routes, MillisecondClock clock = currentMilliseconds);
-
-// Opens the editor page on the picture; `done` hears the edited file's path,
-// or none when the user left without finishing.
-void openImageEditor(app::Navigator& navigator, const QString& imagePath,
-                     std::function<void(std::optional<QString>)> done);
+void registerImageEditorRoute(app::RouteTable& routes, imaging::Clock clock = imaging::currentMilliseconds);
 
 }  // namespace image_editor

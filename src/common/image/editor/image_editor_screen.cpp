@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "app/errors/error_handler.h"
+#include "common/image/image_files.h"
 #include "common/widgets/controls/spinner.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/c_text.h"
@@ -44,8 +45,8 @@ protected:
 
 }  // namespace
 
-ImageEditorScreen::ImageEditorScreen(QString imagePath, MillisecondClock clock, QWidget* parent)
-    : app::Page(kRoute, parent), imagePath_(std::move(imagePath)), clock_(std::move(clock)) {
+ImageEditorScreen::ImageEditorScreen(QString imagePath, imaging::Clock clock, QWidget* parent)
+    : app::Page(QString::fromLatin1(imaging::kImageEditorRoute), parent), imagePath_(std::move(imagePath)), clock_(std::move(clock)) {
     stack_ = new QStackedLayout(this);
     editorPage_ = makeEditorPage();
     savingPage_ = makeSavingPage();
@@ -107,7 +108,7 @@ void ImageEditorScreen::setSaving(bool saving) {
 void ImageEditorScreen::onDone(const QByteArray& jpeg) {
     closeAfterDone_ = true;
     setSaving(true);
-    const QString path = editedPicturePath(imagePath_, clock_());
+    const QString path = imaging::stampedPathBeside(imagePath_, imaging::kEditedPrefix, clock_());
     auto* watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, path] {
         watcher->deleteLater();
@@ -115,7 +116,9 @@ void ImageEditorScreen::onDone(const QByteArray& jpeg) {
     });
     watcher->setFuture(QtConcurrent::run([path, jpeg] {
         try {
-            writeEditedPicture(path, jpeg);
+            // An empty picture is a failed encoding, never a file to report as saved.
+            if (jpeg.isEmpty()) throw std::runtime_error("the edited picture could not be encoded");
+            imaging::writeWholeFile(path, jpeg);
             return QString();
         } catch (const std::exception& e) {
             return QString::fromUtf8(e.what());

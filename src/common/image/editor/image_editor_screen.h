@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "app/shell/page.h"
-#include "edited_picture.h"
+#include "common/image/image_services.h"
 
 class QStackedLayout;
 class QToolButton;
@@ -21,10 +21,9 @@ class ImageEditorView;
 class ImageEditorScreen final : public app::Page {
     Q_OBJECT
 public:
-    static inline const QString kRoute = QStringLiteral("/image-editor-screen");
     static inline const QString kSaveFailedTitle = QStringLiteral("خطا در ذخیره تصویر");
 
-    explicit ImageEditorScreen(QString imagePath, MillisecondClock clock = currentMilliseconds,
+    explicit ImageEditorScreen(QString imagePath, imaging::Clock clock = imaging::currentMilliseconds,
                                QWidget* parent = nullptr);
 
     bool isSaving() const { return isSaving_; }
@@ -41,7 +40,7 @@ private:
     void onWritten(const QString& path, const QString& failure);
 
     QString imagePath_;
-    MillisecondClock clock_;
+    imaging::Clock clock_;
     bool isSaving_ = false;
     // The editor's close that follows every done is not the user leaving.
     bool closeAfterDone_ = false;

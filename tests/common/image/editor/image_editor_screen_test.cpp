@@ -57,7 +57,8 @@ public:
     }
 
     ImageEditorScreen* open(const QString& path) {
-        openImageEditor(*navigator, path, [this](std::optional<QString> path) { results.push_back(std::move(path)); });
+        imaging::editorThroughNavigator()(navigator->currentPage(), path,
+                                          [this](std::optional<QString> path) { results.push_back(std::move(path)); });
         return qobject_cast<ImageEditorScreen*>(navigator->currentPage());
     }
     ImageEditorScreen* page() const { return qobject_cast<ImageEditorScreen*>(navigator->currentPage()); }
@@ -220,7 +221,7 @@ private slots:
 
     void theRouteRefusesAnArgumentThatIsNoText() {
         EditorFixture fixture;
-        fixture.navigator->push(ImageEditorScreen::kRoute, 42);
+        fixture.navigator->push(QString::fromLatin1(imaging::kImageEditorRoute), 42);
         QVERIFY(!fixture.page());
     }
 };
