@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/widgets/controls/outside_click.h"
 #include "common/widgets/soft_shadow.h"
 #include "discard.h"
-#include "outside_click.h"
 
 namespace widgets {
 
