@@ -16,8 +16,8 @@ namespace widgets {
 namespace {
 
 constexpr int kGap = 2;            // between the control and the card
-constexpr int kSmallestRoom = 96;
-constexpr int kEdge = 6;           // kept free between the card and the window's sides  // below this the card opens above, when there is more room there
+constexpr int kSmallestRoom = 96;  // below this the card opens above, when there is more room there
+constexpr int kEdge = 6;           // kept free between the card and the window's sides
 
 }  // namespace
 
