@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "common/widgets/brand.h"
+
 class QLabel;
 
 namespace widgets {
@@ -19,7 +21,7 @@ public:
         bool value = false;
         std::function<void(bool)> onChanged{};
         QString label{};
-        QColor activeColor = QColor(0x37, 0x62, 0x81);
+        QColor activeColor = kBrandColor;
     };
 
     explicit CSwitch(Params params, QWidget* parent = nullptr);

@@ -1,18 +1,18 @@
 #include "counter_textfield.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "common/widgets/brand.h"
 #include "control_colors.h"
+#include "first_tap_select.h"
 #include "mini_button.h"
+#include "outside_click.h"
 
 namespace widgets {
 
@@ -22,44 +22,16 @@ const QColor kOutline{0xB0, 0xBE, 0xC5};
 
 }  // namespace
 
-// Sees every mouse press of the application while the entry has the focus.
-class CounterTextfield::PressWatcher final : public QObject {
-public:
-    explicit PressWatcher(CounterTextfield* field) : QObject(field), field_(field) {}
-
-    void setActive(bool active) {
-        if (active == active_ || !qApp) return;
-        active_ = active;
-        if (active)
-            qApp->installEventFilter(this);
-        else
-            qApp->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonPress) return false;
-        const auto* press = static_cast<QMouseEvent*>(event);
-        // A press that no widget takes is passed on to the parents: one press, one look.
-        if (press->timestamp() == lastStamp_) return false;
-        lastStamp_ = press->timestamp();
-        field_->pressedAt(press->globalPosition().toPoint());
-        return false;
-    }
-
-private:
-    CounterTextfield* field_;
-    bool active_ = false;
-    quint64 lastStamp_ = 0;
-};
-
 CounterTextfield::CounterTextfield(Params params, QWidget* parent)
     : QWidget(parent), params_(std::move(params)), label_(new QLabel(this)), box_(new QWidget(this)),
       entry_(new QLineEdit(box_)),
       up_(new MiniButton({.onPressed = [this] { stepUp(); }, .icon = QStringLiteral("keyboard_arrow_up")}, box_)),
       down_(new MiniButton({.onPressed = [this] { stepDown(); }, .icon = QStringLiteral("keyboard_arrow_down")},
                            box_)),
-      presses_(new PressWatcher(this)) {
+      firstTap_(new FirstTapSelect(entry_)),
+      outside_(new OutsideClickWatcher({box_}, [this] {
+          if (entry_->hasFocus()) settle();
+      }, this)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -100,11 +72,11 @@ CounterTextfield::CounterTextfield(Params params, QWidget* parent)
     apply();
 }
 
-CounterTextfield::~CounterTextfield() { presses_->setActive(false); }
+CounterTextfield::~CounterTextfield() = default;
 
 void CounterTextfield::setParams(Params params) {
     params_ = std::move(params);
-    selectOnTap_ = true;
+    firstTap_->arm();
     apply();
 }
 
@@ -154,30 +126,17 @@ void CounterTextfield::putStepped(const QString& text) {
 
 void CounterTextfield::settle() { entry_->setText(CounterTools::settle(entry_->text(), range())); }
 
-void CounterTextfield::pressedAt(const QPoint& globalPosition) {
-    if (entry_->hasFocus() && !box_->rect().contains(box_->mapFromGlobal(globalPosition))) settle();
-}
-
 bool CounterTextfield::eventFilter(QObject* watched, QEvent* event) {
     if (watched != entry_) return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (selectOnTap_ && entry_->isEnabled()) {
-            selectOnTap_ = false;
-            entry_->setFocus(Qt::MouseFocusReason);
-            entry_->selectAll();
-            return true;  // else the press would put the cursor down and drop the selection
-        }
-        break;
     case QEvent::FocusIn:
-        presses_->setActive(true);
+        outside_->setActive(true);
         update();
         break;
     case QEvent::FocusOut:
-        presses_->setActive(false);
+        outside_->setActive(false);
         // A press on another control took the focus before the press was seen.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) settle();
-        selectOnTap_ = true;
         update();
         break;
     case QEvent::KeyPress: {

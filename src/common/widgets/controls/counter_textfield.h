@@ -11,7 +11,9 @@ class QLineEdit;
 
 namespace widgets {
 
+class FirstTapSelect;
 class MiniButton;
+class OutsideClickWatcher;
 
 // A number entry with a label above it and up and down arrows at its end.
 // The arrows step the value within its bounds; typing is free, and a tap
@@ -65,11 +67,6 @@ private:
     CounterRange range() const;
     void putStepped(const QString& text);
     void settle();
-    // A press anywhere while the entry has the focus: outside the box it
-    // settles the text.
-    void pressedAt(const QPoint& globalPosition);
-
-    class PressWatcher;
 
     Params params_;
     QLabel* label_;
@@ -77,8 +74,8 @@ private:
     QLineEdit* entry_;
     MiniButton* up_;
     MiniButton* down_;
-    PressWatcher* presses_;
-    bool selectOnTap_ = true;
+    FirstTapSelect* firstTap_;
+    OutsideClickWatcher* outside_;  // active while the entry has the focus
 };
 
 }  // namespace widgets

@@ -16,18 +16,18 @@ namespace {
 constexpr QPointF kShadowOffset{0.2, 0.5};
 constexpr qreal kShadowBlur = 2;
 
-void paintIconShadow(QPainter& painter, const QRectF& iconRect, const QString& icon) {
-    const qreal dpr = painter.device()->devicePixelRatioF();
-    const int pad = 2 * static_cast<int>(kShadowBlur) + 1;
-    const QSizeF size = iconRect.size() + QSizeF(2 * pad, 2 * pad);
+constexpr int kShadowPad = 2 * static_cast<int>(kShadowBlur) + 1;  // room for the blur around the icon
+
+QImage blurredShadow(const QString& icon, const QSizeF& iconSize, qreal dpr) {
+    const QSizeF size = iconSize + QSizeF(2 * kShadowPad, 2 * kShadowPad);
     QImage shape((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     shape.setDevicePixelRatio(dpr);
     shape.fill(Qt::transparent);
     {
         QPainter p(&shape);
-        paintMaterialIcon(p, QRectF(QPointF(pad, pad), iconRect.size()), icon, Qt::black);
+        paintMaterialIcon(p, QRectF(QPointF(kShadowPad, kShadowPad), iconSize), icon, Qt::black);
     }
-    painter.drawImage(iconRect.topLeft() - QPointF(pad, pad) + kShadowOffset, gaussianBlur(shape, kShadowBlur / 2));
+    return gaussianBlur(shape, kShadowBlur / 2);
 }
 
 }  // namespace
@@ -48,6 +48,12 @@ void CustomIconButton::setParams(Params params) {
     update();
 }
 
+const QImage& CustomIconButton::shadowFor(const QSizeF& iconSize, qreal dpr) {
+    if (shadow_.icon != params_.icon || shadow_.size != iconSize || shadow_.dpr != dpr)
+        shadow_ = {params_.icon, iconSize, dpr, blurredShadow(params_.icon, iconSize, dpr)};
+    return shadow_.image;
+}
+
 QColor CustomIconButton::iconColor() const { return params_.color.value_or(kDeepPurple); }
 
 QSize CustomIconButton::sizeHint() const {
@@ -64,7 +70,9 @@ void CustomIconButton::paintEvent(QPaintEvent*) {
     tint.setAlpha(isDown() ? 46 : underMouse() || hasFocus() ? 22 : 0);
     ButtonFace{.fill = Qt::transparent, .tint = tint, .radius = params_.borderRadius}.paint(painter, area);
     const QRectF iconRect = area.marginsRemoved(QMarginsF(kPadding, kPadding, kPadding, kPadding));
-    if (params_.shadow) paintIconShadow(painter, iconRect, params_.icon);
+    if (params_.shadow)
+        painter.drawImage(iconRect.topLeft() - QPointF(kShadowPad, kShadowPad) + kShadowOffset,
+                          shadowFor(iconRect.size(), painter.device()->devicePixelRatioF()));
     QColor color = iconColor();
     if (!isEnabled()) color.setAlphaF(0.38f);
     paintMaterialIcon(painter, iconRect, params_.icon, color);

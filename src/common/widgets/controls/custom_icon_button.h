@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QImage>
 #include <QMargins>
 #include <functional>
 #include <optional>
@@ -39,8 +40,19 @@ protected:
 
 private:
     int iconSide() const { return params_.size.value_or(24); }
+    // The blurred shadow is made once per icon, size and pixel density, not
+    // on every hover and press repaint.
+    const QImage& shadowFor(const QSizeF& iconSize, qreal dpr);
+
+    struct Shadow {
+        QString icon;
+        QSizeF size;
+        qreal dpr = 0;
+        QImage image;
+    };
 
     Params params_;
+    Shadow shadow_;
 };
 
 }  // namespace widgets

@@ -33,7 +33,6 @@ public:
         setFont(f);
     }
 
-
     QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()) + 10, kHeight}; }
     QSize minimumSizeHint() const override { return {40, kHeight}; }
 
@@ -52,8 +51,9 @@ protected:
         if (!roundLeft) shape.addRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()));
         if (!roundRight) shape.addRect(QRectF(box.center().x(), box.top(), box.width() / 2, box.height()));
         shape.setFillRule(Qt::WindingFill);
-        painter.fillPath(shape.simplified(), kMaterialBlue);
-        if (underMouse() || isDown()) painter.fillPath(shape.simplified(), QColor(255, 255, 255, isDown() ? 46 : 26));
+        shape = shape.simplified();
+        painter.fillPath(shape, kMaterialBlue);
+        if (underMouse() || isDown()) painter.fillPath(shape, QColor(255, 255, 255, isDown() ? 46 : 26));
         painter.setFont(font());
         painter.setPen(Qt::white);
         painter.drawText(box.adjusted(5, 5, -5, -5), Qt::AlignCenter | Qt::TextSingleLine, text());

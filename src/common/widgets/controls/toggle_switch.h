@@ -4,6 +4,8 @@
 #include <QColor>
 #include <functional>
 
+#include "common/widgets/brand.h"
+
 class QVariantAnimation;
 
 namespace widgets {
@@ -16,7 +18,7 @@ public:
     struct Params {
         bool value = false;
         std::function<void(bool)> onChanged{};
-        QColor activeColor = QColor(0x37, 0x62, 0x81);
+        QColor activeColor = kBrandColor;
         qreal scale = 1.0;  // 0.7 where a switch sits beside small text
     };
 

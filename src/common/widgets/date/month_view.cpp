@@ -20,6 +20,7 @@ constexpr int kHeaderHeight = 30;
 constexpr int kCellHeight = 42;
 constexpr int kCellWidth = 46;
 const QColor kFriday(0xD3, 0x2F, 0x2F);
+constexpr int kFridayColumn = common::MonthGrid::kColumns - 1;
 
 common::JalaliDate addDays(common::JalaliDate day, int days) {
     return common::jalali::fromGregorian(common::jalali::toGregorian(day).addDays(days));
@@ -98,19 +99,17 @@ void MonthView::paintEvent(QPaintEvent*) {
         QRectF area = cellArea(0, column);
         area.moveTop(0);
         area.setHeight(kHeaderHeight);
-        painter.setPen(column == 6 ? kFriday : date_card::kMuted);
+        painter.setPen(column == kFridayColumn ? kFriday : date_card::kMuted);
         painter.drawText(area, Qt::AlignCenter, common::MonthGrid::weekdayInitial(column));
     }
     painter.setPen(QPen(QColor(0xE6, 0xEA, 0xEF), 1));
     painter.drawLine(QPointF(4, kHeaderHeight - 2), QPointF(width() - 4, kHeaderHeight - 2));
-    for (int day = 1; day <= state_.month.dayCount(); ++day) {
-        const common::MonthGrid::Cell cell = grid_.cellOf(day);
-        paintDay(painter, day, cellArea(cell.row, cell.column));
-    }
+    for (int day = 1; day <= state_.month.dayCount(); ++day) paintDay(painter, day, grid_.cellOf(day));
 }
 
-void MonthView::paintDay(QPainter& painter, int day, const QRectF& area) const {
+void MonthView::paintDay(QPainter& painter, int day, const common::MonthGrid::Cell& cell) const {
     using common::DayMark;
+    const QRectF area = cellArea(cell.row, cell.column);
     const common::JalaliDate date{state_.month.year, state_.month.month, day};
     const DayMark mark = common::RangeSelection::markOf(date, state_.start, state_.end);
     const bool selectable = isSelectable(date);
@@ -154,8 +153,8 @@ void MonthView::paintDay(QPainter& painter, int day, const QRectF& area) const {
     font.setPixelSize(14);
     font.setWeight(chosen || isToday ? QFont::Bold : QFont::Normal);
     painter.setFont(font);
-    QColor ink = common::MonthGrid::weekdayColumn(common::jalali::toGregorian(date)) == 6 ? kFriday
-                                                                                          : date_card::kInk;
+    // The grid's columns are the weekdays: no date conversion per day and paint.
+    QColor ink = cell.column == kFridayColumn ? kFriday : date_card::kInk;
     if (isToday) ink = kBrandColor;
     if (chosen) ink = Qt::white;
     if (!selectable) ink.setAlphaF(0.28f);

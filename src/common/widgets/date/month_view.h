@@ -57,7 +57,7 @@ private:
     std::optional<common::JalaliDate> selectableDayAt(const QPoint& point) const;
     bool isSelectable(common::JalaliDate day) const;
     void moveCursor(int days);
-    void paintDay(QPainter& painter, int day, const QRectF& area) const;
+    void paintDay(QPainter& painter, int day, const common::MonthGrid::Cell& cell) const;
 
     MonthViewState state_;
     common::MonthGrid grid_;

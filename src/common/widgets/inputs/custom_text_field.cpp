@@ -7,11 +7,11 @@
 #include <QPlainTextEdit>
 
 #include "app/provider/user_provider.h"
+#include "common/widgets/controls/first_tap_select.h"
+#include "common/widgets/controls/outside_click.h"
 #include "discard.h"
 #include "field_frame.h"
-#include "first_tap_select.h"
 #include "number_validators.h"
-#include "outside_click.h"
 #include "text_controller.h"
 
 namespace widgets {

@@ -7,17 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/widgets/controls/outside_click.h"
 #include "common/widgets/soft_shadow.h"
 #include "discard.h"
-#include "outside_click.h"
 
 namespace widgets {
 
 namespace {
 
 constexpr int kGap = 2;            // between the control and the card
-constexpr int kSmallestRoom = 96;
-constexpr int kEdge = 6;           // kept free between the card and the window's sides  // below this the card opens above, when there is more room there
+constexpr int kSmallestRoom = 96;  // below this the card opens above, when there is more room there
+constexpr int kEdge = 6;           // kept free between the card and the window's sides
 
 }  // namespace
 

@@ -4,9 +4,8 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
-#include "app/shell/page.h"
+#include "common/widgets/controls/context_of.h"
 #include "custom_text_field.h"
-#include "enclosing_page.h"
 #include "floating_panel.h"
 #include "suggestion_list.h"
 #include "text_controller.h"
@@ -82,7 +81,7 @@ void WareSuggestionTextField::suggest(const QString& text) {
 
 // Nothing to offer is shown then; the failure is kept for the error log.
 void WareSuggestionTextField::recordFailure() {
-    app::ErrorHandler::errorManger(enclosingPage(this), std::current_exception(),
+    app::ErrorHandler::errorManger(contextOf(this), std::current_exception(),
                                    {.title = QStringLiteral("WareSuggestionTextField - suggestions error")});
 }
 
