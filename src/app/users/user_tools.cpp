@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "app/provider/map_entry.h"
+
 namespace app {
 
 namespace {
@@ -13,14 +15,8 @@ QString folded(const std::optional<std::string>& text) {
     return out;
 }
 
-const dorv::Value* entry(const dorv::Map& map, const char* key) {
-    for (const auto& [k, v] : map)
-        if (const auto* s = k.getIf<std::string>(); s && *s == key) return &v;
-    return nullptr;
-}
-
 bool denies(const dorv::Map& userType, const std::string& id) {
-    const dorv::Value* routes = entry(userType, "routes");
+    const dorv::Value* routes = mapEntry(userType, "routes");
     if (!routes) return false;
     if (const auto* list = routes->getIf<dorv::List>())
         return std::any_of(list->begin(), list->end(), [&](const dorv::Value& v) {
@@ -39,7 +35,7 @@ bool UserTools::isAllowed(const std::optional<model::User>& activeUser,
     if (!activeUser || !userTypes || userTypes->empty()) return true;
     const std::string type = activeUser->userType.value_or("");
     for (const auto& userType : *userTypes) {
-        const dorv::Value* name = entry(userType, "name");
+        const dorv::Value* name = mapEntry(userType, "name");
         const auto* text = name ? name->getIf<std::string>() : nullptr;
         if (text && *text == type) return !denies(userType, id.toStdString());
     }
