@@ -9,11 +9,15 @@ namespace app {
 
 namespace {
 
-QString folded(const std::optional<std::string>& text) {
-    QString out = QString::fromStdString(text.value_or("")).toLower();
-    out.remove(QRegularExpression("\\s"));
-    return out;
+// Lower case without any white space: the form a search and the names it
+// looks in are compared in. The pattern is built once; the filter runs on
+// every keystroke, for every user.
+QString folded(const QString& text) {
+    static const QRegularExpression kSpace(QStringLiteral("\\s"));
+    return text.toLower().remove(kSpace);
 }
+
+QString folded(const std::optional<std::string>& text) { return folded(QString::fromStdString(text.value_or(""))); }
 
 bool denies(const dorv::Map& userType, const std::string& id) {
     const dorv::Value* routes = mapEntry(userType, "routes");
@@ -45,8 +49,7 @@ bool UserTools::isAllowed(const std::optional<model::User>& activeUser,
 std::vector<model::User> UserTools::filterList(std::vector<model::User> users, const QString& search,
                                                const QString& sortLabel) {
     if (!search.isEmpty()) {
-        QString needle = search.toLower();
-        needle.remove(QRegularExpression("\\s"));
+        const QString needle = folded(search);
         std::erase_if(users, [&](const model::User& u) {
             return !folded(u.userName).contains(needle) && !folded(u.name).contains(needle);
         });
