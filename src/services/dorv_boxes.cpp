@@ -8,9 +8,6 @@ namespace services {
 
 namespace {
 
-// The one shop record's key.
-const dorv::Key kShopKey{0};
-
 // Keeps the first occurrence of each text, in order.
 class OrderedSet {
 public:
