@@ -1,7 +1,5 @@
 #include "bill.h"
 
-#include <cmath>
-
 #include "json_records.h"
 #include "older_payments.h"
 #include "record_codec.h"
@@ -15,11 +13,7 @@ namespace {
 // single values rather than a list of reals.
 dorv::Value storedAmounts(const std::vector<Number>& amounts) {
     dorv::List list;
-    for (const Number& n : amounts) {
-        if (!n.isWhole() && !std::isfinite(n.toDouble()))
-            throw RecordError("Bill.billCashes: cannot store a number that is not finite");
-        list.push_back(n.isWhole() ? dorv::Value(n.whole()) : dorv::Value(n.toDouble()));
-    }
+    for (const Number& n : amounts) list.push_back(n.isWhole() ? dorv::Value(n.whole()) : dorv::Value(n.toDouble()));
     return list;
 }
 

@@ -41,8 +41,7 @@ void PrintSettings::writeStored(dorv::BinaryWriter& writer) const {
     w.text(11, "backgroundImagePath", backgroundImagePath);
     w.flag(12, "useBrightText", w.required(useBrightText, "useBrightText"));
     w.text(13, "headerImagePath", headerImagePath);
-    w.field(14, "columnWidths",
-            storedIndexedReals(w.required(columnWidths, "columnWidths"), "PrintSettings.columnWidths"));
+    w.field(14, "columnWidths", storedIndexedReals(w.required(columnWidths, "columnWidths")));
     w.text(15, "sortItem", sortItem);
     w.text(16, "watermarkImagePath", watermarkImagePath);
     w.whole(17, "alternateRowColor", alternateRowColor);

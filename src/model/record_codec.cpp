@@ -1,12 +1,29 @@
 #include "record_codec.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace model {
 
 namespace {
+
 const dorv::Value kNone;
+
+// Every number a value holds, however deep in its lists and maps: JSON has
+// no form for the others, so a backup would change them without a word.
+// Nested records are written, and checked, by their own adapters.
+bool allFinite(const dorv::Value& value) {
+    const auto finite = [](double d) { return std::isfinite(d); };
+    if (const auto* d = value.getIf<double>()) return finite(*d);
+    if (const auto* l = value.getIf<dorv::DoubleList>()) return std::all_of(l->begin(), l->end(), finite);
+    if (const auto* l = value.getIf<dorv::List>()) return std::all_of(l->begin(), l->end(), allFinite);
+    if (const auto* m = value.getIf<dorv::Map>())
+        return std::all_of(m->begin(), m->end(),
+                           [](const auto& entry) { return allFinite(entry.first) && allFinite(entry.second); });
+    return true;
 }
+
+}  // namespace
 
 RecordWriter::RecordWriter(dorv::BinaryWriter& writer, std::string record, int fieldCount)
     : writer_(writer), record_(std::move(record)) {
@@ -14,13 +31,7 @@ RecordWriter::RecordWriter(dorv::BinaryWriter& writer, std::string record, int f
 }
 
 void RecordWriter::field(uint8_t number, const char* name, const dorv::Value& value) {
-    const auto finite = [&](double d) {
-        if (!std::isfinite(d))
-            throw RecordError(record_ + "." + name + ": cannot store a number that is not finite");
-    };
-    if (const auto* d = value.getIf<double>()) finite(*d);
-    if (const auto* l = value.getIf<dorv::DoubleList>())
-        for (double d : *l) finite(d);
+    if (!allFinite(value)) throw RecordError(record_ + "." + name + ": cannot store a number that is not finite");
     writer_.writeByte(number);
     writer_.write(value);
 }

@@ -48,7 +48,7 @@ void Shop::writeStored(dorv::BinaryWriter& writer) const {
     w.field(27, "descriptions", storedMapList(descriptions));
     w.field(28, "spareFlags28", storedFlagMap(spareFlags28));
     w.text(29, "listViewMode", listViewMode);
-    w.field(30, "currencyRates", storedRateMap(currencyRates, "Shop.currencyRates"));
+    w.field(30, "currencyRates", storedRateMap(currencyRates));
     w.text(31, "printFont", printFont);
     w.flag(32, "useAlternativeCurrency", useAlternativeCurrency);
     w.whole(33, "imageQuality", imageQuality);

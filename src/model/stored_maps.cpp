@@ -1,14 +1,8 @@
 #include "stored_maps.h"
 
-#include <cmath>
-
 namespace model {
 
 namespace {
-
-void requireFinite(double d, const char* field) {
-    if (!std::isfinite(d)) throw RecordError(std::string(field) + ": cannot store a number that is not finite");
-}
 
 // The stored map of a field, or nullptr when the field is none.
 const dorv::Map* storedMap(const RecordFields& f, uint8_t n, const char* name, const char* expected) {
@@ -50,23 +44,17 @@ dorv::Value storedFlagMap(const std::optional<FlagMap>& map) {
     return out;
 }
 
-dorv::Value storedRateMap(const std::optional<RateMap>& map, const char* field) {
+dorv::Value storedRateMap(const std::optional<RateMap>& map) {
     if (!map) return {};
     dorv::Map out;
-    for (const auto& [k, v] : *map) {
-        requireFinite(v, field);
-        out.emplace_back(k, v);
-    }
+    for (const auto& [k, v] : *map) out.emplace_back(k, v);
     return out;
 }
 
-dorv::Value storedIndexedReals(const std::optional<IndexedReals>& map, const char* field) {
+dorv::Value storedIndexedReals(const std::optional<IndexedReals>& map) {
     if (!map) return {};
     dorv::Map out;
-    for (const auto& [k, v] : *map) {
-        requireFinite(v, field);
-        out.emplace_back(k, v);
-    }
+    for (const auto& [k, v] : *map) out.emplace_back(k, v);
     return out;
 }
 

@@ -31,10 +31,11 @@ const V* findKey(const TextKeyed<V>& map, const std::string& key) {
     return nullptr;
 }
 
-// Writing. Numbers inside a map are refused when not finite, as in any field.
+// Writing. The record writer refuses a number inside a map that is not
+// finite, as in any field.
 dorv::Value storedFlagMap(const std::optional<FlagMap>& map);
-dorv::Value storedRateMap(const std::optional<RateMap>& map, const char* field);
-dorv::Value storedIndexedReals(const std::optional<IndexedReals>& map, const char* field);
+dorv::Value storedRateMap(const std::optional<RateMap>& map);
+dorv::Value storedIndexedReals(const std::optional<IndexedReals>& map);
 dorv::Value storedMapList(const std::optional<std::vector<dorv::Map>>& maps);
 
 // Reading.

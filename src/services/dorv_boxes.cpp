@@ -8,9 +8,6 @@ namespace services {
 
 namespace {
 
-// The one shop record's key.
-const dorv::Key kShopKey{0};
-
 // Keeps the first occurrence of each text, in order.
 class OrderedSet {
 public:
@@ -67,7 +64,8 @@ std::vector<std::string> DorvBoxes::getGroupWares() {
 std::vector<std::string> DorvBoxes::getAllWaresTags() {
     OrderedSet tags;
     for (const auto& ware : getWares().values())
-        for (const auto& tag : ware->tags.value_or(std::vector<std::string>{})) tags.add(tag);
+        if (ware->tags)
+            for (const auto& tag : *ware->tags) tags.add(tag);
     return tags.take();
 }
 

@@ -35,6 +35,7 @@ public:
 
     // The shop record lives at the integer key 0 alone: it is put there,
     // never added, so that there is never a second one.
+    inline static const dorv::Key kShopKey{0};
     static std::shared_ptr<const model::Shop> getShop();  // nullptr before the first start put one
     static void putShop(const model::Shop& shop);
 

@@ -8,8 +8,6 @@ namespace services {
 
 namespace {
 
-const dorv::Key kShopKey{0};
-
 bool isPlain(const std::optional<std::string>& password) {
     return password && !password->empty() && !PasswordHasher::iterationsOf(QString::fromStdString(*password));
 }
@@ -40,11 +38,11 @@ int migratePlainPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> s
         ++rehashed;
     }
 
-    const auto record = shop.get(kShopKey);
+    const auto record = shop.get(DorvBoxes::kShopKey);
     if (record && record->activeUser && isPlain(record->activeUser->password)) {
         model::Shop changed = *record;
         changed.activeUser->password = hashOfActive(*record->activeUser, users, hasher);
-        shop.put(kShopKey, std::make_shared<const model::Shop>(std::move(changed)));
+        shop.put(DorvBoxes::kShopKey, std::make_shared<const model::Shop>(std::move(changed)));
         ++rehashed;
     }
 

@@ -404,6 +404,12 @@ TEST(RecordForms, BadJsonFailsWithAnErrorNeverACrash) {
              p.cost = std::numeric_limits<double>::infinity();
              storedBytes(dorv::Value(std::make_shared<const Purchase>(p)));
          }},
+        // However deep in a field's lists and maps: JSON has no form for it.
+        {"storing a price history number that is not finite", [] {
+             Ware w = sparseWare();
+             w.saleHistory = dorv::List{dorv::Map{{"sale", std::numeric_limits<double>::quiet_NaN()}}};
+             storedBytes(dorv::Value(std::make_shared<const Ware>(w)));
+         }},
     };
     for (const auto& [name, read] : cases) EXPECT_THROW(read(), RecordError) << name;
     // Flags: only 1 or true set them.

@@ -3,24 +3,24 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "app/provider/map_entry.h"
+
 namespace app {
 
 namespace {
 
-QString folded(const std::optional<std::string>& text) {
-    QString out = QString::fromStdString(text.value_or("")).toLower();
-    out.remove(QRegularExpression("\\s"));
-    return out;
+// Lower case without any white space: the form a search and the names it
+// looks in are compared in. The pattern is built once; the filter runs on
+// every keystroke, for every user.
+QString folded(const QString& text) {
+    static const QRegularExpression kSpace(QStringLiteral("\\s"));
+    return text.toLower().remove(kSpace);
 }
 
-const dorv::Value* entry(const dorv::Map& map, const char* key) {
-    for (const auto& [k, v] : map)
-        if (const auto* s = k.getIf<std::string>(); s && *s == key) return &v;
-    return nullptr;
-}
+QString folded(const std::optional<std::string>& text) { return folded(QString::fromStdString(text.value_or(""))); }
 
 bool denies(const dorv::Map& userType, const std::string& id) {
-    const dorv::Value* routes = entry(userType, "routes");
+    const dorv::Value* routes = mapEntry(userType, "routes");
     if (!routes) return false;
     if (const auto* list = routes->getIf<dorv::List>())
         return std::any_of(list->begin(), list->end(), [&](const dorv::Value& v) {
@@ -39,7 +39,7 @@ bool UserTools::isAllowed(const std::optional<model::User>& activeUser,
     if (!activeUser || !userTypes || userTypes->empty()) return true;
     const std::string type = activeUser->userType.value_or("");
     for (const auto& userType : *userTypes) {
-        const dorv::Value* name = entry(userType, "name");
+        const dorv::Value* name = mapEntry(userType, "name");
         const auto* text = name ? name->getIf<std::string>() : nullptr;
         if (text && *text == type) return !denies(userType, id.toStdString());
     }
@@ -49,8 +49,7 @@ bool UserTools::isAllowed(const std::optional<model::User>& activeUser,
 std::vector<model::User> UserTools::filterList(std::vector<model::User> users, const QString& search,
                                                const QString& sortLabel) {
     if (!search.isEmpty()) {
-        QString needle = search.toLower();
-        needle.remove(QRegularExpression("\\s"));
+        const QString needle = folded(search);
         std::erase_if(users, [&](const model::User& u) {
             return !folded(u.userName).contains(needle) && !folded(u.name).contains(needle);
         });
