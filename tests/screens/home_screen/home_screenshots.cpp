@@ -13,6 +13,7 @@
 #include "screens/home_screen/home_cards.h"
 #include "screens/home_screen/tour_overlay.h"
 #include "screens/side_bar/side_bar_drawer.h"
+#include "support/screenshot_kit.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ void save(QWidget& window, const QDir& out, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 2) return 2;
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
+    const QDir out = screenshots::outputFolder(argc, argv, "home_screenshots");
     app::Theme().apply(application);
 
     for (const auto& [locale, tag] : {std::pair{QLocale(QLocale::Persian, QLocale::Iran), "fa"},

@@ -8,6 +8,7 @@
 #include "screens/splash_screen/splash_screen.h"
 #include "screens/splash_screen/startup_slider.h"
 #include "splash_fixture.h"
+#include "support/screenshot_kit.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvo"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
-    if (argc != 2) return 2;
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
+    const QDir out = screenshots::outputFolder(argc, argv, "splash_screenshots");
     app::Theme().apply(application);
 
     SplashFixture store;

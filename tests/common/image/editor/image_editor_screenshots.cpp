@@ -27,6 +27,7 @@
 #include "common/image/editor/panel_controls.h"
 #include "common/image/editor/text_tool.h"
 #include "common/widgets/overlay_host.h"
+#include "support/screenshot_kit.h"
 
 using namespace image_editor;
 
@@ -150,9 +151,7 @@ QList<Shot> shots() {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc != 2) return 2;
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
+    const QDir out = screenshots::outputFolder(argc, argv, "image_editor_screenshots");
     app::Theme().apply(application);
 
     QTemporaryDir folder;
