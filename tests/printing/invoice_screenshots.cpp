@@ -2,10 +2,12 @@
 // and as a PNG of each page, for a look by eye: invoice_screenshots DIR
 #include <QFile>
 #include <QGuiApplication>
+#include <QPrinter>
 
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
 #include "printing/invoice/pdf_invoice_api.h"
+#include "printing/output/pdf_print_job.h"
 #include "support/screenshot_kit.h"
 
 int main(int argc, char** argv) {
@@ -24,5 +26,15 @@ int main(int argc, char** argv) {
         for (int page = 1; page <= pages; ++page)
             pdf_probe::renderPage(pdf, out.filePath(QStringLiteral("invoice-%1-%2").arg(d.key).arg(page)), page);
     }
+    // The 80 mm roll as direct printing puts it on an A4 printer.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out.filePath(QStringLiteral("printed-p80mm.pdf")));
+    printing::printPdf(printer, printing::PdfInvoiceApi(invoice_fixtures::billOfLines(6), invoice_fixtures::shop())
+                                    .generatePdf80()
+                                    .bytes);
+    QFile printed(printer.outputFileName());
+    if (!printed.open(QIODevice::ReadOnly)) return 1;
+    pdf_probe::renderPage(printed.readAll(), out.filePath(QStringLiteral("printed-p80mm")));
     return 0;
 }
