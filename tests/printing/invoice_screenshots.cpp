@@ -6,6 +6,7 @@
 
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
+#include "printing/invoice/invoice_picture.h"
 #include "printing/invoice/pdf_invoice_api.h"
 #include "printing/output/pdf_print_job.h"
 #include "support/screenshot_kit.h"
@@ -26,6 +27,12 @@ int main(int argc, char** argv) {
         for (int page = 1; page <= pages; ++page)
             pdf_probe::renderPage(pdf, out.filePath(QStringLiteral("invoice-%1-%2").arg(d.key).arg(page)), page);
     }
+    // The invoice picture, wide and in a narrow window.
+    for (const qreal width : {printing::InvoicePicture::kWidestWidth, qreal(420)}) {
+        const printing::InvoicePicture picture(invoice_fixtures::billOfLines(6), invoice_fixtures::shop());
+        if (!picture.render(width).save(out.filePath(QStringLiteral("invoice-picture-%1.png").arg(width)))) return 1;
+    }
+
     // The 80 mm roll as direct printing puts it on an A4 printer.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QMarginsF>
+#include <QPen>
+#include <optional>
 #include <QStringList>
 #include <vector>
 
@@ -24,11 +26,16 @@ struct TableStyle {
     qreal minRowHeight = 0;
     // Per column, from the right; columns not listed are aligned right.
     std::vector<Qt::Alignment> alignments = {};
+    // The head row's alignment in every column, when it differs from the body's.
+    std::optional<Qt::Alignment> headerAlignment = {};
+    bool equalColumns = false;  // instead of widths after the cells
+    QPen grid = Qt::NoPen;      // a frame around every cell
 };
 
 // A table whose head row is repeated at the top of every page the body
-// continues on. Each column is as wide as its widest cell; the widths are
-// then scaled together so that the table fills the width it is given.
+// continues on. Each column is as wide as its widest cell (or all are
+// equal); the widths are then scaled together so that the table fills the
+// width it is given.
 class TableBlock final : public Block {
 public:
     TableBlock(QStringList header, std::vector<QStringList> rows, TableStyle style);
@@ -43,8 +50,8 @@ public:
 private:
     std::vector<qreal> contentWidths() const;
     Laid layRow(const QStringList& cells, const RowStyle& style, const std::vector<qreal>& widths,
-                const QString& tag) const;
-    TextStyle cellStyle(const RowStyle& row, size_t column) const;
+                const QString& tag, bool header) const;
+    TextStyle cellStyle(const RowStyle& row, size_t column, bool header) const;
 
     QStringList header_;
     std::vector<QStringList> rows_;
