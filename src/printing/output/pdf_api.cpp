@@ -29,15 +29,20 @@ QString PdfApi::saveDocument(const QString& fileName, const QByteArray& pdf) {
     const QString folder = app::AppPaths::documentsRoot();
     if (!QDir().mkpath(folder)) throw DocumentFileError("cannot make the documents folder " + folder.toStdString());
     const QString path = QDir(folder).filePath(plainFileName(fileName));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    saveDocumentAt(path, pdf);
     return path;
+}
+
+void PdfApi::saveDocumentAt(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
 }
 
 QString PdfApi::saveUni8File(const QByteArray& pdf) { return saveDocument(kViewFileName, pdf); }
 
-void PdfApi::openFile(const std::optional<QString>& path, app::UiContext* context, const Opener& open) {
+void PdfApi::openFile(const std::optional<QString>& path, app::UiContext* context, const Opener& open,
+                      const QString& failureTitle) {
     if (!path) return;
     QString problem;
     if (!QFileInfo(*path).isFile())
@@ -49,7 +54,7 @@ void PdfApi::openFile(const std::optional<QString>& path, app::UiContext* contex
                                    {.errorText = problem,
                                     .route = QStringLiteral("pdf_api openPdf error"),
                                     .showSnackbar = true,
-                                    .title = QStringLiteral("خطا در باز کردن فایل پی دی اف")});
+                                    .title = failureTitle});
 }
 
 PdfApi::Opener PdfApi::systemOpener() {

@@ -33,15 +33,19 @@ public:
     // parts and control characters are dropped from the name. Throws
     // DocumentFileError when it cannot; yields the file's path.
     static QString saveDocument(const QString& fileName, const QByteArray& pdf);
+    // Writes the bytes whole at that path, as saveDocument does.
+    static void saveDocumentAt(const QString& path, const QByteArray& bytes);
     // The one view file of the invoices, "cache pdf.pdf", replaced at every view.
     static QString saveUni8File(const QByteArray& pdf);
 
+    static inline const QString kOpenFailed = QStringLiteral("خطا در باز کردن فایل پی دی اف");
+
     // Opens the file with the system's program for its type. A file that is
-    // missing, or that the system cannot open, is recorded under
-    // "خطا در باز کردن فایل پی دی اف" and shown on the context's page;
-    // nothing happens without a file. Never throws.
+    // missing, or that the system cannot open, is recorded under the title
+    // and shown on the context's page; nothing happens without a file.
+    // Never throws.
     static void openFile(const std::optional<QString>& path, app::UiContext* context = nullptr,
-                         const Opener& open = systemOpener());
+                         const Opener& open = systemOpener(), const QString& failureTitle = kOpenFailed);
 
     static Opener systemOpener();
 };
