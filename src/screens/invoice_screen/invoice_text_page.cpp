@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
@@ -36,7 +38,8 @@ InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& user
       shop_(printing::InvoiceShop::from(users, app::AppLocalizations::current())),
       opener_(std::move(open)),
       text_(new QPlainTextEdit(this)) {
-    auto* filter = new widgets::CustomIconButton({.onTap = [this] { showFilterDialog(); }, .icon = "filter_list"});
+    auto* filter = new widgets::CustomIconButton(
+        {.onTap = [this] { showFilterDialog(); }, .icon = "filter_list", .color = QColor(Qt::white)});
     filter->setToolTip(InvoiceTextFilter::kTitle);
     filter->setAccessibleName(InvoiceTextFilter::kTitle);
 
@@ -45,6 +48,11 @@ InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& user
     layout->setSpacing(0);
     layout->addWidget(new widgets::CustomAppBar(kTitle, {filter}, routeName(), 60, this));
 
+    // Lines that begin with a rule or an emoji are right to left all the same.
+    QTextOption direction = text_->document()->defaultTextOption();
+    direction.setTextDirection(Qt::RightToLeft);
+    direction.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    text_->document()->setDefaultTextOption(direction);
     text_->setReadOnly(true);
     text_->setFont(monospace());
     text_->setFrameShape(QFrame::NoFrame);
