@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/number_format.h"
 #include "common/number_words.h"
 
 using namespace common;
@@ -54,9 +55,7 @@ TEST(AmountInWords, ReadsTheFigureThatIsPrinted) {
 }
 
 TEST(AmountInWords, FiguresBeyondWordsStayFigures) {
-    const QString huge = amountInWords(1e25);
-    EXPECT_TRUE(huge.startsWith(u"۱۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰")) << huge.toStdString();
-    EXPECT_FALSE(huge.contains(u' '));
+    EXPECT_EQ(amountInWords(1e25), addSeparator(1e25).remove(u','));
     EXPECT_FALSE(amountInWords(std::nan("")).isEmpty());
     EXPECT_FALSE(amountInWords(std::numeric_limits<double>::infinity()).isEmpty());
 }

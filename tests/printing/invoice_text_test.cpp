@@ -52,11 +52,13 @@ TEST(InvoiceText, LeavesOutWhatABillOrShopDoesNotHave) {
     plain.payments->clear();
     plain.dueDate.reset();
     (*plain.purchases)[0].unit = "";
+    plain.customer->nickName.reset();
     InvoiceShop noAddress = fx::shop();
     noAddress.address.clear();
     const QString t = text(plain, {}, noAddress);
     EXPECT_TRUE(t.contains(lines({"💰 جمع خرید: ۹۷۰,۰۰۰ ﷼", kSingle, "💳 قابل پرداخت: ۹۷۰,۰۰۰ ﷼"})));
     EXPECT_FALSE(t.contains("⏰"));
+    EXPECT_TRUE(t.contains("\n👤 مشتری: رضا کریمی ()\n"));
     EXPECT_TRUE(t.contains("\n   تعداد: ۲\n"));
     EXPECT_FALSE(t.contains("آدرس") || t.contains("02166554433"));
 }

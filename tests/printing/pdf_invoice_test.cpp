@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <future>
 
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
@@ -43,6 +44,19 @@ TEST(InvoiceFonts, ResolveToFacesWhoseTextCanBeCopiedOut) {
     EXPECT_EQ(PrintFonts::family(FontRole::base), QStringLiteral("Nazli"));
     EXPECT_EQ(PrintFonts::family(FontRole::bold), QStringLiteral("Titr"));
     EXPECT_EQ(PrintFonts::family(FontRole::italic), QStringLiteral("Noto Sans Arabic"));
+}
+
+TEST(InvoicePdf, AKeyThatNamesNoFormatIsTheEightyMillimetreRoll) {
+    for (const char* key : {"", "pA3", "p80MM", "custom"}) EXPECT_EQ(invoiceFormatOf(key), InvoiceFormat::roll80) << key;
+}
+
+// The print panel may lay an invoice out away from the interface thread.
+TEST(InvoicePdf, IsMadeTheSameOnAWorkerThread) {
+    const PdfInvoiceApi api(fx::twoLineBill(), fx::shop());
+    auto onWorker = std::async(std::launch::async, [&] { return api.generate(InvoiceFormat::a5).bytes; });
+    const QString worker = pdf_probe::text(onWorker.get());
+    EXPECT_EQ(worker, pdf_probe::text(api.generate(InvoiceFormat::a5).bytes));
+    EXPECT_TRUE(pdf_probe::hasWords(worker, "چهارصد و پنجاه هزار"));
 }
 
 TEST(InvoicePdf, EveryFormatHasItsPageSizeEmbeddedFontsAndTheInvoiceText) {
