@@ -13,7 +13,6 @@ struct TextStyle {
     Qt::Alignment alignment = Qt::AlignRight;
     int maxLines = 0;
 
-    TextStyle withColor(const QColor& c) const { auto s = *this; s.color = c; return s; }
     TextStyle aligned(Qt::Alignment a) const { auto s = *this; s.alignment = a; return s; }
     TextStyle lines(int n) const { auto s = *this; s.maxLines = n; return s; }
 };
