@@ -6,6 +6,7 @@
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
 #include "printing/ware_list/simple_pdf_api.h"
+#include "printing/ware_list/ticket_pdf_api.h"
 #include "support/screenshot_kit.h"
 #include "ware_list_fixtures.h"
 
@@ -21,5 +22,14 @@ int main(int argc, char** argv) {
     QFile file(out.filePath(QStringLiteral("simple-list.pdf")));
     if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return 1;
     pdf_probe::renderPage(pdf, out.filePath(QStringLiteral("simple-list-1")));
+    // Labels with serials, one of which Code 128 cannot carry.
+    for (auto& [key, shown] : *settings.showMap) shown = key == "serial" || shown;
+    settings.tableBackgroundColor.reset();
+    const char* serials[] = {"ABC-12345", "WARE-2024-000123", "12345678901234567890123456", "", "۱۲۳۴", "کالا۱۲"};
+    for (size_t i = 0; i < std::size(serials); ++i) wares[i].serial = serials[i];
+    const QByteArray labels = printing::TicketPdfApi(wares, settings, invoice_fixtures::shop()).render();
+    QFile labelFile(out.filePath(QStringLiteral("labels.pdf")));
+    if (!labelFile.open(QIODevice::WriteOnly) || labelFile.write(labels) != labels.size()) return 1;
+    pdf_probe::renderPage(labels, out.filePath(QStringLiteral("labels-1")));
     return 0;
 }
