@@ -71,8 +71,10 @@ Document::Document(PageFormat format, QString title) : format_(format), title_(s
 
 QByteArray Document::render(LayoutTrace* trace) const {
     const qreal width = format_.contentWidth();
-    const Laid header = header_ ? header_->lay(width) : Laid{};
-    const Laid footer = footer_ ? footer_->lay(width) : Laid{};
+    // An absent header or footer takes no room (a default size is -1 high).
+    const Laid nothing{QSizeF(0, 0), {}, {}};
+    const Laid header = header_ ? header_->lay(width) : nothing;
+    const Laid footer = footer_ ? footer_->lay(width) : nothing;
 
     std::vector<std::vector<Slice>> slices(body_.size());
     for (size_t i = 0; i < body_.size(); ++i) body_[i]->flow(width, slices[i]);
