@@ -2,13 +2,25 @@
 
 #include "dorv/dorv_error.h"
 #include "dorv/key.h"
+#include "field_table.h"
 #include "json_records.h"
-#include "record_codec.h"
 #include "uuid.h"
 
 namespace model {
 
 namespace {
+
+const FieldTable<DatabaseDorv>& storedFields() {
+    static const FieldTable<DatabaseDorv> table("DatabaseDorv", {
+        field(0, "ledgers", &DatabaseDorv::ledgers, kRequired),
+        field(1, "bills", &DatabaseDorv::bills, kRequired),
+        field(2, "customers", &DatabaseDorv::customers, kRequired),
+        field(3, "wares", &DatabaseDorv::wares, kRequired),
+        field(4, "notes", &DatabaseDorv::notes, kRequired),
+        field(5, "databaseId", &DatabaseDorv::databaseId, kRequired),
+    });
+    return table;
+}
 
 bool usableAsKey(const std::optional<std::string>& id) {
     if (!id || id->empty()) return false;
@@ -74,31 +86,8 @@ DatabaseDorv DatabaseDorv::fromJson(const std::string& text) {
     return fromMap(parseJsonObject(text, "DatabaseDorv"));
 }
 
-void DatabaseDorv::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "DatabaseDorv", 6);
-    w.required(ledgers, "ledgers");
-    w.records(0, "ledgers", ledgers);
-    w.required(bills, "bills");
-    w.records(1, "bills", bills);
-    w.required(customers, "customers");
-    w.records(2, "customers", customers);
-    w.required(wares, "wares");
-    w.records(3, "wares", wares);
-    w.required(notes, "notes");
-    w.records(4, "notes", notes);
-    w.text(5, "databaseId", w.required(databaseId, "databaseId"));
-}
+void DatabaseDorv::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-DatabaseDorv DatabaseDorv::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "DatabaseDorv");
-    DatabaseDorv d;
-    d.ledgers = f.required(f.optRecords<Ledger>(0, "ledgers"), "ledgers");
-    d.bills = f.required(f.optRecords<Bill>(1, "bills"), "bills");
-    d.customers = f.required(f.optRecords<User>(2, "customers"), "customers");
-    d.wares = f.required(f.optRecords<Ware>(3, "wares"), "wares");
-    d.notes = f.required(f.optRecords<NoteDorv>(4, "notes"), "notes");
-    d.databaseId = f.required(f.optText(5, "databaseId"), "databaseId");
-    return d;
-}
+DatabaseDorv DatabaseDorv::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

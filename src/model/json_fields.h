@@ -58,11 +58,15 @@ private:
 Json parseJsonObject(const std::string& text, const std::string& record);
 
 Json jsonDate(const std::optional<DateTime>& date);
+// Numbers refuse to be written when they are not finite, as the stored form
+// does: JSON would write null, which reads back as another value.
+Json jsonReal(double value);
 Json jsonNumber(const std::optional<Number>& number);
 template <class T>
 Json jsonOptional(const std::optional<T>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
+inline Json jsonOptional(const std::optional<double>& value) { return value ? jsonReal(*value) : Json(nullptr); }
 inline Json jsonFlag(const std::optional<bool>& flag) { return flag.value_or(false) ? 1 : 0; }
 
 // Plain values (null, flags, numbers, texts, lists, maps with text keys)
