@@ -6,10 +6,10 @@
 
 namespace services {
 
-// The open boxes of the process's store root by name, typed for their
-// records, for the start-up steps and the error recorder, which run before
-// or outside the pages. Pages get a ShopData instead. Opens nothing:
-// start-up opens every box once.
+// The open boxes of the process's store root, typed for their records, for
+// the application layer that has no ShopData at hand yet: start-up steps,
+// the shared holders, the role check and the error recorder. Pages get a
+// ShopData instead. Opens nothing: start-up opens every box once.
 class DorvBoxes {
 public:
     static dorv::Box<model::Shop> getShopInfo() { return of(kShopBox); }
