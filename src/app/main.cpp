@@ -23,6 +23,7 @@
 #include "screens/photo_screen/photo_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
+#include "services/shop_data.h"
 
 namespace {
 
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
         recordStartupFailure("PasswordMigration - migratePlainPasswords error");
     }
 
+    // What the pages read the boxes through, made once every box is open.
+    const services::ShopData data(dorv::Dorv());
+
     // The shared state holders, in the order the pages expect them to exist.
     app::WareProvider wares;
     app::UserProvider users;
@@ -87,9 +91,9 @@ int main(int argc, char** argv) {
         app::ErrorHandler::errorManger(nullptr, std::make_exception_ptr(std::runtime_error(e.what())),
                                        {.title = "RouteTable - " + route + " error"});
     });
-    splash::registerSplashRoutes(routes, splash::SplashSetup{users, wares});
+    splash::registerSplashRoutes(routes, splash::SplashSetup{users, wares, data});
     image_editor::registerImageEditorRoute(routes);
-    home::registerHomeRoutes(routes, home::HomeSetup{users, wares});
+    home::registerHomeRoutes(routes, home::HomeSetup{users, wares, data});
     photo::registerPhotoRoutes(routes);
     app::registerPendingRoutes(routes);
 

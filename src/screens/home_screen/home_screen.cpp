@@ -68,7 +68,7 @@ HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteT
     column->addWidget(topBar_);
     column->addLayout(body, 1);
 
-    drawer_ = new side_bar::SideBarDrawer(setup_->users, *this);
+    drawer_ = new side_bar::SideBarDrawer(setup_->users, setup_->data.boxes(), *this);
     coachMark_ = new CoachMark(this, [this](const QString& identify) { return cards_->tourTarget(identify); });
     watchHolder(&setup_->users);
 
@@ -76,7 +76,8 @@ HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteT
     // shown), the tour's steps, then the tour's own wait.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
-            app::guard(this, QStringLiteral("HomeScreen - loadCategories error"), [this] { setup_->wares.loadCategories(); });
+            app::guard(this, QStringLiteral("HomeScreen - loadCategories error"),
+                       [this] { setup_->wares.loadCategories(setup_->data.wares()); });
     });
     coachMark_->initTarget();
     coachMark_->showTutorial(setup_->preference, setup_->tourWait);
@@ -140,7 +141,7 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
 
 void HomeScreen::rebuild() {
     topBar_->retranslate();
-    noticeSlot_->setVisible(services::NoticeTools::checkNewNotifications());
+    noticeSlot_->setVisible(services::NoticeTools::checkNewNotifications(setup_->data.boxes()));
     sidePanel_->recheck();
     const QLocale::Language language = app::AppLocalizations::current().language();
     if (language != shownLanguage_) {

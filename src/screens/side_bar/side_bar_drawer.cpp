@@ -17,8 +17,8 @@ const QColor kScrim(0, 0, 0, 138);  // black at 54 %
 
 }  // namespace
 
-SideBarDrawer::SideBarDrawer(const app::UserProvider& users, app::Page& page)
-    : QWidget(&page), users_(users), page_(page), scroll_(new QScrollArea(this)) {
+SideBarDrawer::SideBarDrawer(const app::UserProvider& users, const services::Boxes& boxes, app::Page& page)
+    : QWidget(&page), users_(users), boxes_(boxes), page_(page), scroll_(new QScrollArea(this)) {
     setObjectName(QStringLiteral("sideBarDrawer"));
     setFocusPolicy(Qt::StrongFocus);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -59,7 +59,7 @@ void SideBarDrawer::rebuild() {
 
 void SideBarDrawer::makePanel() {
     delete scroll_->takeWidget();
-    panel_ = new SideBarPanel(users_, page_, [this] { closeDrawer(); });
+    panel_ = new SideBarPanel(users_, boxes_, page_, [this] { closeDrawer(); });
     scroll_->setWidget(panel_);
     // The scroll area gives its content a ground; the panel is glass.
     panel_->setAutoFillBackground(false);

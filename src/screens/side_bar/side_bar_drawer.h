@@ -11,6 +11,10 @@ class Page;
 class UserProvider;
 }  // namespace app
 
+namespace services {
+class Boxes;
+}
+
 namespace side_bar {
 
 class SideBarPanel;
@@ -24,7 +28,7 @@ class SideBarDrawer final : public QWidget {
 public:
     static constexpr qreal kFrostSigma = 10;
 
-    SideBarDrawer(const app::UserProvider& users, app::Page& page);
+    SideBarDrawer(const app::UserProvider& users, const services::Boxes& boxes, app::Page& page);
 
     // Builds the panel anew, with the notices and the shop as they are now.
     void openDrawer();
@@ -49,6 +53,7 @@ private:
     QList<QWidget*> focusChain() const;
 
     const app::UserProvider& users_;
+    const services::Boxes& boxes_;
     app::Page& page_;
     QScrollArea* scroll_;
     SideBarPanel* panel_ = nullptr;

@@ -36,8 +36,8 @@ QString backIcon(Qt::LayoutDirection direction) {
 
 }  // namespace
 
-SideBarPanel::SideBarPanel(const app::UserProvider& users, app::Page& page, std::function<void()> onBack,
-                           QWidget* parent)
+SideBarPanel::SideBarPanel(const app::UserProvider& users, const services::Boxes& boxes, app::Page& page,
+                           std::function<void()> onBack, QWidget* parent)
     : QWidget(parent), users_(users), page_(page) {
     setObjectName(QStringLiteral("sideBarPanel"));
     setFixedSize(kWidth, kHeight);
@@ -53,7 +53,7 @@ SideBarPanel::SideBarPanel(const app::UserProvider& users, app::Page& page, std:
     notices_ = new RoundIconButton(QStringLiteral("notifications"), Qt::white, 30);
     notices_->setObjectName(QStringLiteral("sideBarNotices"));
     notices_->setAccessibleName(app::AppLocalizations::current().notifications());
-    const bool unseen = services::NoticeTools::checkNewNotifications();
+    const bool unseen = services::NoticeTools::checkNewNotifications(boxes);
     badge_ = new widgets::OverCage(notices_, unseen, this);
     connect(notices_, &QToolButton::clicked, this, [this] { open(kNoticesRoute, false); });
 

@@ -13,6 +13,10 @@ class Page;
 class UserProvider;
 }  // namespace app
 
+namespace services {
+class Boxes;
+}
+
 namespace widgets {
 class OverCage;
 }
@@ -41,8 +45,8 @@ public:
 
     // Acts for `page`: opens routes through its navigator and records
     // failures on it. `onBack` closes the drawer.
-    SideBarPanel(const app::UserProvider& users, app::Page& page, std::function<void()> onBack,
-                 QWidget* parent = nullptr);
+    SideBarPanel(const app::UserProvider& users, const services::Boxes& boxes, app::Page& page,
+                 std::function<void()> onBack, QWidget* parent = nullptr);
 
     // What lies behind the panel, already blurred, in the coordinates of `origin`.
     void setFrost(const QImage& blurred, const QWidget* origin);

@@ -8,6 +8,10 @@ namespace app {
 class UserProvider;
 }
 
+namespace services {
+class Boxes;
+}
+
 namespace splash {
 
 inline constexpr const char* kSliderRoute = "StartupSlider";
@@ -16,10 +20,11 @@ inline constexpr const char* kHomeRoute = "/homeScreen";
 
 // The first working page: the login page when operators exist and none is
 // signed in, otherwise the home page.
-QString workingPageRoute(const app::UserProvider& users);
+QString workingPageRoute(const app::UserProvider& users, const services::Boxes& boxes);
 
 // What the splash opens: the intro slider on the very first run (marking it
 // shown), otherwise the first working page.
-QString firstPageRoute(const app::TutorialPreference& preference, const app::UserProvider& users);
+QString firstPageRoute(const app::TutorialPreference& preference, const app::UserProvider& users,
+                       const services::Boxes& boxes);
 
 }  // namespace splash

@@ -10,7 +10,7 @@ void registerSplashRoutes(app::RouteTable& routes, const SplashSetup& setup) {
     routes.add(app::RouteTable::kSplash,
                [shared](const app::RouteArgument&) { return std::make_unique<SplashScreen>(shared); });
     routes.add(kSliderRoute,
-               [shared](const app::RouteArgument&) { return std::make_unique<StartupSlider>(shared->users); });
+               [shared](const app::RouteArgument&) { return std::make_unique<StartupSlider>(shared->users, shared->data.boxes()); });
 }
 
 }  // namespace splash

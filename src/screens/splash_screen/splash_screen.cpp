@@ -56,13 +56,13 @@ void SplashScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void SplashScreen::load() {
-    GlobalTask(setup_->users, setup_->wares, setup_->steps).getInitData();
+    GlobalTask(setup_->users, setup_->wares, setup_->data, setup_->steps).getInitData();
     QTimer::singleShot(setup_->waits.afterLoad, this, &SplashScreen::moveOn);
 }
 
 void SplashScreen::moveOn() {
     if (!navigator() || navigator()->currentPage() != this) return;
-    navigator()->replaceAll(firstPageRoute(setup_->preference, setup_->users));
+    navigator()->replaceAll(firstPageRoute(setup_->preference, setup_->users, setup_->data.boxes()));
 }
 
 void SplashScreen::fitMarks() {

@@ -137,7 +137,7 @@ private slots:
         root.init(std::make_shared<QtExecutor>(qApp));
         auto box = root.openBox<dorv::Value>("items", dir.string());
         CountingPage page;
-        page.watch(box.shared());
+        page.watch(services::WatchedBox(box.shared()));
         for (int i = 0; i < 50; ++i) box.put(i, i);
         QTRY_COMPARE(page.rebuilt, 1);
         QTest::qWait(50);

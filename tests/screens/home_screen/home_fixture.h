@@ -13,6 +13,7 @@
 #include "screens/home_screen/home_screen.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "services/shop_data.h"
 #include "support/test_store.h"
 
 // The boxes the home page reads, open in a fresh folder; the shared holders;
@@ -26,6 +27,7 @@ public:
         wares_ = boxes_.open<model::Ware>(names::kWares);
         notices_ = boxes_.open<model::Notice>(names::kNotices);
         bugs_ = boxes_.open<model::Bug>(names::kBugs);
+        data_ = std::make_unique<services::ShopData>(dorv::Dorv());
         services::DorvBoxes::putShop(model::Shop{});
     }
     ~HomeFixture() {
@@ -35,7 +37,11 @@ public:
 
     // The preference file of this fixture and no waits.
     home::HomeSetup setup() {
-        return {.users = users, .wares = wares, .preference = preference(), .tourWait = std::chrono::milliseconds(0)};
+        return {.users = users,
+                .wares = wares,
+                .data = *data_,
+                .preference = preference(),
+                .tourWait = std::chrono::milliseconds(0)};
     }
     app::TutorialPreference preference() const { return app::TutorialPreference(boxes_.path("preferences.ini")); }
 
@@ -98,6 +104,7 @@ private:
     dorv::Box<model::Ware> wares_;
     dorv::Box<model::Notice> notices_;
     dorv::Box<model::Bug> bugs_;
+    std::unique_ptr<services::ShopData> data_;
     app::RouteTable routes_;
     std::unique_ptr<QWidget> window_;
     app::Navigator* navigator_ = nullptr;

@@ -9,6 +9,7 @@
 #include "screens/splash_screen/splash_routes.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "services/shop_data.h"
 #include "support/test_store.h"
 
 // Boxes the splash reads, open in a fresh folder, the shared holders, and a
@@ -21,6 +22,7 @@ public:
         wares_ = boxes_.open<model::Ware>(names::kWares);
         users_ = boxes_.open<model::User>(names::kUsers);
         bugs_ = boxes_.open<model::Bug>(names::kBugs);
+        data_ = std::make_unique<services::ShopData>(dorv::Dorv());
     }
     ~SplashFixture() {
         navigator_.reset();
@@ -30,6 +32,7 @@ public:
     splash::SplashSetup setup(splash::GlobalTask::Steps steps = quietSteps()) {
         return {.users = userHolder,
                 .wares = wareHolder,
+                .data = *data_,
                 .steps = std::move(steps),
                 .waits = {std::chrono::milliseconds(0), std::chrono::milliseconds(0)},
                 .preference = preference()};
@@ -55,6 +58,8 @@ public:
         return *navigator_;
     }
 
+    const services::ShopData& data() const { return *data_; }
+
     static model::User anOperator(const std::string& id) {
         model::User user = model::User::getDefaultUser();
         user.name = "مریم";
@@ -74,6 +79,7 @@ public:
 
 private:
     test_store::TempBoxes boxes_;
+    std::unique_ptr<services::ShopData> data_;
     app::RouteTable routes_;
     std::unique_ptr<app::Navigator> navigator_;
 };

@@ -76,7 +76,7 @@ private slots:
         model::Shop shop;
         shop.shopName = "بقالی";
         services::DorvBoxes::putShop(shop);
-        GlobalTask(store.userHolder, store.wareHolder, SplashFixture::quietSteps()).getInitData();
+        GlobalTask(store.userHolder, store.wareHolder, store.data(), SplashFixture::quietSteps()).getInitData();
         QCOMPARE(store.shops_.length(), std::size_t(1));
         QCOMPARE(store.userHolder.values().shopName, QString("بقالی"));
     }
@@ -89,7 +89,7 @@ private slots:
         auto steps = SplashFixture::quietSteps();
         steps.prepareSecureStore = [] { throw std::runtime_error("no credential store"); };
         QStringList recorded;
-        GlobalTask(store.userHolder, store.wareHolder, steps,
+        GlobalTask(store.userHolder, store.wareHolder, store.data(), steps,
                    [&](const QString& title, const std::exception_ptr&) { recorded << title; })
             .getInitData();
         QCOMPARE(recorded, (QStringList{"GlobalTask getInitData: secure store", "GlobalTask getInitData: shop record"}));

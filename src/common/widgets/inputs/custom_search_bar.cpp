@@ -11,12 +11,12 @@
 #include "app/shell/navigator.h"
 #include "app/shell/page.h"
 #include "common/widgets/material_icon.h"
+#include "services/ware_index.h"
 #include "custom_text_field.h"
 #include "discard.h"
 #include "drop_list_model.h"
 #include "enclosing_page.h"
 #include "text_controller.h"
-#include "ware_suggestions.h"
 
 namespace widgets {
 
@@ -139,9 +139,10 @@ void CustomSearchBar::build() {
 
 void CustomSearchBar::openCustomOrder() {
     app::Page* page = enclosingPage(this);
-    app::guard(page, QStringLiteral("CustomSearchBar - openCustomOrder error"), [page] {
+    app::guard(page, QStringLiteral("CustomSearchBar - openCustomOrder error"), [this, page] {
         if (!page || !page->navigator()) throw std::logic_error("the search bar is not on a page of the navigator");
-        page->navigator()->push(QString::fromLatin1(kSortRoute), allWares());
+        if (!params_.wares) throw std::logic_error("the search bar was given no wares to order");
+        page->navigator()->push(QString::fromLatin1(kSortRoute), params_.wares->all());
     });
 }
 

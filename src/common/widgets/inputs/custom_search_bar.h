@@ -13,6 +13,10 @@ namespace app {
 class ValueProvider;
 }
 
+namespace services {
+class WareIndex;
+}
+
 namespace widgets {
 
 class CustomTextField;
@@ -37,6 +41,7 @@ public:
         QStringList sortLabels{};
         std::vector<QWidget*> leading{};        // before the sort menu; the bar takes them
         app::ValueProvider* values = nullptr;   // the reverse-order flag
+        const services::WareIndex* wares = nullptr;  // what the custom order page orders
     };
 
     static constexpr const char* kCustomSort = "custom";
@@ -55,7 +60,7 @@ public:
     // The close button, when the bar shows one.
     QAbstractButton* closeButton() const { return close_; }
 
-    // Every ware of "ware_db", in key order, to the custom order page. A
+    // Every ware of the index, in key order, to the custom order page. A
     // failure is recorded and shown on the page.
     void openCustomOrder();
 

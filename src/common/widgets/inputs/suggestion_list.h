@@ -4,9 +4,11 @@
 #include <QListView>
 #include <QStyledItemDelegate>
 
-#include "ware_suggestions.h"
+#include "services/ware_index.h"
 
 namespace widgets {
+
+using services::WareList;
 
 // The suggested wares as rows of a list view, however many there are.
 class SuggestionModel final : public QAbstractListModel {

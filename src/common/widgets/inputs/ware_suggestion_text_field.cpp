@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "app/errors/error_handler.h"
-#include "common/widgets/controls/context_of.h"
 #include "custom_text_field.h"
 #include "floating_panel.h"
 #include "suggestion_list.h"
@@ -18,8 +16,8 @@ constexpr int kPanelInset = 4;
 
 }  // namespace
 
-WareSuggestionTextField::WareSuggestionTextField(Params params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)) {
+WareSuggestionTextField::WareSuggestionTextField(const services::WareIndex& wares, Params params, QWidget* parent)
+    : QWidget(parent), params_(std::move(params)), wares_(wares) {
     setLayoutDirection(Qt::RightToLeft);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -46,7 +44,7 @@ WareSuggestionTextField::~WareSuggestionTextField() {
     if (panel_) panel_->deleteLater();
 }
 
-const WareList& WareSuggestionTextField::suggestions() const { return list_->suggestions()->wares(); }
+const services::WareList& WareSuggestionTextField::suggestions() const { return list_->suggestions()->wares(); }
 
 FloatingPanel* WareSuggestionTextField::panel() const { return panel_; }
 
@@ -65,24 +63,12 @@ void WareSuggestionTextField::openPanel(int rows) {
 }
 
 void WareSuggestionTextField::suggest(const QString& text) {
-    WareList found;
-    try {
-        found = names_.suggestions(text);
-    } catch (...) {
-        recordFailure();
-    }
-    list_->suggestions()->setWares(std::move(found));
+    list_->suggestions()->setWares(wares_.withNameContaining(text));
     const int rows = list_->model()->rowCount();
     if (rows > 0)
         openPanel(rows);
     else if (panel_)
         panel_->close();
-}
-
-// Nothing to offer is shown then; the failure is kept for the error log.
-void WareSuggestionTextField::recordFailure() {
-    app::ErrorHandler::errorManger(contextOf(this), std::current_exception(),
-                                   {.title = QStringLiteral("WareSuggestionTextField - suggestions error")});
 }
 
 void WareSuggestionTextField::choose(int row) {
@@ -97,13 +83,6 @@ void WareSuggestionTextField::choose(int row) {
 
 bool WareSuggestionTextField::eventFilter(QObject* watched, QEvent* event) {
     if (watched != field_->editor()) return false;
-    if (event->type() == QEvent::FocusIn) {
-        try {
-            names_.refresh();
-        } catch (...) {
-            recordFailure();
-        }
-    }
     if (event->type() != QEvent::KeyPress || !isPanelOpen()) return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Down:

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "ware_suggestions.h"
+#include "services/ware_index.h"
 
 namespace widgets {
 
@@ -18,6 +18,7 @@ class TextController;
 // user types it offers the stored wares whose names contain the text
 // (compared without case and blanks), in a panel under the field; choosing
 // one puts its name into the field and hands the whole ware to the owner.
+// The wares come from the index it is given, which must outlive it.
 class WareSuggestionTextField final : public QWidget {
     Q_OBJECT
 public:
@@ -31,7 +32,7 @@ public:
     static constexpr int kWidth = 200;
     static constexpr int kPanelHeight = 200;  // the most; a short list is shorter
 
-    explicit WareSuggestionTextField(Params params, QWidget* parent = nullptr);
+    WareSuggestionTextField(const services::WareIndex& wares, Params params, QWidget* parent = nullptr);
     ~WareSuggestionTextField() override;
 
     CustomTextField* field() const { return field_; }
@@ -39,7 +40,7 @@ public:
     FloatingPanel* panel() const;
     SuggestionList* list() const;
     bool isPanelOpen() const;
-    const WareList& suggestions() const;
+    const services::WareList& suggestions() const;
 
     // The ware of that row becomes the choice: its name goes into the field,
     // the panel closes, the owner hears of it and the keyboard comes back.
@@ -50,12 +51,11 @@ protected:
 
 private:
     void suggest(const QString& text);
-    void recordFailure();
     void openPanel(int rows);
 
     Params params_;
     CustomTextField* field_;
-    WareNameIndex names_;
+    const services::WareIndex& wares_;
     QPointer<FloatingPanel> panel_;
     QPointer<SuggestionList> list_;
 };

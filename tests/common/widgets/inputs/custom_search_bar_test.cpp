@@ -11,11 +11,12 @@
 #include "common/widgets/inputs/drop_button.h"
 #include "common/widgets/inputs/drop_entry.h"
 #include "common/widgets/inputs/drop_list_model.h"
-#include "common/widgets/inputs/ware_suggestions.h"
 #include "input_test_support.h"
+#include "services/ware_index.h"
 #include "ware_store.h"
 
 using namespace widgets;
+using services::WareList;
 
 namespace {
 
@@ -112,6 +113,7 @@ private slots:
         store.put("b", "Red pen");
         store.put("a", "Blue Pen");
         store.put("c", "Eraser");
+        const services::WareIndex index(store.box());
 
         app::ValueProvider values;
         app::RouteTable routes;
@@ -122,7 +124,8 @@ private slots:
             bar = new CustomSearchBar({.sortValue = "custom",
                                        .sortValues = {"name", "custom"},
                                        .sortLabels = {"نام", "سفارشی"},
-                                       .values = &values});
+                                       .values = &values,
+                                       .wares = &index});
             column->addWidget(bar, 0, Qt::AlignTop);
             return page;
         });

@@ -5,7 +5,6 @@
 #include "common/widgets/inputs/drop_list_choice.h"
 #include "common/widgets/inputs/field_rules.h"
 #include "common/widgets/inputs/price_conversion.h"
-#include "common/widgets/inputs/ware_suggestions.h"
 
 using namespace widgets;
 
@@ -126,50 +125,6 @@ TEST(DropListChoice, NoItemsSelectNothing) {
     EXPECT_EQ(choice.selectedIndex(), std::nullopt);
     EXPECT_EQ(choice.shownLabel(), std::nullopt);
 }
-
-// ---------------------------------------------------------------- suggestions
-
-std::shared_ptr<const model::Ware> wareNamed(const char16_t* name) {
-    model::Ware ware;
-    ware.wareName = QString::fromUtf16(name).toStdString();
-    return std::make_shared<const model::Ware>(std::move(ware));
-}
-
-std::vector<std::string> names(const WareList& wares) {
-    std::vector<std::string> out;
-    for (const auto& ware : wares) out.push_back(ware->wareName.value_or("<none>"));
-    return out;
-}
-
-struct SuggestionCase {
-    const char* name;
-    const char16_t* typed;
-    std::vector<std::string> expected;
-};
-
-class WareSuggestions : public ::testing::TestWithParam<SuggestionCase> {};
-
-TEST_P(WareSuggestions, MatchWithoutCaseAndBlanksInTheGivenOrder) {
-    const WareList wares{wareNamed(u"Blue Pen"), wareNamed(u"Red pen"), wareNamed(u"کتاب\u200Cخانه"),
-                         wareNamed(u"کتابخانه"), std::make_shared<const model::Ware>()};
-    EXPECT_EQ(names(wareSuggestions(wares, QString::fromUtf16(GetParam().typed))), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WareSuggestions,
-    ::testing::Values(
-        SuggestionCase{"both_pens", u"pen", {"Blue Pen", "Red pen"}},
-        SuggestionCase{"upper_case", u"PEN", {"Blue Pen", "Red pen"}},
-        SuggestionCase{"blanks_left_out", u"bluep", {"Blue Pen"}},
-        SuggestionCase{"blanks_in_the_query", u"red  pen", {"Red pen"}},
-        SuggestionCase{"empty_text", u"", {}},
-        SuggestionCase{"blanks_only_match_every_ware",
-                       u"   ",
-                       {"Blue Pen", "Red pen", "کتاب\u200Cخانه", "کتابخانه", "<none>"}},
-        SuggestionCase{"half_space_kept", u"کتاب\u200Cخ", {"کتاب\u200Cخانه"}},
-        SuggestionCase{"no_half_space", u"کتابخ", {"کتابخانه"}},
-        SuggestionCase{"nothing_found", u"pencil", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- price field
 

@@ -213,15 +213,15 @@ QWidget* dropPage(const Language& language, DropListModel** plain, DropListModel
     return page(pick(language, "تنظیمات چاپ", "Print settings"), nullptr, card(content));
 }
 
-QWidget* suggestionPage(const Language& language, app::UserProvider& users, TextController& name,
-                        TextController& price, WareSuggestionTextField** field) {
+QWidget* suggestionPage(const Language& language, app::UserProvider& users, const services::WareIndex& wares,
+                        TextController& name, TextController& price, WareSuggestionTextField** field) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(18, 18, 18, 18);
     column->setSpacing(14);
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
-    *field = new WareSuggestionTextField({.controller = &name});
+    *field = new WareSuggestionTextField(wares, {.controller = &name});
     row->addWidget(*field, 0, Qt::AlignTop);
     price.setText(QStringLiteral("45000"));
     row->addWidget(new PriceTextField({.controller = &price, .label = pick(language, "قیمت", "Price"), .users = &users}),
@@ -244,6 +244,7 @@ int main(int argc, char** argv) {
                                  "خودکار آبی", "Black pencil HB", "Colour pencils, 12", "Pencil sharpener",
                                  "Pencil case", "Blue pen"};
     for (int i = 0; i < int(std::size(wares)); ++i) store.put(std::to_string(i), wares[i]);
+    const services::WareIndex index(store.box());
 
     app::UserProvider users;
     model::Shop shop;
@@ -297,7 +298,7 @@ int main(int argc, char** argv) {
             {
                 TextController name, price;
                 WareSuggestionTextField* field = nullptr;
-                std::unique_ptr<QWidget> bill(suggestionPage(language, users, name, price, &field));
+                std::unique_ptr<QWidget> bill(suggestionPage(language, users, index, name, price, &field));
                 bill->resize(width, 560);
                 showActive(*bill);
                 settle(60);

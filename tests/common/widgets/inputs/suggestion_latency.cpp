@@ -1,5 +1,6 @@
 // Measures how long one keystroke takes in the ware name field with 100,000
-// stored wares: the box read, the scan, the list model and the panel.
+// stored wares: the scan of the ware index, the list model and the panel;
+// and how long the index takes to build and to follow a change.
 // Usage: suggestion_latency   (offscreen or under xvfb-run)
 
 #include <QApplication>
@@ -36,16 +37,20 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kWares; ++i) store.put(std::to_string(i), wareName(i));
     std::printf("stored %d wares in %lld ms\n", kWares, static_cast<long long>(timer.elapsed()));
 
+    timer.restart();
+    const services::WareIndex index(store.box());
+    std::printf("ware index built in %lld ms\n", static_cast<long long>(timer.elapsed()));
+
     QWidget window;
     auto* column = new QVBoxLayout(&window);
-    auto* field = new WareSuggestionTextField({});
+    auto* field = new WareSuggestionTextField(index, {});
     column->addWidget(field, 0, Qt::AlignTop);
     window.resize(400, 400);
     QLineEdit* line = field->field()->lineEditor();
     timer.restart();
     showActive(window);
-    line->setFocus();  // entering the field makes the names ready
-    std::printf("field shown and entered, names made ready, in %lld ms\n", static_cast<long long>(timer.elapsed()));
+    line->setFocus();
+    std::printf("field shown and entered in %lld ms\n", static_cast<long long>(timer.elapsed()));
 
     // From every ware (one letter) down to a handful.
     const QString typed = QStringLiteral("pen 12");
@@ -57,10 +62,17 @@ int main(int argc, char** argv) {
                     field->suggestions().size(), static_cast<long long>(timer.elapsed()));
     }
     timer.restart();
-    for (int i = 0; i < 10; ++i) wareSuggestions(allWares(), QStringLiteral("pen"));
-    std::printf("box read and scan alone: %.1f ms\n", timer.elapsed() / 10.0);
+    for (int i = 0; i < 10; ++i) index.withNameContaining(QStringLiteral("pen"));
+    std::printf("index scan alone: %.1f ms\n", timer.elapsed() / 10.0);
     timer.restart();
-    for (int i = 0; i < 10; ++i) allWares();
-    std::printf("box read alone: %.1f ms\n", timer.elapsed() / 10.0);
+    for (int i = 0; i < 10; ++i) {
+        index.groups();
+        index.tags();
+    }
+    std::printf("groups and tags: %.3f ms\n", timer.elapsed() / 10.0);
+    timer.restart();
+    for (int i = 0; i < 1000; ++i) store.put(std::to_string(i), wareName(i + 1));
+    QApplication::processEvents();
+    std::printf("1000 renames stored and followed in %lld ms\n", static_cast<long long>(timer.elapsed()));
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "dorv/dorv_impl.h"
 #include "model/ware.h"
 #include "services/box_names.h"
+#include "services/record_box.h"
 #include "support/test_store.h"
 
 // The ware box, open in a folder of its own for as long as this lives.
@@ -21,6 +22,8 @@ public:
         ware.wareID = key;
         wares.put(key, std::make_shared<const model::Ware>(std::move(ware)));
     }
+
+    services::RecordBox<model::Ware> box() const { return services::RecordBox<model::Ware>(wares.shared()); }
 
     dorv::Box<model::Ware> wares;
 

@@ -26,10 +26,11 @@ struct ShownField {
         store.put("1", "Blue Pen");
         store.put("3", "کتاب\u200Cخانه");
         store.put("4", "Eraser");
-        field = new WareSuggestionTextField({.controller = &text,
-                                             .onSelected = [this](auto ware) { selected.push_back(ware); },
-                                             .maxLength = maxLength,
-                                             .onChanged = [this](const QString& t) { changed << t; }});
+        QCoreApplication::processEvents();  // the index hears of the wares in a later turn
+        field = new WareSuggestionTextField(index, {.controller = &text,
+                                                    .onSelected = [this](auto ware) { selected.push_back(ware); },
+                                                    .maxLength = maxLength,
+                                                    .onChanged = [this](const QString& t) { changed << t; }});
         auto* column = new QVBoxLayout(&window);
         column->addWidget(field, 0, Qt::AlignTop | Qt::AlignRight);
         other = new QLineEdit(&window);
@@ -41,6 +42,7 @@ struct ShownField {
     QLineEdit* line() const { return field->field()->lineEditor(); }
 
     WareStore store;
+    services::WareIndex index{store.box()};
     TextController text;
     QWidget window;
     WareSuggestionTextField* field;
@@ -125,7 +127,8 @@ private slots:
         QCoreApplication::processEvents();  // the store delivers its change events in a later turn
         typeText(shown.line(), "c");
         QCOMPARE(names(shown.field->suggestions()), (std::vector<std::string>{"Pencil"}));
-        shown.store.put("0", "Green pencil");  // one more ware: seen at once
+        shown.store.put("0", "Green pencil");  // one more ware
+        QCoreApplication::processEvents();
         typeText(shown.line(), "i");
         QCOMPARE(names(shown.field->suggestions()), (std::vector<std::string>{"Green pencil", "Pencil"}));
     }
