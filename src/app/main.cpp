@@ -20,6 +20,7 @@
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
 #include "screens/home_screen/home_routes.h"
+#include "screens/invoice_screen/invoice_routes.h"
 #include "screens/photo_screen/photo_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     image_editor::registerImageEditorRoute(routes);
     home::registerHomeRoutes(routes, home::HomeSetup{users, wares, data});
     photo::registerPhotoRoutes(routes);
+    invoice::registerInvoiceRoutes(routes, users);
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);
