@@ -10,6 +10,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/shell/navigator.h"
 #include "app/shell/page.h"
+#include "screens/ware_screen/ware_routes.h"
 #include "common/widgets/material_icon.h"
 #include "custom_text_field.h"
 #include "discard.h"
@@ -141,7 +142,7 @@ void CustomSearchBar::openCustomOrder() {
     app::Page* page = enclosingPage(this);
     app::guard(page, QStringLiteral("CustomSearchBar - openCustomOrder error"), [page] {
         if (!page || !page->navigator()) throw std::logic_error("the search bar is not on a page of the navigator");
-        page->navigator()->push(QString::fromLatin1(kSortRoute), allWares());
+        page->navigator()->push(ware::kSortWareRoute, allWares());
     });
 }
 
