@@ -16,7 +16,7 @@
 #include "app/startup/root_window.h"
 #include "app/startup/store_startup.h"
 #include "app/theme/theme.h"
-#include "common/image/editor/image_editor_route.h"
+#include "common/image/editor/image_editor_routes.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
 #include "screens/home_screen/home_routes.h"
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
 
     app::RootWindow window(routes);
     widgets::OverlayHost::setRootWindow(&window);
-    window.navigator().push(app::RouteTable::kSplash);
+    window.navigator().push(app::kSplashRoute);
     window.show();
     return application.exec();
 }

@@ -6,6 +6,7 @@
 
 #include "app/shell/navigator.h"
 #include "app/shell/page.h"
+#include "common/image/editor/image_editor_routes.h"
 
 namespace imaging {
 
@@ -26,10 +27,9 @@ ImageEditorLauncher editorThroughNavigator() {
             done(std::nullopt);
             return;
         }
-        navigator->push(QString::fromLatin1(kImageEditorRoute), imagePath,
-                        [done = std::move(done)](const app::RouteResult& result) {
-                            const QString* edited = std::any_cast<QString>(&result);
-                            done(edited && !edited->isEmpty() ? std::optional(*edited) : std::nullopt);
+        navigator->push(image_editor::kImageEditorRoute, imagePath,
+                        [done = std::move(done)](const std::optional<QString>& edited) {
+                            done(edited && !edited->isEmpty() ? edited : std::nullopt);
                         });
     };
 }

@@ -26,10 +26,6 @@ qint64 currentMilliseconds();
 using EditorDone = std::function<void(const std::optional<QString>& editedPath)>;
 using ImageEditorLauncher = std::function<void(QWidget* context, const QString& imagePath, EditorDone done)>;
 
-// The route of the image editor page: a QString argument (the picture's
-// path), a QString result (the edited file's path) or none.
-inline constexpr const char* kImageEditorRoute = "/image-editor-screen";
-
 // The application's launcher: the editor page, pushed onto the navigator of
 // the page that holds `context`.
 ImageEditorLauncher editorThroughNavigator();

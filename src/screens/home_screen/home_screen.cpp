@@ -33,7 +33,7 @@ constexpr int kBottomSpace = 70;
 }  // namespace
 
 HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteTable& routes, QWidget* parent)
-    : app::Page(kHomeRoute, parent),
+    : app::Page(kHomeRoute.name(), parent),
       setup_(std::move(setup)),
       routes_(routes),
       shownLanguage_(app::AppLocalizations::current().language()) {
@@ -110,10 +110,9 @@ QWidget* HomeScreen::listColumn() {
 
 void HomeScreen::openCard(int index) {
     app::guard(this, QStringLiteral("HomeScreen - onTapFunction error"), [this, index] {
-        const QString route = kPageRoutes.at(index);
+        const app::PlainRoute route = kPageRoutes.at(index);
         onTapFunction(index, [this, route] {
-            if (app::Navigator* navigator = this->navigator())
-                app::goTo(*navigator, setup_->users, route, {}, true);
+            if (app::Navigator* navigator = this->navigator()) app::goTo(*navigator, setup_->users, route, true);
         });
     });
 }
@@ -131,7 +130,8 @@ bool HomeScreen::isPanelShown() const { return panelHolder_->isVisibleTo(this); 
 void HomeScreen::followWidth() {
     const bool wide = common::screenType(window()->width()) == common::ScreenType::desktop;
     panelHolder_->setVisible(wide);
-    if (wide && sidePanel_->route() != kPageRoutes.at(selectedIndex_)) sidePanel_->showRoute(kPageRoutes.at(selectedIndex_));
+    const app::PlainRoute chosen = kPageRoutes.at(selectedIndex_);
+    if (wide && sidePanel_->route() != chosen.name()) sidePanel_->showRoute(chosen);
 }
 
 void HomeScreen::resizeEvent(QResizeEvent* event) {

@@ -16,6 +16,10 @@
 #include "common/widgets/over_cage.h"
 #include "elided_label.h"
 #include "round_icon_button.h"
+#include "screens/backup_screen/backup_routes.h"
+#include "screens/notice_screen/notice_routes.h"
+#include "screens/settings_screen/settings_routes.h"
+#include "screens/user_screen/user_routes.h"
 #include "services/notice_tools.h"
 
 namespace side_bar {
@@ -55,7 +59,7 @@ SideBarPanel::SideBarPanel(const app::UserProvider& users, const services::Boxes
     notices_->setAccessibleName(app::AppLocalizations::current().notifications());
     const bool unseen = services::NoticeTools::checkNewNotifications(boxes);
     badge_ = new widgets::OverCage(notices_, unseen, this);
-    connect(notices_, &QToolButton::clicked, this, [this] { open(kNoticesRoute, false); });
+    connect(notices_, &QToolButton::clicked, this, [this] { open(notice::kNoticeRoute, false); });
 
     shopName_ = new ElidedLabel(this);
     shopName_->setObjectName(QStringLiteral("sideBarShopName"));
@@ -69,34 +73,34 @@ SideBarPanel::SideBarPanel(const app::UserProvider& users, const services::Boxes
     column->setContentsMargins(0, avatar_->sizeHint().height() + kEntriesGap, 0, 0);
     column->setSpacing(0);
     const auto& texts = app::AppLocalizations::current();
-    column->addWidget(addEntry(texts.backupAndShare(), QStringLiteral("backup"), QStringLiteral("backup-screen"), true));
-    column->addWidget(addEntry(texts.shopDetail(), QStringLiteral("storefront"), QStringLiteral("/ShopInfoScreen"), true));
-    column->addWidget(addEntry(QStringLiteral("کاربران"), QStringLiteral("people"), QStringLiteral("/user-list-screen"),
+    column->addWidget(addEntry(texts.backupAndShare(), QStringLiteral("backup"), backup::kBackupRoute, true));
+    column->addWidget(addEntry(texts.shopDetail(), QStringLiteral("storefront"), settings::kShopInfoRoute, true));
+    column->addWidget(addEntry(QStringLiteral("کاربران"), QStringLiteral("people"), user::kUserListRoute,
                                true, false, 17));
-    column->addWidget(addEntry(texts.notifications(), QStringLiteral("notifications_active"), kNoticesRoute, false,
+    column->addWidget(addEntry(texts.notifications(), QStringLiteral("notifications_active"), notice::kNoticeRoute, false,
                                unseen));
-    column->addWidget(addEntry(texts.settings(), QStringLiteral("settings"), QStringLiteral("/SettingScreen"), true));
+    column->addWidget(addEntry(texts.settings(), QStringLiteral("settings"), settings::kSettingRoute, true));
     column->addStretch();
 
     connect(&users_, &app::StateHolder::changed, this, &SideBarPanel::refresh);
     refresh();
 }
 
-BarButton* SideBarPanel::addEntry(const QString& title, const QString& icon, const QString& route,
+BarButton* SideBarPanel::addEntry(const QString& title, const QString& icon, const app::PlainRoute& route,
                                   bool withRoleCheck, bool badge, std::optional<int> iconSize) {
     auto* entry = new BarButton(
         {.title = title, .icon = icon, .onTap = [this, route, withRoleCheck] { open(route, withRoleCheck); },
          .badge = badge, .iconSize = iconSize},
         this);
-    entry->setObjectName(route);
+    entry->setObjectName(route.name());
     entries_.append(entry);
     return entry;
 }
 
-void SideBarPanel::open(const QString& route, bool withRoleCheck) {
+void SideBarPanel::open(const app::PlainRoute& route, bool withRoleCheck) {
     app::guard(&page_, QStringLiteral("SideBarPanel - open error"), [&] {
         if (app::Navigator* navigator = page_.navigator())
-            app::goTo(*navigator, users_, route, {}, withRoleCheck);
+            app::goTo(*navigator, users_, route, withRoleCheck);
     });
 }
 

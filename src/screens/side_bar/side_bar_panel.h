@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/shell/route.h"
+
 namespace app {
 class Page;
 class UserProvider;
@@ -41,8 +43,6 @@ public:
     static constexpr int kBandHeight = 150;
     static constexpr qreal kCornerRadius = 25;
 
-    inline static const QString kNoticesRoute = QStringLiteral("/notification-screen");
-
     // Acts for `page`: opens routes through its navigator and records
     // failures on it. `onBack` closes the drawer.
     SideBarPanel(const app::UserProvider& users, const services::Boxes& boxes, app::Page& page,
@@ -68,8 +68,8 @@ protected:
 private:
     void refresh();
     void placeHeader();
-    void open(const QString& route, bool withRoleCheck);
-    BarButton* addEntry(const QString& title, const QString& icon, const QString& route, bool withRoleCheck,
+    void open(const app::PlainRoute& route, bool withRoleCheck);
+    BarButton* addEntry(const QString& title, const QString& icon, const app::PlainRoute& route, bool withRoleCheck,
                         bool badge = false, std::optional<int> iconSize = std::nullopt);
 
     const app::UserProvider& users_;

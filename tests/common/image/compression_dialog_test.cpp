@@ -5,6 +5,7 @@
 
 #include "app/shell/navigator.h"
 #include "common/image/comparison_pane.h"
+#include "common/image/editor/image_editor_routes.h"
 #include "common/image/image_compression_card.h"
 #include "common/image/image_compression_dialog.h"
 #include "common/image/image_compressor.h"
@@ -14,6 +15,7 @@
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar_queue.h"
 #include "image_test_support.h"
+#include "screens/ware_screen/ware_routes.h"
 
 using namespace imaging;
 using namespace imaging_test;
@@ -73,7 +75,7 @@ void type(QWidget* field, const QString& text) {
 // tells it.
 class StubEditorPage final : public app::Page {
 public:
-    explicit StubEditorPage(QString path) : Page(kImageEditorRoute), path(std::move(path)) {}
+    explicit StubEditorPage(QString path) : Page(image_editor::kImageEditorRoute.name()), path(std::move(path)) {}
     void finish(app::RouteResult result) { closePage(std::move(result)); }
     QString path;
 };
@@ -329,13 +331,12 @@ private slots:
         const QString picture = folder.picture("tea.png", {400, 300});
         BugBox bugs;
         app::RouteTable routes;
-        routes.add("/addWareScreen", [](const app::RouteArgument&) { return std::make_unique<app::Page>("/addWareScreen"); });
-        routes.add(kImageEditorRoute, [](const app::RouteArgument& argument) {
-            return std::make_unique<StubEditorPage>(app::requiredArgument<QString>(argument, kImageEditorRoute));
-        });
+        routes.add(ware::kAddWareRoute, [](const auto&) { return std::make_unique<app::Page>(ware::kAddWareRoute.name()); });
+        routes.add(image_editor::kImageEditorRoute,
+                   [](const QString& path) { return std::make_unique<StubEditorPage>(path); });
         app::Navigator navigator(routes);
         navigator.resize(700, 800);
-        navigator.push("/addWareScreen");
+        navigator.push(ware::kAddWareRoute);
         navigator.setVisible(true);
         QVERIFY(QTest::qWaitForWindowExposed(&navigator));
         app::Page* owner = navigator.currentPage();

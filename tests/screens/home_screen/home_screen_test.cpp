@@ -16,6 +16,7 @@
 #include "screens/home_screen/home_top_bar.h"
 #include "screens/home_screen/side_page_panel.h"
 #include "screens/home_screen/tour_overlay.h"
+#include "screens/settings_screen/settings_routes.h"
 #include "screens/side_bar/round_icon_button.h"
 
 using home::HomeScreen;
@@ -137,11 +138,11 @@ private slots:
     void narrowTapsOpenTheListWithTheRoleCheck_data() {
         QTest::addColumn<int>("index");
         for (int index = 0; index < int(home::kPageRoutes.size()); ++index)
-            QTest::newRow(qPrintable(home::kPageRoutes[index])) << index;
+            QTest::newRow(home::kPageRoutes[index].latin1()) << index;
     }
     void narrowTapsOpenTheListWithTheRoleCheck() {
         QFETCH(int, index);
-        const QString route = home::kPageRoutes[index];
+        const QString route = home::kPageRoutes[index].name();
         {
             HomeFixture store;
             HomeScreen& page = store.open(499);
@@ -180,7 +181,7 @@ private slots:
             QVERIFY(tour->holeRect().contains(
                 QRectF(page.cards()->tourTarget("customers-key")->mapTo(&page, QPoint()), QSizeF(10, 10))));
 
-            store.navigator().push("/SettingScreen");
+            store.navigator().push(settings::kSettingRoute);
             store.navigator().pop();
             HomeFixture again;
             HomeScreen& second = again.open(700, [&] {

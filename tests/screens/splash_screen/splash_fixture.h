@@ -6,7 +6,9 @@
 #include "app/provider/ware_provider.h"
 #include "app/shell/navigator.h"
 #include "dorv/dorv_impl.h"
+#include "screens/home_screen/home_routes.h"
 #include "screens/splash_screen/splash_routes.h"
+#include "screens/user_screen/user_routes.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
 #include "services/shop_data.h"
@@ -47,10 +49,10 @@ public:
     }
 
     // Starts the application's routes at the given one, in a shown window.
-    app::Navigator& open(const splash::SplashSetup& with, const QString& route) {
+    app::Navigator& open(const splash::SplashSetup& with, const app::PlainRoute& route) {
         splash::registerSplashRoutes(routes_, with);
-        for (const char* other : {splash::kLoginRoute, splash::kHomeRoute})
-            routes_.add(other, [other](const app::RouteArgument&) { return std::make_unique<app::Page>(other); });
+        for (const app::Route<>& other : {user::kChooseUserRoute, home::kHomeRoute})
+            routes_.add(other, [other] { return std::make_unique<app::Page>(other.name()); });
         navigator_ = std::make_unique<app::Navigator>(routes_);
         navigator_->resize(450, 800);
         navigator_->push(route);

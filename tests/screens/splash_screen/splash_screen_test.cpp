@@ -49,7 +49,7 @@ private slots:
         }
         if (tutorialSeen) store.preference().write(true);
 
-        app::Navigator& navigator = store.open(store.setup(), "/splash-screen");
+        app::Navigator& navigator = store.open(store.setup(), app::kSplashRoute);
         QTRY_COMPARE(currentRoute(navigator), expected);
         QCOMPARE(navigator.depth(), 1);  // nothing to go back to
         QCOMPARE(store.preference().read(), std::optional<bool>(tutorialSeen));
@@ -60,7 +60,7 @@ private slots:
         int backgroundStarts = 0;
         auto steps = SplashFixture::quietSteps();
         steps.startBackgroundWork = [&] { ++backgroundStarts; };
-        app::Navigator& navigator = store.open(store.setup(steps), "/splash-screen");
+        app::Navigator& navigator = store.open(store.setup(steps), app::kSplashRoute);
         QTRY_COMPARE(currentRoute(navigator), QString("StartupSlider"));
 
         QCOMPARE(store.shops_.keys(), std::vector<dorv::Key>{dorv::Key(0)});
@@ -102,7 +102,7 @@ private slots:
         store.preference().write(true);
         auto steps = SplashFixture::quietSteps();
         steps.prepareSecureStore = [] { throw std::runtime_error("no credential store"); };
-        app::Navigator& navigator = store.open(store.setup(steps), "/splash-screen");
+        app::Navigator& navigator = store.open(store.setup(steps), app::kSplashRoute);
         QTRY_COMPARE(currentRoute(navigator), QString("/homeScreen"));
         QCOMPARE(store.bugs_.length(), std::size_t(1));
         QCOMPARE(store.bugs_.getAt(0)->title, std::optional<std::string>("GlobalTask getInitData: secure store"));
@@ -119,7 +119,7 @@ private slots:
         QFETCH(QString, expected);
         SplashFixture store;
         for (int i = 0; i < operators; ++i) store.addOperator("op-" + std::to_string(i));
-        app::Navigator& navigator = store.open(store.setup(), "StartupSlider");
+        app::Navigator& navigator = store.open(store.setup(), splash::kSliderRoute);
         auto* slider = qobject_cast<splash::StartupSlider*>(navigator.currentPage());
         QVERIFY(slider);
 
@@ -155,7 +155,7 @@ private slots:
     void aDragTurnsTheSlideTheReadingWay() {
         SplashFixture store;
         qApp->setLayoutDirection(Qt::RightToLeft);
-        app::Navigator& navigator = store.open(store.setup(), "StartupSlider");
+        app::Navigator& navigator = store.open(store.setup(), splash::kSliderRoute);
         auto* slider = qobject_cast<splash::StartupSlider*>(navigator.currentPage());
         auto* slides = slider->findChild<QStackedWidget*>();
         const QPoint middle = slides->rect().center();

@@ -16,6 +16,7 @@
 #include "common/widgets/c_text.h"
 #include "common/widgets/material_icon.h"
 #include "editor_theme.h"
+#include "image_editor_routes.h"
 #include "image_editor_view.h"
 
 namespace image_editor {
@@ -46,7 +47,7 @@ protected:
 }  // namespace
 
 ImageEditorScreen::ImageEditorScreen(QString imagePath, imaging::Clock clock, QWidget* parent)
-    : app::Page(QString::fromLatin1(imaging::kImageEditorRoute), parent), imagePath_(std::move(imagePath)), clock_(std::move(clock)) {
+    : app::Page(kImageEditorRoute.name(), parent), imagePath_(std::move(imagePath)), clock_(std::move(clock)) {
     stack_ = new QStackedLayout(this);
     editorPage_ = makeEditorPage();
     savingPage_ = makeSavingPage();

@@ -10,6 +10,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/shell/navigator.h"
 #include "app/shell/page.h"
+#include "screens/ware_screen/ware_routes.h"
 #include "common/widgets/material_icon.h"
 #include "services/ware_index.h"
 #include "custom_text_field.h"
@@ -142,7 +143,7 @@ void CustomSearchBar::openCustomOrder() {
     app::guard(page, QStringLiteral("CustomSearchBar - openCustomOrder error"), [this, page] {
         if (!page || !page->navigator()) throw std::logic_error("the search bar is not on a page of the navigator");
         if (!params_.wares) throw std::logic_error("the search bar was given no wares to order");
-        page->navigator()->push(QString::fromLatin1(kSortRoute), params_.wares->all());
+        page->navigator()->push(ware::kSortWareRoute, params_.wares->all());
     });
 }
 

@@ -45,7 +45,6 @@ public:
     };
 
     static constexpr const char* kCustomSort = "custom";
-    static constexpr const char* kSortRoute = "/sort-ware-screen";
 
     explicit CustomSearchBar(Params params, QWidget* parent = nullptr);
 

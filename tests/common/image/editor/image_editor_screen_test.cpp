@@ -7,9 +7,10 @@
 #include <QtTest>
 
 #include "app/qt_executor.h"
+#include "app/shell/navigator.h"
 #include "common/image/editor/editor_tool.h"
 #include "common/image/editor/filter_tool.h"
-#include "common/image/editor/image_editor_route.h"
+#include "common/image/editor/image_editor_routes.h"
 #include "common/image/editor/image_editor_view.h"
 #include "common/widgets/modal_card.h"
 #include "common/widgets/overlay_host.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr qint64 kNow = 1700000000123;
 const QString kEditedName = QStringLiteral("edited_1700000000123.jpg");
+constexpr app::Route<> kFirst{"/first"};
 
 // A picture in a folder of its own, the error box open, and a window whose
 // navigator has a first page to come back to.
@@ -37,12 +39,11 @@ public:
         QImage picture(120, 80, QImage::Format_RGB32);
         picture.fill(QColor(40, 120, 200));
         picture.save(picturePath(), "JPG");
-        routes_.add(QStringLiteral("/first"),
-                    [](const app::RouteArgument&) { return std::make_unique<app::Page>(QStringLiteral("/first")); });
+        routes_.add(kFirst, [] { return std::make_unique<app::Page>(kFirst.name()); });
         registerImageEditorRoute(routes_, [] { return kNow; });
         navigator = std::make_unique<app::Navigator>(routes_);
         navigator->resize(700, 800);
-        navigator->push(QStringLiteral("/first"));
+        navigator->push(kFirst);
         navigator->setVisible(true);
         widgets::OverlayHost::setRootWindow(navigator.get());
     }
@@ -219,11 +220,6 @@ private slots:
         QCOMPARE(fixture.results.front(), std::nullopt);
     }
 
-    void theRouteRefusesAnArgumentThatIsNoText() {
-        EditorFixture fixture;
-        fixture.navigator->push(QString::fromLatin1(imaging::kImageEditorRoute), 42);
-        QVERIFY(!fixture.page());
-    }
 };
 
 QTEST_MAIN(ImageEditorScreenTest)

@@ -12,6 +12,7 @@
 #include "common/widgets/inputs/drop_entry.h"
 #include "common/widgets/inputs/drop_list_model.h"
 #include "input_test_support.h"
+#include "screens/ware_screen/ware_routes.h"
 #include "services/ware_index.h"
 #include "ware_store.h"
 
@@ -24,7 +25,7 @@ namespace {
 // was opened with.
 class OrderPage final : public app::Page {
 public:
-    explicit OrderPage(WareList wares) : Page(CustomSearchBar::kSortRoute), wares(std::move(wares)) {}
+    explicit OrderPage(WareList wares) : Page(ware::kSortWareRoute.name()), wares(std::move(wares)) {}
     WareList wares;
 };
 
@@ -118,8 +119,8 @@ private slots:
         app::ValueProvider values;
         app::RouteTable routes;
         CustomSearchBar* bar = nullptr;
-        routes.add("/wareListScreen", [&](const app::RouteArgument&) {
-            auto page = std::make_unique<app::Page>("/wareListScreen");
+        routes.add(ware::kWareListRoute, [&](const auto&) {
+            auto page = std::make_unique<app::Page>(ware::kWareListRoute.name());
             auto* column = new QVBoxLayout(page.get());
             bar = new CustomSearchBar({.sortValue = "custom",
                                        .sortValues = {"name", "custom"},
@@ -129,11 +130,9 @@ private slots:
             column->addWidget(bar, 0, Qt::AlignTop);
             return page;
         });
-        routes.add(CustomSearchBar::kSortRoute, [](const app::RouteArgument& argument) {
-            return std::make_unique<OrderPage>(app::requiredArgument<WareList>(argument, CustomSearchBar::kSortRoute));
-        });
+        routes.add(ware::kSortWareRoute, [](const WareList& wares) { return std::make_unique<OrderPage>(wares); });
         app::Navigator navigator(routes);
-        navigator.push("/wareListScreen");
+        navigator.push(ware::kWareListRoute);
         navigator.resize(700, 500);
         showActive(navigator);
 
