@@ -17,7 +17,7 @@
 #include "screens/home_screen/side_page_panel.h"
 #include "screens/home_screen/tour_overlay.h"
 #include "screens/settings_screen/settings_routes.h"
-#include "screens/side_bar/round_icon_button.h"
+#include "common/widgets/controls/round_icon_button.h"
 
 using home::HomeScreen;
 

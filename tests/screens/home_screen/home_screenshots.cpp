@@ -12,7 +12,7 @@
 #include "screens/home_screen/guide_button.h"
 #include "screens/home_screen/home_cards.h"
 #include "screens/home_screen/tour_overlay.h"
-#include "screens/side_bar/side_bar_drawer.h"
+#include "screens/home_screen/side_bar/side_bar_drawer.h"
 #include "support/screenshot_kit.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ware_suggestions.h"
+#include "common/widgets/inputs/ware_suggestions.h"
 
 #include "dorv/box_listenable.h"
 #include "services/dorv_boxes.h"
