@@ -18,7 +18,7 @@ const QColor kScrim(0, 0, 0, 138);  // black at 54 %
 }  // namespace
 
 SideBarDrawer::SideBarDrawer(const app::UserProvider& users, app::Page& page)
-    : QWidget(&page), users_(users), page_(page), scroll_(new QScrollArea(this)) {
+    : CoveringLayer(&page), users_(users), page_(page), scroll_(new QScrollArea(this)) {
     setObjectName(QStringLiteral("sideBarDrawer"));
     setFocusPolicy(Qt::StrongFocus);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -28,29 +28,22 @@ SideBarDrawer::SideBarDrawer(const app::UserProvider& users, app::Page& page)
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->setFocusPolicy(Qt::NoFocus);
     hide();
-    page.installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        // The page under the scrim takes no keyboard while the drawer is open.
-        if (isOpen() && now && now != this && !isAncestorOf(now) && page_.isAncestorOf(now)) setFocus();
         if (isOpen() && now && panel_->isAncestorOf(now)) scroll_->ensureWidgetVisible(now);
     });
 }
 
 void SideBarDrawer::openDrawer() {
     if (isOpen()) return;
-    previousFocus_ = window()->focusWidget();
     makePanel();
-    show();
-    raise();
-    setFocus(Qt::PopupFocusReason);
+    cover();
 }
 
 void SideBarDrawer::closeDrawer() {
     if (!isOpen()) return;
-    hide();
+    uncover();
     delete scroll_->takeWidget();
     panel_ = nullptr;
-    if (previousFocus_) previousFocus_->setFocus(Qt::PopupFocusReason);
 }
 
 void SideBarDrawer::rebuild() {
@@ -97,20 +90,13 @@ void SideBarDrawer::place() {
 
 bool SideBarDrawer::event(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange) place();
-    // A page's own Escape shortcut must not fire under the drawer.
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
+    return CoveringLayer::event(event);
 }
 
-bool SideBarDrawer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &page_ && event->type() == QEvent::Resize && isOpen()) {
-        place();
-        freeze();
-    }
-    return QWidget::eventFilter(watched, event);
+void SideBarDrawer::coveredResized() {
+    if (!isOpen()) return;
+    place();
+    freeze();
 }
 
 void SideBarDrawer::paintEvent(QPaintEvent*) {
@@ -128,22 +114,9 @@ void SideBarDrawer::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) closeDrawer();
 }
 
-QList<QWidget*> SideBarDrawer::focusChain() const {
-    QList<QWidget*> chain;
-    if (!panel_) return chain;
-    for (QWidget* w = panel_->nextInFocusChain(); w && w != panel_; w = w->nextInFocusChain())
-        if (panel_->isAncestorOf(w) && w->isVisibleTo(panel_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-            chain << w;
-    return chain;
-}
-
+// Tab stays among the panel's controls.
 bool SideBarDrawer::focusNextPrevChild(bool next) {
-    const QList<QWidget*> chain = focusChain();
-    if (chain.isEmpty()) return true;
-    const qsizetype count = chain.size();
-    const qsizetype at = chain.indexOf(window()->focusWidget());
-    const qsizetype target = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
-    chain[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (panel_) widgets::cycleFocusWithin(panel_, next);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPointer>
-#include <QWidget>
+
+#include "common/widgets/covering_layer.h"
 
 class QScrollArea;
 
@@ -19,7 +19,7 @@ class SideBarPanel;
 // and the panel at the top of the reading side (top right in a right-to-left
 // page), scrolling when the window is lower than the panel. A tap on the
 // scrim or Escape closes it; while it is open the keyboard stays inside it.
-class SideBarDrawer final : public QWidget {
+class SideBarDrawer final : public widgets::CoveringLayer {
     Q_OBJECT
 public:
     static constexpr qreal kFrostSigma = 10;
@@ -35,8 +35,9 @@ public:
     void rebuild();
 
 protected:
+    bool holdsKeyboard() const override { return isOpen(); }
+    void coveredResized() override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,13 +47,11 @@ private:
     void makePanel();
     void place();
     void freeze();
-    QList<QWidget*> focusChain() const;
 
     const app::UserProvider& users_;
     app::Page& page_;
     QScrollArea* scroll_;
     SideBarPanel* panel_ = nullptr;
-    QPointer<QWidget> previousFocus_;
 };
 
 }  // namespace side_bar
