@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "app/provider/user_provider.h"
 #include "page_kit/inputs/amount_input.h"
 #include "page_kit/inputs/drop_list_choice.h"
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{"a_lone_zero_stays", u"0", 1, 0, shown(u"0", 1)},
         AmountCase{"a_point_first_gets_a_zero", u".", 1, 2, shown(u"0.", 2)},
         AmountCase{"minus_dropped", u"-5", 2, 0, shown(u"5", 1)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 TEST(NormalizeNumberText, PersianAndArabicDigitsAndTheDecimalSeparatorBecomeAscii) {
     EXPECT_EQ(normalizeNumberText(u"۱۲٫۵ و ٣"), QString::fromUtf16(u"12.5 و 3"));
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         SuggestionCase{"half_space_kept", u"کتاب\u200Cخ", {"کتاب\u200Cخانه"}},
         SuggestionCase{"no_half_space", u"کتابخ", {"کتابخانه"}},
         SuggestionCase{"nothing_found", u"pencil", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 // ---------------------------------------------------------------- price field
 
@@ -220,6 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"empty_text_is_zero", "IRR", "IRT", false, kRialRate, u"", QStringLiteral("۰ تومان")},
         ConversionCase{"a_lone_point_is_zero", "USD", "IRT", false, model::RateMap{{"USD", 600000.0}}, u".",
                        QStringLiteral("۰ تومان")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "page_kit/pictures/holders/image_list_tools.h"
 
 using imaging::ImageListTools;
@@ -41,6 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {.newMainImagePath = "E", .newImageList = QStringList{"E", "A", "E"}, .deletedImagePath = "B"}},
         ListCase{"edit_in_place_deletes_nothing", ImageListTools::edit(abc, "B", "B"),
                  {.newMainImagePath = "B", .newImageList = abc, .deletedImagePath = std::nullopt}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 }  // namespace

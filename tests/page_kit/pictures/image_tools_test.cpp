@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "support/case_names.h"
 #include "page_kit/pictures/compression_settings.h"
 #include "page_kit/pictures/image_compressor.h"
 #include "page_kit/pictures/image_files.h"
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"one_side_over", {1000, 100}, {800, 600}, {800, 80}},
                       FitCase{"thin_strip_keeps_a_pixel", {2000, 2}, {10, 10}, {10, 1}},
                       FitCase{"box_of_one_pixel", {50, 50}, {1, 1}, {1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    case_names::ByName());
 
 TEST(Compression, QualityIsCutToItsBoundsAndShowsInTheSize) {
     const QByteArray picture = encode(texture({300, 300}), "PNG");
@@ -92,6 +93,7 @@ TEST(Compression, BytesThatHoldNoPictureFail) {
 }
 
 struct DimensionCase {
+    const char* name;
     const char* text;
     std::optional<int> expected;
 };
@@ -103,13 +105,19 @@ TEST_P(Dimension, ReadsWholeNumbersAboveZeroInAnyDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Dimension,
-                         ::testing::Values(DimensionCase{"1200", 1200}, DimensionCase{"۱۲۰۰", 1200},
-                                           DimensionCase{"١٢٠٠", 1200}, DimensionCase{" 640 ", 640},
-                                           DimensionCase{"1", 1}, DimensionCase{"", std::nullopt},
-                                           DimensionCase{"0", std::nullopt}, DimensionCase{"-5", std::nullopt},
-                                           DimensionCase{"+5", std::nullopt}, DimensionCase{"12a", std::nullopt},
-                                           DimensionCase{"1.5", std::nullopt},
-                                           DimensionCase{"99999999999", std::nullopt}));
+                         ::testing::Values(DimensionCase{"latin_digits", "1200", 1200},
+                                           DimensionCase{"persian_digits", "۱۲۰۰", 1200},
+                                           DimensionCase{"arabic_indic_digits", "١٢٠٠", 1200},
+                                           DimensionCase{"blanks_around", " 640 ", 640},
+                                           DimensionCase{"one", "1", 1},
+                                           DimensionCase{"empty", "", std::nullopt},
+                                           DimensionCase{"zero", "0", std::nullopt},
+                                           DimensionCase{"negative", "-5", std::nullopt},
+                                           DimensionCase{"plus_sign", "+5", std::nullopt},
+                                           DimensionCase{"letter_after", "12a", std::nullopt},
+                                           DimensionCase{"fraction", "1.5", std::nullopt},
+                                           DimensionCase{"beyond_a_whole_number", "99999999999", std::nullopt}),
+    case_names::ByName());
 
 TEST(FileSize, ShowsBytesKilobytesAndMegabytes) {
     const std::pair<qint64, const char*> cases[] = {

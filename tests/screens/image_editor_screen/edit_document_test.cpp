@@ -1,3 +1,4 @@
+#include "support/case_names.h"
 #include "screens/image_editor_screen/edit_document.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  QColor(255, 255, 255), [](QColor c) { return near(c, QColor(217, 217, 217)); }},
                       ColourCase{"a mid grey is steady under hue", Adjustment{with(AdjustmentKind::hue, 0.4)},
                                  QColor(90, 90, 90), [](QColor c) { return near(c, QColor(90, 90, 90), 1); }}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    case_names::ByName());
 
 TEST(ColourOperation, ChannelsClampInsteadOfWrapping) {
     const QColor out =
@@ -167,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{32, 30}, {10, 24}}},
         DrawCase{
             "dashed line leaves gaps", stroke(StrokeShape::dashedLine, {{0, 20}, {40, 20}}, 2), {{1, 20}}, {{6, 20}}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    case_names::ByName());
 
 TEST(TextAndStickers, DrawWithinTheirBoundsAroundTheirCentre) {
     const TextLayer text{QStringLiteral("سلام"), Qt::yellow, Qt::AlignHCenter, {50, 30}, 20};
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    Transform{.crop = QRectF(100, 100, 5, 5)},
                                    {40, 20},
                                    {0, 0}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    case_names::ByName());
 
 TEST(Geometry, LaterOperationsWorkOnTheCroppedPicture) {
     EditDocument document(quadrants({40, 20}));

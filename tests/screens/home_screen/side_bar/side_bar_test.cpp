@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../home_fixture.h"
+#include "../home_page.h"
 #include "app/l10n/app_localizations.h"
 #include "common/widgets/modal_card.h"
 #include "common/widgets/over_cage.h"
@@ -57,8 +57,8 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QStringList, titles);
         app::AppLocalizations::setLocale(locale);
-        HomeFixture store;
-        SideBarPanel& panel = openSideBar(store.open(700));
+        ScreenFixture store;
+        SideBarPanel& panel = openSideBar(openHome(store, 700));
         QStringList shown, icons;
         for (const auto* entry : panel.entries()) {
             shown << entry->text();
@@ -84,14 +84,14 @@ private slots:
         QFETCH(QString, route);
         QFETCH(bool, checked);
         {  // allowed: the page opens
-            HomeFixture store;
-            entry(openSideBar(store.open(700)), route)->click();
+            ScreenFixture store;
+            entry(openSideBar(openHome(store, 700)), route)->click();
             QCOMPARE(store.currentRoute(), route);
         }
         {  // refused: the dialog, and nothing opens, but for the notices
-            HomeFixture store;
+            ScreenFixture store;
             store.signInDenied({route});
-            entry(openSideBar(store.open(700)), route)->click();
+            entry(openSideBar(openHome(store, 700)), route)->click();
             QCOMPARE(accessDeniedShown(store.window()), checked);
             QCOMPARE(store.navigator().depth(), checked ? 1 : 2);
             closeDialogs(store.window());
@@ -99,9 +99,9 @@ private slots:
     }
 
     void theBellOpensTheNoticesDirectly() {
-        HomeFixture store;
+        ScreenFixture store;
         store.signInDenied({"/notification-screen"});
-        SideBarPanel& panel = openSideBar(store.open(700));
+        SideBarPanel& panel = openSideBar(openHome(store, 700));
         panel.noticesButton()->click();
         QCOMPARE(store.currentRoute(), QString("/notification-screen"));
         QVERIFY(!accessDeniedShown(store.window()));
@@ -117,19 +117,19 @@ private slots:
     void badgesOnlyWithAnUnseenNotice() {
         QFETCH(QList<bool>, seen);
         QFETCH(bool, badge);
-        HomeFixture store;
+        ScreenFixture store;
         for (int i = 0; i < seen.size(); ++i) store.addNotice("n" + std::to_string(i), seen[i]);
-        SideBarPanel& panel = openSideBar(store.open(700));
+        SideBarPanel& panel = openSideBar(openHome(store, 700));
         QCOMPARE(panel.noticesBadge()->hasBadge(), badge);
         QCOMPARE(entry(panel, "/notification-screen")->hasBadge(), badge);
         QVERIFY(!entry(panel, "/SettingScreen")->hasBadge());
     }
 
     void aLongShopNameIsCutOnOneLine() {
-        HomeFixture store;
+        ScreenFixture store;
         const QString name = "فروشگاه بزرگ لوازم خانگی و صوتی و تصویری برادران نیک\u200cنام شعبه مرکزی";
         store.signInDenied({}, name);
-        SideBarPanel& panel = openSideBar(store.open(700));
+        SideBarPanel& panel = openSideBar(openHome(store, 700));
         side_bar::ElidedLabel* label = panel.shopName();
         QCOMPARE(label->fullText(), name);
         QVERIFY(label->isElided());
@@ -148,8 +148,8 @@ private slots:
     void theDrawerSitsAtTheTopOfTheReadingSide() {
         QFETCH(Qt::LayoutDirection, direction);
         QApplication::setLayoutDirection(direction);
-        HomeFixture store;
-        home::HomeScreen& page = store.open(1200);
+        ScreenFixture store;
+        home::HomeScreen& page = openHome(store, 1200);
         SideBarPanel& panel = openSideBar(page);
         const QRect placed(panel.mapTo(&page, QPoint()), panel.size());
         QCOMPARE(placed.top(), 0);
@@ -166,8 +166,8 @@ private slots:
     }
 
     void theDrawerScrollsInALowWindowAndCloses() {
-        HomeFixture store;
-        home::HomeScreen& page = store.open(700, store.setup(), 600);
+        ScreenFixture store;
+        home::HomeScreen& page = openHome(store, 700, homeSetup(store), 600);
         SideBarPanel& panel = openSideBar(page);
         auto* area = page.drawer()->findChild<QScrollArea*>();
         QCOMPARE(area->height(), 600);
@@ -184,8 +184,8 @@ private slots:
     }
 
     void theKeyboardStaysInsideTheOpenDrawer() {
-        HomeFixture store;
-        home::HomeScreen& page = store.open(700);
+        ScreenFixture store;
+        home::HomeScreen& page = openHome(store, 700);
         store.window().activateWindow();
         SideBarPanel& panel = openSideBar(page);
         for (int i = 0; i < 20; ++i) {
@@ -204,8 +204,8 @@ private slots:
         image.fill(Qt::red);
         QVERIFY(image.save(logo));
 
-        HomeFixture store;
-        home::HomeScreen& page = store.open(700);
+        ScreenFixture store;
+        home::HomeScreen& page = openHome(store, 700);
         QVERIFY(!openSideBar(page).avatar()->showsLogo());
         page.drawer()->closeDrawer();
 
