@@ -16,7 +16,7 @@
 #include "app/startup/root_window.h"
 #include "app/startup/store_startup.h"
 #include "app/theme/theme.h"
-#include "common/image/editor/image_editor_routes.h"
+#include "screens/image_editor_screen/image_editor_routes.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
 #include "screens/home_screen/home_routes.h"

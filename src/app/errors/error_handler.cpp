@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <stdexcept>
 
-#include "app/files/file_helpers.h"
+#include "model/device.h"
 #include "model/iso_date.h"
 #include "model/uuid.h"
 #include "app/paths/address.h"
@@ -71,7 +71,7 @@ model::Json exportDocument(const QString& appVersion) {
         if (bug) bugList.push_back(bug->toMap());
     model::Json doc = model::Json::object();
     doc["appVersion"] = appVersion.toStdString();
-    doc["device"] = getDeviceInfo().toMap();
+    doc["device"] = model::Device::thisMachine().toMap();
     doc["bugList"] = std::move(bugList);
     return doc;
 }
@@ -127,7 +127,7 @@ std::optional<QString> ErrorHandler::_createErrorFile(UiContext* context, const 
 }
 
 ShareOutcome ErrorHandler::shareErrors(UiContext* context, const QString& appVersion,
-                                       const PathPicker& chooseFolder) const {
+                                       const FolderChoice& chooseFolder) const {
     const auto file = _createErrorFile(context, appVersion);
     if (!file) return ShareOutcome::failed;
     const auto folder = chooseFolder();

@@ -1,7 +1,7 @@
 #include "pending_routes.h"
 
 #include "app/shell/not_found_page.h"
-#include "common/image/editor/image_editor_routes.h"
+#include "screens/image_editor_screen/image_editor_routes.h"
 #include "screens/analytics_screen/analytics_routes.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/bill_screen/bill_routes.h"

@@ -19,7 +19,7 @@
 #include "home_pages.h"
 #include "home_routes.h"
 #include "home_top_bar.h"
-#include "screens/side_bar/side_bar_drawer.h"
+#include "screens/home_screen/side_bar/side_bar_drawer.h"
 #include "services/notice_tools.h"
 #include "side_page_panel.h"
 

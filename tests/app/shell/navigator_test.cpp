@@ -173,7 +173,8 @@ private slots:
         page.watch(services::WatchedBox(box.shared()));
         for (int i = 0; i < 50; ++i) box.put(i, i);
         QTRY_COMPARE(page.rebuilt, 1);
-        QTest::qWait(50);
+        // A change event queues a rebuild: two turns deliver all that the puts set going.
+        for (int turn = 0; turn < 2; ++turn) QCoreApplication::sendPostedEvents();
         QCOMPARE(page.rebuilt, 1);
         box.put("x", 1);
         QTRY_COMPARE(page.rebuilt, 2);

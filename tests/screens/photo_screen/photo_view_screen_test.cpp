@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "app/shell/navigator.h"
-#include "common/image/picture_test_support.h"
+#include "page_kit/pictures/picture_test_support.h"
 #include "common/widgets/empty_holder.h"
 #include "screens/photo_screen/photo_routes.h"
 #include "screens/ware_screen/ware_routes.h"
