@@ -74,7 +74,8 @@ public:
     void cancelTransaction();
 
     int64_t deletedEntries() const { return deletedEntries_; }
-    void resetDeletedEntries() { deletedEntries_ = 0; }
+    // A compaction left out `count` of the stale frames counted so far.
+    void forgetStaleEntries(int64_t count) { deletedEntries_ = std::max<int64_t>(0, deletedEntries_ - count); }
     int64_t nextAutoIncrement() { return ++autoIncrement_; }
     std::size_t clear();
     std::size_t pendingTransactions() const { return transactions_.size(); }

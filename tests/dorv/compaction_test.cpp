@@ -58,6 +58,7 @@ TEST_F(CompactionTest, WriteCompactsOnlyPast60StaleFramesAndPast15PercentOfTheLi
             box.put("gone" + std::to_string(k), "value");
             box.remove("gone" + std::to_string(k));
         }
+        finishBackgroundWork();
         EXPECT_EQ(fs_.calls("renameOver") - renames, c.compacts ? 1 : 0);
         EXPECT_EQ(box.impl().keystore().deletedEntries(), c.compacts ? 0 : c.stale);
         if (c.compacts) {
@@ -148,35 +149,45 @@ TEST_F(CompactionTest, RepeatedCompactionsWithoutReopeningKeepEveryRecord) {
 }
 
 enum class Target { Copy, Box, Dir };
+enum class Phase { Copy, Switch };
 
 struct Interruption {
+    Phase phase;
     const char* operation;
-    int nth;  // counted among the compaction's own calls of the operation
+    int nth;  // counted among the phase's own calls of the operation
     Target target;
     bool afterRename;
     std::optional<std::size_t> tornBytes = std::nullopt;
 };
 
 std::string describe(const Interruption& c) {
-    return std::string(c.operation) + " #" + std::to_string(c.nth) + (c.tornBytes ? " torn" : "");
+    return std::string(c.phase == Phase::Copy ? "copy: " : "switch: ") + c.operation + " #" +
+           std::to_string(c.nth) + (c.tornBytes ? " torn" : "");
 }
 
-// The write that starts a compaction returns normally whichever step fails,
-// and the box then holds, writes and reopens with every committed record.
+// The write that starts a compaction returns normally, and so do the writes
+// made while it copies and before it switches, whichever step fails; the box
+// then holds, writes and reopens with every committed record.
 TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
     const std::vector<Interruption> cases{
-        {"open", 1, Target::Copy, false},
-        {"read", 1, Target::Box, false},
-        {"writeAll", 1, Target::Copy, false},
-        {"writeAll", 1, Target::Copy, false, 10},
-        {"flushToDisk", 1, Target::Copy, false},
-        {"close", 1, Target::Copy, false},
-        {"close", 2, Target::Box, false},  // the old read handle
-        {"close", 3, Target::Box, false},  // the old write handle
-        {"renameOver", 1, Target::Copy, false},
-        {"syncDir", 1, Target::Dir, true},
-        {"open", 2, Target::Box, true},  // reopening for reads
-        {"open", 3, Target::Box, true},  // reopening for appends
+        {Phase::Copy, "open", 1, Target::Box, false},  // reading the old file
+        {Phase::Copy, "open", 2, Target::Copy, false},
+        {Phase::Copy, "read", 1, Target::Box, false},
+        {Phase::Copy, "writeAll", 1, Target::Copy, false},
+        {Phase::Copy, "writeAll", 1, Target::Copy, false, 10},
+        {Phase::Copy, "flushToDisk", 1, Target::Copy, false},
+        {Phase::Copy, "close", 1, Target::Copy, false},
+        {Phase::Switch, "open", 1, Target::Copy, false},  // appending the frames written meanwhile
+        {Phase::Switch, "read", 1, Target::Box, false},
+        {Phase::Switch, "writeAll", 1, Target::Copy, false, 5},
+        {Phase::Switch, "flushToDisk", 1, Target::Copy, false},
+        {Phase::Switch, "close", 1, Target::Copy, false},
+        {Phase::Switch, "close", 2, Target::Box, false},  // the old read handle
+        {Phase::Switch, "close", 3, Target::Box, false},  // the old write handle
+        {Phase::Switch, "renameOver", 1, Target::Copy, false},
+        {Phase::Switch, "syncDir", 1, Target::Dir, true},
+        {Phase::Switch, "open", 2, Target::Box, true},  // reopening for reads
+        {Phase::Switch, "open", 3, Target::Box, true},  // reopening for appends
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Interruption& c = cases[i];
@@ -192,12 +203,18 @@ TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
         for (int k = 0; k < 60; ++k) put(k % 10, "stale " + std::to_string(k));
         turn();
 
-        // A fresh key leaves nothing stale: it shows what a write alone costs.
-        const int before = fs_.calls(c.operation);
-        put(100, "probe");
-        fs_.failOn(c.operation, fs_.calls(c.operation) - before + c.nth, c.tornBytes);
+        const auto failDuring = [&](Phase phase) {
+            if (c.phase == phase) fs_.failOn(c.operation, c.nth, c.tornBytes);
+        };
         log_.clear();
         EXPECT_NO_THROW(put(0, "starts the compaction"));
+        EXPECT_NO_THROW(put(200, "written while it copies"));
+        turn();
+        failDuring(Phase::Copy);
+        runner_->runAll();
+        EXPECT_NO_THROW(put(201, "written before the switch"));
+        failDuring(Phase::Switch);
+        turn();
         fs_.clearFaults();  // a fault that missed its call must not strike later
 
         const std::string path = c.target == Target::Copy ? compactionFile(name)
