@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "diagnostic_log.h"
 #include "dorv/dorv_error.h"
@@ -236,6 +238,70 @@ TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
         box = openPlain(name);
         EXPECT_EQ(contentsOf(box), expected);
     }
+}
+
+// Clearing the box while its compaction copies throws the copy away (it
+// holds frames of the file as it was); closing it waits for the copy and
+// removes it. Neither loses a record nor leaves a compaction file behind.
+TEST_F(CompactionTest, ClearingOrClosingDuringTheCopyAbandonsIt) {
+    for (const bool clearing : {true, false}) {
+        SCOPED_TRACE(clearing ? "clear" : "close");
+        const std::string name = clearing ? "cleared" : "closed";
+        auto box = openPlain(name);
+        Contents expected;
+        for (int k = 0; k < 80; ++k) {
+            box.put(k % 10, "v" + std::to_string(k));
+            expected[k % 10] = "v" + std::to_string(k);
+        }
+        ASSERT_TRUE(box.impl().backend().compactionRunning());
+        const int renames = fs_.calls("renameOver");
+        if (clearing) {
+            box.clear();
+            expected.clear();
+            box.put(7, "after the clear");
+            expected[7] = "after the clear";
+            finishBackgroundWork();
+            EXPECT_FALSE(box.impl().backend().compactionRunning());
+        }
+        reopenRoot();
+        finishBackgroundWork();
+        EXPECT_EQ(fs_.calls("renameOver"), renames);
+        EXPECT_FALSE(std::filesystem::exists(compactionFile(name)));
+        EXPECT_EQ(contentsOf(openPlain(name)), expected);
+    }
+}
+
+// The real worker thread, as the application runs it: writes go on while
+// it copies, and the switch comes in a later turn.
+TEST_F(CompactionTest, WorkerThreadCompactsWhileWritesGoOn) {
+    DorvImpl root;
+    auto executor = std::make_shared<ManualExecutor>();
+    root.init(executor, &FileSystem::native());
+    auto box = root.openBox<Value>("threaded", dir_);
+    Contents expected;
+    int64_t compactions = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const Key key = static_cast<int64_t>(i % 500);
+        box.put(key, std::string(100, static_cast<char>('a' + i % 26)) + std::to_string(i));
+        expected[key] = box.get(key).as<std::string>();
+        const bool running = box.impl().backend().compactionRunning();
+        if (i % 100 == 0) executor->runAll();
+        compactions += running && !box.impl().backend().compactionRunning();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (box.impl().backend().compactionRunning() && std::chrono::steady_clock::now() < deadline) {
+        executor->runAll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    executor->runAll();
+    EXPECT_GT(compactions, 5);
+    EXPECT_EQ(contentsOf(box), expected);
+    EXPECT_LT(fileSize("threaded"), 4 * liveBytes(box));
+    box.impl().close();
+    DorvImpl again;
+    again.init(executor, &FileSystem::native());
+    EXPECT_EQ(contentsOf(again.openBox<Value>("threaded", dir_)), expected);
+    EXPECT_FALSE(log_.contains("Recovering corrupted box."));
 }
 
 }  // namespace
