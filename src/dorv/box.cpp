@@ -113,15 +113,15 @@ void BoxImpl::writeFrames(std::vector<Frame> frames) {
         frame.length = static_cast<int64_t>(writer.writeFrame(frame));
         lengths.push_back(frame.length);
     }
-    if (!keystore_.beginTransaction(frames)) return;
+    auto undo = keystore_.beginTransaction(frames);
+    if (!undo) return;
     std::vector<int64_t> offsets;
     try {
         offsets = backend_->writeFrames(writer.toBytes(), lengths);
     } catch (...) {
-        keystore_.cancelTransaction();
+        keystore_.cancelTransaction(std::move(*undo));
         throw;
     }
-    keystore_.commitTransaction();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         if (frames[i].deleted) continue;
         // The last frame of a key in the batch is the one that stays in memory.
