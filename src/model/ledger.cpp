@@ -163,7 +163,8 @@ void Ledger::writeStored(dorv::BinaryWriter& writer) const {
 }
 
 Ledger Ledger::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Ledger");
+    // The combined list (13) only repeats the other lists: it is passed over unbuilt.
+    const RecordFields f(reader, "Ledger", {13});
     Ledger l;
     l.customer = f.required(storedPerson(f, 0, "customer"), "customer");
     l.purchases = f.required(f.optRecords<Purchase>(1, "purchases"), "purchases");

@@ -65,12 +65,24 @@ void RecordWriter::textList(uint8_t n, const char* name, const std::optional<std
     field(n, name, v ? dorv::Value(dorv::StringList(*v)) : dorv::Value());
 }
 
-RecordFields::RecordFields(dorv::BinaryReader& reader, std::string record) : record_(std::move(record)) {
+RecordFields::RecordFields(dorv::BinaryReader& reader, std::string record, std::initializer_list<uint8_t> passedOver)
+    : record_(std::move(record)) {
     const uint8_t count = reader.readByte();
     fields_.reserve(count);
     for (uint8_t i = 0; i < count; ++i) {
         const uint8_t number = reader.readByte();
-        fields_.emplace_back(number, reader.read());
+        if (std::find(passedOver.begin(), passedOver.end(), number) != passedOver.end())
+            reader.skipValue();
+        else
+            fields_.emplace_back(number, reader.read());
+    }
+}
+
+void RecordFields::skip(dorv::BinaryReader& reader) {
+    const uint8_t count = reader.readByte();
+    for (uint8_t i = 0; i < count; ++i) {
+        reader.readByte();
+        reader.skipValue();
     }
 }
 
