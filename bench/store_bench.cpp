@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dorv_engine.h"
+#include "large_shop.h"
 #include "lmdb_engine.h"
 #include "report.h"
 #include "sqlite_engine.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
             LmdbEngine engine(folder / "lmdb-synced", true, codec);
             runner.runDurable(engine, results.lmdb);
         }
+        std::cerr << "  large shop\n";
+        results.largeShop = runLargeShop(folder / "shop", scale);
         printReport(std::cout, scale, results, folder.path());
     } catch (const std::exception& e) {
         std::cerr << "store_bench: " << e.what() << "\n";
