@@ -11,6 +11,16 @@ namespace {
 
 constexpr std::size_t kPieceSize = 1 << 20;
 
+// A text that is not UTF-8 has no JSON form; the failure names the list.
+template <class T>
+std::string jsonText(const T& record, const char* key) {
+    try {
+        return record.toMap().dump();
+    } catch (const Json::exception& e) {
+        throw RecordError(std::string("DatabaseDorv.") + key + ": a record has no JSON form (" + e.what() + ")");
+    }
+}
+
 class PieceWriter {
 public:
     PieceWriter(const std::function<void(std::string_view)>& sink,
@@ -35,7 +45,7 @@ public:
             if (!record) throw RecordError(std::string("DatabaseDorv.") + key + ": a value that is not a " + T::kTypeName);
             if (!firstRecord) text(",");
             firstRecord = false;
-            text(record->toMap().dump());
+            text(jsonText(*record, key));
             if (progress_) progress_(++written_);
         }
         text("]");
