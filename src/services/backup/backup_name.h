@@ -16,6 +16,7 @@ public:
     BackupName(const std::optional<QString>& stem, bool quickBackup, bool appendDateTime, const QDateTime& madeAt);
 
     const QString& dateStamp() const { return dateStamp_; }
+    bool quickBackup() const { return quickBackup_; }
     // The stem, the stamp when asked for, then "-database.tbrm" for a
     // data-only backup or "-full.tbrm" for a full one.
     QString zipFileName() const;
