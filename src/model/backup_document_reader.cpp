@@ -79,7 +79,7 @@ private:
 class ElementBuilder {
 public:
     void begin() {
-        root_ = Json::object();
+        root_ = jsonMap();
         stack_ = {&root_};
     }
     bool open() const { return !stack_.empty(); }
@@ -129,7 +129,7 @@ public:
     bool string(std::string& v) { return scalar(std::move(v)); }
     bool binary(Json::binary_t&) { return scalar(nullptr); }
 
-    bool start_object(std::size_t) { return container(Json::object()); }
+    bool start_object(std::size_t) { return container(jsonMap()); }
     bool start_array(std::size_t) { return container(Json::array()); }
     bool end_object() { return end(); }
     bool end_array() { return end(); }

@@ -5,7 +5,7 @@
 namespace model {
 
 Json Bug::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["title"] = jsonOptional(title);
     m["errorText"] = jsonOptional(errorText);
     m["count"] = requireSet(count, "Bug", "count");

@@ -5,7 +5,7 @@
 namespace model {
 
 Json Cash::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["amount"] = jsonNumber(requireSet(amount, "Cash", "amount"));
     m["deliveryDate"] = jsonDate(deliveryDate ? *deliveryDate : now());
     m["cashId"] = jsonOptional(cashId);
