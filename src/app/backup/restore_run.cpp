@@ -13,6 +13,7 @@
 #include "app/ui_context.h"
 #include "backup_texts.h"
 #include "services/backup/backup_restore.h"
+#include "services/backup/backup_restorer.h"
 
 namespace app {
 
@@ -56,19 +57,25 @@ QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path,
         return QtFuture::makeReadyFuture(false);
     }
     const bool documentGiven = document.has_value();
+    const services::PictureFolders pictures{Address::waresImage(), Address::customersImage()};
+    // Pictures are copied on the worker too, once the document has passed its checks.
     auto work = !path ? QtFuture::makeReadyFuture(std::make_shared<Prepared>())
-                      : QtConcurrent::run([path = *path, scope, folder, relay = ProgressRelay(progress)]() mutable {
+                      : QtConcurrent::run([path = *path, scope, folder, pictures, documentGiven,
+                                           relay = ProgressRelay(progress)]() mutable {
                             auto prepared = std::make_shared<Prepared>();
                             try {
                                 prepared->restore = services::prepareRestore(
                                     path, folder->path(), scope, {},
                                     [&](qint64 read, qint64 size) { relay(read, size); });
+                                if (documentGiven || prepared->restore.document)
+                                    services::bringInPictures(prepared->restore.files, pictures.wares,
+                                                              pictures.customers);
                             } catch (...) {
                                 prepared->error = std::current_exception();
                             }
                             return prepared;
                         });
-    return work.then(qApp, [context, folder, report, &wares, documentGiven,
+    return work.then(qApp, [context, folder, pictures, report, &wares, documentGiven,
                             given = std::move(document)](std::shared_ptr<Prepared> prepared) mutable {
         if (prepared->error) {
             reportBackupFailure(context, prepared->error, report.failureTitle, report.failureRoute);
@@ -81,7 +88,7 @@ QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path,
         }
         try {
             services::BackupBoxes boxes = services::BackupBoxes::open();
-            applyRestore(prepared->restore, boxes, {Address::waresImage(), Address::customersImage()});
+            services::restoreRecords(prepared->restore, boxes, pictures);
             wares.loadCategories();
         } catch (...) {
             reportBackupFailure(context, std::current_exception(), report.failureTitle, report.failureRoute);

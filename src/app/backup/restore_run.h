@@ -22,9 +22,10 @@ struct RestoreReport {
 };
 
 // Restores a backup file of a known kind (or, without a path, the document
-// given alone). The file is read and checked on a worker (unpacked into a temporary folder of its own that goes when the
-// restore ends); then, on the user interface thread, the pictures come in,
-// the records are put all or nothing (the document given, when there is one,
+// given alone). On a worker the file is unpacked into a temporary folder of
+// its own (gone when the restore ends), its document read and checked, and
+// then its pictures brought in; then, on the user interface thread, the
+// records are put all or nothing (the document given, when there is one,
 // instead of the file's), the picture paths are rebased and the ware groups
 // reloaded. Every failure is recorded and shown; the future yields whether
 // the restore was done. The context must outlive the future.

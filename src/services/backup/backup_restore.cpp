@@ -24,10 +24,14 @@ PreparedRestore prepareRestore(const QString& path, const QString& folder, Extra
     return prepared;
 }
 
-void applyRestore(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders) {
-    bringInPictures(prepared.files, folders.wares, folders.customers);
+void restoreRecords(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders) {
     if (prepared.document) putDocument(*prepared.document, boxes);
     rebasePicturePaths(boxes, folders.wares, folders.customers);
+}
+
+void applyRestore(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders) {
+    bringInPictures(prepared.files, folders.wares, folders.customers);
+    restoreRecords(prepared, boxes, folders);
 }
 
 }  // namespace services

@@ -31,8 +31,11 @@ struct PictureFolders {
     QString customers;
 };
 
-// Brings in the pictures, then puts the records (all or nothing, see
-// putDocument), then points every picture path at the picture folders.
+// Puts the records (all or nothing, see putDocument), then points every
+// picture path at the picture folders.
+void restoreRecords(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders);
+
+// Brings in the pictures, then restores the records.
 void applyRestore(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders);
 
 }  // namespace services
