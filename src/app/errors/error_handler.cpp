@@ -13,6 +13,7 @@
 #include "app/paths/address.h"
 #include "secret_filter.h"
 #include "services/dorv_boxes.h"
+#include "services/file_stamp.h"
 #include "app/ui_context.h"
 
 namespace app {
@@ -56,13 +57,6 @@ void storeEntry(const std::optional<QString>& title, const std::optional<QString
     bug.stacktrace = stored(stacktrace);
     const std::string key = *bug.bugId;
     services::DorvBoxes::getBugs().put(key, std::make_shared<const model::Bug>(std::move(bug)));
-}
-
-QString stampOf(const QDateTime& time) {
-    const QDate d = time.date();
-    const QTime t = time.time();
-    return QString::asprintf("%04d%02d%02d-%02d%02d%02d", d.year(), d.month(), d.day(),
-                             t.hour() == 0 ? 24 : t.hour(), t.minute(), t.second());
 }
 
 model::Json exportDocument(const QString& appVersion) {
@@ -110,7 +104,7 @@ void ErrorHandler::errorManger(UiContext* context, const std::exception_ptr& err
 
 ErrorHandler::ErrorHandler() : ErrorHandler(QDateTime::currentDateTime()) {}
 
-ErrorHandler::ErrorHandler(const QDateTime& startedAt) : dateStamp_(stampOf(startedAt)) {}
+ErrorHandler::ErrorHandler(const QDateTime& startedAt) : dateStamp_(services::fileDateStamp(startedAt)) {}
 
 QString ErrorHandler::outPutName() const { return "tarvo-" + dateStamp_ + "-errors.json"; }
 
