@@ -1,5 +1,9 @@
 #include "restore_run.h"
 
+#include "dorv/dorv_impl.h"
+#include "services/boxes.h"
+#include "services/ware_index.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -89,7 +93,9 @@ QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path,
         try {
             services::BackupBoxes boxes = services::BackupBoxes::open();
             services::restoreRecords(prepared->restore, boxes, pictures);
-            wares.loadCategories();
+            // Read afresh: the application's index hears of these puts only a turn later.
+            const services::WareIndex current(services::Boxes(dorv::Dorv()).box(services::kWareBox));
+            wares.loadCategories(current);
         } catch (...) {
             reportBackupFailure(context, std::current_exception(), report.failureTitle, report.failureRoute);
             return false;
