@@ -18,6 +18,7 @@
 #include <zlib.h>
 
 #include "backup_shop.h"
+#include "scale_option.h"
 #include "dorv/dorv_impl.h"
 #include "model/backup_document_writer.h"
 #include "model/record_adapters.h"
@@ -26,27 +27,10 @@
 #include "services/backup/backup_zip_writer.h"
 #include "services/box_names.h"
 
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double parseScale(int argc, char** argv) {
-    double factor = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--scale" && i + 1 < argc) {
-            factor = std::strtod(argv[++i], nullptr);
-        } else {
-            std::cerr << "usage: backup_bench [--scale FACTOR]\n";
-            std::exit(arg == "--help" ? 0 : 2);
-        }
-    }
-    if (!(factor > 0 && factor <= 4)) {
-        std::cerr << "backup_bench: --scale takes a factor above 0 and at most 4\n";
-        std::exit(2);
-    }
-    return factor;
-}
 
 // The process's peak resident memory since the last reset, in megabytes.
 double peakMegabytes() {
@@ -186,7 +170,7 @@ void row(const char* name, const Measure& m, double reference, const char* targe
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bench::ShopSize size = bench::ShopSize().scaled(parseScale(argc, argv));
+    const bench::ShopSize size = bench::ShopSize().scaled(parseScale(argc, argv, "backup_bench", 4));
     QTemporaryDir folder(QDir::tempPath() + "/backup-bench-XXXXXX");
     if (!folder.isValid()) return 1;
     auto events = std::make_shared<dorv::ManualExecutor>();
