@@ -46,7 +46,7 @@ QString freshName() {
 
 InvoicePage::InvoicePage(model::Bill bill, const app::UserProvider& users, printing::PdfApi::Opener open,
                          app::PathPicker chooseFolder, QWidget* parent)
-    : Page(QString::fromLatin1(kInvoicePictureRoute), parent),
+    : Page(kInvoicePictureRoute.name(), parent),
       opener_(std::move(open)),
       chooseFolder_(std::move(chooseFolder)),
       view_(new InvoiceView(
@@ -54,7 +54,7 @@ InvoicePage::InvoicePage(model::Bill bill, const app::UserProvider& users, print
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(kTitle, {}, routeName(), 60, this));
+    layout->addWidget(new widgets::CustomAppBar(kTitle, {}, widgets::CustomAppBar::Corners::square, 60, this));
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

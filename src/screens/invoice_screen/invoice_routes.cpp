@@ -7,12 +7,10 @@
 namespace invoice {
 
 void registerInvoiceRoutes(app::RouteTable& routes, const app::UserProvider& users) {
-    routes.add(kInvoicePictureRoute, [&users](const app::RouteArgument& argument) {
-        return std::make_unique<InvoicePage>(app::requiredArgument<model::Bill>(argument, kInvoicePictureRoute), users);
-    });
-    routes.add(kInvoiceTextRoute, [&users](const app::RouteArgument& argument) {
-        return std::make_unique<InvoiceTextPage>(app::requiredArgument<model::Bill>(argument, kInvoiceTextRoute), users);
-    });
+    routes.add(kInvoicePictureRoute,
+               [&users](const model::Bill& bill) { return std::make_unique<InvoicePage>(bill, users); });
+    routes.add(kInvoiceTextRoute,
+               [&users](const model::Bill& bill) { return std::make_unique<InvoiceTextPage>(bill, users); });
 }
 
 }  // namespace invoice

@@ -1,16 +1,24 @@
 #pragma once
 
+#include <tuple>
+
 #include "app/shell/route_table.h"
 
 namespace app {
 class UserProvider;
 }
 
+namespace model {
+struct Bill;
+}
+
 namespace invoice {
 
-// Both take the bill (model::Bill) to show.
-inline constexpr const char* kInvoicePictureRoute = "/invoice-page";
-inline constexpr const char* kInvoiceTextRoute = "/invoice-text-page";
+// Both show the bill they are opened with.
+inline constexpr app::Route<model::Bill> kInvoicePictureRoute{"/invoice-page"};
+inline constexpr app::Route<model::Bill> kInvoiceTextRoute{"/invoice-text-page"};
+
+inline constexpr std::tuple kInvoiceRoutes{kInvoicePictureRoute, kInvoiceTextRoute};
 
 void registerInvoiceRoutes(app::RouteTable& routes, const app::UserProvider& users);
 

@@ -33,7 +33,7 @@ QFont monospace() {
 
 InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& users, printing::PdfApi::Opener open,
                                  QWidget* parent)
-    : Page(QString::fromLatin1(kInvoiceTextRoute), parent),
+    : Page(kInvoiceTextRoute.name(), parent),
       bill_(std::move(bill)),
       shop_(printing::InvoiceShop::from(users, app::AppLocalizations::current())),
       opener_(std::move(open)),
@@ -46,7 +46,7 @@ InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& user
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(kTitle, {filter}, routeName(), 60, this));
+    layout->addWidget(new widgets::CustomAppBar(kTitle, {filter}, widgets::CustomAppBar::Corners::square, 60, this));
 
     // Lines that begin with a rule or an emoji are right to left all the same.
     QTextOption direction = text_->document()->defaultTextOption();

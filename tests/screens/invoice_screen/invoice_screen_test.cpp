@@ -51,14 +51,16 @@ struct InvoiceRig {
     }
 
     // Opens the page the factory makes over the bill's page, in a window of that width.
-    template <class PageType>
-    PageType& show(app::RouteTable::Factory factory, int width = 900) {
-        routes.add("/bill", [](const app::RouteArgument&) { return std::make_unique<app::Page>("/bill"); });
-        routes.add("/under-test", std::move(factory));
+    template <class PageType, class Make>
+    PageType& show(Make make, int width = 900) {
+        static constexpr app::Route<> kBillRoute{"/bill"};
+        static constexpr app::Route<> kUnderTestRoute{"/under-test"};
+        routes.add(kBillRoute, [] { return std::make_unique<app::Page>(kBillRoute.name()); });
+        routes.add(kUnderTestRoute, std::move(make));
         navigator = std::make_unique<app::Navigator>(routes);
         navigator->resize(width, 800);
-        navigator->push("/bill");
-        navigator->push("/under-test");
+        navigator->push(kBillRoute);
+        navigator->push(kUnderTestRoute);
         navigator->setVisible(true);
         if (!QTest::qWaitForWindowExposed(navigator.get())) qWarning("navigator not shown");
         return *qobject_cast<PageType*>(navigator->currentPage());
@@ -66,14 +68,14 @@ struct InvoiceRig {
 
     InvoicePage& picturePage(int width = 900) {
         return show<InvoicePage>(
-            [this](const app::RouteArgument&) {
+            [this] {
                 return std::make_unique<InvoicePage>(invoice_fixtures::twoLineBill(), users, opener(),
                                                      [this] { return chosenFolder; });
             },
             width);
     }
     InvoiceTextPage& textPage() {
-        return show<InvoiceTextPage>([this](const app::RouteArgument&) {
+        return show<InvoiceTextPage>([this] {
             return std::make_unique<InvoiceTextPage>(invoice_fixtures::twoLineBill(), users, opener());
         });
     }
@@ -89,12 +91,13 @@ private slots:
     void bothRoutesOpenOnABill() {
         InvoiceRig rig;
         invoice::registerInvoiceRoutes(rig.routes, rig.users);
-        rig.routes.add("/bill", [](const app::RouteArgument&) { return std::make_unique<app::Page>("/bill"); });
+        static constexpr app::Route<> kBillRoute{"/bill"};
+        rig.routes.add(kBillRoute, [] { return std::make_unique<app::Page>(kBillRoute.name()); });
         app::Navigator navigator(rig.routes);
-        navigator.push("/bill");
-        for (const char* route : {invoice::kInvoicePictureRoute, invoice::kInvoiceTextRoute}) {
-            navigator.push(route, invoice_fixtures::twoLineBill());
-            QCOMPARE(navigator.currentPage()->routeName(), QString(route));
+        navigator.push(kBillRoute);
+        for (const auto* route : {&invoice::kInvoicePictureRoute, &invoice::kInvoiceTextRoute}) {
+            navigator.push(*route, invoice_fixtures::twoLineBill());
+            QCOMPARE(navigator.currentPage()->routeName(), route->name());
         }
     }
 

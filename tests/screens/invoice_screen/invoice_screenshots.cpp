@@ -28,11 +28,12 @@ int main(int argc, char** argv) {
     app::UserProvider users;
     app::RouteTable routes;
     invoice::registerInvoiceRoutes(routes, users);
-    routes.add("/bill", [](const app::RouteArgument&) { return std::make_unique<app::Page>("/bill"); });
+    static constexpr app::Route<> kBillRoute{"/bill"};
+    routes.add(kBillRoute, [] { return std::make_unique<app::Page>(kBillRoute.name()); });
     for (int width : {420, 900}) {
         app::Navigator navigator(routes);
         navigator.resize(width, 800);
-        navigator.push("/bill");
+        navigator.push(kBillRoute);
         navigator.setVisible(true);
         navigator.push(invoice::kInvoicePictureRoute, invoice_fixtures::twoLineBill());
         save(navigator, out, QStringLiteral("invoice-picture-page-%1").arg(width));
