@@ -164,6 +164,19 @@ INSTANTIATE_TEST_SUITE_P(Values, TagTest,
                                            TagCase{QStringList{"hot", "Red"}, {"Chai Sabz", "Pen"}},
                                            TagCase{QStringList{"nobody"}, {}}));
 
+TEST(PreparedWares, NormaliseEveryScriptAsTheSearchDoes) {
+    // Persian and ASCII take a short cut; every other text must come out the
+    // same as through the general route.
+    const std::vector<std::string> texts{"Chai SABZ 12", "چای\u200cسبز  ۱۲", "ÉCOLE Ünï", "ΑΒΓ δ", "İstanbul",
+                                         "Tea \U0001F375 Ω", "\xff\xfe AB", "\xc0\xa0x", "\xe0\x98\x80y", "ab\xd8"};
+    for (const auto& text : texts) {
+        const PreparedWares prepared(makeAll({{.name = text, .group = text}}));
+        const QString expected = searchKey(QString::fromStdString(text));
+        EXPECT_EQ(QString::fromStdU16String(std::u16string(prepared.nameKey(0))), expected) << text;
+        EXPECT_TRUE(prepared.searchText(0).ends_with(std::u16string(expected.toStdU16String()))) << text;
+    }
+}
+
 TEST(FilterList, GroupSearchAndTagsCombine) {
     EXPECT_EQ(filtered({.search = "a", .sortKey = "none", .group = "Drinks", .tags = QStringList{"red", "Red"}}),
               Names{"Chai Sabz"});
@@ -250,6 +263,33 @@ TEST(FilterList, PreparedWaresAnswerEveryQueryAlike) {
                 const WareQuery query{.search = search, .sortKey = key, .reversed = reversed};
                 EXPECT_EQ(WareTools::filterList(prepared, query), WareTools::filterList(given, query))
                     << key.toStdString() << " " << search.toStdString();
+            }
+}
+
+TEST(FilterList, AFewPassingWaresTakeTheOrderOfTheWholeList) {
+    // A search that leaves few wares sorts them alone; the order must be the
+    // one the whole list has, ties, missing values and reversal included.
+    std::vector<Spec> specs;
+    for (int i = 0; i < 200; ++i)
+        specs.push_back({.name = (i % 23 == 0 ? "few " : "many ") + std::to_string(i % 5),
+                         .group = i % 3 == 0 ? "x" : "y",
+                         .quantity = i % 4,
+                         .sale = 10 * (i % 6),
+                         .date = i % 9 == 0 ? std::nullopt : std::optional(at(i % 8)),
+                         .modified = i % 5 == 0 ? std::nullopt : std::optional(at(i % 4 == 0 ? 24 * 9000 : -(i % 6))),
+                         .sortIndex = i % 10 == 0 ? std::nullopt : std::optional<int64_t>(i % 3),
+                         .id = std::to_string(i)});
+    const PreparedWares prepared(makeAll(specs));
+    const auto isFew = [](const WarePtr& w) { return w->wareName->starts_with("few"); };
+    for (const QString& key : WareSortKey::all)
+        for (const bool reversed : {false, true})
+            for (const QString group : {"همه", "x"}) {
+                WareList expected;
+                for (const auto& w : WareTools::filterList(prepared, {.sortKey = key, .group = group, .reversed = reversed}))
+                    if (isFew(w)) expected.push_back(w);
+                const auto few = WareTools::filterList(prepared, {.search = "few", .sortKey = key, .group = group, .reversed = reversed});
+                ASSERT_LT(few.size(), prepared.size() / 16);
+                EXPECT_EQ(few, expected) << key.toStdString() << (reversed ? " reversed" : "");
             }
 }
 

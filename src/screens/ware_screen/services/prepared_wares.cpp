@@ -18,8 +18,47 @@ std::u16string_view view(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
 }
 
-QString searchKeyOf(const std::optional<std::string>& text) {
-    return searchKey(QString::fromStdString(text.value_or(std::string())));
+// Letters with no case: the Arabic script (Persian among it) and the joiners
+// and marks of general punctuation. ASCII is lowered by hand.
+bool caseless(char32_t c) {
+    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x2000 && c <= 0x206F) || (c >= 0xFB50 && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// Appends searchKey of UTF-8 text. Most names are Persian or ASCII, which
+// need no case tables, so they skip the trip through QString; any other
+// letter, or text that is not clean UTF-8, takes the QString route.
+void appendSearchKey(std::u16string& out, const std::optional<std::string>& text) {
+    if (!text) return;
+    const std::size_t start = out.size();
+    const auto* p = reinterpret_cast<const unsigned char*>(text->data());
+    const auto* end = p + text->size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            if (c != ' ') out += char16_t(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            ++p;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            const char32_t code = char32_t(c & 0x1F) << 6 | (p[1] & 0x3F);
+            if (code >= 0x80 && caseless(code)) {
+                out += char16_t(code);
+                p += 2;
+                continue;
+            }
+        } else if ((c & 0xF0) == 0xE0 && end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            const char32_t code = char32_t(c & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+            if (code >= 0x800 && caseless(code)) {
+                out += char16_t(code);
+                p += 3;
+                continue;
+            }
+        }
+        out.resize(start);
+        out += view(searchKey(QString::fromStdString(*text)));
+        return;
+    }
 }
 
 uint32_t numberOf(std::unordered_map<std::string, uint32_t>& numbers, const std::string& text) {
@@ -47,14 +86,33 @@ double finalPrice(const model::Ware& ware) {
 // ware at place 0 and before the one at place 1.
 int64_t customPlace(const model::Ware& ware) { return ware.sortIndex ? *ware.sortIndex * 2 : 1; }
 
+// The positions sorted by their keys, ties in position order. Keys sit
+// beside their positions so the sort never looks elsewhere.
 template <class Key, class Before>
 std::vector<uint32_t> stableOrder(const std::vector<Key>& keys, Before before) {
-    std::vector<uint32_t> positions(keys.size());
-    std::iota(positions.begin(), positions.end(), 0u);
-    std::stable_sort(positions.begin(), positions.end(),
-                     [&](uint32_t a, uint32_t b) { return before(keys[a], keys[b]); });
+    std::vector<std::pair<Key, uint32_t>> keyed;
+    keyed.reserve(keys.size());
+    for (uint32_t i = 0; i < keys.size(); ++i) keyed.emplace_back(keys[i], i);
+    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+    std::vector<uint32_t> positions;
+    positions.reserve(keyed.size());
+    for (const auto& entry : keyed) positions.push_back(entry.second);
     return positions;
 }
+
+// A name in code-unit order; its first four units packed into one number
+// settle most comparisons without reading the text.
+struct NameKey {
+    uint64_t head = 0;
+    std::u16string_view name;
+
+    explicit NameKey(std::u16string_view text) : name(text) {
+        for (std::size_t i = 0; i < 4; ++i) head = head << 16 | (i < text.size() ? text[i] : 0);
+    }
+    friend bool operator<(const NameKey& a, const NameKey& b) {
+        return a.head != b.head ? a.head < b.head : a.name < b.name;
+    }
+};
 
 template <class Key, class Of>
 std::vector<Key> keysOf(const WareList& wares, Of of) {
@@ -72,18 +130,24 @@ PreparedWares::PreparedWares(WareList wares) : wares_(std::move(wares)) {
     const std::size_t n = wares_.size();
     textStart_.reserve(n + 1);
     nameLength_.reserve(n);
-    groupOf_.reserve(n);
     tagStart_.reserve(n + 1);
+    // UTF-16 never takes more units than UTF-8 takes bytes.
+    std::size_t bound = 0;
+    for (const auto& ware : wares_)
+        for (const auto* field : {&ware->wareName, &ware->serial, &ware->description, &ware->category})
+            bound += (*field ? (*field)->size() : 0) + 1;
+    texts_.reserve(bound);
     for (const auto& ware : wares_) {
         textStart_.push_back(uint32_t(texts_.size()));
-        const QString name = searchKeyOf(ware->wareName);
-        nameLength_.push_back(uint32_t(name.size()));
-        texts_ += view(name);
+        appendSearchKey(texts_, ware->wareName);
+        nameLength_.push_back(uint32_t(texts_.size() - textStart_.back()));
         for (const auto* field : {&ware->serial, &ware->description, &ware->category}) {
             texts_ += kBlank;
-            texts_ += view(searchKeyOf(*field));
+            appendSearchKey(texts_, *field);
         }
-        groupOf_.push_back(numberOf(groupNumbers_, ware->category.value_or(std::string())));
+        const uint32_t group = numberOf(groupNumbers_, ware->category.value_or(std::string()));
+        if (group == members_.size()) members_.emplace_back();
+        members_[group].push_back(uint32_t(textStart_.size() - 1));
         tagStart_.push_back(uint32_t(tagIds_.size()));
         if (ware->tags)
             for (const auto& tag : *ware->tags) tagIds_.push_back(numberOf(tagNumbers_, tag));
@@ -114,9 +178,14 @@ std::pair<const uint32_t*, const uint32_t*> PreparedWares::tagsOf(std::size_t i)
     return {tagIds_.data() + tagStart_[i], tagIds_.data() + tagStart_[i + 1]};
 }
 
-const std::vector<uint32_t>& PreparedWares::order(Order which) const {
+const PreparedWares::Sorted& PreparedWares::order(Order which) const {
     const auto slot = std::size_t(which);
-    std::call_once(orderOnce_[slot], [&] { orders_[slot] = sorted(which); });
+    std::call_once(orderOnce_[slot], [&] {
+        Sorted& sorted = orders_[slot];
+        sorted.positions = this->sorted(which);
+        sorted.rank.resize(size());
+        for (uint32_t place = 0; place < size(); ++place) sorted.rank[sorted.positions[place]] = place;
+    });
     return orders_[slot];
 }
 
@@ -140,22 +209,32 @@ std::vector<uint32_t> PreparedWares::sorted(Order which) const {
         case Order::count:
             break;
     }
-    std::vector<std::u16string_view> names;
+    std::vector<NameKey> names;
     names.reserve(size());
-    for (std::size_t i = 0; i < size(); ++i) names.push_back(nameKey(i));
+    for (std::size_t i = 0; i < size(); ++i) names.emplace_back(nameKey(i));
     return stableOrder(names, less);
 }
 
 const PreparedWares::ModifiedOrder& PreparedWares::modifiedOrder() const {
     std::call_once(modifiedOnce_, [&] {
-        for (uint32_t i = 0; i < size(); ++i)
-            (wares_[i]->modifiedDate ? modified_.dated : modified_.undated).push_back(i);
-        std::stable_sort(modified_.dated.begin(), modified_.dated.end(),
-                         [&](uint32_t a, uint32_t b) { return modifiedMicros(a) > modifiedMicros(b); });
+        auto& micros = modified_.micros;
+        micros.reserve(size());
+        std::vector<int64_t> datedMicros;
+        for (uint32_t i = 0; i < size(); ++i) {
+            const auto& date = wares_[i]->modifiedDate;
+            micros.push_back(date ? date->micros : kUndated);
+            if (date) {
+                modified_.dated.push_back(i);
+                datedMicros.push_back(date->micros);
+            } else {
+                modified_.undated.push_back(i);
+            }
+        }
+        std::vector<uint32_t> byDate = stableOrder(datedMicros, [](int64_t a, int64_t b) { return a > b; });
+        for (uint32_t& position : byDate) position = modified_.dated[position];
+        modified_.dated = std::move(byDate);
     });
     return modified_;
 }
-
-int64_t PreparedWares::modifiedMicros(std::size_t i) const { return wares_[i]->modifiedDate->micros; }
 
 }  // namespace wares

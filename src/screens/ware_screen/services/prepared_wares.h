@@ -48,23 +48,30 @@ public:
     uint32_t groupNumber(const std::string& category) const;
     uint32_t tagNumber(const std::string& tag) const;
     std::size_t tagCount() const { return tagNumbers_.size(); }
-    uint32_t groupOf(std::size_t i) const { return groupOf_[i]; }
+    // The positions of the wares of a group, in the given order.
+    const std::vector<uint32_t>& members(uint32_t group) const { return members_[group]; }
     // The tag numbers of ware i.
     std::pair<const uint32_t*, const uint32_t*> tagsOf(std::size_t i) const;
 
-    // The positions of the wares in the order of a sort key other than the
-    // modification date, ties in the given order.
+    // The order of a sort key other than the modification date, ties in the
+    // given order: the positions in that order, and each position's place in it.
     enum class Order { createdDate, name, quantity, custom, price, count };
-    const std::vector<uint32_t>& order(Order order) const;
+    struct Sorted {
+        std::vector<uint32_t> positions;
+        std::vector<uint32_t> rank;
+    };
+    const Sorted& order(Order order) const;
 
     // Newest first, ties in the given order: the wares with a modification
-    // date, and apart from them those without one, in the given order.
+    // date, and apart from them those without one, in the given order. The
+    // place of the undated among the dated depends on the moment of asking.
+    static constexpr int64_t kUndated = INT64_MIN;
     struct ModifiedOrder {
         std::vector<uint32_t> dated;
         std::vector<uint32_t> undated;
+        std::vector<int64_t> micros;  // by position; kUndated for a ware without a date
     };
     const ModifiedOrder& modifiedOrder() const;
-    int64_t modifiedMicros(std::size_t i) const;
 
 private:
     std::vector<uint32_t> sorted(Order order) const;
@@ -73,14 +80,14 @@ private:
     std::u16string texts_;
     std::vector<uint32_t> textStart_;   // size()+1 entries
     std::vector<uint32_t> nameLength_;
-    std::vector<uint32_t> groupOf_;
+    std::vector<std::vector<uint32_t>> members_;
     std::vector<uint32_t> tagStart_;    // size()+1 entries
     std::vector<uint32_t> tagIds_;
     std::unordered_map<std::string, uint32_t> groupNumbers_;
     std::unordered_map<std::string, uint32_t> tagNumbers_;
 
     mutable std::array<std::once_flag, size_t(Order::count)> orderOnce_;
-    mutable std::array<std::vector<uint32_t>, size_t(Order::count)> orders_;
+    mutable std::array<Sorted, size_t(Order::count)> orders_;
     mutable std::once_flag modifiedOnce_;
     mutable ModifiedOrder modified_;
 };

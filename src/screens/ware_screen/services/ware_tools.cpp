@@ -10,64 +10,6 @@ namespace wares {
 
 namespace {
 
-using Order = PreparedWares::Order;
-
-std::optional<Order> orderOf(const QString& key) {
-    if (key == WareSortKey::name) return Order::name;
-    if (key == WareSortKey::quantity) return Order::quantity;
-    if (key == WareSortKey::createdDate) return Order::createdDate;
-    if (key == WareSortKey::custom) return Order::custom;
-    if (key == WareSortKey::price) return Order::price;
-    return std::nullopt;
-}
-
-// Clears the wares outside the group.
-void keepGroup(const PreparedWares& wares, const WareQuery& query, std::vector<char>& pass) {
-    if (takesEveryWare(query.group, query.allGroupsValue)) return;
-    const uint32_t group = wares.groupNumber(query.group.toStdString());
-    for (std::size_t i = 0; i < wares.size(); ++i) pass[i] = pass[i] && wares.groupOf(i) == group;
-}
-
-void keepFound(const PreparedWares& wares, const WareQuery& query, std::vector<char>& pass) {
-    if (!query.search || query.search->trimmed().isEmpty()) return;
-    const QString key = searchKey(*query.search);
-    const std::u16string_view needle(reinterpret_cast<const char16_t*>(key.utf16()), std::size_t(key.size()));
-    for (std::size_t i = 0; i < wares.size(); ++i)
-        pass[i] = pass[i] && wares.searchText(i).find(needle) != std::u16string_view::npos;
-}
-
-void keepTagged(const PreparedWares& wares, const WareQuery& query, std::vector<char>& pass) {
-    if (!query.tags || query.tags->isEmpty()) return;
-    std::vector<char> wanted(wares.tagCount(), 0);
-    for (const QString& tag : *query.tags)
-        if (const uint32_t number = wares.tagNumber(tag.toStdString()); number != PreparedWares::kUnknown)
-            wanted[number] = 1;
-    for (std::size_t i = 0; i < wares.size(); ++i) {
-        if (!pass[i]) continue;
-        const auto [first, last] = wares.tagsOf(i);
-        pass[i] = std::any_of(first, last, [&](uint32_t tag) { return wanted[tag] != 0; });
-    }
-}
-
-// Newest first, a ware without a modification date dated now; "now" is read
-// once so that every comparison of the call sees the same moment.
-template <class Take>
-void walkByModified(const PreparedWares& wares, Take take) {
-    const auto& order = wares.modifiedOrder();
-    const int64_t now = model::now().micros;
-    auto dated = order.dated.begin();
-    auto undated = order.undated.begin();
-    while (dated != order.dated.end() && undated != order.undated.end()) {
-        const int64_t when = wares.modifiedMicros(*dated);
-        if (when > now || (when == now && *dated < *undated))
-            take(*dated++);
-        else
-            take(*undated++);
-    }
-    std::for_each(dated, order.dated.end(), take);
-    std::for_each(undated, order.undated.end(), take);
-}
-
 bool inGroup(const model::Ware& ware, const QString& group, const QString& allGroupsValue) {
     return takesEveryWare(group, allGroupsValue) || ware.category.value_or(std::string()) == group.toStdString();
 }
@@ -77,31 +19,6 @@ bool after(const std::optional<model::DateTime>& date, const model::DateTime& bo
 }
 
 }  // namespace
-
-WareList WareTools::filterList(const PreparedWares& wares, const WareQuery& query) {
-    std::vector<char> pass(wares.size(), 1);
-    keepGroup(wares, query, pass);
-    keepFound(wares, query, pass);
-    keepTagged(wares, query, pass);
-
-    WareList passing;
-    const auto take = [&](uint32_t i) {
-        if (pass[i]) passing.push_back(wares.wares()[i]);
-    };
-    if (query.sortKey == WareSortKey::modifiedDate) {
-        walkByModified(wares, take);
-    } else if (const auto order = orderOf(query.sortKey)) {
-        for (const uint32_t i : wares.order(*order)) take(i);
-    } else {
-        for (uint32_t i = 0; i < wares.size(); ++i) take(i);
-    }
-    if (query.reversed) std::reverse(passing.begin(), passing.end());
-    return passing;
-}
-
-WareList WareTools::filterList(const WareList& wares, const WareQuery& query) {
-    return filterList(PreparedWares(wares), query);
-}
 
 WareList WareTools::sortGroups(const WareList& wares) {
     std::vector<std::string> groups;

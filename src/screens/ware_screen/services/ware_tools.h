@@ -29,8 +29,12 @@ struct WareBool {
 // results are new lists of the same ware objects, or new wares.
 class WareTools {
 public:
-    // The wares that pass the query's group, search and tags, in its order.
-    // Runs on every keystroke: give it wares prepared once per box change.
+    // The positions in `wares` of those that pass the query's group, search
+    // and tags, in its order. Runs on every keystroke: give it wares prepared
+    // once per box change. Touches no ware, so a list model can keep the
+    // positions and read a ware only when its row is painted.
+    static std::vector<uint32_t> filterPositions(const PreparedWares& wares, const WareQuery& query);
+    // The passing wares themselves.
     static WareList filterList(const PreparedWares& wares, const WareQuery& query);
     // The same over a list prepared for this one call.
     static WareList filterList(const WareList& wares, const WareQuery& query);
