@@ -19,9 +19,9 @@
 
 namespace {
 
-using wares::WareQuery;
-using wares::WareTools;
-namespace Key = wares::WareSortKey;
+using ware_screen::WareQuery;
+using ware_screen::WareTools;
+namespace Key = ware_screen::WareSortKey;
 
 constexpr uint64_t kSeed = 20261214;
 constexpr double kKeystrokeMs = 16;
@@ -93,13 +93,13 @@ struct Verdict {
 };
 
 void runSize(std::size_t n, Verdict& verdict) {
-    const wares::WareList all = ware_bench::generatedWares(n, kSeed);
+    const ware_screen::WareList all = ware_bench::generatedWares(n, kSeed);
     const int runs = n >= 100'000 ? 7 : 21;
 
     // Once per box change: the texts normalised and every order worked out.
-    std::unique_ptr<wares::PreparedWares> prepared;
+    std::unique_ptr<ware_screen::PreparedWares> prepared;
     const double prepareOurs = medianMillis(3, [&] {
-        prepared = std::make_unique<wares::PreparedWares>(all);
+        prepared = std::make_unique<ware_screen::PreparedWares>(all);
         for (const QString& key : Key::all) WareTools::filterPositions(*prepared, {.search = "-", .sortKey = key});
     });
     std::unique_ptr<ware_bench::SqliteWareFilter> sqlite;

@@ -21,6 +21,7 @@
 #include "dorv/dorv_impl.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/photo_screen/photo_routes.h"
+#include "screens/ware_screen/ware_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     image_editor::registerImageEditorRoute(routes);
     home::registerHomeRoutes(routes, home::HomeSetup{users, wares});
     photo::registerPhotoRoutes(routes);
+    ware_screen::registerWareRoutes(routes, ware_screen::WareEditorSetup{.groups = wares, .users = &users});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);

@@ -4,7 +4,7 @@
 
 #include "services/dorv_boxes.h"
 
-namespace wares {
+namespace ware_screen {
 
 WareStore WareStore::application() { return WareStore(services::DorvBoxes::getWares()); }
 
@@ -36,4 +36,4 @@ void WareStore::putAll(const std::vector<model::Ware>& wares) {
     box_.impl().putAll(entries);
 }
 
-}  // namespace wares
+}  // namespace ware_screen

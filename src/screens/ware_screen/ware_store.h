@@ -8,7 +8,7 @@
 #include "model/ware.h"
 #include "screens/ware_screen/services/prepared_wares.h"
 
-namespace wares {
+namespace ware_screen {
 
 // The ware box as the ware screens reach it: the one place they read and
 // write stored wares, handed to them by whoever opens them.
@@ -33,4 +33,4 @@ private:
     dorv::Box<model::Ware> box_;
 };
 
-}  // namespace wares
+}  // namespace ware_screen

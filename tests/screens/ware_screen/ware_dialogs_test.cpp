@@ -15,7 +15,7 @@
 #include "screens/ware_screen/widgets/tags_bar.h"
 #include "ware_fixture.h"
 
-using namespace wares;
+using namespace ware_screen;
 
 namespace {
 

@@ -25,14 +25,14 @@ public:
         shops_ = boxes_.open<model::Shop>(names::kShop);
         services::DorvBoxes::putShop(model::Shop{});
         app::AppPaths::setDocumentsRoot(boxes_.path(QStringLiteral("documents")));
-        store = std::make_unique<wares::WareStore>(wares_);
+        store = std::make_unique<ware_screen::WareStore>(wares_);
     }
     ~WareFixture() {
         window_.reset();
         QApplication::processEvents();
     }
 
-    wares::WarePtr add(const std::string& name, const std::string& group, std::vector<std::string> tags = {}) {
+    ware_screen::WarePtr add(const std::string& name, const std::string& group, std::vector<std::string> tags = {}) {
         model::Ware ware;
         ware.wareName = name;
         ware.unit = "piece";
@@ -46,7 +46,7 @@ public:
         wares_.put(*ware.wareID, std::make_shared<const model::Ware>(ware));
         return wares_.get(*ware.wareID);
     }
-    wares::WarePtr stored(const std::string& name) const { return store->byId("id-" + name); }
+    ware_screen::WarePtr stored(const std::string& name) const { return store->byId("id-" + name); }
     dorv::Box<model::Ware>& wareBox() { return wares_; }
 
     QWidget& window(int width = 700, int height = 800) {
@@ -77,7 +77,7 @@ public:
 
     test_store::RecordedErrors errors;
     app::WareProvider groups;
-    std::unique_ptr<wares::WareStore> store;
+    std::unique_ptr<ware_screen::WareStore> store;
     bool closed = false;
     std::any result;
 

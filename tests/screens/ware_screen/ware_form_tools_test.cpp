@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace wares;
+using namespace ware_screen;
 using model::Number;
 
 namespace {

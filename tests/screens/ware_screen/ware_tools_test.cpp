@@ -4,7 +4,7 @@
 
 #include <memory>
 
-using namespace wares;
+using namespace ware_screen;
 using model::DateTime;
 using model::Ware;
 

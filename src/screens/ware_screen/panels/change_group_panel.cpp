@@ -10,7 +10,7 @@
 #include "common/widgets/inputs/custom_text_field.h"
 #include "screens/ware_screen/ware_store.h"
 
-namespace wares {
+namespace ware_screen {
 
 namespace {
 
@@ -70,4 +70,4 @@ void GroupManagePanel::apply() {
     closeWith(false);
 }
 
-}  // namespace wares
+}  // namespace ware_screen

@@ -15,7 +15,7 @@ namespace widgets {
 class CustomTextField;
 }
 
-namespace wares {
+namespace ware_screen {
 
 class WareStore;
 
@@ -44,4 +44,4 @@ private:
     widgets::CustomTextField* field_;
 };
 
-}  // namespace wares
+}  // namespace ware_screen

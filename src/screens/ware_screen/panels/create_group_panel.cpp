@@ -7,7 +7,7 @@
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/inputs/custom_text_field.h"
 
-namespace wares {
+namespace ware_screen {
 
 namespace {
 
@@ -53,4 +53,4 @@ void CreateGroupPanel::submit() {
     closeWith(name);
 }
 
-}  // namespace wares
+}  // namespace ware_screen

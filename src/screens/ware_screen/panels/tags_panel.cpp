@@ -12,7 +12,7 @@
 #include "common/widgets/wrap_layout.h"
 #include "screens/ware_screen/widgets/tag_chip.h"
 
-namespace wares {
+namespace ware_screen {
 
 namespace {
 
@@ -130,4 +130,4 @@ void TagsPanel::redraw() {
     suggestionsArea_->setVisible(!shownSuggestions().isEmpty());
 }
 
-}  // namespace wares
+}  // namespace ware_screen

@@ -1,9 +1,9 @@
 #include "ware_query.h"
 
-namespace wares {
+namespace ware_screen {
 
 bool takesEveryWare(const QString& group, const QString& allGroupsValue) {
     return group == kEveryGroup || group == allGroupsValue || group == kSelectedGroup;
 }
 
-}  // namespace wares
+}  // namespace ware_screen

@@ -11,7 +11,7 @@
 #include "prepared_wares.h"
 #include "ware_query.h"
 
-namespace wares {
+namespace ware_screen {
 
 // Which columns a ware-list export keeps; a cleared flag blanks its column.
 struct WareBool {
@@ -66,4 +66,4 @@ public:
     static bool tagExist(const WareList& selection, const QString& tag, const WareList& stored);
 };
 
-}  // namespace wares
+}  // namespace ware_screen

@@ -3,7 +3,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
 
-namespace wares {
+namespace ware_screen {
 
 TagChip::TagChip(const QString& tag, Kind kind, QWidget* parent) : QPushButton(tag, parent), tag_(tag), kind_(kind) {
     setObjectName(QStringLiteral("tagChip"));
@@ -31,4 +31,4 @@ TagChip::TagChip(const QString& tag, Kind kind, QWidget* parent) : QPushButton(t
     }
 }
 
-}  // namespace wares
+}  // namespace ware_screen

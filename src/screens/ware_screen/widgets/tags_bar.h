@@ -8,7 +8,7 @@ namespace widgets {
 class ActionButton;
 }
 
-namespace wares {
+namespace ware_screen {
 
 class TagsPanel;
 
@@ -40,4 +40,4 @@ private:
     widgets::ActionButton* button_;
 };
 
-}  // namespace wares
+}  // namespace ware_screen
