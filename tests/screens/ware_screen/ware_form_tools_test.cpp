@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace ware_screen;
 using model::Number;
 
@@ -98,6 +100,8 @@ struct PriceCase {
     int64_t saleIndex;
     QString shown;
 };
+
+void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.shown.toStdString(); }
 
 class FinalPriceTest : public ::testing::TestWithParam<PriceCase> {};
 

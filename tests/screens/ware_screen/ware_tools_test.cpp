@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 using namespace ware_screen;
 using model::DateTime;
@@ -90,6 +91,8 @@ struct GroupCase {
     Names expected;
 };
 
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.group.toStdString() << " / " << c.allGroupsValue.toStdString(); }
+
 class GroupTest : public ::testing::TestWithParam<GroupCase> {};
 
 TEST_P(GroupTest, KeepsTheGroupInTheGivenOrder) {
@@ -117,6 +120,8 @@ struct SearchCase {
     std::optional<QString> search;
     Names expected;
 };
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << '"' << c.search.value_or("(none)").toStdString() << '"'; }
 
 class SearchTest : public ::testing::TestWithParam<SearchCase> {};
 
@@ -148,6 +153,8 @@ struct TagCase {
     std::optional<QStringList> tags;
     Names expected;
 };
+
+void PrintTo(const TagCase& c, std::ostream* os) { *os << (c.tags ? c.tags->join(",").toStdString() : "(none)"); }
 
 class TagTest : public ::testing::TestWithParam<TagCase> {};
 
@@ -208,6 +215,8 @@ struct SortCase {
     bool reversed;
     Names expected;
 };
+
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.key.toStdString() << (c.reversed ? " reversed" : ""); }
 
 class SortTest : public ::testing::TestWithParam<SortCase> {};
 
@@ -332,6 +341,8 @@ struct ExportCase {
     Names expected;
 };
 
+void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.group.toStdString(); }
+
 class ExportBoundsTest : public ::testing::TestWithParam<ExportCase> {};
 
 TEST_P(ExportBoundsTest, BoundsAreStrict) {
@@ -429,6 +440,8 @@ struct ExistCase {
     bool group;
     bool tag;
 };
+
+void PrintTo(const ExistCase& c, std::ostream* os) { *os << c.what; }
 
 class ExistTest : public ::testing::TestWithParam<ExistCase> {};
 
