@@ -26,12 +26,12 @@ constexpr int64_t kStart = 1640995200LL * 1000000;  // 2022-01-01
 
 }  // namespace
 
-ware_screen::WareList generatedWares(std::size_t n, uint64_t seed) {
+ware::WareList generatedWares(std::size_t n, uint64_t seed) {
     std::mt19937_64 random(seed);
     const auto below = [&](uint64_t bound) { return random() % bound; };
     const auto chance = [&](int percent) { return below(100) < uint64_t(percent); };
 
-    ware_screen::WareList out;
+    ware::WareList out;
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         model::Ware w;

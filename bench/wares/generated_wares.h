@@ -11,6 +11,6 @@ namespace ware_bench {
 // tags, serials and descriptions (some missing), dates over three years,
 // fractional stock, second and third prices and discounts. The same for the
 // same seed.
-ware_screen::WareList generatedWares(std::size_t n, uint64_t seed);
+ware::WareList generatedWares(std::size_t n, uint64_t seed);
 
 }  // namespace ware_bench

@@ -22,7 +22,7 @@ std::string orderBy(const QString& key, bool reversed) {
         const bool down = descending != reversed;
         return " ORDER BY " + column + (down ? " DESC" : " ASC") + (reversed ? ", pos DESC" : ", pos ASC");
     };
-    using namespace ware_screen;
+    using namespace ware;
     if (key == WareSortKey::name) return by("name_key", false);
     if (key == WareSortKey::quantity) return by("quantity", true);
     if (key == WareSortKey::createdDate) return by("created", true);
@@ -34,7 +34,7 @@ std::string orderBy(const QString& key, bool reversed) {
 
 }  // namespace
 
-SqliteWareFilter::SqliteWareFilter(ware_screen::WareList wares) : wares_(std::move(wares)) {
+SqliteWareFilter::SqliteWareFilter(ware::WareList wares) : wares_(std::move(wares)) {
     if (sqlite3_open(":memory:", &db_) != SQLITE_OK) throw std::runtime_error("SQLite: cannot open");
     load();
 }
@@ -64,7 +64,7 @@ void SqliteWareFilter::load() {
     for (std::size_t i = 0; i < wares_.size(); ++i) {
         const model::Ware& w = *wares_[i];
         const auto key = [](const std::optional<std::string>& text) {
-            return ware_screen::searchKey(QString::fromStdString(text.value_or(""))).toStdString();
+            return ware::searchKey(QString::fromStdString(text.value_or(""))).toStdString();
         };
         const std::string name = key(w.wareName);
         const std::string search = name + " " + key(w.serial) + " " + key(w.description) + " " + key(w.category);
@@ -99,9 +99,9 @@ void SqliteWareFilter::load() {
     exec("ANALYZE");
 }
 
-std::vector<uint32_t> SqliteWareFilter::filterPositions(const ware_screen::WareQuery& query) {
+std::vector<uint32_t> SqliteWareFilter::filterPositions(const ware::WareQuery& query) {
     std::string sql = "SELECT pos FROM wares WHERE 1";
-    const bool group = !ware_screen::takesEveryWare(query.group, query.allGroupsValue);
+    const bool group = !ware::takesEveryWare(query.group, query.allGroupsValue);
     const bool search = query.search && !query.search->trimmed().isEmpty();
     const bool tags = query.tags && !query.tags->isEmpty();
     if (group) sql += " AND category = :group";
@@ -119,7 +119,7 @@ std::vector<uint32_t> SqliteWareFilter::filterPositions(const ware_screen::WareQ
         sqlite3_bind_text(s, sqlite3_bind_parameter_index(s, name), text.c_str(), -1, SQLITE_TRANSIENT);
     };
     if (group) bind(":group", utf8(query.group));
-    if (search) bind(":search", utf8(ware_screen::searchKey(*query.search)));
+    if (search) bind(":search", utf8(ware::searchKey(*query.search)));
     if (tags)
         for (qsizetype i = 0; i < query.tags->size(); ++i)
             sqlite3_bind_text(s, int(100 + i), utf8((*query.tags)[i]).c_str(), -1, SQLITE_TRANSIENT);

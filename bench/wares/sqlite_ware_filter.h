@@ -14,19 +14,19 @@ namespace ware_bench {
 // A query answers what WareTools::filterPositions answers.
 class SqliteWareFilter {
 public:
-    explicit SqliteWareFilter(ware_screen::WareList wares);
+    explicit SqliteWareFilter(ware::WareList wares);
     ~SqliteWareFilter();
     SqliteWareFilter(const SqliteWareFilter&) = delete;
     SqliteWareFilter& operator=(const SqliteWareFilter&) = delete;
 
-    std::vector<uint32_t> filterPositions(const ware_screen::WareQuery& query);
+    std::vector<uint32_t> filterPositions(const ware::WareQuery& query);
 
 private:
     void exec(const std::string& sql);
     sqlite3_stmt* prepare(const std::string& sql);
     void load();
 
-    ware_screen::WareList wares_;
+    ware::WareList wares_;
     sqlite3* db_ = nullptr;
 };
 

@@ -19,9 +19,9 @@
 
 namespace {
 
-using ware_screen::WareQuery;
-using ware_screen::WareTools;
-namespace Key = ware_screen::WareSortKey;
+using ware::WareQuery;
+using ware::WareTools;
+namespace Key = ware::WareSortKey;
 
 constexpr uint64_t kSeed = 20261214;
 constexpr double kKeystrokeMs = 16;
@@ -93,13 +93,13 @@ struct Verdict {
 };
 
 void runSize(std::size_t n, Verdict& verdict) {
-    const ware_screen::WareList all = ware_bench::generatedWares(n, kSeed);
+    const ware::WareList all = ware_bench::generatedWares(n, kSeed);
     const int runs = n >= 100'000 ? 7 : 21;
 
     // Once per box change: the texts normalised and every order worked out.
-    std::unique_ptr<ware_screen::PreparedWares> prepared;
+    std::unique_ptr<ware::PreparedWares> prepared;
     const double prepareOurs = medianMillis(3, [&] {
-        prepared = std::make_unique<ware_screen::PreparedWares>(all);
+        prepared = std::make_unique<ware::PreparedWares>(all);
         for (const QString& key : Key::all) WareTools::filterPositions(*prepared, {.search = "-", .sortKey = key});
     });
     std::unique_ptr<ware_bench::SqliteWareFilter> sqlite;

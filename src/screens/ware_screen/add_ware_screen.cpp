@@ -9,26 +9,28 @@
 #include "app/l10n/labels.h"
 #include "app/provider/user_provider.h"
 #include "app/provider/ware_provider.h"
-#include "common/image/holders/multi_image_holder.h"
+#include "page_kit/pictures/holders/multi_image_holder.h"
 #include "common/widgets/c_scaffold.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_icon_button.h"
 #include "common/widgets/custom_app_bar.h"
-#include "common/widgets/inputs/custom_text_field.h"
-#include "common/widgets/inputs/drop_list_model.h"
-#include "common/widgets/inputs/price_text_field.h"
-#include "common/widgets/inputs/text_controller.h"
-#include "common/widgets/inputs/ware_suggestion_text_field.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/drop_list_model.h"
+#include "page_kit/inputs/price_text_field.h"
+#include "page_kit/inputs/text_controller.h"
+#include "page_kit/inputs/ware_suggestion_text_field.h"
+#include "services/shop_data.h"
 #include "model/uuid.h"
 #include "panels/create_group_panel.h"
 #include "panels/warning_limitation_panel.h"
 #include "screens/ware_screen/services/ware_numbers.h"
 #include "ware_pictures.h"
+#include "ware_routes.h"
 #include "widgets/tags_bar.h"
 
-namespace ware_screen {
+namespace ware {
 
 namespace {
 
@@ -61,13 +63,13 @@ struct AddWareScreen::Fields {
 };
 
 AddWareScreen::AddWareScreen(WarePtr ware, WareEditorSetup setup, QWidget* parent)
-    : app::Page(kRoute, parent),
+    : app::Page(kAddWareRoute.name(), parent),
       setup_(std::move(setup)),
-      store_(setup_.store()),
+      store_(setup_.data.boxes().box(services::kWareBox)),
       original_(std::move(ware)),
       fields_(std::make_unique<Fields>()) {
     setObjectName(QStringLiteral("addWareScreen"));
-    setup_.groups.loadCategories();
+    setup_.groups.loadCategories(setup_.data.wares());
     wareList_ = store_.all();
     build();
     if (original_) {
@@ -102,11 +104,15 @@ void AddWareScreen::build() {
     column->addLayout(groupRow);
 
     tagsBar_ = new TagsBar({.onChanged = [this](const QStringList& tags) { setTags(tags); },
-                            .suggestions = [this] { return store_.allTags(); }});
+                            .suggestions = [this] {
+                                setup_.groups.loadTags(setup_.data.wares());
+                                return setup_.groups.tags();
+                            }});
     column->addWidget(tagsBar_);
 
     auto& f = *fields_;
     f.nameField = new widgets::WareSuggestionTextField(
+        setup_.data.wares(),
         {.controller = &f.name,
          .onSelected = [this](std::shared_ptr<const model::Ware> ware) { pickSuggestion(ware); },
          .maxLength = 50,
@@ -202,8 +208,7 @@ void AddWareScreen::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new widgets::CScaffold(
-        {.appBar = new widgets::CustomAppBar(isChange() ? QStringLiteral("ویرایش کالا") : QStringLiteral("افزودن کالا"),
-                                             {}, kRoute),
+        {.appBar = new widgets::CustomAppBar(isChange() ? QStringLiteral("ویرایش کالا") : QStringLiteral("افزودن کالا")),
          .body = centred,
          .floatingButton = saveButton_,
          .floatingPlace = widgets::CScaffold::FloatingPlace::centre}));
@@ -423,4 +428,4 @@ void AddWareScreen::clearTexts() {
     scheduleRebuild();
 }
 
-}  // namespace ware_screen
+}  // namespace ware

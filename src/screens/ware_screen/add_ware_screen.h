@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 #include "app/shell/page.h"
-#include "common/image/image_services.h"
 #include "screens/ware_screen/services/ware_form_tools.h"
+#include "ware_editor_setup.h"
 #include "ware_store.h"
 
 class QLabel;
@@ -31,17 +30,9 @@ class TextController;
 class WareSuggestionTextField;
 }  // namespace widgets
 
-namespace ware_screen {
+namespace ware {
 
 class TagsBar;
-
-// What the ware editor needs from start-up.
-struct WareEditorSetup {
-    app::WareProvider& groups;
-    const app::UserProvider* users = nullptr;  // the shop's currency; none: the rial
-    std::function<WareStore()> store = WareStore::application;
-    imaging::ImageServices images = {};
-};
 
 // The page on which one ware is made or changed. The save copies the
 // ware's pictures into the wares' picture folder, writes the ware and only
@@ -52,7 +43,6 @@ struct WareEditorSetup {
 class AddWareScreen final : public app::Page {
     Q_OBJECT
 public:
-    static constexpr const char* kRoute = "/addWareScreen";
     static inline const QStringList kUnits{"piece", "meter",  "kilogram", "square_meter", "cubic_meter",
                                            "liter", "gram",   "branch",   "pack",         "bundle",
                                            "megabyte", "gigabyte", "shell", "pair",       "millimeter"};
@@ -133,4 +123,4 @@ private:
     widgets::CustomFloatActionButton* saveButton_ = nullptr;
 };
 
-}  // namespace ware_screen
+}  // namespace ware

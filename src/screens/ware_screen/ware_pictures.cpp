@@ -7,7 +7,7 @@
 #include "app/files/file_helpers.h"
 #include "app/paths/address.h"
 
-namespace ware_screen {
+namespace ware {
 
 namespace {
 
@@ -75,4 +75,4 @@ void WarePictures::deleteRemoved(const QStringList& paths) {
         if (isInPictureFolder(path)) app::deleteImageFile(path);
 }
 
-}  // namespace ware_screen
+}  // namespace ware

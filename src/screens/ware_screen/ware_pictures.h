@@ -9,7 +9,7 @@
 
 #include "model/ware.h"
 
-namespace ware_screen {
+namespace ware {
 
 // A picture that could not be copied into the wares' picture folder.
 class PictureCopyError : public std::runtime_error {
@@ -42,4 +42,4 @@ public:
     static bool isInPictureFolder(const QString& path);
 };
 
-}  // namespace ware_screen
+}  // namespace ware

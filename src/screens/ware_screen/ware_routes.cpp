@@ -1,12 +1,12 @@
 #include "ware_routes.h"
 
-namespace ware_screen {
+#include "add_ware_screen.h"
+#include "app/shell/route_table.h"
+
+namespace ware {
 
 void registerWareRoutes(app::RouteTable& routes, const WareEditorSetup& setup) {
-    routes.add(AddWareScreen::kRoute, [setup](const app::RouteArgument& argument) {
-        auto ware = app::optionalArgument<WarePtr>(argument, AddWareScreen::kRoute);
-        return std::make_unique<AddWareScreen>(ware.value_or(nullptr), setup);
-    });
+    routes.add(kAddWareRoute, [setup](const WarePtr& ware) { return std::make_unique<AddWareScreen>(ware, setup); });
 }
 
-}  // namespace ware_screen
+}  // namespace ware

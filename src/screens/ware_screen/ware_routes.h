@@ -1,12 +1,35 @@
 #pragma once
 
-#include "app/shell/route_table.h"
-#include "add_ware_screen.h"
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
 
-namespace ware_screen {
+#include "app/shell/route.h"
+#include "ware_editor_setup.h"
 
-// "/addWareScreen" opens the ware editor: for the ware given as a
-// std::shared_ptr<const model::Ware>, or for a new ware without one.
+namespace app {
+class RouteTable;
+}
+
+namespace model {
+struct Ware;
+}
+
+namespace ware {
+
+using WareRecords = std::vector<std::shared_ptr<const model::Ware>>;
+
+// The ware editor: the ware to edit, none for a new one.
+inline constexpr app::Route<std::shared_ptr<const model::Ware>> kAddWareRoute{"/addWareScreen"};
+// The ware list; with a key of its own it works as a picker.
+inline constexpr app::Route<std::optional<app::PageKey>> kWareListRoute{"/wareListScreen"};
+// The custom order page over the given wares.
+inline constexpr app::Route<WareRecords> kSortWareRoute{"/sort-ware-screen"};
+
+inline constexpr std::tuple kWareRoutes{kAddWareRoute, kWareListRoute, kSortWareRoute};
+
+// The ware pages built so far; what the setup refers to must outlive the table.
 void registerWareRoutes(app::RouteTable& routes, const WareEditorSetup& setup);
 
-}  // namespace ware_screen
+}  // namespace ware

@@ -2,12 +2,12 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "common/image/holders/image_list_tools.h"
-#include "common/image/picture_test_support.h"
+#include "page_kit/pictures/holders/image_list_tools.h"
+#include "page_kit/pictures/picture_test_support.h"
 #include "screens/ware_screen/add_ware_screen.h"
 #include "editor_rig.h"
 
-using namespace ware_screen;
+using namespace ware;
 
 namespace {
 
@@ -135,7 +135,6 @@ private slots:
         // An edit that removes the copy deletes it; the next copy of the same
         // ware takes the first free number.
         QFile::copy(copy, QDir(rig.pictureFolder()).filePath(id + "-1.jpg"));
-        rig.navigator.reset();
         AddWareScreen& edit = rig.open(ware);
         QCOMPARE(edit.imageList(), std::optional<QStringList>(QStringList{copy}));
         edit.changeImages({.newMainImagePath = picked, .newImageList = QStringList{picked}, .deletedImagePath = copy});

@@ -3,26 +3,28 @@
 #include <QDir>
 
 #include "app/shell/navigator.h"
+#include "app/shell/route_table.h"
 #include "screens/ware_screen/add_ware_screen.h"
 #include "screens/ware_screen/ware_routes.h"
 #include "ware_fixture.h"
 
-// The editor on the application's route, over a first page.
+// The editor on the application's route, over a first page; each open
+// pushes another editor.
 struct EditorRig {
     WareFixture fx;
-    app::RouteTable routes;
-    std::unique_ptr<app::Navigator> navigator;
+    static constexpr app::Route<> kFirstRoute{"/first"};
+    app::Navigator* navigator = nullptr;  // the fixture's, once open
 
-    ware_screen::AddWareScreen& open(ware_screen::WarePtr ware = nullptr, int width = 700, int height = 900) {
-        ware_screen::registerWareRoutes(routes, {.groups = fx.groups, .store = [this] { return *fx.store; }});
-        routes.add("/first", [](const app::RouteArgument&) { return std::make_unique<app::Page>("/first"); });
-        navigator = std::make_unique<app::Navigator>(routes);
-        navigator->resize(width, height);
-        navigator->push("/first");
-        navigator->push(ware_screen::AddWareScreen::kRoute, ware ? app::RouteArgument(ware) : app::RouteArgument());
-        navigator->setVisible(true);
+    ware::AddWareScreen& open(ware::WarePtr ware = nullptr, int width = 700, int height = 900) {
+        if (!navigator) {
+            ware::registerWareRoutes(fx.screen.routes(), {.groups = fx.groups, .data = fx.data()});
+            fx.screen.routes().add(kFirstRoute, [] { return std::make_unique<app::Page>(kFirstRoute.name()); });
+            navigator = &fx.screen.open(kFirstRoute, QSize(width, height));
+        }
+        fx.screen.window().resize(width, height);
+        navigator->push(ware::kAddWareRoute, ware);
         QApplication::processEvents();
-        return *qobject_cast<ware_screen::AddWareScreen*>(navigator->currentPage());
+        return *qobject_cast<ware::AddWareScreen*>(navigator->currentPage());
     }
     QString pictureFolder() const { return app::Address::waresImage(); }
     QStringList pictures() const { return QDir(pictureFolder()).entryList(QDir::Files, QDir::Name); }

@@ -6,7 +6,7 @@
 #include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/counter_textfield.h"
-#include "common/widgets/inputs/custom_text_field.h"
+#include "page_kit/inputs/custom_text_field.h"
 #include "screens/ware_screen/panels/change_group_panel.h"
 #include "screens/ware_screen/panels/create_group_panel.h"
 #include "screens/ware_screen/panels/tags_panel.h"
@@ -15,7 +15,7 @@
 #include "screens/ware_screen/widgets/tags_bar.h"
 #include "ware_fixture.h"
 
-using namespace ware_screen;
+using namespace ware;
 
 namespace {
 
@@ -83,7 +83,10 @@ private slots:
         QStringList handed;
         int calls = 0;
         TagsBar bar({.onChanged = [&](const QStringList& tags) { handed = tags, ++calls; },
-                     .suggestions = [&] { return fx.store->allTags(); }},
+                     .suggestions = [&] {
+                         fx.groups.loadTags(fx.freshIndex());
+                         return fx.groups.tags();
+                     }},
                     &fx.window());
         QCOMPARE(bar.button()->params().label, QString("افزودن تگ"));
         QCOMPARE(bar.findChildren<TagChip*>().size(), 0);
@@ -148,7 +151,7 @@ private slots:
     void createGroupRefusesARepeatAndSelectsANewGroup() {
         WareFixture fx;
         fx.add("x", "Drinks");
-        fx.groups.loadCategories();
+        fx.groups.loadCategories(fx.freshIndex());
         auto* panel = new CreateGroupPanel(fx.groups);
         fx.open(panel);
         const auto submitted = [&](const QString& name) {
@@ -164,7 +167,7 @@ private slots:
         QTRY_VERIFY(fx.closed);
         QCOMPARE(fx.groups.categories(), QStringList({"Drinks ", "Drinks"}));
         QCOMPARE(fx.groups.selectedGroup(), QString("Drinks "));
-        fx.groups.loadCategories();  // no ware was saved into it
+        fx.groups.loadCategories(fx.freshIndex());  // no ware was saved into it
         QCOMPARE(fx.groups.categories(), QStringList({"Drinks"}));
     }
 
@@ -173,7 +176,7 @@ private slots:
         const auto a = fx.add("a", "Old");
         fx.add("b", "Other");
         const auto c = fx.add("c", "Old");
-        fx.groups.loadCategories();
+        fx.groups.loadCategories(fx.freshIndex());
         // A change made elsewhere after the list was taken survives the rename.
         model::Ware changed = *fx.stored("c");
         changed.quantity = 99;
@@ -239,7 +242,7 @@ private slots:
         QCOMPARE(rename->title(), QString("Edit Category"));
         QCOMPARE(rename->currentNameLabel()->text(), QString("Current Name: x"));
         delete rename;
-        fx.groups.loadCategories();
+        fx.groups.loadCategories(fx.freshIndex());
         auto* create = new CreateGroupPanel(fx.groups);
         QCOMPARE(create->title(), QString("Add Category"));
         type(create->nameField(), "x");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
@@ -10,29 +11,26 @@
 #include "common/widgets/overlay_host.h"
 #include "model/ware.h"
 #include "screens/ware_screen/ware_store.h"
-#include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "services/shop_data.h"
+#include "support/screen_fixture.h"
 #include "support/test_store.h"
 
-// The ware and shop boxes in a folder of their own (the documents folder
-// too, so pictures land there), the error box, the shared groups, and a
+// The boxes and shop data of a screen fixture, a documents folder of its
+// own (so pictures land there), the error box, the shared groups, and a
 // shown window to open dialogs over.
 class WareFixture {
 public:
-    WareFixture() {
-        namespace names = services::box_names;
-        wares_ = boxes_.open<model::Ware>(names::kWares);
-        shops_ = boxes_.open<model::Shop>(names::kShop);
+    WareFixture() : store(std::make_unique<ware::WareStore>(screen.data().boxes().box(services::kWareBox))) {
         services::DorvBoxes::putShop(model::Shop{});
-        app::AppPaths::setDocumentsRoot(boxes_.path(QStringLiteral("documents")));
-        store = std::make_unique<ware_screen::WareStore>(wares_);
+        app::AppPaths::setDocumentsRoot(documents_.path());
     }
     ~WareFixture() {
         window_.reset();
         QApplication::processEvents();
     }
 
-    ware_screen::WarePtr add(const std::string& name, const std::string& group, std::vector<std::string> tags = {}) {
+    ware::WarePtr add(const std::string& name, const std::string& group, std::vector<std::string> tags = {}) {
         model::Ware ware;
         ware.wareName = name;
         ware.unit = "piece";
@@ -43,11 +41,17 @@ public:
         ware.date = model::now();
         ware.wareID = "id-" + name;
         if (!tags.empty()) ware.tags = std::move(tags);
-        wares_.put(*ware.wareID, std::make_shared<const model::Ware>(ware));
-        return wares_.get(*ware.wareID);
+        screen.wareBox.put(*ware.wareID, std::make_shared<const model::Ware>(ware));
+        return screen.wareBox.get(*ware.wareID);
     }
-    ware_screen::WarePtr stored(const std::string& name) const { return store->byId("id-" + name); }
-    dorv::Box<model::Ware>& wareBox() { return wares_; }
+    ware::WarePtr stored(const std::string& name) const { return store->byId("id-" + name); }
+    dorv::Box<model::Ware>& wareBox() { return screen.wareBox; }
+    const services::ShopData& data() const { return screen.data(); }
+    // The index as the application's would be once it heard of the puts so far.
+    const services::WareIndex& freshIndex() {
+        index_ = std::make_unique<services::WareIndex>(store->box());
+        return *index_;
+    }
 
     QWidget& window(int width = 700, int height = 800) {
         if (!window_) {
@@ -75,15 +79,15 @@ public:
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
     }
 
+    ScreenFixture screen;
     test_store::RecordedErrors errors;
-    app::WareProvider groups;
-    std::unique_ptr<ware_screen::WareStore> store;
+    app::WareProvider& groups = screen.wares;
+    std::unique_ptr<ware::WareStore> store;
     bool closed = false;
     std::any result;
 
 private:
-    test_store::TempBoxes boxes_;
-    dorv::Box<model::Ware> wares_;
-    dorv::Box<model::Shop> shops_;
+    QTemporaryDir documents_;
+    std::unique_ptr<services::WareIndex> index_;
     std::unique_ptr<QWidget> window_;
 };

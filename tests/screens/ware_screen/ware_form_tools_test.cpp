@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-using namespace ware_screen;
+using namespace ware;
 using model::Number;
 
 namespace {

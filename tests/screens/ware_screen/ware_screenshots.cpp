@@ -5,15 +5,15 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/theme/theme.h"
-#include "common/image/holders/image_list_tools.h"
-#include "common/image/picture_test_support.h"
+#include "page_kit/pictures/holders/image_list_tools.h"
+#include "page_kit/pictures/picture_test_support.h"
 #include "editor_rig.h"
 #include "screens/ware_screen/panels/change_group_panel.h"
 #include "screens/ware_screen/panels/tags_panel.h"
 #include "screens/ware_screen/widgets/tags_bar.h"
 #include "support/screenshot_kit.h"
 
-using namespace ware_screen;
+using namespace ware;
 
 namespace {
 
@@ -41,7 +41,7 @@ WarePtr stock(EditorRig& rig, const imaging_test::PictureFolder& pictures) {
     ware.serial = "SF-2041";
     ware.description = "زعفران سرگل، بسته یک مثقالی";
     rig.fx.wareBox().put(*ware.wareID, std::make_shared<const model::Ware>(ware));
-    rig.fx.groups.loadCategories();
+    rig.fx.groups.loadCategories(rig.fx.freshIndex());
     return rig.fx.stored("زعفران قائنات");
 }
 
@@ -87,13 +87,12 @@ int main(int argc, char** argv) {
             closeCards(*rig.navigator);
 
             (new GroupManagePanel("نوشیدنی", rig.fx.store->all(), *rig.fx.store, rig.fx.groups, nullptr))
-                ->open(rig.navigator.get());
+                ->open(rig.navigator);
             screenshots::settle(400);
             screenshots::save(*rig.navigator, out, "group-rename" + suffix);
             closeCards(*rig.navigator);
 
-            rig.navigator.reset();
-            rig.open(stored, width, 1000);
+                rig.open(stored, width, 1000);
             screenshots::settle(300);
             screenshots::save(*rig.navigator, out, "editor-edit" + suffix);
         }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <ostream>
 
-using namespace ware_screen;
+using namespace ware;
 using model::DateTime;
 using model::Ware;
 

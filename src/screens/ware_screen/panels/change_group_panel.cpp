@@ -7,10 +7,11 @@
 #include "app/l10n/app_localizations.h"
 #include "app/provider/ware_provider.h"
 #include "common/widgets/controls/action_button.h"
-#include "common/widgets/inputs/custom_text_field.h"
+#include "page_kit/inputs/custom_text_field.h"
 #include "screens/ware_screen/ware_store.h"
+#include "services/ware_index.h"
 
-namespace ware_screen {
+namespace ware {
 
 namespace {
 
@@ -65,9 +66,10 @@ void GroupManagePanel::apply() {
         store_.putAll(renamed);
     });
     if (!written) return;
-    groups_.loadCategories();
+    // Read afresh: the application's index hears of these puts only a turn later.
+    groups_.loadCategories(services::WareIndex(store_.box()));
     field_->controller()->clear();
     closeWith(false);
 }
 
-}  // namespace ware_screen
+}  // namespace ware

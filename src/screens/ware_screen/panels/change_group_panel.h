@@ -15,7 +15,7 @@ namespace widgets {
 class CustomTextField;
 }
 
-namespace ware_screen {
+namespace ware {
 
 class WareStore;
 
@@ -44,4 +44,4 @@ private:
     widgets::CustomTextField* field_;
 };
 
-}  // namespace ware_screen
+}  // namespace ware

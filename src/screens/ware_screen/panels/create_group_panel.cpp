@@ -5,9 +5,9 @@
 #include "app/l10n/app_localizations.h"
 #include "app/provider/ware_provider.h"
 #include "common/widgets/controls/action_button.h"
-#include "common/widgets/inputs/custom_text_field.h"
+#include "page_kit/inputs/custom_text_field.h"
 
-namespace ware_screen {
+namespace ware {
 
 namespace {
 
@@ -53,4 +53,4 @@ void CreateGroupPanel::submit() {
     closeWith(name);
 }
 
-}  // namespace ware_screen
+}  // namespace ware

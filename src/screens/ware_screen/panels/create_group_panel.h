@@ -9,7 +9,7 @@ namespace widgets {
 class CustomTextField;
 }
 
-namespace ware_screen {
+namespace ware {
 
 // Adds a group name to the groups in memory and selects it, so the next ware
 // saved from the editor goes into it. Nothing is stored: the group exists
@@ -28,4 +28,4 @@ private:
     widgets::CustomTextField* field_;
 };
 
-}  // namespace ware_screen
+}  // namespace ware

@@ -7,12 +7,12 @@
 
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/action_button.h"
-#include "common/widgets/inputs/custom_text_field.h"
+#include "page_kit/inputs/custom_text_field.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/wrap_layout.h"
 #include "screens/ware_screen/widgets/tag_chip.h"
 
-namespace ware_screen {
+namespace ware {
 
 namespace {
 
@@ -130,4 +130,4 @@ void TagsPanel::redraw() {
     suggestionsArea_->setVisible(!shownSuggestions().isEmpty());
 }
 
-}  // namespace ware_screen
+}  // namespace ware

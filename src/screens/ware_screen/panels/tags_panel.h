@@ -12,7 +12,7 @@ namespace widgets {
 class CustomTextField;
 }
 
-namespace ware_screen {
+namespace ware {
 
 // The dialog that edits one ware's tags (or the tags of a bulk change). It
 // works on a copy: "ذخیره" closes it with the edited QStringList, anything
@@ -49,4 +49,4 @@ private:
     QWidget* suggestionsArea_;
 };
 
-}  // namespace ware_screen
+}  // namespace ware

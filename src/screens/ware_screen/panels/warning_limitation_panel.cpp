@@ -10,7 +10,7 @@
 #include "common/widgets/controls/counter_textfield.h"
 #include "screens/ware_screen/services/ware_numbers.h"
 
-namespace ware_screen {
+namespace ware {
 
 namespace {
 
@@ -64,4 +64,4 @@ void WarningLimitationPanel::save() {
     closeWith(std::clamp(*number, 0.0, kMaximum));
 }
 
-}  // namespace ware_screen
+}  // namespace ware

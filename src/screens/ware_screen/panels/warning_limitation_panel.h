@@ -10,7 +10,7 @@ namespace widgets {
 class CounterTextfield;
 }
 
-namespace ware_screen {
+namespace ware {
 
 // Asks for a ware's stock warning limit. "ذخیره" closes it with the typed
 // number brought within 0 and 1,000,000 as a double, or without a result
@@ -35,4 +35,4 @@ private:
     QString entered_;
 };
 
-}  // namespace ware_screen
+}  // namespace ware

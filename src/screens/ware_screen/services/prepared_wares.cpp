@@ -8,7 +8,7 @@
 #include <limits>
 #include <numeric>
 
-namespace ware_screen {
+namespace ware {
 
 namespace {
 
@@ -237,4 +237,4 @@ const PreparedWares::ModifiedOrder& PreparedWares::modifiedOrder() const {
     return modified_;
 }
 
-}  // namespace ware_screen
+}  // namespace ware

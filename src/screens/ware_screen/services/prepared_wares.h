@@ -13,7 +13,7 @@
 
 #include "model/ware.h"
 
-namespace ware_screen {
+namespace ware {
 
 using WarePtr = std::shared_ptr<const model::Ware>;
 using WareList = std::vector<WarePtr>;
@@ -92,4 +92,4 @@ private:
     mutable ModifiedOrder modified_;
 };
 
-}  // namespace ware_screen
+}  // namespace ware

@@ -6,7 +6,7 @@
 
 #include "ware_tools.h"
 
-namespace ware_screen {
+namespace ware {
 
 namespace {
 
@@ -134,4 +134,4 @@ WareList WareTools::filterList(const WareList& wares, const WareQuery& query) {
     return filterList(PreparedWares(wares), query);
 }
 
-}  // namespace ware_screen
+}  // namespace ware

@@ -7,7 +7,7 @@
 #include "common/persian_digits.h"
 #include "ware_numbers.h"
 
-namespace ware_screen {
+namespace ware {
 
 namespace {
 
@@ -146,4 +146,4 @@ bool WareFormTools::serialExists(const QString& text, const model::Ware* own, co
     return existsOther(text, own ? own->serial : std::nullopt, &model::Ware::serial, wares);
 }
 
-}  // namespace ware_screen
+}  // namespace ware

@@ -10,7 +10,7 @@
 #include "model/ware.h"
 #include "prepared_wares.h"
 
-namespace ware_screen {
+namespace ware {
 
 // The nine texts of the ware editor.
 struct WareFormTexts {
@@ -71,4 +71,4 @@ public:
     static bool serialExists(const QString& text, const model::Ware* own, const WareList& wares);
 };
 
-}  // namespace ware_screen
+}  // namespace ware

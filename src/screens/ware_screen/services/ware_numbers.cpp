@@ -5,7 +5,7 @@
 
 #include "common/number_format.h"
 
-namespace ware_screen {
+namespace ware {
 
 QString plainNumberText(const model::Number& number) {
     if (number.isWhole()) return QString::number(number.whole());
@@ -27,4 +27,4 @@ std::optional<double> readNumber(QStringView text) {
     return std::nullopt;
 }
 
-}  // namespace ware_screen
+}  // namespace ware

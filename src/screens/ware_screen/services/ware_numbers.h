@@ -6,7 +6,7 @@
 
 #include "model/number.h"
 
-namespace ware_screen {
+namespace ware {
 
 // The error of a number field whose text holds no number.
 inline const QString kNotANumber = QStringLiteral("عدد معتبر وارد نشده است");
@@ -19,4 +19,4 @@ QString plainNumberText(const model::Number& number);
 // U+066B a point); none when the text holds no finite number.
 std::optional<double> readNumber(QStringView text);
 
-}  // namespace ware_screen
+}  // namespace ware

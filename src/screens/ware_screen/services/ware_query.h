@@ -6,7 +6,7 @@
 
 #include "ware_sort_key.h"
 
-namespace ware_screen {
+namespace ware {
 
 // The group that stands for every group whatever the interface language.
 inline const QString kEveryGroup = QStringLiteral("همه");
@@ -35,4 +35,4 @@ struct WareQuery {
 // every group, in either language, or the caller's selection.
 bool takesEveryWare(const QString& group, const QString& allGroupsValue);
 
-}  // namespace ware_screen
+}  // namespace ware

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-namespace ware_screen {
+namespace ware {
 
 // The orders a ware list offers, in the order its sort menu lists them.
 namespace WareSortKey {
@@ -17,4 +17,4 @@ inline const QString price = QStringLiteral("price");
 inline const std::array<QString, 6> all{modifiedDate, createdDate, name, quantity, custom, price};
 }  // namespace WareSortKey
 
-}  // namespace ware_screen
+}  // namespace ware

@@ -6,7 +6,7 @@
 
 #include "model/uuid.h"
 
-namespace ware_screen {
+namespace ware {
 
 namespace {
 
@@ -104,4 +104,4 @@ bool WareTools::tagExist(const WareList& selection, const QString& tag, const Wa
     return storedCount != 0 && storedCount == carriers(selection);
 }
 
-}  // namespace ware_screen
+}  // namespace ware

@@ -11,7 +11,7 @@
 #include "prepared_wares.h"
 #include "ware_query.h"
 
-namespace ware_screen {
+namespace ware {
 
 // Which columns a ware-list export keeps; a cleared flag blanks its column.
 struct WareBool {
@@ -66,4 +66,4 @@ public:
     static bool tagExist(const WareList& selection, const QString& tag, const WareList& stored);
 };
 
-}  // namespace ware_screen
+}  // namespace ware

@@ -3,7 +3,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
 
-namespace ware_screen {
+namespace ware {
 
 TagChip::TagChip(const QString& tag, Kind kind, QWidget* parent) : QPushButton(tag, parent), tag_(tag), kind_(kind) {
     setObjectName(QStringLiteral("tagChip"));
@@ -31,4 +31,4 @@ TagChip::TagChip(const QString& tag, Kind kind, QWidget* parent) : QPushButton(t
     }
 }
 
-}  // namespace ware_screen
+}  // namespace ware

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <functional>
 
-namespace ware_screen {
+namespace ware {
 
 // One tag as a small rounded chip. A removable chip (the tags being edited)
 // is filled with the brand colour and carries a red close mark; a suggestion
@@ -23,4 +23,4 @@ private:
     Kind kind_;
 };
 
-}  // namespace ware_screen
+}  // namespace ware

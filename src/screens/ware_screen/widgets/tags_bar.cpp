@@ -5,7 +5,7 @@
 #include "screens/ware_screen/panels/tags_panel.h"
 #include "tag_chip.h"
 
-namespace ware_screen {
+namespace ware {
 
 TagsBar::TagsBar(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("tagsBar"));
@@ -43,4 +43,4 @@ void TagsBar::rebuild() {
     for (const QString& tag : params_.tags) layout()->addWidget(new TagChip(tag, TagChip::Kind::plain));
 }
 
-}  // namespace ware_screen
+}  // namespace ware

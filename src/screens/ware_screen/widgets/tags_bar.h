@@ -8,7 +8,7 @@ namespace widgets {
 class ActionButton;
 }
 
-namespace ware_screen {
+namespace ware {
 
 class TagsPanel;
 
@@ -40,4 +40,4 @@ private:
     widgets::ActionButton* button_;
 };
 
-}  // namespace ware_screen
+}  // namespace ware
