@@ -22,6 +22,7 @@
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
 #include "screens/photo_screen/photo_routes.h"
+#include "screens/ware_screen/ware_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
 #include "services/shop_data.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     home::registerHomeRoutes(routes, home::HomeSetup{users, wares, data});
     photo::registerPhotoRoutes(routes);
     invoice::registerInvoiceRoutes(routes, users);
+    ware::registerWareRoutes(routes, ware::WareEditorSetup{.groups = wares, .data = data, .users = &users});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);
