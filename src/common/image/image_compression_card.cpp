@@ -127,7 +127,7 @@ QWidget* ImageCompressionCard::makeWarning() {
     auto* icon = new QLabel(box);
     icon->setPixmap(widgets::materialIcon(QStringLiteral("warning_amber"), kAmberIcon).pixmap(22, 22));
     icon->setAlignment(Qt::AlignTop);
-    auto* text = label(QStringLiteral("جهت مشاهده بعضی از آپدیت های تصویر باید از برنامه خارج سپس دوباره وارد شوید."),
+    auto* text = label(QStringLiteral("جهت مشاهده بعضی از آپدیت\u200Cهای تصویر باید از برنامه خارج سپس دوباره وارد شوید."),
                        12, box);
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: #6D4C00; background: transparent; border: none;"));

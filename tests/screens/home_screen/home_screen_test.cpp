@@ -9,6 +9,8 @@
 #include "common/widgets/overlay_host.h"
 #include "home_fixture.h"
 #include "screens/home_screen/active_user_panel.h"
+#include "screens/home_screen/card_button.h"
+#include "screens/home_screen/small_card_button.h"
 #include "screens/home_screen/coach_mark.h"
 #include "screens/home_screen/guide_button.h"
 #include "screens/home_screen/home_cards.h"
@@ -17,6 +19,7 @@
 #include "screens/home_screen/side_page_panel.h"
 #include "screens/home_screen/tour_overlay.h"
 #include "screens/side_bar/round_icon_button.h"
+#include "support/half_space.h"
 
 using home::HomeScreen;
 
@@ -249,6 +252,18 @@ private slots:
         QVERIFY(panel);
         QCOMPARE(panel->shownName(), QString("سارا احمدی"));
         closeDialogs(store.window());
+    }
+
+    // Card titles and the tour join plurals and verb prefixes with a half-space.
+    void persianTextsKeepTheirHalfSpaces() {
+        QStringList texts;
+        for (const auto& step : home::CoachMark::tutorialData()) texts << step.title << step.text;
+        HomeFixture store;
+        HomeScreen& page = store.open(1200);
+        for (auto* card : page.findChildren<home::CardButton*>()) texts << card->params().title;
+        for (auto* card : page.findChildren<home::SmallCardButton*>()) texts << card->params().title;
+        QVERIFY(texts.size() > 10);
+        for (const QString& text : texts) QVERIFY2(halfSpaceFaults(text).isEmpty(), qPrintable(text));
     }
 
     void theTitleFollowsTheLanguage() {
