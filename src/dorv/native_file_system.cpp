@@ -25,11 +25,11 @@ std::filesystem::path toPath(const std::string& utf8) {
 }
 
 [[noreturn]] void fail(const char* operation, const std::string& path, std::error_code code) {
-    throw FileError(operation, path, code.message());
+    throw FileError(operation, path, code.message(), code);
 }
 
 [[noreturn]] void failRename(const std::string& from, const std::string& to, std::error_code code) {
-    throw FileError("renameOver", from, code.message() + " (renaming to '" + to + "')");
+    throw FileError("renameOver", from, code.message() + " (renaming to '" + to + "')", code);
 }
 
 #ifdef _WIN32
