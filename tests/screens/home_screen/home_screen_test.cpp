@@ -1,6 +1,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "app/l10n/app_localizations.h"
@@ -61,6 +63,30 @@ private slots:
         QVERIFY(page.sidePanel()->page());
         QCOMPARE(page.sidePanel()->page()->routeName(), QString("/BookAccountScreen"));
         QVERIFY(!page.sidePanel()->isCovered());
+    }
+
+    // Beside the panel the cards keep a column of their own: whole and readable at every width.
+    void theCardColumnStaysWholeBesideThePanel_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500 with the panel") << 500;
+        QTest::newRow("640 medium") << 640;
+        QTest::newRow("999 medium") << 999;
+        QTest::newRow("1000 with the panel") << 1000;
+    }
+    void theCardColumnStaysWholeBesideThePanel() {
+        QFETCH(int, width);
+        HomeFixture store;
+        HomeScreen& page = store.open(width);
+        QApplication::processEvents();
+        home::HomeCards* cards = page.cards();
+        QVERIFY2(cards->width() >= home::HomeCards::kMinimumColumn, qPrintable(QString::number(cards->width())));
+        // The small cards fit their row: nothing hides behind a scroll bar.
+        auto* smallRow = cards->findChild<QScrollArea*>();
+        QVERIFY(smallRow);
+        QCOMPARE(smallRow->horizontalScrollBar()->maximum(), 0);
+        for (auto* card : cards->findChildren<home::CardButton*>())
+            QVERIFY(cards->rect().contains(card->geometry()));
+        if (page.isPanelShown()) QVERIFY(page.sidePanel()->width() > 0);
     }
 
     void panelFollowsTheWindowAsItIsResized() {
