@@ -20,10 +20,11 @@
 #include "app/startup/store_failure.h"
 #include "app/startup/store_startup.h"
 #include "app/theme/theme.h"
-#include "common/image/editor/image_editor_route.h"
+#include "screens/image_editor_screen/image_editor_routes.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
 #include "screens/home_screen/home_routes.h"
+#include "screens/invoice_screen/invoice_routes.h"
 #include "screens/photo_screen/photo_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
@@ -109,11 +110,12 @@ int main(int argc, char** argv) {
     image_editor::registerImageEditorRoute(routes);
     home::registerHomeRoutes(routes, home::HomeSetup{users, wares, data});
     photo::registerPhotoRoutes(routes);
+    invoice::registerInvoiceRoutes(routes, users);
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);
     widgets::OverlayHost::setRootWindow(&window);
-    window.navigator().push(app::RouteTable::kSplash);
+    window.navigator().push(app::kSplashRoute);
     window.show();
     if (!recovered.empty()) {
         // Told once: the next start finds the boxes whole.

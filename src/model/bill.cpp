@@ -89,7 +89,7 @@ void Bill::adoptOlderEntries() {
 
 Json Bill::toMap() const {
     const auto need = [](const auto& v, const char* field) -> const auto& { return requireSet(v, "Bill", field); };
-    Json m = Json::object();
+    Json m = jsonMap();
     m["customer"] = need(customer, "customer").toMap();
     m["purchases"] = jsonRecords(need(purchases, "purchases"));
     m["billCheques"] = jsonRecords(need(billCheques, "billCheques"));

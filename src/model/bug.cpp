@@ -25,7 +25,7 @@ const FieldTable<Bug>& storedFields() {
 }  // namespace
 
 Json Bug::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["title"] = jsonOptional(title);
     m["errorText"] = jsonOptional(errorText);
     m["count"] = requireSet(count, "Bug", "count");

@@ -20,7 +20,7 @@ const FieldTable<Cash>& storedFields() {
 }  // namespace
 
 Json Cash::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["amount"] = jsonNumber(requireSet(amount, "Cash", "amount"));
     m["deliveryDate"] = jsonDate(deliveryDate ? *deliveryDate : now());
     m["cashId"] = jsonOptional(cashId);

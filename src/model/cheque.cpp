@@ -25,7 +25,7 @@ const FieldTable<Cheque>& storedFields() {
 }  // namespace
 
 Json Cheque::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["bankName"] = requireSet(bankName, "Cheque", "bankName");
     m["amount"] = jsonNumber(requireSet(amount, "Cheque", "amount"));
     m["chequeDate"] = jsonDate(requireSet(chequeDate, "Cheque", "chequeDate"));

@@ -29,7 +29,7 @@ const FieldTable<Customer>& storedFields() {
 std::string Customer::fullName() const { return firstName.value_or("") + " " + lastName.value_or(""); }
 
 Json Customer::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["firstName"] = requireSet(firstName, "Customer", "firstName");
     m["lastName"] = jsonOptional(lastName);
     m["nickName"] = jsonOptional(nickName);

@@ -1,10 +1,11 @@
 #include "database_dorv.h"
 
+#include "backup_document_reader.h"
 #include "dorv/dorv_error.h"
 #include "dorv/key.h"
 #include "field_table.h"
 #include "json_records.h"
-#include "uuid.h"
+#include "keyed_record.h"
 
 namespace model {
 
@@ -22,6 +23,16 @@ const FieldTable<DatabaseDorv>& storedFields() {
     return table;
 }
 
+template <class T>
+std::vector<T> keyedRecords(const JsonFields& fields, const char* key, std::optional<std::string> T::*id,
+                            std::initializer_list<const char*> idKeys) {
+    std::vector<T> out;
+    for (const Json& map : fields.objectList(key)) out.push_back(keyedRecord(map, id, idKeys));
+    return out;
+}
+
+}  // namespace
+
 bool usableAsKey(const std::optional<std::string>& id) {
     if (!id || id->empty()) return false;
     try {
@@ -31,25 +42,6 @@ bool usableAsKey(const std::optional<std::string>& id) {
         return false;
     }
 }
-
-// Restoring puts each record into its box under its own id. A record that
-// came without one (some readers fill in a placeholder such as "0") or with
-// one no key can hold would be merged onto another record or refused by the
-// box, so it gets a new time-based id and is kept. The records' own readers
-// leave ids alone: deep copies must keep them.
-template <class T>
-std::vector<T> keyedRecords(const JsonFields& fields, const char* key, std::optional<std::string> T::*id,
-                            std::initializer_list<const char*> idKeys) {
-    std::vector<T> out;
-    for (const Json& map : fields.objectList(key)) {
-        T record = T::fromMap(map);
-        if (!JsonFields(map, T::kTypeName).find(idKeys) || !usableAsKey(record.*id)) record.*id = Uuid::v1();
-        out.push_back(std::move(record));
-    }
-    return out;
-}
-
-}  // namespace
 
 Json DatabaseDorv::toMap() const {
     const auto need = [](const auto& v, const char* field) -> const auto& {
@@ -82,9 +74,7 @@ DatabaseDorv DatabaseDorv::fromMap(const Json& map) {
     return d;
 }
 
-DatabaseDorv DatabaseDorv::fromJson(const std::string& text) {
-    return fromMap(parseJsonObject(text, "DatabaseDorv"));
-}
+DatabaseDorv DatabaseDorv::fromJson(const std::string& text) { return readBackupDocument(text); }
 
 void DatabaseDorv::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 

@@ -32,7 +32,10 @@ public:
         std::function<void(R&, const RecordFields&)> load;
     };
 
-    FieldTable(const char* record, std::initializer_list<Field> fields) : record_(record), fields_(fields) {}
+    FieldTable(const char* record, std::initializer_list<Field> fields) : record_(record), fields_(fields) {
+        for (const Field& f : fields_)
+            if (!f.load) writtenOnly_.push_back(f.number);
+    }
 
     int count() const { return static_cast<int>(fields_.size()); }
 
@@ -52,7 +55,8 @@ public:
     // gives none, not the record's default, and a missing required field
     // fails the read.
     R read(dorv::BinaryReader& reader) const {
-        const RecordFields stored(reader, record_);
+        // A field written only for older readers is passed over unbuilt.
+        const RecordFields stored(reader, record_, writtenOnly_);
         R record;
         for (const Field& f : fields_)
             if (f.load) f.load(record, stored);
@@ -62,6 +66,7 @@ public:
 private:
     std::string record_;
     std::vector<Field> fields_;
+    std::vector<uint8_t> writtenOnly_;
 };
 
 // A field held in the record member, stored by the codec of its type.

@@ -124,6 +124,12 @@ Json parseJsonObject(const std::string& text, const std::string& record) {
     return json;
 }
 
+Json jsonMap(std::size_t keys) {
+    Json map = Json::object();
+    map.get_ref<Json::object_t&>().reserve(keys);
+    return map;
+}
+
 Json jsonDate(const std::optional<DateTime>& date) { return date ? Json(toIso8601(*date)) : Json(nullptr); }
 
 Json jsonReal(double value) {

@@ -54,6 +54,11 @@ private:
     std::string record_;
 };
 
+// An empty JSON map with room for a record's keys. A map is a list of pairs
+// whose keys cannot be moved, so every time it grows it copies what it holds,
+// nested lists and maps included: a record's map is made once at full size.
+Json jsonMap(std::size_t keys = 40);
+
 // Parses text that must hold a JSON object.
 Json parseJsonObject(const std::string& text, const std::string& record);
 

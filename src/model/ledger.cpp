@@ -113,7 +113,7 @@ void Ledger::adoptOlderEntries() {
 
 Json Ledger::toMap() const {
     const auto need = [](const auto& v, const char* field) -> const auto& { return requireSet(v, "Ledger", field); };
-    Json m = Json::object();
+    Json m = jsonMap();
     m["customer"] = need(customer, "customer").toMap();
     m["purchases"] = jsonRecords(need(purchases, "purchases"));
     m["cheques"] = jsonRecords(need(cheques, "cheques"));

@@ -56,7 +56,7 @@ Payment Payment::fromCash(const Cash& cash) {
 }
 
 Json Payment::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["amount"] = jsonNumber(requireSet(amount, "Payment", "amount"));
     m["method"] = jsonOptional(method);
     m["paymentId"] = jsonOptional(paymentId);

@@ -36,12 +36,24 @@ void RecordWriter::field(uint8_t number, const char* name, const dorv::Value& va
     writer_.write(value);
 }
 
-RecordFields::RecordFields(dorv::BinaryReader& reader, std::string record) : record_(std::move(record)) {
+RecordFields::RecordFields(dorv::BinaryReader& reader, std::string record, const std::vector<uint8_t>& passedOver)
+    : record_(std::move(record)) {
     const uint8_t count = reader.readByte();
     fields_.reserve(count);
     for (uint8_t i = 0; i < count; ++i) {
         const uint8_t number = reader.readByte();
-        fields_.emplace_back(number, reader.read());
+        if (std::find(passedOver.begin(), passedOver.end(), number) != passedOver.end())
+            reader.skipValue();
+        else
+            fields_.emplace_back(number, reader.read());
+    }
+}
+
+void RecordFields::skip(dorv::BinaryReader& reader) {
+    const uint8_t count = reader.readByte();
+    for (uint8_t i = 0; i < count; ++i) {
+        reader.readByte();
+        reader.skipValue();
     }
 }
 

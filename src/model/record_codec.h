@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,7 +33,10 @@ private:
 // reads as none.
 class RecordFields {
 public:
-    RecordFields(dorv::BinaryReader& reader, std::string record);
+    // Fields numbered in `passedOver` are skipped without being built.
+    RecordFields(dorv::BinaryReader& reader, std::string record, const std::vector<uint8_t>& passedOver = {});
+    // Passes over a whole stored record.
+    static void skip(dorv::BinaryReader& reader);
 
     const dorv::Value& at(uint8_t number) const;
 

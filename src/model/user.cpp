@@ -78,7 +78,7 @@ std::string User::phones() const {
 
 Json User::toMap() const {
     const auto need = [](const auto& v, const char* field) -> const auto& { return requireSet(v, "User", field); };
-    Json m = Json::object();
+    Json m = jsonMap();
     m["name"] = need(name, "name");
     m["userName"] = jsonOptional(userName);
     m["password"] = jsonOptional(password);

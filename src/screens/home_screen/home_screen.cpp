@@ -20,7 +20,7 @@
 #include "home_pages.h"
 #include "home_routes.h"
 #include "home_top_bar.h"
-#include "screens/side_bar/side_bar_drawer.h"
+#include "screens/home_screen/side_bar/side_bar_drawer.h"
 #include "services/notice_tools.h"
 #include "side_page_panel.h"
 
@@ -34,7 +34,7 @@ constexpr int kBottomSpace = 70;
 }  // namespace
 
 HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteTable& routes, QWidget* parent)
-    : app::Page(kHomeRoute, parent),
+    : app::Page(kHomeRoute.name(), parent),
       setup_(std::move(setup)),
       routes_(routes),
       shownLanguage_(app::AppLocalizations::current().language()) {
@@ -112,10 +112,9 @@ QWidget* HomeScreen::listColumn() {
 
 void HomeScreen::openCard(int index) {
     app::guard(this, QStringLiteral("HomeScreen - onTapFunction error"), [this, index] {
-        const QString route = kPageRoutes.at(index);
+        const app::PlainRoute route = kPageRoutes.at(index);
         onTapFunction(index, [this, route] {
-            if (app::Navigator* navigator = this->navigator())
-                app::goTo(*navigator, setup_->users, route, {}, true);
+            if (app::Navigator* navigator = this->navigator()) app::goTo(*navigator, setup_->users, route, true);
         });
     });
 }
@@ -133,7 +132,8 @@ bool HomeScreen::isPanelShown() const { return panelHolder_->isVisibleTo(this); 
 void HomeScreen::followWidth() {
     const bool wide = common::screenType(window()->width()) == common::ScreenType::desktop;
     panelHolder_->setVisible(wide);
-    if (wide && sidePanel_->route() != kPageRoutes.at(selectedIndex_)) sidePanel_->showRoute(kPageRoutes.at(selectedIndex_));
+    const app::PlainRoute chosen = kPageRoutes.at(selectedIndex_);
+    if (wide && sidePanel_->route() != chosen.name()) sidePanel_->showRoute(chosen);
 }
 
 void HomeScreen::resizeEvent(QResizeEvent* event) {

@@ -13,7 +13,7 @@
 namespace splash {
 
 SplashScreen::SplashScreen(std::shared_ptr<const SplashSetup> setup, QWidget* parent)
-    : app::Page(QStringLiteral("/splash-screen"), parent), setup_(std::move(setup)) {
+    : app::Page(app::kSplashRoute.name(), parent), setup_(std::move(setup)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* surface = new BrandSurface(BrandSurface::Look::decorated, this);

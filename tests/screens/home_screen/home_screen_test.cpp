@@ -9,7 +9,8 @@
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/overlay_host.h"
-#include "home_fixture.h"
+#include "app/startup/pending_routes.h"
+#include "home_page.h"
 #include "screens/home_screen/active_user_panel.h"
 #include "screens/home_screen/card_button.h"
 #include "screens/home_screen/small_card_button.h"
@@ -20,7 +21,8 @@
 #include "screens/home_screen/home_top_bar.h"
 #include "screens/home_screen/side_page_panel.h"
 #include "screens/home_screen/tour_overlay.h"
-#include "screens/side_bar/round_icon_button.h"
+#include "screens/settings_screen/settings_routes.h"
+#include "common/widgets/controls/round_icon_button.h"
 #include "support/half_space.h"
 
 using home::HomeScreen;
@@ -53,8 +55,8 @@ private slots:
     void panelShowsFromExactly500Wide() {
         QFETCH(int, width);
         QFETCH(bool, panel);
-        HomeFixture store;
-        HomeScreen& page = store.open(width);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, width);
         QCOMPARE(page.isPanelShown(), panel);
         if (!panel) return;
         // The panel starts on the book accounts, built by the route table:
@@ -75,8 +77,8 @@ private slots:
     }
     void theCardColumnStaysWholeBesideThePanel() {
         QFETCH(int, width);
-        HomeFixture store;
-        HomeScreen& page = store.open(width);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, width);
         QApplication::processEvents();
         home::HomeCards* cards = page.cards();
         QVERIFY2(cards->width() >= home::HomeCards::kMinimumColumn, qPrintable(QString::number(cards->width())));
@@ -90,8 +92,8 @@ private slots:
     }
 
     void panelFollowsTheWindowAsItIsResized() {
-        HomeFixture store;
-        HomeScreen& page = store.open(1200);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 1200);
         QVERIFY(page.isPanelShown());
         store.window().resize(499, 800);
         QTRY_VERIFY(!page.isPanelShown());
@@ -100,9 +102,9 @@ private slots:
     }
 
     void wideTapsChooseTheListAndCoverARefusedOneWithoutADialog() {
-        HomeFixture store;
+        ScreenFixture store;
         store.signInDenied({"/billListScreen", "/analyticsScreen"});
-        HomeScreen& page = store.open(1200);
+        HomeScreen& page = openHome(store, 1200);
         QVERIFY(!page.sidePanel()->isCovered());
 
         page.cards()->cardFor(1)->click();  // bills: refused
@@ -130,9 +132,9 @@ private slots:
     }
 
     void aCoveredListTakesNoKeyboardFocus() {
-        HomeFixture store;
+        ScreenFixture store;
         store.signInDenied({"/BookAccountScreen"});
-        HomeScreen& page = store.open(1200);
+        HomeScreen& page = openHome(store, 1200);
         QVERIFY(page.sidePanel()->isCovered());
         app::Page* list = page.sidePanel()->page();
         QVERIFY(!list->isEnabled());
@@ -166,22 +168,22 @@ private slots:
     void narrowTapsOpenTheListWithTheRoleCheck_data() {
         QTest::addColumn<int>("index");
         for (int index = 0; index < int(home::kPageRoutes.size()); ++index)
-            QTest::newRow(qPrintable(home::kPageRoutes[index])) << index;
+            QTest::newRow(home::kPageRoutes[index].latin1()) << index;
     }
     void narrowTapsOpenTheListWithTheRoleCheck() {
         QFETCH(int, index);
-        const QString route = home::kPageRoutes[index];
+        const QString route = home::kPageRoutes[index].name();
         {
-            HomeFixture store;
-            HomeScreen& page = store.open(499);
+            ScreenFixture store;
+            HomeScreen& page = openHome(store, 499);
             page.cards()->cardFor(index)->click();
             QCOMPARE(store.navigator().depth(), 2);
             QCOMPARE(store.currentRoute(), route);
         }
         {
-            HomeFixture store;
+            ScreenFixture store;
             store.signInDenied({route});
-            HomeScreen& page = store.open(499);
+            HomeScreen& page = openHome(store, 499);
             page.cards()->cardFor(index)->click();
             QVERIFY(accessDeniedShown(store.window()));
             QCOMPARE(store.navigator().depth(), 1);
@@ -192,16 +194,16 @@ private slots:
 
     void theTourFollowsThePreference() {
         {  // never set: no tour, and the flag stays absent
-            HomeFixture store;
-            HomeScreen& page = store.open(700);
+            ScreenFixture store;
+            HomeScreen& page = openHome(store, 700);
             QApplication::processEvents();
             QVERIFY(!page.coachMark().overlay());
             QVERIFY(!store.preference().read().has_value());
         }
         {  // false: shown once, then true
-            HomeFixture store;
+            ScreenFixture store;
             store.preference().write(false);
-            HomeScreen& page = store.open(700);
+            HomeScreen& page = openHome(store, 700);
             QTRY_VERIFY(page.coachMark().overlay());
             QCOMPARE(store.preference().read(), std::optional<bool>(true));
             home::TourOverlay* tour = page.coachMark().overlay();
@@ -209,11 +211,11 @@ private slots:
             QVERIFY(tour->holeRect().contains(
                 QRectF(page.cards()->tourTarget("customers-key")->mapTo(&page, QPoint()), QSizeF(10, 10))));
 
-            store.navigator().push("/SettingScreen");
+            store.navigator().push(settings::kSettingRoute);
             store.navigator().pop();
-            HomeFixture again;
-            HomeScreen& second = again.open(700, [&] {
-                auto setup = again.setup();
+            ScreenFixture again;
+            HomeScreen& second = openHome(again, 700, [&] {
+                auto setup = homeSetup(again);
                 setup.preference = store.preference();
                 return setup;
             }());
@@ -221,27 +223,27 @@ private slots:
             QVERIFY(!second.coachMark().overlay());  // once per installation
         }
         {  // true: no tour
-            HomeFixture store;
+            ScreenFixture store;
             store.preference().write(true);
-            HomeScreen& page = store.open(700);
+            HomeScreen& page = openHome(store, 700);
             QApplication::processEvents();
             QVERIFY(!page.coachMark().overlay());
         }
     }
 
     void thePageGoneBeforeTheWaitStillSettlesTheFlag() {
-        HomeFixture store;
+        ScreenFixture store;
         store.preference().write(false);
         app::RouteTable routes;
         app::registerPendingRoutes(routes);
-        auto page = std::make_unique<HomeScreen>(std::make_shared<const home::HomeSetup>(store.setup()), routes);
+        auto page = std::make_unique<HomeScreen>(std::make_shared<const home::HomeSetup>(homeSetup(store)), routes);
         page.reset();
         QTRY_COMPARE(store.preference().read(), std::optional<bool>(true));
     }
 
     void theTourWalksTheCardsAndPassesOverTheReminders() {
-        HomeFixture store;
-        HomeScreen& page = store.open(499);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 499);
         page.coachMark().initTarget();
         const auto& targets = page.coachMark().targets();
         QCOMPARE(targets.size(), std::size_t(5));
@@ -264,8 +266,8 @@ private slots:
     }
 
     void theUserButtonShowsTheSignedInOperator() {
-        HomeFixture store;
-        HomeScreen& page = store.open(700);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 700);
         page.topBar()->userButton()->click();
         auto* panel = qobject_cast<home::ActiveUserPanel*>(widgets::OverlayHost::of(&store.window())->topModal());
         QVERIFY(panel);
@@ -284,8 +286,8 @@ private slots:
     void persianTextsKeepTheirHalfSpaces() {
         QStringList texts;
         for (const auto& step : home::CoachMark::tutorialData()) texts << step.title << step.text;
-        HomeFixture store;
-        HomeScreen& page = store.open(1200);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 1200);
         for (auto* card : page.findChildren<home::CardButton*>()) texts << card->params().title;
         for (auto* card : page.findChildren<home::SmallCardButton*>()) texts << card->params().title;
         QVERIFY(texts.size() > 10);
@@ -293,8 +295,8 @@ private slots:
     }
 
     void theTitleFollowsTheLanguage() {
-        HomeFixture store;
-        HomeScreen& page = store.open(700);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 700);
         QCOMPARE(page.topBar()->title()->text(), QString("تاروو"));
         app::AppLocalizations::setLocale(QLocale(QLocale::English));
         page.scheduleRebuild();
