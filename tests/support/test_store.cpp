@@ -22,7 +22,8 @@ TempBoxes::TempBoxes() { prepare(); }
 TempBoxes::~TempBoxes() { closeAll(); }
 
 void TempBoxes::closeAll() {
-    for (dorv::BoxImpl* box : opened_) box->close();
+    for (const auto& weak : opened_)
+        if (const auto box = weak.lock()) box->close();
     opened_.clear();
 }
 

@@ -29,7 +29,7 @@ public:
     template <class T>
     dorv::Box<T> open(const std::string& name) {
         dorv::Box<T> box = dorv::Dorv().openBox<T>(name, boxFolder());
-        opened_.push_back(&box.impl());
+        opened_.push_back(box.shared());
         return box;
     }
 
@@ -42,7 +42,9 @@ private:
     std::string boxFolder() const;
 
     QTemporaryDir folder_;
-    std::vector<dorv::BoxImpl*> opened_;
+    // Weak: a box closed and let go elsewhere (a restore, another fixture
+    // opening the same name) must not be closed again through a freed pointer.
+    std::vector<std::weak_ptr<dorv::BoxImpl>> opened_;
 };
 
 // The error box in a folder of its own: what the error recorder stored there,

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ TextBlock::TextBlock(const QString& text, const Style& style, qreal width)
     QString laidOut = text;
     laidOut.replace(u'\n', QChar::LineSeparator);
     layout_ = std::make_unique<QTextLayout>(laidOut, style_.font);
-    QTextOption option(style_.alignment);
+    QTextOption option(visualAlignment());
     option.setTextDirection(style_.direction);
     option.setWrapMode(style_.breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                              : QTextOption::WordWrap);
@@ -51,6 +52,10 @@ TextBlock::TextBlock(const QString& text, const Style& style, qreal width)
     }
 }
 
+// A text layout takes "leading" as plain left whatever the text's direction,
+// so a right-to-left title would sit at the left of a wide cell.
+Qt::Alignment TextBlock::visualAlignment() const { return QStyle::visualAlignment(style_.direction, style_.alignment); }
+
 TextBlock::~TextBlock() = default;
 TextBlock::TextBlock(TextBlock&&) noexcept = default;
 TextBlock& TextBlock::operator=(TextBlock&&) noexcept = default;
@@ -60,7 +65,7 @@ void TextBlock::drawLines(QPainter& painter, const QPointF& topLeft) const {
     for (int i = 0; i < whole; ++i) layout_->lineAt(i).draw(&painter, topLeft);
     if (ellipsisLine_.isEmpty()) return;
     const QTextLine last = layout_->lineAt(shownLines_ - 1);
-    QTextOption option(style_.alignment);
+    QTextOption option(visualAlignment());
     option.setTextDirection(style_.direction);
     option.setWrapMode(QTextOption::NoWrap);
     painter.setFont(style_.font);

@@ -44,6 +44,7 @@ public:
     void draw(QPainter& painter, const QPointF& topLeft, const QColor& color) const;
 
 private:
+    Qt::Alignment visualAlignment() const;
     void drawLines(QPainter& painter, const QPointF& topLeft) const;
 
     Style style_;
