@@ -132,8 +132,10 @@ bool HomeScreen::isPanelShown() const { return panelHolder_->isVisibleTo(this); 
 void HomeScreen::followWidth() {
     const bool wide = common::screenType(window()->width()) == common::ScreenType::desktop;
     panelHolder_->setVisible(wide);
+    // Only the panel shows which card was chosen; a narrow window opens the list as a page.
+    cards_->markChosen(wide ? selectedIndex_ : -1);
     const app::PlainRoute chosen = kPageRoutes.at(selectedIndex_);
-    if (wide && sidePanel_->route() != chosen.name()) sidePanel_->showRoute(chosen);
+    if (wide && sidePanel_->route() != chosen.name()) sidePanel_->showRoute(chosen, cards_->titleOf(selectedIndex_));
 }
 
 void HomeScreen::resizeEvent(QResizeEvent* event) {

@@ -1,12 +1,14 @@
 #include "side_page_panel.h"
 
-#include <QPainter>
+#include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QPainterPath>
 
 #include "app/errors/error_handler.h"
 #include "app/shell/role_check.h"
 #include "app/shell/route_table.h"
+#include "common/widgets/brand.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/glass_background.h"
 #include "common/widgets/material_icon.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr int kInset = 6;
 const QColor kWarningRed(0xF4, 0x43, 0x36);
 const QColor kEdge(0xE1, 0xE8, 0xEE);
+constexpr int kTitleSize = 17;
+constexpr int kTitleSide = 22;
 
 }  // namespace
 
@@ -26,10 +30,21 @@ SidePagePanel::SidePagePanel(const app::RouteTable& routes, const app::UserProvi
                              app::UiContext& context, QWidget* parent)
     : QWidget(parent), routes_(routes), users_(users), context_(context) {
     setObjectName(QStringLiteral("sidePagePanel"));
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("panelTitle"));
+    QFont font = title_->font();
+    font.setPixelSize(kTitleSize);
+    font.setWeight(QFont::DemiBold);
+    title_->setFont(font);
+    QPalette brand = title_->palette();
+    brand.setColor(QPalette::WindowText, widgets::kBrandColor);
+    title_->setPalette(brand);
+    title_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
 }
 
-void SidePagePanel::showRoute(const app::PlainRoute& route) {
+void SidePagePanel::showRoute(const app::PlainRoute& route, const QString& title) {
     route_ = route.name();
+    title_->setText(title);
     setCovered(false);
     delete page_;
     page_ = routes_.build(route).release();
@@ -82,7 +97,7 @@ void SidePagePanel::setCovered(bool covered) {
     cover_->show();
 }
 
-QRect SidePagePanel::contentRect() const { return rect().adjusted(kInset, kInset, -kInset, -kInset); }
+QRect SidePagePanel::contentRect() const { return rect().adjusted(kInset, kTitleHeight, -kInset, -kInset); }
 
 void SidePagePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -92,10 +107,14 @@ void SidePagePanel::paintEvent(QPaintEvent*) {
     painter.fillPath(shape, Qt::white);
     painter.setPen(QPen(kEdge, 1));
     painter.drawPath(shape);
+    // A hairline parts the title from the list.
+    const qreal rule = kTitleHeight - 0.5;
+    painter.drawLine(QPointF(kTitleSide, rule), QPointF(width() - kTitleSide, rule));
 }
 
 void SidePagePanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    title_->setGeometry(kTitleSide, 0, width() - 2 * kTitleSide, kTitleHeight);
     if (page_) page_->setGeometry(contentRect());
     if (cover_) cover_->setGeometry(contentRect());
 }

@@ -131,6 +131,35 @@ private slots:
         QTRY_VERIFY(!page.sidePanel()->isCovered());
     }
 
+    // A tap on a wide window answers where the list shows: the card is marked
+    // and the panel carries its title; a narrow window marks nothing.
+    void theChosenCardIsMarkedAndTitlesThePanel() {
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 1200);
+        const auto chosen = [&page] {
+            QList<int> marked;
+            for (int index = 0; index < int(home::kPageRoutes.size()); ++index)
+                if (page.cards()->cardFor(index)->isChosen()) marked << index;
+            return marked;
+        };
+        QCOMPARE(chosen(), QList<int>{0});
+        QCOMPARE(page.sidePanel()->title()->text(), QString("دفتر حساب"));
+
+        page.cards()->cardFor(3)->click();
+        QCOMPARE(chosen(), QList<int>{3});
+        QCOMPARE(page.sidePanel()->title()->text(), QString("مشتری\u200Cها"));
+        // The list sits under its title, not behind it.
+        QVERIFY(page.sidePanel()->page()->geometry().top() >= page.sidePanel()->title()->geometry().bottom());
+
+        page.cards()->cardFor(4)->click();  // a small card
+        QCOMPARE(chosen(), QList<int>{4});
+        QCOMPARE(page.sidePanel()->title()->text(), QString("چک\u200Cها"));
+
+        store.window().resize(499, 800);
+        QTRY_VERIFY(!page.isPanelShown());
+        QVERIFY(chosen().isEmpty());
+    }
+
     void aCoveredListTakesNoKeyboardFocus() {
         ScreenFixture store;
         store.signInDenied({"/BookAccountScreen"});
