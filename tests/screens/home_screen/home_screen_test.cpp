@@ -160,6 +160,31 @@ private slots:
         QVERIFY(chosen().isEmpty());
     }
 
+    // The first Tab lands on the first control and draws its mark; no Tab
+    // stop is a frame that draws none.
+    void theFirstTabShowsWhereTheFocusIs_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 450;
+        QTest::newRow("wide") << 1200;
+    }
+    void theFirstTabShowsWhereTheFocusIs() {
+        QFETCH(int, width);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, width);
+        store.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&store.window()));
+        auto* menu = page.topBar()->menuButton();
+        QVERIFY(!menu->hasFocus());  // nothing shows a focus it was never given
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), menu);
+        QVERIFY(menu->showsFocusRing());
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(qobject_cast<QAbstractButton*>(focused), focused->metaObject()->className());
+        }
+    }
+
     void aCoveredListTakesNoKeyboardFocus() {
         ScreenFixture store;
         store.signInDenied({"/BookAccountScreen"});
