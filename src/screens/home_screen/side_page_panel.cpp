@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "app/errors/error_handler.h"
 #include "app/shell/role_check.h"
@@ -22,6 +24,8 @@ constexpr int kInset = 6;
 const QColor kWarningRed(0xF4, 0x43, 0x36);
 const QColor kEdge(0xE1, 0xE8, 0xEE);
 constexpr int kTitleSize = 17;
+constexpr int kDeniedCardWidth = 340;
+constexpr int kDeniedCardSide = 16;
 constexpr int kTitleSide = 22;
 
 }  // namespace
@@ -89,12 +93,28 @@ void SidePagePanel::setCovered(bool covered) {
                                               .iconSize = 44,
                                               .textSize = 15});
     warning->setObjectName(QStringLiteral("deniedHolder"));
+    // The warning stands on a card of its own: blurred text right behind it
+    // would read as a smudge over the icon.
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("deniedCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#deniedCard { background: white; border-radius: 16px; }"));
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(16, 8, 16, 8);
+    cardLayout->addWidget(warning);
     // Made after the list, so the glass blurs it.
-    cover_ = new widgets::GlassBackground(warning, this);
+    cover_ = new widgets::GlassBackground(card, this);
     cover_->setObjectName(QStringLiteral("deniedCover"));
-    cover_->layout()->setAlignment(warning, Qt::AlignVCenter);
-    cover_->setGeometry(contentRect());
+    cover_->layout()->setAlignment(card, Qt::AlignCenter);
+    placeCover();
     cover_->show();
+}
+
+void SidePagePanel::placeCover() {
+    cover_->setGeometry(contentRect());
+    // As wide as the panel allows, up to its own width.
+    if (auto* card = cover_->findChild<QWidget*>(QStringLiteral("deniedCard")))
+        card->setFixedWidth(std::max(0, std::min(kDeniedCardWidth, contentRect().width() - 2 * kDeniedCardSide)));
 }
 
 QRect SidePagePanel::contentRect() const { return rect().adjusted(kInset, kTitleHeight, -kInset, -kInset); }
@@ -116,7 +136,7 @@ void SidePagePanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     title_->setGeometry(kTitleSide, 0, width() - 2 * kTitleSide, kTitleHeight);
     if (page_) page_->setGeometry(contentRect());
-    if (cover_) cover_->setGeometry(contentRect());
+    if (cover_) placeCover();
 }
 
 }  // namespace home

@@ -51,6 +51,7 @@ private:
     bool allowed();
     void setCovered(bool covered);
     QRect contentRect() const;
+    void placeCover();
 
     const app::RouteTable& routes_;
     const app::UserProvider& users_;

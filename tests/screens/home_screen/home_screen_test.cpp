@@ -185,6 +185,31 @@ private slots:
         }
     }
 
+    // Dark text right behind the warning does not smudge it: the warning has a card of its own.
+    void theWarningStandsClearOfTheBlurredList() {
+        ScreenFixture store;
+        store.signInDenied({"/BookAccountScreen"});
+        HomeScreen& page = openHome(store, 1200);
+        home::SidePagePanel* panel = page.sidePanel();
+        QVERIFY(panel->isCovered());
+        auto* ink = new QWidget(panel->page());
+        ink->setAutoFillBackground(true);
+        QPalette black = ink->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        ink->setPalette(black);
+        ink->setGeometry(QRect(QPoint(0, 0), panel->page()->size()));
+        ink->show();
+        panel->cover()->update();
+        QApplication::processEvents();
+        auto* card = panel->cover()->findChild<QWidget*>("deniedCard");
+        QVERIFY(card);
+        const QImage shot = panel->grab().toImage();
+        const QRect inPanel(card->mapTo(panel, QPoint(0, 0)), card->size());
+        // Inside the card's rounded corners, beside the warning: nearly white.
+        for (const QPoint& at : {inPanel.topLeft() + QPoint(12, 12), inPanel.bottomRight() - QPoint(12, 12)})
+            QVERIFY2(shot.pixelColor(at).lightness() > 225, qPrintable(shot.pixelColor(at).name()));
+    }
+
     void aCoveredListTakesNoKeyboardFocus() {
         ScreenFixture store;
         store.signInDenied({"/BookAccountScreen"});
