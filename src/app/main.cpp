@@ -21,6 +21,7 @@
 #include "app/startup/store_startup.h"
 #include "app/theme/theme.h"
 #include "screens/image_editor_screen/image_editor_routes.h"
+#include "common/widgets/controls/focus_mark_style.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
 #include "screens/home_screen/home_routes.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("brelmont");
     QApplication::setApplicationVersion(TARVO_VERSION);
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    widgets::FocusMarkStyle::install();
 
     QCommandLineParser options;
     options.addHelpOption();

@@ -16,6 +16,8 @@
     X(yuan, "Yuan", "یوان") \
     X(euro, "Euro", "یورو") \
     X(all, "All", "همه") \
+    X(notBuiltYet, "This part is not built yet.", "این بخش هنوز ساخته نشده است.") \
+    X(back, "Back", "برگشت") \
     X(name, "Name", "نام") \
     X(createdDate, "Created Date", "تاریخ ایجاد") \
     X(modifiedDate, "modified Date", "تاریخ آخرین ویرایش") \

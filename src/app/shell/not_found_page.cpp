@@ -1,37 +1,59 @@
 #include "not_found_page.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
+
 namespace app {
 
-MessagePage::MessagePage(const QString& route, const QString& text, const QString& back, QWidget* parent)
-    : Page(route, parent) {
+MessagePage::MessagePage(const QString& route, Text text, Text back, QWidget* parent)
+    : Page(route, parent), text_(std::move(text)), backText_(std::move(back)) {
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
-    auto* label = new QLabel(text, this);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    layout->addWidget(label);
+    label_ = new QLabel(this);
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setWordWrap(true);
+    layout->addWidget(label_);
     layout->addSpacing(20);
-    auto* button = new QPushButton(back, this);
-    button->setObjectName("back");
-    connect(button, &QPushButton::clicked, this, [this] { closePage(); });
-    layout->addWidget(button, 0, Qt::AlignHCenter);
+    back_ = new QPushButton(this);
+    back_->setObjectName("back");
+    connect(back_, &QPushButton::clicked, this, [this] { closePage(); });
+    layout->addWidget(back_, 0, Qt::AlignHCenter);
     layout->addStretch();
-    back_ = button;
+    rebuild();
+}
+
+QString MessagePage::text() const { return label_->text(); }
+
+void MessagePage::rebuild() {
+    label_->setText(text_());
+    back_->setText(backText_());
 }
 
 void MessagePage::showEvent(QShowEvent* event) {
     back_->setVisible(isOnNavigatorStack());
     Page::showEvent(event);
+    // Escape reaches the page from its button without a click first.
+    if (isOnNavigatorStack() && !isAncestorOf(focusWidget())) back_->setFocus(Qt::OtherFocusReason);
+}
+
+void MessagePage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && isOnNavigatorStack()) {
+        closePage();
+        return;
+    }
+    Page::keyPressEvent(event);
 }
 
 NotFoundPage::NotFoundPage(const QString& requested, QWidget* parent)
-    : MessagePage(requested, "the Screen is not exist.", "Back", parent) {}
+    : MessagePage(requested, [] { return QStringLiteral("the Screen is not exist."); },
+                  [] { return QStringLiteral("Back"); }, parent) {}
 
 NotBuiltPage::NotBuiltPage(const QString& route, QWidget* parent)
-    : MessagePage(route, QString::fromUtf8("این بخش هنوز ساخته نشده است."), QString::fromUtf8("برگشت"), parent) {}
+    : MessagePage(route, [] { return AppLocalizations::current().notBuiltYet(); },
+                  [] { return AppLocalizations::current().back(); }, parent) {}
 
 }  // namespace app

@@ -1,21 +1,37 @@
 #pragma once
 
+#include <functional>
+
 #include "page.h"
+
+class QLabel;
+class QPushButton;
 
 namespace app {
 
-// A message with a way back. The way back shows only while the page stands
-// on the navigator's stack: inside another page's panel it would lead nowhere.
+// A message with a way back, by its button or by Escape. The way back shows
+// only while the page stands on the navigator's stack: inside another page's
+// panel it would lead nowhere. The texts are asked again at every rebuild, so
+// they follow a change of language.
 class MessagePage : public Page {
     Q_OBJECT
 public:
-    MessagePage(const QString& route, const QString& text, const QString& back, QWidget* parent = nullptr);
+    using Text = std::function<QString()>;
+
+    MessagePage(const QString& route, Text text, Text back, QWidget* parent = nullptr);
+
+    QString text() const;
 
 protected:
+    void rebuild() override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QWidget* back_;
+    Text text_;
+    Text backText_;
+    QLabel* label_;
+    QPushButton* back_;
 };
 
 // Shown for a route name the table does not know.
@@ -25,7 +41,8 @@ public:
     explicit NotFoundPage(const QString& requested, QWidget* parent = nullptr);
 };
 
-// Shown for a route whose screen is not built yet: honest, with a way back.
+// Shown for a route whose screen is not built yet: honest, with a way back,
+// in the language of the run.
 class NotBuiltPage final : public MessagePage {
     Q_OBJECT
 public:

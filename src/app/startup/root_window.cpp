@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/l10n/app_localizations.h"
+#include "window_fit.h"
 
 namespace app {
 
@@ -12,13 +14,32 @@ RootWindow::RootWindow(const RouteTable& routes, QWidget* parent)
     : QWidget(parent), navigator_(new Navigator(routes, this)) {
     setWindowTitle(QString::fromUtf8("تاروو"));
     setMinimumSize(400, 600);
-    // A first size that suits a desktop, never larger than the screen.
-    QSize first(1200, 800);
-    if (const QScreen* shown = screen()) first = first.boundedTo(shown->availableGeometry().size());
-    resize(first.expandedTo(minimumSize()));
+    // The frame is not known before the window is shown; until then the
+    // window fits the screen without it.
+    fitToScreen();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(navigator_);
+}
+
+void RootWindow::fitToScreen() {
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QRect inner = geometry();
+    const QMargins frame(inner.left() - frameGeometry().left(), inner.top() - frameGeometry().top(),
+                         frameGeometry().right() - inner.right(), frameGeometry().bottom() - inner.bottom());
+    setGeometry(fitWindow(kFirstSize, minimumSize(), shown->availableGeometry(), frame));
+}
+
+void RootWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (fitted_) return;
+    fitted_ = true;
+    // Once shown the window has its frame: the title bar counts too, so the
+    // whole window stays on the screen.
+    QTimer::singleShot(0, this, [this] {
+        if (frameGeometry() != geometry()) fitToScreen();
+    });
 }
 
 void RootWindow::setLocale(const QLocale& locale) {

@@ -10,6 +10,9 @@ namespace app {
 class RootWindow final : public QWidget {
     Q_OBJECT
 public:
+    // A first size that suits a desktop, when the screen has room for it.
+    static constexpr QSize kFirstSize{1200, 800};
+
     explicit RootWindow(const RouteTable& routes, QWidget* parent = nullptr);
     Navigator& navigator() { return *navigator_; }
 
@@ -18,8 +21,14 @@ public:
     // rebuilt. An unsupported language throws and changes nothing.
     void setLocale(const QLocale& locale);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void fitToScreen();
+
     Navigator* navigator_;
+    bool fitted_ = false;
 };
 
 }  // namespace app

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kArrowSize = 24;
 constexpr int kSide = 10;
-constexpr int kHintSize = 20;
 
 }  // namespace
 
@@ -97,14 +96,10 @@ void DropButton::paintEvent(QPaintEvent*) {
     else
         text.setRight(arrow.left() - 4);
 
+    // The hint has the entries' size: a larger one read as a different control.
     QFont font = this->font();
-    if (shown_) {
-        font.setPixelSize(int(look_.fontSize));
-        painter.setPen(QColor(0, 0, 0, 222));
-    } else {
-        font.setPixelSize(std::min(kHintSize, int(box.height()) - 10));
-        painter.setPen(QColor(0, 0, 0, 97));
-    }
+    font.setPixelSize(int(look_.fontSize));
+    painter.setPen(shown_ ? QColor(0, 0, 0, 222) : QColor(0, 0, 0, 97));
     painter.setFont(font);
     const QString shown = shown_.value_or(hint());
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeading,

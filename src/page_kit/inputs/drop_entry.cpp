@@ -42,7 +42,8 @@ void DropEntry::setTrailing(QWidget* widget) {
     place();
 }
 
-QColor DropEntry::labelColor() const { return highlighted_ ? QColor(255, 255, 255, 179) : QColor(0, 0, 0, 222); }
+// White at full strength on the dark blue: at 70 % it read as grey.
+QColor DropEntry::labelColor() const { return highlighted_ ? QColor(Qt::white) : QColor(0, 0, 0, 222); }
 
 QSize DropEntry::sizeHint() const { return {200, kHeight}; }
 

@@ -168,7 +168,9 @@ void FieldFrame::relayout() {
 
 void FieldFrame::refresh() {
     const bool showHint = hint_ && (!label_ || labelFloats());
-    const QString hint = showHint ? *hint_ : QString();
+    // An en space before the hint: the caret is drawn where the hint begins
+    // and would otherwise stand over its first letter.
+    const QString hint = showHint ? QChar(0x2002) + *hint_ : QString();
     if (auto* line = qobject_cast<QLineEdit*>(editor_)) line->setPlaceholderText(hint);
     if (auto* text = qobject_cast<QPlainTextEdit*>(editor_)) text->setPlaceholderText(hint);
     update();

@@ -59,14 +59,13 @@ void FloatingPanel::open(int width, int height) {
     QScreen* screen = anchor_->screen();
     const QRect screenArea =
         screen ? screen->availableGeometry() : QRect(QPoint(-100000, -100000), QSize(200000, 200000));
-    // The card stays inside the window, as the rest of the page does, unless
-    // the window is too small to hold it.
+    // The card stays inside the window, as the rest of the page does; in a
+    // short window it takes the larger side and its list scrolls.
     QRect area = screenArea;
     if (window_) area &= QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size());
     const int wanted = std::min(height, kSmallestRoom);
     const auto roomBelow = [&](const QRect& a) { return a.bottom() + 1 - (control.bottom() + 1 + kGap); };
     const auto roomAbove = [&](const QRect& a) { return control.top() - kGap - a.top(); };
-    if (roomBelow(area) < wanted && roomAbove(area) < wanted) area = screenArea;
 
     const bool rtl = anchor_->layoutDirection() == Qt::RightToLeft;
     const int lineUp = rtl ? control.right() + 1 - width : control.left();

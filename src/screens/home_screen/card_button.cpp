@@ -1,6 +1,7 @@
 #include "card_button.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPainterPath>
 
 #include "assets/bundled_assets.h"
@@ -16,6 +17,24 @@ const widgets::SoftShadow kShadow{QColor(0, 0, 0, 138), QPointF(2, 4), 3};
 constexpr int kTitleSize = 18;
 constexpr int kTitlePadding = 10;
 const QColor& kFocusRing = widgets::kTealAccent;
+constexpr qreal kChosenWidth = 3;
+constexpr qreal kBadgeRadius = 12;
+
+// A round badge with a tick, in the card's top corner away from its title.
+void paintChosenBadge(QPainter& painter, const QRectF& box, qreal scale) {
+    const qreal r = std::max<qreal>(8, kBadgeRadius * scale);
+    const QPointF centre = box.topLeft() + QPointF(r + 6 * scale, r + 6 * scale);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(widgets::kBrandColor);
+    painter.drawEllipse(centre, r, r);
+    QPainterPath tick;
+    tick.moveTo(centre + QPointF(-0.45 * r, 0.02 * r));
+    tick.lineTo(centre + QPointF(-0.12 * r, 0.35 * r));
+    tick.lineTo(centre + QPointF(0.48 * r, -0.32 * r));
+    painter.setPen(QPen(Qt::white, std::max<qreal>(1.6, 0.2 * r), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(tick);
+}
 
 }  // namespace
 
@@ -80,10 +99,23 @@ void CardButton::paintEvent(QPaintEvent*) {
                      QFontMetricsF(font).elidedText(params_.title, Qt::ElideRight, textRect.width()));
 
     paintInk(painter, shape);
+    qreal focusInset = 1.25;
+    if (isChosen()) {
+        const qreal half = kChosenWidth / 2;
+        painter.setPen(QPen(widgets::kBrandColor, kChosenWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(half, half, -half, -half), radius, radius);
+        // A white line inside the ring parts it from a dark picture.
+        const qreal inner = kChosenWidth + 0.75;
+        painter.setPen(QPen(Qt::white, 1.5));
+        painter.drawRoundedRect(box.adjusted(inner, inner, -inner, -inner), radius - 2, radius - 2);
+        paintChosenBadge(painter, box, scale_);
+        focusInset += kChosenWidth + 1.5;
+    }
     if (showsFocusRing()) {
         painter.setPen(QPen(kFocusRing, 2.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box.adjusted(1.25, 1.25, -1.25, -1.25), radius, radius);
+        painter.drawRoundedRect(box.adjusted(focusInset, focusInset, -focusInset, -focusInset), radius, radius);
     }
 }
 

@@ -80,6 +80,17 @@ CardButton* HomeCards::addCard(const QString& title, const QString& picture, int
     return card;
 }
 
+InkButton* HomeCards::cardFor(int pageIndex) const { return byPage_.value(pageIndex); }
+
+QString HomeCards::titleOf(int pageIndex) const {
+    const InkButton* card = byPage_.value(pageIndex);
+    return card ? card->text() : QString();
+}
+
+void HomeCards::markChosen(int pageIndex) {
+    for (auto it = byPage_.cbegin(); it != byPage_.cend(); ++it) it.value()->setChosen(it.key() == pageIndex);
+}
+
 qreal HomeCards::scaleFor(int width) {
     return std::clamp(qreal(width - 2 * kPadding) / kRowWidth, 0.1, 1.0);
 }

@@ -4,7 +4,8 @@
 #include <QWidget>
 #include <functional>
 
-class QAbstractButton;
+#include "ink_button.h"
+
 class QScrollArea;
 
 namespace home {
@@ -30,7 +31,11 @@ public:
     explicit HomeCards(TapHandler onTap, QWidget* parent = nullptr);
 
     // The card of the given list.
-    QAbstractButton* cardFor(int pageIndex) const { return byPage_.value(pageIndex); }
+    InkButton* cardFor(int pageIndex) const;
+    // The title of the card of the given list.
+    QString titleOf(int pageIndex) const;
+    // Marks the card of the given list as the chosen one; -1 marks none.
+    void markChosen(int pageIndex);
     // The control a tour target points at: "ledgers-key", "bill-key",
     // "wares-key" or "customers-key"; none for any other.
     QWidget* tourTarget(const QString& identify) const { return byTourKey_.value(identify); }
@@ -59,7 +64,7 @@ private:
     CardButton* wares_;
     CardButton* customers_;
     QScrollArea* smallRow_;
-    QMap<int, QAbstractButton*> byPage_;
+    QMap<int, InkButton*> byPage_;
     QMap<QString, QWidget*> byTourKey_;
     qreal scale_ = 1;
 };

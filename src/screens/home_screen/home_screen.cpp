@@ -1,5 +1,6 @@
 #include "home_screen.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -49,6 +50,8 @@ HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteT
     listScroll_->setFrameShape(QFrame::NoFrame);
     listScroll_->setWidgetResizable(true);
     listScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The frame would be a Tab stop that shows nothing; the cards inside are the stops.
+    listScroll_->setFocusPolicy(Qt::NoFocus);
     listScroll_->viewport()->setAutoFillBackground(false);
     listScroll_->setWidget(listColumn());
     listScroll_->setMinimumWidth(HomeCards::kMinimumColumn + listScroll_->verticalScrollBar()->sizeHint().width());
@@ -132,8 +135,18 @@ bool HomeScreen::isPanelShown() const { return panelHolder_->isVisibleTo(this); 
 void HomeScreen::followWidth() {
     const bool wide = common::screenType(window()->width()) == common::ScreenType::desktop;
     panelHolder_->setVisible(wide);
+    // Only the panel shows which card was chosen; a narrow window opens the list as a page.
+    cards_->markChosen(wide ? selectedIndex_ : -1);
     const app::PlainRoute chosen = kPageRoutes.at(selectedIndex_);
-    if (wide && sidePanel_->route() != chosen.name()) sidePanel_->showRoute(chosen);
+    if (wide && sidePanel_->route() != chosen.name()) sidePanel_->showRoute(chosen, cards_->titleOf(selectedIndex_));
+}
+
+void HomeScreen::showEvent(QShowEvent* event) {
+    app::Page::showEvent(event);
+    // The page holds the focus itself, so the window's activation does not
+    // hand it, unmarked, to the first control, and the first Tab lands there
+    // with its mark.
+    if (!isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
 }
 
 void HomeScreen::resizeEvent(QResizeEvent* event) {

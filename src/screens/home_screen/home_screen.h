@@ -53,6 +53,7 @@ public:
 protected:
     void rebuild() override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* listColumn();

@@ -37,6 +37,12 @@ InkButton::InkButton(qreal reach, const QColor& ink, QWidget* parent)
     });
 }
 
+void InkButton::setChosen(bool chosen) {
+    if (chosen == chosen_) return;
+    chosen_ = chosen;
+    update();
+}
+
 void InkButton::paintInk(QPainter& painter, const QPainterPath& clip) const {
     if (strength_ <= 0) return;
     painter.save();

@@ -17,6 +17,10 @@ public:
     // `reach` is the radius the ink spreads to; `ink` its colour at full strength.
     InkButton(qreal reach, const QColor& ink, QWidget* parent = nullptr);
 
+    // The card whose list the wide window's panel shows is marked as chosen.
+    void setChosen(bool chosen);
+    bool isChosen() const { return chosen_; }
+
 protected:
     // Paints the ink inside `clip`; the card calls it over its picture.
     void paintInk(QPainter& painter, const QPainterPath& clip) const;
@@ -35,6 +39,7 @@ private:
     qreal spread_ = 0;  // 0 to 1
     qreal strength_ = 0;
     bool keyboardFocus_ = false;
+    bool chosen_ = false;
     QVariantAnimation spreading_;
     QVariantAnimation fading_;
 };

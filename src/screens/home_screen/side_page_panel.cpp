@@ -1,12 +1,16 @@
 #include "side_page_panel.h"
 
-#include <QPainter>
+#include <QLabel>
 #include <QLayout>
+#include <QPainter>
+#include <QVBoxLayout>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "app/errors/error_handler.h"
 #include "app/shell/role_check.h"
 #include "app/shell/route_table.h"
+#include "common/widgets/brand.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/glass_background.h"
 #include "common/widgets/material_icon.h"
@@ -19,6 +23,10 @@ namespace {
 constexpr int kInset = 6;
 const QColor kWarningRed(0xF4, 0x43, 0x36);
 const QColor kEdge(0xE1, 0xE8, 0xEE);
+constexpr int kTitleSize = 17;
+constexpr int kDeniedCardWidth = 340;
+constexpr int kDeniedCardSide = 16;
+constexpr int kTitleSide = 22;
 
 }  // namespace
 
@@ -26,10 +34,21 @@ SidePagePanel::SidePagePanel(const app::RouteTable& routes, const app::UserProvi
                              app::UiContext& context, QWidget* parent)
     : QWidget(parent), routes_(routes), users_(users), context_(context) {
     setObjectName(QStringLiteral("sidePagePanel"));
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("panelTitle"));
+    QFont font = title_->font();
+    font.setPixelSize(kTitleSize);
+    font.setWeight(QFont::DemiBold);
+    title_->setFont(font);
+    QPalette brand = title_->palette();
+    brand.setColor(QPalette::WindowText, widgets::kBrandColor);
+    title_->setPalette(brand);
+    title_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
 }
 
-void SidePagePanel::showRoute(const app::PlainRoute& route) {
+void SidePagePanel::showRoute(const app::PlainRoute& route, const QString& title) {
     route_ = route.name();
+    title_->setText(title);
     setCovered(false);
     delete page_;
     page_ = routes_.build(route).release();
@@ -74,15 +93,31 @@ void SidePagePanel::setCovered(bool covered) {
                                               .iconSize = 44,
                                               .textSize = 15});
     warning->setObjectName(QStringLiteral("deniedHolder"));
+    // The warning stands on a card of its own: blurred text right behind it
+    // would read as a smudge over the icon.
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("deniedCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(QStringLiteral("#deniedCard { background: white; border-radius: 16px; }"));
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(16, 8, 16, 8);
+    cardLayout->addWidget(warning);
     // Made after the list, so the glass blurs it.
-    cover_ = new widgets::GlassBackground(warning, this);
+    cover_ = new widgets::GlassBackground(card, this);
     cover_->setObjectName(QStringLiteral("deniedCover"));
-    cover_->layout()->setAlignment(warning, Qt::AlignVCenter);
-    cover_->setGeometry(contentRect());
+    cover_->layout()->setAlignment(card, Qt::AlignCenter);
+    placeCover();
     cover_->show();
 }
 
-QRect SidePagePanel::contentRect() const { return rect().adjusted(kInset, kInset, -kInset, -kInset); }
+void SidePagePanel::placeCover() {
+    cover_->setGeometry(contentRect());
+    // As wide as the panel allows, up to its own width.
+    if (auto* card = cover_->findChild<QWidget*>(QStringLiteral("deniedCard")))
+        card->setFixedWidth(std::max(0, std::min(kDeniedCardWidth, contentRect().width() - 2 * kDeniedCardSide)));
+}
+
+QRect SidePagePanel::contentRect() const { return rect().adjusted(kInset, kTitleHeight, -kInset, -kInset); }
 
 void SidePagePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -92,12 +127,16 @@ void SidePagePanel::paintEvent(QPaintEvent*) {
     painter.fillPath(shape, Qt::white);
     painter.setPen(QPen(kEdge, 1));
     painter.drawPath(shape);
+    // A hairline parts the title from the list.
+    const qreal rule = kTitleHeight - 0.5;
+    painter.drawLine(QPointF(kTitleSide, rule), QPointF(width() - kTitleSide, rule));
 }
 
 void SidePagePanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    title_->setGeometry(kTitleSide, 0, width() - 2 * kTitleSide, kTitleHeight);
     if (page_) page_->setGeometry(contentRect());
-    if (cover_) cover_->setGeometry(contentRect());
+    if (cover_) placeCover();
 }
 
 }  // namespace home

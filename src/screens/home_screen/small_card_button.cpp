@@ -79,14 +79,21 @@ void SmallCardButton::paintEvent(QPaintEvent*) {
         painter.restore();
     }
     paintInk(painter, shape);
+    if (isChosen()) {
+        painter.setPen(QPen(widgets::kBrandColor, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(disc.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
+    }
     if (showsFocusRing()) {
         painter.setPen(QPen(kFocusRing, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(disc.adjusted(-3, -3, 3, 3), radius + 3, radius + 3);
     }
 
-    painter.setFont(titleFont());
-    painter.setPen(QColor(0, 0, 0, 138));
+    QFont title = titleFont();
+    if (isChosen()) title.setWeight(QFont::DemiBold);
+    painter.setFont(title);
+    painter.setPen(isChosen() ? widgets::kBrandColor : QColor(0, 0, 0, 138));
     painter.drawText(titleRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, params_.title);
 }
 

@@ -1,9 +1,11 @@
 #include "startup_slider.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <algorithm>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -84,6 +86,13 @@ StartupSlider::StartupSlider(const app::UserProvider& users, const services::Box
     column->addWidget(stack_, 1);
     column->addWidget(controls());
     column->addWidget(foot);
+    // The arrow keys turn the slides as a drag does, whichever button has the
+    // focus: toward the next slide is left in a right-to-left page.
+    for (const auto key : {Qt::Key_Left, Qt::Key_Right}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { turn((key == Qt::Key_Right ? 1 : -1) * forwardSign()); });
+    }
     showSlide(0);
 }
 
@@ -143,14 +152,23 @@ bool StartupSlider::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         pressX_ = static_cast<QMouseEvent*>(event)->position().x();
     } else if (event->type() == QEvent::MouseButtonRelease) {
-        const qreal dragged = static_cast<QMouseEvent*>(event)->position().x() - pressX_;
         // Pages follow the reading direction: in a right-to-left page the
         // next one comes in from the left, so it is reached by dragging right.
-        const qreal forward = layoutDirection() == Qt::RightToLeft ? dragged : -dragged;
-        if (forward > kSwipeDistance) showSlide(current() + 1);
-        if (forward < -kSwipeDistance) showSlide(current() - 1);
+        const qreal forward = -forwardSign() * (static_cast<QMouseEvent*>(event)->position().x() - pressX_);
+        if (forward > kSwipeDistance) turn(1);
+        if (forward < -kSwipeDistance) turn(-1);
     }
     return app::Page::eventFilter(watched, event);
 }
+
+void StartupSlider::showEvent(QShowEvent* event) {
+    app::Page::showEvent(event);
+    // The arrow keys work from the start, before any button has the focus.
+    if (!isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
+}
+
+int StartupSlider::forwardSign() const { return layoutDirection() == Qt::RightToLeft ? -1 : 1; }
+
+void StartupSlider::turn(int step) { showSlide(current() + step); }
 
 }  // namespace splash

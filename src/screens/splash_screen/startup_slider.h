@@ -35,10 +35,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* controls();
     void finish();
+    // One slide on in the reading order (-1: one back).
+    void turn(int step);
+    int forwardSign() const;
 
     const app::UserProvider& users_;
     const services::Boxes& boxes_;

@@ -1,7 +1,9 @@
+#include <QPushButton>
 #include <QtTest>
 
 #include "app/shell/navigator.h"
 #include "app/shell/not_found_page.h"
+#include "app/l10n/app_localizations.h"
 #include "app/startup/pending_routes.h"
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/home_screen/home_routes.h"
@@ -59,6 +61,28 @@ private slots:
         navigator.push(ware::kWareListRoute);
         QCOMPARE(navigator.currentPage()->routeName(), ware::kWareListRoute.name());
         QCOMPARE(navigator.depth(), 2);
+    }
+
+    // The honest page speaks the language of the run, follows a switch, and
+    // Escape leads back as its button does.
+    void thePageNotBuiltYetSpeaksTheLanguageAndClosesWithEscape() {
+        app::RouteTable routes;
+        app::registerPendingRoutes(routes);
+        app::Navigator navigator(routes);
+        navigator.push(ware::kWareListRoute);
+        navigator.push(bill::kAddBillRoute, {.type = QStringLiteral("sale")});
+        auto* page = qobject_cast<app::NotBuiltPage*>(navigator.currentPage());
+        QVERIFY(page);
+        QCOMPARE(page->text(), QString("این بخش هنوز ساخته نشده است."));
+        app::AppLocalizations::setLocale(QLocale(QLocale::English));
+        page->scheduleRebuild();
+        QTRY_COMPARE(page->text(), QString("This part is not built yet."));
+        QCOMPARE(page->findChild<QPushButton*>("back")->text(), QString("Back"));
+        app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran));
+
+        QTest::keyClick(page, Qt::Key_Escape);
+        QCOMPARE(navigator.depth(), 1);
+        QCOMPARE(navigator.currentPage()->routeName(), ware::kWareListRoute.name());
     }
 
     void aFamilyThatRegisteredFirstKeepsItsRoute() {

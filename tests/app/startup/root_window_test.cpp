@@ -4,6 +4,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/startup/root_window.h"
+#include "app/startup/window_fit.h"
 
 using namespace app;
 
@@ -36,6 +37,31 @@ private slots:
         const QSize available = window.screen()->availableGeometry().size();
         QCOMPARE(window.size(), QSize(1200, 800).boundedTo(available).expandedTo(QSize(400, 600)));
         QVERIFY(window.width() <= qMax(400, available.width()));
+    }
+
+    // The frame counts: title bar and borders stay on the screen too.
+    void theFirstWindowFitsWithItsFrame_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("expected");
+        const QMargins titleBar(4, 30, 4, 4);
+        QTest::newRow("room to spare, centred") << QRect(0, 0, 1920, 1080) << titleBar << QRect(360, 153, 1200, 800);
+        QTest::newRow("as tall as the window: the title bar takes its share")
+            << QRect(0, 0, 1366, 800) << titleBar << QRect(83, 30, 1200, 766);
+        QTest::newRow("a panel at the top of the screen")
+            << QRect(0, 40, 1280, 760) << titleBar << QRect(40, 70, 1200, 726);
+        QTest::newRow("no frame known yet") << QRect(0, 0, 1024, 768) << QMargins() << QRect(0, 0, 1024, 768);
+        QTest::newRow("a screen below the minimum keeps the title bar in view")
+            << QRect(0, 0, 380, 500) << titleBar << QRect(4, 30, 400, 600);
+    }
+    void theFirstWindowFitsWithItsFrame() {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, expected);
+        const QRect inner = fitWindow(RootWindow::kFirstSize, QSize(400, 600), available, frame);
+        QCOMPARE(inner, expected);
+        if (inner.size().grownBy(frame).height() <= available.height())
+            QVERIFY(available.contains(inner.marginsAdded(frame)));
     }
 };
 

@@ -97,7 +97,8 @@ private slots:
         TextController text;
         ShownField shown({.label = QStringLiteral("توضیحات"), .controller = &text, .hint = QStringLiteral("...")});
         QVERIFY(shown.field.frame()->labelFloats());
-        QCOMPARE(shown.line()->placeholderText(), QStringLiteral("..."));
+        // A gap keeps the caret off the hint's first letter.
+        QCOMPARE(shown.line()->placeholderText(), QChar(0x2002) + QStringLiteral("..."));
         shown.other->setFocus();
         QVERIFY(!shown.field.frame()->labelFloats());
         QCOMPARE(shown.line()->placeholderText(), QString());  // the resting label stands in its place

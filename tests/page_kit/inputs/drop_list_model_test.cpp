@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(shown.list->menu()->cardGeometry().width(), 200);
         QVERIFY(!entries[0]->isHighlighted());
         QVERIFY(entries[1]->isHighlighted());
-        QCOMPARE(entries[1]->labelColor(), QColor(255, 255, 255, 179));
+        QCOMPARE(entries[1]->labelColor(), QColor(Qt::white));
         QVERIFY(!entries[2]->isHighlighted());
 
         ShownList plain({.items = {"name", "price"}, .value = "price"});
@@ -151,6 +151,20 @@ private slots:
         QCOMPARE(pressed, 1);
         QVERIFY(shown.chosen.isEmpty());
         QVERIFY(!shown.list->isMenuOpen());
+    }
+
+    // A short window holds the whole menu: it takes the larger side and scrolls.
+    void theMenuStaysInsideAShortWindow() {
+        QStringList items;
+        for (int i = 0; i < 12; ++i) items << QString::number(i);
+        ShownList shown({.items = items, .value = "3"});
+        shown.window.resize(400, 110);
+        QApplication::processEvents();
+        shown.open();
+        const QRect window(shown.window.mapToGlobal(QPoint(0, 0)), shown.window.size());
+        const QRect card = shown.list->menu()->cardGeometry();
+        QVERIFY2(window.contains(card), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(card.x()).arg(card.y())
+                                                        .arg(card.width()).arg(card.height())));
     }
 
     void noItemsShowTheHintInTheRunsLanguage() {

@@ -106,7 +106,7 @@ QWidget* formPage(const Language& language, FormScene& scene, app::UserProvider&
                                   .hint = pick(language, "مثلا S-12", "e.g. S-12")});
     column->addWidget(*focus);
 
-    scene.discount.setText(QStringLiteral("12"));
+    scene.discount.setText(pick(language, "۱۲", "12"));
     column->addWidget(new CustomTextField({.controller = &scene.discount,
                                            .maxLength = 3,
                                            .width = 110,
@@ -121,11 +121,11 @@ QWidget* formPage(const Language& language, FormScene& scene, app::UserProvider&
                                            .maxLines = 3,
                                            .maxLength = 300}));
 
-    scene.cost.setText(QStringLiteral("2500000"));
+    scene.cost.setText(pick(language, "۲۵۰۰۰۰۰", "2500000"));
     column->addWidget(new PriceTextField({.controller = &scene.cost,
                                           .label = pick(language, "قیمت خرید", "Cost price"),
                                           .users = &users}));
-    scene.sale.setText(QStringLiteral("3200000"));
+    scene.sale.setText(pick(language, "۳۲۰۰۰۰۰", "3200000"));
     auto* radio = new QRadioButton;
     radio->setChecked(true);
     column->addWidget(new PriceTextField({.controller = &scene.sale,
@@ -223,7 +223,7 @@ QWidget* suggestionPage(const Language& language, app::UserProvider& users, cons
     row->setSpacing(12);
     *field = new WareSuggestionTextField(wares, {.controller = &name});
     row->addWidget(*field, 0, Qt::AlignTop);
-    price.setText(QStringLiteral("45000"));
+    price.setText(pick(language, "۴۵۰۰۰", "45000"));
     row->addWidget(new PriceTextField({.controller = &price, .label = pick(language, "قیمت", "Price"), .users = &users}),
                    1, Qt::AlignTop);
     column->addLayout(row);

@@ -131,6 +131,85 @@ private slots:
         QTRY_VERIFY(!page.sidePanel()->isCovered());
     }
 
+    // A tap on a wide window answers where the list shows: the card is marked
+    // and the panel carries its title; a narrow window marks nothing.
+    void theChosenCardIsMarkedAndTitlesThePanel() {
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 1200);
+        const auto chosen = [&page] {
+            QList<int> marked;
+            for (int index = 0; index < int(home::kPageRoutes.size()); ++index)
+                if (page.cards()->cardFor(index)->isChosen()) marked << index;
+            return marked;
+        };
+        QCOMPARE(chosen(), QList<int>{0});
+        QCOMPARE(page.sidePanel()->title()->text(), QString("دفتر حساب"));
+
+        page.cards()->cardFor(3)->click();
+        QCOMPARE(chosen(), QList<int>{3});
+        QCOMPARE(page.sidePanel()->title()->text(), QString("مشتری\u200Cها"));
+        // The list sits under its title, not behind it.
+        QVERIFY(page.sidePanel()->page()->geometry().top() >= page.sidePanel()->title()->geometry().bottom());
+
+        page.cards()->cardFor(4)->click();  // a small card
+        QCOMPARE(chosen(), QList<int>{4});
+        QCOMPARE(page.sidePanel()->title()->text(), QString("چک\u200Cها"));
+
+        store.window().resize(499, 800);
+        QTRY_VERIFY(!page.isPanelShown());
+        QVERIFY(chosen().isEmpty());
+    }
+
+    // The first Tab lands on the first control and draws its mark; no Tab
+    // stop is a frame that draws none.
+    void theFirstTabShowsWhereTheFocusIs_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 450;
+        QTest::newRow("wide") << 1200;
+    }
+    void theFirstTabShowsWhereTheFocusIs() {
+        QFETCH(int, width);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, width);
+        store.window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&store.window()));
+        auto* menu = page.topBar()->menuButton();
+        QVERIFY(!menu->hasFocus());  // nothing shows a focus it was never given
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), menu);
+        QVERIFY(menu->showsFocusRing());
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY2(qobject_cast<QAbstractButton*>(focused), focused->metaObject()->className());
+        }
+    }
+
+    // Dark text right behind the warning does not smudge it: the warning has a card of its own.
+    void theWarningStandsClearOfTheBlurredList() {
+        ScreenFixture store;
+        store.signInDenied({"/BookAccountScreen"});
+        HomeScreen& page = openHome(store, 1200);
+        home::SidePagePanel* panel = page.sidePanel();
+        QVERIFY(panel->isCovered());
+        auto* ink = new QWidget(panel->page());
+        ink->setAutoFillBackground(true);
+        QPalette black = ink->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        ink->setPalette(black);
+        ink->setGeometry(QRect(QPoint(0, 0), panel->page()->size()));
+        ink->show();
+        panel->cover()->update();
+        QApplication::processEvents();
+        auto* card = panel->cover()->findChild<QWidget*>("deniedCard");
+        QVERIFY(card);
+        const QImage shot = panel->grab().toImage();
+        const QRect inPanel(card->mapTo(panel, QPoint(0, 0)), card->size());
+        // Inside the card's rounded corners, beside the warning: nearly white.
+        for (const QPoint& at : {inPanel.topLeft() + QPoint(12, 12), inPanel.bottomRight() - QPoint(12, 12)})
+            QVERIFY2(shot.pixelColor(at).lightness() > 225, qPrintable(shot.pixelColor(at).name()));
+    }
+
     void aCoveredListTakesNoKeyboardFocus() {
         ScreenFixture store;
         store.signInDenied({"/BookAccountScreen"});

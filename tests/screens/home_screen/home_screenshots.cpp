@@ -1,5 +1,6 @@
 // Renders the home page at four window widths, in Persian and in English:
-// plain, with the side bar open, with the guided tour, with a list refused by
+// plain, with the side bar open, with the guided tour, with a chosen card
+// beside its list in the panel, with a list refused by
 // the role check, the current-user dialog and the help chip's dialog.
 // Usage: home_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
@@ -57,6 +58,12 @@ int main(int argc, char** argv) {
             save(store.window(), out, QStringLiteral("tour3") + suffix);
             page.coachMark().overlay()->finish();
 
+            if (width == 500 || width == 1200) {
+                page.cards()->cardFor(2)->click();
+                save(store.window(), out, QStringLiteral("chosen") + suffix);
+                page.cards()->cardFor(4)->click();
+                save(store.window(), out, QStringLiteral("chosen-small") + suffix);
+            }
             if (width == 1200 || width == 700) {
                 store.signInDenied({QStringLiteral("/billListScreen")});
                 page.cards()->cardFor(1)->click();

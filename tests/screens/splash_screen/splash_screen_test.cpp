@@ -173,6 +173,36 @@ private slots:
         qApp->setLayoutDirection(Qt::LeftToRight);
     }
 
+    // The arrow keys turn the slides the way a drag does, from the page or a focused button.
+    void theArrowKeysTurnTheSlideTheReadingWay_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<Qt::Key>("forward");
+        QTest::newRow("right to left") << Qt::RightToLeft << Qt::Key_Left;
+        QTest::newRow("left to right") << Qt::LeftToRight << Qt::Key_Right;
+    }
+    void theArrowKeysTurnTheSlideTheReadingWay() {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(Qt::Key, forward);
+        const Qt::Key back = forward == Qt::Key_Left ? Qt::Key_Right : Qt::Key_Left;
+        ScreenFixture store;
+        qApp->setLayoutDirection(direction);
+        app::Navigator& navigator = openSplash(store, splashSetup(store), splash::kSliderRoute);
+        auto* slider = qobject_cast<splash::StartupSlider*>(navigator.currentPage());
+        QTest::keyClick(slider, back);  // nothing before the first slide
+        QCOMPARE(slider->current(), 0);
+        QTest::keyClick(slider, forward);
+        QCOMPARE(slider->current(), 1);
+        auto* next = slider->findChild<QPushButton*>("next");
+        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(next, forward);
+        QCOMPARE(slider->current(), 2);
+        QTest::keyClick(next, forward);  // nothing after the last
+        QCOMPARE(slider->current(), 2);
+        QTest::keyClick(slider, back);
+        QCOMPARE(slider->current(), 1);
+        qApp->setLayoutDirection(Qt::LeftToRight);
+    }
+
     void theNetworkCheckReportsEachOutcome_data() {
         QTest::addColumn<bool>("connection");
         QTest::addColumn<QString>("host");

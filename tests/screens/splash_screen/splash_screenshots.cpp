@@ -1,10 +1,12 @@
 // Renders the splash and each intro slide at the three layout widths into
-// PNG files, to look at:  splash_screenshots OUT_DIR
+// PNG files, with the keyboard's focus mark on the "next" pill, to look at:
+// splash_screenshots OUT_DIR
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
 
 #include "app/theme/theme.h"
+#include "common/widgets/controls/focus_mark_style.h"
 #include "screens/splash_screen/splash_screen.h"
 #include "screens/splash_screen/startup_slider.h"
 #include "splash_page.h"
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("tarvo"));
     QApplication::setApplicationVersion(QStringLiteral("0.1.0"));
     const QDir out = screenshots::outputFolder(argc, argv, "splash_screenshots");
+    widgets::FocusMarkStyle::install();
     app::Theme().apply(application);
 
     ScreenFixture store;
@@ -45,6 +48,12 @@ int main(int argc, char** argv) {
                 slider.showSlide(slide);
                 save(slider, width, out, QStringLiteral("slide%1%2").arg(slide + 1).arg(suffix));
             }
+            slider.showSlide(0);
+            slider.activateWindow();
+            screenshots::settle(400);  // the dots move back to the first slide
+            slider.findChild<QWidget*>(QStringLiteral("next"))->setFocus(Qt::TabFocusReason);
+            slider.setAttribute(Qt::WA_KeyboardFocusChange);  // as a press of Tab leaves the window
+            save(slider, width, out, QStringLiteral("slide-focus") + suffix);
         }
     }
     return 0;

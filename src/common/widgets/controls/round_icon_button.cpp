@@ -43,7 +43,7 @@ void RoundIconButton::focusInEvent(QFocusEvent* event) {
 
 void RoundIconButton::paintEvent(QPaintEvent* event) {
     QToolButton::paintEvent(event);
-    if (!hasFocus() || !keyboardFocus_) return;
+    if (!showsFocusRing()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QColor ring = color_;

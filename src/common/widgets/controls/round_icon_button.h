@@ -16,6 +16,8 @@ public:
     const QString& iconName() const { return iconName_; }
     // Shows another icon, for a page that turns with the reading direction.
     void setIconName(const QString& icon);
+    // Whether the ring shows: the button has the focus and the keyboard brought it.
+    bool showsFocusRing() const { return hasFocus() && keyboardFocus_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

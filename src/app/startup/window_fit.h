@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+namespace app {
+
+// Where the first window goes: `wanted` big, but with its frame (title bar
+// and borders, `frame`) inside the screen's `available` area, centred there,
+// and never below `minimum`. Returns the window's inner geometry, as
+// QWidget::setGeometry takes it.
+QRect fitWindow(const QSize& wanted, const QSize& minimum, const QRect& available, const QMargins& frame);
+
+}  // namespace app
