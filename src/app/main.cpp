@@ -19,6 +19,7 @@
 #include "screens/image_editor_screen/image_editor_routes.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
+#include "screens/customer_screen/customer_routes.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
 #include "screens/photo_screen/photo_routes.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     home::registerHomeRoutes(routes, home::HomeSetup{users, wares, data});
     photo::registerPhotoRoutes(routes);
     invoice::registerInvoiceRoutes(routes, users);
+    customer::registerCustomerRoutes(routes, customer::CustomerSetup{.users = users, .data = data});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);

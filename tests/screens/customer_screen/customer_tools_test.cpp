@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "common/time/record_date.h"
+#include "screens/customer_screen/services/customer_names.h"
 #include "screens/customer_screen/services/customer_tools.h"
 #include "support/case_names.h"
 
@@ -238,6 +239,20 @@ TEST(ScoreText, WritesWholeScoresWithOneDecimal) {
     EXPECT_EQ(CustomerTools::scoreText(7.5), "7.5");
     EXPECT_EQ(CustomerTools::scoreText(-1), "-1.0");
     EXPECT_EQ(CustomerTools::scoreText(0.1), "0.1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CustomerNames, TellsAnotherCustomersNameApart) {
+    const customer::CustomerNames names(shop());
+    EXPECT_TRUE(names.taken("ali", "rezaei", "x"));          // capitals ignored
+    EXPECT_TRUE(names.taken("Ali Re", "zaei", "a"));         // f has it too
+    EXPECT_FALSE(names.taken("Reza", "Zand", "d"));          // its own name
+    EXPECT_TRUE(names.taken("Reza", "Zand", ""));            // a new customer
+    EXPECT_FALSE(names.taken("Reza", "Zan", ""));
+    EXPECT_FALSE(names.taken("", " ", ""));
 }
 
 }  // namespace

@@ -8,12 +8,12 @@ namespace customer {
 
 // The six texts of the customer editor.
 struct CustomerForm {
-    QString name;
-    QString lastName;
-    QString nickName;
-    QString phone;
-    QString secondPhone;
-    QString description;
+    QString name{};
+    QString lastName{};
+    QString nickName{};
+    QString phone{};
+    QString secondPhone{};
+    QString description{};
 
     // The form filled from a customer: the second phone is the first of its
     // further phones.

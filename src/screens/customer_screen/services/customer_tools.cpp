@@ -63,6 +63,7 @@ model::User CustomerTools::customerToSave(const CustomerForm& form, const model:
     customer.phone = stdText(form.phone);
     customer.phoneNumbers = furtherPhones(stored ? stored->phoneNumbers : std::nullopt, form.secondPhone);
     customer.description = stdText(form.description);
+    if (!customer.createDate) customer.createDate = now;  // a record cannot be stored without one
     customer.modifiedDate = now;
     customer.userType = "customer";
     customer.image = image;
