@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "common/time/record_date.h"
+#include "screens/customer_screen/services/customer_list_state.h"
 #include "screens/customer_screen/services/customer_names.h"
 #include "screens/customer_screen/services/customer_tools.h"
 #include "support/case_names.h"
@@ -253,6 +254,62 @@ TEST(CustomerNames, TellsAnotherCustomersNameApart) {
     EXPECT_TRUE(names.taken("Reza", "Zand", ""));            // a new customer
     EXPECT_FALSE(names.taken("Reza", "Zan", ""));
     EXPECT_FALSE(names.taken("", " ", ""));
+}
+
+}  // namespace
+
+namespace {
+
+using customer::CustomerListState;
+using customer::ListMode;
+using customer::TapOutcome;
+
+TEST(CustomerListState, TapsAndLongPressesFollowTheMode) {
+    const Customers c = shop();
+    for (const bool picker : {false, true}) {
+        CustomerListState state(picker);
+        EXPECT_EQ(state.mode(), picker ? ListMode::picking : ListMode::browsing);
+        EXPECT_EQ(state.tap(c[0]), picker ? TapOutcome::picked : TapOutcome::shown);
+        EXPECT_EQ(state.isMarked(*c[0]), !picker);  // the shown customer is marked
+
+        state.longPress(c[1]);
+        state.longPress(make({"b"}));  // the same id again: no second entry
+        EXPECT_EQ(state.selection().size(), 1u);
+        EXPECT_EQ(state.mode(), ListMode::selecting);
+        // Once selecting, taps toggle, also in a picker.
+        EXPECT_EQ(state.tap(c[2]), TapOutcome::selectionChanged);
+        EXPECT_EQ(ids(state.selection()), "b c");
+        EXPECT_EQ(state.tap(c[1]), TapOutcome::selectionChanged);
+        EXPECT_EQ(ids(state.selection()), "c");
+        EXPECT_EQ(state.tap(c[2]), TapOutcome::selectionChanged);
+        EXPECT_EQ(state.mode(), picker ? ListMode::picking : ListMode::browsing);
+        // Back empties a selection and stays; with none it leaves.
+        state.longPress(c[3]);
+        EXPECT_TRUE(state.back());
+        EXPECT_TRUE(state.selection().empty());
+        EXPECT_FALSE(state.back());
+    }
+}
+
+TEST(CustomerListState, ARefreshTakesTheStoredCustomersAndDropsTheGone) {
+    const Customers c = shop();
+    CustomerListState state(false);
+    state.tap(c[0]);
+    state.longPress(c[1]);
+    state.longPress(c[2]);
+    const auto renamed = make({"b", "Maryam"});
+    const auto stored = [&](const std::string& id) -> customer::CustomerPtr {
+        if (id == "b") return renamed;
+        if (id == "a") return c[0];
+        return nullptr;
+    };
+    EXPECT_FALSE(state.refresh(stored));
+    EXPECT_EQ(ids(state.selection()), "b");
+    EXPECT_EQ(state.selection()[0], renamed);
+    EXPECT_EQ(state.shown(), c[0]);
+    EXPECT_TRUE(state.refresh([](const std::string&) { return nullptr; }));
+    EXPECT_FALSE(state.shown());
+    EXPECT_TRUE(state.selection().empty());
 }
 
 }  // namespace
