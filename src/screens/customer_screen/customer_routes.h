@@ -6,6 +6,7 @@
 
 #include "app/shell/route_table.h"
 #include "customer_setup.h"
+#include "widgets/customer_info_holder.h"  // the counter-party card of the bill and book-account editors
 
 namespace model {
 struct User;

@@ -5,6 +5,7 @@
 // Usage: customer_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QPainter>
 
 #include "app/l10n/app_localizations.h"
@@ -113,6 +114,25 @@ int main(int argc, char** argv) {
             list->setSearch(QStringLiteral("zzz"));
             save(rig.store.window(), out, QStringLiteral("list-empty") + suffix);
             rig.store.navigator().pop();
+
+            // The card's two faces side by side, as an editor holds them.
+            static constexpr app::Route<> kCardsRoute{"/cards"};
+            rig.store.routes().add(kCardsRoute, [&rig, width] {
+                auto page = std::make_unique<app::Page>(kCardsRoute.name());
+                auto* row = new QBoxLayout(width < 500 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, page.get());
+                row->addWidget(new customer::CustomerInfoHolder({}, rig.store.users), 0, Qt::AlignTop);
+                row->addWidget(new customer::CustomerInfoHolder({.customer = rig.stored("c-1"), .showDetailsOnTap = true},
+                                                                rig.store.users),
+                               0, Qt::AlignTop);
+                row->addWidget(new customer::CustomerInfoHolder({.customer = rig.stored("c-3")}, rig.store.users), 0,
+                               Qt::AlignTop);
+                row->addStretch();
+                return page;
+            });
+            rig.store.navigator().push(kCardsRoute);
+            save(rig.store.window(), out, QStringLiteral("cards") + suffix);
+            rig.store.window().findChildren<customer::CustomerInfoHolder*>()[1]->openDetails();
+            save(rig.store.window(), out, QStringLiteral("card-details") + suffix);
         }
     }
     return 0;
