@@ -185,6 +185,11 @@ private slots:
         QVERIFY(dialog);
         // Its picture lies outside the customers' folder but is shown.
         QCOMPARE(dialog->view()->picture().state, customer::CustomerPicture::State::picture);
+        const QStringList rows = dialog->view()->rowTexts();
+        QCOMPARE(rows.size(), 9);
+        QCOMPARE(rows[0], QStringLiteral("نام: Sara"));
+        QCOMPARE(rows[4], QStringLiteral("شماره تلفن دیگر: "));
+        QCOMPARE(rows[8], QStringLiteral("امتیاز: ۲.۰"));
         dialog->view()->button(QStringLiteral("حذف"))->click();
         qobject_cast<widgets::CustomAlert*>(topCard(rig))->yesButton()->click();
         QTRY_VERIFY(!topCard(rig));

@@ -9,6 +9,7 @@
 #include "app/errors/error_handler.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/empty_holder.h"
+#include "common/widgets/info_panel_row.h"
 #include "common/widgets/material_icon.h"
 #include "screens/customer_screen/services/customer_tools.h"
 
@@ -152,10 +153,7 @@ void CustomerInfoView::refresh() {
         delete item->widget();
         delete item;
     }
-    for (const auto& [label, value] : CustomerTools::infoRows(c)) {
-        auto* row = new QLabel(label + u' ' + value, rows_);  // the shared info row replaces this
-        rowLayout_->addWidget(row);
-    }
+    for (const auto& [label, value] : CustomerTools::infoRows(c)) rowLayout_->addWidget(new widgets::InfoPanelRow(value, label, rows_));
     header_->update();
 }
 
@@ -167,7 +165,8 @@ QAbstractButton* CustomerInfoView::button(const QString& label) const {
 
 QStringList CustomerInfoView::rowTexts() const {
     QStringList texts;
-    for (const QLabel* row : rows_->findChildren<QLabel*>()) texts << row->text();
+    for (const auto* row : rows_->findChildren<widgets::InfoPanelRow*>())
+        texts << row->labelText()->text() + u' ' + row->valueText()->text();
     return texts;
 }
 
