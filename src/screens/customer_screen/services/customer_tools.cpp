@@ -40,8 +40,8 @@ QString CustomerTools::normalise(QStringView text) { return text.toString().toLo
 
 Customers CustomerTools::filterList(const Customers& customers, const std::optional<QString>& search,
                                     const QString& sortLabel, const model::DateTime& now) {
-    PreparedCustomers prepared(customers);
-    prepared.sort(customerSortOf(sortLabel), now);
+    PreparedCustomers prepared(customers, now);
+    prepared.sort(customerSortOf(sortLabel));
     return prepared.matching(search);
 }
 

@@ -19,45 +19,62 @@ double scoreKey(const model::User& customer) {
 
 }  // namespace
 
-PreparedCustomers::PreparedCustomers(const Customers& customers) {
+PreparedCustomers::PreparedCustomers(const Customers& customers, const model::DateTime& now) : now_(now) {
     entries_.reserve(customers.size());
     for (const auto& customer : customers) {
         if (!customer) continue;
         entries_.push_back({customer, CustomerTools::normalise(text(customer->name) + text(customer->lastName)),
                             CustomerTools::normalise(text(customer->nickName))});
     }
+    // Every order now, as a database builds its indexes: choosing another
+    // sort then only lists the customers.
+    for (const CustomerSort order : {CustomerSort::createDate, CustomerSort::modifiedDate, CustomerSort::alphabet,
+                                     CustomerSort::score})
+        sort(order);
+    current_ = CustomerSort::none;
 }
 
-void PreparedCustomers::sort(CustomerSort order, const model::DateTime& now) {
-    // Each order compares one key per customer, worked out once, so the
-    // comparison is a strict weak ordering whatever is missing.
-    const auto byKey = [this](auto keyOf, auto before) {
-        using Key = decltype(keyOf(*entries_.front().customer));
-        std::vector<std::pair<Key, std::size_t>> keys;
-        keys.reserve(entries_.size());
-        for (std::size_t i = 0; i < entries_.size(); ++i) keys.emplace_back(keyOf(*entries_[i].customer), i);
-        std::stable_sort(keys.begin(), keys.end(),
-                         [&](const auto& a, const auto& b) { return before(a.first, b.first); });
-        std::vector<Entry> sorted;
-        sorted.reserve(entries_.size());
-        for (const auto& key : keys) sorted.push_back(std::move(entries_[key.second]));
-        entries_ = std::move(sorted);
-    };
-    if (entries_.empty()) return;
+namespace {
+
+// The positions ordered by one key per customer, worked out once, so the
+// comparison is a strict weak ordering whatever is missing.
+template <class Entries, class KeyOf, class Before>
+std::vector<uint32_t> orderedBy(const Entries& entries, KeyOf keyOf, Before before) {
+    std::vector<decltype(keyOf(*entries.front().customer))> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries) keys.push_back(keyOf(*entry.customer));
+    std::vector<uint32_t> positions(keys.size());
+    for (uint32_t i = 0; i < positions.size(); ++i) positions[i] = i;
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](uint32_t a, uint32_t b) { return before(keys[a], keys[b]); });
+    return positions;
+}
+
+}  // namespace
+
+void PreparedCustomers::sort(CustomerSort order) {
+    current_ = order;
+    if (order == CustomerSort::none || entries_.empty()) return;
+    orders_.resize(std::size_t(CustomerSort::none));
+    std::vector<uint32_t>& positions = orders_[std::size_t(order)];
+    if (!positions.empty()) return;
     const auto newestFirst = [](int64_t a, int64_t b) { return a > b; };
+    const model::DateTime now = now_;
     switch (order) {
         case CustomerSort::createDate:
-            byKey([&](const model::User& c) { return c.createDate.value_or(now).micros; }, newestFirst);
+            positions = orderedBy(entries_, [&](const model::User& c) { return c.createDate.value_or(now).micros; },
+                                  newestFirst);
             break;
         case CustomerSort::modifiedDate:
-            byKey([&](const model::User& c) { return c.modifiedDate.value_or(now).micros; }, newestFirst);
+            positions = orderedBy(entries_, [&](const model::User& c) { return c.modifiedDate.value_or(now).micros; },
+                                  newestFirst);
             break;
         case CustomerSort::alphabet:
-            byKey([](const model::User& c) { return text(c.lastName); },
-                  [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+            positions = orderedBy(entries_, [](const model::User& c) { return text(c.lastName); },
+                                  [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
             break;
         case CustomerSort::score:
-            byKey(scoreKey, [](double a, double b) { return a > b; });
+            positions = orderedBy(entries_, scoreKey, [](double a, double b) { return a > b; });
             break;
         case CustomerSort::none:
             break;
@@ -65,15 +82,19 @@ void PreparedCustomers::sort(CustomerSort order, const model::DateTime& now) {
 }
 
 Customers PreparedCustomers::matching(const std::optional<QString>& search) const {
-    Customers out;
     const QString needle = search ? CustomerTools::normalise(*search) : QString();
-    if (needle.isEmpty()) {
-        out.reserve(entries_.size());
-        for (const auto& entry : entries_) out.push_back(entry.customer);
-        return out;
+    Customers out;
+    if (needle.isEmpty()) out.reserve(entries_.size());
+    const auto keep = [&](const Entry& entry) {
+        if (needle.isEmpty() || entry.fullNameKey.contains(needle) || entry.nickNameKey.contains(needle))
+            out.push_back(entry.customer);
+    };
+    const std::size_t slot = std::size_t(current_);
+    if (slot < orders_.size() && !orders_[slot].empty()) {
+        for (const uint32_t i : orders_[slot]) keep(entries_[i]);
+    } else {
+        for (const Entry& entry : entries_) keep(entry);
     }
-    for (const auto& entry : entries_)
-        if (entry.fullNameKey.contains(needle) || entry.nickNameKey.contains(needle)) out.push_back(entry.customer);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,16 +17,17 @@ using Customers = std::vector<CustomerPtr>;
 
 // The customers of one box state with the texts a search looks in,
 // normalised once, so that a keystroke over twenty thousand customers only
-// tests containment. Sorting orders the prepared customers themselves; a
-// search then keeps that order.
+// tests containment. Every order is worked out once, from the box order; a
+// search keeps the chosen order.
 class PreparedCustomers {
 public:
     PreparedCustomers() = default;
-    // Customers given as none are left out.
-    explicit PreparedCustomers(const Customers& customers);
+    // Customers given as none are left out; `now` stands in for a missing
+    // date in every order.
+    explicit PreparedCustomers(const Customers& customers, const model::DateTime& now = model::now());
 
-    // A stable sort by the label's order; `now` stands in for a missing date.
-    void sort(CustomerSort order, const model::DateTime& now = model::now());
+    // Chooses the order: the box order stably sorted by the order's key.
+    void sort(CustomerSort order);
     // The customers whose name and last name, or nick name, contain the
     // search (both normalised), in the current order; every customer for none
     // or the empty text.
@@ -40,7 +42,10 @@ private:
         QString nickNameKey;
     };
 
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;  // box order
+    model::DateTime now_{};
+    CustomerSort current_ = CustomerSort::none;
+    std::vector<std::vector<uint32_t>> orders_;  // by CustomerSort
 };
 
 }  // namespace customer
