@@ -24,6 +24,7 @@
 #include "common/widgets/controls/focus_mark_style.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
+#include "screens/customer_screen/customer_routes.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
 #include "screens/photo_screen/photo_routes.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     photo::registerPhotoRoutes(routes);
     invoice::registerInvoiceRoutes(routes, users);
     ware::registerWareRoutes(routes, ware::WareEditorSetup{.groups = wares, .data = data, .users = &users});
+    customer::registerCustomerRoutes(routes, customer::CustomerSetup{.users = users, .data = data});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);

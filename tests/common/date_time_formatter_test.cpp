@@ -29,6 +29,13 @@ TEST(FormatDate, WritesTheLocalJalaliDayInPersianDigits) {
             << c.date.toString(Qt::ISODate).toStdString();
 }
 
+TEST(FormatLongDate, WritesDayMonthNameAndYearOfTheLocalDay) {
+    EXPECT_EQ(DateTimeFormatter::formatLongDate(local(2023, 7, 31, 14, 5)), u"۹ مرداد ۱۴۰۲");
+    EXPECT_EQ(DateTimeFormatter::formatLongDate(local(2025, 3, 20, 23, 59)), u"۳۰ اسفند ۱۴۰۳");
+    EXPECT_EQ(DateTimeFormatter::formatLongDate(QDateTime(QDate(2023, 7, 31), QTime(21, 0), Qt::UTC)),
+              u"۱۰ مرداد ۱۴۰۲");
+}
+
 TEST(IsSameDate, ComparesTheDaysAsGiven) {
     EXPECT_TRUE(DateTimeFormatter::isSameDate(local(2024, 3, 10, 0, 0), local(2024, 3, 10, 23, 59)));
     EXPECT_FALSE(DateTimeFormatter::isSameDate(local(2024, 3, 10), local(2024, 3, 11)));

@@ -14,6 +14,7 @@ ScreenFixture::ScreenFixture()
     : shopBox(boxes_.open<model::Shop>(names::kShop)),
       wareBox(boxes_.open<model::Ware>(names::kWares)),
       userBox(boxes_.open<model::User>(names::kUsers)),
+      customerBox(boxes_.open<model::User>(names::kCustomers)),
       noticeBox(boxes_.open<model::Notice>(names::kNotices)),
       bugBox(boxes_.open<model::Bug>(names::kBugs)),
       data_(std::make_unique<services::ShopData>(dorv::Dorv())) {}

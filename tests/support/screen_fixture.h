@@ -54,6 +54,7 @@ public:
     dorv::Box<model::Shop> shopBox;
     dorv::Box<model::Ware> wareBox;
     dorv::Box<model::User> userBox;
+    dorv::Box<model::User> customerBox;
     dorv::Box<model::Notice> noticeBox;
     dorv::Box<model::Bug> bugBox;
 

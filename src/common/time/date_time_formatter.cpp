@@ -18,6 +18,12 @@ QString formatDate(const QDateTime& date, bool showTime) {
     return text;
 }
 
+QString formatLongDate(const QDateTime& date) {
+    const JalaliDate day = jalali::fromGregorian(date.toLocalTime().date());
+    return toPersianDigits(QString::number(day.day)) + u' ' + jalaliMonthName(day.month) + u' ' +
+           toPersianDigits(QString::number(day.year));
+}
+
 bool isSameDate(const QDateTime& a, const QDateTime& b) { return a.date() == b.date(); }
 
 }  // namespace DateTimeFormatter

@@ -14,6 +14,10 @@ namespace DateTimeFormatter {
 // from the value as given (not turned into local time).
 QString formatDate(const QDateTime& date, bool showTime = false);
 
+// The long form of the local day: day, Jalali month name and year, in
+// Persian digits: ۹ مرداد ۱۴۰۲.
+QString formatLongDate(const QDateTime& date);
+
 // Same Gregorian year, month and day, each value read as it is (no zone change).
 bool isSameDate(const QDateTime& a, const QDateTime& b);
 

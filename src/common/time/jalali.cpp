@@ -25,3 +25,16 @@ bool isLeapYear(int year) { return calendar().isLeapYear(year); }
 int daysInMonth(int year, int month) { return calendar().daysInMonth(month, year); }
 
 }  // namespace common::jalali
+
+namespace common {
+
+QString jalaliMonthName(int month) {
+    static const QString names[] = {
+        QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"), QStringLiteral("تیر"),
+        QStringLiteral("مرداد"),   QStringLiteral("شهریور"),   QStringLiteral("مهر"),   QStringLiteral("ابان"),
+        QStringLiteral("اذر"),     QStringLiteral("دی"),       QStringLiteral("بهمن"),  QStringLiteral("اسفند"),
+    };
+    return month >= 1 && month <= 12 ? names[month - 1] : QString();
+}
+
+}  // namespace common

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <compare>
 
 namespace common {
@@ -29,5 +30,8 @@ bool isLeapYear(int year);
 int daysInMonth(int year, int month);
 
 }  // namespace jalali
+
+// "فروردین" to "اسفند", for months 1 to 12; the empty text for any other number.
+QString jalaliMonthName(int month);
 
 }  // namespace common

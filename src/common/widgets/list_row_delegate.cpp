@@ -37,6 +37,11 @@ void ListRowDelegate::setWave(const QColor& color, qreal height) {
     waveHeight_ = height;
 }
 
+void ListRowDelegate::setSelectedLook(const QColor& wave, const QColor& border) {
+    selectedWave_ = wave;
+    selectedBorder_ = border;
+}
+
 int ListRowDelegate::rowWidth(const QStyleOptionViewItem& option) const {
     if (const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget))
         return view->viewport()->width();
@@ -64,10 +69,12 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setRenderHint(QPainter::Antialiasing);
     if (look_ == Look::card) {
         const qreal windowWidth = option.widget ? option.widget->window()->width() : rect.width();
-        TileCard{.waveColor = waveColor_,
+        const bool selectedLook = row.selected && selectedWave_;
+        TileCard{.waveColor = selectedLook ? *selectedWave_ : waveColor_,
                  .waveHeight = waveHeight_,
                  .windowWidth = windowWidth,
-                 .focused = option.state.testFlag(QStyle::State_HasFocus)}
+                 .focused = option.state.testFlag(QStyle::State_HasFocus),
+                 .border = selectedLook ? selectedBorder_ : std::nullopt}
             .paint(*painter, rect);
     } else if (option.state.testFlag(QStyle::State_MouseOver) && !row.selected) {
         painter->setPen(Qt::NoPen);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QStyledItemDelegate>
+#include <optional>
 
 #include "list_row.h"
 
@@ -37,6 +38,8 @@ public:
     explicit ListRowDelegate(Look look, QObject* parent = nullptr);
 
     void setWave(const QColor& color, qreal height);
+    // A selected card shows this wave colour inside a border of its own.
+    void setSelectedLook(const QColor& wave, const QColor& border);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -49,6 +52,8 @@ private:
     ListRowOptions options_;
     QColor waveColor_;
     qreal waveHeight_ = 60;
+    std::optional<QColor> selectedWave_;
+    std::optional<QColor> selectedBorder_;
 };
 
 }  // namespace widgets

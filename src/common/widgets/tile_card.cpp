@@ -20,7 +20,10 @@ void TileCard::paint(QPainter& painter, const QRectF& card) const {
     painter.setClipPath(shape, Qt::IntersectClip);
     paintRowWaves(painter, card, waveColor, waveHeight, windowWidth);
     painter.restore();
-    painter.setPen(focused ? QPen(kBrandColor, 2) : QPen(QColor(0xE0, 0xE0, 0xE0), 1));
+    if (border && !focused)
+        painter.setPen(QPen(*border, 1.5));
+    else
+        painter.setPen(focused ? QPen(kBrandColor, 2) : QPen(QColor(0xE0, 0xE0, 0xE0), 1));
     painter.setBrush(Qt::NoBrush);
     const qreal inset = focused ? 1 : 0.5;
     painter.drawRoundedRect(card.adjusted(inset, inset, -inset, -inset), kRadius - inset, kRadius - inset);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QMargins>
 #include <QRectF>
+#include <optional>
 
 class QPainter;
 
@@ -16,6 +17,7 @@ struct TileCard {
     qreal waveHeight = 0;
     qreal windowWidth = 0;  // the stronger wave follows the window, not the row
     bool focused = false;
+    std::optional<QColor> border{};  // none: thin grey (the brand colour while focused)
 
     static constexpr qreal kRadius = 12;
     // Room kept around the card for its shadow.

@@ -4,7 +4,9 @@
 #include <optional>
 #include <tuple>
 
-#include "app/shell/route.h"
+#include "app/shell/route_table.h"
+#include "customer_setup.h"
+#include "widgets/customer_info_holder.h"  // the counter-party card of the bill and book-account editors
 
 namespace model {
 struct User;
@@ -20,5 +22,7 @@ inline constexpr app::Route<std::optional<app::PageKey>, std::shared_ptr<const m
     "/CustomerListScreen"};
 
 inline constexpr std::tuple kCustomerRoutes{kAddCustomerRoute, kCustomerListRoute};
+
+void registerCustomerRoutes(app::RouteTable& routes, const CustomerSetup& setup);
 
 }  // namespace customer

@@ -19,13 +19,4 @@ QString JalaliMonth::title() const {
     return jalaliMonthName(month) + QLatin1Char(' ') + toPersianDigits(QString::number(year));
 }
 
-QString jalaliMonthName(int month) {
-    static const QStringList names = {
-        QStringLiteral("فروردین"), QStringLiteral("اردیبهشت"), QStringLiteral("خرداد"), QStringLiteral("تیر"),
-        QStringLiteral("مرداد"),   QStringLiteral("شهریور"),   QStringLiteral("مهر"),   QStringLiteral("ابان"),
-        QStringLiteral("اذر"),     QStringLiteral("دی"),       QStringLiteral("بهمن"),  QStringLiteral("اسفند"),
-    };
-    return month >= 1 && month <= 12 ? names[month - 1] : QString();
-}
-
 }  // namespace common

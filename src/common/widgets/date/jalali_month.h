@@ -31,7 +31,4 @@ struct JalaliMonth {
     friend auto operator<=>(const JalaliMonth&, const JalaliMonth&) = default;
 };
 
-// "فروردین" to "اسفند", for months 1 to 12.
-QString jalaliMonthName(int month);
-
 }  // namespace common

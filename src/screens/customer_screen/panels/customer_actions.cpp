@@ -1,0 +1,32 @@
+#include "customer_actions.h"
+
+#include "app/errors/error_handler.h"
+#include "app/shell/page.h"
+#include "app/shell/role_check.h"
+#include "common/widgets/custom_alert.h"
+#include "screens/customer_screen/customer_routes.h"
+
+namespace customer {
+
+void confirmCustomerDelete(app::Page& page, const app::UserProvider& users, services::RecordBox<model::User> box,
+                           const CustomerPtr& customer, std::function<void()> afterDelete) {
+    if (!app::userPermission(&page, users, QStringLiteral("deleteUser"))) return;
+    const std::string id = customer->userId.value_or("");
+    auto* alert = new widgets::CustomAlert(
+        {.question = QStringLiteral("آیا از حدف مشتری مطمئن هستید؟"),
+         .onYes = [&page, box, id, afterDelete = std::move(afterDelete)](widgets::CustomAlert& alert) mutable {
+             const bool deleted = app::guard(&page, QStringLiteral("خطا در حذف مشتری"), [&] { box.remove(id); });
+             if (!deleted) return;
+             alert.closeWith(true);
+             if (afterDelete) afterDelete();
+         }});
+    alert->open(&page);
+}
+
+void openCustomerEditor(app::Page& page, const app::UserProvider& users, const services::RecordBox<model::User>& box,
+                        const CustomerPtr& customer) {
+    const CustomerPtr stored = box.get(customer->userId.value_or(""));
+    if (auto* navigator = page.navigator()) app::goTo(*navigator, users, kAddCustomerRoute, stored ? stored : customer, true);
+}
+
+}  // namespace customer

@@ -1,0 +1,43 @@
+#include "customer_info_panel.h"
+
+#include "app/shell/page.h"
+#include "common/widgets/brand.h"
+#include "customer_actions.h"
+#include "customer_info_view.h"
+#include "services/shop_data.h"
+
+namespace customer {
+
+namespace {
+
+const QColor kDeleteColor(0xE5, 0x39, 0x35);
+
+std::vector<InfoButton> buttonsOf(CustomerInfoPanel& panel, CustomerInfoPanel::Buttons kind, const CustomerPtr& customer,
+                                  app::Page& page, const app::UserProvider& users, const services::ShopData* data) {
+    if (kind == CustomerInfoPanel::Buttons::counterParty) {
+        return {{QStringLiteral("حذف"), QStringLiteral("person_remove"), kDeleteColor,
+                 [&panel] { panel.closeWith(CustomerInfoPanel::kDeleteResult); }},
+                {QStringLiteral("تغییر طرف حساب"), QStringLiteral("swap_horiz"), widgets::kBrandColor,
+                 [&panel] { panel.closeWith(CustomerInfoPanel::kChangeResult); }}};
+    }
+    const auto box = data->boxes().box(services::kCustomerBox);
+    return {{QStringLiteral("حذف"), QStringLiteral("delete"), kDeleteColor,
+             [&panel, &page, &users, box, customer] {
+                 confirmCustomerDelete(page, users, box, customer, [&panel] { panel.closeWith(false); });
+             }},
+            {QStringLiteral("ویرایش"), QStringLiteral("edit"), widgets::kBrandColor, [&panel, &page, &users, box, customer] {
+                 panel.dismiss();
+                 openCustomerEditor(page, users, box, customer);
+             }}};
+}
+
+}  // namespace
+
+CustomerInfoPanel::CustomerInfoPanel(CustomerPtr customer, Buttons buttons, app::Page& page,
+                                     const app::UserProvider& users, const services::ShopData* data)
+    // The buttons act on this dialog only once it is made and shown.
+    : CustomDialog({.width = 500,
+                    .body = new CustomerInfoView(customer, buttonsOf(*this, buttons, customer, page, users, data))}),
+      view_(static_cast<CustomerInfoView*>(body())) {}
+
+}  // namespace customer

@@ -1,0 +1,72 @@
+#include "selection_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+#include <QVariantAnimation>
+
+#include "common/persian_digits.h"
+#include "common/widgets/brand.h"
+#include "common/widgets/material_icon.h"
+
+namespace customer {
+
+namespace {
+
+QToolButton* barButton(const QString& icon, const QString& name, const QColor& color, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(icon);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    button->setIcon(widgets::materialIcon(icon, color));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+}  // namespace
+
+SelectionBar::SelectionBar(std::function<void()> onClear, std::function<void()> onDelete, QWidget* parent)
+    : QWidget(parent),
+      clear_(barButton(QStringLiteral("close"), QStringLiteral("لغو انتخاب"), Qt::white, this)),
+      delete_(barButton(QStringLiteral("delete"), QStringLiteral("حذف"), QColor(0xFF, 0x8A, 0x80), this)),
+      countLabel_(new QLabel(this)),
+      fold_(new QVariantAnimation(this)) {
+    setObjectName(QStringLiteral("selectionBar"));
+    countLabel_->setStyleSheet(QStringLiteral("color: white; font-size: 15px; font-weight: 600;"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->addWidget(clear_);
+    row->addWidget(countLabel_);
+    row->addStretch();
+    row->addWidget(delete_);
+    connect(clear_, &QAbstractButton::clicked, this, [onClear = std::move(onClear)] { onClear(); });
+    connect(delete_, &QAbstractButton::clicked, this, [onDelete = std::move(onDelete)] { onDelete(); });
+    fold_->setDuration(200);
+    connect(fold_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& height) { setFixedHeight(height.toInt()); });
+    setFixedHeight(0);
+}
+
+void SelectionBar::setCount(int count) {
+    const bool wasShown = count_ > 0;
+    count_ = count;
+    countLabel_->setText(common::toPersianDigits(QString::number(count)));
+    if (wasShown == (count > 0)) return;
+    fold_->stop();
+    fold_->setStartValue(height());
+    fold_->setEndValue(count > 0 ? kHeight : 0);
+    fold_->start();
+}
+
+void SelectionBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(widgets::brandGradient(rect()));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(6, 2, -6, -4), 14, 14);
+}
+
+}  // namespace customer

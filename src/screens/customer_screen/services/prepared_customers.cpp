@@ -1,0 +1,101 @@
+#include "prepared_customers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "customer_tools.h"
+
+namespace customer {
+
+namespace {
+
+QString text(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
+
+// A missing or unreadable score sorts after every real one, 0 included.
+double scoreKey(const model::User& customer) {
+    const double score = customer.score.value_or(-1);
+    return std::isnan(score) ? -1 : score;
+}
+
+}  // namespace
+
+PreparedCustomers::PreparedCustomers(const Customers& customers, const model::DateTime& now) : now_(now) {
+    entries_.reserve(customers.size());
+    for (const auto& customer : customers) {
+        if (!customer) continue;
+        entries_.push_back({customer, CustomerTools::normalise(text(customer->name) + text(customer->lastName)),
+                            CustomerTools::normalise(text(customer->nickName))});
+    }
+    // Every order now, as a database builds its indexes: choosing another
+    // sort then only lists the customers.
+    for (const CustomerSort order : {CustomerSort::createDate, CustomerSort::modifiedDate, CustomerSort::alphabet,
+                                     CustomerSort::score})
+        sort(order);
+    current_ = CustomerSort::none;
+}
+
+namespace {
+
+// The positions ordered by one key per customer, worked out once, so the
+// comparison is a strict weak ordering whatever is missing.
+template <class Entries, class KeyOf, class Before>
+std::vector<uint32_t> orderedBy(const Entries& entries, KeyOf keyOf, Before before) {
+    std::vector<decltype(keyOf(*entries.front().customer))> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries) keys.push_back(keyOf(*entry.customer));
+    std::vector<uint32_t> positions(keys.size());
+    for (uint32_t i = 0; i < positions.size(); ++i) positions[i] = i;
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&](uint32_t a, uint32_t b) { return before(keys[a], keys[b]); });
+    return positions;
+}
+
+}  // namespace
+
+void PreparedCustomers::sort(CustomerSort order) {
+    current_ = order;
+    if (order == CustomerSort::none || entries_.empty()) return;
+    orders_.resize(std::size_t(CustomerSort::none));
+    std::vector<uint32_t>& positions = orders_[std::size_t(order)];
+    if (!positions.empty()) return;
+    const auto newestFirst = [](int64_t a, int64_t b) { return a > b; };
+    const model::DateTime now = now_;
+    switch (order) {
+        case CustomerSort::createDate:
+            positions = orderedBy(entries_, [&](const model::User& c) { return c.createDate.value_or(now).micros; },
+                                  newestFirst);
+            break;
+        case CustomerSort::modifiedDate:
+            positions = orderedBy(entries_, [&](const model::User& c) { return c.modifiedDate.value_or(now).micros; },
+                                  newestFirst);
+            break;
+        case CustomerSort::alphabet:
+            positions = orderedBy(entries_, [](const model::User& c) { return text(c.lastName); },
+                                  [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+            break;
+        case CustomerSort::score:
+            positions = orderedBy(entries_, scoreKey, [](double a, double b) { return a > b; });
+            break;
+        case CustomerSort::none:
+            break;
+    }
+}
+
+Customers PreparedCustomers::matching(const std::optional<QString>& search) const {
+    const QString needle = search ? CustomerTools::normalise(*search) : QString();
+    Customers out;
+    if (needle.isEmpty()) out.reserve(entries_.size());
+    const auto keep = [&](const Entry& entry) {
+        if (needle.isEmpty() || entry.fullNameKey.contains(needle) || entry.nickNameKey.contains(needle))
+            out.push_back(entry.customer);
+    };
+    const std::size_t slot = std::size_t(current_);
+    if (slot < orders_.size() && !orders_[slot].empty()) {
+        for (const uint32_t i : orders_[slot]) keep(entries_[i]);
+    } else {
+        for (const Entry& entry : entries_) keep(entry);
+    }
+    return out;
+}
+
+}  // namespace customer
