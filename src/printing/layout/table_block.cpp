@@ -17,22 +17,45 @@ TextStyle TableBlock::cellStyle(const RowStyle& row, size_t column, bool header)
     return row.text.aligned(align);
 }
 
-std::vector<qreal> TableBlock::contentWidths() const {
+std::vector<qreal> TableBlock::contentWidths(bool words) const {
     const qreal padding = style_.cellPadding.left() + style_.cellPadding.right();
     std::vector<qreal> widths(header_.size(), 0);
     auto widen = [&](const QStringList& cells, const QFont& font) {
-        for (qsizetype c = 0; c < cells.size() && c < header_.size(); ++c)
-            widths[c] = std::max(widths[c], MeasuredText::naturalWidth(cells[c], font) + padding);
+        for (qsizetype c = 0; c < cells.size() && c < header_.size(); ++c) {
+            const qreal w = words ? MeasuredText::longestWordWidth(cells[c], font) : MeasuredText::naturalWidth(cells[c], font);
+            widths[c] = std::max(widths[c], w + padding);
+        }
     };
     widen(header_, style_.header.text.font);
     for (size_t r = 0; r < rows_.size(); ++r) widen(rows_[r], style_.rows[r % style_.rows.size()].text.font);
     return widths;
 }
 
+// Columns too wide together keep at least their longest word and give up
+// the rest of their width in proportion, so no word is broken while any
+// column still has room to give.
+std::vector<qreal> TableBlock::squeezed(std::vector<qreal> natural, qreal width) const {
+    const std::vector<qreal> least = contentWidths(true);
+    qreal naturalSum = 0;
+    qreal leastSum = 0;
+    for (size_t c = 0; c < natural.size(); ++c) {
+        naturalSum += natural[c];
+        leastSum += std::min(least[c], natural[c]);
+    }
+    if (naturalSum <= width || leastSum >= width || naturalSum <= leastSum) return natural;
+    const qreal share = (width - leastSum) / (naturalSum - leastSum);
+    for (size_t c = 0; c < natural.size(); ++c) {
+        const qreal floor = std::min(least[c], natural[c]);
+        natural[c] = floor + (natural[c] - floor) * share;
+    }
+    return natural;
+}
+
 std::vector<qreal> TableBlock::columnWidths(qreal width) const {
     const size_t count = size_t(header_.size());
-    std::vector<qreal> widths =
-        style_.equalColumns ? std::vector<qreal>(count, 1.0) : contentWidths();
+    std::vector<qreal> widths = style_.equalColumns ? std::vector<qreal>(count, 1.0)
+                                : style_.fixedWidths.empty() ? squeezed(contentWidths(), width)
+                                                             : contentWidths();
     qreal fixed = 0;
     qreal free = 0;
     for (size_t c = 0; c < count; ++c) {
@@ -124,7 +147,7 @@ Laid TableBlock::lay(qreal width) const {
 }
 
 qreal TableBlock::naturalWidth() const {
-    const std::vector<qreal> widths = contentWidths();
+    const std::vector<qreal> widths = contentWidths(false);
     return std::accumulate(widths.begin(), widths.end(), 0.0);
 }
 

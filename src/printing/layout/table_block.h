@@ -54,7 +54,9 @@ public:
     std::vector<qreal> columnWidths(qreal width) const;
 
 private:
-    std::vector<qreal> contentWidths() const;
+    // Per column, the widest cell unbroken, or with `words` its longest word.
+    std::vector<qreal> contentWidths(bool words = false) const;
+    std::vector<qreal> squeezed(std::vector<qreal> natural, qreal width) const;
     Laid layRow(const QStringList& cells, const RowStyle& style, const std::vector<qreal>& widths,
                 const QString& tag, bool header) const;
     TextStyle cellStyle(const RowStyle& row, size_t column, bool header) const;
