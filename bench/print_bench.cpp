@@ -2,7 +2,12 @@
 // table in a QTextDocument printed to PDF. Prints one table of median times
 // and their ratio; the targets are 50 ms for the 80 mm roll of 100 lines and
 // 1 s for the A4 sheet of 1,000 lines, and faster than the reference.
-//   print_bench [--runs N]
+// Then the ware lists: the picture catalogue of 1,000 and 10,000 wares, each
+// with a photo of its own (700 pixels JPEG), against reading every photo
+// whole once, with the peak memory of each; and the custom table of 10,000
+// rows against the same table through rich text. Targets: 1 s, 10 s and
+// 300 MB for the catalogues.
+//   print_bench [--runs N] [--wares-only]
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,6 +27,7 @@
 #include "printing/invoice/pdf_invoice_api.h"
 #include "printing/layout/page_format.h"
 #include "printing/print_fonts.h"
+#include "ware_list_bench.h"
 
 namespace {
 
@@ -119,8 +125,12 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
     int runs = 7;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+    bool waresOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--wares-only") == 0) waresOnly = true;
+    }
+    if (waresOnly) return ware_list_bench::run(benchShop());
 
     struct Workload {
         const char* name;
@@ -144,6 +154,6 @@ int main(int argc, char** argv) {
         std::printf("%-26s %12.1f %14.1f %8.2f %7.0f ms %s\n", w.name, ours, reference, ours / reference, w.targetMs,
                     met ? "met" : "MISSED");
     }
-    std::printf("\nratio: our time over the rich-text route's, median of %d runs each, in this process\n", runs);
-    return 0;
+    std::printf("\nratio: our time over the rich-text route's, median of %d runs each, in this process\n\n", runs);
+    return ware_list_bench::run(benchShop());
 }

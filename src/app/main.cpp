@@ -28,6 +28,7 @@
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
 #include "screens/photo_screen/photo_routes.h"
+#include "screens/ware_screen/print_routes.h"
 #include "screens/ware_screen/ware_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     invoice::registerInvoiceRoutes(routes, users);
     ware::registerWareRoutes(routes, ware::WareEditorSetup{.groups = wares, .data = data, .users = &users});
     customer::registerCustomerRoutes(routes, customer::CustomerSetup{.users = users, .data = data});
+    print::registerPrintRoutes(routes, print::PrintSetup{data, users});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);

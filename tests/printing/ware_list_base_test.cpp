@@ -10,7 +10,9 @@
 #include "pdf_probe.h"
 #include "printing/layout/column_block.h"
 #include "printing/layout/text_block.h"
+#include "printing/layout/document.h"
 #include "printing/output/pdf_api.h"
+#include "printing/print_fonts.h"
 #include "ware_list_fixtures.h"
 
 using namespace printing;
@@ -208,5 +210,35 @@ TEST_F(WareListFiles, APdfCoverThatCannotBeJoinedFailsAfterTheListIsSaved) {
     model::PrintSettings settings = fx::portraitA4();
     settings.coverPagePath = path("cover.PDF").toStdString();
     EXPECT_THROW(ProbeList(fx::wares(2), settings).save(), DocumentFileError);
+    EXPECT_TRUE(QFile::exists(path("docs/probe_ware_list.pdf")));
+}
+
+TEST_F(WareListFiles, APdfCoverIsJoinedInFrontKeepingEveryPageAsItIs) {
+    // A two-page cover on small landscape pages, before a list on A3 landscape.
+    Document coverPages(PageFormat::sheet(210, 148, {10, 10, 10, 10}));
+    coverPages.add(text(QStringLiteral("جلد اول"), {PrintFonts::named(QStringLiteral("mitra"), 20)}));
+    coverPages.breakPage();
+    coverPages.add(text(QStringLiteral("جلد دوم"), {PrintFonts::named(QStringLiteral("mitra"), 20)}));
+    const QString cover = path("cover.PDF");
+    PdfApi::saveDocumentAt(cover, coverPages.render());
+
+    model::PrintSettings settings = fx::portraitA4();
+    settings.pageSize = "A3";
+    settings.pageOrientation = "افقی";
+    settings.coverPagePath = cover.toStdString();
+    const ListPdf saved = ProbeList(fx::wares(3), settings).save();
+    EXPECT_TRUE(saved.path.endsWith(QStringLiteral("docs/probe_ware_list_final.pdf"))) << saved.path.toStdString();
+    QFile joined(saved.path);
+    ASSERT_TRUE(joined.open(QIODevice::ReadOnly));
+    const QByteArray pdf = joined.readAll();
+    const std::vector<QSizeF> sizes = pdf_probe::pageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_NEAR(sizes[0].width(), 595, 1);
+    EXPECT_NEAR(sizes[1].height(), 420, 1);
+    EXPECT_NEAR(sizes[2].width(), 1191, 1);
+    EXPECT_NEAR(sizes[2].height(), 842, 1);
+    // Copied as text, not as pictures of the pages.
+    const QString words = pdf_probe::letters(pdf_probe::text(pdf));
+    EXPECT_LT(words.indexOf(pdf_probe::letters("جلد دوم")), words.indexOf(pdf_probe::letters("کالای 3")));
     EXPECT_TRUE(QFile::exists(path("docs/probe_ware_list.pdf")));
 }

@@ -17,6 +17,7 @@ ScreenFixture::ScreenFixture()
       customerBox(boxes_.open<model::User>(names::kCustomers)),
       noticeBox(boxes_.open<model::Notice>(names::kNotices)),
       bugBox(boxes_.open<model::Bug>(names::kBugs)),
+      printSettingsBox(boxes_.open<model::PrintSettings>(names::kPrintSettings)),
       data_(std::make_unique<services::ShopData>(dorv::Dorv())) {}
 
 // The pages go before their boxes close.

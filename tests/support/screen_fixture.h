@@ -13,6 +13,7 @@
 #include "app/shell/navigator.h"
 #include "model/bug.h"
 #include "model/notice.h"
+#include "model/print_settings.h"
 #include "model/shop.h"
 #include "model/user.h"
 #include "model/ware.h"
@@ -57,6 +58,7 @@ public:
     dorv::Box<model::User> customerBox;
     dorv::Box<model::Notice> noticeBox;
     dorv::Box<model::Bug> bugBox;
+    dorv::Box<model::PrintSettings> printSettingsBox;
 
     // The boxes by kind and the ware index over the boxes above.
     const services::ShopData& data() const { return *data_; }

@@ -10,11 +10,13 @@ Laid BoxBlock::lay(qreal width) const {
     const QMarginsF& p = style_.padding;
     const qreal inner = std::max<qreal>(0, width - m.left() - m.right() - p.left() - p.right());
     Laid content = child_->lay(inner);
-    const qreal boxHeight = std::max(style_.minHeight, content.size.height() + p.top() + p.bottom());
-    const qreal contentTop = (boxHeight - content.size.height() - p.top() - p.bottom()) / 2 + p.top();
+    const qreal needed = content.size.height() + p.top() + p.bottom();
+    const qreal boxHeight = style_.height > 0 ? style_.height : std::max(style_.minHeight, needed);
+    const bool cut = needed > boxHeight;
+    const qreal contentTop = cut ? p.top() : (boxHeight - needed) / 2 + p.top();
     const QRectF frame(m.left(), m.top(), width - m.left() - m.right(), boxHeight);
     return {QSizeF(width, boxHeight + m.top() + m.bottom()),
-            [content = std::move(content), frame, contentTop, style = style_](QPainter& painter, const QPointF& at) {
+            [content = std::move(content), frame, contentTop, cut, style = style_](QPainter& painter, const QPointF& at) {
                 const QRectF rect = frame.translated(at);
                 if (style.background.style() != Qt::NoBrush || style.border.style() != Qt::NoPen) {
                     painter.save();
@@ -27,8 +29,13 @@ Laid BoxBlock::lay(qreal width) const {
                     else painter.drawRect(drawn);
                     painter.restore();
                 }
-                if (content.paint)
-                    content.paint(painter, rect.topLeft() + QPointF(style.padding.left(), contentTop));
+                if (!content.paint) return;
+                if (cut) {
+                    painter.save();
+                    painter.setClipRect(rect, Qt::IntersectClip);
+                }
+                content.paint(painter, rect.topLeft() + QPointF(style.padding.left(), contentTop));
+                if (cut) painter.restore();
             },
             tag_};
 }

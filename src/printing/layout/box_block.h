@@ -16,6 +16,7 @@ struct BoxStyle {
     QPen border = Qt::NoPen;
     qreal radius = 0;
     qreal minHeight = 0;     // of the bordered box
+    qreal height = 0;        // of the bordered box when above 0: content that does not fit is cut
 };
 
 // One block inside a frame: padding, border, rounded corners, background.

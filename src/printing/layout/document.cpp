@@ -70,6 +70,14 @@ void paintPiece(QPainter& painter, const Placed& piece, int page, LayoutTrace* t
 Document::Document(PageFormat format, QString title) : format_(format), title_(std::move(title)) {}
 
 QByteArray Document::render(LayoutTrace* trace) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    render(buffer, trace);
+    return bytes;
+}
+
+void Document::render(QIODevice& out, LayoutTrace* trace) const {
     const qreal width = format_.contentWidth();
     // An absent header or footer takes no room (a default size is -1 high).
     const Laid nothing{QSizeF(0, 0), {}, {}};
@@ -90,10 +98,7 @@ QByteArray Document::render(LayoutTrace* trace) const {
     const QRectF pageRect(QPointF(0, 0), pageSize);
     const QRectF contentRect = pageRect.marginsRemoved(format_.margins);
 
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
+    QPdfWriter writer(&out);
     writer.setResolution(72);
     writer.setTitle(title_);
     writer.setCreator(QStringLiteral("tarvo"));
@@ -129,7 +134,6 @@ QByteArray Document::render(LayoutTrace* trace) const {
         ++page;
     }
     if (!painter.end()) throw std::runtime_error("The PDF writer could not finish the document");
-    return bytes;
 }
 
 }  // namespace printing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QRectF>
 #include <QString>
 #include <functional>
@@ -38,6 +39,9 @@ public:
 
     // The PDF bytes; with a trace, also where every named piece went.
     QByteArray render(LayoutTrace* trace = nullptr) const;
+    // Writes the PDF into an open device as the pages are drawn, so a long
+    // document of pictures is never held in memory whole.
+    void render(QIODevice& out, LayoutTrace* trace = nullptr) const;
 
 private:
     PageFormat format_;

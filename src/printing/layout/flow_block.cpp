@@ -4,49 +4,63 @@
 
 namespace printing {
 
-FlowBlock::FlowBlock(std::vector<FlowItem> items, QString lineTag)
-    : items_(std::move(items)), lineTag_(std::move(lineTag)) {}
+FlowBlock::FlowBlock(std::vector<FlowItem> items, QString lineTag, FlowLook look)
+    : items_(std::move(items)), lineTag_(std::move(lineTag)), look_(look) {}
 
 qreal FlowBlock::itemWidth(const FlowItem& item, qreal width) const {
     if (item.ownLine) return width;
     return std::min(width, item.width > 0 ? item.width : item.block->naturalWidth());
 }
 
-Laid FlowBlock::line(std::vector<Laid> items, const std::vector<qreal>& lefts) const {
+// A line spans from the flow's left edge to its last item, so a trace shows
+// where its items stand; `shift` moves the items to the right.
+Laid FlowBlock::line(std::vector<Laid> items, const std::vector<qreal>& lefts, qreal shift) const {
     qreal height = 0;
     qreal right = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         height = std::max(height, items[i].size.height());
-        right = std::max(right, lefts[i] + items[i].size.width());
+        right = std::max(right, shift + lefts[i] + items[i].size.width());
     }
+    std::vector<QPointF> places;
+    for (size_t i = 0; i < items.size(); ++i)
+        places.emplace_back(shift + lefts[i], look_.middle ? (height - items[i].size.height()) / 2 : 0);
     return {QSizeF(right, height),
-            [items = std::move(items), lefts](QPainter& painter, const QPointF& at) {
+            [items = std::move(items), places = std::move(places)](QPainter& painter, const QPointF& at) {
                 for (size_t i = 0; i < items.size(); ++i)
-                    if (items[i].paint) items[i].paint(painter, at + QPointF(lefts[i], 0));
+                    if (items[i].paint) items[i].paint(painter, at + places[i]);
             },
             lineTag_};
 }
 
 void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
-    std::vector<Laid> items;
-    std::vector<qreal> lefts;
-    qreal x = 0;
-    const auto closeLine = [&] {
-        if (items.empty()) return;
-        out.push_back({line(std::move(items), lefts), nullptr});
-        items.clear();
-        lefts.clear();
-        x = 0;
+    struct Line {
+        std::vector<Laid> items;
+        std::vector<qreal> lefts;
+        qreal used = 0;
     };
+    std::vector<Line> lines(1);
     for (const FlowItem& item : items_) {
         const qreal w = itemWidth(item, width);
-        if (item.ownLine || x + w > width + 0.01) closeLine();
-        items.push_back(item.block->lay(w));
-        lefts.push_back(x);
-        x += w;
-        if (item.ownLine) closeLine();
+        if (!lines.back().items.empty() && (item.ownLine || lines.back().used + w > width + 0.01)) lines.emplace_back();
+        Line& current = lines.back();
+        current.items.push_back(item.block->lay(w));
+        current.lefts.push_back(current.used);
+        current.used += w;
+        if (item.ownLine || item.endsLine) lines.emplace_back();
     }
-    closeLine();
+    qreal widest = 0;
+    for (const Line& l : lines) widest = std::max(widest, l.used);
+    for (Line& l : lines) {
+        if (l.items.empty()) continue;
+        qreal shift = 0;
+        switch (look_.lines) {
+        case FlowLines::left: break;
+        case FlowLines::centred: shift = (widest - l.used) / 2; break;
+        case FlowLines::centredInWidth: shift = (width - l.used) / 2; break;
+        case FlowLines::right: shift = width - l.used; break;
+        }
+        out.push_back({line(std::move(l.items), l.lefts, shift), nullptr});
+    }
 }
 
 Laid FlowBlock::lay(qreal width) const {
@@ -62,7 +76,8 @@ Laid FlowBlock::lay(qreal width) const {
         widest = std::max(widest, slice.laid.size.width());
         laid.push_back(std::move(slice.laid));
     }
-    return {QSizeF(widest, y),
+    const bool fills = look_.lines == FlowLines::centredInWidth || look_.lines == FlowLines::right;
+    return {QSizeF(fills ? width : widest, y),
             [laid = std::move(laid), tops](QPainter& painter, const QPointF& at) {
                 for (size_t i = 0; i < laid.size(); ++i)
                     if (laid[i].paint) laid[i].paint(painter, at + QPointF(0, tops[i]));

@@ -10,13 +10,24 @@ struct FlowItem {
     BlockPtr block;
     qreal width = 0;       // 0: the block's own width
     bool ownLine = false;  // stands alone on a line as wide as the flow
+    bool endsLine = false; // the next item starts a new line
+};
+
+// Where a flow's lines stand: from its left edge; centred across the flow,
+// which is as wide as its widest line and stands at the left; centred
+// across the whole width given; from the right edge.
+enum class FlowLines { left, centred, centredInWidth, right };
+
+struct FlowLook {
+    FlowLines lines = FlowLines::left;
+    bool middle = false;  // items of different heights centred on their line
 };
 
 // Items placed left to right, wrapping into lines one below the other, as
 // tiles and labels fill a page. Pages break between lines.
 class FlowBlock final : public Block {
 public:
-    explicit FlowBlock(std::vector<FlowItem> items, QString lineTag = {});
+    explicit FlowBlock(std::vector<FlowItem> items, QString lineTag = {}, FlowLook look = {});
 
     Laid lay(qreal width) const override;
     void flow(qreal width, std::vector<Slice>& out) const override;
@@ -24,10 +35,11 @@ public:
 
 private:
     qreal itemWidth(const FlowItem& item, qreal width) const;
-    Laid line(std::vector<Laid> items, const std::vector<qreal>& lefts) const;
+    Laid line(std::vector<Laid> items, const std::vector<qreal>& lefts, qreal shift) const;
 
     std::vector<FlowItem> items_;
     QString lineTag_;
+    FlowLook look_;
 };
 
 }  // namespace printing

@@ -49,18 +49,34 @@ void MeasuredText::paint(QPainter& painter, const QPointF& topLeft) const {
     layout_->draw(&painter, topLeft);
 }
 
-qreal MeasuredText::naturalWidth(const QString& text, const QFont& font) {
+namespace {
+
+// The widest line of the text broken at a width.
+qreal widestLine(const QString& text, const QFont& font, qreal lineWidth) {
     QTextLayout layout(text, font, &PointDevice::instance());
-    layout.setTextOption(rightToLeft(Qt::AlignRight));
+    QTextOption option = rightToLeft(Qt::AlignRight);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
     layout.beginLayout();
     qreal widest = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(1e6);
+        line.setLineWidth(lineWidth);
         widest = std::max(widest, line.naturalTextWidth());
     }
     layout.endLayout();
-    // A hair of room so that laying the text out at this width never breaks it.
-    return std::ceil(widest) + 0.5;
+    return widest;
+}
+
+}  // namespace
+
+// A hair of room so that laying the text out at these widths never breaks it further.
+qreal MeasuredText::naturalWidth(const QString& text, const QFont& font) {
+    return std::ceil(widestLine(text, font, 1e6)) + 0.5;
+}
+
+// Broken at no width, every line holds one word.
+qreal MeasuredText::longestWordWidth(const QString& text, const QFont& font) {
+    return std::ceil(widestLine(text, font, 0)) + 0.5;
 }
 
 }  // namespace printing

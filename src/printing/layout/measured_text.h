@@ -27,6 +27,8 @@ public:
 
     // The width the text takes on one line, unbroken.
     static qreal naturalWidth(const QString& text, const QFont& font);
+    // The width of the text's longest word: less would break inside a word.
+    static qreal longestWordWidth(const QString& text, const QFont& font);
 
 private:
     std::shared_ptr<QTextLayout> layout_;

@@ -17,23 +17,67 @@ TextStyle TableBlock::cellStyle(const RowStyle& row, size_t column, bool header)
     return row.text.aligned(align);
 }
 
-std::vector<qreal> TableBlock::contentWidths() const {
+std::vector<qreal> TableBlock::contentWidths(bool words) const {
     const qreal padding = style_.cellPadding.left() + style_.cellPadding.right();
     std::vector<qreal> widths(header_.size(), 0);
     auto widen = [&](const QStringList& cells, const QFont& font) {
-        for (qsizetype c = 0; c < cells.size() && c < header_.size(); ++c)
-            widths[c] = std::max(widths[c], MeasuredText::naturalWidth(cells[c], font) + padding);
+        for (qsizetype c = 0; c < cells.size() && c < header_.size(); ++c) {
+            const qreal w = words ? MeasuredText::longestWordWidth(cells[c], font) : MeasuredText::naturalWidth(cells[c], font);
+            widths[c] = std::max(widths[c], w + padding);
+        }
     };
     widen(header_, style_.header.text.font);
     for (size_t r = 0; r < rows_.size(); ++r) widen(rows_[r], style_.rows[r % style_.rows.size()].text.font);
     return widths;
 }
 
+// Columns too wide together keep at least their longest word and give up
+// the rest of their width in proportion, so no word is broken while any
+// column still has room to give.
+std::vector<qreal> TableBlock::squeezed(std::vector<qreal> natural, qreal width) const {
+    const std::vector<qreal> least = contentWidths(true);
+    qreal naturalSum = 0;
+    qreal leastSum = 0;
+    for (size_t c = 0; c < natural.size(); ++c) {
+        naturalSum += natural[c];
+        leastSum += std::min(least[c], natural[c]);
+    }
+    if (naturalSum <= width || leastSum >= width || naturalSum <= leastSum) return natural;
+    const qreal share = (width - leastSum) / (naturalSum - leastSum);
+    for (size_t c = 0; c < natural.size(); ++c) {
+        const qreal floor = std::min(least[c], natural[c]);
+        natural[c] = floor + (natural[c] - floor) * share;
+    }
+    return natural;
+}
+
 std::vector<qreal> TableBlock::columnWidths(qreal width) const {
-    if (style_.equalColumns) return std::vector<qreal>(header_.size(), width / qreal(std::max<qsizetype>(1, header_.size())));
-    std::vector<qreal> widths = contentWidths();
-    const qreal total = std::accumulate(widths.begin(), widths.end(), 0.0);
-    for (qreal& w : widths) w = total > 0 ? w * width / total : width / qreal(widths.size());
+    const size_t count = size_t(header_.size());
+    std::vector<qreal> widths = style_.equalColumns ? std::vector<qreal>(count, 1.0)
+                                : style_.fixedWidths.empty() ? squeezed(contentWidths(), width)
+                                                             : contentWidths();
+    qreal fixed = 0;
+    qreal free = 0;
+    for (size_t c = 0; c < count; ++c) {
+        const auto own = style_.fixedWidths.find(c);
+        if (own != style_.fixedWidths.end() && own->second > 0) {
+            widths[c] = own->second;
+            fixed += own->second;
+        } else {
+            free += widths[c];
+        }
+    }
+    // Free columns share what the fixed ones leave; when nothing is left (or
+    // nothing is free) every column is scaled so the table spans the width.
+    const bool share = fixed > 0 && free > 0 && fixed < width;
+    const qreal total = fixed + free;
+    for (size_t c = 0; c < count; ++c) {
+        const bool own = style_.fixedWidths.count(c) && style_.fixedWidths.at(c) > 0;
+        if (share)
+            widths[c] = own ? widths[c] : widths[c] * (width - fixed) / free;
+        else
+            widths[c] = total > 0 ? widths[c] * width / total : width / qreal(count);
+    }
     return widths;
 }
 
@@ -59,10 +103,11 @@ Laid TableBlock::layRow(const QStringList& cells, const RowStyle& style, const s
     }
     return {QSizeF(width, height),
             [laid = std::move(laid), background = style.background, width, height, pad,
-             grid = style_.grid](QPainter& painter, const QPointF& at) {
+             grid = style_.grid, middle = style_.middleCells](QPainter& painter, const QPointF& at) {
                 if (background.alpha() > 0) painter.fillRect(QRectF(at, QSizeF(width, height)), background);
                 for (const Cell& cell : laid) {
-                    cell.text->paint(painter, at + QPointF(cell.left + pad.left(), pad.top()));
+                    const qreal top = middle ? (height - cell.text->height()) / 2 : pad.top();
+                    cell.text->paint(painter, at + QPointF(cell.left + pad.left(), top));
                     if (grid.style() == Qt::NoPen) continue;
                     painter.save();
                     painter.setPen(grid);
@@ -102,7 +147,7 @@ Laid TableBlock::lay(qreal width) const {
 }
 
 qreal TableBlock::naturalWidth() const {
-    const std::vector<qreal> widths = contentWidths();
+    const std::vector<qreal> widths = contentWidths(false);
     return std::accumulate(widths.begin(), widths.end(), 0.0);
 }
 

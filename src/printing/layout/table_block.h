@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QMarginsF>
 #include <QPen>
-#include <optional>
 #include <QStringList>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "block.h"
@@ -30,12 +31,17 @@ struct TableStyle {
     std::optional<Qt::Alignment> headerAlignment = {};
     bool equalColumns = false;  // instead of widths after the cells
     QPen grid = Qt::NoPen;      // a frame around every cell
+    // Columns (from the right) of a width of their own; the others share
+    // what is left by their cells' widths.
+    std::map<size_t, qreal> fixedWidths = {};
+    bool middleCells = false;   // cells centred in the row's height
 };
 
 // A table whose head row is repeated at the top of every page the body
 // continues on. Each column is as wide as its widest cell (or all are
-// equal); the widths are then scaled together so that the table fills the
-// width it is given.
+// equal), or as wide as it was told; the columns without a width of their
+// own then share the rest, so that the table fills the width it is given.
+// Fixed widths that do not fit are scaled down with the other columns.
 class TableBlock final : public Block {
 public:
     TableBlock(QStringList header, std::vector<QStringList> rows, TableStyle style);
@@ -48,7 +54,9 @@ public:
     std::vector<qreal> columnWidths(qreal width) const;
 
 private:
-    std::vector<qreal> contentWidths() const;
+    // Per column, the widest cell unbroken, or with `words` its longest word.
+    std::vector<qreal> contentWidths(bool words = false) const;
+    std::vector<qreal> squeezed(std::vector<qreal> natural, qreal width) const;
     Laid layRow(const QStringList& cells, const RowStyle& style, const std::vector<qreal>& widths,
                 const QString& tag, bool header) const;
     TextStyle cellStyle(const RowStyle& row, size_t column, bool header) const;

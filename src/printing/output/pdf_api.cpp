@@ -19,12 +19,23 @@ QString PdfApi::plainFileName(const QString& name) {
 }
 
 QString PdfApi::saveDocument(const QString& fileName, const QByteArray& pdf) {
+    return saveDocumentWith(fileName, [&pdf](QIODevice& file) {
+        if (file.write(pdf) != pdf.size()) throw DocumentFileError("cannot write: " + file.errorString().toStdString());
+    });
+}
+
+QString PdfApi::saveDocumentWith(const QString& fileName, const std::function<void(QIODevice&)>& write) {
     const QString folder = app::AppPaths::documentsRoot();
     if (!QDir().mkpath(folder)) throw DocumentFileError("cannot make the documents folder " + folder.toStdString());
     const QString plain = plainFileName(fileName);
     if (plain.isEmpty()) throw DocumentFileError("\"" + fileName.toStdString() + "\" is no file name");
     const QString path = QDir(folder).filePath(plain);
-    saveDocumentAt(path, pdf);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    write(file);
+    if (!file.commit())
+        throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     return path;
 }
 

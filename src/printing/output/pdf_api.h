@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -37,6 +38,9 @@ public:
     // parts and control characters are dropped from the name. Throws
     // DocumentFileError when it cannot; yields the file's path.
     static QString saveDocument(const QString& fileName, const QByteArray& pdf);
+    // As saveDocument, the file's bytes written by `write` into the open
+    // file, which is kept only when `write` returns.
+    static QString saveDocumentWith(const QString& fileName, const std::function<void(QIODevice&)>& write);
     // Writes the bytes whole at that path, as saveDocument does.
     static void saveDocumentAt(const QString& path, const QByteArray& bytes);
     // The one view file of the invoices, "cache pdf.pdf", replaced at every view.

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "printing/print_fonts.h"
 
@@ -71,8 +73,10 @@ PageFormat ListTheme::pageFormat() const {
 }
 
 qreal ListTheme::textScale() const {
+    // A stored scale out of range would make unreadable or page-filling text.
     const double scale = settings_.textScale.value_or(1.0);
-    return scale > 0 ? scale : 1.0;
+    if (!(scale > 0)) return 1.0;
+    return std::clamp(scale, 0.5, 3.0);
 }
 
 QFont ListTheme::font(qreal points) const {
@@ -95,6 +99,13 @@ std::optional<QColor> ListTheme::tableBackgroundColor() const {
 std::optional<QColor> ListTheme::alternateRowColor() const {
     if (!settings_.alternateRowColor) return std::nullopt;
     return fromArgb(*settings_.alternateRowColor);
+}
+
+bool ListTheme::isDark(const QColor& color) {
+    const auto linear = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const qreal luminance =
+        0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    return (luminance + 0.05) * (luminance + 0.05) <= 0.15;
 }
 
 QColor ListTheme::headerTextColor() const { return settings_.headerTextBright.value_or(false) ? Qt::white : Qt::black; }

@@ -23,7 +23,7 @@ public:
     PageFormat pageFormat() const;
     bool isLandscape() const;
 
-    // The document font at `points` times the text scale.
+    // The document font at `points` times the text scale (kept within 0.5 to 3).
     QFont scaledFont(qreal points) const;
     // The document font at exactly `points`.
     QFont font(qreal points) const;
@@ -40,6 +40,9 @@ public:
     void decorate(Document& document, PictureLoader& pictures) const;
 
     static QColor fromArgb(int64_t argb);
+    // Whether white text reads better than black on the colour (its
+    // relative luminance, alpha not counted).
+    static bool isDark(const QColor& color);
 
 private:
     const model::PrintSettings& settings_;

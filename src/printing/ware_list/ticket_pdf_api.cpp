@@ -32,13 +32,6 @@ ListPdf TicketPdfApi::generateTicketWareList() { return generatePdf(kDefaultName
 
 QByteArray TicketPdfApi::render(LayoutTrace* trace) { return WareListPdf::render({{ticketTypeList()}}, trace); }
 
-bool TicketPdfApi::showsSerial() const {
-    if (!settings().showMap) return false;
-    for (const auto& [key, shown] : *settings().showMap)
-        if (key == "serial") return shown;
-    return false;
-}
-
 BlockPtr TicketPdfApi::label(const model::Ware& ware) const {
     const ListTheme& theme = parts().theme();
     const QColor ink = settings().useBrightText.value_or(false) ? Qt::white : Qt::black;
@@ -46,7 +39,7 @@ BlockPtr TicketPdfApi::label(const model::Ware& ware) const {
     std::vector<BlockPtr> parts{text(name, TextStyle{theme.scaledFont(15), ink}.lines(4)), space(3 * kPointsPerMm),
                                 this->parts().priceHolder(ware), space(1 * kPointsPerMm)};
     const QString serial = QString::fromStdString(ware.serial.value_or(""));
-    if (!serial.isEmpty() && showsSerial())
+    if (!serial.isEmpty() && shows("serial"))
         parts.push_back(column({std::make_shared<Code128Block>(serial, ink, kBarcodeBox, courier())}, ChildAlign::center));
     const std::optional<QColor> fill = theme.tableBackgroundColor();
     return box(column(std::move(parts)),

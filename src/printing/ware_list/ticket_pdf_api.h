@@ -19,7 +19,6 @@ public:
 private:
     BlockPtr ticketTypeList() const;
     BlockPtr label(const model::Ware& ware) const;
-    bool showsSerial() const;
 };
 
 }  // namespace printing

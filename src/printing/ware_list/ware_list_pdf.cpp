@@ -6,6 +6,7 @@
 #include "printing/layout/document.h"
 #include "printing/layout/simple_blocks.h"
 #include "printing/output/pdf_api.h"
+#include "printing/output/pdf_joiner.h"
 
 namespace printing {
 
@@ -37,7 +38,7 @@ BlockPtr WareListPdf::coverPage() {
     return box(image(picture, fitted), {.margin = {left, top, left, top}}, QStringLiteral("cover"));
 }
 
-QByteArray WareListPdf::render(const std::vector<ListSection>& sections, LayoutTrace* trace) {
+Document WareListPdf::document(const std::vector<ListSection>& sections) {
     const ListTheme& theme = parts_.theme();
     Document document(theme.pageFormat());
     theme.decorate(document, pictures_);
@@ -48,17 +49,30 @@ QByteArray WareListPdf::render(const std::vector<ListSection>& sections, LayoutT
         document.breakPage();
         for (const BlockPtr& block : section) document.add(block);
     }
-    return document.render(trace);
+    return document;
+}
+
+QByteArray WareListPdf::render(const std::vector<ListSection>& sections, LayoutTrace* trace) {
+    return document(sections).render(trace);
 }
 
 ListPdf WareListPdf::generatePdf(const QString& defaultName, const std::vector<ListSection>& sections) {
-    const QByteArray bytes = render(sections);
-    const QString path = PdfApi::saveDocument(fileName(defaultName), bytes);
+    const Document pages = document(sections);
+    const QString path = PdfApi::saveDocumentWith(fileName(defaultName), [&pages](QIODevice& file) { pages.render(file); });
     const QString cover = QString::fromStdString(settings_.coverPagePath.value_or(""));
-    if (isPdfPath(cover))
-        throw DocumentFileError("the list was saved as " + path.toStdString() + ", but joining the PDF cover " +
-                                cover.toStdString() + " is not available");
-    return {path, pictures_.problems()};
+    if (!isPdfPath(cover)) return {path, pictures_.problems()};
+    // The list stays saved on its own; the joined file stands beside it.
+    QString joined = path;
+    joined.replace(joined.size() - 4, 4, QStringLiteral("_final.pdf"));
+    joinPdfFiles({cover, path}, joined);
+    return {joined, pictures_.problems()};
+}
+
+bool WareListPdf::shows(const char* key) const {
+    if (!settings_.showMap) return false;
+    for (const auto& [name, shown] : *settings_.showMap)
+        if (name == key) return shown;
+    return false;
 }
 
 std::vector<WareGroup> WareListPdf::groups() const {

@@ -10,6 +10,7 @@
 #include "model/ware.h"
 #include "printing/invoice/invoice_shop.h"
 #include "printing/invoice/picture_loader.h"
+#include "printing/layout/document.h"
 #include "printing/layout/layout_trace.h"
 
 namespace printing {
@@ -43,12 +44,17 @@ public:
     // nothing of it is left.
     QString fileName(const QString& defaultName) const;
 
+    // The document's own copy of the wares, in list order.
+    const std::vector<model::Ware>& wares() const { return wares_; }
+
 protected:
     WareListPdf(std::vector<model::Ware> wares, model::PrintSettings settings, InvoiceShop shop);
 
     // The PDF bytes of the sections, each starting on a new page.
     QByteArray render(const std::vector<ListSection>& sections, LayoutTrace* trace = nullptr);
-    // Renders and saves the document in the documents folder.
+    // Renders and saves the document in the documents folder; with a PDF
+    // cover, the cover's pages and the list's are joined into a file of the
+    // same name ending in "_final.pdf", which is the result.
     ListPdf generatePdf(const QString& defaultName, const std::vector<ListSection>& sections);
 
     // The wares by their group text, groups in the order of their first ware.
@@ -57,13 +63,16 @@ protected:
     // group on pages of its own when the settings ask for it.
     std::vector<ListSection> groupedSections(const std::function<ListSection(const WareGroup&)>& content) const;
 
-    const std::vector<model::Ware>& wares() const { return wares_; }
+    // Whether the settings' field map shows the field of `key`.
+    bool shows(const char* key) const;
+
     const model::PrintSettings& settings() const { return settings_; }
     const ListParts& parts() const { return parts_; }
     PictureLoader& pictures() { return pictures_; }
 
 private:
     BlockPtr coverPage();
+    Document document(const std::vector<ListSection>& sections);
 
     std::vector<model::Ware> wares_;
     model::PrintSettings settings_;

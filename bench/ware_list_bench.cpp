@@ -1,0 +1,170 @@
+#include "ware_list_bench.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "app/paths/address.h"
+#include "common/number_format.h"
+#include "printing/print_fonts.h"
+#include "printing/ware_list/catalog_pdf_api.h"
+#include "printing/ware_list/custom_pdf_api.h"
+
+namespace ware_list_bench {
+
+namespace {
+
+constexpr int kSide = 700;
+
+QString photoPath(const QDir& folder, int number) { return folder.filePath(QStringLiteral("photo-%1.jpg").arg(number)); }
+
+// Distinct photos, made once and kept in the temporary folder between runs.
+void makePhotos(const QDir& folder, int count) {
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (int i = int(t); i < count; i += int(threads)) {
+                const QString path = photoPath(folder, i);
+                if (QFile::exists(path)) continue;
+                QImage image(kSide, kSide * 3 / 4, QImage::Format_RGB32);
+                QLinearGradient fill(0, 0, kSide, kSide);
+                fill.setColorAt(0, QColor::fromHsv(i * 37 % 360, 120, 240));
+                fill.setColorAt(1, QColor::fromHsv((i * 37 + 90) % 360, 200, 120));
+                QPainter painter(&image);
+                painter.fillRect(image.rect(), fill);
+                painter.setBrush(QColor::fromHsv(i * 11 % 360, 200, 200));
+                painter.drawEllipse(QPointF(kSide / 2.0 + i % 50, kSide / 3.0), 120, 120);
+                painter.end();
+                image.save(path, "JPEG", 85);
+            }
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+}
+
+std::vector<model::Ware> wares(int count, const QDir& photos) {
+    std::vector<model::Ware> list;
+    list.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        model::Ware ware;
+        ware.wareName = "کالای شماره " + std::to_string(i + 1);
+        ware.category = "گروه " + std::to_string(i / 100 + 1);
+        ware.serial = "WARE-" + std::to_string(100000 + i);
+        ware.description = "شرح کوتاه کالا";
+        ware.cost = model::Number(int64_t(80000 + i));
+        ware.sale = model::Number(int64_t(100000 + i));
+        ware.quantity = model::Number(int64_t(i % 40));
+        if (!photos.path().isEmpty()) ware.imagePath = photoPath(photos, i).toStdString();
+        list.push_back(std::move(ware));
+    }
+    return list;
+}
+
+// The process's peak resident memory since the last reset, in MB.
+void resetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+double peakMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    return 0;
+}
+
+double timedMs(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The reference for a catalogue: every photo read whole once, one after another.
+void readPhotos(const QDir& folder, int count) {
+    for (int i = 0; i < count; ++i)
+        if (QImageReader(photoPath(folder, i)).read().isNull()) std::fprintf(stderr, "unreadable photo %d\n", i);
+}
+
+// The reference for the table: the same rows as an HTML table printed by rich text.
+void richTextTable(const std::vector<model::Ware>& list) {
+    QString html = QStringLiteral("<html><body dir='rtl'><table border='1' cellspacing='0' width='100%'><thead><tr>"
+                                  "<th>#</th><th>نام محصول</th><th>سریال</th><th>تعداد</th><th>قیمت خرید</th>"
+                                  "<th>قیمت فروش</th><th>توضیحات</th></tr></thead>");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const model::Ware& w = list[i];
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td></tr>")
+                    .arg(i + 1)
+                    .arg(QString::fromStdString(*w.wareName), QString::fromStdString(*w.serial),
+                         QString::fromStdString(w.quantity->toString()), common::addSeparator(w.cost->toDouble()),
+                         common::addSeparator(w.sale->toDouble()), QString::fromStdString(*w.description));
+    }
+    html += QStringLiteral("</table></body></html>");
+    QTextDocument document;
+    document.setDefaultFont(printing::PrintFonts::named(QStringLiteral("mitra"), 12));
+    document.setHtml(html);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    document.print(&writer);
+}
+
+}  // namespace
+
+int run(const printing::InvoiceShop& shop) {
+    const QDir photos(QDir::temp().filePath(QStringLiteral("tarvo-bench-photos")));
+    QDir().mkpath(photos.path());
+    const QDir documents(QDir::temp().filePath(QStringLiteral("tarvo-bench-documents")));
+    QDir().mkpath(documents.path());
+    app::AppPaths::setDocumentsRoot(documents.path());
+    makePhotos(photos, 10000);
+
+    model::PrintSettings settings;
+    settings.pageSize = "A4";
+    std::printf("%-34s %10s %14s %8s %10s %10s %s\n", "ware list", "ours (ms)", "reference (ms)", "ratio", "peak MB",
+                "target", "");
+    for (const int count : {1000, 10000}) {
+        const std::vector<model::Ware> list = wares(count, photos);
+        const double reference = timedMs([&] { readPhotos(photos, count); });
+        resetPeak();
+        const double before = peakMb();
+        printing::ListPdf saved;
+        const double ours = timedMs([&] { saved = printing::CatalogPdfApi(list, settings, shop).generateCatalog(); });
+        const double peak = peakMb() - before;
+        const double target = count == 1000 ? 1000 : 10000;
+        const bool met = ours <= target && peak < 300;
+        const QString name = QStringLiteral("catalogue, %1 wares with photos").arg(count);
+        std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %7.0f ms %s  (%lld MB file, %zu pictures left out)\n",
+                    qPrintable(name), ours, reference, ours / reference, peak, target, met ? "met" : "MISSED",
+                    QFile(saved.path).size() / (1024 * 1024), saved.problems.size());
+    }
+    const std::vector<model::Ware> rows = wares(10000, QDir(QString()));
+    resetPeak();
+    const double before = peakMb();
+    const double ours =
+        timedMs([&] { printing::CustomPdfApi(rows, settings, shop, {}).generateCustomWareList(); });
+    const double peak = peakMb() - before;
+    const double reference = timedMs([&] { richTextTable(rows); });
+    std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %10s\n", "custom table, 10,000 rows", ours, reference,
+                ours / reference, peak, "");
+    std::printf("\nreference: reading every photo whole once (catalogues), the same table through rich text (table);\n"
+                "peak MB: the rise of the process's peak resident memory during our run\n");
+    return 0;
+}
+
+}  // namespace ware_list_bench

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+#include <QMarginsF>
+#include <QPen>
+#include <functional>
+
+#include "block.h"
+
+namespace printing {
+
+// Gives a picture when its page is drawn, so a document of many pictures
+// holds only the ones being drawn. A null picture leaves the frame empty.
+using PictureSource = std::function<QImage()>;
+
+enum class PictureFit { cover, contain };
+
+// A framed place for a picture: its size, how the picture fills it, the
+// shape that clips it and the line around it.
+struct PictureFrame {
+    QSizeF size;
+    PictureFit fit = PictureFit::cover;
+    bool circle = false;
+    qreal radius = 0;
+    QPen border = Qt::NoPen;
+    QBrush background = Qt::NoBrush;
+    QMarginsF margin = {};
+};
+
+// A picture in a frame of fixed size: covering it (the middle kept) or
+// contained in it (centred), clipped to a circle or a rounded rectangle.
+class PictureBlock final : public Block {
+public:
+    PictureBlock(PictureSource source, PictureFrame frame);
+
+    Laid lay(qreal width) const override;
+    qreal naturalWidth() const override;
+
+private:
+    PictureSource source_;
+    PictureFrame frame_;
+};
+
+BlockPtr picture(PictureSource source, const PictureFrame& frame);
+
+}  // namespace printing

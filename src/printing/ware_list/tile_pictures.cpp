@@ -1,0 +1,134 @@
+#include "tile_pictures.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QThreadPool>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace printing {
+
+namespace {
+
+// Print resolution of the tile pictures: sharp on paper, small in the file.
+constexpr qreal kPixelsPerPoint = 200.0 / 72.0;
+constexpr size_t kRecentPictures = 16;
+// Pictures decoded ahead of the page being drawn: enough to keep every core
+// busy, few enough to stay small (a 40 mm picture is under half a megabyte).
+constexpr size_t kAhead = 48;
+
+}  // namespace
+
+TilePictures::TilePictures(QImage placeholder, std::vector<PictureProblem>& problems)
+    : placeholder_(std::move(placeholder)), problems_(problems) {}
+
+QImage TilePictures::placeholder() {
+    // A grey card with a sun over two hills: the usual "no picture" sign.
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(QColor(0xEE, 0xEE, 0xEE));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xBD, 0xBD, 0xBD));
+    painter.drawEllipse(QPointF(200, 100), 28, 28);
+    QPainterPath hills;
+    hills.moveTo(40, 240);
+    hills.lineTo(120, 130);
+    hills.lineTo(175, 200);
+    hills.lineTo(205, 165);
+    hills.lineTo(260, 240);
+    hills.closeSubpath();
+    painter.drawPath(hills);
+    return image;
+}
+
+TilePictures::~TilePictures() {
+    // Decodings still running hold only their own state; wait so no thread
+    // outlives the document for long.
+    for (const auto& pending : ahead_) pending.wait();
+}
+
+PictureSource TilePictures::at(const QString& path, QSizeF frame, PictureFit fit) {
+    const Key key{path, (frame * kPixelsPerPoint).toSize().expandedTo(QSize(1, 1)), fit};
+    if (path.isEmpty()) {
+        // One placeholder of each frame, shared by every ware without a picture.
+        auto shared = std::make_shared<QImage>(fitted(placeholder_, key));
+        return [shared] { return *shared; };
+    }
+    std::lock_guard lock(mutex_);
+    order_.push_back(key);
+    return [this, key] { return read(key); };
+}
+
+QImage TilePictures::fitted(const QImage& image, const Key& key) {
+    if (image.isNull()) return image;
+    if (key.fit == PictureFit::contain) {
+        if (image.width() <= key.pixels.width() && image.height() <= key.pixels.height()) return image;
+        return image.scaled(key.pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    const QSize part = key.pixels.scaled(image.size(), Qt::KeepAspectRatio);
+    const QImage middle =
+        image.copy(QRect(QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part));
+    if (middle.width() <= key.pixels.width()) return middle;
+    return middle.scaled(key.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+TilePictures::Decoded TilePictures::decode(const Key& key) {
+    QImageReader reader(key.path);
+    reader.setAutoTransform(true);
+    // Decoding at a reduced size lets the JPEG reader skip most of the work.
+    const QSize whole = reader.size();
+    if (whole.isValid()) {
+        const QSize wanted = whole.scaled(key.pixels, key.fit == PictureFit::cover ? Qt::KeepAspectRatioByExpanding
+                                                                                   : Qt::KeepAspectRatio);
+        if (wanted.width() < whole.width()) reader.setScaledSize(wanted);
+    }
+    const QImage image = reader.read();
+    if (!image.isNull()) return {fitted(image.convertToFormat(QImage::Format_RGB32), key), {}};
+    return {{}, QFileInfo(key.path).isFile() ? reader.errorString() : QStringLiteral("The picture file does not exist")};
+}
+
+void TilePictures::scheduleAfter(const Key& key) {
+    for (size_t i = cursor_; i < order_.size() && i < cursor_ + kAhead; ++i) {
+        if (!(order_[i] == key)) continue;
+        cursor_ = i + 1;
+        break;
+    }
+    for (; scheduled_ < order_.size() && scheduled_ < cursor_ + kAhead; ++scheduled_) {
+        const Key& next = order_[scheduled_];
+        if (ahead_.contains(next)) continue;
+        auto promise = std::make_shared<std::promise<Decoded>>();
+        ahead_.insert(next, promise->get_future().share());
+        // The pool's threads, one a core, so decoding ahead never crowds the machine.
+        QThreadPool::globalInstance()->start([promise, next] { promise->set_value(decode(next)); });
+    }
+}
+
+QImage TilePictures::read(const Key& key) {
+    std::shared_future<Decoded> pending;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = recent_.begin(); it != recent_.end(); ++it) {
+            if (!(it->first == key)) continue;
+            recent_.splice(recent_.begin(), recent_, it);
+            return recent_.front().second;
+        }
+        scheduleAfter(key);
+        pending = ahead_.take(key);
+    }
+    const Decoded decoded = pending.valid() ? pending.get() : decode(key);
+    std::lock_guard lock(mutex_);
+    QImage image = decoded.image;
+    if (image.isNull()) {
+        if (!reported_.contains(key.path)) {
+            reported_.insert(key.path);
+            problems_.push_back({key.path, decoded.problem});
+        }
+        image = fitted(placeholder_, key);
+    }
+    recent_.emplace_front(key, image);
+    if (recent_.size() > kRecentPictures) recent_.pop_back();
+    return image;
+}
+
+}  // namespace printing

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <future>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "printing/invoice/picture_loader.h"
+#include "printing/layout/picture_block.h"
+
+namespace printing {
+
+// The ware pictures of one catalogue. A picture is read only when its page
+// is drawn, scaled down while it is decoded to what its frame needs at
+// print resolution, so ten thousand photos never sit in memory together.
+// Pages are drawn in the order the tiles were made, so the next few dozen
+// pictures are decoded ahead on the worker threads while a page is drawn;
+// the last few are kept for wares that share a picture. A file that is
+// missing or no picture draws the placeholder and is told to the problems
+// once.
+class TilePictures {
+public:
+    TilePictures(QImage placeholder, std::vector<PictureProblem>& problems);
+    ~TilePictures();
+
+    // The picture at the path for a frame of this size and fit; the
+    // placeholder when no path is given.
+    PictureSource at(const QString& path, QSizeF frame, PictureFit fit);
+
+    // The picture of a ware that has none.
+    static QImage placeholder();
+
+private:
+    struct Key {
+        QString path;
+        QSize pixels;
+        PictureFit fit;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.path, key.pixels.width(), int(key.fit)); }
+    struct Decoded {
+        QImage image;  // null when the file could not be read
+        QString problem;
+    };
+
+    QImage read(const Key& key);
+    // Starts decoding the pictures after the one being drawn.
+    void scheduleAfter(const Key& key);
+    static Decoded decode(const Key& key);
+    static QImage fitted(const QImage& image, const Key& key);
+
+    QImage placeholder_;
+    std::vector<PictureProblem>& problems_;
+    std::mutex mutex_;
+    std::vector<Key> order_;  // the pictures in the order their tiles were made
+    size_t cursor_ = 0;       // the next of them to be drawn
+    size_t scheduled_ = 0;    // how many of them were started
+    QHash<Key, std::shared_future<Decoded>> ahead_;
+    std::list<std::pair<Key, QImage>> recent_;
+    QSet<QString> reported_;
+};
+
+}  // namespace printing

@@ -1,0 +1,90 @@
+#include "pdf_preview_page.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/widgets/custom_app_bar.h"
+#include "screens/ware_screen/print_routes.h"
+
+namespace print {
+
+namespace {
+
+QString loadError(QPdfDocument::Error error) {
+    switch (error) {
+    case QPdfDocument::Error::FileNotFound: return QStringLiteral("فایل پیدا نشد");
+    case QPdfDocument::Error::InvalidFileFormat: return QStringLiteral("فایل PDF معتبر نیست");
+    case QPdfDocument::Error::IncorrectPassword: return QStringLiteral("فایل رمز دارد");
+    case QPdfDocument::Error::UnsupportedSecurityScheme: return QStringLiteral("رمزگذاری فایل پشتیبانی نمی‌شود");
+    case QPdfDocument::Error::DataNotYetAvailable: return QStringLiteral("فایل هنوز آماده نیست");
+    default: return QStringLiteral("خطای ناشناخته");
+    }
+}
+
+}  // namespace
+
+PdfPreviewPage::PdfPreviewPage(const QString& path, QWidget* parent)
+    : Page(kPdfPreviewRoute.name(), parent),
+      document_(new QPdfDocument(this)),
+      view_(new QPdfView(this)),
+      label_(new QLabel(this)),
+      next_(new QPushButton(QStringLiteral("‹"), this)),
+      previous_(new QPushButton(QStringLiteral("›"), this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new widgets::CustomAppBar(kTitle, {}, widgets::CustomAppBar::Corners::square, 60, this));
+    view_->setPageMode(QPdfView::PageMode::MultiPage);
+    view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    view_->setDocument(document_);
+    layout->addWidget(view_, 1);
+
+    auto* bar = new QWidget(this);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 8, 0, 20);
+    label_->setStyleSheet(QStringLiteral("color: white; background: #37474F; border-radius: 8px; padding: 4px 12px;"));
+    for (QPushButton* button : {next_, previous_}) button->setFixedSize(36, 36);
+    row->addStretch(1);
+    // In reading order: next, the label, previous.
+    row->addWidget(next_);
+    row->addWidget(label_);
+    row->addWidget(previous_);
+    row->addStretch(1);
+    layout->addWidget(bar);
+
+    QPdfPageNavigator* pages = view_->pageNavigator();
+    connect(next_, &QPushButton::clicked, this, [this, pages] {
+        pages->jump(current_, {}, pages->currentZoom());
+    });
+    connect(previous_, &QPushButton::clicked, this, [this, pages] {
+        pages->jump(current_ - 2, {}, pages->currentZoom());
+    });
+    // Scrolling by hand moves the label too.
+    connect(pages, &QPdfPageNavigator::currentPageChanged, this, [this](int page) {
+        if (page + 1 == current_) return;
+        current_ = page + 1;
+        refresh();
+    });
+
+    const QPdfDocument::Error error = document_->load(path);
+    if (error == QPdfDocument::Error::None) count_ = document_->pageCount();
+    else queueSnackBar(kLoadFailed + loadError(error), app::SnackType::error);
+    refresh();
+}
+
+QString PdfPreviewPage::pageLabel() const {
+    return QStringLiteral("%1/%2").arg(current_).arg(count_ ? QString::number(*count_) : QStringLiteral("?"));
+}
+
+void PdfPreviewPage::refresh() {
+    label_->setText(pageLabel());
+    next_->setEnabled(count_ && current_ < *count_);
+    previous_->setEnabled(current_ >= 2);
+}
+
+}  // namespace print

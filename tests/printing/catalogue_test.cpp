@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "invoice_fixtures.h"
+#include "pdf_probe.h"
+#include "printing/layout/page_format.h"
+#include "printing/ware_list/catalog2_pdf_api.h"
+#include "printing/ware_list/catalog3_pdf_api.h"
+#include "printing/ware_list/catalog_pdf_api.h"
+#include "ware_list_fixtures.h"
+
+using namespace printing;
+namespace fx = ware_list_fixtures;
+
+namespace {
+
+enum class Kind { one, two, three };
+
+// The catalogue of a kind, rendered without saving.
+QByteArray catalogue(Kind kind, std::vector<model::Ware> wares, model::PrintSettings settings,
+                     LayoutTrace* trace = nullptr) {
+    const InvoiceShop shop = invoice_fixtures::shop();
+    switch (kind) {
+    case Kind::one: return CatalogPdfApi(std::move(wares), std::move(settings), shop).render(trace);
+    case Kind::two: return Catalog2PdfApi(std::move(wares), std::move(settings), shop, {}).render(trace);
+    case Kind::three: return Catalog3PdfApi(std::move(wares), std::move(settings), shop).render(trace);
+    }
+    return {};
+}
+
+std::vector<QRectF> lines(const LayoutTrace& trace) {
+    std::vector<QRectF> found;
+    for (const TraceEntry& entry : trace)
+        if (entry.tag == "line") found.push_back(entry.rect);
+    return found;
+}
+
+model::PrintSettings flat() {
+    model::PrintSettings settings = fx::portraitA4();
+    settings.separateGroups = false;
+    return settings;
+}
+
+constexpr qreal mm(qreal millimetres) { return millimetres * kPointsPerMm; }
+
+}  // namespace
+
+TEST(Catalogue, TileWidthsComeFromTheSettingsOrEachCataloguesDefault) {
+    const qreal content = mm(210) - 20;
+    const struct {
+        Kind kind;
+        std::optional<double> width;
+        qreal firstLine;  // tiles of a line with their 2 mm margins
+    } cases[] = {
+        {Kind::one, std::nullopt, 2 * mm(94)}, {Kind::one, 0, 2 * mm(94)}, {Kind::one, 100, mm(104)},
+        {Kind::two, std::nullopt, content},     {Kind::two, 100, mm(104)},
+        {Kind::three, std::nullopt, 3 * mm(67)}, {Kind::three, 100, mm(104)},
+    };
+    for (const auto& c : cases) {
+        model::PrintSettings settings = flat();
+        settings.containerWidth = c.width;
+        LayoutTrace trace;
+        catalogue(c.kind, fx::wares(4), settings, &trace);
+        const std::vector<QRectF> found = lines(trace);
+        ASSERT_FALSE(found.empty());
+        const qreal used = found[0].width() - (c.kind == Kind::three ? found[0].left() - 10 - 0 : 0);
+        // Catalogue 3 centres its lines across the page, the others stand at the left.
+        if (c.kind == Kind::three)
+            EXPECT_NEAR(found[0].right() - 10, (content + c.firstLine) / 2, 0.01) << int(c.kind) << " " << c.width.value_or(-1);
+        else
+            EXPECT_NEAR(used, c.firstLine, 0.01) << int(c.kind) << " " << c.width.value_or(-1);
+    }
+}
+
+TEST(Catalogue, TileHeightIsFixedInTheFirstAndLeastInTheOthers) {
+    for (const Kind kind : {Kind::one, Kind::two, Kind::three}) {
+        model::PrintSettings settings = flat();
+        settings.containerHeight = 50;
+        std::vector<model::Ware> wares = fx::wares(2);
+        wares[0].description = std::string(400, 'x');
+        LayoutTrace trace;
+        catalogue(kind, wares, settings, &trace);
+        const std::vector<QRectF> found = lines(trace);
+        ASSERT_FALSE(found.empty());
+        if (kind == Kind::one) EXPECT_NEAR(found[0].height(), mm(54), 0.01);
+        else EXPECT_GE(found[0].height(), mm(54) - 0.01) << int(kind);
+    }
+}
+
+TEST(Catalogue, GroupsShareOneFlowOrStartTheirOwnPages) {
+    for (const Kind kind : {Kind::one, Kind::two, Kind::three}) {
+        model::PrintSettings settings = fx::portraitA4();
+        LayoutTrace shared;
+        const QByteArray pdf = catalogue(kind, fx::wares(6, 3), settings, &shared);
+        const QString text = pdf_probe::text(pdf);
+        for (const char* name : {"گروه 1", "گروه 3", "کالای 1", "کالای 6"})
+            EXPECT_TRUE(pdf_probe::hasWords(text, name)) << int(kind) << name;
+
+        settings.separatePagesForGroups = true;
+        LayoutTrace own;
+        catalogue(kind, fx::wares(6, 3), settings, &own);
+        std::set<int> pages;
+        for (const TraceEntry& entry : own)
+            if (entry.tag == "line") pages.insert(entry.page);
+        EXPECT_GE(pages.size(), 3u) << int(kind);
+    }
+}
+
+TEST(Catalogue, MissingOrBrokenPicturesDrawThePlaceholderAndAreToldOnce) {
+    QTemporaryDir dir;
+    const QString broken = dir.filePath("broken.jpg");
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("no picture") > 0);
+    file.close();
+    std::vector<model::Ware> wares = fx::wares(3);
+    wares[0].imagePath = dir.filePath("missing.jpg").toStdString();  // no file: the placeholder, quietly
+    wares[1].imagePath = broken.toStdString();
+    wares[2].imagePath = fx::samplePicture(QDir(dir.path()), 1).toStdString();
+    wares[2].images = std::vector<std::string>{*wares[2].imagePath, broken.toStdString(),
+                                               dir.filePath("gone.jpg").toStdString()};
+    model::PrintSettings settings = flat();
+    settings.fileName = "catalogue-pictures";
+    Catalog3PdfApi api(wares, settings, invoice_fixtures::shop());
+    const ListPdf saved = api.generateCatalog3();
+    std::set<QString> told;
+    for (const PictureProblem& problem : saved.problems) told.insert(problem.path);
+    EXPECT_EQ(told, (std::set<QString>{broken, dir.filePath("gone.jpg")}));
+    EXPECT_EQ(saved.problems.size(), 2u);
+    QFile written(saved.path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf_probe::hasWords(pdf_probe::text(written.readAll()), "کالای 3"));
+}
+
+TEST(Catalogue, SecondCatalogueShowsFurtherPricesOnlyWhenThereAreAny) {
+    std::vector<model::Ware> wares{fx::ware("اول", "الف", 100), fx::ware("دوم", "الف", 200)};
+    wares[0].sale2 = 150;
+    wares[1].sale2 = 0;
+    model::PrintSettings settings = flat();
+    for (auto& [key, shown] : *settings.showMap) shown = key == "sale" || key == "sale2" || key == "serial";
+    const QString text = pdf_probe::text(catalogue(Kind::two, wares, settings));
+    EXPECT_EQ(pdf_probe::letters(text).count(pdf_probe::letters("قیمت فروش")), 1);
+    EXPECT_TRUE(pdf_probe::numbers(text).count("150"));
+    // Catalogue 2 has no serial line.
+    EXPECT_FALSE(text.contains("WARE-100"));
+}

@@ -1,0 +1,209 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPdfView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/paths/address.h"
+#include "pdf_probe.h"
+#include "printing/layout/document.h"
+#include "printing/layout/text_block.h"
+#include "printing/output/pdf_api.h"
+#include "printing/print_fonts.h"
+#include "screens/ware_screen/print/pdf_preview_page.h"
+#include "screens/ware_screen/print/print_settings_page.h"
+#include "screens/ware_screen/print/services/print_tools.h"
+#include "services/box_table.h"
+#include "support/screen_fixture.h"
+
+using namespace print;
+
+namespace {
+
+static constexpr app::Route<> kFirstRoute{"/first"};
+
+ware::WarePtr aWare(const std::string& id, const std::string& name, const std::string& group) {
+    auto made = std::make_shared<model::Ware>();
+    made->wareID = id;
+    made->wareName = name;
+    made->category = group;
+    made->sale = 1000;
+    made->cost = 800;
+    made->quantity = 3;
+    return made;
+}
+
+// The print page on the application's routes over a first page, its
+// documents in a folder of their own and the share folder answered by the test.
+struct PrintRig {
+    ScreenFixture fx;
+    QTemporaryDir documents;
+    std::optional<QString> folderAnswer;
+    std::vector<QUrl> opened;
+    app::Navigator* navigator = nullptr;
+
+    PrintRig() {
+        app::AppPaths::setDocumentsRoot(documents.path());
+        registerPrintRoutes(fx.routes(), PrintSetup{fx.data(), fx.users});
+        fx.routes().add(kFirstRoute, [] { return std::make_unique<app::Page>(kFirstRoute.name()); });
+        navigator = &fx.open(kFirstRoute, QSize(700, 900));
+    }
+
+    std::unique_ptr<PrintSettingsPage> page(ware::WareList wares = {}, const QString& group = "selected") {
+        return std::make_unique<PrintSettingsPage>(
+            PrintRequest{std::move(wares), group}, PrintSetup{fx.data(), fx.users},
+            [this](const QUrl& url) {
+                opened.push_back(url);
+                return true;
+            },
+            [this] { return folderAnswer; });
+    }
+    std::shared_ptr<const model::PrintSettings> stored() const {
+        return fx.data().boxes().box(services::kPrintSettingsBox).get(dorv::Key(PrintTools::kSettingsKey.toStdString()));
+    }
+    size_t errors() const { return fx.bugBox.length(); }
+};
+
+// Runs an action and waits for its document.
+bool runAndWait(PrintSettingsPage& page, PrintSettingsPage::Action action) {
+    QSignalSpy finished(&page, &PrintSettingsPage::documentFinished);
+    page.run(action);
+    return finished.wait(60000);
+}
+
+QString pdfOfPages(const QString& path, int pages) {
+    printing::Document document(printing::PageFormat::sheet(148, 210, {10, 10, 10, 10}));
+    for (int i = 0; i < pages; ++i) {
+        if (i) document.breakPage();
+        document.add(printing::text(QStringLiteral("صفحه %1").arg(i + 1), {printing::PrintFonts::named("mitra", 30)}));
+    }
+    printing::PdfApi::saveDocumentAt(path, document.render());
+    return path;
+}
+
+}  // namespace
+
+class PrintPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aFreshStoreShowsTheDefaultsAndEveryChangeIsStoredAtOnce() {
+        PrintRig rig;
+        auto page = rig.page();
+        QCOMPARE(page->printTypeBox()->currentData().toString(), QStringLiteral("custom"));
+        QVERIFY(!rig.stored());  // nothing stored before the first change
+        page->printTypeBox()->setCurrentIndex(page->printTypeBox()->findData("ticket"));
+        QVERIFY(rig.stored());
+        QCOMPARE(*rig.stored()->printType, std::string("ticket"));
+        auto again = rig.page();
+        QCOMPARE(again->printTypeBox()->currentData().toString(), QStringLiteral("ticket"));
+        again->resetSettings();
+        QCOMPARE(*rig.stored()->printType, std::string("custom"));
+        QCOMPARE(again->printTypeBox()->currentData().toString(), QStringLiteral("custom"));
+    }
+
+    void columnFieldsStoreNumbersRemoveEmptiesAndZeroTheRest() {
+        PrintRig rig;
+        auto page = rig.page();
+        QLineEdit* field = page->columnField(2);
+        QTest::keyClicks(field, "12");
+        QCOMPARE(rig.stored()->columnWidths->at(2), 12.0);
+        QCOMPARE(field->text(), QStringLiteral("12"));
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY(!rig.stored()->columnWidths->count(2));
+        QTest::keyClicks(field, "ab");
+        QCOMPARE(rig.stored()->columnWidths->at(2), 0.0);
+    }
+
+    void eachPrintTypeWritesItsOwnFileAndSharingIntoItsFolderKeepsIt() {
+        PrintRig rig;
+        auto page = rig.page({aWare("1", "چای", "نوشیدنی"), aWare("2", "قهوه", "نوشیدنی")});
+        const struct {
+            const char* type;
+            const char* file;
+        } cases[] = {{"custom", "custom_ware_list.pdf"}, {"simple", "simple_ware_list.pdf"},
+                     {"ticket", "ticket_ware_list.pdf"}, {"catalog", "catalog_ware_list.pdf"},
+                     {"catalog2", "catalog2_ware_list.pdf"}};
+        for (const auto& c : cases) {
+            page->printTypeBox()->setCurrentIndex(page->printTypeBox()->findData(c.type));
+            QVERIFY(runAndWait(*page, PrintSettingsPage::Action::open));
+            QVERIFY2(page->lastFile() && page->lastFile()->endsWith(c.file), c.type);
+        }
+        QCOMPARE(rig.opened.size(), std::size_t(5));
+        const QByteArray before = [&] {
+            QFile f(*page->lastFile());
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        rig.folderAnswer = rig.documents.path();  // the file's own folder
+        QVERIFY(runAndWait(*page, PrintSettingsPage::Action::share));
+        QFile after(*page->lastFile());
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(rig.errors(), std::size_t(0));
+    }
+
+    void aBadCoverFailsTheDocumentWithAMessage() {
+        PrintRig rig;
+        auto page = rig.page({aWare("1", "چای", "نوشیدنی")});
+        model::PrintSettings settings = page->settings();
+        QFile broken(rig.documents.filePath("cover.pdf"));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("no pdf") > 0);
+        broken.close();
+        auto box = rig.fx.data().boxes().box(services::kPrintSettingsBox);
+        settings.coverPagePath = broken.fileName().toStdString();
+        PrintTools::save(box, settings);
+        auto withCover = rig.page({aWare("1", "چای", "نوشیدنی")});
+        QVERIFY(runAndWait(*withCover, PrintSettingsPage::Action::open));
+        QVERIFY(!withCover->lastFile());
+        QCOMPARE(rig.errors(), std::size_t(1));
+        QVERIFY(rig.opened.empty());
+    }
+
+    void theSelectedWaresAndNoOthersReachTheDocument() {
+        PrintRig rig;
+        auto page = rig.page({aWare("1", "چای سبز", "نوشیدنی"), aWare("2", "قهوه ترک", "نوشیدنی")});
+        page->printTypeBox()->setCurrentIndex(page->printTypeBox()->findData("catalog"));
+        QVERIFY(runAndWait(*page, PrintSettingsPage::Action::open));
+        QFile file(*page->lastFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = pdf_probe::text(file.readAll());
+        QVERIFY(pdf_probe::hasWords(text, "چای سبز"));
+        QVERIFY(pdf_probe::hasWords(text, "قهوه ترک"));
+        QVERIFY(!pdf_probe::hasWords(text, "نان"));
+    }
+
+    void previewCountsPagesAndStepsThroughThem() {
+        QTemporaryDir dir;
+        PdfPreviewPage one(pdfOfPages(dir.filePath("one.pdf"), 1));
+        QCOMPARE(one.pageLabel(), QStringLiteral("1/1"));
+        QVERIFY(!one.nextButton()->isEnabled());
+        QVERIFY(!one.previousButton()->isEnabled());
+
+        PdfPreviewPage three(pdfOfPages(dir.filePath("three.pdf"), 3));
+        three.resize(500, 700);
+        three.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&three));
+        QCOMPARE(three.pageLabel(), QStringLiteral("1/3"));
+        QVERIFY(three.nextButton()->isEnabled());
+        three.nextButton()->click();
+        QTRY_COMPARE(three.pageLabel(), QStringLiteral("2/3"));
+        QVERIFY(three.previousButton()->isEnabled());
+        // Scrolling by hand moves the label as well.
+        QScrollBar* bar = three.view()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QTRY_COMPARE(three.pageLabel(), QStringLiteral("3/3"));
+        QVERIFY(!three.nextButton()->isEnabled());
+
+        PdfPreviewPage broken(dir.filePath("missing.pdf"));
+        QCOMPARE(broken.pageLabel(), QStringLiteral("1/?"));
+        QVERIFY(!broken.nextButton()->isEnabled());
+    }
+};
+
+QTEST_MAIN(PrintPageTest)
+#include "print_page_test.moc"

@@ -1,0 +1,62 @@
+// Renders the print settings page for each print type and the PDF preview
+// at three widths, in Persian and in English: print_screenshots DIR
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include "app/l10n/app_localizations.h"
+#include "app/paths/address.h"
+#include "app/theme/theme.h"
+#include "screens/ware_screen/print/pdf_preview_page.h"
+#include "screens/ware_screen/print/print_settings_page.h"
+#include "support/screen_fixture.h"
+#include "support/screenshot_kit.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QDir out = screenshots::outputFolder(argc, argv, "print_screenshots");
+    screenshots::loadFonts();
+    app::Theme().apply(application);
+    QTemporaryDir documents;
+    app::AppPaths::setDocumentsRoot(documents.path());
+    for (const screenshots::Language& language : screenshots::kLanguages) {
+        app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
+                                                          : QLocale(QLocale::English));
+        QApplication::setLayoutDirection(language.direction);
+        for (const int width : {450, 700, 1200}) {
+            const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
+            ScreenFixture fx;
+            ware::WareList wares;
+            for (int i = 0; i < 12; ++i) {
+                auto ware = std::make_shared<model::Ware>();
+                ware->wareID = std::to_string(i);
+                ware->wareName = "کالای نمونه " + std::to_string(i + 1);
+                ware->category = i < 6 ? "نوشیدنی" : "خوراکی";
+                ware->sale = 15000 + 1000 * i;
+                ware->cost = 12000;
+                ware->quantity = 4;
+                wares.push_back(ware);
+            }
+            print::PrintSettingsPage page({wares, QStringLiteral("selected")}, print::PrintSetup{fx.data(), fx.users});
+            page.resize(width, 1100);
+            page.show();
+            for (const QString& type : {"custom", "catalog2", "simple"}) {
+                page.printTypeBox()->setCurrentIndex(page.printTypeBox()->findData(type));
+                screenshots::settle(100);
+                screenshots::save(page, out, QStringLiteral("print-settings-%1").arg(type) + suffix);
+            }
+            page.printTypeBox()->setCurrentIndex(page.printTypeBox()->findData("catalog"));
+            QEventLoop loop;
+            QObject::connect(&page, &print::PrintSettingsPage::documentFinished, &loop, &QEventLoop::quit);
+            page.run(print::PrintSettingsPage::Action::preview);  // not on a navigator: only made
+            if (page.isBusy()) loop.exec();
+            if (!page.lastFile()) return 1;
+            print::PdfPreviewPage preview(*page.lastFile());
+            preview.resize(width, 900);
+            preview.show();
+            screenshots::settle(300);
+            screenshots::save(preview, out, QStringLiteral("pdf-preview") + suffix);
+        }
+    }
+    return 0;
+}
