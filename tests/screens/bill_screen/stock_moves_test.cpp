@@ -23,7 +23,7 @@ struct Outcome {
 Outcome save(const Wares& wares, const std::vector<model::Purchase>& lines, const std::optional<std::string>& type,
              const std::optional<model::Bill>& oldBill) {
     const auto changes =
-        BillTools::billStockMoves(lines, type, oldBill ? &*oldBill : nullptr).applyTo(wares);
+        BillTools::billStockMoves(lines, type, oldBill ? &*oldBill : nullptr).applyTo(bills::scanOf(wares));
     Outcome out{{}, changes.size()};
     for (const auto& w : wares) {
         auto quantity = *w->quantity;
@@ -117,7 +117,7 @@ TEST(StockMoves, ChangesKeepEverythingButTheQuantityAndComeInKeyOrder) {
     StockMoves moves;
     moves.add(line("pen", 1), StockMoves::Direction::outOfStock);
     moves.add(line("cup", 1), StockMoves::Direction::outOfStock);
-    const auto changes = moves.applyTo(wares);
+    const auto changes = moves.applyTo(bills::scanOf(wares));
     ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[0].stored, wares[0]);
     EXPECT_EQ(changes[1].stored, wares[1]);

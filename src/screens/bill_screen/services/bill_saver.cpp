@@ -31,7 +31,7 @@ BillSaveResult BillSaver::save(const model::Bill& edited, const std::optional<mo
 
     const auto changes =
         BillTools::billStockMoves(bill->purchases.value_or(BillTools::Lines{}), bill->type, before)
-            .applyTo(boxes_.wares.values());
+            .applyTo(scanOf(boxes_.wares));
     if (!changes.empty()) boxes_.wares.impl().putAll(entriesOf(changes, true));
     try {
         boxes_.bills.put(key, bill);

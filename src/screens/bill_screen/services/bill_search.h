@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/bill.h"
@@ -33,15 +35,26 @@ public:
     // a missing value is replaced only inside the comparison.
     std::vector<BillPtr> filter(const QString& search, const QString& label) const;
 
-    // Lower case without blanks (U+0020): the form searches compare in.
-    static QString fold(const QString& text);
+    // Searches and sorts a list once: only the passing bills are taken into
+    // a search, so a single call folds each name once and keeps nothing.
+    static std::vector<BillPtr> filterOnce(const std::vector<BillPtr>& bills, const QString& search,
+                                           const QString& label);
 
 private:
+    // The counter-party's name followed by the last name, folded, appended to `out`.
+    static void appendSearchText(const model::Bill& bill, std::string& out);
+    static bool matches(const std::string& needle, std::string_view searchText, std::optional<int64_t> number);
+
+    // What the search and the sorts read of one bill, taken out once so
+    // that neither touches the bill again.
     struct Entry {
         BillPtr bill;
-        QString searchText;  // name followed by last name, folded
-        QString numberText;  // the number's decimal text, empty without one
-        QString lastName;
+        std::string searchText;     // name followed by last name, folded
+        std::string lastName;
+        std::optional<int64_t> number;
+        int64_t billDate = 0;
+        std::optional<int64_t> modifiedDate;
+        int64_t dueDate = 0;        // 1 January 1999 when missing
     };
     std::vector<Entry> entries_;
 };

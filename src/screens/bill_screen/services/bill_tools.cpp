@@ -59,15 +59,14 @@ StockMoves BillTools::billStockMoves(const Lines& newLines, const std::optional<
     return moves;
 }
 
-std::vector<BillSearch::BillPtr> BillTools::filterList(std::vector<BillSearch::BillPtr> bills, const QString& search,
+std::vector<BillSearch::BillPtr> BillTools::filterList(const std::vector<BillSearch::BillPtr>& bills, const QString& search,
                                                       const QString& label) {
-    return BillSearch(std::move(bills)).filter(search, label);
+    return BillSearch::filterOnce(bills, search, label);
 }
 
-int64_t BillTools::getBillNumber(const std::vector<std::shared_ptr<const model::Bill>>& bills) {
-    if (bills.empty()) return 1;
+int64_t BillTools::getBillNumber(const RecordScan<model::Bill>& bills) {
     int64_t highest = 0;
-    for (const auto& bill : bills) highest = std::max(highest, bill->billNumber.value_or(0));
+    bills([&](const model::Bill& bill) { highest = std::max(highest, bill.billNumber.value_or(0)); });
     return highest + 1;
 }
 

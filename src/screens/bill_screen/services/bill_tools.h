@@ -35,11 +35,12 @@ public:
 
     // The search and sort of `BillSearch`, folding the texts at each call: a
     // list shown over a box keeps one `BillSearch` per box change instead.
-    static std::vector<BillSearch::BillPtr> filterList(std::vector<BillSearch::BillPtr> bills, const QString& search,
+    static std::vector<BillSearch::BillPtr> filterList(const std::vector<BillSearch::BillPtr>& bills, const QString& search,
                                                        const QString& label);
 
-    // 1 for no bills, else the highest number (a missing one counting as 0) plus 1.
-    static int64_t getBillNumber(const std::vector<std::shared_ptr<const model::Bill>>& bills);
+    // 1 for no bills, else the highest number plus 1; a missing number counts
+    // as 0 and so does a negative one, so the next number is never below 1.
+    static int64_t getBillNumber(const RecordScan<model::Bill>& bills);
 
     // A working copy that shares nothing with the bill: edits of the bill,
     // its lines or its payments never reach it.

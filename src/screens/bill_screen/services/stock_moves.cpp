@@ -30,24 +30,26 @@ void StockMoves::add(const model::Purchase& line, Direction direction) {
     moves_.push_back({line.wareName.value_or(""), line.serial.value_or(""), *line.quantity, direction});
 }
 
-std::vector<StockChange> StockMoves::applyTo(const std::vector<std::shared_ptr<const model::Ware>>& wares) const {
+std::vector<StockChange> StockMoves::applyTo(const RecordScan<model::Ware>& wares) const {
     if (moves_.empty()) return {};
-    // Only the names the lines use are indexed: one pass over the wares,
-    // one hash look-up each, whatever the number of lines.
+    // Only the names the lines use are indexed: one hash look-up per ware,
+    // whatever the number of lines.
     std::unordered_map<NameSerial, std::vector<std::size_t>, NameSerialHash> wareIndex;
     for (const Move& move : moves_) wareIndex.try_emplace(NameSerial{move.name, move.serial});
-    for (std::size_t i = 0; i < wares.size(); ++i) {
-        const model::Ware& ware = *wares[i];
-        if (!ware.wareName) continue;
+    std::vector<std::shared_ptr<const model::Ware>> matched;  // in key order
+    wares([&](const model::Ware& ware) {
+        if (!ware.wareName) return;
         const auto found = wareIndex.find(NameSerial{*ware.wareName, serialOf(ware.serial)});
-        if (found != wareIndex.end()) found->second.push_back(i);
-    }
+        if (found == wareIndex.end()) return;
+        found->second.push_back(matched.size());
+        matched.push_back(std::static_pointer_cast<const model::Ware>(ware.shared_from_this()));
+    });
 
-    std::map<std::size_t, model::Number> quantities;  // by position, so key order comes out
+    std::map<std::size_t, model::Number> quantities;  // by place among the matched, so key order comes out
     for (const Move& move : moves_) {
         for (const std::size_t i : wareIndex.at(NameSerial{move.name, move.serial})) {
             auto [entry, fresh] = quantities.try_emplace(i, model::Number(0));
-            if (fresh) entry->second = wares[i]->quantity.value_or(model::Number(0));
+            if (fresh) entry->second = matched[i]->quantity.value_or(model::Number(0));
             entry->second = move.direction == Direction::intoStock ? entry->second + move.quantity
                                                                    : entry->second - move.quantity;
         }
@@ -55,7 +57,7 @@ std::vector<StockChange> StockMoves::applyTo(const std::vector<std::shared_ptr<c
 
     std::vector<StockChange> changes;
     for (const auto& [i, quantity] : quantities) {
-        const auto& stored = wares[i];
+        const auto& stored = matched[i];
         if (stored->quantity == quantity) continue;
         auto updated = std::make_shared<model::Ware>(*stored);
         updated->quantity = quantity;

@@ -6,6 +6,7 @@
 
 #include "model/purchase.h"
 #include "model/ware.h"
+#include "record_scan.h"
 
 namespace bills {
 
@@ -27,12 +28,12 @@ public:
     void add(const model::Purchase& line, Direction direction);
     bool empty() const { return moves_.empty(); }
 
-    // The wares (given in the key order of their box) whose quantity ends
-    // different, each once with its final quantity, in key order. Each ware's
-    // quantity is moved by its lines in the order they were taken, so it ends
-    // exactly where writing it once per line would have left it. The wares
-    // are matched through one index of the names and serials the lines use.
-    std::vector<StockChange> applyTo(const std::vector<std::shared_ptr<const model::Ware>>& wares) const;
+    // The wares whose quantity ends different, each once with its final
+    // quantity, in key order. Each ware's quantity is moved by its lines in
+    // the order they were taken, so it ends exactly where writing it once per
+    // line would have left it. One walk over the wares finds them through an
+    // index of the names and serials the lines use.
+    std::vector<StockChange> applyTo(const RecordScan<model::Ware>& wares) const;
 
 private:
     struct Move {
