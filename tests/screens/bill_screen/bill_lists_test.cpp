@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(rowOf(rows[0]).trailingValue, common::addSeparator(180) + u' ');
         QCOMPARE(rowOf(rows[1]).trailingValue, QStringLiteral("ندارد"));   // tax exactly 0
         QCOMPARE(rowOf(rows[2]).trailingValue, QStringLiteral("۰ "));      // no tax at all
-        QCOMPARE(rowOf(rows[0]).subtitle, QStringLiteral("۲ عدد * ") + common::addSeparator(1000) + u' ');
+        QCOMPARE(rowOf(rows[0]).subtitle, QStringLiteral("۲ عدد * \u2066") + common::addSeparator(1000) + QStringLiteral("\u2069 "));
         QCOMPARE(rows[1]->params().color, colors::kRedAccent);  // a returned ware
         QCOMPARE(rows[0]->params().color, colors::kIndigoAccent);
         QCOMPARE(rowOf(rows[1]).trailingSecondLine, common::addSeparator(-500));

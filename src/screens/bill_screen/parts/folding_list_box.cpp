@@ -17,7 +17,9 @@
 namespace bills {
 
 FoldingListBox::FoldingListBox(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
-    setFixedWidth(kWidth);
+    // 450 wide, or the window's width when that is less.
+    setMaximumWidth(kWidth);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -45,7 +47,10 @@ FoldingListBox::FoldingListBox(Params params, QWidget* parent) : QWidget(parent)
     rowsLayout_ = new QVBoxLayout(content_);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(4);
-    placeholder_ = new widgets::EmptyHolder({.message = params_.emptyText, .height = 120}, content_);
+    placeholder_ = new widgets::EmptyHolder(
+        {.message = params_.emptyText, .icon = widgets::materialIcon(params_.emptyIcon, QColor(0, 0, 0, 97)),
+         .height = 120},
+        content_);
     rowsLayout_->addWidget(placeholder_);
     rowsLayout_->addStretch();
     scroll_->setWidget(content_);
@@ -111,7 +116,22 @@ void FoldingListBox::fold(bool animated) {
     animation_->start();
 }
 
+void FoldingListBox::showEvent(QShowEvent* event) {
+    // The folded share follows the window's height, so the window is watched
+    // once the box sits in it.
+    if (window() != watchedWindow_) {
+        if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = window();
+        watchedWindow_->installEventFilter(this);
+    }
+    fold(false);
+    QWidget::showEvent(event);
+}
+
 bool FoldingListBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::Resize && folded_ &&
+        animation_->state() != QAbstractAnimation::Running)
+        fold(false);
     if (watched == header_ && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         toggleFolded();

@@ -25,6 +25,7 @@ public:
         QString name{};
         qreal foldedShare = 0.3;  // of the window's height
         QString emptyText{};
+        QString emptyIcon{};  // a Material icon name
     };
 
     static constexpr int kWidth = 450;
@@ -46,9 +47,11 @@ public:
     widgets::EmptyHolder* placeholder() const { return placeholder_; }
     // The height the rows get now: the folded share, or all they need.
     int bodyHeight() const;
+    QSize sizeHint() const override { return {kWidth, QWidget::sizeHint().height()}; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void fold(bool animated);
@@ -65,6 +68,7 @@ private:
     QPropertyAnimation* animation_;
     QList<widgets::CustomTile*> rows_;
     bool folded_ = true;
+    QWidget* watchedWindow_ = nullptr;
 };
 
 }  // namespace bills

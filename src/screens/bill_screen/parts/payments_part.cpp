@@ -31,7 +31,8 @@ PaymentList::PaymentList(Params params, QWidget* parent) : QWidget(parent), para
     column->setContentsMargins(0, 0, 0, 0);
     box_ = new FoldingListBox({.name = QStringLiteral("لیست پرداخت"),
                                .foldedShare = 0.2,
-                               .emptyText = QStringLiteral("هنوز پرداختی صورت نگرفته")},
+                               .emptyText = QStringLiteral("هنوز پرداختی صورت نگرفته"),
+                               .emptyIcon = QStringLiteral("money_off")},
                               this);
     column->addWidget(box_);
     refresh();

@@ -18,7 +18,8 @@ ShoppingList::ShoppingList(Params params, QWidget* parent) : QWidget(parent), pa
     column->setContentsMargins(0, 0, 0, 0);
     box_ = new FoldingListBox({.name = QStringLiteral("لیست خرید"),
                                .foldedShare = 0.3,
-                               .emptyText = QStringLiteral("کالایی افزوده نشده است")},
+                               .emptyText = QStringLiteral("کالایی افزوده نشده است"),
+                               .emptyIcon = QStringLiteral("remove_shopping_cart")},
                               this);
     column->addWidget(box_);
     refresh();
@@ -27,9 +28,13 @@ ShoppingList::ShoppingList(Params params, QWidget* parent) : QWidget(parent), pa
 void ShoppingList::setIsCost(bool isCost) { params_.isCost = isCost; }
 
 QString ShoppingList::subtitleOf(const model::Purchase& line) {
-    const QString quantity = common::DoubleFormatting::withoutTrailingZeros(line.quantity.value_or(0).toDouble());
+    // The Arabic decimal separator, and the price isolated left to right so
+    // that a returned line's minus stays in front of its digits.
+    const QString quantity = common::DoubleFormatting::withoutTrailingZeros(line.quantity.value_or(0).toDouble())
+                                 .replace(u'.', QChar(0x066B));
     return common::toPersianDigits(quantity + u' ' + app::unitTranslate(QString::fromStdString(line.unit.value_or(""))) +
-                                   QStringLiteral(" * ") + common::addSeparator(line.price()) + u' ');
+                                   QStringLiteral(" * ") + QChar(0x2066) + common::addSeparator(line.price()) +
+                                   QChar(0x2069) + u' ');
 }
 
 QString ShoppingList::taxValueOf(const model::Purchase& line) {

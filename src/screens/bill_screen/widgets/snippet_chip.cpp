@@ -8,7 +8,7 @@ namespace bills {
 SnippetChip::SnippetChip(const QString& text, QWidget* parent) : QPushButton(text, parent), hold_(new QTimer(this)) {
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(QStringLiteral("QPushButton { border: 1px solid rgba(0,0,0,90); border-radius: 10px;"
-                                 " padding: 3px 10px; font-size: 11px; background: white; }"
+                                 " padding: 3px 10px; font-size: 11px; color: rgba(0,0,0,222); background: white; }"
                                  "QPushButton:pressed { background: #e0f2f1; }"));
     hold_->setSingleShot(true);
     hold_->setInterval(kLongPressMs);
