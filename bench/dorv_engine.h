@@ -20,6 +20,7 @@ public:
     std::size_t loadAll(WareMap& into) override;
     void put(const std::string& key, const WarePtr& ware) override;
     void endTurn() override;
+    bool beginGroup() override { return true; }
     void removeEverything() override;
     WarePtr get(const std::string& key) override;
     WarePtr getAt(std::size_t index) override;

@@ -29,6 +29,11 @@ public:
     virtual void put(const std::string& key, const WarePtr& ware) = 0;
     // The end of an event-loop turn: whatever the engine defers to it happens now.
     virtual void endTurn() {}
+    // Puts between these two commit together; false when the engine has no
+    // such grouping. A store that flushes once per turn groups a turn's puts
+    // by itself.
+    virtual bool beginGroup() { return false; }
+    virtual void commitGroup() {}
     virtual void removeEverything() = 0;
 
     virtual WarePtr get(const std::string& key) = 0;

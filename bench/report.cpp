@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "large_shop_result.h"
+
 namespace bench {
 
 namespace {
@@ -45,6 +47,8 @@ std::string label(Workload w, const Scale& s) {
     switch (w) {
         case W1: return "W1 " + grouped(s.records) + " puts";
         case W2: return "W2 " + grouped(s.durablePuts) + " durable puts";
+        case W2T: return "W2T " + grouped(s.durablePuts) + " turns of 1 put";
+        case W2B: return "W2B " + grouped(s.durablePuts) + " puts, 1 commit";
         case W3: return "W3 reopen " + grouped(s.records) + " records";
         case W4: return "W4 " + grouped(s.gets) + " random gets";
         case W5: return "W5 " + std::to_string(s.scans) + " ordered full scans";
@@ -103,13 +107,23 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     out << padRight("longest single W6 write", kLabel);
     for (const auto* e : engines)
         out << padLeft(e->workloads[W6] ? fixed(e->longestWriteMs, 2) + " ms " : "— ", kColumn);
+    out << "\n" << padRight("longest W6 turn end", kLabel);
+    for (const auto* e : engines)
+        out << padLeft(e->workloads[W6] ? fixed(e->longestTurnEndMs, 2) + " ms " : "— ", kColumn);
     out << "\n" << padRight("files after W1", kLabel);
     for (const auto* e : engines) out << padLeft(bytes(e->bytesFull) + " ", kColumn);
     out << "\n" << padRight("files after W8", kLabel);
     for (const auto* e : engines) out << padLeft(bytes(e->bytesEmpty) + " ", kColumn);
-    out << "\n\nTargets:\n";
+    const LargeShopResult& shop = r.largeShop;
+    out << "\n\nLarge shop: " << grouped(static_cast<double>(shop.wares)) << " wares and "
+        << grouped(static_cast<double>(shop.bills)) << " bills, " << fixed(shop.bytesOnDisk / 1e6, 1)
+        << " MB on disk, open in " << fixed(shop.seconds, 2) << " s (best of 3) with a peak of "
+        << fixed(shop.peakBytes / 1e6, 0) << " MB (" << fixed(shop.peakBytes / static_cast<double>(shop.bytesOnDisk), 2)
+        << "× the bytes on disk).\n";
+    out << "\nTargets:\n";
     ratioTarget(out, "W1 ≥ 3× SQLite WAL NORMAL, one transaction per put", W1, r.dorv, r.sqliteNormal, 3, "puts");
-    ratioTarget(out, "W2 ≥ 10× SQLite WAL FULL, one transaction per put", W2, r.dorv, r.sqliteFull, 10, "puts");
+    ratioTarget(out, "W2 ≥ 10× SQLite WAL FULL (per-turn flush vs per-put sync)", W2, r.dorv, r.sqliteFull, 10,
+                "puts");
     ratioTarget(out, "W3 no slower than SQLite loading the decoded records", W3, r.dorv, r.sqliteNormal, 1,
                 "records");
     ratioTarget(out, "W4 at least as fast as LMDB", W4, r.dorv, r.lmdb, 1, "gets");
@@ -117,6 +131,14 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     if (scale.records != Scale{}.records) atRecords += " (the target is set at 100,000)";
     target(out, "W6 longest single write < 50 ms", r.dorv.longestWriteMs < 50,
            fixed(r.dorv.longestWriteMs, 2) + " ms" + atRecords);
+    target(out, "Large shop opens within 1.0 s", shop.seconds <= 1.0, fixed(shop.seconds, 2) + " s" + atRecords);
+    target(out, "Large shop peak under 2× its bytes on disk", shop.peakBytes < 2.0 * shop.bytesOnDisk,
+           fixed(shop.peakBytes / 1e6, 0) + " MB for " + fixed(shop.bytesOnDisk / 1e6, 1) + " MB");
+    out << "\nLike for like (no target; the rows show what the per-turn flush buys and what it costs):\n";
+    ratioTarget(out, "W2T one put and its flush per turn vs SQLite FULL autocommit", W2T, r.dorv, r.sqliteFull, 1,
+                "puts");
+    ratioTarget(out, "W2B 1,000 puts in one turn vs one SQLite FULL transaction", W2B, r.dorv, r.sqliteFull, 1,
+                "puts");
 
     out << R"(
 Notes:
@@ -129,15 +151,24 @@ Notes:
   LMDB runs with MDB_NOSYNC everywhere but W2, where it syncs each commit (its default).
   W1, W6, W8: dorv ends with one event-loop turn, whose fdatasync is inside the time.
   W2: dorv puts all records in one turn and then runs that turn's flush (one fdatasync);
-      SQLite FULL and LMDB make each put durable by itself. SQLite NORMAL makes no commit
-      durable, so it has no W2; SQLite FULL runs only W2 (its reads are NORMAL's).
+      SQLite FULL and LMDB make each put durable by itself: NOT like for like, it shows
+      what flushing once per turn buys. SQLite NORMAL makes no commit durable, so it has
+      no W2 rows; SQLite FULL runs only the W2 rows (its reads are NORMAL's).
+  W2T (like for like): every put is durable before the next: dorv ends a turn (one
+      fdatasync) after each put; SQLite FULL autocommits each put; LMDB syncs each commit.
+  W2B (like for like): all puts made durable together: dorv in one turn with one flush;
+      SQLite FULL in one transaction; LMDB is not run (one put per transaction here).
   W3: from a closed store until every record is decoded in memory, the best of 3 rounds:
       dorv opens its box; SQLite (SELECT key, value) and LMDB (a cursor walk) fill a
       hash map by key. The files are in the page cache for every engine.
   W4: random existing keys; LMDB renews one read transaction per get.
   W5: counted in records visited; dorv Box::values(), SQLite ORDER BY key, LMDB a cursor.
-  W6: edited versions of random records, made untimed in batches; dorv's compactions run
-      inside the writes that trigger them, and so count in the longest write.
+  W6: edited versions of random records, made untimed in batches of 10,000, each batch
+      ending its event-loop turn (timed). dorv copies a compaction on a worker thread and
+      switches files in a later turn: the switch counts in the longest turn end.
+  Large shop: the application's own ware and bill records (6 lines, 2 payments a bill)
+      in two boxes; from closed files to both boxes open; peak = the most resident memory
+      the open added (VmHWM after resetting it, minus the resident memory before).
   W7: random positions. dorv getAt in key order; SQLite the rowid trick (rowid = position
       + 1, positions in insertion order: rowids stay 1..n while nothing is deleted); LMDB
       keeps no counts, so a cursor steps MDB_NEXT from the first key to the position:

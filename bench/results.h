@@ -6,9 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "large_shop_result.h"
+
 namespace bench {
 
-enum Workload { W1, W2, W3, W4, W5, W6, W7, W8, kWorkloads };
+// W2 has three rows: the per-turn flush against syncing every put (W2),
+// and two like-for-like rows: one put and its flush per turn against one
+// autocommit per put (W2T), and all puts in one turn against one
+// transaction (W2B).
+enum Workload { W1, W2, W2T, W2B, W3, W4, W5, W6, W7, W8, kWorkloads };
 
 // How much work each workload does: the figures times a factor.
 struct Scale {
@@ -51,6 +57,7 @@ struct EngineResults {
     std::string name;
     std::array<std::optional<Measurement>, kWorkloads> workloads;
     double longestWriteMs = 0;  // during W6
+    double longestTurnEndMs = 0;  // during W6: flushes and compaction switches
     int64_t bytesFull = -1;     // right after W1
     int64_t bytesEmpty = -1;    // right after W8
 };
@@ -62,6 +69,7 @@ struct Results {
     EngineResults sqliteFull{"SQLite FULL"};
     EngineResults lmdb{"LMDB"};
     double averageValueBytes = 0;  // one encoded ware, as every engine stores it
+    LargeShopResult largeShop;
 };
 
 }  // namespace bench

@@ -72,6 +72,13 @@ void SqliteEngine::put(const std::string& key, const WarePtr& ware) {
     check(rc, "put");
 }
 
+bool SqliteEngine::beginGroup() {
+    exec("BEGIN");
+    return true;
+}
+
+void SqliteEngine::commitGroup() { exec("COMMIT"); }
+
 void SqliteEngine::removeEverything() { exec("DELETE FROM wares"); }
 
 WarePtr SqliteEngine::readOne(sqlite3_stmt* statement) {

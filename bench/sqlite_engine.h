@@ -20,6 +20,8 @@ public:
     void close() override;
     std::size_t loadAll(WareMap& into) override;
     void put(const std::string& key, const WarePtr& ware) override;
+    bool beginGroup() override;
+    void commitGroup() override;
     void removeEverything() override;
     WarePtr get(const std::string& key) override;
     WarePtr getAt(std::size_t index) override;

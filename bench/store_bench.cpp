@@ -8,34 +8,19 @@
 #include <string>
 
 #include "dorv_engine.h"
+#include "large_shop.h"
 #include "lmdb_engine.h"
 #include "report.h"
 #include "sqlite_engine.h"
+#include "scale_option.h"
 #include "temp_folder.h"
 #include "ware_codec.h"
 #include "workload_runner.h"
 
+
 namespace {
 
 constexpr uint64_t kSeed = 20240601;
-
-double parseScale(int argc, char** argv) {
-    double factor = 1;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--scale" && i + 1 < argc) {
-            factor = std::strtod(argv[++i], nullptr);
-        } else {
-            std::cerr << "usage: store_bench [--scale FACTOR]\n";
-            std::exit(arg == "--help" ? 0 : 2);
-        }
-    }
-    if (!(factor > 0 && factor <= 10)) {
-        std::cerr << "store_bench: --scale takes a factor above 0 and at most 10\n";
-        std::exit(2);
-    }
-    return factor;
-}
 
 double averageValueBytes(const bench::WareCodec& codec, std::size_t records) {
     const auto keys = bench::uuidKeys(std::min<std::size_t>(records, 1000), kSeed);
@@ -49,7 +34,7 @@ double averageValueBytes(const bench::WareCodec& codec, std::size_t records) {
 
 int main(int argc, char** argv) {
     using namespace bench;
-    const Scale scale = Scale::times(parseScale(argc, argv));
+    const Scale scale = Scale::times(parseScale(argc, argv, "store_bench", 10));
     try {
         const TempFolder folder("store-bench-");
         const WareCodec codec;
@@ -81,6 +66,8 @@ int main(int argc, char** argv) {
             LmdbEngine engine(folder / "lmdb-synced", true, codec);
             runner.runDurable(engine, results.lmdb);
         }
+        std::cerr << "  large shop\n";
+        results.largeShop = runLargeShop(folder / "shop", scale);
         printReport(std::cout, scale, results, folder.path());
     } catch (const std::exception& e) {
         std::cerr << "store_bench: " << e.what() << "\n";

@@ -38,7 +38,7 @@ void report(const std::string& engine, const char* workload, const Measurement& 
 }  // namespace
 
 WorkloadRunner::WorkloadRunner(const Scale& scale, uint64_t seed) : scale_(scale) {
-    keys_ = uuidKeys(scale.records + scale.durablePuts, seed);
+    keys_ = uuidKeys(scale.records + 3 * scale.durablePuts, seed);
     std::mt19937_64 random(seed + 1);
     getOrder_ = randomIndexes(scale.gets, scale.records, random);
     replaceOrder_ = randomIndexes(scale.replaces, scale.records, random);
@@ -60,7 +60,7 @@ void WorkloadRunner::runMain(Engine& engine, EngineResults& out) {
     run(W3, "W3", reopen(engine));
     run(W4, "W4", getRandom(engine));
     run(W5, "W5", scanAll(engine));
-    run(W6, "W6", replaceRandom(engine, out.longestWriteMs));
+    run(W6, "W6", replaceRandom(engine, out));
     run(W7, "W7", readPositions(engine));
     run(W8, "W8", removeEverything(engine));
     out.bytesEmpty = engine.fileBytes();
@@ -69,20 +69,42 @@ void WorkloadRunner::runMain(Engine& engine, EngineResults& out) {
 
 void WorkloadRunner::runDurable(Engine& engine, EngineResults& out) {
     engine.open();
-    out.workloads[W2] = putAll(engine, scale_.records, scale_.durablePuts);
+    const std::size_t n = scale_.durablePuts;
+    out.workloads[W2] = putAll(engine, scale_.records, n);
     report(out.name, "W2", *out.workloads[W2]);
+    out.workloads[W2T] = putEachInItsTurn(engine, scale_.records + n, n);
+    report(out.name, "W2T", *out.workloads[W2T]);
+    if (engine.beginGroup()) {
+        out.workloads[W2B] = putAll(engine, scale_.records + 2 * n, n, true);
+        report(out.name, "W2B", *out.workloads[W2B]);
+    }
     engine.close();
 }
 
-// W1 and W2: one put per record, then the end of the turn. W2 takes keys
-// that W1 never uses, so each engine's two stores stay apart.
-Measurement WorkloadRunner::putAll(Engine& engine, std::size_t first, std::size_t count) {
+// W1, W2 and W2B: one put per record, then the end of the turn (which
+// commits a group begun before). The W2 rows take keys that W1 never uses,
+// so each engine's two stores stay apart.
+Measurement WorkloadRunner::putAll(Engine& engine, std::size_t first, std::size_t count, bool grouped) {
     std::vector<WarePtr> wares;
     wares.reserve(count);
     for (std::size_t i = 0; i < count; ++i) wares.push_back(makeWare(keys_[first + i], first + i));
     const auto start = Clock::now();
     for (std::size_t i = 0; i < count; ++i) engine.put(keys_[first + i], wares[i]);
+    if (grouped) engine.commitGroup();
     engine.endTurn();
+    return {count, secondsSince(start)};
+}
+
+// W2T: every put durable before the next, as one user action per turn.
+Measurement WorkloadRunner::putEachInItsTurn(Engine& engine, std::size_t first, std::size_t count) {
+    std::vector<WarePtr> wares;
+    wares.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) wares.push_back(makeWare(keys_[first + i], first + i));
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < count; ++i) {
+        engine.put(keys_[first + i], wares[i]);
+        engine.endTurn();
+    }
     return {count, secondsSince(start)};
 }
 
@@ -124,9 +146,13 @@ Measurement WorkloadRunner::scanAll(Engine& engine) {
     return {visited, secondsSince(start)};
 }
 
-Measurement WorkloadRunner::replaceRandom(Engine& engine, double& longestWriteMs) {
+// W6: the event loop's turn ends between the untimed batches, as the
+// application's would many times over; its flush and any compaction switch
+// count in the time, and the longest one is shown beside the longest write.
+Measurement WorkloadRunner::replaceRandom(Engine& engine, EngineResults& out) {
     double seconds = 0;
     Clock::duration longest{};
+    Clock::duration longestTurnEnd{};
     std::vector<WarePtr> edited;
     for (std::size_t done = 0; done < replaceOrder_.size(); done += kReplaceBatch) {
         const std::size_t end = std::min(replaceOrder_.size(), done + kReplaceBatch);
@@ -141,14 +167,15 @@ Measurement WorkloadRunner::replaceRandom(Engine& engine, double& longestWriteMs
             engine.put(keys_[replaceOrder_[r]], edited[r - done]);
             longest = std::max(longest, Clock::now() - writeStart);
         }
+        const auto turnStart = Clock::now();
+        engine.endTurn();
+        longestTurnEnd = std::max(longestTurnEnd, Clock::now() - turnStart);
         seconds += secondsSince(batchStart);
     }
-    const auto turnStart = Clock::now();
-    engine.endTurn();
-    seconds += secondsSince(turnStart);
     const WarePtr last = engine.get(keys_[replaceOrder_.back()]);
     expect(last && last->modified == edited.back()->modified, "W6 lost the last edit");
-    longestWriteMs = std::chrono::duration<double, std::milli>(longest).count();
+    out.longestWriteMs = std::chrono::duration<double, std::milli>(longest).count();
+    out.longestTurnEndMs = std::chrono::duration<double, std::milli>(longestTurnEnd).count();
     return {replaceOrder_.size(), seconds};
 }
 

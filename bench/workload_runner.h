@@ -17,15 +17,16 @@ public:
     // W1 and W3 to W8 on an empty engine, in that order: each starts from
     // the records the ones before left.
     void runMain(Engine& engine, EngineResults& out);
-    // W2 on an empty engine.
+    // The W2 rows on an empty engine.
     void runDurable(Engine& engine, EngineResults& out);
 
 private:
-    Measurement putAll(Engine& engine, std::size_t first, std::size_t count);
+    Measurement putAll(Engine& engine, std::size_t first, std::size_t count, bool grouped = false);
+    Measurement putEachInItsTurn(Engine& engine, std::size_t first, std::size_t count);
     Measurement reopen(Engine& engine);
     Measurement getRandom(Engine& engine);
     Measurement scanAll(Engine& engine);
-    Measurement replaceRandom(Engine& engine, double& longestWriteMs);
+    Measurement replaceRandom(Engine& engine, EngineResults& out);
     Measurement readPositions(Engine& engine);
     Measurement removeEverything(Engine& engine);
     static void expect(bool holds, const char* what);

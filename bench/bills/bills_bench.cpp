@@ -58,14 +58,14 @@ double medianMs(const std::function<void()>& work) {
 }
 
 template <class T>
-void putInChunks(dorv::Box<T>& box, const std::vector<std::shared_ptr<const T>>& records,
+void putInChunks(services::RecordBox<T> box, const std::vector<std::shared_ptr<const T>>& records,
                  const std::function<std::string(const T&)>& key) {
-    std::vector<std::pair<dorv::Key, dorv::Value>> chunk;
+    std::vector<typename services::RecordBox<T>::Entry> chunk;
     for (const auto& r : records) {
-        chunk.emplace_back(dorv::Key(key(*r)), dorv::Value(r));
-        if (chunk.size() == 10'000) box.impl().putAll(chunk), chunk.clear();
+        chunk.emplace_back(dorv::Key(key(*r)), r);
+        if (chunk.size() == 10'000) box.putAll(chunk), chunk.clear();
     }
-    if (!chunk.empty()) box.impl().putAll(chunk);
+    if (!chunk.empty()) box.putAll(chunk);
 }
 
 void row(const std::string& workload, double ms, const std::string& written, double referenceMs,
@@ -96,8 +96,9 @@ int main(int argc, char** argv) {
         dorv::DorvImpl root;
         root.init(std::make_shared<dorv::ManualExecutor>());
         model::registerRecordAdapters(root);
-        bills::BillBoxes boxes{root.openBox<model::Ware>("ware_db", folder.path()),
-                               root.openBox<model::Bill>("bill_db", folder.path())};
+        root.openBox<model::Ware>("ware_db", folder.path());
+        root.openBox<model::Bill>("bill_db", folder.path());
+        const auto boxes = bills::BillBoxes::of(services::Boxes(root));
 
         BillData data(kSeed);
         const auto wares = data.wares(scaled(100'000));

@@ -16,13 +16,15 @@
 #include "app/startup/root_window.h"
 #include "app/startup/store_startup.h"
 #include "app/theme/theme.h"
-#include "common/image/editor/image_editor_route.h"
+#include "screens/image_editor_screen/image_editor_routes.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
 #include "screens/home_screen/home_routes.h"
+#include "screens/invoice_screen/invoice_routes.h"
 #include "screens/photo_screen/photo_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
+#include "services/shop_data.h"
 
 namespace {
 
@@ -61,6 +63,9 @@ int main(int argc, char** argv) {
         recordStartupFailure("PasswordMigration - migratePlainPasswords error");
     }
 
+    // What the pages read the boxes through, made once every box is open.
+    const services::ShopData data(dorv::Dorv());
+
     // The shared state holders, in the order the pages expect them to exist.
     app::WareProvider wares;
     app::UserProvider users;
@@ -87,15 +92,16 @@ int main(int argc, char** argv) {
         app::ErrorHandler::errorManger(nullptr, std::make_exception_ptr(std::runtime_error(e.what())),
                                        {.title = "RouteTable - " + route + " error"});
     });
-    splash::registerSplashRoutes(routes, splash::SplashSetup{users, wares});
+    splash::registerSplashRoutes(routes, splash::SplashSetup{users, wares, data});
     image_editor::registerImageEditorRoute(routes);
-    home::registerHomeRoutes(routes, home::HomeSetup{users, wares});
+    home::registerHomeRoutes(routes, home::HomeSetup{users, wares, data});
     photo::registerPhotoRoutes(routes);
+    invoice::registerInvoiceRoutes(routes, users);
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);
     widgets::OverlayHost::setRootWindow(&window);
-    window.navigator().push(app::RouteTable::kSplash);
+    window.navigator().push(app::kSplashRoute);
     window.show();
     return application.exec();
 }

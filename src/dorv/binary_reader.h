@@ -34,6 +34,9 @@ public:
     virtual Key readKey() = 0;
     // A type byte and the value it announces.
     virtual Value read() = 0;
+    // A type byte and the value it announces, passed over without building
+    // it; a record is passed over by its adapter's `skip`.
+    virtual void skipValue() = 0;
 };
 
 }  // namespace dorv

@@ -163,6 +163,41 @@ Key BinaryReaderImpl::readKey() {
     throw DorvError("Unsupported key type. Frame might be corrupted.");
 }
 
+void BinaryReaderImpl::skipValue() {
+    NestingGuard guard(depth_, "read");
+    const uint8_t type = readByte();
+    switch (type) {
+        case 0: return;
+        case 1:
+        case 2: return skip(8);
+        case 3: return skip(1);
+        case 4: return skip(readU32());
+        case 5:
+        case 8: return skip(readCount(1));
+        case 6:
+        case 7: return skip(std::size_t{readCount(8)} * 8);
+        case 9:
+            for (uint32_t i = 0, n = readCount(4); i < n; ++i) skip(readU32());
+            return;
+        case 10:
+            for (uint32_t i = 0, n = readCount(1); i < n; ++i) skipValue();
+            return;
+        case 11:
+            for (uint32_t i = 0, n = readCount(2); i < n; ++i) {
+                skipValue();
+                skipValue();
+            }
+            return;
+        case 12: readDorvList(); return;
+        default: break;
+    }
+    const ResolvedAdapter* resolved = registry_.findAdapterForTypeId(type);
+    if (!resolved)
+        throw DorvError("Cannot read, unknown typeId: " + std::to_string(type) +
+                        ". Did you forget to register an adapter?");
+    resolved->adapter->skip(*this);
+}
+
 Value BinaryReaderImpl::read() {
     NestingGuard guard(depth_, "read");
     const uint8_t type = readByte();

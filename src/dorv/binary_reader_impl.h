@@ -35,6 +35,7 @@ public:
     DorvListPtr readDorvList() override;
     Key readKey() override;
     Value read() override;
+    void skipValue() override;
 
     // One frame at the position, or none when the bytes there are not a sound
     // frame. An error inside a sound frame is thrown.

@@ -118,15 +118,15 @@ void BoxImpl::writeFrames(std::vector<Frame> frames) {
         frame.length = static_cast<int64_t>(writer.writeFrame(frame));
         lengths.push_back(frame.length);
     }
-    if (!keystore_.beginTransaction(frames)) return;
+    auto undo = keystore_.beginTransaction(frames);
+    if (!undo) return;
     std::vector<int64_t> offsets;
     try {
         offsets = backend_->writeFrames(writer.toBytes(), lengths);
     } catch (...) {
-        keystore_.cancelTransaction();
+        keystore_.cancelTransaction(std::move(*undo));
         throw;
     }
-    keystore_.commitTransaction();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         if (frames[i].deleted) continue;
         // The last frame of a key in the batch is the one that stays in memory.
@@ -140,28 +140,51 @@ bool BoxImpl::defaultCompactionStrategy(int64_t entries, int64_t deletedEntries)
 }
 
 void BoxImpl::performCompactionIfNeeded() {
-    if (!compactionStrategy_(static_cast<int64_t>(keystore_.length()), keystore_.deletedEntries())) return;
+    if (backend_->compactionRunning() ||
+        !compactionStrategy_(static_cast<int64_t>(keystore_.length()), keystore_.deletedEntries()))
+        return;
     // A write that was stored and committed never fails because of the
     // housekeeping after it; a later write tries again.
+    const auto report = [name = name_](const std::exception& e) {
+        debugPrint("Could not compact box \"" + name + "\": " + e.what());
+    };
     try {
-        compactNow();
+        staleAtCompactionStart_ = keystore_.deletedEntries();
+        backend_->startCompaction(liveSpans(), [weak = weak_from_this(), report] {
+            const auto self = weak.lock();
+            if (!self || !self->open_) return;
+            try {
+                self->switchCompaction();
+            } catch (const std::exception& e) {
+                report(e);
+            }
+        });
     } catch (const std::exception& e) {
-        debugPrint("Could not compact box \"" + name_ + "\": " + e.what());
+        report(e);
     }
+}
+
+std::vector<FrameSpan> BoxImpl::liveSpans() {
+    std::vector<FrameSpan> spans;
+    spans.reserve(keystore_.length());
+    for (const Frame& frame : keystore_.frames()) spans.push_back({frame.offset, frame.length});
+    return spans;
+}
+
+void BoxImpl::switchCompaction() {
+    std::vector<Frame*> live;
+    live.reserve(keystore_.length());
+    for (Frame& frame : keystore_.frames()) live.push_back(&frame);
+    backend_->switchCompaction(live, [this] { keystore_.forgetStaleEntries(staleAtCompactionStart_); });
 }
 
 void BoxImpl::compact() {
     checkOpen();
+    if (backend_->compactionRunning()) switchCompaction();
     if (keystore_.deletedEntries() == 0) return;
-    compactNow();
-}
-
-void BoxImpl::compactNow() {
-    std::vector<Frame*> frames;
-    frames.reserve(keystore_.length());
-    for (Frame& frame : keystore_.frames()) frames.push_back(&frame);
-    backend_->compact(frames);
-    keystore_.resetDeletedEntries();
+    staleAtCompactionStart_ = keystore_.deletedEntries();
+    backend_->startCompaction(liveSpans(), nullptr);
+    switchCompaction();
 }
 
 std::size_t BoxImpl::clear() {

@@ -54,7 +54,9 @@ public:
     void deleteAll(const std::vector<Key>& keys);
     std::size_t clear();
     void close();
-    // Rewrites the file without stale frames, whenever anything is stale.
+    // Rewrites the file without stale frames, whenever anything is stale,
+    // and returns when the new file is in place (finishing first a
+    // compaction that runs in the background).
     void compact();
 
     ChangeNotifier& notifier() { return notifier_; }
@@ -69,8 +71,11 @@ public:
 private:
     void checkOpen() const;
     void writeFrames(std::vector<Frame> frames);
+    // Starts a compaction in the background when enough of the file is stale.
     void performCompactionIfNeeded();
-    void compactNow();
+    std::vector<FrameSpan> liveSpans();
+    // The short step on this thread that puts the compacted file in place.
+    void switchCompaction();
 
     DorvImpl& root_;
     std::string name_;
@@ -80,6 +85,9 @@ private:
     std::shared_ptr<StorageBackend> backend_;
     ChangeNotifier notifier_;
     Keystore keystore_;
+    // Stale frames counted when the compaction under way took its snapshot:
+    // the new file holds none of them.
+    int64_t staleAtCompactionStart_ = 0;
     bool open_ = true;
 };
 

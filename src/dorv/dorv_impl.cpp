@@ -7,7 +7,9 @@
 namespace dorv {
 
 DorvImpl::DorvImpl()
-    : executor_(std::make_shared<ManualExecutor>()), fileSystem_(&FileSystem::native()) {
+    : executor_(std::make_shared<ManualExecutor>()),
+      fileSystem_(&FileSystem::native()),
+      runner_(std::make_shared<ThreadRunner>()) {
     registerBuiltinAdapters(*this);
 }
 
@@ -24,9 +26,11 @@ DorvImpl::~DorvImpl() {
     }
 }
 
-void DorvImpl::init(std::shared_ptr<Executor> executor, FileSystem* fileSystem) {
+void DorvImpl::init(std::shared_ptr<Executor> executor, FileSystem* fileSystem,
+                    std::shared_ptr<BackgroundRunner> runner) {
     if (executor) executor_ = std::move(executor);
     if (fileSystem) fileSystem_ = fileSystem;
+    if (runner) runner_ = std::move(runner);
 }
 
 std::string DorvImpl::foldName(const std::string& name) {
@@ -41,7 +45,7 @@ std::shared_ptr<BoxImpl> DorvImpl::openBoxImpl(const std::string& name, const st
     const std::string n = foldName(name);
     if (boxes_.count(n)) return boxImpl(n, type);
     // Opening is synchronous, so no second open of the name can start meanwhile.
-    auto backend = std::make_shared<StorageBackend>(*fileSystem_, *executor_, BoxPaths::of(n, dir));
+    auto backend = std::make_shared<StorageBackend>(*fileSystem_, *executor_, *runner_, BoxPaths::of(n, dir));
     auto box = std::make_shared<BoxImpl>(*this, n, type, typeName, backend);
     try {
         box->initialize();

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "background_runner.h"
 #include "box.h"
 #include "executor.h"
 #include "file_system.h"
@@ -21,10 +22,11 @@ public:
     DorvImpl();
     ~DorvImpl() override;
 
-    // Chooses how events and end-of-turn flushes are scheduled and which
-    // file system is used. Until called, a manual executor and the native
-    // file system serve.
-    void init(std::shared_ptr<Executor> executor, FileSystem* fileSystem = nullptr);
+    // Chooses how events and end-of-turn flushes are scheduled, which file
+    // system is used and where compactions copy. Until called, a manual
+    // executor, the native file system and a thread per copy serve.
+    void init(std::shared_ptr<Executor> executor, FileSystem* fileSystem = nullptr,
+              std::shared_ptr<BackgroundRunner> runner = nullptr);
 
     // T is a record type, or Value for a box of plain values.
     template <class T>
@@ -42,6 +44,7 @@ public:
     std::shared_ptr<BoxImpl> getBoxWithoutCheckInternal(const std::string& name) const;
 
     Executor& executor() { return *executor_; }
+    BackgroundRunner& runner() { return *runner_; }
     FileSystem& fileSystem() { return *fileSystem_; }
 
     static std::string foldName(const std::string& name);
@@ -62,6 +65,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<BoxImpl>> boxes_;
     std::shared_ptr<Executor> executor_;
     FileSystem* fileSystem_;
+    std::shared_ptr<BackgroundRunner> runner_;
 };
 
 // The one store root of the process.

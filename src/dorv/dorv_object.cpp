@@ -1,6 +1,5 @@
 #include "dorv_object.h"
 
-#include "box.h"
 #include "dorv_error.h"
 #include "dorv_list.h"
 
@@ -8,16 +7,6 @@ namespace dorv {
 
 void DorvObject::requireInitialized() const {
     if (!box_) throw DorvError("This object is currently not in a box.");
-}
-
-void DorvObject::save() const {
-    requireInitialized();
-    box_->put(*key_, Value(shared_from_this()));
-}
-
-void DorvObject::deleteFromBox() const {
-    requireInitialized();
-    box_->remove(*key_);
 }
 
 void DorvObject::bind(BoxImpl* box, const Key& key) const {

@@ -27,11 +27,6 @@ public:
     const std::optional<Key>& key() const { return key_; }
     bool isInBox() const { return box_ != nullptr; }
 
-    // Puts this very record into its box under its key again.
-    void save() const;
-    // Deletes its key from its box.
-    void deleteFromBox() const;
-
 private:
     friend class Keystore;
     friend class DorvListImpl;

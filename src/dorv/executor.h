@@ -2,11 +2,14 @@
 
 #include <deque>
 #include <functional>
+#include <mutex>
 
 namespace dorv {
 
 // Runs a task in a later turn of the application's event loop. The store
-// delivers change events and flushes written boxes through it.
+// delivers change events and flushes written boxes through it, and a
+// compaction copied on a worker thread asks for its switch through it, so
+// `post` must accept tasks from any thread.
 class Executor {
 public:
     virtual ~Executor() = default;
@@ -16,18 +19,29 @@ public:
 // An executor whose turns are run by hand: tests, and tools without an event loop.
 class ManualExecutor final : public Executor {
 public:
-    void post(std::function<void()> task) override { tasks_.push_back(std::move(task)); }
+    void post(std::function<void()> task) override {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
     // Runs tasks, including those posted meanwhile, until none is left.
     void runAll() {
-        while (!tasks_.empty()) {
-            auto task = std::move(tasks_.front());
-            tasks_.pop_front();
-            task();
-        }
+        while (auto task = take()) task();
     }
-    std::size_t pending() const { return tasks_.size(); }
+    std::size_t pending() const {
+        const std::lock_guard lock(mutex_);
+        return tasks_.size();
+    }
 
 private:
+    std::function<void()> take() {
+        const std::lock_guard lock(mutex_);
+        if (tasks_.empty()) return nullptr;
+        auto task = std::move(tasks_.front());
+        tasks_.pop_front();
+        return task;
+    }
+
+    mutable std::mutex mutex_;
     std::deque<std::function<void()>> tasks_;
 };
 

@@ -61,6 +61,12 @@ public:
     virtual void release() = 0;     // idempotent
 };
 
+enum class EntryKind {
+    Missing,
+    RegularFile,
+    Other,  // a symbolic link (even one to a file), a folder, a device, a pipe
+};
+
 enum class OpenMode {
     Read,
     WriteAppend,    // write only, positioned at the end, created if missing
@@ -68,12 +74,17 @@ enum class OpenMode {
 };
 
 // The platform's files, behind an interface so tests can inject faults.
-// Paths are UTF-8 on every platform.
+// Paths are UTF-8 on every platform. Files are opened without following
+// links, and only regular files open: a box file replaced by a link to some
+// other file must never lead the store to truncate that file. Everything
+// here may be called from a worker thread as well as the owning one.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    virtual bool fileExists(const std::string& path) = 0;
+    // What the name itself is, without following a link.
+    virtual EntryKind entryKind(const std::string& path) = 0;
+    bool fileExists(const std::string& path) { return entryKind(path) != EntryKind::Missing; }
     virtual bool dirExists(const std::string& path) = 0;
     // Creates the folder and every missing parent; an existing folder is fine.
     virtual void createDirs(const std::string& path) = 0;

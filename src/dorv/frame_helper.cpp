@@ -39,7 +39,13 @@ int64_t FrameHelper::framesFromSource(const ByteSource& source, int64_t total, c
         // The frame at the front of the buffer is the first one not handed
         // over yet; it needs its whole length (as far as the file goes).
         std::size_t need = 4;
-        if (buffer.size() >= 4) need = lengthAt(buffer.data());
+        if (buffer.size() >= 4) {
+            need = lengthAt(buffer.data());
+            // A frame that claims more bytes than the file has left is not
+            // sound, whatever it holds: say so without reading the rest in,
+            // so a damaged tail costs no more memory than the window.
+            if (static_cast<int64_t>(need) > total - bufferStart) return bufferStart;
+        }
         need = static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(need), total - bufferStart));
         const std::size_t want = std::max(window, need);
         if (buffer.size() < want && read < total) {

@@ -168,39 +168,23 @@ void Keystore::finishLoading() {
     index_.buildFromSorted(std::move(sorted));
 }
 
-bool Keystore::beginTransaction(const std::vector<Frame>& frames) {
+std::optional<KeyTransaction> Keystore::beginTransaction(const std::vector<Frame>& frames) {
     KeyTransaction tx;
     for (const auto& frame : frames) {
+        // A key written twice in one batch restores what stood before the
+        // batch: nothing, when the batch's own first write made it.
+        const bool madeByBatch = !tx.deleted.count(frame.key) &&
+                                 std::find(tx.added.begin(), tx.added.end(), frame.key) != tx.added.end();
         if (!frame.deleted) tx.added.push_back(frame.key);
-        if (auto displaced = insert(frame))
-            // A key written twice in one batch restores what stood before the batch.
-            tx.deleted.try_emplace(frame.key, std::move(*displaced));
+        auto displaced = insert(frame);
+        if (displaced && !madeByBatch) tx.deleted.try_emplace(frame.key, std::move(*displaced));
     }
-    if (tx.added.empty() && tx.deleted.empty()) return false;
-    transactions_.push_back(std::move(tx));
-    return true;
+    if (tx.added.empty() && tx.deleted.empty()) return std::nullopt;
+    return tx;
 }
 
-void Keystore::commitTransaction() { transactions_.pop_front(); }
-
-void Keystore::cancelTransaction() {
-    KeyTransaction tx = std::move(transactions_.front());
-    transactions_.pop_front();
-    const auto contains = [](const std::vector<Key>& keys, const Key& k) {
-        return std::find(keys.begin(), keys.end(), k) != keys.end();
-    };
-
+void Keystore::cancelTransaction(KeyTransaction tx) {
     for (auto& [key, frame] : tx.deleted) {
-        bool handedOn = false;
-        for (auto& newer : transactions_) {
-            if (newer.deleted.count(key) || contains(newer.added, key)) {
-                // The newer write now owns restoring this frame.
-                newer.deleted.insert_or_assign(key, frame);
-                handedOn = true;
-                break;
-            }
-        }
-        if (handedOn) continue;
         const DorvObject* restored = objectOf(frame.value);
         if (restored) restored->bind(box_, key);
         // The record whose write failed must not go on believing it is in the box.
@@ -210,22 +194,8 @@ void Keystore::cancelTransaction() {
         }
         notifier_.notify({key, frame.value, false});
     }
-
     for (const auto& key : tx.added) {
-        const bool replaced = tx.deleted.count(key) > 0;
-        bool touchedByNewer = false;
-        for (auto& newer : transactions_) {
-            if (newer.deleted.count(key)) {
-                if (!replaced) newer.deleted.erase(key);
-                touchedByNewer = true;
-                break;
-            }
-            if (contains(newer.added, key)) {
-                touchedByNewer = true;
-                break;
-            }
-        }
-        if (touchedByNewer || replaced) continue;
+        if (tx.deleted.count(key)) continue;
         if (auto removed = removeKey(key)) {
             if (const DorvObject* object = objectOf(removed->value)) object->dispose();
             notifier_.notify({key, Value{}, true});

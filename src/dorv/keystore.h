@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,7 +14,8 @@ namespace dorv {
 
 class BoxImpl;
 
-// One write whose file append has not ended yet.
+// What undoes one write in memory when its append fails. Writes are
+// synchronous, so there is never more than one of them.
 struct KeyTransaction {
     std::vector<Key> added;                        // keys the write puts, in frame order
     std::unordered_map<Key, Frame> deleted;        // frames the write displaced from memory
@@ -36,8 +36,8 @@ struct FrameKeyEqual {
 };
 using FramesByKey = std::unordered_set<Frame*, FrameKeyHash, FrameKeyEqual>;
 
-// A box's whole state in memory: its frames by key, the writes in flight,
-// the count of stale frames in its file and the counter behind `add`.
+// A box's whole state in memory: its frames by key, the count of stale
+// frames in its file and the counter behind `add`.
 //
 // The frames live in the skip list, which keeps them in key order and by
 // position; beside it a hash of the same frames answers lookups by key.
@@ -67,17 +67,16 @@ public:
     void finishLoading();
     // Checks, without changing anything, that the frames can be applied.
     void checkBindings(const std::vector<Frame>& frames) const;
-    // Applies a batch and queues its transaction; false when nothing changed.
-    bool beginTransaction(const std::vector<Frame>& frames);
-    void commitTransaction();
-    // Undoes the oldest write in memory, announcing every undo that shows.
-    void cancelTransaction();
+    // Applies a batch; gives what undoes it, or nothing when nothing changed.
+    std::optional<KeyTransaction> beginTransaction(const std::vector<Frame>& frames);
+    // Undoes a write whose append failed, announcing every undo that shows.
+    void cancelTransaction(KeyTransaction transaction);
 
     int64_t deletedEntries() const { return deletedEntries_; }
-    void resetDeletedEntries() { deletedEntries_ = 0; }
+    // A compaction left out `count` of the stale frames counted so far.
+    void forgetStaleEntries(int64_t count) { deletedEntries_ = std::max<int64_t>(0, deletedEntries_ - count); }
     int64_t nextAutoIncrement() { return ++autoIncrement_; }
     std::size_t clear();
-    std::size_t pendingTransactions() const { return transactions_.size(); }
 
 private:
     void checkBinding(const Frame& frame) const;
@@ -97,7 +96,6 @@ private:
     // While loading: every key's node since its first frame, in file order;
     // a node whose key was deleted again holds the deletion frame.
     std::vector<IndexableSkipList<Frame>::Detached> loading_;
-    std::deque<KeyTransaction> transactions_;
     int64_t deletedEntries_ = 0;
     int64_t autoIncrement_ = -1;
 };

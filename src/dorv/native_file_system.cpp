@@ -28,6 +28,9 @@ std::filesystem::path toPath(const std::string& utf8) {
     throw FileError(operation, path, code.message());
 }
 
+constexpr const char* kLinkRefused = "is a symbolic link; the store opens only regular files and never follows a link";
+constexpr const char* kNotRegular = "is not a regular file (a folder, a device or a pipe); the store opens only regular files";
+
 [[noreturn]] void failRename(const std::string& from, const std::string& to, std::error_code code) {
     throw FileError("renameOver", from, code.message() + " (renaming to '" + to + "')");
 }
@@ -121,8 +124,20 @@ private:
 
 HANDLE createHandle(const std::string& path, DWORD access, DWORD disposition) {
     // Sharing delete lets a compaction rename over a box another handle still reads.
+    // FILE_FLAG_OPEN_REPARSE_POINT opens a link itself instead of what it points at.
     return CreateFileW(toPath(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                       nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+                       nullptr, disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+void refuseUnlessRegular(HANDLE handle, const char* operation, const std::string& path) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(handle, &info) != 0;
+    if (known && !(info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) &&
+        GetFileType(handle) == FILE_TYPE_DISK)
+        return;
+    CloseHandle(handle);
+    throw FileError(operation, path, (known && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) ? kLinkRefused
+                                                                                                        : kNotRegular);
 }
 
 std::unique_ptr<RandomAccessFile> openFile(const std::string& path, OpenMode mode) {
@@ -132,6 +147,7 @@ std::unique_ptr<RandomAccessFile> openFile(const std::string& path, OpenMode mod
                                                               : CREATE_ALWAYS;
     HANDLE handle = createHandle(path, access, disposition);
     if (handle == INVALID_HANDLE_VALUE) fail("open", path, lastError());
+    refuseUnlessRegular(handle, "open", path);
     auto file = std::make_unique<WinFile>(handle, path);
     if (mode == OpenMode::WriteAppend) file->setPosition(file->length());
     return file;
@@ -140,6 +156,7 @@ std::unique_ptr<RandomAccessFile> openFile(const std::string& path, OpenMode mod
 std::unique_ptr<FileLock> lockFile(const std::string& path) {
     HANDLE handle = createHandle(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS);
     if (handle == INVALID_HANDLE_VALUE) fail("tryLockExclusive", path, lastError());
+    refuseUnlessRegular(handle, "tryLockExclusive", path);
     OVERLAPPED whole{};
     if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole)) {
         const std::error_code error = lastError();
@@ -259,12 +276,29 @@ int openDescriptor(const std::string& path, int flags) {
     return retryOnInterrupt([&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0666); });
 }
 
+// Opens a regular file and nothing else: a link is not followed (O_NOFOLLOW)
+// and a pipe or device is refused (O_NONBLOCK keeps a pipe from blocking the
+// open before it can be looked at). Gives the descriptor or throws.
+int openRegular(const char* operation, const std::string& path, int flags) {
+    const int fd = openDescriptor(path, flags | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ELOOP) throw FileError(operation, path, kLinkRefused);
+        fail(operation, path, lastError());
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!regular || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        throw FileError(operation, path, kNotRegular);
+    }
+    return fd;
+}
+
 std::unique_ptr<RandomAccessFile> openFile(const std::string& path, OpenMode mode) {
     const int flags = mode == OpenMode::Read          ? O_RDONLY
                       : mode == OpenMode::WriteAppend ? O_WRONLY | O_CREAT
                                                       : O_WRONLY | O_CREAT | O_TRUNC;
-    const int fd = openDescriptor(path, flags);
-    if (fd < 0) fail("open", path, lastError());
+    const int fd = openRegular("open", path, flags);
     auto file = std::make_unique<PosixFile>(fd, path);
     if (mode == OpenMode::WriteAppend) file->setPosition(file->length());
     return file;
@@ -274,7 +308,7 @@ std::unique_ptr<RandomAccessFile> openFile(const std::string& path, OpenMode mod
 bool stillNamed(int fd, const std::string& path) {
     struct stat held {}, named {};
     if (::fstat(fd, &held) != 0) fail("tryLockExclusive", path, lastError());
-    if (::stat(path.c_str(), &named) != 0) {
+    if (::lstat(path.c_str(), &named) != 0) {
         if (errno == ENOENT) return false;
         fail("tryLockExclusive", path, lastError());
     }
@@ -283,8 +317,7 @@ bool stillNamed(int fd, const std::string& path) {
 
 std::unique_ptr<FileLock> lockFile(const std::string& path) {
     for (;;) {
-        const int fd = openDescriptor(path, O_RDWR | O_CREAT);
-        if (fd < 0) fail("tryLockExclusive", path, lastError());
+        const int fd = openRegular("tryLockExclusive", path, O_RDWR | O_CREAT);
         if (retryOnInterrupt([&] { return ::flock(fd, LOCK_EX | LOCK_NB); }) != 0) {
             const std::error_code error = lastError();
             ::close(fd);
@@ -316,9 +349,12 @@ void syncFolder(const std::string& path) {
 
 class NativeFileSystem final : public FileSystem {
 public:
-    bool fileExists(const std::string& path) override {
-        std::error_code ignored;
-        return std::filesystem::is_regular_file(toPath(path), ignored);
+    EntryKind entryKind(const std::string& path) override {
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(toPath(path), error);
+        if (status.type() == std::filesystem::file_type::not_found) return EntryKind::Missing;
+        if (error) fail("entryKind", path, error);
+        return status.type() == std::filesystem::file_type::regular ? EntryKind::RegularFile : EntryKind::Other;
     }
     bool dirExists(const std::string& path) override {
         std::error_code ignored;

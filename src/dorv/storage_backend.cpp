@@ -1,98 +1,14 @@
 #include "storage_backend.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "diagnostics.h"
 #include "dorv_error.h"
 
 namespace dorv {
 
-namespace {
-
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
-
-constexpr std::size_t kCompactionBufferSize = 64000;
-
-// Streams the old box file front to back; gaps are read through, not sought over.
-class BufferedFileReader {
-public:
-    explicit BufferedFileReader(RandomAccessFile& file) : file_(file), buffer_(kCompactionBufferSize) {}
-
-    int64_t filePosition() const { return readFromFile_ - static_cast<int64_t>(valid_ - pos_); }
-
-    // Makes at least n unread bytes available if the file has them.
-    std::size_t loadBytes(std::size_t n) {
-        if (valid_ - pos_ >= n) return valid_ - pos_;
-        if (buffer_.size() < n) buffer_.resize(n);
-        const std::size_t unread = valid_ - pos_;
-        std::memmove(buffer_.data(), buffer_.data() + pos_, unread);
-        pos_ = 0;
-        const std::size_t got = file_.read(buffer_.data() + unread, buffer_.size() - unread);
-        valid_ = unread + got;
-        readFromFile_ += static_cast<int64_t>(got);
-        return valid_;
-    }
-
-    void skip(std::size_t n) {
-        while (n > 0) {
-            if (loadBytes(1) == 0) throw DorvError("Could not compact box: Unexpected EOF.");
-            const std::size_t step = std::min(n, valid_ - pos_);
-            pos_ += step;
-            n -= step;
-        }
-    }
-
-    const uint8_t* take(std::size_t n) {
-        if (loadBytes(n) < n) throw DorvError("Could not compact box: Unexpected EOF.");
-        const uint8_t* p = buffer_.data() + pos_;
-        pos_ += n;
-        return p;
-    }
-
-private:
-    RandomAccessFile& file_;
-    std::vector<uint8_t> buffer_;
-    std::size_t valid_ = 0;
-    std::size_t pos_ = 0;
-    int64_t readFromFile_ = 0;
-};
-
-// Gathers frames and writes them in chunks of at least 64000 bytes.
-class BufferedFileWriter {
-public:
-    explicit BufferedFileWriter(RandomAccessFile& file) : file_(file) { bytes_.reserve(kCompactionBufferSize); }
-
-    void append(const uint8_t* p, std::size_t n) {
-        bytes_.insert(bytes_.end(), p, p + n);
-        if (bytes_.size() >= kCompactionBufferSize) flush();
-    }
-
-    void flush() {
-        if (bytes_.empty()) return;
-        file_.writeAll(bytes_.data(), bytes_.size());
-        bytes_.clear();
-    }
-
-private:
-    RandomAccessFile& file_;
-    std::vector<uint8_t> bytes_;
-};
-
-}  // namespace
-
-BoxPaths BoxPaths::of(const std::string& name, std::string dir) {
-    if (!dir.empty() && dir.back() == kSeparator) dir.pop_back();
-    const std::string base = dir + kSeparator + name;
-    return {dir, base + ".dorv", base + ".dorvc", base + ".lock"};
-}
-
-StorageBackend::StorageBackend(FileSystem& fs, Executor& executor, BoxPaths paths)
-    : fs_(fs), executor_(executor), paths_(std::move(paths)) {}
+StorageBackend::StorageBackend(FileSystem& fs, Executor& executor, BackgroundRunner& runner, BoxPaths paths)
+    : fs_(fs), executor_(executor), runner_(runner), paths_(std::move(paths)) {}
 
 StorageBackend::~StorageBackend() {
     try {
@@ -104,6 +20,7 @@ StorageBackend::~StorageBackend() {
 
 void StorageBackend::initialize(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink) {
     if (!fs_.dirExists(paths_.dir)) fs_.createDirs(paths_.dir);
+    refuseIrregularFiles();
     lock_ = fs_.tryLockExclusive(paths_.lock);
     if (!lock_)
         throw DorvError("The box file \"" + paths_.box +
@@ -118,6 +35,17 @@ void StorageBackend::initialize(const TypeRegistryImpl& registry, const FrameHel
     }
     openHandles();
     if (damagedAt != -1) recover(damagedAt);
+}
+
+// A link in place of a box file would have the store truncate whatever it
+// points at; the lock file would be created at its target.
+void StorageBackend::refuseIrregularFiles() {
+    for (const std::string* path : {&paths_.box, &paths_.compaction, &paths_.lock}) {
+        if (fs_.entryKind(*path) == EntryKind::Other)
+            throw DorvError("The file \"" + *path +
+                            "\" is not a regular file (it is a link, a folder or a device). The store does not "
+                            "follow links: move it away and try again.");
+    }
 }
 
 void StorageBackend::settleCompactionFile() {
@@ -162,28 +90,22 @@ void StorageBackend::ensureOpen() {
     if (!writeRaf_) openHandles();
 }
 
-std::vector<uint8_t> StorageBackend::readTail(int64_t offset) {
-    const int64_t length = readRaf_->length();
-    std::vector<uint8_t> tail(static_cast<std::size_t>(std::max<int64_t>(0, length - offset)));
-    readRaf_->setPosition(offset);
-    tail.resize(readRaf_->read(tail.data(), tail.size()));
-    return tail;
-}
-
 void StorageBackend::recover(int64_t offset) {
     debugPrint("Recovering corrupted box.");
-    const std::vector<uint8_t> damaged = readTail(offset);
-    // Nothing is destroyed silently: the cut bytes go to a side file first.
+    // Nothing is destroyed silently: the cut bytes go to a side file first,
+    // streamed, so a large damaged tail never has to fit in memory.
     std::string badPath = paths_.box + "." + std::to_string(offset) + ".bad";
     for (int n = 1; fs_.fileExists(badPath); ++n)
         badPath = paths_.box + "." + std::to_string(offset) + ".bad." + std::to_string(n);
+    const int64_t damaged = writeOffset_ - offset;
     auto bad = fs_.open(badPath, OpenMode::WriteTruncate);
-    bad->writeAll(damaged.data(), damaged.size());
+    readRaf_->setPosition(offset);
+    copyBytes(*readRaf_, *bad, damaged);
     bad->flushToDisk();
     bad->close();
     fs_.syncDir(paths_.dir);
-    debugPrint("Saved " + std::to_string(damaged.size()) + " damaged bytes of \"" + paths_.box +
-               "\" to \"" + badPath + "\".");
+    debugPrint("Saved " + std::to_string(damaged) + " damaged bytes of \"" + paths_.box + "\" to \"" + badPath +
+               "\".");
     writeRaf_->truncate(offset);
     writeRaf_->setPosition(offset);
     writeRaf_->flushToDisk();
@@ -236,6 +158,8 @@ void StorageBackend::flushToDisk() {
 
 void StorageBackend::clear() {
     ensureOpen();
+    // The copy would hold frames of the file as it was before.
+    if (copy_) copy_->cancel();
     writeRaf_->truncate(0);
     writeRaf_->setPosition(0);
     writeOffset_ = 0;
@@ -247,6 +171,7 @@ void StorageBackend::close() {
     closed_ = true;
     std::exception_ptr failure;
     try {
+        abandonCompaction();
         flushToDisk();
     } catch (...) {
         failure = std::current_exception();
@@ -261,56 +186,90 @@ void StorageBackend::close() {
     if (failure) std::rethrow_exception(failure);
 }
 
-void StorageBackend::copyLiveFrames(std::vector<Frame*>& sorted) {
-    auto out = fs_.open(paths_.compaction, OpenMode::WriteTruncate);
+void StorageBackend::startCompaction(std::vector<FrameSpan> live, std::function<void()> whenCopied) {
+    ensureOpen();
+    if (copy_) throw DorvError("Could not compact box: a compaction is already running.");
+    auto copy = std::make_shared<CompactionCopy>(fs_, paths_, std::move(live), writeOffset_);
+    copy_ = copy;
+    if (!whenCopied) {
+        copy->run();
+        return;
+    }
+    copyTask_ = runner_.start([copy, weak = weak_from_this(), &executor = executor_,
+                               whenCopied = std::move(whenCopied)] {
+        copy->run();
+        // Only this copy's own switch: another may have taken its place by then.
+        executor.post([copy, weak, whenCopied] {
+            const auto self = weak.lock();
+            if (self && self->copy_ == copy) whenCopied();
+        });
+    });
+}
+
+void StorageBackend::awaitCompactionCopy() {
+    if (copyTask_) copyTask_->wait();
+}
+
+void StorageBackend::removeCompactionFile() {
     try {
-        readRaf_->setPosition(0);
-        BufferedFileReader reader(*readRaf_);
-        BufferedFileWriter writer(*out);
-        for (const Frame* frame : sorted) {
-            const int64_t gap = frame->offset - reader.filePosition();
-            if (gap < 0) throw DorvError("Could not compact box: frames overlap.");
-            reader.skip(static_cast<std::size_t>(gap));
-            const auto length = static_cast<std::size_t>(frame->length);
-            writer.append(reader.take(length), length);
-        }
-        writer.flush();
-        // The new file must be whole on disk before it can replace the old one.
-        out->flushToDisk();
-        out->close();
-    } catch (...) {
-        out.reset();
-        throw;
+        if (fs_.fileExists(paths_.compaction)) fs_.removeFile(paths_.compaction);
+    } catch (const std::exception& e) {
+        // The next open of the box removes it.
+        debugPrint("Could not remove \"" + paths_.compaction + "\": " + e.what());
     }
 }
 
-void StorageBackend::compact(const std::vector<Frame*>& frames) {
-    ensureOpen();
-    std::vector<Frame*> sorted;
-    sorted.reserve(frames.size());
-    for (Frame* f : frames)
-        if (f->offset != -1) sorted.push_back(f);
-    std::sort(sorted.begin(), sorted.end(), [](const Frame* a, const Frame* b) { return a->offset < b->offset; });
+void StorageBackend::abandonCompaction() {
+    if (!copy_) return;
+    copy_->cancel();
+    awaitCompactionCopy();
+    copy_.reset();
+    copyTask_.reset();
+    removeCompactionFile();
+}
 
+void StorageBackend::switchCompaction(const std::vector<Frame*>& live, const std::function<void()>& switched) {
+    if (!copy_) return;
+    awaitCompactionCopy();
+    const std::shared_ptr<CompactionCopy> copy = std::move(copy_);
+    copyTask_.reset();
+    if (copy->cancelled() || closed_) {
+        removeCompactionFile();
+        return;
+    }
+    std::vector<int64_t> newOffsets;
     try {
-        copyLiveFrames(sorted);
+        copy->rethrowFailure();
+        ensureOpen();
+        newOffsets.reserve(live.size());
+        for (const Frame* frame : live) newOffsets.push_back(copy->newOffset(frame->offset));
+        // What was written since the snapshot follows the copy as it stands,
+        // deletions included, so that the new file loads to what memory holds.
+        auto out = fs_.open(paths_.compaction, OpenMode::WriteAppend);
+        try {
+            readRaf_->setPosition(copy->snapshotEnd());
+            copyBytes(*readRaf_, *out, writeOffset_ - copy->snapshotEnd());
+            // The new file must be whole on disk before it can replace the old one.
+            out->flushToDisk();
+            out->close();
+        } catch (...) {
+            out.reset();
+            throw;
+        }
         closeHandles();
         fs_.renameOver(paths_.compaction, paths_.box);
     } catch (...) {
         // The old file is still in place: remove the unfinished copy and keep using the old file.
+        removeCompactionFile();
         try {
-            if (fs_.fileExists(paths_.compaction)) fs_.removeFile(paths_.compaction);
-            if (!writeRaf_) openHandles();
+            if (!writeRaf_ && !closed_) openHandles();
         } catch (const std::exception& e) {
-            debugPrint("Could not tidy up after a failed compaction of \"" + paths_.box + "\": " + e.what());
+            debugPrint("Could not reopen \"" + paths_.box + "\" after a failed compaction: " + e.what());
         }
         throw;
     }
-    int64_t offset = 0;
-    for (Frame* f : sorted) {
-        f->offset = offset;
-        offset += f->length;
-    }
+    for (std::size_t i = 0; i < live.size(); ++i) live[i]->offset = newOffsets[i];
+    switched();
     fs_.syncDir(paths_.dir);
     openHandles();
 }

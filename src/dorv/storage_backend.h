@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "background_runner.h"
+#include "compaction.h"
 #include "executor.h"
 #include "file_system.h"
 #include "frame.h"
@@ -13,42 +16,45 @@
 
 namespace dorv {
 
-// The files of one box: "<name>.dorv", "<name>.dorvc" while a compaction
-// runs, "<name>.lock" while the box is open.
-struct BoxPaths {
-    std::string dir;
-    std::string box;
-    std::string compaction;
-    std::string lock;
-
-    static BoxPaths of(const std::string& name, std::string dir);
-};
-
 // The file side of one open box: locks it, loads it, appends batches,
 // empties it, rewrites it on compaction and flushes what was written once
-// per event-loop turn. Every operation is synchronous.
+// per event-loop turn. Every operation is synchronous, except the copy half
+// of a compaction, which runs on the background runner.
 class StorageBackend : public std::enable_shared_from_this<StorageBackend> {
 public:
-    StorageBackend(FileSystem& fs, Executor& executor, BoxPaths paths);
+    StorageBackend(FileSystem& fs, Executor& executor, BackgroundRunner& runner, BoxPaths paths);
     ~StorageBackend();
     StorageBackend(const StorageBackend&) = delete;
     StorageBackend& operator=(const StorageBackend&) = delete;
 
-    // Locks the box (before touching any of its files), settles a leftover
-    // compaction file, opens the handles and hands every sound frame to the
-    // sink. A damaged tail is saved beside the box, reported and cut off.
+    // Refuses files that are not regular files, locks the box (before
+    // touching any of its files), settles a leftover compaction file, opens
+    // the handles and hands every sound frame to the sink. A damaged tail is
+    // saved beside the box, reported and cut off.
     void initialize(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink);
 
     // Appends an encoded batch in one write and gives each frame's offset.
     // A failed append leaves the file as it was before it.
     std::vector<int64_t> writeFrames(std::span<const uint8_t> bytes, const std::vector<int64_t>& lengths);
+    // Empties the file; a compaction under way is abandoned.
     void clear();
     void close();
 
-    // Rewrites the box file with exactly the given live frames (each with
-    // its offset and length in the current file), in file order, and renumbers
-    // their offsets. On failure the old file stays in place and stays writable.
-    void compact(const std::vector<Frame*>& frames);
+    // Compaction, in two halves. `startCompaction` snapshots the live frames
+    // (offset and length in the current file) and copies them on the
+    // background runner; when the copy has ended, `whenCopied` is posted to
+    // the owning thread, which then calls `switchCompaction`. At most one
+    // compaction runs at a time.
+    bool compactionRunning() const { return copy_ != nullptr; }
+    void startCompaction(std::vector<FrameSpan> live, std::function<void()> whenCopied);
+    // Waits for the copy under way (running it now if it has not started).
+    void awaitCompactionCopy();
+    // Appends the frames written since the snapshot to the copy, flushes it
+    // and puts it in the place of the box file; gives every frame of `live`
+    // (the frames in memory now) its offset in the new file, then calls
+    // `switched`. On a failure before the rename the old file stays in use,
+    // untouched. Does nothing when the compaction was abandoned meanwhile.
+    void switchCompaction(const std::vector<Frame*>& live, const std::function<void()>& switched);
 
     // Writes what is buffered to the disk now (also done at the end of every
     // turn in which the box was written).
@@ -59,23 +65,27 @@ public:
     bool isClosed() const { return closed_; }
 
 private:
+    void refuseIrregularFiles();
     void settleCompactionFile();
     void openHandles();
     void closeHandles();
     void ensureOpen();
     void recover(int64_t offset);
-    // The bytes of the box file from `offset` to its end.
-    std::vector<uint8_t> readTail(int64_t offset);
     void scheduleFlush();
-    void copyLiveFrames(std::vector<Frame*>& sorted);
+    // Ends the compaction under way without switching and removes its file.
+    void abandonCompaction();
+    void removeCompactionFile();
 
     FileSystem& fs_;
     Executor& executor_;
+    BackgroundRunner& runner_;
     BoxPaths paths_;
     std::unique_ptr<FileLock> lock_;
     std::unique_ptr<RandomAccessFile> readRaf_;
     std::unique_ptr<RandomAccessFile> writeRaf_;
     int64_t writeOffset_ = 0;
+    std::shared_ptr<CompactionCopy> copy_;
+    std::unique_ptr<BackgroundTask> copyTask_;
     bool flushScheduled_ = false;
     bool closed_ = false;
 };

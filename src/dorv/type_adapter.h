@@ -14,6 +14,9 @@ public:
     virtual int typeId() const = 0;
     virtual Value read(BinaryReader& reader) const = 0;
     virtual void write(BinaryWriter& writer, const Value& value) const = 0;
+    // Passes over one stored value; an adapter that knows its layout does so
+    // without building the value.
+    virtual void skip(BinaryReader& reader) const { read(reader); }
 };
 
 }  // namespace dorv

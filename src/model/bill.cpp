@@ -1,39 +1,38 @@
 #include "bill.h"
 
+#include "field_table.h"
 #include "json_records.h"
 #include "older_payments.h"
-#include "record_codec.h"
 #include "record_sums.h"
 
 namespace model {
 
 namespace {
 
-// The older cash amounts keep their kinds, so they are stored as a list of
-// single values rather than a list of reals.
-dorv::Value storedAmounts(const std::vector<Number>& amounts) {
-    dorv::List list;
-    for (const Number& n : amounts) list.push_back(n.isWhole() ? dorv::Value(n.whole()) : dorv::Value(n.toDouble()));
-    return list;
-}
-
-std::optional<std::vector<Number>> amountsFromStored(const RecordFields& f, uint8_t n, const char* name) {
-    const dorv::Value& v = f.at(n);
-    if (v.isNull()) return std::nullopt;
-    if (const auto* l = v.getIf<dorv::IntList>()) return std::vector<Number>(l->begin(), l->end());
-    if (const auto* l = v.getIf<dorv::DoubleList>()) return std::vector<Number>(l->begin(), l->end());
-    const auto* l = v.getIf<dorv::List>();
-    if (!l) f.fail(name, "a list of numbers");
-    std::vector<Number> out;
-    for (const auto& e : *l) {
-        if (const auto* i = e.getIf<int64_t>())
-            out.emplace_back(*i);
-        else if (const auto* d = e.getIf<double>())
-            out.emplace_back(*d);
-        else
-            f.fail(name, "a list of numbers");
-    }
-    return out;
+const FieldTable<Bill>& storedFields() {
+    static const FieldTable<Bill> table("Bill", {
+        field(0, "customer", &Bill::customer, kRequired),
+        field(1, "purchases", &Bill::purchases, kRequired),
+        field(2, "billCheques", &Bill::billCheques, kRequired),
+        field(3, "billCashes", &Bill::billCashes, kRequired),
+        // 4 to 7 are free: never written, never reused.
+        field(8, "discount", &Bill::discount),
+        field(9, "billDate", &Bill::billDate, kRequired),
+        field(10, "billId", &Bill::billId),
+        field(11, "billNumber", &Bill::billNumber),
+        field(12, "dueDate", &Bill::dueDate),
+        field(13, "isChecked", &Bill::isChecked),
+        field(14, "isDone", &Bill::isDone),
+        field(15, "description", &Bill::description),
+        field(16, "modifiedDate", &Bill::modifiedDate),
+        field(17, "payments", &Bill::payments),
+        // 18 to 20 are free.
+        field(21, "inUseId", &Bill::inUseId),
+        field(22, "user", &Bill::user),
+        field(23, "type", &Bill::type),
+        field(24, "deliveryDate", &Bill::deliveryDate),
+    });
+    return table;
 }
 
 std::vector<Number> amountsFromJson(const JsonFields& f, const char* key) {
@@ -90,7 +89,7 @@ void Bill::adoptOlderEntries() {
 
 Json Bill::toMap() const {
     const auto need = [](const auto& v, const char* field) -> const auto& { return requireSet(v, "Bill", field); };
-    Json m = Json::object();
+    Json m = jsonMap();
     m["customer"] = need(customer, "customer").toMap();
     m["purchases"] = jsonRecords(need(purchases, "purchases"));
     m["billCheques"] = jsonRecords(need(billCheques, "billCheques"));
@@ -141,54 +140,10 @@ Bill Bill::fromMap(const Json& map) {
 
 Bill Bill::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Bill")); }
 
-void Bill::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "Bill", 18);
-    w.required(customer, "customer");
-    w.record(0, "customer", customer);
-    w.required(purchases, "purchases");
-    w.records(1, "purchases", purchases);
-    w.required(billCheques, "billCheques");
-    w.records(2, "billCheques", billCheques);
-    w.field(3, "billCashes", storedAmounts(w.required(billCashes, "billCashes")));
-    // 4 to 7 are free: never written, never reused.
-    w.number(8, "discount", discount);
-    w.date(9, "billDate", w.required(billDate, "billDate"));
-    w.text(10, "billId", billId);
-    w.whole(11, "billNumber", billNumber);
-    w.date(12, "dueDate", dueDate);
-    w.flag(13, "isChecked", isChecked);
-    w.flag(14, "isDone", isDone);
-    w.text(15, "description", description);
-    w.date(16, "modifiedDate", modifiedDate);
-    w.records(17, "payments", payments);
-    // 18 to 20 are free.
-    w.text(21, "inUseId", inUseId);
-    w.record(22, "user", user);
-    w.text(23, "type", type);
-    w.date(24, "deliveryDate", deliveryDate);
-}
+void Bill::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
 Bill Bill::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Bill");
-    Bill b;
-    b.customer = f.required(storedPerson(f, 0, "customer"), "customer");
-    b.purchases = f.required(f.optRecords<Purchase>(1, "purchases"), "purchases");
-    b.billCheques = f.required(f.optRecords<Cheque>(2, "billCheques"), "billCheques");
-    b.billCashes = f.required(amountsFromStored(f, 3, "billCashes"), "billCashes");
-    b.discount = f.optNumber(8, "discount");
-    b.billDate = f.required(f.optDate(9, "billDate"), "billDate");
-    b.billId = f.optText(10, "billId");
-    b.billNumber = f.optWhole(11, "billNumber");
-    b.dueDate = f.optDate(12, "dueDate");
-    b.isChecked = f.optFlag(13, "isChecked");
-    b.isDone = f.optFlag(14, "isDone");
-    b.description = f.optText(15, "description");
-    b.modifiedDate = f.optDate(16, "modifiedDate");
-    b.payments = f.optRecords<Payment>(17, "payments");
-    b.inUseId = f.optText(21, "inUseId");
-    b.user = storedPerson(f, 22, "user");
-    b.type = f.optText(23, "type");
-    b.deliveryDate = f.optDate(24, "deliveryDate");
+    Bill b = storedFields().read(reader);
     b.adoptOlderEntries();
     return b;
 }

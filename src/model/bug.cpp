@@ -1,11 +1,31 @@
 #include "bug.h"
 
-#include "record_codec.h"
+#include "field_table.h"
 
 namespace model {
 
+namespace {
+
+const FieldTable<Bug>& storedFields() {
+    static const FieldTable<Bug> table("Bug", {
+        field(0, "title", &Bug::title),
+        field(1, "errorText", &Bug::errorText),
+        field(2, "count", &Bug::count, kRequired),
+        field(3, "directory", &Bug::directory),
+        field(4, "bugDate", &Bug::bugDate, kRequired),
+        field(5, "bugId", &Bug::bugId, kRequired),
+        field(6, "stacktrace", &Bug::stacktrace),
+        field(7, "device", &Bug::device),
+        // 8 is free: older entries may hold a value there, which is read past.
+        field(9, "appVersion", &Bug::appVersion),
+    });
+    return table;
+}
+
+}  // namespace
+
 Json Bug::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["title"] = jsonOptional(title);
     m["errorText"] = jsonOptional(errorText);
     m["count"] = requireSet(count, "Bug", "count");
@@ -18,33 +38,8 @@ Json Bug::toMap() const {
     return m;
 }
 
-void Bug::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "Bug", 9);
-    w.text(0, "title", title);
-    w.text(1, "errorText", errorText);
-    w.whole(2, "count", w.required(count, "count"));
-    w.text(3, "directory", directory);
-    w.date(4, "bugDate", w.required(bugDate, "bugDate"));
-    w.text(5, "bugId", w.required(bugId, "bugId"));
-    w.text(6, "stacktrace", stacktrace);
-    w.text(7, "device", device);
-    // 8 is free: older entries may hold a value there, which is read past.
-    w.text(9, "appVersion", appVersion);
-}
+void Bug::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-Bug Bug::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Bug");
-    Bug b;
-    b.title = f.optText(0, "title");
-    b.errorText = f.optText(1, "errorText");
-    b.count = f.required(f.optWhole(2, "count"), "count");
-    b.directory = f.optText(3, "directory");
-    b.bugDate = f.required(f.optDate(4, "bugDate"), "bugDate");
-    b.bugId = f.required(f.optText(5, "bugId"), "bugId");
-    b.stacktrace = f.optText(6, "stacktrace");
-    b.device = f.optText(7, "device");
-    b.appVersion = f.optText(9, "appVersion");
-    return b;
-}
+Bug Bug::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

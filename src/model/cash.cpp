@@ -1,11 +1,26 @@
 #include "cash.h"
 
-#include "record_codec.h"
+#include "field_table.h"
 
 namespace model {
 
+namespace {
+
+const FieldTable<Cash>& storedFields() {
+    static const FieldTable<Cash> table("Cash", {
+        field(0, "amount", &Cash::amount, kRequired),
+        field(1, "deliveryDate", &Cash::deliveryDate),
+        field(2, "cashId", &Cash::cashId),
+        field(3, "method", &Cash::method),
+        field(4, "isChecked", &Cash::isChecked),
+    });
+    return table;
+}
+
+}  // namespace
+
 Json Cash::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["amount"] = jsonNumber(requireSet(amount, "Cash", "amount"));
     m["deliveryDate"] = jsonDate(deliveryDate ? *deliveryDate : now());
     m["cashId"] = jsonOptional(cashId);
@@ -25,24 +40,8 @@ Cash Cash::fromMap(const Json& map) {
     return c;
 }
 
-void Cash::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "Cash", 5);
-    w.number(0, "amount", w.required(amount, "amount"));
-    w.date(1, "deliveryDate", deliveryDate);
-    w.text(2, "cashId", cashId);
-    w.text(3, "method", method);
-    w.flag(4, "isChecked", isChecked);
-}
+void Cash::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-Cash Cash::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Cash");
-    Cash c;
-    c.amount = f.required(f.optNumber(0, "amount"), "amount");
-    c.deliveryDate = f.optDate(1, "deliveryDate");
-    c.cashId = f.optText(2, "cashId");
-    c.method = f.optText(3, "method");
-    c.isChecked = f.optFlag(4, "isChecked");
-    return c;
-}
+Cash Cash::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

@@ -1,11 +1,31 @@
 #include "cheque.h"
 
-#include "record_codec.h"
+#include "field_table.h"
 
 namespace model {
 
+namespace {
+
+const FieldTable<Cheque>& storedFields() {
+    static const FieldTable<Cheque> table("Cheque", {
+        field(0, "bankName", &Cheque::bankName, kRequired),
+        field(1, "amount", &Cheque::amount, kRequired),
+        field(2, "chequeDate", &Cheque::chequeDate, kRequired),
+        field(3, "ownerName", &Cheque::ownerName, kRequired),
+        field(4, "description", &Cheque::description, kRequired),
+        field(5, "chequeId", &Cheque::chequeId),
+        field(6, "deliveryDate", &Cheque::deliveryDate),
+        field(7, "isChecked", &Cheque::isChecked),
+        field(8, "isDone", &Cheque::isDone),
+        field(9, "chequeSerial", &Cheque::chequeSerial),
+    });
+    return table;
+}
+
+}  // namespace
+
 Json Cheque::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["bankName"] = requireSet(bankName, "Cheque", "bankName");
     m["amount"] = jsonNumber(requireSet(amount, "Cheque", "amount"));
     m["chequeDate"] = jsonDate(requireSet(chequeDate, "Cheque", "chequeDate"));
@@ -35,34 +55,8 @@ Cheque Cheque::fromMap(const Json& map) {
     return c;
 }
 
-void Cheque::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "Cheque", 10);
-    w.text(0, "bankName", w.required(bankName, "bankName"));
-    w.number(1, "amount", w.required(amount, "amount"));
-    w.date(2, "chequeDate", w.required(chequeDate, "chequeDate"));
-    w.text(3, "ownerName", w.required(ownerName, "ownerName"));
-    w.text(4, "description", w.required(description, "description"));
-    w.text(5, "chequeId", chequeId);
-    w.date(6, "deliveryDate", deliveryDate);
-    w.flag(7, "isChecked", isChecked);
-    w.flag(8, "isDone", isDone);
-    w.text(9, "chequeSerial", chequeSerial);
-}
+void Cheque::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-Cheque Cheque::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Cheque");
-    Cheque c;
-    c.bankName = f.required(f.optText(0, "bankName"), "bankName");
-    c.amount = f.required(f.optNumber(1, "amount"), "amount");
-    c.chequeDate = f.required(f.optDate(2, "chequeDate"), "chequeDate");
-    c.ownerName = f.required(f.optText(3, "ownerName"), "ownerName");
-    c.description = f.required(f.optText(4, "description"), "description");
-    c.chequeId = f.optText(5, "chequeId");
-    c.deliveryDate = f.optDate(6, "deliveryDate");
-    c.isChecked = f.optFlag(7, "isChecked");
-    c.isDone = f.optFlag(8, "isDone");
-    c.chequeSerial = f.optText(9, "chequeSerial");
-    return c;
-}
+Cheque Cheque::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

@@ -1,13 +1,35 @@
 #include "customer.h"
 
-#include "record_codec.h"
+#include "field_table.h"
 
 namespace model {
+
+namespace {
+
+const FieldTable<Customer>& storedFields() {
+    static const FieldTable<Customer> table("Customer", {
+        field(0, "firstName", &Customer::firstName, kRequired),
+        field(1, "lastName", &Customer::lastName),
+        field(2, "nickName", &Customer::nickName),
+        field(3, "phoneNumber", &Customer::phoneNumber),
+        field(4, "phoneNumber2", &Customer::phoneNumber2),
+        field(5, "description", &Customer::description),
+        field(6, "date", &Customer::date, kRequired),
+        field(7, "score", &Customer::score, kRequired),
+        field(8, "customerId", &Customer::customerId, kRequired),
+        field(9, "isChecked", &Customer::isChecked),
+        field(10, "modifiedDate", &Customer::modifiedDate),
+        field(11, "imagePath", &Customer::imagePath),
+    });
+    return table;
+}
+
+}  // namespace
 
 std::string Customer::fullName() const { return firstName.value_or("") + " " + lastName.value_or(""); }
 
 Json Customer::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["firstName"] = requireSet(firstName, "Customer", "firstName");
     m["lastName"] = jsonOptional(lastName);
     m["nickName"] = jsonOptional(nickName);
@@ -41,38 +63,8 @@ Customer Customer::fromMap(const Json& map) {
     return c;
 }
 
-void Customer::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "Customer", 12);
-    w.text(0, "firstName", w.required(firstName, "firstName"));
-    w.text(1, "lastName", lastName);
-    w.text(2, "nickName", nickName);
-    w.text(3, "phoneNumber", phoneNumber);
-    w.text(4, "phoneNumber2", phoneNumber2);
-    w.text(5, "description", description);
-    w.date(6, "date", w.required(date, "date"));
-    w.number(7, "score", w.required(score, "score"));
-    w.text(8, "customerId", w.required(customerId, "customerId"));
-    w.flag(9, "isChecked", isChecked);
-    w.date(10, "modifiedDate", modifiedDate);
-    w.text(11, "imagePath", imagePath);
-}
+void Customer::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-Customer Customer::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Customer");
-    Customer c;
-    c.firstName = f.required(f.optText(0, "firstName"), "firstName");
-    c.lastName = f.optText(1, "lastName");
-    c.nickName = f.optText(2, "nickName");
-    c.phoneNumber = f.optText(3, "phoneNumber");
-    c.phoneNumber2 = f.optText(4, "phoneNumber2");
-    c.description = f.optText(5, "description");
-    c.date = f.required(f.optDate(6, "date"), "date");
-    c.score = f.required(f.optNumber(7, "score"), "score");
-    c.customerId = f.required(f.optText(8, "customerId"), "customerId");
-    c.isChecked = f.optFlag(9, "isChecked");
-    c.modifiedDate = f.optDate(10, "modifiedDate");
-    c.imagePath = f.optText(11, "imagePath");
-    return c;
-}
+Customer Customer::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

@@ -1,14 +1,37 @@
 #include "database_dorv.h"
 
+#include "backup_document_reader.h"
 #include "dorv/dorv_error.h"
 #include "dorv/key.h"
+#include "field_table.h"
 #include "json_records.h"
-#include "record_codec.h"
-#include "uuid.h"
+#include "keyed_record.h"
 
 namespace model {
 
 namespace {
+
+const FieldTable<DatabaseDorv>& storedFields() {
+    static const FieldTable<DatabaseDorv> table("DatabaseDorv", {
+        field(0, "ledgers", &DatabaseDorv::ledgers, kRequired),
+        field(1, "bills", &DatabaseDorv::bills, kRequired),
+        field(2, "customers", &DatabaseDorv::customers, kRequired),
+        field(3, "wares", &DatabaseDorv::wares, kRequired),
+        field(4, "notes", &DatabaseDorv::notes, kRequired),
+        field(5, "databaseId", &DatabaseDorv::databaseId, kRequired),
+    });
+    return table;
+}
+
+template <class T>
+std::vector<T> keyedRecords(const JsonFields& fields, const char* key, std::optional<std::string> T::*id,
+                            std::initializer_list<const char*> idKeys) {
+    std::vector<T> out;
+    for (const Json& map : fields.objectList(key)) out.push_back(keyedRecord(map, id, idKeys));
+    return out;
+}
+
+}  // namespace
 
 bool usableAsKey(const std::optional<std::string>& id) {
     if (!id || id->empty()) return false;
@@ -19,25 +42,6 @@ bool usableAsKey(const std::optional<std::string>& id) {
         return false;
     }
 }
-
-// Restoring puts each record into its box under its own id. A record that
-// came without one (some readers fill in a placeholder such as "0") or with
-// one no key can hold would be merged onto another record or refused by the
-// box, so it gets a new time-based id and is kept. The records' own readers
-// leave ids alone: deep copies must keep them.
-template <class T>
-std::vector<T> keyedRecords(const JsonFields& fields, const char* key, std::optional<std::string> T::*id,
-                            std::initializer_list<const char*> idKeys) {
-    std::vector<T> out;
-    for (const Json& map : fields.objectList(key)) {
-        T record = T::fromMap(map);
-        if (!JsonFields(map, T::kTypeName).find(idKeys) || !usableAsKey(record.*id)) record.*id = Uuid::v1();
-        out.push_back(std::move(record));
-    }
-    return out;
-}
-
-}  // namespace
 
 Json DatabaseDorv::toMap() const {
     const auto need = [](const auto& v, const char* field) -> const auto& {
@@ -70,35 +74,10 @@ DatabaseDorv DatabaseDorv::fromMap(const Json& map) {
     return d;
 }
 
-DatabaseDorv DatabaseDorv::fromJson(const std::string& text) {
-    return fromMap(parseJsonObject(text, "DatabaseDorv"));
-}
+DatabaseDorv DatabaseDorv::fromJson(const std::string& text) { return readBackupDocument(text); }
 
-void DatabaseDorv::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "DatabaseDorv", 6);
-    w.required(ledgers, "ledgers");
-    w.records(0, "ledgers", ledgers);
-    w.required(bills, "bills");
-    w.records(1, "bills", bills);
-    w.required(customers, "customers");
-    w.records(2, "customers", customers);
-    w.required(wares, "wares");
-    w.records(3, "wares", wares);
-    w.required(notes, "notes");
-    w.records(4, "notes", notes);
-    w.text(5, "databaseId", w.required(databaseId, "databaseId"));
-}
+void DatabaseDorv::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-DatabaseDorv DatabaseDorv::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "DatabaseDorv");
-    DatabaseDorv d;
-    d.ledgers = f.required(f.optRecords<Ledger>(0, "ledgers"), "ledgers");
-    d.bills = f.required(f.optRecords<Bill>(1, "bills"), "bills");
-    d.customers = f.required(f.optRecords<User>(2, "customers"), "customers");
-    d.wares = f.required(f.optRecords<Ware>(3, "wares"), "wares");
-    d.notes = f.required(f.optRecords<NoteDorv>(4, "notes"), "notes");
-    d.databaseId = f.required(f.optText(5, "databaseId"), "databaseId");
-    return d;
-}
+DatabaseDorv DatabaseDorv::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

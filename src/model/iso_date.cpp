@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <chrono>
 #include <cstdio>
-#include <regex>
+#include <unordered_map>
 
 namespace model {
 
@@ -24,6 +24,131 @@ std::string yearText(int year) {
     return buf;
 }
 
+
+constexpr int64_t kDayMs = 86400000;
+constexpr int64_t kHourMs = 3600000;
+constexpr int64_t kUnixEpochJulianDay = 2440588;
+
+int platformOffsetSeconds(int64_t utcMs) {
+    return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc();
+}
+
+// The local zone's offset at an instant. Asking the platform costs tens of
+// microseconds, and a backup converts a few dates per record, so offsets are
+// kept per hour in which the clocks did not change. Each thread keeps its
+// own: backups are written on workers.
+int localOffsetSeconds(int64_t utcMs) {
+    thread_local std::unordered_map<int64_t, int> steadyHours;
+    const int64_t hour = floorDiv(utcMs, kHourMs);
+    if (auto it = steadyHours.find(hour); it != steadyHours.end()) return it->second;
+    const int atStart = platformOffsetSeconds(hour * kHourMs);
+    if (atStart != platformOffsetSeconds(hour * kHourMs + kHourMs - 1)) return platformOffsetSeconds(utcMs);
+    if (steadyHours.size() > 100000) steadyHours.clear();
+    steadyHours.emplace(hour, atStart);
+    return atStart;
+}
+
+// The offset of a local wall time when the clocks kept one offset for half a
+// day around it, so that the wall time names exactly one instant; none near a
+// change of the clocks.
+std::optional<int> steadyOffsetSeconds(int64_t wallMs) {
+    const int before = localOffsetSeconds(wallMs - kDayMs / 2);
+    if (before != localOffsetSeconds(wallMs + kDayMs / 2)) return std::nullopt;
+    return before;
+}
+
+struct IsoParts {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, micros = 0;
+    bool utc = false;
+    int offsetMinutes = 0;
+};
+
+// Reads [+-]YYYY[-]MM[-]DD, then optionally [ T]hh[[:]mm[[:]ss[[.,]fraction]]] and
+// [ ]Z or [ ](+|-)hh[[:]mm], the year with a given number of digits.
+class IsoScanner {
+public:
+    explicit IsoScanner(const std::string& text) : text_(text) {}
+
+    std::optional<IsoParts> scan(int yearDigits) {
+        IsoParts p;
+        const bool negative = peek('-');
+        if (peek('+') || peek('-')) ++at_;
+        if (!digits(yearDigits, p.year)) return std::nullopt;
+        if (negative) p.year = -p.year;
+        skip('-');
+        if (!digits(2, p.month)) return std::nullopt;
+        skip('-');
+        if (!digits(2, p.day)) return std::nullopt;
+        if (done()) return p;
+        if (!(skip(' ') || skip('T'))) return std::nullopt;
+        if (!digits(2, p.hour)) return std::nullopt;
+        if (twoDigitsAfter(':')) {
+            digits(2, p.minute);
+            if (twoDigitsAfter(':')) {
+                digits(2, p.second);
+                if ((peek('.') || peek(',')) && isDigit(at_ + 1)) {
+                    ++at_;
+                    fraction(p.micros);
+                }
+            }
+        }
+        if (done()) return p;
+        const std::size_t zoneStart = at_;
+        skip(' ');
+        if (skip('z') || skip('Z')) {
+            p.utc = true;
+        } else if (peek('+') || peek('-')) {
+            const int sign = text_[at_++] == '-' ? -1 : 1;
+            int hours = 0, minutes = 0;
+            if (!digits(2, hours)) return std::nullopt;
+            if (twoDigitsAfter(':')) digits(2, minutes);
+            p.utc = true;
+            p.offsetMinutes = sign * (hours * 60 + minutes);
+        } else {
+            at_ = zoneStart;
+        }
+        if (!done()) return std::nullopt;
+        return p;
+    }
+
+private:
+    bool done() const { return at_ == text_.size(); }
+    bool peek(char c) const { return at_ < text_.size() && text_[at_] == c; }
+    bool isDigit(std::size_t i) const { return i < text_.size() && text_[i] >= '0' && text_[i] <= '9'; }
+    bool skip(char c) {
+        if (!peek(c)) return false;
+        ++at_;
+        return true;
+    }
+    // Steps over an optional separator when two digits follow.
+    bool twoDigitsAfter(char separator) {
+        const std::size_t from = peek(separator) ? at_ + 1 : at_;
+        if (!isDigit(from) || !isDigit(from + 1)) return false;
+        at_ = from;
+        return true;
+    }
+    bool digits(int count, int& value) {
+        value = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!isDigit(at_)) return false;
+            value = value * 10 + (text_[at_++] - '0');
+        }
+        return true;
+    }
+    // Microseconds from the first six digits; further digits are read and dropped.
+    void fraction(int& micros) {
+        int scale = 100000;
+        micros = 0;
+        while (isDigit(at_)) {
+            micros += (text_[at_++] - '0') * scale;
+            scale /= 10;
+        }
+    }
+
+    const std::string& text_;
+    std::size_t at_ = 0;
+};
+
 }  // namespace
 
 DateTime now() {
@@ -36,12 +161,13 @@ DateTime now() {
 std::string toIso8601(const DateTime& date) {
     const int64_t ms = floorDiv(date.micros, 1000);
     const int64_t extraMicros = date.micros - ms * 1000;
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
-    const QDate d = local.date();
-    const QTime t = local.time();
+    const int64_t localMs = ms + int64_t{localOffsetSeconds(ms)} * 1000;
+    const QDate d = QDate::fromJulianDay(floorDiv(localMs, kDayMs) + kUnixEpochJulianDay);
+    const int64_t inDay = localMs - floorDiv(localMs, kDayMs) * kDayMs;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "-%02d-%02dT%02d:%02d:%02d.%03d", d.month(), d.day(), t.hour(), t.minute(),
-                  t.second(), t.msec());
+    std::snprintf(buf, sizeof buf, "-%02d-%02dT%02d:%02d:%02d.%03d", d.month(), d.day(),
+                  static_cast<int>(inDay / 3600000), static_cast<int>(inDay / 60000 % 60),
+                  static_cast<int>(inDay / 1000 % 60), static_cast<int>(inDay % 1000));
     std::string out = yearText(d.year()) + buf;
     if (extraMicros != 0) {
         std::snprintf(buf, sizeof buf, "%03d", static_cast<int>(extraMicros));
@@ -51,29 +177,26 @@ std::string toIso8601(const DateTime& date) {
 }
 
 std::optional<DateTime> parseIso8601(const std::string& text) {
-    static const std::regex pattern(
-        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)");
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern)) return std::nullopt;
-    const auto num = [&](int i) { return m[i].matched ? std::stoi(m[i].str()) : 0; };
-    const QDate date(num(1), num(2), num(3));
-    int micros = 0;
-    if (m[7].matched) {
-        std::string digits = m[7].str().substr(0, 6);
-        digits.append(6 - digits.size(), '0');
-        micros = std::stoi(digits);
-    }
-    const QTime time(num(4), num(5), num(6), micros / 1000);
+    // The year takes four to six digits; the longest that leaves a readable rest wins.
+    std::optional<IsoParts> parts;
+    for (int yearDigits = 6; yearDigits >= 4 && !parts; --yearDigits) parts = IsoScanner(text).scan(yearDigits);
+    if (!parts) return std::nullopt;
+    const QDate date(parts->year, parts->month, parts->day);
+    const QTime time(parts->hour, parts->minute, parts->second, parts->micros / 1000);
     if (!date.isValid() || !time.isValid()) return std::nullopt;
-    const bool utc = m[8].matched;
-    const QDateTime dt(date, time, utc ? Qt::UTC : Qt::LocalTime);
-    if (!dt.isValid()) return std::nullopt;
-    int64_t ms = dt.toMSecsSinceEpoch();
-    if (m[9].matched) {
-        const int offsetMinutes = num(10) * 60 + num(11);
-        ms += (m[9].str() == "-" ? 1 : -1) * int64_t{offsetMinutes} * 60000;
+    const int64_t wallMs = (date.toJulianDay() - kUnixEpochJulianDay) * kDayMs + time.msecsSinceStartOfDay();
+    int64_t ms = 0;
+    if (parts->utc) {
+        ms = wallMs - int64_t{parts->offsetMinutes} * 60000;
+    } else if (const auto offset = steadyOffsetSeconds(wallMs)) {
+        ms = wallMs - int64_t{*offset} * 1000;
+    } else {
+        // Near a change of the clocks the platform decides which instant a local time names.
+        const QDateTime local(date, time, Qt::LocalTime);
+        if (!local.isValid()) return std::nullopt;
+        ms = local.toMSecsSinceEpoch();
     }
-    return DateTime{ms * 1000 + micros % 1000, utc};
+    return DateTime{ms * 1000 + parts->micros % 1000, parts->utc};
 }
 
 }  // namespace model

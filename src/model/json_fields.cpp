@@ -124,18 +124,29 @@ Json parseJsonObject(const std::string& text, const std::string& record) {
     return json;
 }
 
+Json jsonMap(std::size_t keys) {
+    Json map = Json::object();
+    map.get_ref<Json::object_t&>().reserve(keys);
+    return map;
+}
+
 Json jsonDate(const std::optional<DateTime>& date) { return date ? Json(toIso8601(*date)) : Json(nullptr); }
+
+Json jsonReal(double value) {
+    if (!std::isfinite(value)) throw RecordError("JSON has no form for a number that is not finite");
+    return value;
+}
 
 Json jsonNumber(const std::optional<Number>& number) {
     if (!number) return nullptr;
-    return number->isWhole() ? Json(number->whole()) : Json(number->toDouble());
+    return number->isWhole() ? Json(number->whole()) : jsonReal(number->toDouble());
 }
 
 Json jsonFromValue(const dorv::Value& value) {
     if (value.isNull()) return nullptr;
     if (const auto* b = value.getIf<bool>()) return *b;
     if (const auto* i = value.getIf<int64_t>()) return *i;
-    if (const auto* d = value.getIf<double>()) return *d;
+    if (const auto* d = value.getIf<double>()) return jsonReal(*d);
     if (const auto* s = value.getIf<std::string>()) return *s;
     if (const auto* l = value.getIf<dorv::List>()) {
         Json out = Json::array();

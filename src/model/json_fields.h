@@ -54,15 +54,24 @@ private:
     std::string record_;
 };
 
+// An empty JSON map with room for a record's keys. A map is a list of pairs
+// whose keys cannot be moved, so every time it grows it copies what it holds,
+// nested lists and maps included: a record's map is made once at full size.
+Json jsonMap(std::size_t keys = 40);
+
 // Parses text that must hold a JSON object.
 Json parseJsonObject(const std::string& text, const std::string& record);
 
 Json jsonDate(const std::optional<DateTime>& date);
+// Numbers refuse to be written when they are not finite, as the stored form
+// does: JSON would write null, which reads back as another value.
+Json jsonReal(double value);
 Json jsonNumber(const std::optional<Number>& number);
 template <class T>
 Json jsonOptional(const std::optional<T>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
+inline Json jsonOptional(const std::optional<double>& value) { return value ? jsonReal(*value) : Json(nullptr); }
 inline Json jsonFlag(const std::optional<bool>& flag) { return flag.value_or(false) ? 1 : 0; }
 
 // Plain values (null, flags, numbers, texts, lists, maps with text keys)

@@ -1,13 +1,49 @@
 #include "ledger.h"
 
+#include "field_table.h"
 #include "json_records.h"
 #include "older_payments.h"
-#include "record_codec.h"
 #include "record_sums.h"
 
 namespace model {
 
 namespace {
+
+dorv::Value storedAllList(const Ledger& ledger) {
+    dorv::List all;
+    for (const auto& entry : ledger.allList())
+        std::visit([&all](const auto& r) { all.emplace_back(std::make_shared<const std::decay_t<decltype(r)>>(r)); },
+                   entry);
+    return all;
+}
+
+const FieldTable<Ledger>& storedFields() {
+    static const FieldTable<Ledger> table("Ledger", {
+        field(0, "customer", &Ledger::customer, kRequired),
+        field(1, "purchases", &Ledger::purchases, kRequired),
+        field(2, "cheques", &Ledger::cheques, kRequired),
+        field(3, "cashes", &Ledger::cashes, kRequired),
+        // 4 to 7 are free: never written, never reused.
+        field(8, "bills", &Ledger::bills, kRequired),
+        field(9, "ledgerDate", &Ledger::ledgerDate, kRequired),
+        field(10, "ledgerId", &Ledger::ledgerId, kRequired),
+        field(11, "dueDate", &Ledger::dueDate),
+        field(12, "description", &Ledger::description),
+        field(14, "discount", &Ledger::discount),
+        field(15, "isChecked", &Ledger::isChecked),
+        field(16, "isDone", &Ledger::isDone),
+        field(17, "modifiedDate", &Ledger::modifiedDate),
+        field(18, "payments", &Ledger::payments),
+        field(19, "user", &Ledger::user),
+        field(20, "type", &Ledger::type),
+        field(21, "title", &Ledger::title),
+        field(22, "balance", &Ledger::balance),
+        // The combined list goes last, as stored accounts have always carried
+        // it; reading drops it, since it only repeats the fields above.
+        writtenOnly<Ledger>(13, "allList", storedAllList),
+    });
+    return table;
+}
 
 // A date that may be missing; text that is there but is no date fails the read.
 std::optional<DateTime> strictOptDate(const JsonFields& f, const char* key) {
@@ -77,7 +113,7 @@ void Ledger::adoptOlderEntries() {
 
 Json Ledger::toMap() const {
     const auto need = [](const auto& v, const char* field) -> const auto& { return requireSet(v, "Ledger", field); };
-    Json m = Json::object();
+    Json m = jsonMap();
     m["customer"] = need(customer, "customer").toMap();
     m["purchases"] = jsonRecords(need(purchases, "purchases"));
     m["cheques"] = jsonRecords(need(cheques, "cheques"));
@@ -127,62 +163,10 @@ Ledger Ledger::fromMap(const Json& map) {
 
 Ledger Ledger::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Ledger")); }
 
-void Ledger::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "Ledger", 19);
-    w.required(customer, "customer");
-    w.record(0, "customer", customer);
-    w.required(purchases, "purchases");
-    w.records(1, "purchases", purchases);
-    w.required(cheques, "cheques");
-    w.records(2, "cheques", cheques);
-    w.required(cashes, "cashes");
-    w.records(3, "cashes", cashes);
-    // 4 to 7 are free: never written, never reused.
-    w.required(bills, "bills");
-    w.records(8, "bills", bills);
-    w.date(9, "ledgerDate", w.required(ledgerDate, "ledgerDate"));
-    w.text(10, "ledgerId", w.required(ledgerId, "ledgerId"));
-    w.date(11, "dueDate", dueDate);
-    w.text(12, "description", description);
-    w.number(14, "discount", discount);
-    w.flag(15, "isChecked", isChecked);
-    w.flag(16, "isDone", isDone);
-    w.date(17, "modifiedDate", modifiedDate);
-    w.records(18, "payments", payments);
-    w.record(19, "user", user);
-    w.text(20, "type", type);
-    w.text(21, "title", title);
-    w.text(22, "balance", balance);
-    // The combined list goes last, as stored accounts have always carried
-    // it; reading drops it, since it only repeats the fields above.
-    dorv::List all;
-    for (const auto& entry : allList())
-        std::visit([&all](const auto& r) { all.emplace_back(std::make_shared<const std::decay_t<decltype(r)>>(r)); },
-                   entry);
-    w.field(13, "allList", all);
-}
+void Ledger::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
 Ledger Ledger::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Ledger");
-    Ledger l;
-    l.customer = f.required(storedPerson(f, 0, "customer"), "customer");
-    l.purchases = f.required(f.optRecords<Purchase>(1, "purchases"), "purchases");
-    l.cheques = f.required(f.optRecords<Cheque>(2, "cheques"), "cheques");
-    l.cashes = f.required(f.optRecords<Cash>(3, "cashes"), "cashes");
-    l.bills = f.required(f.optRecords<Bill>(8, "bills"), "bills");
-    l.ledgerDate = f.required(f.optDate(9, "ledgerDate"), "ledgerDate");
-    l.ledgerId = f.required(f.optText(10, "ledgerId"), "ledgerId");
-    l.dueDate = f.optDate(11, "dueDate");
-    l.description = f.optText(12, "description");
-    l.discount = f.optNumber(14, "discount");
-    l.isChecked = f.optFlag(15, "isChecked");
-    l.isDone = f.optFlag(16, "isDone");
-    l.modifiedDate = f.optDate(17, "modifiedDate");
-    l.payments = f.optRecords<Payment>(18, "payments");
-    l.user = storedPerson(f, 19, "user");
-    l.type = f.optText(20, "type");
-    l.title = f.optText(21, "title");
-    l.balance = f.optText(22, "balance");
+    Ledger l = storedFields().read(reader);
     l.adoptOlderEntries();
     return l;
 }

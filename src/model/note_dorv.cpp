@@ -1,10 +1,22 @@
 #include "note_dorv.h"
 
-#include "record_codec.h"
+#include "field_table.h"
 
 namespace model {
 
 namespace {
+
+const FieldTable<NoteDorv>& storedFields() {
+    static const FieldTable<NoteDorv> table("NoteDorv", {
+        field(0, "title", &NoteDorv::title, kRequired),
+        field(1, "subTitle", &NoteDorv::subTitle, kRequired),
+        field(2, "deadline", &NoteDorv::deadline, kRequired),
+        field(3, "registrationDate", &NoteDorv::registrationDate, kRequired),
+        field(4, "noteId", &NoteDorv::noteId, kRequired),
+        field(5, "isDone", &NoteDorv::isDone, kRequired),
+    });
+    return table;
+}
 
 // A note without a date gets this fixed one, not the time of reading, so that
 // the same backup always reads as the same notes.
@@ -17,7 +29,7 @@ DateTime dateOrDefault(const JsonFields& f, const char* key) {
 
 Json NoteDorv::toMap() const {
     const auto need = [](const auto& v, const char* name) -> const auto& { return requireSet(v, "NoteDorv", name); };
-    Json m = Json::object();
+    Json m = jsonMap();
     m["title"] = need(title, "title");
     m["subTitle"] = need(subTitle, "subTitle");
     m["deadline"] = jsonDate(need(deadline, "deadline"));
@@ -39,26 +51,8 @@ NoteDorv NoteDorv::fromMap(const Json& map) {
     return n;
 }
 
-void NoteDorv::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "NoteDorv", 6);
-    w.text(0, "title", w.required(title, "title"));
-    w.text(1, "subTitle", w.required(subTitle, "subTitle"));
-    w.date(2, "deadline", w.required(deadline, "deadline"));
-    w.date(3, "registrationDate", w.required(registrationDate, "registrationDate"));
-    w.text(4, "noteId", w.required(noteId, "noteId"));
-    w.flag(5, "isDone", w.required(isDone, "isDone"));
-}
+void NoteDorv::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-NoteDorv NoteDorv::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "NoteDorv");
-    NoteDorv n;
-    n.title = f.required(f.optText(0, "title"), "title");
-    n.subTitle = f.required(f.optText(1, "subTitle"), "subTitle");
-    n.deadline = f.required(f.optDate(2, "deadline"), "deadline");
-    n.registrationDate = f.required(f.optDate(3, "registrationDate"), "registrationDate");
-    n.noteId = f.required(f.optText(4, "noteId"), "noteId");
-    n.isDone = f.required(f.optFlag(5, "isDone"), "isDone");
-    return n;
-}
+NoteDorv NoteDorv::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

@@ -1,8 +1,27 @@
 #include "notice.h"
 
-#include "record_codec.h"
+#include "field_table.h"
 
 namespace model {
+
+namespace {
+
+const FieldTable<Notice>& storedFields() {
+    static const FieldTable<Notice> table("Notice", {
+        field(0, "title", &Notice::title, kRequired),
+        field(1, "content", &Notice::content),
+        field(2, "link", &Notice::link),
+        field(3, "linkTitle", &Notice::linkTitle),
+        field(4, "image", &Notice::image),
+        field(5, "noticeDate", &Notice::noticeDate),
+        field(6, "seen", &Notice::seen, kRequired),
+        field(7, "important", &Notice::important, kRequired),
+        field(8, "noticeId", &Notice::noticeId, kRequired),
+    });
+    return table;
+}
+
+}  // namespace
 
 Notice Notice::copyWith() const {
     Notice n = *this;
@@ -12,7 +31,7 @@ Notice Notice::copyWith() const {
 
 Json Notice::toMap() const {
     const auto need = [](const auto& v, const char* name) -> const auto& { return requireSet(v, "Notice", name); };
-    Json m = Json::object();
+    Json m = jsonMap();
     m["title"] = need(title, "title");
     m["content"] = jsonOptional(content);
     m["link"] = jsonOptional(link);
@@ -42,32 +61,8 @@ Notice Notice::fromMap(const Json& map) {
 
 Notice Notice::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Notice")); }
 
-void Notice::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "Notice", 9);
-    w.text(0, "title", w.required(title, "title"));
-    w.text(1, "content", content);
-    w.text(2, "link", link);
-    w.text(3, "linkTitle", linkTitle);
-    w.text(4, "image", image);
-    w.date(5, "noticeDate", noticeDate);
-    w.flag(6, "seen", w.required(seen, "seen"));
-    w.flag(7, "important", w.required(important, "important"));
-    w.text(8, "noticeId", w.required(noticeId, "noticeId"));
-}
+void Notice::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-Notice Notice::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Notice");
-    Notice n;
-    n.title = f.required(f.optText(0, "title"), "title");
-    n.content = f.optText(1, "content");
-    n.link = f.optText(2, "link");
-    n.linkTitle = f.optText(3, "linkTitle");
-    n.image = f.optText(4, "image");
-    n.noticeDate = f.optDate(5, "noticeDate");
-    n.seen = f.required(f.optFlag(6, "seen"), "seen");
-    n.important = f.required(f.optFlag(7, "important"), "important");
-    n.noticeId = f.required(f.optText(8, "noticeId"), "noticeId");
-    return n;
-}
+Notice Notice::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

@@ -2,9 +2,33 @@
 
 #include "cash.h"
 #include "cheque.h"
-#include "record_codec.h"
+#include "field_table.h"
 
 namespace model {
+
+namespace {
+
+const FieldTable<Payment>& storedFields() {
+    static const FieldTable<Payment> table("Payment", {
+        field(0, "amount", &Payment::amount, kRequired),
+        field(1, "method", &Payment::method, kRequired),
+        field(2, "paymentId", &Payment::paymentId, kRequired),
+        field(3, "deliveryDate", &Payment::deliveryDate, kRequired),
+        field(4, "chequeDate", &Payment::chequeDate),
+        field(5, "chequeSerial", &Payment::chequeSerial),
+        field(6, "ownerName", &Payment::ownerName),
+        field(7, "ownerPhone", &Payment::ownerPhone),
+        field(8, "description", &Payment::description),
+        field(9, "isDone", &Payment::isDone, kRequired),
+        field(10, "isChecked", &Payment::isChecked, kRequired),
+        field(11, "createDate", &Payment::createDate),
+        field(12, "userName", &Payment::userName),
+        field(13, "type", &Payment::type),
+    });
+    return table;
+}
+
+}  // namespace
 
 Payment Payment::fromCheque(const Cheque& cheque) {
     Payment p;
@@ -32,7 +56,7 @@ Payment Payment::fromCash(const Cash& cash) {
 }
 
 Json Payment::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["amount"] = jsonNumber(requireSet(amount, "Payment", "amount"));
     m["method"] = jsonOptional(method);
     m["paymentId"] = jsonOptional(paymentId);
@@ -72,42 +96,8 @@ Payment Payment::fromMap(const Json& map) {
 
 Payment Payment::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Payment")); }
 
-void Payment::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "Payment", 14);
-    w.number(0, "amount", w.required(amount, "amount"));
-    w.text(1, "method", w.required(method, "method"));
-    w.text(2, "paymentId", w.required(paymentId, "paymentId"));
-    w.date(3, "deliveryDate", w.required(deliveryDate, "deliveryDate"));
-    w.date(4, "chequeDate", chequeDate);
-    w.text(5, "chequeSerial", chequeSerial);
-    w.text(6, "ownerName", ownerName);
-    w.text(7, "ownerPhone", ownerPhone);
-    w.text(8, "description", description);
-    w.flag(9, "isDone", w.required(isDone, "isDone"));
-    w.flag(10, "isChecked", w.required(isChecked, "isChecked"));
-    w.date(11, "createDate", createDate);
-    w.text(12, "userName", userName);
-    w.text(13, "type", type);
-}
+void Payment::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-Payment Payment::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Payment");
-    Payment p;
-    p.amount = f.required(f.optNumber(0, "amount"), "amount");
-    p.method = f.required(f.optText(1, "method"), "method");
-    p.paymentId = f.required(f.optText(2, "paymentId"), "paymentId");
-    p.deliveryDate = f.required(f.optDate(3, "deliveryDate"), "deliveryDate");
-    p.chequeDate = f.optDate(4, "chequeDate");
-    p.chequeSerial = f.optText(5, "chequeSerial");
-    p.ownerName = f.optText(6, "ownerName");
-    p.ownerPhone = f.optText(7, "ownerPhone");
-    p.description = f.optText(8, "description");
-    p.isDone = f.required(f.optFlag(9, "isDone"), "isDone");
-    p.isChecked = f.required(f.optFlag(10, "isChecked"), "isChecked");
-    p.createDate = f.optDate(11, "createDate");
-    p.userName = f.optText(12, "userName");
-    p.type = f.optText(13, "type");
-    return p;
-}
+Payment Payment::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

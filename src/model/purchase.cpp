@@ -1,8 +1,33 @@
 #include "purchase.h"
 
-#include "record_codec.h"
+#include "field_table.h"
 
 namespace model {
+
+namespace {
+
+const FieldTable<Purchase>& storedFields() {
+    static const FieldTable<Purchase> table("Purchase", {
+        field(0, "wareName", &Purchase::wareName, kRequired),
+        field(1, "unit", &Purchase::unit, kRequired),
+        field(2, "sale", &Purchase::sale, kRequired),
+        field(3, "quantity", &Purchase::quantity, kRequired),
+        field(4, "cost", &Purchase::cost),
+        field(5, "deliveryDate", &Purchase::deliveryDate),
+        field(6, "purchaseId", &Purchase::purchaseId),
+        field(7, "tax", &Purchase::tax),
+        field(8, "discount", &Purchase::discount),
+        field(9, "modifiedDate", &Purchase::modifiedDate),
+        field(10, "description", &Purchase::description),
+        field(11, "createDate", &Purchase::createDate),
+        field(12, "userName", &Purchase::userName),
+        field(13, "serial", &Purchase::serial),
+        field(14, "isCost", &Purchase::isCost),
+    });
+    return table;
+}
+
+}  // namespace
 
 double Purchase::price() const {
     if (isCost.value_or(false)) return cost.value_or(0.0);
@@ -18,7 +43,7 @@ double Purchase::discountSum() const { return discount.value_or(0.0) / 100 * sum
 double Purchase::allSum() const { return sum() - discountSum() + taxSum(); }
 
 Json Purchase::toMap() const {
-    Json m = Json::object();
+    Json m = jsonMap();
     m["wareName"] = requireSet(wareName, "Purchase", "wareName");
     m["unit"] = requireSet(unit, "Purchase", "unit");
     m["sale"] = jsonNumber(requireSet(sale, "Purchase", "sale"));
@@ -63,44 +88,8 @@ Purchase Purchase::fromMap(const Json& map) {
     return p;
 }
 
-void Purchase::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "Purchase", 15);
-    w.text(0, "wareName", w.required(wareName, "wareName"));
-    w.text(1, "unit", w.required(unit, "unit"));
-    w.number(2, "sale", w.required(sale, "sale"));
-    w.number(3, "quantity", w.required(quantity, "quantity"));
-    w.real(4, "cost", cost);
-    w.date(5, "deliveryDate", deliveryDate);
-    w.text(6, "purchaseId", purchaseId);
-    w.number(7, "tax", tax);
-    w.real(8, "discount", discount);
-    w.date(9, "modifiedDate", modifiedDate);
-    w.text(10, "description", description);
-    w.date(11, "createDate", createDate);
-    w.text(12, "userName", userName);
-    w.text(13, "serial", serial);
-    w.flag(14, "isCost", isCost);
-}
+void Purchase::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-Purchase Purchase::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Purchase");
-    Purchase p;
-    p.wareName = f.required(f.optText(0, "wareName"), "wareName");
-    p.unit = f.required(f.optText(1, "unit"), "unit");
-    p.sale = f.required(f.optNumber(2, "sale"), "sale");
-    p.quantity = f.required(f.optNumber(3, "quantity"), "quantity");
-    p.cost = f.optReal(4, "cost");
-    p.deliveryDate = f.optDate(5, "deliveryDate");
-    p.purchaseId = f.optText(6, "purchaseId");
-    p.tax = f.optNumber(7, "tax");
-    p.discount = f.optReal(8, "discount");
-    p.modifiedDate = f.optDate(9, "modifiedDate");
-    p.description = f.optText(10, "description");
-    p.createDate = f.optDate(11, "createDate");
-    p.userName = f.optText(12, "userName");
-    p.serial = f.optText(13, "serial");
-    p.isCost = f.optFlag(14, "isCost");
-    return p;
-}
+Purchase Purchase::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

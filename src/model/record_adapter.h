@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "dorv/type_adapter.h"
+#include "record_codec.h"
 
 namespace model {
 
@@ -23,6 +24,9 @@ public:
     void write(dorv::BinaryWriter& writer, const dorv::Value& value) const override {
         static_cast<const T&>(*value.as<dorv::ObjectPtr>()).writeStored(writer);
     }
+
+    // Every stored record is a field count and numbered values.
+    void skip(dorv::BinaryReader& reader) const override { RecordFields::skip(reader); }
 
     // Equal for adapters of exactly the same class and type id.
     friend bool operator==(const dorv::TypeAdapter& a, const RecordAdapter& b) {

@@ -36,41 +36,24 @@ void RecordWriter::field(uint8_t number, const char* name, const dorv::Value& va
     writer_.write(value);
 }
 
-void RecordWriter::text(uint8_t n, const char* name, const std::optional<std::string>& v) {
-    field(n, name, v ? dorv::Value(*v) : dorv::Value());
-}
-
-void RecordWriter::number(uint8_t n, const char* name, const std::optional<Number>& v) {
-    if (!v) return field(n, name, {});
-    field(n, name, v->isWhole() ? dorv::Value(v->whole()) : dorv::Value(v->toDouble()));
-}
-
-void RecordWriter::real(uint8_t n, const char* name, const std::optional<double>& v) {
-    field(n, name, v ? dorv::Value(*v) : dorv::Value());
-}
-
-void RecordWriter::whole(uint8_t n, const char* name, const std::optional<int64_t>& v) {
-    field(n, name, v ? dorv::Value(*v) : dorv::Value());
-}
-
-void RecordWriter::flag(uint8_t n, const char* name, const std::optional<bool>& v) {
-    field(n, name, v ? dorv::Value(*v) : dorv::Value());
-}
-
-void RecordWriter::date(uint8_t n, const char* name, const std::optional<DateTime>& v) {
-    field(n, name, v ? dorv::Value(*v) : dorv::Value());
-}
-
-void RecordWriter::textList(uint8_t n, const char* name, const std::optional<std::vector<std::string>>& v) {
-    field(n, name, v ? dorv::Value(dorv::StringList(*v)) : dorv::Value());
-}
-
-RecordFields::RecordFields(dorv::BinaryReader& reader, std::string record) : record_(std::move(record)) {
+RecordFields::RecordFields(dorv::BinaryReader& reader, std::string record, const std::vector<uint8_t>& passedOver)
+    : record_(std::move(record)) {
     const uint8_t count = reader.readByte();
     fields_.reserve(count);
     for (uint8_t i = 0; i < count; ++i) {
         const uint8_t number = reader.readByte();
-        fields_.emplace_back(number, reader.read());
+        if (std::find(passedOver.begin(), passedOver.end(), number) != passedOver.end())
+            reader.skipValue();
+        else
+            fields_.emplace_back(number, reader.read());
+    }
+}
+
+void RecordFields::skip(dorv::BinaryReader& reader) {
+    const uint8_t count = reader.readByte();
+    for (uint8_t i = 0; i < count; ++i) {
+        reader.readByte();
+        reader.skipValue();
     }
 }
 
@@ -143,6 +126,22 @@ std::optional<std::vector<std::string>> RecordFields::optTextList(uint8_t n, con
         return out;
     }
     fail(name, "a list of texts");
+}
+
+std::optional<dorv::List> RecordFields::optAnyList(uint8_t n, const char* name) const {
+    const auto& v = at(n);
+    if (v.isNull()) return std::nullopt;
+    const auto copy = [](const auto& typed) { return dorv::List(typed.begin(), typed.end()); };
+    if (const auto* l = v.getIf<dorv::List>()) return *l;
+    if (const auto* l = v.getIf<dorv::StringList>()) return copy(*l);
+    if (const auto* l = v.getIf<dorv::IntList>()) return copy(*l);
+    if (const auto* l = v.getIf<dorv::DoubleList>()) return copy(*l);
+    if (const auto* l = v.getIf<dorv::BoolList>()) {
+        dorv::List out;
+        for (bool b : *l) out.emplace_back(b);
+        return out;
+    }
+    fail(name, "a list");
 }
 
 }  // namespace model

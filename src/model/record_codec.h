@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,40 +15,13 @@
 namespace model {
 
 // Writes a record's stored form: the field count, then per field its number
-// and its typed value. Refuses what could not be read back: a required field
-// that is not set, a number that is not finite.
+// and its value. Refuses a number that is not finite, however deep in the
+// value, which could not be read back the same from a backup.
 class RecordWriter {
 public:
     RecordWriter(dorv::BinaryWriter& writer, std::string record, int fieldCount);
 
     void field(uint8_t number, const char* name, const dorv::Value& value);
-    void text(uint8_t number, const char* name, const std::optional<std::string>& v);
-    void number(uint8_t number, const char* name, const std::optional<Number>& v);
-    void real(uint8_t number, const char* name, const std::optional<double>& v);
-    void whole(uint8_t number, const char* name, const std::optional<int64_t>& v);
-    void flag(uint8_t number, const char* name, const std::optional<bool>& v);
-    void date(uint8_t number, const char* name, const std::optional<DateTime>& v);
-    void textList(uint8_t number, const char* name, const std::optional<std::vector<std::string>>& v);
-    // Nested records are held by value in their parent and stored through
-    // their own adapters.
-    template <class T>
-    void record(uint8_t number, const char* name, const std::optional<T>& v) {
-        field(number, name, v ? dorv::Value(std::make_shared<const T>(*v)) : dorv::Value());
-    }
-    template <class T>
-    void records(uint8_t number, const char* name, const std::optional<std::vector<T>>& v) {
-        if (!v) return field(number, name, {});
-        dorv::List list;
-        list.reserve(v->size());
-        for (const auto& r : *v) list.emplace_back(std::make_shared<const T>(r));
-        field(number, name, dorv::Value(std::move(list)));
-    }
-
-    // Fails unless the required field is set.
-    template <class T>
-    const T& required(const std::optional<T>& v, const char* name) const {
-        return requireSet(v, record_.c_str(), name);
-    }
 
 private:
     dorv::BinaryWriter& writer_;
@@ -59,7 +33,10 @@ private:
 // reads as none.
 class RecordFields {
 public:
-    RecordFields(dorv::BinaryReader& reader, std::string record);
+    // Fields numbered in `passedOver` are skipped without being built.
+    RecordFields(dorv::BinaryReader& reader, std::string record, const std::vector<uint8_t>& passedOver = {});
+    // Passes over a whole stored record.
+    static void skip(dorv::BinaryReader& reader);
 
     const dorv::Value& at(uint8_t number) const;
 
@@ -70,6 +47,8 @@ public:
     std::optional<bool> optFlag(uint8_t n, const char* name) const;
     std::optional<DateTime> optDate(uint8_t n, const char* name) const;
     std::optional<std::vector<std::string>> optTextList(uint8_t n, const char* name) const;
+    // Plain values of any kind; a typed list gives a list of its values.
+    std::optional<dorv::List> optAnyList(uint8_t n, const char* name) const;
     // A nested record; a record of another type fails the read.
     template <class T>
     std::optional<T> optRecord(uint8_t n, const char* name) const {
@@ -96,13 +75,6 @@ public:
             out.push_back(*typed);
         }
         return out;
-    }
-
-    // Fails when a required field is missing.
-    template <class T>
-    T required(std::optional<T> v, const char* name) const {
-        if (!v) fail(name, "a value");
-        return std::move(*v);
     }
 
     [[noreturn]] void fail(const char* name, const char* expected) const;

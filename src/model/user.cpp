@@ -1,27 +1,37 @@
 #include "user.h"
 
 #include "customer.h"
-#include "record_codec.h"
+#include "field_table.h"
 
 namespace model {
 
 namespace {
 
-// A list of values in any of the store's list encodings, as plain values.
-std::optional<dorv::List> anyList(const RecordFields& f, uint8_t n, const char* name) {
-    const dorv::Value& v = f.at(n);
-    if (v.isNull()) return std::nullopt;
-    const auto copy = [](const auto& typed) { return dorv::List(typed.begin(), typed.end()); };
-    if (const auto* l = v.getIf<dorv::List>()) return *l;
-    if (const auto* l = v.getIf<dorv::StringList>()) return copy(*l);
-    if (const auto* l = v.getIf<dorv::IntList>()) return copy(*l);
-    if (const auto* l = v.getIf<dorv::DoubleList>()) return copy(*l);
-    if (const auto* l = v.getIf<dorv::BoolList>()) {
-        dorv::List out;
-        for (bool b : *l) out.emplace_back(b);
-        return out;
-    }
-    f.fail(name, "a list");
+const FieldTable<User>& storedFields() {
+    static const FieldTable<User> table("User", {
+        field(0, "name", &User::name, kRequired),
+        field(1, "userName", &User::userName),
+        field(2, "password", &User::password),
+        field(3, "accessList", &User::accessList, kRequired),
+        field(4, "userType", &User::userType, kRequired),
+        field(5, "image", &User::image),
+        field(6, "socialCode", &User::socialCode),
+        field(7, "email", &User::email),
+        field(8, "phone", &User::phone),
+        field(9, "description", &User::description),
+        field(10, "score", &User::score),
+        field(11, "createDate", &User::createDate, kRequired),
+        field(12, "modifiedDate", &User::modifiedDate, kRequired),
+        field(13, "userId", &User::userId, kRequired),
+        field(14, "userDevice", &User::userDevice),
+        field(15, "lastName", &User::lastName),
+        field(16, "nickName", &User::nickName),
+        field(17, "phoneNumbers", &User::phoneNumbers),
+        field(18, "preDiscount", &User::preDiscount),
+        field(19, "address", &User::address),
+        field(20, "isChecked", &User::isChecked),
+    });
+    return table;
 }
 
 }  // namespace
@@ -68,7 +78,7 @@ std::string User::phones() const {
 
 Json User::toMap() const {
     const auto need = [](const auto& v, const char* field) -> const auto& { return requireSet(v, "User", field); };
-    Json m = Json::object();
+    Json m = jsonMap();
     m["name"] = need(name, "name");
     m["userName"] = jsonOptional(userName);
     m["password"] = jsonOptional(password);
@@ -125,57 +135,9 @@ User User::fromMap(const Json& map) {
 
 User User::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "User")); }
 
-void User::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "User", 21);
-    w.text(0, "name", w.required(name, "name"));
-    w.text(1, "userName", userName);
-    w.text(2, "password", password);
-    w.field(3, "accessList", w.required(accessList, "accessList"));
-    w.text(4, "userType", w.required(userType, "userType"));
-    w.text(5, "image", image);
-    w.text(6, "socialCode", socialCode);
-    w.text(7, "email", email);
-    w.text(8, "phone", phone);
-    w.text(9, "description", description);
-    w.real(10, "score", score);
-    w.date(11, "createDate", w.required(createDate, "createDate"));
-    w.date(12, "modifiedDate", w.required(modifiedDate, "modifiedDate"));
-    w.text(13, "userId", w.required(userId, "userId"));
-    w.text(14, "userDevice", userDevice);
-    w.text(15, "lastName", lastName);
-    w.text(16, "nickName", nickName);
-    w.textList(17, "phoneNumbers", phoneNumbers);
-    w.real(18, "preDiscount", preDiscount);
-    w.text(19, "address", address);
-    w.flag(20, "isChecked", isChecked);
-}
+void User::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-User User::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "User");
-    User u;
-    u.name = f.required(f.optText(0, "name"), "name");
-    u.userName = f.optText(1, "userName");
-    u.password = f.optText(2, "password");
-    u.accessList = f.required(anyList(f, 3, "accessList"), "accessList");
-    u.userType = f.required(f.optText(4, "userType"), "userType");
-    u.image = f.optText(5, "image");
-    u.socialCode = f.optText(6, "socialCode");
-    u.email = f.optText(7, "email");
-    u.phone = f.optText(8, "phone");
-    u.description = f.optText(9, "description");
-    u.score = f.optReal(10, "score");
-    u.createDate = f.required(f.optDate(11, "createDate"), "createDate");
-    u.modifiedDate = f.required(f.optDate(12, "modifiedDate"), "modifiedDate");
-    u.userId = f.required(f.optText(13, "userId"), "userId");
-    u.userDevice = f.optText(14, "userDevice");
-    u.lastName = f.optText(15, "lastName");
-    u.nickName = f.optText(16, "nickName");
-    u.phoneNumbers = f.optTextList(17, "phoneNumbers");
-    u.preDiscount = f.optReal(18, "preDiscount");
-    u.address = f.optText(19, "address");
-    u.isChecked = f.optFlag(20, "isChecked");
-    return u;
-}
+User User::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 std::optional<User> storedPerson(const RecordFields& fields, uint8_t number, const char* name) {
     if (const auto* o = fields.at(number).getIf<dorv::ObjectPtr>())

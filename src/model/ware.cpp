@@ -1,8 +1,42 @@
 #include "ware.h"
 
-#include "record_codec.h"
+#include "field_table.h"
 
 namespace model {
+
+namespace {
+
+const FieldTable<Ware>& storedFields() {
+    static const FieldTable<Ware> table("Ware", {
+        field(0, "wareName", &Ware::wareName, kRequired),
+        field(1, "unit", &Ware::unit, kRequired),
+        field(2, "category", &Ware::category, kRequired),
+        field(3, "description", &Ware::description),
+        field(4, "cost", &Ware::cost, kRequired),
+        field(5, "sale", &Ware::sale, kRequired),
+        field(6, "quantity", &Ware::quantity, kRequired),
+        field(7, "date", &Ware::date, kRequired),
+        field(8, "wareID", &Ware::wareID),
+        field(9, "isChecked", &Ware::isChecked),
+        field(10, "modifiedDate", &Ware::modifiedDate),
+        field(11, "serial", &Ware::serial),
+        field(12, "imagePath", &Ware::imagePath),
+        field(13, "color", &Ware::color),
+        field(14, "discount", &Ware::discount),
+        field(15, "sale2", &Ware::sale2),
+        field(16, "sale3", &Ware::sale3),
+        field(17, "saleIndex", &Ware::saleIndex),
+        // 18 is free: never written, never reused.
+        field(19, "sortIndex", &Ware::sortIndex),
+        field(20, "warningQuantity", &Ware::warningQuantity),
+        field(21, "saleHistory", &Ware::saleHistory),
+        field(22, "tags", &Ware::tags),
+        field(23, "images", &Ware::images),
+    });
+    return table;
+}
+
+}  // namespace
 
 Number Ware::selectedSale() const {
     const int64_t index = saleIndex.value_or(0);
@@ -22,7 +56,7 @@ Number Ware::saleSum() const { return selectedSale() * quantity.value(); }
 
 Json Ware::toMap() const {
     const auto need = [](const auto& v, const char* name) -> const auto& { return requireSet(v, "Ware", name); };
-    Json m = Json::object();
+    Json m = jsonMap();
     m["wareName"] = need(wareName, "wareName");
     m["unit"] = need(unit, "unit");
     m["category"] = need(category, "category");
@@ -83,65 +117,8 @@ Ware Ware::fromMap(const Json& map) {
 
 Ware Ware::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Ware")); }
 
-void Ware::writeStored(dorv::BinaryWriter& writer) const {
-    RecordWriter w(writer, "Ware", 23);
-    w.text(0, "wareName", w.required(wareName, "wareName"));
-    w.text(1, "unit", w.required(unit, "unit"));
-    w.text(2, "category", w.required(category, "category"));
-    w.text(3, "description", description);
-    w.number(4, "cost", w.required(cost, "cost"));
-    w.number(5, "sale", w.required(sale, "sale"));
-    w.number(6, "quantity", w.required(quantity, "quantity"));
-    w.date(7, "date", w.required(date, "date"));
-    w.text(8, "wareID", wareID);
-    w.flag(9, "isChecked", isChecked);
-    w.date(10, "modifiedDate", modifiedDate);
-    w.text(11, "serial", serial);
-    w.text(12, "imagePath", imagePath);
-    w.text(13, "color", color);
-    w.real(14, "discount", discount);
-    w.number(15, "sale2", sale2);
-    w.number(16, "sale3", sale3);
-    w.whole(17, "saleIndex", saleIndex);
-    // 18 is free: never written, never reused.
-    w.whole(19, "sortIndex", sortIndex);
-    w.real(20, "warningQuantity", warningQuantity);
-    w.field(21, "saleHistory", saleHistory ? dorv::Value(*saleHistory) : dorv::Value());
-    w.textList(22, "tags", tags);
-    w.textList(23, "images", images);
-}
+void Ware::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 
-Ware Ware::readStored(dorv::BinaryReader& reader) {
-    const RecordFields f(reader, "Ware");
-    Ware w;
-    w.wareName = f.required(f.optText(0, "wareName"), "wareName");
-    w.unit = f.required(f.optText(1, "unit"), "unit");
-    w.category = f.required(f.optText(2, "category"), "category");
-    w.description = f.optText(3, "description");
-    w.cost = f.required(f.optNumber(4, "cost"), "cost");
-    w.sale = f.required(f.optNumber(5, "sale"), "sale");
-    w.quantity = f.required(f.optNumber(6, "quantity"), "quantity");
-    w.date = f.required(f.optDate(7, "date"), "date");
-    w.wareID = f.optText(8, "wareID");
-    w.isChecked = f.optFlag(9, "isChecked");
-    w.modifiedDate = f.optDate(10, "modifiedDate");
-    w.serial = f.optText(11, "serial");
-    w.imagePath = f.optText(12, "imagePath");
-    w.color = f.optText(13, "color");
-    w.discount = f.optReal(14, "discount");
-    w.sale2 = f.optNumber(15, "sale2");
-    w.sale3 = f.optNumber(16, "sale3");
-    w.saleIndex = f.optWhole(17, "saleIndex");
-    w.sortIndex = f.optWhole(19, "sortIndex");
-    w.warningQuantity = f.optReal(20, "warningQuantity");
-    const dorv::Value& history = f.at(21);
-    if (!history.isNull()) {
-        if (!history.is<dorv::List>()) f.fail("saleHistory", "a list of maps");
-        w.saleHistory = history.as<dorv::List>();
-    }
-    w.tags = f.optTextList(22, "tags");
-    w.images = f.optTextList(23, "images");
-    return w;
-}
+Ware Ware::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
 }  // namespace model

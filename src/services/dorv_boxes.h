@@ -1,48 +1,37 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "box_table.h"
 #include "dorv/dorv_impl.h"
-#include "model/bill.h"
-#include "model/bug.h"
-#include "model/ledger.h"
-#include "model/note_dorv.h"
-#include "model/notice.h"
-#include "model/payment.h"
-#include "model/print_settings.h"
-#include "model/shop.h"
-#include "model/user.h"
-#include "model/ware.h"
+#include "shop_record.h"
 
 namespace services {
 
-// The open boxes by name, typed for their records. Opens nothing: start-up
-// opens every box once.
+// The open boxes of the process's store root, typed for their records, for
+// the application layer that has no ShopData at hand yet: start-up steps,
+// the shared holders, the role check and the error recorder. Pages get a
+// ShopData instead. Opens nothing: start-up opens every box once.
 class DorvBoxes {
 public:
-    static dorv::Box<model::Shop> getShopInfo();
-    static dorv::Box<model::Ware> getWares();
-    static dorv::Box<model::User> getCustomers();
-    static dorv::Box<model::Bill> getBills();
-    static dorv::Box<model::Ledger> getLedgers();
-    static dorv::Box<model::NoteDorv> getNotes();
-    static dorv::Box<model::Bug> getBugs();
-    static dorv::Box<model::Notice> getNotice();
-    static dorv::Box<model::User> getUsers();
-    static dorv::Box<model::Payment> getExpenses();
-    static dorv::Box<model::PrintSettings> getPrintSettings();
+    static dorv::Box<model::Shop> getShopInfo() { return of(kShopBox); }
+    static dorv::Box<model::Ware> getWares() { return of(kWareBox); }
+    static dorv::Box<model::User> getCustomers() { return of(kCustomerBox); }
+    static dorv::Box<model::Bill> getBills() { return of(kBillBox); }
+    static dorv::Box<model::Ledger> getLedgers() { return of(kLedgerBox); }
+    static dorv::Box<model::NoteDorv> getNotes() { return of(kNoteBox); }
+    static dorv::Box<model::Bug> getBugs() { return of(kBugBox); }
+    static dorv::Box<model::Notice> getNotice() { return of(kNoticeBox); }
+    static dorv::Box<model::User> getUsers() { return of(kUserBox); }
+    static dorv::Box<model::Payment> getExpenses() { return of(kExpenseBox); }
+    static dorv::Box<model::PrintSettings> getPrintSettings() { return of(kPrintSettingsBox); }
 
-    // The shop record lives at the integer key 0 alone: it is put there,
-    // never added, so that there is never a second one.
-    inline static const dorv::Key kShopKey{0};
     static std::shared_ptr<const model::Shop> getShop();  // nullptr before the first start put one
     static void putShop(const model::Shop& shop);
 
-    // The wares' groups in key order, each once, at its first place.
-    static std::vector<std::string> getGroupWares();
-    // Every tag of every ware, ware by ware and tag by tag, each once.
-    static std::vector<std::string> getAllWaresTags();
+private:
+    template <class T>
+    static dorv::Box<T> of(BoxKind<T> kind) {
+        return dorv::Dorv().box<T>(kind.name);
+    }
 };
 
 }  // namespace services

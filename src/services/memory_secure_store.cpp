@@ -1,15 +1,22 @@
 #include "memory_secure_store.h"
 
+#include "ready_futures.h"
+
 namespace services {
 
-std::optional<QString> MemorySecureStore::read(const QString& key) {
+QFuture<std::optional<QString>> MemorySecureStore::read(const QString& key) {
     const auto found = values_.constFind(key);
-    if (found == values_.constEnd()) return std::nullopt;
-    return *found;
+    return readyFuture(found == values_.constEnd() ? std::nullopt : std::optional<QString>(*found));
 }
 
-void MemorySecureStore::write(const QString& key, const QString& value) { values_.insert(key, value); }
+QFuture<void> MemorySecureStore::write(const QString& key, const QString& value) {
+    values_.insert(key, value);
+    return readyFuture();
+}
 
-void MemorySecureStore::remove(const QString& key) { values_.remove(key); }
+QFuture<void> MemorySecureStore::remove(const QString& key) {
+    values_.remove(key);
+    return readyFuture();
+}
 
 }  // namespace services

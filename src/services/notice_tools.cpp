@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <exception>
 
-#include "dorv_boxes.h"
+#include "boxes.h"
 
 namespace services {
 
-bool NoticeTools::checkNewNotifications() {
+bool NoticeTools::checkNewNotifications(const Boxes& boxes) {
     try {
-        const auto notices = DorvBoxes::getNotice().values();
+        const auto notices = boxes.box(kNoticeBox).values();
         return std::any_of(notices.begin(), notices.end(),
                            [](const auto& notice) { return notice->seen == false; });
     } catch (const std::exception& e) {

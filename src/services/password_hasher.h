@@ -20,11 +20,12 @@ public:
         MatchNeedsRehash,
     };
 
-    // About 90 ms per hash on the build machine (Qt's PBKDF2 takes some 1.8 us
-    // per iteration there): slow for guessing, quick enough for a sign-in.
-    // Raising it later asks for a rehash of older hashes on their next match.
-    static constexpr int kDefaultIterations = 50000;
+    // The current recommendation for PBKDF2-HMAC-SHA256 (OWASP, 2023). A hash
+    // made with fewer, as older versions did, asks for a rehash on its next
+    // match, so raising it again later needs nothing more than this number.
+    static constexpr int kDefaultIterations = 600000;
 
+    // Tests pass a small count to stay quick; the count travels with each hash.
     explicit PasswordHasher(int iterations = kDefaultIterations);
 
     // A new salt each call, so one password never gives the same text twice.

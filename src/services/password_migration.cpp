@@ -38,11 +38,11 @@ int migratePlainPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> s
         ++rehashed;
     }
 
-    const auto record = shop.get(DorvBoxes::kShopKey);
+    const auto record = shop.get(kShopKey);
     if (record && record->activeUser && isPlain(record->activeUser->password)) {
         model::Shop changed = *record;
         changed.activeUser->password = hashOfActive(*record->activeUser, users, hasher);
-        shop.put(DorvBoxes::kShopKey, std::make_shared<const model::Shop>(std::move(changed)));
+        shop.put(kShopKey, std::make_shared<const model::Shop>(std::move(changed)));
         ++rehashed;
     }
 

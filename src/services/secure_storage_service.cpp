@@ -1,6 +1,7 @@
 #include "secure_storage_service.h"
 
 #include "keychain_secure_store.h"
+#include "ready_futures.h"
 #include "secure_store_error.h"
 
 namespace services {
@@ -16,15 +17,24 @@ void SecureStorageService::init() {
     if (!secureStorage_) secureStorage_ = openStore_();
 }
 
-std::optional<QString> SecureStorageService::read(const QString& key) const { return store().read(key); }
+QFuture<std::optional<QString>> SecureStorageService::read(const QString& key) const {
+    return withStore<std::optional<QString>>([&](SecureStoreBackend& store) { return store.read(key); });
+}
 
-void SecureStorageService::write(const QString& key, const QString& value) { store().write(key, value); }
+QFuture<void> SecureStorageService::write(const QString& key, const QString& value) {
+    return withStore<void>([&](SecureStoreBackend& store) { return store.write(key, value); });
+}
 
-void SecureStorageService::remove(const QString& key) { store().remove(key); }
+QFuture<void> SecureStorageService::remove(const QString& key) {
+    return withStore<void>([&](SecureStoreBackend& store) { return store.remove(key); });
+}
 
-SecureStoreBackend& SecureStorageService::store() const {
-    if (!secureStorage_) throw SecureStoreError("Secure store: the store handle has not been initialised");
-    return *secureStorage_;
+template <class T, class Call>
+QFuture<T> SecureStorageService::withStore(Call call) const {
+    if (!secureStorage_)
+        return failedFuture<T>(
+            std::make_exception_ptr(SecureStoreError("Secure store: the store handle has not been initialised")));
+    return call(*secureStorage_);
 }
 
 }  // namespace services

@@ -9,7 +9,9 @@ namespace services {
 
 // The few values that must not lie in the box files in the clear: the cloud
 // drive's sign-in tokens and its backup folder. One instance for the program,
-// prepared once at start-up; the calls are synchronous.
+// prepared once at start-up. Preparing only makes the handle and is done when
+// it returns; reading, writing and removing answer through futures (see
+// SecureStoreBackend) and never wait in an event loop of their own.
 class SecureStorageService {
 public:
     static constexpr const char* kFolderId = "folder_id";
@@ -27,15 +29,16 @@ public:
     // Opens the store on the first call; later calls keep it.
     void init();
 
-    // The calls below throw SecureStoreError before init and pass on the
-    // store's own failures.
-    std::optional<QString> read(const QString& key) const;
-    void write(const QString& key, const QString& value);
+    // Before init the futures below hold a SecureStoreError at once; after
+    // it they pass on the store's own results and failures.
+    QFuture<std::optional<QString>> read(const QString& key) const;
+    QFuture<void> write(const QString& key, const QString& value);
     // Removing an absent key is no error.
-    void remove(const QString& key);
+    QFuture<void> remove(const QString& key);
 
 private:
-    SecureStoreBackend& store() const;
+    template <class T, class Call>
+    QFuture<T> withStore(Call call) const;
 
     StoreFactory openStore_;
     std::unique_ptr<SecureStoreBackend> secureStorage_;

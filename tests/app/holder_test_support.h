@@ -9,6 +9,7 @@
 #include "model/record_adapters.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "services/shop_data.h"
 
 // Counts the changes a holder reports.
 class ChangeCounter {
@@ -21,6 +22,11 @@ public:
 private:
     int count_ = 0;
 };
+
+// The wares of the store's ware box as they are now, ready for the holders.
+inline services::WareIndex storedWares() {
+    return services::WareIndex(services::Boxes(dorv::Dorv()).box(services::kWareBox));
+}
 
 // The shop and ware boxes, open in a folder of their own for each test.
 class HolderStore : public ::testing::Test {

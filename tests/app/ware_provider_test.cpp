@@ -24,13 +24,13 @@ protected:
 TEST_F(WareProviderStore, GroupsComeFromTheWaresWithTheDefaultGroupWhenThereAreNone) {
     WareProvider groups;
     EXPECT_EQ(groups.categories(), QStringList{"default"});
-    groups.loadCategories();
+    groups.loadCategories(storedWares());
     EXPECT_EQ(groups.categories(), QStringList{"گروه پیشفرض"});
 
     putWare("1", "A");
     putWare("2", "B");
     putWare("3", "A");
-    groups.loadCategories();
+    groups.loadCategories(storedWares());
     EXPECT_EQ(groups.categories(), (QStringList{"A", "B"}));
     groups.addGroup("C");
     groups.addGroup("A");  // repeats are the caller's to avoid
@@ -42,6 +42,6 @@ TEST_F(WareProviderStore, TagsComeFromEveryWareEachOnce) {
     putWare("2", "A", {"y", "z"});
     WareProvider groups;
     EXPECT_TRUE(groups.tags().isEmpty());
-    groups.loadTags();
+    groups.loadTags(storedWares());
     EXPECT_EQ(groups.tags(), (QStringList{"x", "y", "z"}));
 }

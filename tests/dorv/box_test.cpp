@@ -162,11 +162,10 @@ TEST_F(StoreTest, StoredObjectsKnowTheirBoxAndRefuseASecondHome) {
     EXPECT_EQ(messageOf([&] { box.put("b", record); }),
               "The same instance of an DorvObject cannot be stored with two different keys (\"a\" and \"b\").");
     EXPECT_EQ(box.length(), 1u);
-    record->save();  // the very same record again: stays bound
+    box.put("a", record);  // the very same record again: stays bound
     EXPECT_TRUE(record->isInBox());
     box.put("a", item("replacement"));
     EXPECT_FALSE(record->isInBox());
-    EXPECT_EQ(messageOf([&] { record->save(); }), "This object is currently not in a box.");
     other.put("a", record);  // a disposed record can move like a new one
     EXPECT_EQ(record->box(), &other.impl());
 }
@@ -204,6 +203,18 @@ TEST_F(StoreTest, RecordListResolvesLiveRecordsOfItsBox) {
     DorvListImpl unopened("nowhere", {}, root_.get());
     EXPECT_EQ(messageOf([&] { unopened.delegate(); }),
               "To use this list, you have to open the box \"nowhere\" first.");
+
+    // Stored in a box file, a list keeps its box name and keys, and resolves
+    // against the store that read it back.
+    root_->openBox<Value>("lists", dir_).put("l", std::make_shared<DorvListImpl>("items", std::vector<Key>{"c", "z"}));
+    reopenRoot();
+    box = openItems();
+    const Value stored = root_->openBox<Value>("lists", dir_).get("l");
+    auto& read = *stored.as<DorvListPtr>();
+    EXPECT_EQ(read.boxName(), "items");
+    EXPECT_EQ(read.keys(), (std::vector<Key>{"c", "z"}));
+    ASSERT_EQ(read.delegate().size(), 1u);
+    EXPECT_EQ(static_cast<const Item&>(*read.delegate()[0]).name, "c");
 }
 
 TEST_F(StoreTest, ForEachVisitsTheStoredRecordsInKeyOrderInPlace) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "diagnostic_log.h"
 #include "dorv/dorv_error.h"
@@ -58,6 +60,7 @@ TEST_F(CompactionTest, WriteCompactsOnlyPast60StaleFramesAndPast15PercentOfTheLi
             box.put("gone" + std::to_string(k), "value");
             box.remove("gone" + std::to_string(k));
         }
+        finishBackgroundWork();
         EXPECT_EQ(fs_.calls("renameOver") - renames, c.compacts ? 1 : 0);
         EXPECT_EQ(box.impl().keystore().deletedEntries(), c.compacts ? 0 : c.stale);
         if (c.compacts) {
@@ -148,35 +151,45 @@ TEST_F(CompactionTest, RepeatedCompactionsWithoutReopeningKeepEveryRecord) {
 }
 
 enum class Target { Copy, Box, Dir };
+enum class Phase { Copy, Switch };
 
 struct Interruption {
+    Phase phase;
     const char* operation;
-    int nth;  // counted among the compaction's own calls of the operation
+    int nth;  // counted among the phase's own calls of the operation
     Target target;
     bool afterRename;
     std::optional<std::size_t> tornBytes = std::nullopt;
 };
 
 std::string describe(const Interruption& c) {
-    return std::string(c.operation) + " #" + std::to_string(c.nth) + (c.tornBytes ? " torn" : "");
+    return std::string(c.phase == Phase::Copy ? "copy: " : "switch: ") + c.operation + " #" +
+           std::to_string(c.nth) + (c.tornBytes ? " torn" : "");
 }
 
-// The write that starts a compaction returns normally whichever step fails,
-// and the box then holds, writes and reopens with every committed record.
+// The write that starts a compaction returns normally, and so do the writes
+// made while it copies and before it switches, whichever step fails; the box
+// then holds, writes and reopens with every committed record.
 TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
     const std::vector<Interruption> cases{
-        {"open", 1, Target::Copy, false},
-        {"read", 1, Target::Box, false},
-        {"writeAll", 1, Target::Copy, false},
-        {"writeAll", 1, Target::Copy, false, 10},
-        {"flushToDisk", 1, Target::Copy, false},
-        {"close", 1, Target::Copy, false},
-        {"close", 2, Target::Box, false},  // the old read handle
-        {"close", 3, Target::Box, false},  // the old write handle
-        {"renameOver", 1, Target::Copy, false},
-        {"syncDir", 1, Target::Dir, true},
-        {"open", 2, Target::Box, true},  // reopening for reads
-        {"open", 3, Target::Box, true},  // reopening for appends
+        {Phase::Copy, "open", 1, Target::Box, false},  // reading the old file
+        {Phase::Copy, "open", 2, Target::Copy, false},
+        {Phase::Copy, "read", 1, Target::Box, false},
+        {Phase::Copy, "writeAll", 1, Target::Copy, false},
+        {Phase::Copy, "writeAll", 1, Target::Copy, false, 10},
+        {Phase::Copy, "flushToDisk", 1, Target::Copy, false},
+        {Phase::Copy, "close", 1, Target::Copy, false},
+        {Phase::Switch, "open", 1, Target::Copy, false},  // appending the frames written meanwhile
+        {Phase::Switch, "read", 1, Target::Box, false},
+        {Phase::Switch, "writeAll", 1, Target::Copy, false, 5},
+        {Phase::Switch, "flushToDisk", 1, Target::Copy, false},
+        {Phase::Switch, "close", 1, Target::Copy, false},
+        {Phase::Switch, "close", 2, Target::Box, false},  // the old read handle
+        {Phase::Switch, "close", 3, Target::Box, false},  // the old write handle
+        {Phase::Switch, "renameOver", 1, Target::Copy, false},
+        {Phase::Switch, "syncDir", 1, Target::Dir, true},
+        {Phase::Switch, "open", 2, Target::Box, true},  // reopening for reads
+        {Phase::Switch, "open", 3, Target::Box, true},  // reopening for appends
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Interruption& c = cases[i];
@@ -192,12 +205,18 @@ TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
         for (int k = 0; k < 60; ++k) put(k % 10, "stale " + std::to_string(k));
         turn();
 
-        // A fresh key leaves nothing stale: it shows what a write alone costs.
-        const int before = fs_.calls(c.operation);
-        put(100, "probe");
-        fs_.failOn(c.operation, fs_.calls(c.operation) - before + c.nth, c.tornBytes);
+        const auto failDuring = [&](Phase phase) {
+            if (c.phase == phase) fs_.failOn(c.operation, c.nth, c.tornBytes);
+        };
         log_.clear();
         EXPECT_NO_THROW(put(0, "starts the compaction"));
+        EXPECT_NO_THROW(put(200, "written while it copies"));
+        turn();
+        failDuring(Phase::Copy);
+        runner_->runAll();
+        EXPECT_NO_THROW(put(201, "written before the switch"));
+        failDuring(Phase::Switch);
+        turn();
         fs_.clearFaults();  // a fault that missed its call must not strike later
 
         const std::string path = c.target == Target::Copy ? compactionFile(name)
@@ -219,6 +238,70 @@ TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
         box = openPlain(name);
         EXPECT_EQ(contentsOf(box), expected);
     }
+}
+
+// Clearing the box while its compaction copies throws the copy away (it
+// holds frames of the file as it was); closing it waits for the copy and
+// removes it. Neither loses a record nor leaves a compaction file behind.
+TEST_F(CompactionTest, ClearingOrClosingDuringTheCopyAbandonsIt) {
+    for (const bool clearing : {true, false}) {
+        SCOPED_TRACE(clearing ? "clear" : "close");
+        const std::string name = clearing ? "cleared" : "closed";
+        auto box = openPlain(name);
+        Contents expected;
+        for (int k = 0; k < 80; ++k) {
+            box.put(k % 10, "v" + std::to_string(k));
+            expected[k % 10] = "v" + std::to_string(k);
+        }
+        ASSERT_TRUE(box.impl().backend().compactionRunning());
+        const int renames = fs_.calls("renameOver");
+        if (clearing) {
+            box.clear();
+            expected.clear();
+            box.put(7, "after the clear");
+            expected[7] = "after the clear";
+            finishBackgroundWork();
+            EXPECT_FALSE(box.impl().backend().compactionRunning());
+        }
+        reopenRoot();
+        finishBackgroundWork();
+        EXPECT_EQ(fs_.calls("renameOver"), renames);
+        EXPECT_FALSE(std::filesystem::exists(compactionFile(name)));
+        EXPECT_EQ(contentsOf(openPlain(name)), expected);
+    }
+}
+
+// The real worker thread, as the application runs it: writes go on while
+// it copies, and the switch comes in a later turn.
+TEST_F(CompactionTest, WorkerThreadCompactsWhileWritesGoOn) {
+    DorvImpl root;
+    auto executor = std::make_shared<ManualExecutor>();
+    root.init(executor, &FileSystem::native());
+    auto box = root.openBox<Value>("threaded", dir_);
+    Contents expected;
+    int64_t compactions = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const Key key = static_cast<int64_t>(i % 500);
+        box.put(key, std::string(100, static_cast<char>('a' + i % 26)) + std::to_string(i));
+        expected[key] = box.get(key).as<std::string>();
+        const bool running = box.impl().backend().compactionRunning();
+        if (i % 100 == 0) executor->runAll();
+        compactions += running && !box.impl().backend().compactionRunning();
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (box.impl().backend().compactionRunning() && std::chrono::steady_clock::now() < deadline) {
+        executor->runAll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    executor->runAll();
+    EXPECT_GT(compactions, 5);
+    EXPECT_EQ(contentsOf(box), expected);
+    EXPECT_LT(fileSize("threaded"), 4 * liveBytes(box));
+    box.impl().close();
+    DorvImpl again;
+    again.init(executor, &FileSystem::native());
+    EXPECT_EQ(contentsOf(again.openBox<Value>("threaded", dir_)), expected);
+    EXPECT_FALSE(log_.contains("Recovering corrupted box."));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 
 #include "diagnostic_log.h"
 #include "random_ops.h"
@@ -24,6 +26,35 @@ using namespace dorv::test;
 namespace {
 
 class CrashTest : public StoreTest {};
+
+// A dedicated run sets a larger count than the quick default, for example
+// DORV_KILL_RUNS=1000 or DORV_POWER_TRIALS=10000.
+int countFromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && std::atoi(value) > 0 ? std::atoi(value) : fallback;
+}
+
+// The files of a folder as they stand, the lock file aside.
+using Image = std::map<std::string, std::vector<uint8_t>>;
+
+Image imageOf(const std::string& dir) {
+    Image image;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() == ".lock") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        image[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return image;
+}
+
+void restore(const Image& image, const std::string& dir) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const auto& [name, bytes] : image) {
+        std::ofstream out(dir + "/" + name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+}
 
 #ifndef _WIN32
 
@@ -62,10 +93,6 @@ bool readAck(int fd, uint32_t& ack) {
     return true;
 }
 
-int killRuns() {
-    const char* runs = std::getenv("DORV_KILL_RUNS");
-    return runs ? std::atoi(runs) : 20;
-}
 
 // Each run starts a writer on the box the previous run left behind, so the
 // box is also reopened after kills that hit a compaction or a half-written frame.
@@ -75,7 +102,7 @@ TEST_F(CrashTest, EveryAcknowledgedWriteSurvivesAKilledProcess) {
     std::mt19937_64 rng(baseSeed);
     Contents survived;
     int killedMidCompaction = 0;
-    const int runs = killRuns();
+    const int runs = countFromEnvironment("DORV_KILL_RUNS", 20);
     for (int run = 0; run < runs; ++run) {
         const uint64_t seed = rng();
         SCOPED_TRACE("base seed " + std::to_string(baseSeed) + ", run " + std::to_string(run));
@@ -154,7 +181,7 @@ TEST_F(CrashTest, PowerLossKeepsAPrefixOfTheWritesAfterTheLastFlush) {
     const std::size_t flushed = static_cast<std::size_t>(prefixes.front().first);
     ASSERT_EQ(written.size(), static_cast<std::size_t>(prefixes.back().first));
 
-    for (int trial = 0; trial < 200; ++trial) {
+    for (int trial = 0; trial < countFromEnvironment("DORV_POWER_TRIALS", 200); ++trial) {
         const std::size_t cut = flushed + rng() % (written.size() - flushed + 1);
         SCOPED_TRACE("cut at " + std::to_string(cut) + ", trial " + std::to_string(trial));
         std::vector<uint8_t> image(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(cut));
@@ -177,6 +204,71 @@ TEST_F(CrashTest, PowerLossKeepsAPrefixOfTheWritesAfterTheLastFlush) {
         EXPECT_EQ(contentsOf(reopened), whole->second);
         EXPECT_EQ(reopened.impl().backend().writeOffset(), whole->first);
         reopenRoot();
+    }
+}
+
+// The process may die, or the power fail, between any two file operations
+// of a compaction: while it copies on the worker thread, or while it
+// switches. Each moment's files must open to exactly what the box held then;
+// so must the same files with the copy's fresh folder entry lost, and, after
+// the rename but before the folder was synced, with the rename not on disk.
+TEST_F(CrashTest, KillOrPowerLossAtAnyStepOfABackgroundCompactionLosesNothing) {
+    auto box = root_->openBox<Value>("steps", dir_);
+    Contents state;
+    const auto put = [&](const Key& key, const std::string& value) {
+        box.put(key, value);
+        state[key] = value;
+    };
+    for (int k = 0; k < 10; ++k) put(k, "first");
+    for (int k = 0; k < 60; ++k) put(k % 10, "stale " + std::to_string(k));
+    turn();
+
+    std::vector<std::pair<Image, Contents>> moments;
+    bool recording = false;
+    std::optional<std::vector<uint8_t>> boxBeforeRename;
+    fs_.observe([&](const std::string& operation, const std::string&) {
+        if (!recording) return;
+        const Image now = imageOf(dir_);
+        moments.emplace_back(now, state);
+        if (now.count("steps.dorvc")) {
+            Image entryLost = now;
+            entryLost.erase("steps.dorvc");
+            moments.emplace_back(entryLost, state);
+        }
+        if (boxBeforeRename) {
+            Image renameLost = now;
+            renameLost["steps.dorvc"] = now.at("steps.dorv");
+            renameLost["steps.dorv"] = *boxBeforeRename;
+            moments.emplace_back(renameLost, state);
+        }
+        if (operation == "renameOver") boxBeforeRename = now.at("steps.dorv");
+        if (operation == "syncDir") boxBeforeRename.reset();
+    });
+    const auto record = [&](const std::function<void()>& step) {
+        recording = true;
+        step();
+        recording = false;
+    };
+    put(0, "starts the compaction");
+    put(200, "written while it copies");
+    record([&] { runner_->runAll(); });
+    box.remove(1);
+    state.erase(1);
+    put(201, "written before the switch");
+    record([&] { turn(); });
+    fs_.observe(nullptr);
+    ASSERT_EQ(box.impl().keystore().deletedEntries(), 1) << "the compaction switched";
+    ASSERT_GT(moments.size(), 20u);
+
+    const std::string checkDir = dir_ + "/check";
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        SCOPED_TRACE("moment " + std::to_string(i));
+        restore(moments[i].first, checkDir);
+        DorvImpl root;
+        root.init(std::make_shared<ManualExecutor>(), &FileSystem::native(), std::make_shared<ManualRunner>());
+        auto reopened = root.openBox<Value>("steps", checkDir);
+        EXPECT_EQ(contentsOf(reopened), moments[i].second);
+        EXPECT_FALSE(std::filesystem::exists(checkDir + "/steps.dorvc"));
     }
 }
 

@@ -46,6 +46,10 @@ Value roundTrip(const Value& value) {
     BinaryReaderImpl reader(writer.toBytes(), registry);
     Value back = reader.read();
     EXPECT_EQ(reader.availableBytes(), 0u);
+    // Passing over the value unbuilt ends where reading it does.
+    BinaryReaderImpl skipper(writer.toBytes(), registry);
+    skipper.skipValue();
+    EXPECT_EQ(skipper.availableBytes(), 0u) << value.toString();
     return back;
 }
 

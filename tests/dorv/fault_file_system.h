@@ -9,9 +9,12 @@
 //                                   // bytes, then throws (a torn write)
 //   fs.calls("flushToDisk");        // flushToDisk calls made so far
 //   fs.clearFaults();
+//   fs.observe([](const std::string& operation, const std::string& path) {});
+//                                   // called before every call is made
+//   fs.largestRead();               // the most bytes one read asked for
 //
 // Operations are named after the methods of FileSystem and RandomAccessFile:
-// "fileExists", "dirExists", "createDirs", "createEmptyFile", "removeFile",
+// "entryKind", "dirExists", "createDirs", "createEmptyFile", "removeFile",
 // "renameOver", "open", "tryLockExclusive", "syncDir", "writeAll",
 // "read", "setPosition", "position", "truncate", "length", "flushToDisk",
 // "close". Each operation holds at most one fault, which fires once; a
@@ -20,6 +23,7 @@
 // the FaultFileSystem, so it must outlive them.
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,14 +40,18 @@ public:
         faults_[operation] = Fault{nth, tornBytes};
     }
     void clearFaults() { faults_.clear(); }
+    void observe(std::function<void(const std::string&, const std::string&)> observer) {
+        observer_ = std::move(observer);
+    }
+    std::size_t largestRead() const { return largestRead_; }
     int calls(const std::string& operation) const {
         const auto it = calls_.find(operation);
         return it == calls_.end() ? 0 : it->second;
     }
 
-    bool fileExists(const std::string& path) override {
-        check("fileExists", path);
-        return inner_.fileExists(path);
+    EntryKind entryKind(const std::string& path) override {
+        check("entryKind", path);
+        return inner_.entryKind(path);
     }
     bool dirExists(const std::string& path) override {
         check("dirExists", path);
@@ -83,7 +91,8 @@ private:
     class File;
 
     // Counts the call and hands back the fault due now, if any.
-    std::optional<Fault> arrive(const std::string& operation) {
+    std::optional<Fault> arrive(const std::string& operation, const std::string& path) {
+        if (observer_) observer_(operation, path);
         ++calls_[operation];
         const auto it = faults_.find(operation);
         if (it == faults_.end() || --it->second.countdown > 0) return std::nullopt;
@@ -92,7 +101,7 @@ private:
         return due;
     }
     void check(const std::string& operation, const std::string& path) {
-        if (arrive(operation)) throw injected(operation, path);
+        if (arrive(operation, path)) throw injected(operation, path);
     }
     static FileError injected(const std::string& operation, const std::string& path) {
         return FileError(operation, path, "injected fault");
@@ -101,6 +110,8 @@ private:
     FileSystem& inner_;
     std::map<std::string, Fault> faults_;
     std::map<std::string, int> calls_;
+    std::function<void(const std::string&, const std::string&)> observer_;
+    std::size_t largestRead_ = 0;
 };
 
 class FaultFileSystem::File final : public RandomAccessFile {
@@ -109,7 +120,7 @@ public:
         : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {}
 
     void writeAll(const uint8_t* data, size_t n) override {
-        if (const auto fault = owner_.arrive("writeAll")) {
+        if (const auto fault = owner_.arrive("writeAll", path_)) {
             if (fault->tornBytes) inner_->writeAll(data, std::min(n, *fault->tornBytes));
             throw injected("writeAll", path_);
         }
@@ -117,6 +128,7 @@ public:
     }
     size_t read(uint8_t* into, size_t n) override {
         owner_.check("read", path_);
+        owner_.largestRead_ = std::max(owner_.largestRead_, n);
         return inner_->read(into, n);
     }
     void setPosition(int64_t position) override {
@@ -140,7 +152,7 @@ public:
         inner_->flushToDisk();
     }
     void close() override {
-        const bool fails = owner_.arrive("close").has_value();
+        const bool fails = owner_.arrive("close", path_).has_value();
         inner_->close();
         if (fails) throw injected("close", path_);
     }

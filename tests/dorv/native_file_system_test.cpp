@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,9 +71,9 @@ TEST_F(NativeFileSystemTest, PersianNamedFileRoundTrip) {
     const std::string box = path("کالا.dorv");
 
     writeText(box, "hello world");
-    EXPECT_TRUE(fs_.fileExists(box));
+    EXPECT_EQ(fs_.entryKind(box), dorv::EntryKind::RegularFile);
     EXPECT_FALSE(fs_.dirExists(box));
-    EXPECT_FALSE(fs_.fileExists(dir_));
+    EXPECT_EQ(fs_.entryKind(dir_), dorv::EntryKind::Other);
     EXPECT_EQ(readText(box), "hello world");
 
     auto reader = fs_.open(box, OpenMode::Read);
@@ -274,3 +275,26 @@ TEST_F(FaultFileSystemTest, TornWriteLeavesAPrefixThenWritesResume) {
 }
 
 }  // namespace
+
+#ifndef _WIN32
+// The layer itself opens no link and nothing but a regular file, whatever
+// the caller checked before: a link swapped in later is refused all the same.
+TEST_F(NativeFileSystemTest, OpensOnlyRegularFilesAndNeverFollowsALink) {
+    const std::string target = path("target.dorv");
+    writeText(target, "keep");
+    const std::string link = path("link.dorv");
+    std::filesystem::create_symlink(target, link);
+    const std::string pipe = path("pipe.dorv");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    EXPECT_EQ(fs_.entryKind(link), dorv::EntryKind::Other);
+    EXPECT_EQ(fs_.entryKind(pipe), dorv::EntryKind::Other);
+    EXPECT_EQ(fs_.entryKind(path("missing")), dorv::EntryKind::Missing);
+    for (const auto mode : {OpenMode::Read, OpenMode::WriteAppend, OpenMode::WriteTruncate}) {
+        EXPECT_THROW(fs_.open(link, mode), FileError);
+        EXPECT_THROW(fs_.open(pipe, mode), FileError);  // and does not hang waiting for a writer
+    }
+    EXPECT_THROW(fs_.tryLockExclusive(link), FileError);
+    EXPECT_EQ(readText(target), "keep");
+}
+#endif

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "dorv/crc32.h"
 #include "dorv/diagnostics.h"
@@ -224,3 +229,65 @@ TEST_F(RecoveryTest, OpeningWithoutFilesCreatesThemInTheGivenFolder) {
         EXPECT_EQ(root_->openBox<Value>(c.name, c.given).get(1), Value("one"));
     }
 }
+
+// A damaged tail far larger than the load window is copied to its side file
+// through small reads, never read into memory whole.
+TEST_F(RecoveryTest, LargeDamagedTailIsStreamedToItsSideFile) {
+    const auto ends = writeTenFrames();
+    Bytes image = fileBytes(boxFile());
+    std::mt19937 random(7);
+    Bytes garbage(8 << 20);
+    for (auto& byte : garbage) byte = static_cast<uint8_t>(random());
+    // The first garbage frame claims more than is left of the file, as
+    // random bytes nearly always do.
+    const auto claimed = static_cast<uint32_t>(garbage.size() + 3);
+    for (std::size_t i = 0; i < 4; ++i) garbage[i] = static_cast<uint8_t>(claimed >> (8 * i));
+    image.insert(image.end(), garbage.begin(), garbage.end());
+    writeBytes(boxFile(), image);
+    reopenRoot();
+
+    auto box = openPlain();
+    EXPECT_EQ(box.keys(), keysBelow(10));
+    EXPECT_EQ(fileBytes(boxFile() + "." + std::to_string(ends.back()) + ".bad"), garbage);
+    EXPECT_LE(fs_.largestRead(), std::size_t{1} << 18);
+}
+
+#ifndef _WIN32
+// A box, compaction or lock file that is a link (to a file, or to nothing),
+// a folder or a pipe is refused: the open fails with a clear message, and
+// neither the link nor what it points at is touched.
+TEST_F(RecoveryTest, FilesThatAreNotRegularFilesAreRefusedAndLeftAlone) {
+    const std::string outside = dir_ + "/elsewhere/precious.txt";
+    std::filesystem::create_directories(dir_ + "/elsewhere");
+    const Bytes precious{'k', 'e', 'e', 'p'};
+    struct Case {
+        const char* file;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"items.dorv", "link"},     {"items.dorv", "dangling link"}, {"items.dorv", "folder"},
+        {"items.dorv", "pipe"},     {"items.dorvc", "link"},         {"items.lock", "link"},
+        {"items.lock", "dangling link"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " is a " + c.kind);
+        writeBytes(outside, precious);
+        const std::string path = dir_ + "/" + c.file;
+        const std::string kind = c.kind;
+        if (kind == "link") std::filesystem::create_symlink(outside, path);
+        if (kind == "dangling link") std::filesystem::create_symlink(dir_ + "/nothing", path);
+        if (kind == "folder") std::filesystem::create_directory(path);
+        if (kind == "pipe") ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+
+        EXPECT_EQ(openFailure(), "DorvError: The file \"" + path +
+                                     "\" is not a regular file (it is a link, a folder or a device). The store "
+                                     "does not follow links: move it away and try again.");
+        EXPECT_EQ(fileBytes(outside), precious);
+        EXPECT_FALSE(std::filesystem::exists(dir_ + "/nothing"));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type() == std::filesystem::file_type::regular, false);
+        EXPECT_TRUE(badFiles().empty());
+        std::filesystem::remove(path);
+        for (const char* file : {"items.dorv", "items.dorvc", "items.lock"}) std::filesystem::remove(dir_ + "/" + file);
+    }
+}
+#endif

@@ -69,7 +69,7 @@ protected:
     void reopenRoot() {
         root_.reset();
         root_ = std::make_unique<DorvImpl>();
-        root_->init(executor_, &fs_);
+        root_->init(executor_, &fs_, runner_);
         root_->registerAdapter<Item>(std::make_shared<ItemAdapter>());
     }
 
@@ -88,9 +88,16 @@ protected:
 
     // Runs the event loop's pending turns.
     void turn() { executor_->runAll(); }
+    // Runs the compaction copies started so far, as a worker thread would,
+    // then the turns that follow, which put the compacted files in place.
+    void finishBackgroundWork() {
+        runner_->runAll();
+        turn();
+    }
 
     std::string dir_;
     std::shared_ptr<ManualExecutor> executor_ = std::make_shared<ManualExecutor>();
+    std::shared_ptr<ManualRunner> runner_ = std::make_shared<ManualRunner>();
     FaultFileSystem fs_{FileSystem::native()};
     std::unique_ptr<DorvImpl> root_;
 };

@@ -127,49 +127,44 @@ protected:
 
 }  // namespace
 
-TEST_F(KeystoreTest, WritesInFlightOnOneKeyUndoInTurn) {
-    // Two puts of "k" (1, then 2) are in flight; their appends end one by one.
-    struct Step {
-        bool fails;
-        Value value;                      // of "k" afterwards
-        std::vector<std::string> events;  // announced by this step
-    };
+TEST_F(KeystoreTest, FailedWriteIsUndoneInMemoryAndTheUndoAnnounced) {
     struct Case {
         const char* what;
-        std::optional<Value> before;
-        std::vector<Step> steps;
+        std::optional<Value> before;  // of "k"
+        std::vector<Frame> batch;
+        std::vector<std::string> undoEvents;
     };
     const Case cases[] = {
-        {"both fail over a value", Value(0), {{true, 2, {}}, {true, 0, {"k=0"}}}},
-        {"both fail over nothing", std::nullopt, {{true, 2, {}}, {true, "absent", {"k deleted"}}}},
-        {"second fails", Value(0), {{false, 2, {}}, {true, 1, {"k=1"}}}},
-        {"first fails", Value(0), {{true, 2, {}}, {false, 2, {}}}},
+        {"put over a value", Value(0), {Frame::of("k", 1)}, {"k=0"}},
+        {"put of a new key", std::nullopt, {Frame::of("k", 1)}, {"k deleted"}},
+        {"key written twice in the batch", Value(0), {Frame::of("k", 1), Frame::of("k", 2)}, {"k=0"}},
+        {"new key written twice", std::nullopt, {Frame::of("k", 1), Frame::of("k", 2)}, {"k deleted"}},
+        {"deletion", Value(0), {Frame::deletion("k")}, {"k=0"}},
+        {"put then deletion", Value(0), {Frame::of("k", 1), Frame::deletion("k")}, {"k=0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         keystore_.clear();
         if (c.before) keystore_.insert(Frame::of("k", *c.before), false);
         delivered();
+        const int64_t staleBefore = keystore_.deletedEntries();
 
-        ASSERT_TRUE(keystore_.beginTransaction({Frame::of("k", 1)}));
-        ASSERT_TRUE(keystore_.beginTransaction({Frame::of("k", 2)}));
-        EXPECT_EQ(delivered(), (std::vector<std::string>{"k=1", "k=2"}));
+        auto undo = keystore_.beginTransaction(c.batch);
+        ASSERT_TRUE(undo.has_value());
+        EXPECT_EQ(delivered().size(), c.batch.size());
         const int64_t stale = keystore_.deletedEntries();
-        for (const auto& step : c.steps) {
-            step.fails ? keystore_.cancelTransaction() : keystore_.commitTransaction();
-            EXPECT_EQ(valueOf("k"), step.value);
-            EXPECT_EQ(delivered(), step.events);
-            EXPECT_TRUE(lookupsAgreeWithOrder(keystore_, {"k"}));
-        }
-        EXPECT_EQ(keystore_.pendingTransactions(), 0u);
-        EXPECT_EQ(keystore_.deletedEntries(), stale);
+        EXPECT_GT(stale, staleBefore - (c.before ? 0 : 1));
+        keystore_.cancelTransaction(std::move(*undo));
+        EXPECT_EQ(valueOf("k"), c.before.value_or(Value("absent")));
+        EXPECT_EQ(delivered(), c.undoEvents);
+        EXPECT_EQ(keystore_.deletedEntries(), stale) << "the stale frames stay counted";
+        EXPECT_TRUE(lookupsAgreeWithOrder(keystore_, {"k"}));
     }
 }
 
-TEST_F(KeystoreTest, DeletingAbsentKeysQueuesAndAnnouncesNothing) {
+TEST_F(KeystoreTest, DeletingAbsentKeysChangesAndAnnouncesNothing) {
     keystore_.insert(Frame::of("present", 1), false);
-    EXPECT_FALSE(keystore_.beginTransaction({Frame::deletion("x"), Frame::deletion("y")}));
-    EXPECT_EQ(keystore_.pendingTransactions(), 0u);
+    EXPECT_FALSE(keystore_.beginTransaction({Frame::deletion("x"), Frame::deletion("y")}).has_value());
     EXPECT_EQ(keystore_.deletedEntries(), 0);
     EXPECT_TRUE(delivered().empty());
 }
@@ -185,21 +180,21 @@ TEST_F(KeystoreTest, LoadingCountsStaleFramesAndTheHighestIntegerKey) {
     EXPECT_TRUE(delivered().empty());
 }
 
-TEST_F(KeystoreTest, LookupsStayExactThroughWritesInFlightTheirEndsAndClear) {
+TEST_F(KeystoreTest, LookupsStayExactThroughWritesTheirUndoAndClear) {
     const std::vector<Key> keys{0, 1, 2, "a", "b", "c"};
     std::mt19937 rng(2024);
     for (int step = 0; step < 5000; ++step) {
-        if (keystore_.pendingTransactions() < 3 && rng() % 2 == 0) {
+        if (rng() % 50 == 0) {
+            keystore_.clear();
+        } else {
             std::vector<Frame> batch;
             for (int i = 0, n = 1 + static_cast<int>(rng() % 3); i < n; ++i) {
                 const Key& key = keys[rng() % keys.size()];
                 batch.push_back(rng() % 10 < 3 ? Frame::deletion(key) : Frame::of(key, step));
             }
-            keystore_.beginTransaction(batch);
-        } else if (keystore_.pendingTransactions() > 0) {
-            rng() % 2 ? keystore_.commitTransaction() : keystore_.cancelTransaction();
-        } else if (rng() % 50 == 0) {
-            keystore_.clear();
+            // Half the writes fail their append and are undone.
+            auto undo = keystore_.beginTransaction(batch);
+            if (undo && rng() % 2) keystore_.cancelTransaction(std::move(*undo));
         }
         ASSERT_TRUE(lookupsAgreeWithOrder(keystore_, keys)) << "step " << step;
     }

@@ -4,10 +4,9 @@
 
 #include "account_fixtures.h"
 #include "model/customer.h"
-#include "model/record_codec.h"
 #include "model/record_error.h"
 #include "model/ware.h"
-#include "stored_form.h"
+#include "stored_fields.h"
 
 using namespace model;
 using fixtures::kDate;
@@ -479,25 +478,15 @@ TEST(OlderShapes, ChequeAndCashListsInJsonBecomePayments) {
 TEST(OlderShapes, StoredOlderBillsAndAccountsAreConverted) {
     // Older versions stored the counter-party as a customer record and kept
     // cheques and cash apart from payments, with no payment list at all.
-    const auto older = [](uint8_t typeId, const std::function<void(RecordWriter&)>& fields, int count) {
-        dorv::BinaryWriterImpl writer(stored_form::registry());
-        writer.writeByte(typeId + 32);
-        RecordWriter w(writer, "older", count);
-        fields(w);
-        const auto bytes = writer.toBytes();
-        return std::vector<uint8_t>(bytes.begin(), bytes.end());
-    };
+    using stored_form::object;
+    using stored_form::objects;
     for (const dorv::Value& cashes : {dorv::Value(dorv::List{200, 50.5}), dorv::Value(dorv::DoubleList{200.0, 50.5})}) {
-        const Bill b = stored_form::read<Bill>(older(
-            0,
-            [&](RecordWriter& w) {
-                w.record(0, "customer", std::optional(fullCustomer()));
-                w.records(1, "purchases", std::optional(std::vector{fixtures::line(1000, 1)}));
-                w.records(2, "billCheques", std::optional(std::vector{olderCheque("ch-1"), olderCheque(std::nullopt)}));
-                w.field(3, "billCashes", cashes);
-                w.date(9, "billDate", kDate);
-            },
-            5));
+        const Bill b = stored_form::read<Bill>(stored_form::handMade(
+            0, {{0, object(fullCustomer())},
+                {1, objects(fixtures::line(1000, 1))},
+                {2, objects(olderCheque("ch-1"), olderCheque(std::nullopt))},
+                {3, cashes},
+                {9, kDate}}));
         EXPECT_EQ(b.customer->name, "Vod Ziredi");
         EXPECT_EQ(b.customer->userId, "c-9");
         EXPECT_EQ(b.customer->phoneNumbers, std::vector<std::string>{"2222"});
@@ -509,19 +498,15 @@ TEST(OlderShapes, StoredOlderBillsAndAccountsAreConverted) {
         EXPECT_EQ(paymentIds(stored_form::roundTrip(b).payments), paymentIds(b.payments));
     }
 
-    const Ledger l = stored_form::read<Ledger>(older(
-        7,
-        [](RecordWriter& w) {
-            w.record(0, "customer", std::optional(fullCustomer()));
-            w.records(1, "purchases", std::optional(std::vector<Purchase>{}));
-            w.records(2, "cheques", std::optional(std::vector{olderCheque("C")}));
-            w.records(3, "cashes", std::optional(std::vector{olderCash("K"), olderCash(std::nullopt)}));
-            w.records(8, "bills", std::optional(std::vector<Bill>{}));
-            w.date(9, "ledgerDate", kDate);
-            w.text(10, "ledgerId", "old");
-            w.field(13, "allList", dorv::List{"whatever it held"});
-        },
-        8));
+    const Ledger l = stored_form::read<Ledger>(stored_form::handMade(
+        7, {{0, object(fullCustomer())},
+            {1, dorv::List{}},
+            {2, objects(olderCheque("C"))},
+            {3, objects(olderCash("K"), olderCash(std::nullopt))},
+            {8, dorv::List{}},
+            {9, kDate},
+            {10, "old"},
+            {13, dorv::List{"whatever it held"}}}));
     EXPECT_EQ(l.customer->name, "Vod Ziredi");
     ASSERT_EQ(l.payments.value().size(), 3u);
     EXPECT_EQ(paymentIds(l.payments)[0], "cheque:700:C");
@@ -595,20 +580,15 @@ TEST(AccountForms, NoneWhereNoneMayNotBeFailsCleanly) {
         {"stored user lacking its creation date", [&] { stored_form::read<User>(withoutField(fullUser(), 11, 49)); }},
         {"stored counter-party of another type",
          [&] {
-             dorv::BinaryWriterImpl writer(stored_form::registry());
-             writer.writeByte(32);
-             RecordWriter w(writer, "Bill", 5);
              Ware ware;
              ware.wareName = ware.unit = ware.category = "";
              ware.cost = ware.sale = ware.quantity = 0;
              ware.date = kDate;
-             w.record(0, "customer", std::optional(ware));
-             w.records(1, "purchases", std::optional(std::vector<Purchase>{}));
-             w.records(2, "billCheques", std::optional(std::vector<Cheque>{}));
-             w.field(3, "billCashes", dorv::List{});
-             w.date(9, "billDate", kDate);
-             const auto bytes = writer.toBytes();
-             stored_form::read<Bill>({bytes.begin(), bytes.end()});
+             stored_form::read<Bill>(stored_form::handMade(0, {{0, stored_form::object(ware)},
+                                                               {1, dorv::List{}},
+                                                               {2, dorv::List{}},
+                                                               {3, dorv::List{}},
+                                                               {9, kDate}}));
          }},
         {"bill map without older cheques",
          [&] { Bill::fromJson(R"({"customer":)" + customer + R"(,"purchases":[],"billCashes":[]})"); }},

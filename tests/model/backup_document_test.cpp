@@ -2,8 +2,11 @@
 
 #include <functional>
 #include <set>
+#include <sstream>
 
 #include "account_fixtures.h"
+#include "model/backup_document_reader.h"
+#include "model/backup_document_writer.h"
 #include "model/database_dorv.h"
 #include "model/record_error.h"
 #include "stored_fields.h"
@@ -237,4 +240,103 @@ TEST(BackupDocument, BadInputFailsWithARecordError) {
         {"no database id, stored", [withoutDatabaseId] { stored_form::bytesOf(withoutDatabaseId); }},
     };
     for (const auto& [name, run] : cases) EXPECT_THROW(run(), RecordError) << name;
+}
+
+namespace {
+
+template <class T>
+std::vector<std::shared_ptr<const T>> shared(const std::vector<T>& records) {
+    std::vector<std::shared_ptr<const T>> out;
+    for (const auto& r : records) out.push_back(std::make_shared<const T>(r));
+    return out;
+}
+
+BackupRecords recordsOf(const DatabaseDorv& d) {
+    return {shared(*d.ledgers), shared(*d.bills),     shared(*d.customers),
+            shared(*d.wares),   shared(*d.notes),     shared(d.expenses.value_or(std::vector<Payment>{}))};
+}
+
+std::string streamed(const BackupRecords& records, std::size_t* pieces = nullptr) {
+    std::string out;
+    writeBackupDocument(records, [&](std::string_view piece) {
+        out += piece;
+        if (pieces) ++*pieces;
+    });
+    return out;
+}
+
+}  // namespace
+
+TEST(BackupDocument, StreamedWriterWritesWhatTheDocumentWrites) {
+    DatabaseDorv many = fullDocument();
+    for (int i = 0; i < 6000; ++i) many.wares->push_back(ware("w-" + std::to_string(i)));
+    DatabaseDorv noExpenses;
+    for (DatabaseDorv d : {fullDocument(), many, noExpenses}) {
+        if (!d.expenses) d.expenses = std::vector<Payment>{};  // the writer always writes the list
+        d.databaseId = "09000000000";
+        std::size_t pieces = 0;
+        EXPECT_EQ(streamed(recordsOf(d), &pieces), d.toJson());
+        if (d.wares->size() > 1000) {
+            EXPECT_GT(pieces, 1u) << "a large document goes out in pieces";
+        }
+    }
+    BackupRecords holed = recordsOf(fullDocument());
+    holed.bills.push_back(nullptr);
+    EXPECT_THROW(streamed(holed), RecordError);
+}
+
+// The streaming reader must read what the whole-text reader reads.
+TEST(BackupDocument, StreamedReaderReadsAsTheParsedMap) {
+    const std::string full = fullDocument().toJson();
+    const Json ledger = fixtures::ledger({}, {}).toMap();
+    const auto with = [](Json map, const char* key, Json value) {
+        map[key] = std::move(value);
+        return map;
+    };
+    const auto withKey = [&](Json map, const char* key, Json value) { return with(map, key, value).dump(); };
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"full", full},
+        {"empty", "{}"},
+        {"credits only", Json{{"credits", {ledger}}}.dump()},
+        {"ledgers null then credits", R"({"ledgers":null,"credits":[)" + ledger.dump() + "]}"},
+        {"credits then ledgers", R"({"credits":[)" + ledger.dump() + R"(],"ledgers":[]})"},
+        {"unknown keys with nested values",
+         withKey(Json::parse(full), "extra", Json::parse(R"({"a":[[1,{"b":[2]}]],"wares":[1]})"))},
+        {"a key repeated: the last wins", R"({"wares":[)" + ware("w-1").toMap().dump() + R"(],"wares":[]})"},
+        {"null lists and id", R"({"bills":null,"expenses":null,"databaseId":null})"},
+        {"big numbers and nested maps in a record",
+         withKey(Json::parse(full), "notes", Json::array({with(note("n").toMap(), "x", Json::parse(
+                                                               R"({"u":18446744073709551615,"f":[1.5,{"k":null}]})"))}))},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readBackupDocument(text).toMap(), DatabaseDorv::fromMap(Json::parse(text)).toMap());
+        std::istringstream stream(text);
+        EXPECT_EQ(readBackupDocument(stream).toMap(), readBackupDocument(text).toMap());
+    }
+}
+
+TEST(BackupDocument, StreamedReaderRefusesHostileAndBrokenText) {
+    const auto nested = [](int depth, const std::string& prefix = "", const std::string& suffix = "") {
+        return prefix + std::string(depth, '[') + std::string(depth, ']') + suffix;
+    };
+    const std::string good = ware("w-1").toMap().dump();
+    const std::vector<std::pair<const char*, std::string>> cases{
+        {"100,000 nested arrays", nested(100000)},
+        {"100,000 nested arrays under a key", nested(100000, R"({"x":)", "}")},
+        {"deep inside a record", R"({"wares":[{"tags":)" + nested(100000) + "}]}"},
+        {"deep objects", std::string(100000, '{')},
+        {"one level too deep", nested(kMaxDocumentNesting, R"({"x":)", "}")},
+        {"truncated", fullDocument().toJson().substr(0, 300)},
+        {"empty", ""},
+        {"trailing text", "{} x"},
+        {"not an object", "[]"},
+        {"a list that is text", R"({"notes":"x"})"},
+        {"an element that is a list", R"({"wares":[[]]})"},
+        {"an element that is a number", R"({"wares":[1]})"},
+        {"database id a list", R"({"databaseId":[]})"},
+        {"one bad record among good ones", R"({"wares":[)" + good + "," + R"({"wareName":5})" + "," + good + "]}"},
+    };
+    for (const auto& [name, text] : cases) EXPECT_THROW(readBackupDocument(text), RecordError) << name;
+    EXPECT_NO_THROW(readBackupDocument(nested(kMaxDocumentNesting - 1, R"({"x":)", "}"))) << "the deepest allowed";
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include "model/iso_date.h"
 #include "model/uuid.h"
 
@@ -48,6 +50,27 @@ TEST(IsoDate, ReadsTheCommonForms) {
             EXPECT_EQ(got->micros, c.expected->micros) << c.text;
             EXPECT_EQ(got->isUtc, c.expected->isUtc) << c.text;
         }
+    }
+}
+
+// Dates are converted without asking the platform for every one; the answers must be the platform's,
+// also around the changes of the clocks (Tehran kept daylight saving until 2022).
+TEST(IsoDate, AgreesWithThePlatformAroundChangesOfTheClocks) {
+    std::vector<int64_t> instantsMs;
+    for (const QDateTime& from : {QDateTime(QDate(2021, 3, 20), QTime(), Qt::UTC), QDateTime(QDate(2021, 9, 20), QTime(), Qt::UTC)})
+        for (int64_t ms = from.toMSecsSinceEpoch(), end = ms + 4 * 86400000LL; ms < end; ms += 7 * 60000 + 13)
+            instantsMs.push_back(ms);
+    for (int64_t ms = -2208988800000LL; ms < 4102444800000LL; ms += 86400000LL * 37 + 3600000 * 5 + 777)
+        instantsMs.push_back(ms);
+    for (const int64_t ms : instantsMs) {
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+        const std::string expected = local.toString("yyyy-MM-ddTHH:mm:ss.zzz").toStdString();
+        const std::string written = model::toIso8601(DateTime{ms * 1000, false});
+        ASSERT_EQ(written, expected) << ms;
+        const auto read = model::parseIso8601(written);
+        ASSERT_TRUE(read.has_value()) << written;
+        ASSERT_EQ(read->micros / 1000, QDateTime(local.date(), local.time(), Qt::LocalTime).toMSecsSinceEpoch())
+            << written;
     }
 }
 

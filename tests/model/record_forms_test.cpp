@@ -410,6 +410,22 @@ TEST(RecordForms, BadJsonFailsWithAnErrorNeverACrash) {
              w.saleHistory = dorv::List{dorv::Map{{"sale", std::numeric_limits<double>::quiet_NaN()}}};
              storedBytes(dorv::Value(std::make_shared<const Ware>(w)));
          }},
+        // JSON would write null, which a backup reads back as 0.
+        {"JSON of an amount that is not a number", [] {
+             Payment p = sparsePayment();
+             p.amount = std::numeric_limits<double>::quiet_NaN();
+             p.toJson();
+         }},
+        {"JSON of a real field that is infinite", [] {
+             Ware w = sparseWare();
+             w.discount = -std::numeric_limits<double>::infinity();
+             w.toJson();
+         }},
+        {"JSON of a price history number that is not finite", [] {
+             Ware w = sparseWare();
+             w.saleHistory = dorv::List{dorv::Map{{"sale", std::numeric_limits<double>::infinity()}}};
+             w.toJson();
+         }},
     };
     for (const auto& [name, read] : cases) EXPECT_THROW(read(), RecordError) << name;
     // Flags: only 1 or true set them.

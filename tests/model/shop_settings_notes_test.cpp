@@ -195,8 +195,9 @@ Bug newBug() {
 }
 
 // Writes the record to its stored form and reads it back: the stored form of
-// what was read is byte for byte the one written. Records with a JSON form
-// go through it too; a sparse record comes back with the JSON reader's
+// what was read is byte for byte the one written. The golden stored forms pin
+// every field of the writer to its number, so equal bytes are equal values.
+// Records with a JSON form go through it too; a sparse record comes back with the JSON reader's
 // defaults filled in, and is stable from then on.
 template <class T>
 std::function<void()> roundTrips(T record, bool sparse = false) {

@@ -12,6 +12,17 @@ namespace stored_form {
 
 using Fields = std::vector<std::pair<uint8_t, dorv::Value>>;
 
+// A nested record as a field's value, and a list of them.
+template <class T>
+dorv::Value object(const T& record) {
+    return dorv::Value(std::make_shared<const T>(record));
+}
+
+template <class... T>
+dorv::Value objects(const T&... records) {
+    return dorv::List{object(records)...};
+}
+
 // The stored form of a record of the type id holding exactly these fields.
 inline std::vector<uint8_t> handMade(int typeId, const Fields& fields) {
     dorv::BinaryWriterImpl writer(registry());

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 
 #include "services/keychain_secure_store.h"
@@ -59,9 +62,21 @@ protected:
 
 const QString kSecret = QStringLiteral("ya29.secret-token-value");
 
-std::string errorOf(const std::function<void()>& call) {
+// The test, not the store, runs the event loop until the platform answers.
+void settle(const QFuture<void>& future) {
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    watcher.setFuture(future);
+    if (!future.isFinished()) loop.exec();
+    ASSERT_TRUE(future.isFinished()) << "the credential store never answered";
+}
+
+std::string errorOf(QFuture<void> future) {
+    settle(future);
     try {
-        call();
+        future.waitForFinished();
     } catch (const SecureStoreError& e) {
         return e.what();
     }
@@ -74,18 +89,31 @@ std::string errorOf(const std::function<void()>& call) {
 TEST_F(UnreachableKeychain, EveryCallFailsWithAClearErrorWithoutTheSecret) {
     const struct {
         const char* action;
-        std::function<void()> call;
+        std::function<QFuture<void>()> call;
     } cases[] = {
-        {"write", [&] { store.write("access_token", kSecret); }},
-        {"read", [&] { store.read("access_token"); }},
-        {"delete", [&] { store.remove("access_token"); }},
+        {"write", [&] { return store.write("access_token", kSecret); }},
+        {"read", [&] { return QFuture<void>(store.read("access_token")); }},
+        {"delete", [&] { return store.remove("access_token"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        const std::string message = errorOf(c.call);
+        const std::string message = errorOf(c.call());
         EXPECT_NE(message.find(std::string("could not ") + c.action + " \"access_token\""), std::string::npos)
             << message;
         EXPECT_EQ(message.find(kSecret.toStdString()), std::string::npos) << message;
     }
     EXPECT_FALSE(homeHolds(kSecret.toUtf8()));
+}
+
+// A call hands its work to the platform and returns: what the caller queued
+// before it runs only after the caller's own work, never inside the call.
+TEST_F(UnreachableKeychain, CallsReturnWithoutRunningQueuedEvents) {
+    bool queuedRan = false;
+    QTimer::singleShot(0, [&] { queuedRan = true; });
+    const auto write = store.write("access_token", kSecret);
+    const auto read = store.read("access_token");
+    const auto remove = store.remove("access_token");
+    EXPECT_FALSE(queuedRan);
+    for (const QFuture<void>& call : {write, QFuture<void>(read), remove}) settle(call);
+    EXPECT_TRUE(queuedRan);
 }

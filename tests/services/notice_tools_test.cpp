@@ -5,7 +5,7 @@
 
 #include "model/record_adapters.h"
 #include "services/box_names.h"
-#include "services/dorv_boxes.h"
+#include "services/boxes.h"
 #include "services/notice_tools.h"
 
 using services::NoticeTools;
@@ -24,7 +24,8 @@ std::shared_ptr<const model::Notice> notice(const std::string& id, bool seen) {
 
 TEST(NoticeTools, NewNotificationsOnlyWhileANoticeIsUnseen) {
     model::registerRecordAdapters(dorv::Dorv());
-    EXPECT_FALSE(NoticeTools::checkNewNotifications());  // the box is not open: nothing new, no failure
+    const services::Boxes boxes(dorv::Dorv());
+    EXPECT_FALSE(NoticeTools::checkNewNotifications(boxes));  // the box is not open: nothing new, no failure
 
     const auto dir = std::filesystem::temp_directory_path() / ("notice-tools-" + std::to_string(::getpid()));
     auto notices = dorv::Dorv().openBox<model::Notice>(services::box_names::kNotices, dir.string());
@@ -40,7 +41,7 @@ TEST(NoticeTools, NewNotificationsOnlyWhileANoticeIsUnseen) {
     for (const auto& c : cases) {
         notices.clear();
         for (const auto& [id, seen] : c.stored) notices.put(id, notice(id, seen));
-        EXPECT_EQ(NoticeTools::checkNewNotifications(), c.expected) << "with " << c.stored.size() << " notices";
+        EXPECT_EQ(NoticeTools::checkNewNotifications(boxes), c.expected) << "with " << c.stored.size() << " notices";
     }
     notices.impl().close();
     std::filesystem::remove_all(dir);

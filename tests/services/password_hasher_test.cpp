@@ -91,6 +91,11 @@ TEST(PasswordHasher, FewerIterationsThanTheHasherAskForARehash) {
     EXPECT_EQ(kFast.verify("secret", stored), Verdict::MatchNeedsRehash);
     EXPECT_EQ(kFast.verify("wrong", stored), Verdict::Mismatch);
     EXPECT_EQ(PasswordHasher(10).verify("secret", stored), Verdict::Match);
+
+    // Hashes of older versions (50,000 iterations) are renewed on the next
+    // sign-in; checking one costs its own count, not the hasher's.
+    EXPECT_GE(PasswordHasher::kDefaultIterations, 600000);
+    EXPECT_EQ(PasswordHasher().verify("secret", stored), Verdict::MatchNeedsRehash);
 }
 
 TEST(PasswordHasher, OlderPlainTextValues) {

@@ -7,12 +7,13 @@
 #include <QSaveFile>
 #include <stdexcept>
 
-#include "app/files/file_helpers.h"
+#include "model/device.h"
 #include "model/iso_date.h"
 #include "model/uuid.h"
 #include "app/paths/address.h"
 #include "secret_filter.h"
 #include "services/dorv_boxes.h"
+#include "services/file_stamp.h"
 #include "app/ui_context.h"
 
 namespace app {
@@ -58,20 +59,13 @@ void storeEntry(const std::optional<QString>& title, const std::optional<QString
     services::DorvBoxes::getBugs().put(key, std::make_shared<const model::Bug>(std::move(bug)));
 }
 
-QString stampOf(const QDateTime& time) {
-    const QDate d = time.date();
-    const QTime t = time.time();
-    return QString::asprintf("%04d%02d%02d-%02d%02d%02d", d.year(), d.month(), d.day(),
-                             t.hour() == 0 ? 24 : t.hour(), t.minute(), t.second());
-}
-
 model::Json exportDocument(const QString& appVersion) {
     model::Json bugList = model::Json::array();
     for (const auto& bug : services::DorvBoxes::getBugs().values())
         if (bug) bugList.push_back(bug->toMap());
     model::Json doc = model::Json::object();
     doc["appVersion"] = appVersion.toStdString();
-    doc["device"] = getDeviceInfo().toMap();
+    doc["device"] = model::Device::thisMachine().toMap();
     doc["bugList"] = std::move(bugList);
     return doc;
 }
@@ -110,7 +104,7 @@ void ErrorHandler::errorManger(UiContext* context, const std::exception_ptr& err
 
 ErrorHandler::ErrorHandler() : ErrorHandler(QDateTime::currentDateTime()) {}
 
-ErrorHandler::ErrorHandler(const QDateTime& startedAt) : dateStamp_(stampOf(startedAt)) {}
+ErrorHandler::ErrorHandler(const QDateTime& startedAt) : dateStamp_(services::fileDateStamp(startedAt)) {}
 
 QString ErrorHandler::outPutName() const { return "tarvo-" + dateStamp_ + "-errors.json"; }
 
@@ -127,7 +121,7 @@ std::optional<QString> ErrorHandler::_createErrorFile(UiContext* context, const 
 }
 
 ShareOutcome ErrorHandler::shareErrors(UiContext* context, const QString& appVersion,
-                                       const PathPicker& chooseFolder) const {
+                                       const FolderChoice& chooseFolder) const {
     const auto file = _createErrorFile(context, appVersion);
     if (!file) return ShareOutcome::failed;
     const auto folder = chooseFolder();

@@ -6,8 +6,6 @@
 #include <functional>
 #include <optional>
 
-#include "app/files/pickers.h"
-
 namespace app {
 
 class UiContext;
@@ -22,6 +20,11 @@ struct ErrorDetails {
 };
 
 enum class ShareOutcome { copied, cancelled, failed };
+
+// The folder the user chose, none when cancelled. The recorder opens no
+// dialog itself: its caller hands it the platform's folder picker
+// (app::chooseDirectory) or, in tests, an answer of its own.
+using FolderChoice = std::function<std::optional<QString>()>;
 
 // The one recorder of failures, and the export of what it recorded.
 class ErrorHandler {
@@ -46,8 +49,7 @@ public:
     std::optional<QString> _createErrorFile(UiContext* context, const QString& appVersion) const;
     // Writes the export, then copies it into the folder the user chooses.
     // The file in the documents folder stays in every case.
-    ShareOutcome shareErrors(UiContext* context, const QString& appVersion,
-                             const PathPicker& chooseFolder = chooseDirectory) const;
+    ShareOutcome shareErrors(UiContext* context, const QString& appVersion, const FolderChoice& chooseFolder) const;
 
 private:
     QString dateStamp_;

@@ -1,6 +1,6 @@
 #include "ware_provider.h"
 
-#include "services/dorv_boxes.h"
+#include "services/ware_index.h"
 
 namespace app {
 
@@ -15,12 +15,12 @@ QStringList toStringList(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-void WareProvider::loadCategories() {
-    categories_ = toStringList(services::DorvBoxes::getGroupWares());
+void WareProvider::loadCategories(const services::WareIndex& wares) {
+    categories_ = toStringList(wares.groups());
     if (categories_.isEmpty()) categories_.append(QStringLiteral("گروه پیشفرض"));
 }
 
-void WareProvider::loadTags() { tags_ = toStringList(services::DorvBoxes::getAllWaresTags()); }
+void WareProvider::loadTags(const services::WareIndex& wares) { tags_ = toStringList(wares.tags()); }
 
 void WareProvider::updateSelectedGroup(const QString& group) {
     selectedGroup_ = group;

@@ -5,6 +5,10 @@
 
 #include "state_holder.h"
 
+namespace services {
+class WareIndex;
+}
+
 namespace app {
 
 // The ware groups and tags the ware pages offer, and the group in view.
@@ -20,9 +24,9 @@ public:
     const QStringList& tags() const { return tags_; }
 
     // The wares' groups in first-seen order; the default group when there are none.
-    void loadCategories();
+    void loadCategories(const services::WareIndex& wares);
     // Every tag of every ware, each once.
-    void loadTags();
+    void loadTags(const services::WareIndex& wares);
     void updateSelectedGroup(const QString& group);
     // Puts a new group first; a repeat is the caller's to avoid.
     void addGroup(const QString& group);

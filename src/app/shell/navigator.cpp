@@ -14,11 +14,11 @@ void Navigator::show(std::unique_ptr<Page> page, ResultCallback onResult) {
     emit currentPageChanged(raw);
 }
 
-void Navigator::push(const QString& route, RouteArgument argument, ResultCallback onResult) {
+void Navigator::open(const QString& route, const RouteArgument& argument, ResultCallback onResult) {
     show(routes_.build(route, argument), std::move(onResult));
 }
 
-void Navigator::replaceAll(const QString& route, RouteArgument argument) {
+void Navigator::replaceAllWith(const QString& route, const RouteArgument& argument) {
     auto page = routes_.build(route, argument);
     std::vector<Entry> below = std::move(stack_);
     stack_.clear();

@@ -3,7 +3,6 @@
 #include <QMetaObject>
 
 #include "common/widgets/message_bar.h"
-#include "dorv/box_listenable.h"
 #include "navigator.h"
 
 namespace app {
@@ -14,11 +13,7 @@ Page::Page(QString routeName, QWidget* parent) : QWidget(parent), routeName_(std
 
 Page::~Page() = default;
 
-void Page::watch(const std::shared_ptr<dorv::BoxImpl>& box) {
-    auto listenable = std::make_unique<dorv::BoxListenable>(box);
-    listenable->addListener([this] { scheduleRebuild(); });
-    listenables_.push_back(std::move(listenable));
-}
+void Page::watch(const services::WatchedBox& box) { watches_.push_back(box.watch([this] { scheduleRebuild(); })); }
 
 void Page::scheduleRebuild() {
     if (rebuildScheduled_) return;

@@ -7,11 +7,7 @@
 
 #include "app/ui_context.h"
 #include "route_argument.h"
-
-namespace dorv {
-class BoxImpl;
-class BoxListenable;
-}  // namespace dorv
+#include "services/box_watch.h"
 
 namespace app {
 
@@ -36,7 +32,8 @@ public:
     // closing it leads somewhere.
     bool isOnNavigatorStack() const { return navigator_ != nullptr; }
 
-    void watch(const std::shared_ptr<dorv::BoxImpl>& box);
+    // Rebuilds after every change of the box, for as long as the page lives.
+    void watch(const services::WatchedBox& box);
     template <class Holder>
     void watchHolder(Holder* holder) {
         connect(holder, &Holder::changed, this, &Page::scheduleRebuild);
@@ -55,7 +52,7 @@ private:
 
     QString routeName_;
     Navigator* navigator_ = nullptr;
-    std::vector<std::unique_ptr<dorv::BoxListenable>> listenables_;
+    std::vector<services::BoxWatch> watches_;
     bool rebuildScheduled_ = false;
     int rebuilds_ = 0;
 };

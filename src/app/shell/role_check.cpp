@@ -47,10 +47,13 @@ bool userPermission(QWidget* context, const UserProvider& users, const QString& 
     return allowed;
 }
 
-bool goTo(Navigator& navigator, const UserProvider& users, const QString& route, RouteArgument argument, bool auth,
-          Navigator::ResultCallback onResult) {
-    if (auth && !userPermission(&navigator, users, route)) return false;
-    navigator.push(route, std::move(argument), std::move(onResult));
+bool mayOpen(Navigator& navigator, const UserProvider& users, const RouteName& route, bool auth) {
+    return !auth || userPermission(&navigator, users, route.name());
+}
+
+bool goTo(Navigator& navigator, const UserProvider& users, const PlainRoute& route, bool auth) {
+    if (!mayOpen(navigator, users, route, auth)) return false;
+    navigator.push(route);
     return true;
 }
 

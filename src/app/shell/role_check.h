@@ -15,8 +15,18 @@ void showAccessDenied(QWidget* context);
 // `show` is false.
 bool userPermission(QWidget* context, const UserProvider& users, const QString& permissionId, bool show = true);
 
+// Whether a route may be opened: always without `auth`, otherwise as the role
+// check answers (a refusal shows the dialog).
+bool mayOpen(Navigator& navigator, const UserProvider& users, const RouteName& route, bool auth);
+
 // Opens a route, asking the role check first when `auth` is set; false when refused.
-bool goTo(Navigator& navigator, const UserProvider& users, const QString& route, RouteArgument argument = {},
-          bool auth = false, Navigator::ResultCallback onResult = {});
+template <class Argument, class Result>
+bool goTo(Navigator& navigator, const UserProvider& users, const Route<Argument, Result>& route,
+          std::type_identity_t<Argument> argument, bool auth = false, ResultHandler<Result> onResult = {}) {
+    if (!mayOpen(navigator, users, route, auth)) return false;
+    navigator.push(route, std::move(argument), std::move(onResult));
+    return true;
+}
+bool goTo(Navigator& navigator, const UserProvider& users, const PlainRoute& route, bool auth = false);
 
 }  // namespace app

@@ -4,18 +4,20 @@
 
 namespace app {
 
-void RouteTable::add(const QString& name, Factory factory) { routes_[name] = std::move(factory); }
+void RouteTable::reportError(const QString& route, const std::exception& error) const {
+    if (errorSink_) errorSink_(route, error);
+}
 
 std::unique_ptr<Page> RouteTable::build(const QString& requested, const RouteArgument& argument) const {
-    QString name = requested.isEmpty() ? QString(kSplash) : requested;
+    QString name = requested.isEmpty() ? kSplashRoute.name() : requested;
     const bool textOrNone = !argument.has_value() || std::any_cast<QString>(&argument) != nullptr;
-    if (name.startsWith("content://") && textOrNone) name = kLoadBackup;
+    if (name.startsWith("content://") && textOrNone) name = kLoadBackupRoute.name();
     const auto it = routes_.find(name);
     if (it == routes_.end()) return std::make_unique<NotFoundPage>(name);
     try {
         return it->second(argument);
     } catch (const std::exception& e) {
-        if (errorSink_) errorSink_(name, e);
+        reportError(name, e);
         return std::make_unique<NotFoundPage>(name);
     }
 }

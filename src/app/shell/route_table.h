@@ -4,32 +4,47 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "page.h"
 #include "route_argument.h"
+#include "shell_routes.h"
 
 namespace app {
 
 // Route name → page factory. Each screen family registers its own routes.
 class RouteTable {
 public:
-    using Factory = std::function<std::unique_ptr<Page>(const RouteArgument&)>;
     using ErrorSink = std::function<void(const QString& route, const std::exception& error)>;
 
-    void add(const QString& name, Factory factory);
-    bool contains(const QString& name) const { return routes_.count(name) > 0; }
+    // `make` builds the page from the route's argument; a route without
+    // argument may give one that takes none.
+    template <class Argument, class Result, class Make>
+    void add(const Route<Argument, Result>& route, Make make) {
+        addFactory(route, [route, make = std::move(make)](const RouteArgument& argument) -> std::unique_ptr<Page> {
+            if constexpr (std::is_same_v<Argument, NoArgument> && std::is_invocable_v<const Make&>)
+                return make();
+            else
+                return make(routeArgumentAs<Argument>(argument, route));
+        });
+    }
+    bool contains(const RouteName& route) const { return routes_.count(route.name()) > 0; }
     // Where a page that fails to build (a wrong kind of argument) is reported.
     void setErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
+    void reportError(const QString& route, const std::exception& error) const;
 
-    // The page of a request. A missing name opens the splash; a name that
-    // begins with "content://" opens the backup loader; an unknown name, or a
-    // page that fails to build, opens the not-found page.
+    // The page of a request as it came. A missing name opens the splash; a
+    // name that begins with "content://" opens the backup loader; an unknown
+    // name, or a page that fails to build, opens the not-found page.
     std::unique_ptr<Page> build(const QString& name, const RouteArgument& argument) const;
-
-    static constexpr const char* kSplash = "/splash-screen";
-    static constexpr const char* kLoadBackup = "load-backup-screen";
+    // The page of a route opened without an argument.
+    std::unique_ptr<Page> build(const PlainRoute& route) const { return build(route.name(), {}); }
 
 private:
+    using Factory = std::function<std::unique_ptr<Page>(const RouteArgument&)>;
+
+    void addFactory(const RouteName& route, Factory factory) { routes_[route.name()] = std::move(factory); }
+
     std::map<QString, Factory> routes_;
     ErrorSink errorSink_;
 };

@@ -1,37 +1,16 @@
 #include "store_startup.h"
 
 #include "dorv/dorv_impl.h"
-#include "model/bill.h"
-#include "model/bug.h"
-#include "model/ledger.h"
-#include "model/note_dorv.h"
-#include "model/notice.h"
-#include "model/payment.h"
-#include "model/print_settings.h"
 #include "model/record_adapters.h"
-#include "model/shop.h"
-#include "model/user.h"
-#include "model/ware.h"
-#include "services/box_names.h"
+#include "services/box_table.h"
 
 namespace app {
 
 void openStore(const QString& databaseFolder) {
-    namespace names = services::box_names;
     auto& root = dorv::Dorv();
     model::registerRecordAdapters(root);
     const std::string dir = databaseFolder.toStdString();
-    root.openBox<model::Shop>(names::kShop, dir);
-    root.openBox<model::Ware>(names::kWares, dir);
-    root.openBox<model::User>(names::kCustomers, dir);
-    root.openBox<model::Bill>(names::kBills, dir);
-    root.openBox<model::Ledger>(names::kLedgers, dir);
-    root.openBox<model::NoteDorv>(names::kNotes, dir);
-    root.openBox<model::Bug>(names::kBugs, dir);
-    root.openBox<model::Notice>(names::kNotices, dir);
-    root.openBox<model::User>(names::kUsers, dir);
-    root.openBox<model::Payment>(names::kExpenses, dir);
-    root.openBox<model::PrintSettings>(names::kPrintSettings, dir);
+    services::forEachBoxKind([&](auto kind) { root.openBox<typename decltype(kind)::Record>(kind.name, dir); });
 }
 
 QString storeFailureMessage(const std::exception& error) {

@@ -2,12 +2,12 @@
 
 namespace common {
 
-QDateTime toQDateTime(const dorv::DateTime& date) {
+QDateTime toQDateTime(const model::DateTime& date) {
     return QDateTime::fromMSecsSinceEpoch(date.millis(), date.isUtc ? Qt::UTC : Qt::LocalTime);
 }
 
-dorv::DateTime toRecordDate(const QDateTime& date) {
-    return dorv::DateTime::fromMillis(date.toMSecsSinceEpoch(), date.timeSpec() == Qt::UTC);
+model::DateTime toRecordDate(const QDateTime& date) {
+    return model::DateTime::fromMillis(date.toMSecsSinceEpoch(), date.timeSpec() == Qt::UTC);
 }
 
 }  // namespace common

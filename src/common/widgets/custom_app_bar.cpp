@@ -21,9 +21,9 @@ constexpr int kTitlePixels = 20;
 
 }  // namespace
 
-CustomAppBar::CustomAppBar(const QString& title, const QList<QWidget*>& actions, const QString& routeName, int height,
+CustomAppBar::CustomAppBar(const QString& title, const QList<QWidget*>& actions, Corners corners, int height,
                            QWidget* parent)
-    : QWidget(parent), routeName_(routeName), wideHeight_(height) {
+    : QWidget(parent), corners_(corners), wideHeight_(height) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(20, 8, 20, 8 + kShadowRoom);

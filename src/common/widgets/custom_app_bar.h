@@ -14,22 +14,21 @@ class CText;
 // The bar at the top of a page: its title in white over the brand gradient,
 // the actions wrapping at the end side. It is 60 high in the wide layout and
 // 100 in the others, following the window as it is resized; its corners are
-// round only on the home page.
+// round only on the home page, which asks for them.
 class CustomAppBar final : public QWidget {
     Q_OBJECT
 public:
-    inline static const QString kHomeRoute = QStringLiteral("/homeScreen");
+    enum class Corners { square, round };
     // Below the bar its shadow falls on the page; the bar's widget reaches that far.
     static constexpr int kShadowRoom = 8;
 
-    // `routeName` is the route of the page that shows the bar.
-    explicit CustomAppBar(const QString& title, const QList<QWidget*>& actions = {}, const QString& routeName = {},
+    explicit CustomAppBar(const QString& title, const QList<QWidget*>& actions = {}, Corners corners = Corners::square,
                           int height = 60, QWidget* parent = nullptr);
 
     static int preferredHeight(common::ScreenType layout, int wideHeight = 60);
     // The bar's height for its window's width now, without the shadow.
     int preferredHeight() const;
-    bool hasRoundedCorners() const { return routeName_ == kHomeRoute; }
+    bool hasRoundedCorners() const { return corners_ == Corners::round; }
     QString title() const;
 
     QSize sizeHint() const override;
@@ -46,7 +45,7 @@ protected:
 private:
     void followWindow();
 
-    QString routeName_;
+    Corners corners_;
     int wideHeight_;
     CText* title_;
     QWidget* actionBox_;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "covering_layer.h"
 #include "modal_card.h"
 #include "soft_shadow.h"
 
@@ -58,25 +59,8 @@ void ModalLayer::restoreFocus() {
     if (previousFocus_) previousFocus_->setFocus(Qt::PopupFocusReason);
 }
 
-QList<QWidget*> ModalLayer::focusChain() const {
-    QList<QWidget*> chain;
-    for (QWidget* w = card_->nextInFocusChain(); w && w != card_; w = w->nextInFocusChain()) {
-        if (card_->isAncestorOf(w) && w->isVisibleTo(card_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
-            chain << w;
-    }
-    return chain;
-}
-
 bool ModalLayer::focusNextPrevChild(bool next) {
-    const QList<QWidget*> chain = focusChain();
-    if (chain.isEmpty()) {
-        setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    const qsizetype count = chain.size();
-    const qsizetype at = chain.indexOf(window()->focusWidget());
-    const qsizetype target = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
-    chain[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (!cycleFocusWithin(card_, next)) setFocus(Qt::TabFocusReason);
     return true;
 }
 

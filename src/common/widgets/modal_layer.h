@@ -36,7 +36,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    QList<QWidget*> focusChain() const;
     void placeCard();
 
     ModalCard* card_;

@@ -1,7 +1,6 @@
 #include "overlay_host.h"
 
 #include <QApplication>
-#include <QChildEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -40,20 +39,15 @@ QWidget* OverlayHost::currentWindow() {
     return QApplication::activeWindow();
 }
 
-OverlayHost::OverlayHost(QWidget* window) : QWidget(window), snackBars_(new SnackBarQueue(this)) {
+OverlayHost::OverlayHost(QWidget* window) : CoveringLayer(window), snackBars_(new SnackBarQueue(this)) {
     setObjectName(QStringLiteral("overlayHost"));
-    setGeometry(window->rect());
     hide();
-    window->installEventFilter(this);
     connect(snackBars_, &SnackBarQueue::areaChanged, this, &OverlayHost::updateInputArea);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { keepFocusInside(now); });
 }
 
 // Whatever happens to the open cards while the window goes down is no
 // longer the host's business.
 OverlayHost::~OverlayHost() {
-    disconnect(qApp, nullptr, this, nullptr);
     for (ModalLayer* layer : layers_) disconnect(layer->card(), nullptr, this, nullptr);
 }
 
@@ -82,11 +76,9 @@ void OverlayHost::closeLayer(ModalLayer* layer) {
     layer->deleteLater();
 }
 
-void OverlayHost::keepFocusInside(QWidget* focused) {
-    if (layers_.empty() || !focused || focused->window() != window()) return;
-    ModalLayer* top = layers_.back();
-    if (focused != top && !top->isAncestorOf(focused)) top->takeFocus();
-}
+const QWidget* OverlayHost::keyboardArea() const { return layers_.back(); }
+
+void OverlayHost::takeKeyboard() { layers_.back()->takeFocus(); }
 
 QImage OverlayHost::blurredWindow(qreal sigma, const QRect& area) const {
     return gaussianBlur(snapshot(layers_.size(), area), sigma);
@@ -131,26 +123,13 @@ void OverlayHost::updateInputArea() {
     raise();
 }
 
-bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != parent()) return false;
-    switch (event->type()) {
-    case QEvent::Resize:
-        setGeometry(window()->rect());
-        for (ModalLayer* layer : layers_) layer->setGeometry(rect());
-        // Pages lay themselves out for the new size later in this turn.
-        if (!layers_.empty() && !backdropRefreshQueued_) {
-            backdropRefreshQueued_ = true;
-            QTimer::singleShot(0, this, &OverlayHost::refreshBackdrops);
-        }
-        break;
-    case QEvent::ChildAdded:
-    case QEvent::ChildPolished:
-        if (static_cast<QChildEvent*>(event)->child() != this) raise();
-        break;
-    default:
-        break;
+void OverlayHost::coveredResized() {
+    for (ModalLayer* layer : layers_) layer->setGeometry(rect());
+    // Pages lay themselves out for the new size later in this turn.
+    if (!layers_.empty() && !backdropRefreshQueued_) {
+        backdropRefreshQueued_ = true;
+        QTimer::singleShot(0, this, &OverlayHost::refreshBackdrops);
     }
-    return false;
 }
 
 }  // namespace widgets

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QImage>
-#include <QWidget>
 #include <vector>
+
+#include "covering_layer.h"
 
 namespace widgets {
 
@@ -15,7 +16,7 @@ class SnackBarQueue;
 // (dialogs, alerts, panels), each over a blurred copy of what lies behind it,
 // and the window's message bars. Without a card it lets the pointer through
 // everywhere but on a bar; with one, the window behind takes no input.
-class OverlayHost final : public QWidget {
+class OverlayHost final : public CoveringLayer {
     Q_OBJECT
 public:
     // The host of `widget`'s window, made on first use; none for none.
@@ -38,7 +39,11 @@ public:
     QImage blurredWindow(qreal sigma, const QRect& area) const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The keyboard stays on the top card while one is open.
+    bool holdsKeyboard() const override { return !layers_.empty(); }
+    const QWidget* keyboardArea() const override;
+    void takeKeyboard() override;
+    void coveredResized() override;
 
 private:
     explicit OverlayHost(QWidget* window);
@@ -48,7 +53,6 @@ private:
     QImage snapshot(std::size_t layerCount, const QRect& area) const;
 
     void closeLayer(ModalLayer* layer);
-    void keepFocusInside(QWidget* focused);
     void refreshBackdrops();
     void updateInputArea();
 

@@ -6,7 +6,7 @@ namespace home {
 
 void registerHomeRoutes(app::RouteTable& routes, const HomeSetup& setup) {
     auto shared = std::make_shared<const HomeSetup>(setup);
-    routes.add(kHomeRoute, [shared, &routes](const app::RouteArgument&) {
+    routes.add(kHomeRoute, [shared, &routes] {
         return std::make_unique<HomeScreen>(shared, routes);
     });
 }

@@ -19,7 +19,7 @@
 #include "home_pages.h"
 #include "home_routes.h"
 #include "home_top_bar.h"
-#include "screens/side_bar/side_bar_drawer.h"
+#include "screens/home_screen/side_bar/side_bar_drawer.h"
 #include "services/notice_tools.h"
 #include "side_page_panel.h"
 
@@ -33,7 +33,7 @@ constexpr int kBottomSpace = 70;
 }  // namespace
 
 HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteTable& routes, QWidget* parent)
-    : app::Page(kHomeRoute, parent),
+    : app::Page(kHomeRoute.name(), parent),
       setup_(std::move(setup)),
       routes_(routes),
       shownLanguage_(app::AppLocalizations::current().language()) {
@@ -68,7 +68,7 @@ HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteT
     column->addWidget(topBar_);
     column->addLayout(body, 1);
 
-    drawer_ = new side_bar::SideBarDrawer(setup_->users, *this);
+    drawer_ = new side_bar::SideBarDrawer(setup_->users, setup_->data.boxes(), *this);
     coachMark_ = new CoachMark(this, [this](const QString& identify) { return cards_->tourTarget(identify); });
     watchHolder(&setup_->users);
 
@@ -76,7 +76,8 @@ HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteT
     // shown), the tour's steps, then the tour's own wait.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
-            app::guard(this, QStringLiteral("HomeScreen - loadCategories error"), [this] { setup_->wares.loadCategories(); });
+            app::guard(this, QStringLiteral("HomeScreen - loadCategories error"),
+                       [this] { setup_->wares.loadCategories(setup_->data.wares()); });
     });
     coachMark_->initTarget();
     coachMark_->showTutorial(setup_->preference, setup_->tourWait);
@@ -109,10 +110,9 @@ QWidget* HomeScreen::listColumn() {
 
 void HomeScreen::openCard(int index) {
     app::guard(this, QStringLiteral("HomeScreen - onTapFunction error"), [this, index] {
-        const QString route = kPageRoutes.at(index);
+        const app::PlainRoute route = kPageRoutes.at(index);
         onTapFunction(index, [this, route] {
-            if (app::Navigator* navigator = this->navigator())
-                app::goTo(*navigator, setup_->users, route, {}, true);
+            if (app::Navigator* navigator = this->navigator()) app::goTo(*navigator, setup_->users, route, true);
         });
     });
 }
@@ -130,7 +130,8 @@ bool HomeScreen::isPanelShown() const { return panelHolder_->isVisibleTo(this); 
 void HomeScreen::followWidth() {
     const bool wide = common::screenType(window()->width()) == common::ScreenType::desktop;
     panelHolder_->setVisible(wide);
-    if (wide && sidePanel_->route() != kPageRoutes.at(selectedIndex_)) sidePanel_->showRoute(kPageRoutes.at(selectedIndex_));
+    const app::PlainRoute chosen = kPageRoutes.at(selectedIndex_);
+    if (wide && sidePanel_->route() != chosen.name()) sidePanel_->showRoute(chosen);
 }
 
 void HomeScreen::resizeEvent(QResizeEvent* event) {
@@ -140,7 +141,7 @@ void HomeScreen::resizeEvent(QResizeEvent* event) {
 
 void HomeScreen::rebuild() {
     topBar_->retranslate();
-    noticeSlot_->setVisible(services::NoticeTools::checkNewNotifications());
+    noticeSlot_->setVisible(services::NoticeTools::checkNewNotifications(setup_->data.boxes()));
     sidePanel_->recheck();
     const QLocale::Language language = app::AppLocalizations::current().language();
     if (language != shownLanguage_) {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/preferences/tutorial_preference.h"
+#include "services/shop_data.h"
 
 namespace app {
 class UserProvider;
@@ -15,6 +16,7 @@ namespace home {
 struct HomeSetup {
     app::UserProvider& users;
     app::WareProvider& wares;
+    const services::ShopData& data;
     app::TutorialPreference preference = {};
     // How long the page waits before it looks whether the tour is due.
     std::chrono::milliseconds tourWait{2000};

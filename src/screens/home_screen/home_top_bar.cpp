@@ -6,7 +6,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
-#include "screens/side_bar/round_icon_button.h"
+#include "common/widgets/controls/round_icon_button.h"
 
 namespace home {
 
@@ -19,7 +19,7 @@ constexpr int kHeight = 60;
 HomeTopBar::HomeTopBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("homeTopBar"));
     setFixedHeight(kHeight);
-    menu_ = new side_bar::RoundIconButton(QStringLiteral("menu"), QColor(0, 0, 0, 138), 30, this);
+    menu_ = new widgets::RoundIconButton(QStringLiteral("menu"), QColor(0, 0, 0, 138), 30, this);
     menu_->setObjectName(QStringLiteral("homeMenu"));
     menu_->setAccessibleName(QStringLiteral("منو"));
     connect(menu_, &QToolButton::clicked, this, &HomeTopBar::menuRequested);

@@ -4,12 +4,10 @@
 
 class QLabel;
 
-namespace side_bar {
-class RoundIconButton;
-}
 namespace widgets {
 class ActionButton;
-}
+class RoundIconButton;
+}  // namespace widgets
 
 namespace home {
 
@@ -23,7 +21,7 @@ public:
     // The brand name in the language of the run: "تاروو" or "TARVO".
     void retranslate();
 
-    side_bar::RoundIconButton* menuButton() const { return menu_; }
+    widgets::RoundIconButton* menuButton() const { return menu_; }
     QLabel* title() const { return title_; }
     widgets::ActionButton* userButton() const { return user_; }
 
@@ -32,7 +30,7 @@ signals:
     void userRequested();
 
 private:
-    side_bar::RoundIconButton* menu_;
+    widgets::RoundIconButton* menu_;
     QLabel* title_;
     widgets::ActionButton* user_;
 };

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "screens/side_bar/keyboard_focus.h"
+#include "common/widgets/controls/keyboard_focus.h"
 
 namespace home {
 
@@ -77,7 +77,7 @@ void InkButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void InkButton::focusInEvent(QFocusEvent* event) {
-    keyboardFocus_ = side_bar::isKeyboardFocus(event->reason());
+    keyboardFocus_ = widgets::isKeyboardFocus(event->reason());
     QAbstractButton::focusInEvent(event);
 }
 

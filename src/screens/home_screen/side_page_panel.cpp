@@ -28,11 +28,11 @@ SidePagePanel::SidePagePanel(const app::RouteTable& routes, const app::UserProvi
     setObjectName(QStringLiteral("sidePagePanel"));
 }
 
-void SidePagePanel::showRoute(const QString& route) {
-    route_ = route;
+void SidePagePanel::showRoute(const app::PlainRoute& route) {
+    route_ = route.name();
     setCovered(false);
     delete page_;
-    page_ = routes_.build(route, {}).release();
+    page_ = routes_.build(route).release();
     page_->setParent(this);
     // The list stands on the panel's white, under the glass as well.
     page_->setAutoFillBackground(true);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/shell/route.h"
+
 namespace app {
 class Page;
 class RouteTable;
@@ -26,10 +28,11 @@ public:
                   QWidget* parent = nullptr);
 
     // Builds the list of the route anew and covers it when the role check refuses it.
-    void showRoute(const QString& route);
+    void showRoute(const app::PlainRoute& route);
     // Asks the role check again, for another operator or other user types.
     void recheck();
 
+    // The name of the route shown.
     const QString& route() const { return route_; }
     app::Page* page() const { return page_; }
     bool isCovered() const { return cover_ != nullptr; }

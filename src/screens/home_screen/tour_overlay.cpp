@@ -1,6 +1,5 @@
 #include "tour_overlay.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,7 +31,7 @@ QScrollArea* scrollAreaAround(QWidget* widget) {
 }  // namespace
 
 TourOverlay::TourOverlay(std::vector<TourTarget> targets, QWidget* page)
-    : QWidget(page), targets_(std::move(targets)) {
+    : CoveringLayer(page), targets_(std::move(targets)) {
     setObjectName(QStringLiteral("tourOverlay"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
@@ -44,11 +43,6 @@ TourOverlay::TourOverlay(std::vector<TourTarget> targets, QWidget* page)
         " border-radius: 16px; padding: 6px 20px; font-size: 15px; font-weight: 600; }"
         "QPushButton:hover, QPushButton:focus { background: rgba(255, 255, 255, 0.16); }"));
     connect(end_, &QPushButton::clicked, this, &TourOverlay::finish);
-    page->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        // The page under the shade takes no keyboard while the tour runs.
-        if (isVisible() && now && now != this && !isAncestorOf(now) && parentWidget()->isAncestorOf(now)) setFocus();
-    });
     hide();
 }
 
@@ -60,10 +54,7 @@ bool TourOverlay::start() {
         finish();
         return false;
     }
-    setGeometry(parentWidget()->rect());
-    show();
-    raise();
-    setFocus(Qt::OtherFocusReason);
+    cover();
     showStep(std::size_t(first - targets_.begin()));
     return true;
 }
@@ -93,7 +84,7 @@ void TourOverlay::next() {
 void TourOverlay::finish() {
     if (over_) return;
     over_ = true;
-    hide();
+    uncover();
     emit finished();
     deleteLater();
 }
@@ -173,20 +164,8 @@ void TourOverlay::paintEvent(QPaintEvent*) {
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, step->text);
 }
 
-bool TourOverlay::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        event->accept();
-        return true;
-    }
-    return QWidget::event(event);
-}
-
-bool TourOverlay::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && !over_) {
-        setGeometry(parentWidget()->rect());
-        showStep(index_);
-    }
-    return QWidget::eventFilter(watched, event);
+void TourOverlay::coveredResized() {
+    if (!over_) showStep(index_);
 }
 
 void TourOverlay::mousePressEvent(QMouseEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
 #include <vector>
 
+#include "common/widgets/covering_layer.h"
 #include "tour_target.h"
 
 class QPushButton;
@@ -14,7 +14,7 @@ namespace home {
 // below it. A tap (or Enter, Space, an arrow key) moves to the next step;
 // "پایان" (or Escape) ends the tour. Steps whose control is not on the page
 // are passed over. The overlay deletes itself when the tour ends.
-class TourOverlay final : public QWidget {
+class TourOverlay final : public widgets::CoveringLayer {
     Q_OBJECT
 public:
     static constexpr qreal kHoleRadius = 20;
@@ -41,8 +41,7 @@ signals:
     void finished();
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void coveredResized() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -5,9 +5,7 @@
 namespace photo {
 
 void registerPhotoRoutes(app::RouteTable& routes) {
-    routes.add(kPhotoViewRoute, [](const app::RouteArgument& argument) {
-        return std::make_unique<PhotoViewScreen>(app::requiredArgument<QString>(argument, kPhotoViewRoute));
-    });
+    routes.add(kPhotoViewRoute, [](const QString& path) { return std::make_unique<PhotoViewScreen>(path); });
 }
 
 }  // namespace photo

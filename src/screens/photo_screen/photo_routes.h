@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QString>
+#include <tuple>
+
 #include "app/shell/route_table.h"
 
 namespace photo {
 
-// "/photo-view-screen" opens the photo view on the picture file whose path
-// is its QString argument.
+// The photo view on the picture file at the given path.
+inline constexpr app::Route<QString> kPhotoViewRoute{"/photo-view-screen"};
+
+inline constexpr std::tuple kPhotoRoutes{kPhotoViewRoute};
+
 void registerPhotoRoutes(app::RouteTable& routes);
 
 }  // namespace photo

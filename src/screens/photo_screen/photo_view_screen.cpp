@@ -15,6 +15,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/material_icon.h"
+#include "photo_routes.h"
 #include "photo_view.h"
 
 namespace photo {
@@ -60,7 +61,7 @@ protected:
 }  // namespace
 
 PhotoViewScreen::PhotoViewScreen(QString imagePath, QWidget* parent)
-    : Page(QString::fromLatin1(kPhotoViewRoute), parent), imagePath_(std::move(imagePath)) {
+    : Page(kPhotoViewRoute.name(), parent), imagePath_(std::move(imagePath)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -11,8 +11,6 @@ namespace photo {
 
 class PhotoView;
 
-inline constexpr const char* kPhotoViewRoute = "/photo-view-screen";
-
 // One picture file large, to zoom and move, under a plain bar with the back
 // arrow and the zoom buttons. A file that holds no picture shows a message
 // instead, and is recorded.

@@ -7,8 +7,9 @@
 #include "app/provider/user_provider.h"
 #include "app/provider/ware_provider.h"
 #include "network_check.h"
-#include "services/dorv_boxes.h"
 #include "services/secure_storage_service.h"
+#include "services/shop_data.h"
+#include "services/shop_record.h"
 
 namespace splash {
 
@@ -31,26 +32,27 @@ void GlobalTask::recordFailure(const QString& title, const std::exception_ptr& e
     app::ErrorHandler::errorManger(nullptr, error, {.title = title});
 }
 
-GlobalTask::GlobalTask(app::UserProvider& users, app::WareProvider& wares, Steps steps, FailureRecorder record)
-    : users_(users), wares_(wares), steps_(std::move(steps)), record_(std::move(record)) {}
+GlobalTask::GlobalTask(app::UserProvider& users, app::WareProvider& wares, const services::ShopData& data,
+                       Steps steps, FailureRecorder record)
+    : users_(users), wares_(wares), data_(data), steps_(std::move(steps)), record_(std::move(record)) {}
 
 void GlobalTask::getInitData() {
     guarded("GlobalTask getInitData: secure store", [this] { steps_.prepareSecureStore(); });
-    guarded("GlobalTask getInitData: ware groups", [this] { wares_.loadCategories(); });
+    guarded("GlobalTask getInitData: ware groups", [this] { wares_.loadCategories(data_.wares()); });
     guarded("GlobalTask getInitData: shop record", [this] { loadShop(); });
     guarded("GlobalTask getInitData: app version", [this] { users_.setAppVersion(steps_.appVersion()); });
     guarded("GlobalTask getInitData: network check", [this] { steps_.startBackgroundWork(); });
 }
 
 void GlobalTask::loadShop() {
-    if (const auto shop = services::DorvBoxes::getShop()) {
+    auto shops = data_.boxes().box(services::kShopBox);
+    if (const auto shop = services::storedShop(shops)) {
         users_.getData(*shop);
         return;
     }
-    if (services::DorvBoxes::getShopInfo().isNotEmpty())
-        throw std::runtime_error("shop_db holds records, but none at key 0");
+    if (shops.isNotEmpty()) throw std::runtime_error("shop_db holds records, but none at key 0");
     // The holder keeps its own defaults, which are the new record's.
-    services::DorvBoxes::putShop(model::Shop());
+    services::putShop(shops, model::Shop());
 }
 
 void GlobalTask::guarded(const char* title, const std::function<void()>& step) {

@@ -9,6 +9,10 @@ class UserProvider;
 class WareProvider;
 }  // namespace app
 
+namespace services {
+class ShopData;
+}
+
 namespace splash {
 
 // Fetches the notices; started only after a successful network check.
@@ -36,7 +40,7 @@ public:
     // Hands the failure to the error recorder.
     static void recordFailure(const QString& title, const std::exception_ptr& error);
 
-    GlobalTask(app::UserProvider& users, app::WareProvider& wares, Steps steps,
+    GlobalTask(app::UserProvider& users, app::WareProvider& wares, const services::ShopData& data, Steps steps,
                FailureRecorder record = &GlobalTask::recordFailure);
 
     void getInitData();
@@ -47,6 +51,7 @@ private:
 
     app::UserProvider& users_;
     app::WareProvider& wares_;
+    const services::ShopData& data_;
     Steps steps_;
     FailureRecorder record_;
 };

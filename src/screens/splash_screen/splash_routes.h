@@ -1,12 +1,18 @@
 #pragma once
 
+#include <tuple>
+
 #include "app/shell/route_table.h"
 #include "splash_setup.h"
 
 namespace splash {
 
-// "/splash-screen" opens the splash and "StartupSlider" the intro slider;
-// neither takes an argument.
+// The intro slider of the very first run. The splash itself is the route
+// table's own start, app::kSplashRoute.
+inline constexpr app::Route<> kSliderRoute{"StartupSlider"};
+
+inline constexpr std::tuple kSplashRoutes{app::kSplashRoute, kSliderRoute};
+
 void registerSplashRoutes(app::RouteTable& routes, const SplashSetup& setup);
 
 }  // namespace splash

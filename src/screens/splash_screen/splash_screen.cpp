@@ -13,7 +13,7 @@
 namespace splash {
 
 SplashScreen::SplashScreen(std::shared_ptr<const SplashSetup> setup, QWidget* parent)
-    : app::Page(QStringLiteral("/splash-screen"), parent), setup_(std::move(setup)) {
+    : app::Page(app::kSplashRoute.name(), parent), setup_(std::move(setup)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* surface = new BrandSurface(BrandSurface::Look::decorated, this);
@@ -56,13 +56,13 @@ void SplashScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void SplashScreen::load() {
-    GlobalTask(setup_->users, setup_->wares, setup_->steps).getInitData();
+    GlobalTask(setup_->users, setup_->wares, setup_->data, setup_->steps).getInitData();
     QTimer::singleShot(setup_->waits.afterLoad, this, &SplashScreen::moveOn);
 }
 
 void SplashScreen::moveOn() {
     if (!navigator() || navigator()->currentPage() != this) return;
-    navigator()->replaceAll(firstPageRoute(setup_->preference, setup_->users));
+    navigator()->replaceAll(firstPageRoute(setup_->preference, setup_->users, setup_->data.boxes()));
 }
 
 void SplashScreen::fitMarks() {

@@ -4,6 +4,7 @@
 
 #include "first_page.h"
 #include "global_task.h"
+#include "services/shop_data.h"
 
 namespace splash {
 
@@ -17,6 +18,7 @@ struct SplashWaits {
 struct SplashSetup {
     app::UserProvider& users;
     app::WareProvider& wares;
+    const services::ShopData& data;
     GlobalTask::Steps steps = GlobalTask::platformSteps();
     SplashWaits waits = {};
     app::TutorialPreference preference = {};

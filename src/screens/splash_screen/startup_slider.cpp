@@ -10,6 +10,7 @@
 #include "app/shell/navigator.h"
 #include "brand_surface.h"
 #include "first_page.h"
+#include "splash_routes.h"
 #include "page_dots.h"
 #include "scaled_picture.h"
 #include "slide_view.h"
@@ -53,8 +54,8 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
 
 }  // namespace
 
-StartupSlider::StartupSlider(const app::UserProvider& users, QWidget* parent)
-    : app::Page(kSliderRoute, parent), users_(users) {
+StartupSlider::StartupSlider(const app::UserProvider& users, const services::Boxes& boxes, QWidget* parent)
+    : app::Page(kSliderRoute.name(), parent), users_(users), boxes_(boxes) {
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -134,7 +135,7 @@ void StartupSlider::showSlide(int index) {
 }
 
 void StartupSlider::finish() {
-    if (navigator()) navigator()->replaceAll(workingPageRoute(users_));
+    if (navigator()) navigator()->replaceAll(workingPageRoute(users_, boxes_));
 }
 
 bool StartupSlider::eventFilter(QObject* watched, QEvent* event) {

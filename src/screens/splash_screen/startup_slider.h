@@ -11,6 +11,10 @@ namespace app {
 class UserProvider;
 }
 
+namespace services {
+class Boxes;
+}
+
 namespace splash {
 
 class PageDots;
@@ -22,7 +26,7 @@ class StartupSlider final : public app::Page {
     Q_OBJECT
 
 public:
-    explicit StartupSlider(const app::UserProvider& users, QWidget* parent = nullptr);
+    StartupSlider(const app::UserProvider& users, const services::Boxes& boxes, QWidget* parent = nullptr);
 
     int current() const;
     int count() const { return slides_.size(); }
@@ -37,6 +41,7 @@ private:
     void finish();
 
     const app::UserProvider& users_;
+    const services::Boxes& boxes_;
     QStackedWidget* stack_;
     QVector<SlideView*> slides_;
     PageDots* dots_ = nullptr;

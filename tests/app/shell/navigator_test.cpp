@@ -7,16 +7,21 @@
 #include "app/shell/navigator.h"
 #include "app/shell/not_found_page.h"
 #include "dorv/dorv_impl.h"
+#include "support/route_checks.h"
 
 using namespace app;
 
 namespace {
+
+constexpr Route<QString, QString> kEcho{"/echo"};
+constexpr Route<> kNowhere{"/nowhere"};
 
 // A page that closes with the text it was opened with.
 class EchoPage final : public Page {
 public:
     EchoPage(QString text) : Page("echo"), text_(std::move(text)) {}
     void answer() { closePage(text_ + "!"); }
+    void answerWrongly() { closePage(42); }
 
 private:
     QString text_;
@@ -33,18 +38,29 @@ protected:
 
 RouteTable table(QStringList* errors = nullptr) {
     RouteTable routes;
-    routes.add("/echo", [](const RouteArgument& a) {
-        return std::make_unique<EchoPage>(requiredArgument<QString>(a, "/echo"));
-    });
-    routes.add("/splash-screen", [](const RouteArgument&) { return std::make_unique<Page>("/splash-screen"); });
-    routes.add("load-backup-screen", [](const RouteArgument& a) {
-        return std::make_unique<Page>("load-backup-screen:" + optionalArgument<QString>(a, "load").value_or("none"));
+    routes.add(kEcho, [](const QString& text) { return std::make_unique<EchoPage>(text); });
+    routes.add(kSplashRoute, [] { return std::make_unique<Page>(kSplashRoute.name()); });
+    routes.add(kLoadBackupRoute, [](const std::optional<QString>& path) {
+        return std::make_unique<Page>(kLoadBackupRoute.name() + ":" + path.value_or("none"));
     });
     routes.setErrorSink([errors](const QString& route, const std::exception& e) {
         if (errors) errors->append(route + ": " + e.what());
     });
     return routes;
 }
+
+using route_checks::PushableAlone;
+using route_checks::PushableWith;
+using TextRoute = Route<QString>;
+using OptionalTextRoute = Route<std::optional<QString>>;
+using RecordRoute = Route<std::shared_ptr<const int>>;
+static_assert(PushableWith<TextRoute, QString>);
+static_assert(!PushableWith<TextRoute, std::shared_ptr<const int>>, "a route takes only its own kind of argument");
+static_assert(!PushableWith<RecordRoute, QString>);
+static_assert(!PushableAlone<TextRoute>, "a required argument cannot be left out");
+static_assert(PushableAlone<OptionalTextRoute> && PushableAlone<RecordRoute> && PushableAlone<Route<>>);
+static_assert(!PushableWith<Route<>, QString>, "a route without argument takes none");
+static_assert(!std::is_convertible_v<TextRoute, PlainRoute>, "only routes that may go without argument are plain");
 
 }  // namespace
 
@@ -54,23 +70,40 @@ private slots:
     void pagesCloseWithTheirResult() {
         const RouteTable routes = table();
         Navigator nav(routes);
-        nav.push("/splash-screen");
-        QString got;
-        nav.push("/echo", QString("hi"), [&](const RouteResult& r) { got = std::any_cast<QString>(r); });
+        nav.push(kSplashRoute);
+        std::optional<QString> got;
+        nav.push(kEcho, QString("hi"), [&](const std::optional<QString>& r) { got = r; });
         QCOMPARE(nav.depth(), 2);
         static_cast<EchoPage*>(nav.currentPage())->answer();
-        QCOMPARE(got, QString("hi!"));
+        QCOMPARE(got, std::optional<QString>("hi!"));
         QCOMPARE(nav.depth(), 1);
         nav.pop();  // the first page stays
         QCOMPARE(nav.depth(), 1);
     }
 
+    void aResultOfAnotherKindArrivesAsNoneAndIsReported() {
+        QStringList errors;
+        const RouteTable routes = table(&errors);
+        Navigator nav(routes);
+        nav.push(kSplashRoute);
+        std::optional<QString> got = QString("untouched");
+        bool closed = false;
+        nav.push(kEcho, QString("hi"), [&](const std::optional<QString>& r) { got = r; });
+        static_cast<EchoPage*>(nav.currentPage())->answerWrongly();
+        QCOMPARE(got, std::nullopt);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors.front().startsWith("/echo: "));
+        nav.push(kNowhere, [&] { closed = true; });  // a route without result tells only that it closed
+        nav.pop(QString("ignored"));
+        QVERIFY(closed);
+    }
+
     void replaceAllLeavesOnlyTheNewPage() {
         const RouteTable routes = table();
         Navigator nav(routes);
-        nav.push("/splash-screen");
-        nav.push("/echo", QString("a"));
-        nav.replaceAll("/echo", QString("b"));
+        nav.push(kSplashRoute);
+        nav.push(kEcho, QString("a"));
+        nav.replaceAll(kEcho, QString("b"));
         QCOMPARE(nav.depth(), 1);
         QCOMPARE(nav.currentPage()->routeName(), QString("echo"));
     }
@@ -104,8 +137,8 @@ private slots:
     void notFoundPageGoesBack() {
         const RouteTable routes = table();
         Navigator nav(routes);
-        nav.push("/splash-screen");
-        nav.push("/nowhere");
+        nav.push(kSplashRoute);
+        nav.push(kNowhere);
         auto* label = nav.currentPage()->findChild<QLabel*>();
         QCOMPARE(label->text(), QString("the Screen is not exist."));
         nav.currentPage()->findChild<QPushButton*>("back")->click();
@@ -119,14 +152,14 @@ private slots:
         Navigator nav(routes);
         nav.resize(400, 600);
         static_cast<QWidget&>(nav).show();
-        nav.push("/splash-screen");
-        std::unique_ptr<Page> inner = routes.build("/nowhere", {});
+        nav.push(kSplashRoute);
+        std::unique_ptr<Page> inner = routes.build(kNowhere);
         inner->setParent(nav.currentPage());
         inner->show();
         QCOMPARE(inner->navigator(), &nav);
         QVERIFY(!inner->isOnNavigatorStack());
         QVERIFY(!inner->findChild<QPushButton*>("back")->isVisible());
-        nav.push("/nowhere");
+        nav.push(kNowhere);
         QVERIFY(nav.currentPage()->findChild<QPushButton*>("back")->isVisible());
         QCOMPARE(Page("/alone").navigator(), nullptr);
     }
@@ -137,10 +170,11 @@ private slots:
         root.init(std::make_shared<QtExecutor>(qApp));
         auto box = root.openBox<dorv::Value>("items", dir.string());
         CountingPage page;
-        page.watch(box.shared());
+        page.watch(services::WatchedBox(box.shared()));
         for (int i = 0; i < 50; ++i) box.put(i, i);
         QTRY_COMPARE(page.rebuilt, 1);
-        QTest::qWait(50);
+        // A change event queues a rebuild: two turns deliver all that the puts set going.
+        for (int turn = 0; turn < 2; ++turn) QCoreApplication::sendPostedEvents();
         QCOMPARE(page.rebuilt, 1);
         box.put("x", 1);
         QTRY_COMPARE(page.rebuilt, 2);

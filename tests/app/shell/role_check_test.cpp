@@ -41,21 +41,24 @@ private slots:
     }
 
     void refusedRouteShowsTheDialogAndOpensNothing() {
+        constexpr Route<> kBugs{"/bug-screen"};
+        constexpr Route<> kHome{"/home"};
+        constexpr Route<> kSettings{"/SettingScreen"};
         RouteTable routes;
-        routes.add("/bug-screen", [](const RouteArgument&) { return std::make_unique<Page>("/bug-screen"); });
-        routes.add("/home", [](const RouteArgument&) { return std::make_unique<Page>("/home"); });
+        for (const Route<>& route : {kBugs, kHome})
+            routes.add(route, [route] { return std::make_unique<Page>(route.name()); });
         QWidget window;
         window.resize(700, 800);
         Navigator nav(routes, &window);
         nav.resize(700, 800);
         window.show();
-        nav.push("/home");
+        nav.push(kHome);
         UserProvider users;
         model::Shop signedIn;
         signedIn.activeUser = operatorOfType("فروشنده");
         users.getData(signedIn);
 
-        QVERIFY(!goTo(nav, users, "/bug-screen", {}, true));
+        QVERIFY(!goTo(nav, users, kBugs, true));
         QCOMPARE(nav.depth(), 1);
         auto* title = window.findChild<QLabel*>("accessDeniedTitle");
         QVERIFY(title);
@@ -67,11 +70,11 @@ private slots:
         back->click();
         QTRY_VERIFY(window.findChild<QLabel*>("accessDeniedTitle") == nullptr);
 
-        QVERIFY(goTo(nav, users, "/bug-screen", {}, false));  // without auth the page opens
+        QVERIFY(goTo(nav, users, kBugs, false));  // without auth the page opens
         QCOMPARE(nav.depth(), 2);
-        QVERIFY(!userPermission(&window, users, "/bug-screen", false));
+        QVERIFY(!userPermission(&window, users, kBugs.name(), false));
         QVERIFY(window.findChild<QLabel*>("accessDeniedTitle") == nullptr);  // asked not to show
-        QVERIFY(userPermission(&window, users, "/SettingScreen"));
+        QVERIFY(userPermission(&window, users, kSettings.name()));
     }
 };
 

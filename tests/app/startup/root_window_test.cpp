@@ -11,12 +11,13 @@ class RootWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void languageSwitchLastsTheRunAndRebuildsPages() {
+        constexpr Route<> kPlain{"/a"};
         RouteTable routes;
-        routes.add("/a", [](const RouteArgument&) { return std::make_unique<Page>("/a"); });
+        routes.add(kPlain, [&] { return std::make_unique<Page>(kPlain.name()); });
         RootWindow window(routes);
         QCOMPARE(window.minimumSize(), QSize(400, 600));
-        window.navigator().push("/a");
-        window.navigator().push("/a");
+        window.navigator().push(kPlain);
+        window.navigator().push(kPlain);
         const auto pages = window.findChildren<Page*>();
         window.setLocale(QLocale("en"));
         QCOMPARE(AppLocalizations::currentLocale().language(), QLocale::English);

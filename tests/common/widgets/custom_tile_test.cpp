@@ -1,3 +1,4 @@
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -8,6 +9,13 @@
 using namespace widgets;
 
 namespace {
+
+// Whether the tile's slide and collapse have come to rest.
+bool animationsDone(const QWidget& tile) {
+    const auto animations = tile.findChildren<QAbstractAnimation*>();
+    return std::none_of(animations.begin(), animations.end(),
+                        [](const QAbstractAnimation* a) { return a->state() == QAbstractAnimation::Running; });
+}
 
 // What the tile's callbacks were asked to do.
 struct Calls {
@@ -189,7 +197,7 @@ private slots:
         QCOMPARE(calls.deleted, 0);  // not before the row has slid out and closed its gap
         QTRY_COMPARE(calls.deleted, 1);
         QCOMPARE(w.tile->height(), 0);
-        QTest::qWait(50);
+        QTRY_VERIFY(animationsDone(*w.tile));
         QCOMPARE(calls.deleted, 1);
         QCOMPARE(calls.taps, 0);
     }
@@ -202,7 +210,7 @@ private slots:
         w.drag(int(0.8 * w.tile->width()));
         rightClick(w.tile->listTile());
         w.tile->openActions();
-        QTest::qWait(400);
+        QVERIFY(animationsDone(*w.tile));  // nothing started that could open it later
         QVERIFY(!w.tile->actionsOpen());
         QCOMPARE(w.tile->slideOffset(), 0.0);
         QCOMPARE(calls.deleted, 0);

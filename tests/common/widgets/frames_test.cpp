@@ -87,9 +87,8 @@ private slots:
         QCOMPARE(CustomAppBar::preferredHeight(ScreenType::mobile), 100);
     }
 
-    void appBarCornersAreRoundOnlyOnTheHomeRoute() {
-        QVERIFY(CustomAppBar(QStringLiteral("x"), {}, QStringLiteral("/homeScreen")).hasRoundedCorners());
-        QVERIFY(!CustomAppBar(QStringLiteral("x"), {}, QStringLiteral("/wareScreen")).hasRoundedCorners());
+    void appBarCornersAreRoundOnlyWhenAsked() {
+        QVERIFY(CustomAppBar(QStringLiteral("x"), {}, CustomAppBar::Corners::round).hasRoundedCorners());
         QVERIFY(!CustomAppBar(QStringLiteral("x")).hasRoundedCorners());
     }
 

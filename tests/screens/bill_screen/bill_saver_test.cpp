@@ -18,22 +18,26 @@ namespace {
 // can be told to fail.
 class BillSaverTest : public ::testing::Test {
 protected:
-    BillSaverTest() : fs_(dorv::FileSystem::native()) {
-        root_.init(executor_, &fs_);
-        model::registerRecordAdapters(root_);
-        boxes_ = {root_.openBox<model::Ware>("ware_db", folder_.path().toStdString()),
-                  root_.openBox<model::Bill>("bill_db", folder_.path().toStdString())};
+    BillSaverTest() {
         boxes_.wares.put("pen", ware("pen", {}, 10));
         boxes_.wares.put("ink", ware("ink", {}, 10));
+    }
+
+    dorv::DorvImpl& openedRoot() {
+        root_.init(executor_, &fs_);
+        model::registerRecordAdapters(root_);
+        root_.openBox<model::Ware>("ware_db", folder_.path().toStdString());
+        root_.openBox<model::Bill>("bill_db", folder_.path().toStdString());
+        return root_;
     }
 
     Number stock(const std::string& key) const { return *boxes_.wares.get(key)->quantity; }
 
     QTemporaryDir folder_;
     std::shared_ptr<dorv::ManualExecutor> executor_ = std::make_shared<dorv::ManualExecutor>();
-    dorv::test::FaultFileSystem fs_;
+    dorv::test::FaultFileSystem fs_{dorv::FileSystem::native()};
     dorv::DorvImpl root_;
-    bills::BillBoxes boxes_;
+    bills::BillBoxes boxes_ = bills::BillBoxes::of(services::Boxes(openedRoot()));
 };
 
 }  // namespace
@@ -91,7 +95,7 @@ TEST_F(BillSaverTest, AFailingBillWritePutsTheStockBack) {
     EXPECT_EQ((*boxes_.bills.get("b1")->purchases)[0].quantity, Number(3));
 
     // What the file holds after a restart agrees.
-    boxes_.wares.impl().close();
+    root_.box<model::Ware>("ware_db").impl().close();
     const auto wares = root_.openBox<model::Ware>("ware_db", folder_.path().toStdString());
     EXPECT_EQ(*wares.get("pen")->quantity, Number(7));
     EXPECT_EQ(*wares.get("ink")->quantity, Number(10));

@@ -10,19 +10,22 @@
 #include "app/l10n/app_localizations.h"
 #include "app/provider/user_provider.h"
 #include "app/theme/theme.h"
-#include "common/widgets/inputs/text_controller.h"
 #include "common/widgets/wrap_layout.h"
+#include "model/bill.h"
+#include "model/cheque.h"
+#include "page_kit/inputs/text_controller.h"
 #include "screens/bill_screen/panels/textfield_dialog.h"
 #include "screens/bill_screen/parts/folding_list_box.h"
 #include "screens/bill_screen/parts/payments_part.h"
 #include "screens/bill_screen/parts/shopping_list.h"
 #include "screens/bill_screen/widgets/bill_colors.h"
+#include "screens/bill_screen/widgets/description_bar.h"
 #include "screens/bill_screen/widgets/description_field.h"
 #include "screens/bill_screen/widgets/text_data_field.h"
 #include "screens/bill_screen/widgets/title_button.h"
 #include "screens/bill_screen/widgets/title_text.h"
 #include "services/box_names.h"
-#include "services/dorv_boxes.h"
+#include "services/shop_record.h"
 #include "support/screenshot_kit.h"
 #include "support/test_store.h"
 
@@ -76,7 +79,7 @@ QWidget* totalsBox(const std::vector<model::Purchase>& lines, const std::vector<
 }
 
 // The side column of a bill: title rows and the description.
-QWidget* formColumn(app::UserProvider& users, widgets::TextController& text) {
+QWidget* formColumn(const SnippetStore& store, widgets::TextController& text) {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->addWidget(new TitleButton({.title = "شماره فاکتور:", .value = "۱۵"}));
@@ -87,7 +90,7 @@ QWidget* formColumn(app::UserProvider& users, widgets::TextController& text) {
     field = new DescriptionField({.controller = &text, .open = true, .onToggle = [&field, open]() mutable {
                                       field->setOpen(open = !open);
                                   }},
-                                 users);
+                                 store);
     layout->addWidget(field);
     layout->addStretch();
     return column;
@@ -102,13 +105,14 @@ int main(int argc, char** argv) {
     app::Theme().apply(application);
 
     test_store::TempBoxes boxes;
-    boxes.open<model::Shop>(services::box_names::kShop);
+    services::RecordBox<model::Shop> shops(boxes.open<model::Shop>(services::box_names::kShop).shared());
     model::Shop shop;
     shop.descriptions = {snippet("public", "با تشکر از خرید شما", 0), snippet("public", "ارسال با پیک", 0),
                          snippet("payment", "واریز به حساب ملت", 1), snippet("public", "گارانتی ۱۸ ماهه", 0)};
-    services::DorvBoxes::putShop(shop);
+    services::putShop(shops, shop);
     app::UserProvider users;
     users.getData(shop);
+    const SnippetStore store{users, shops};
 
     for (const auto& language : screenshots::kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
             auto* page = new QWidget;
             auto* shopping = new ShoppingList({.lines = &lines});
             auto* paying = new PaymentList({.payments = &payments});
-            QWidget* form = formColumn(users, text);
+            QWidget* form = formColumn(store, text);
             QWidget* totals = totalsBox(lines, payments);
             if (width < 500) {
                 auto* layout = new QVBoxLayout(page);

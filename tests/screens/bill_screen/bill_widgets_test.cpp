@@ -6,8 +6,8 @@
 #include "app/provider/user_provider.h"
 #include "common/number_format.h"
 #include "common/widgets/controls/counter_textfield.h"
-#include "common/widgets/inputs/custom_text_field.h"
-#include "common/widgets/inputs/text_controller.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/text_controller.h"
 #include "screens/bill_screen/panels/textfield_dialog.h"
 #include "screens/bill_screen/widgets/description_bar.h"
 #include "screens/bill_screen/widgets/description_field.h"
@@ -15,7 +15,7 @@
 #include "screens/bill_screen/widgets/text_data_field.h"
 #include "screens/bill_screen/widgets/title_button.h"
 #include "services/box_names.h"
-#include "services/dorv_boxes.h"
+#include "services/shop_record.h"
 #include "support/test_store.h"
 
 using namespace bills;
@@ -34,8 +34,6 @@ QStringList chipTexts(const DescriptionBar& bar) {
     return out;
 }
 
-std::vector<dorv::Map> storedSnippets() { return *services::DorvBoxes::getShop()->descriptions; }
-
 }  // namespace
 
 class BillWidgetsTest : public QObject {
@@ -43,35 +41,40 @@ class BillWidgetsTest : public QObject {
 
     std::unique_ptr<test_store::TempBoxes> boxes_;
     std::unique_ptr<app::UserProvider> users_;
+    std::optional<services::RecordBox<model::Shop>> shops_;
+
+    SnippetStore store() { return {*users_, *shops_}; }
+    std::vector<dorv::Map> storedSnippets() const { return *services::storedShop(*shops_)->descriptions; }
 
 private slots:
     void init() {
         boxes_ = std::make_unique<test_store::TempBoxes>();
-        boxes_->open<model::Shop>(services::box_names::kShop);
+        shops_.emplace(boxes_->open<model::Shop>(services::box_names::kShop).shared());
         model::Shop shop;
         shop.descriptions = {snippet("payment", "paid by Ali", 1), snippet("public", "thanks", 0),
                              snippet("expense", "rent", 1), snippet("payment", "open to all", 0)};
-        services::DorvBoxes::putShop(shop);
+        services::putShop(*shops_, shop);
         users_ = std::make_unique<app::UserProvider>();
         users_->getData(shop);
     }
     void cleanup() {
         users_.reset();
+        shops_.reset();
         boxes_.reset();
     }
 
     void barsShowTheirTagFirstAndPrivateSnippetsOnlyUnderTheirTag() {
         widgets::TextController text;
-        DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, *users_);
+        DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, store());
         QCOMPARE(chipTexts(bill), (QStringList{"thanks", "open to all"}));
-        DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, *users_);
+        DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, store());
         QCOMPARE(chipTexts(payment), (QStringList{"paid by Ali", "open to all"}));
     }
 
     void savingStoresANewTextOnceAndNothingElse() {
         widgets::TextController text;
-        DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, *users_);
-        DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, *users_);
+        DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, store());
+        DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, store());
         const auto before = storedSnippets();
         for (const QString& nothing : {QString(), QStringLiteral("rent")}) {  // empty; held by another tag
             text.setText(nothing);
@@ -88,8 +91,8 @@ private slots:
 
     void aLongPressRemovesTheSnippetFromEveryBarAndTheShop() {
         widgets::TextController text;
-        DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, *users_);
-        DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, *users_);
+        DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, store());
+        DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, store());
         QPointer<QAbstractButton> chip = bill.chips()[1];  // "open to all"
         QTest::mousePress(chip, Qt::LeftButton);
         QTest::qWait(SnippetChip::kLongPressMs + 100);
@@ -106,7 +109,7 @@ private slots:
         bool open = false;
         DescriptionField* field = nullptr;
         field = new DescriptionField({.controller = &text, .onToggle = [&] { field->setOpen(open = !open); }},
-                                     *users_);
+                                     store());
         std::unique_ptr<DescriptionField> owner(field);
         QVERIFY(field->bar()->isHidden() && field->textField()->isHidden());
         field->toggle()->click();

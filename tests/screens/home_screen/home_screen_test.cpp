@@ -7,7 +7,8 @@
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/overlay_host.h"
-#include "home_fixture.h"
+#include "app/startup/pending_routes.h"
+#include "home_page.h"
 #include "screens/home_screen/active_user_panel.h"
 #include "screens/home_screen/coach_mark.h"
 #include "screens/home_screen/guide_button.h"
@@ -16,7 +17,8 @@
 #include "screens/home_screen/home_top_bar.h"
 #include "screens/home_screen/side_page_panel.h"
 #include "screens/home_screen/tour_overlay.h"
-#include "screens/side_bar/round_icon_button.h"
+#include "screens/settings_screen/settings_routes.h"
+#include "common/widgets/controls/round_icon_button.h"
 
 using home::HomeScreen;
 
@@ -48,8 +50,8 @@ private slots:
     void panelShowsFromExactly500Wide() {
         QFETCH(int, width);
         QFETCH(bool, panel);
-        HomeFixture store;
-        HomeScreen& page = store.open(width);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, width);
         QCOMPARE(page.isPanelShown(), panel);
         if (!panel) return;
         // The panel starts on the book accounts, built by the route table:
@@ -61,8 +63,8 @@ private slots:
     }
 
     void panelFollowsTheWindowAsItIsResized() {
-        HomeFixture store;
-        HomeScreen& page = store.open(1200);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 1200);
         QVERIFY(page.isPanelShown());
         store.window().resize(499, 800);
         QTRY_VERIFY(!page.isPanelShown());
@@ -71,9 +73,9 @@ private slots:
     }
 
     void wideTapsChooseTheListAndCoverARefusedOneWithoutADialog() {
-        HomeFixture store;
+        ScreenFixture store;
         store.signInDenied({"/billListScreen", "/analyticsScreen"});
-        HomeScreen& page = store.open(1200);
+        HomeScreen& page = openHome(store, 1200);
         QVERIFY(!page.sidePanel()->isCovered());
 
         page.cards()->cardFor(1)->click();  // bills: refused
@@ -101,9 +103,9 @@ private slots:
     }
 
     void aCoveredListTakesNoKeyboardFocus() {
-        HomeFixture store;
+        ScreenFixture store;
         store.signInDenied({"/BookAccountScreen"});
-        HomeScreen& page = store.open(1200);
+        HomeScreen& page = openHome(store, 1200);
         QVERIFY(page.sidePanel()->isCovered());
         app::Page* list = page.sidePanel()->page();
         QVERIFY(!list->isEnabled());
@@ -137,22 +139,22 @@ private slots:
     void narrowTapsOpenTheListWithTheRoleCheck_data() {
         QTest::addColumn<int>("index");
         for (int index = 0; index < int(home::kPageRoutes.size()); ++index)
-            QTest::newRow(qPrintable(home::kPageRoutes[index])) << index;
+            QTest::newRow(home::kPageRoutes[index].latin1()) << index;
     }
     void narrowTapsOpenTheListWithTheRoleCheck() {
         QFETCH(int, index);
-        const QString route = home::kPageRoutes[index];
+        const QString route = home::kPageRoutes[index].name();
         {
-            HomeFixture store;
-            HomeScreen& page = store.open(499);
+            ScreenFixture store;
+            HomeScreen& page = openHome(store, 499);
             page.cards()->cardFor(index)->click();
             QCOMPARE(store.navigator().depth(), 2);
             QCOMPARE(store.currentRoute(), route);
         }
         {
-            HomeFixture store;
+            ScreenFixture store;
             store.signInDenied({route});
-            HomeScreen& page = store.open(499);
+            HomeScreen& page = openHome(store, 499);
             page.cards()->cardFor(index)->click();
             QVERIFY(accessDeniedShown(store.window()));
             QCOMPARE(store.navigator().depth(), 1);
@@ -163,16 +165,16 @@ private slots:
 
     void theTourFollowsThePreference() {
         {  // never set: no tour, and the flag stays absent
-            HomeFixture store;
-            HomeScreen& page = store.open(700);
+            ScreenFixture store;
+            HomeScreen& page = openHome(store, 700);
             QApplication::processEvents();
             QVERIFY(!page.coachMark().overlay());
             QVERIFY(!store.preference().read().has_value());
         }
         {  // false: shown once, then true
-            HomeFixture store;
+            ScreenFixture store;
             store.preference().write(false);
-            HomeScreen& page = store.open(700);
+            HomeScreen& page = openHome(store, 700);
             QTRY_VERIFY(page.coachMark().overlay());
             QCOMPARE(store.preference().read(), std::optional<bool>(true));
             home::TourOverlay* tour = page.coachMark().overlay();
@@ -180,11 +182,11 @@ private slots:
             QVERIFY(tour->holeRect().contains(
                 QRectF(page.cards()->tourTarget("customers-key")->mapTo(&page, QPoint()), QSizeF(10, 10))));
 
-            store.navigator().push("/SettingScreen");
+            store.navigator().push(settings::kSettingRoute);
             store.navigator().pop();
-            HomeFixture again;
-            HomeScreen& second = again.open(700, [&] {
-                auto setup = again.setup();
+            ScreenFixture again;
+            HomeScreen& second = openHome(again, 700, [&] {
+                auto setup = homeSetup(again);
                 setup.preference = store.preference();
                 return setup;
             }());
@@ -192,27 +194,27 @@ private slots:
             QVERIFY(!second.coachMark().overlay());  // once per installation
         }
         {  // true: no tour
-            HomeFixture store;
+            ScreenFixture store;
             store.preference().write(true);
-            HomeScreen& page = store.open(700);
+            HomeScreen& page = openHome(store, 700);
             QApplication::processEvents();
             QVERIFY(!page.coachMark().overlay());
         }
     }
 
     void thePageGoneBeforeTheWaitStillSettlesTheFlag() {
-        HomeFixture store;
+        ScreenFixture store;
         store.preference().write(false);
         app::RouteTable routes;
         app::registerPendingRoutes(routes);
-        auto page = std::make_unique<HomeScreen>(std::make_shared<const home::HomeSetup>(store.setup()), routes);
+        auto page = std::make_unique<HomeScreen>(std::make_shared<const home::HomeSetup>(homeSetup(store)), routes);
         page.reset();
         QTRY_COMPARE(store.preference().read(), std::optional<bool>(true));
     }
 
     void theTourWalksTheCardsAndPassesOverTheReminders() {
-        HomeFixture store;
-        HomeScreen& page = store.open(499);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 499);
         page.coachMark().initTarget();
         const auto& targets = page.coachMark().targets();
         QCOMPARE(targets.size(), std::size_t(5));
@@ -235,8 +237,8 @@ private slots:
     }
 
     void theUserButtonShowsTheSignedInOperator() {
-        HomeFixture store;
-        HomeScreen& page = store.open(700);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 700);
         page.topBar()->userButton()->click();
         auto* panel = qobject_cast<home::ActiveUserPanel*>(widgets::OverlayHost::of(&store.window())->topModal());
         QVERIFY(panel);
@@ -252,8 +254,8 @@ private slots:
     }
 
     void theTitleFollowsTheLanguage() {
-        HomeFixture store;
-        HomeScreen& page = store.open(700);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 700);
         QCOMPARE(page.topBar()->title()->text(), QString("تاروو"));
         app::AppLocalizations::setLocale(QLocale(QLocale::English));
         page.scheduleRebuild();

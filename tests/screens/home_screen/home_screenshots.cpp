@@ -7,12 +7,12 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/theme/theme.h"
-#include "home_fixture.h"
+#include "home_page.h"
 #include "screens/home_screen/coach_mark.h"
 #include "screens/home_screen/guide_button.h"
 #include "screens/home_screen/home_cards.h"
 #include "screens/home_screen/tour_overlay.h"
-#include "screens/side_bar/side_bar_drawer.h"
+#include "screens/home_screen/side_bar/side_bar_drawer.h"
 #include "support/screenshot_kit.h"
 
 namespace {
@@ -35,14 +35,14 @@ int main(int argc, char** argv) {
         QApplication::setLayoutDirection(locale.textDirection());
         for (int width : {450, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2").arg(tag).arg(width);
-            HomeFixture store;
+            ScreenFixture store;
             store.addNotice("n1", false);
             store.users.getData([] {
                 model::Shop shop;
                 shop.shopName = "فروشگاه لوازم خانگی نیک";
                 return shop;
             }());
-            home::HomeScreen& page = store.open(width);
+            home::HomeScreen& page = openHome(store, width);
             save(store.window(), out, QStringLiteral("home") + suffix);
 
             page.openSideBar();

@@ -3,9 +3,10 @@
 #include <QtTest>
 
 #include "app/shell/navigator.h"
-#include "common/image/picture_test_support.h"
+#include "page_kit/pictures/picture_test_support.h"
 #include "common/widgets/empty_holder.h"
 #include "screens/photo_screen/photo_routes.h"
+#include "screens/ware_screen/ware_routes.h"
 #include "screens/photo_screen/photo_view.h"
 #include "screens/photo_screen/photo_view_screen.h"
 
@@ -24,10 +25,10 @@ struct PhotoRig {
 
     PhotoViewScreen& open(const QString& path) {
         photo::registerPhotoRoutes(routes);
-        routes.add("/addWareScreen", [](const app::RouteArgument&) { return std::make_unique<app::Page>("/addWareScreen"); });
+        routes.add(ware::kAddWareRoute, [](const auto&) { return std::make_unique<app::Page>(ware::kAddWareRoute.name()); });
         navigator = std::make_unique<app::Navigator>(routes);
         navigator->resize(800, 656);
-        navigator->push("/addWareScreen");
+        navigator->push(ware::kAddWareRoute);
         navigator->push(photo::kPhotoViewRoute, path);
         navigator->setVisible(true);
         if (!QTest::qWaitForWindowExposed(navigator.get())) qWarning("navigator not shown");

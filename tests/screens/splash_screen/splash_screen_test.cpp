@@ -6,7 +6,8 @@
 #include "screens/splash_screen/scaled_picture.h"
 #include "screens/splash_screen/slide_view.h"
 #include "screens/splash_screen/startup_slider.h"
-#include "splash_fixture.h"
+#include "services/dorv_boxes.h"
+#include "splash_page.h"
 
 using splash::GlobalTask;
 using splash::NetworkCheck;
@@ -40,72 +41,72 @@ private slots:
         QFETCH(bool, signedIn);
         QFETCH(QString, expected);
 
-        SplashFixture store;
+        ScreenFixture store;
         for (int i = 0; i < operators; ++i) store.addOperator("op-" + std::to_string(i));
         if (signedIn) {
             model::Shop shop;
-            shop.activeUser = SplashFixture::anOperator("op-0");
+            shop.activeUser = ScreenFixture::anOperator("op-0");
             services::DorvBoxes::putShop(shop);
         }
         if (tutorialSeen) store.preference().write(true);
 
-        app::Navigator& navigator = store.open(store.setup(), "/splash-screen");
+        app::Navigator& navigator = openSplash(store, splashSetup(store), app::kSplashRoute);
         QTRY_COMPARE(currentRoute(navigator), expected);
         QCOMPARE(navigator.depth(), 1);  // nothing to go back to
         QCOMPARE(store.preference().read(), std::optional<bool>(tutorialSeen));
     }
 
     void aFirstStartOnAnEmptyDatabaseMakesTheShopRecord() {
-        SplashFixture store;
+        ScreenFixture store;
         int backgroundStarts = 0;
-        auto steps = SplashFixture::quietSteps();
+        auto steps = quietSteps();
         steps.startBackgroundWork = [&] { ++backgroundStarts; };
-        app::Navigator& navigator = store.open(store.setup(steps), "/splash-screen");
+        app::Navigator& navigator = openSplash(store, splashSetup(store, steps), app::kSplashRoute);
         QTRY_COMPARE(currentRoute(navigator), QString("StartupSlider"));
 
-        QCOMPARE(store.shops_.keys(), std::vector<dorv::Key>{dorv::Key(0)});
+        QCOMPARE(store.shopBox.keys(), std::vector<dorv::Key>{dorv::Key(0)});
         QCOMPARE(services::DorvBoxes::getShop()->shopName, std::optional<std::string>("نام فروشگاه"));
         QCOMPARE(store.preference().read(), std::optional<bool>(false));
-        QCOMPARE(store.userHolder.values().appVersion, QString("9.9.9"));
-        QCOMPARE(store.wareHolder.categories(), QStringList{"گروه پیشفرض"});
+        QCOMPARE(store.users.values().appVersion, QString("9.9.9"));
+        QCOMPARE(store.wares.categories(), QStringList{"گروه پیشفرض"});
         QCOMPARE(backgroundStarts, 1);
     }
 
     void aStoredShopRecordIsTakenNotReplaced() {
-        SplashFixture store;
+        ScreenFixture store;
         model::Shop shop;
         shop.shopName = "بقالی";
         services::DorvBoxes::putShop(shop);
-        GlobalTask(store.userHolder, store.wareHolder, SplashFixture::quietSteps()).getInitData();
-        QCOMPARE(store.shops_.length(), std::size_t(1));
-        QCOMPARE(store.userHolder.values().shopName, QString("بقالی"));
+        GlobalTask(store.users, store.wares, store.data(), quietSteps()).getInitData();
+        QCOMPARE(store.shopBox.length(), std::size_t(1));
+        QCOMPARE(store.users.values().shopName, QString("بقالی"));
     }
 
     // Start-up never stays on the splash: each failing step is recorded
     // and the steps after it still run.
     void failingStepsAreRecordedAndTheLoadGoesOn() {
-        SplashFixture store;
-        store.shops_.put(dorv::Key(5), std::make_shared<const model::Shop>());  // not where the record lives
-        auto steps = SplashFixture::quietSteps();
+        ScreenFixture store;
+        store.shopBox.put(dorv::Key(5), std::make_shared<const model::Shop>());  // not where the record lives
+        auto steps = quietSteps();
         steps.prepareSecureStore = [] { throw std::runtime_error("no credential store"); };
         QStringList recorded;
-        GlobalTask(store.userHolder, store.wareHolder, steps,
+        GlobalTask(store.users, store.wares, store.data(), steps,
                    [&](const QString& title, const std::exception_ptr&) { recorded << title; })
             .getInitData();
         QCOMPARE(recorded, (QStringList{"GlobalTask getInitData: secure store", "GlobalTask getInitData: shop record"}));
-        QCOMPARE(store.userHolder.values().appVersion, QString("9.9.9"));
-        QCOMPARE(store.shops_.length(), std::size_t(1));  // nothing added beside it
+        QCOMPARE(store.users.values().appVersion, QString("9.9.9"));
+        QCOMPARE(store.shopBox.length(), std::size_t(1));  // nothing added beside it
     }
 
     void theSplashMovesOnAfterAFailureAndRecordsIt() {
-        SplashFixture store;
+        ScreenFixture store;
         store.preference().write(true);
-        auto steps = SplashFixture::quietSteps();
+        auto steps = quietSteps();
         steps.prepareSecureStore = [] { throw std::runtime_error("no credential store"); };
-        app::Navigator& navigator = store.open(store.setup(steps), "/splash-screen");
+        app::Navigator& navigator = openSplash(store, splashSetup(store, steps), app::kSplashRoute);
         QTRY_COMPARE(currentRoute(navigator), QString("/homeScreen"));
-        QCOMPARE(store.bugs_.length(), std::size_t(1));
-        QCOMPARE(store.bugs_.getAt(0)->title, std::optional<std::string>("GlobalTask getInitData: secure store"));
+        QCOMPARE(store.bugBox.length(), std::size_t(1));
+        QCOMPARE(store.bugBox.getAt(0)->title, std::optional<std::string>("GlobalTask getInitData: secure store"));
     }
 
     void theSliderShowsItsSlidesAndEndsOnTheWorkingPage_data() {
@@ -117,9 +118,9 @@ private slots:
     void theSliderShowsItsSlidesAndEndsOnTheWorkingPage() {
         QFETCH(int, operators);
         QFETCH(QString, expected);
-        SplashFixture store;
+        ScreenFixture store;
         for (int i = 0; i < operators; ++i) store.addOperator("op-" + std::to_string(i));
-        app::Navigator& navigator = store.open(store.setup(), "StartupSlider");
+        app::Navigator& navigator = openSplash(store, splashSetup(store), splash::kSliderRoute);
         auto* slider = qobject_cast<splash::StartupSlider*>(navigator.currentPage());
         QVERIFY(slider);
 
@@ -153,9 +154,9 @@ private slots:
 
     // In a right-to-left page the next slide comes in from the left.
     void aDragTurnsTheSlideTheReadingWay() {
-        SplashFixture store;
+        ScreenFixture store;
         qApp->setLayoutDirection(Qt::RightToLeft);
-        app::Navigator& navigator = store.open(store.setup(), "StartupSlider");
+        app::Navigator& navigator = openSplash(store, splashSetup(store), splash::kSliderRoute);
         auto* slider = qobject_cast<splash::StartupSlider*>(navigator.currentPage());
         auto* slides = slider->findChild<QStackedWidget*>();
         const QPoint middle = slides->rect().center();

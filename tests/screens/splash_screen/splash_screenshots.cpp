@@ -7,7 +7,7 @@
 #include "app/theme/theme.h"
 #include "screens/splash_screen/splash_screen.h"
 #include "screens/splash_screen/startup_slider.h"
-#include "splash_fixture.h"
+#include "splash_page.h"
 #include "support/screenshot_kit.h"
 
 namespace {
@@ -28,19 +28,19 @@ int main(int argc, char** argv) {
     const QDir out = screenshots::outputFolder(argc, argv, "splash_screenshots");
     app::Theme().apply(application);
 
-    SplashFixture store;
+    ScreenFixture store;
     // The texts here are fixed Persian in both languages; only an English
     // run's left-to-right direction changes the pages.
     for (const auto& [direction, suffix] : {std::pair{Qt::RightToLeft, ""}, std::pair{Qt::LeftToRight, "-ltr"}}) {
         QApplication::setLayoutDirection(direction);
         for (int width : {450, 700, 1200}) {
             // Waits long enough that the splash stays put while it is drawn.
-            auto setup = store.setup();
+            auto setup = splashSetup(store);
             setup.waits = {std::chrono::hours(1), std::chrono::hours(1)};
             splash::SplashScreen splashPage(std::make_shared<const splash::SplashSetup>(setup));
             save(splashPage, width, out, QStringLiteral("splash") + suffix);
 
-            splash::StartupSlider slider(store.userHolder);
+            splash::StartupSlider slider(store.users, store.data().boxes());
             for (int slide = 0; slide < slider.count(); ++slide) {
                 slider.showSlide(slide);
                 save(slider, width, out, QStringLiteral("slide%1%2").arg(slide + 1).arg(suffix));

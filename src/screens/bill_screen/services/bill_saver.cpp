@@ -9,12 +9,12 @@ namespace bills {
 
 namespace {
 
-using Entries = std::vector<std::pair<dorv::Key, dorv::Value>>;
+using Entries = std::vector<services::RecordBox<model::Ware>::Entry>;
 
 Entries entriesOf(const std::vector<StockChange>& changes, bool updated) {
     Entries entries;
     entries.reserve(changes.size());
-    for (const auto& c : changes) entries.emplace_back(*c.stored->key(), dorv::Value(updated ? c.updated : c.stored));
+    for (const auto& c : changes) entries.emplace_back(*c.stored->key(), updated ? c.updated : c.stored);
     return entries;
 }
 
@@ -32,13 +32,13 @@ BillSaveResult BillSaver::save(const model::Bill& edited, const std::optional<mo
     const auto changes =
         BillTools::billStockMoves(bill->purchases.value_or(BillTools::Lines{}), bill->type, before)
             .applyTo(scanOf(boxes_.wares));
-    if (!changes.empty()) boxes_.wares.impl().putAll(entriesOf(changes, true));
+    if (!changes.empty()) boxes_.wares.putAll(entriesOf(changes, true));
     try {
         boxes_.bills.put(key, bill);
     } catch (const std::exception& billError) {
         if (changes.empty()) throw;
         try {
-            boxes_.wares.impl().putAll(entriesOf(changes, false));
+            boxes_.wares.putAll(entriesOf(changes, false));
         } catch (const std::exception& undoError) {
             throw BillSaveError(std::string("The bill was not stored (") + billError.what() +
                                 ") and the stock it moved could not be put back (" + undoError.what() + ").");

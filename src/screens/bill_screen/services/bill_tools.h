@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/bill.h"
 #include "bill_search.h"
+#include "model/bill.h"
 #include "stock_moves.h"
 
 namespace bills {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "dorv/typed_box.h"
 
 namespace bills {
 
@@ -12,11 +11,6 @@ namespace bills {
 // Over a large box this costs far less than a list of shared records.
 template <class Record>
 using RecordScan = std::function<void(const std::function<void(const Record&)>&)>;
-
-template <class Record>
-RecordScan<Record> scanOf(const dorv::Box<Record>& box) {
-    return [box](const std::function<void(const Record&)>& visit) { box.forEach(visit); };
-}
 
 // The scan holds on to the list, which must outlive it.
 template <class Record>

@@ -7,10 +7,10 @@
 #include "app/errors/error_handler.h"
 #include "app/provider/user_provider.h"
 #include "common/widgets/controls/context_of.h"
-#include "common/widgets/inputs/text_controller.h"
 #include "common/widgets/material_icon.h"
+#include "page_kit/inputs/text_controller.h"
 #include "screens/bill_screen/services/description_tools.h"
-#include "services/dorv_boxes.h"
+#include "services/shop_record.h"
 #include "snippet_chip.h"
 
 namespace bills {
@@ -19,18 +19,18 @@ namespace {
 
 // The shop record takes the whole list; it is written before the page shows
 // the change, so a snippet that was not stored never appears saved.
-void storeSnippets(const std::vector<dorv::Map>& snippets) {
-    const auto stored = services::DorvBoxes::getShop();
+void storeSnippets(services::RecordBox<model::Shop>& shops, const std::vector<dorv::Map>& snippets) {
+    const auto stored = services::storedShop(shops);
     if (!stored) throw std::runtime_error("shop_db holds no shop record at key 0");
     model::Shop shop = *stored;
     shop.descriptions = snippets;
-    services::DorvBoxes::putShop(shop);
+    services::putShop(shops, shop);
 }
 
 }  // namespace
 
-DescriptionBar::DescriptionBar(Params params, app::UserProvider& users, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)), users_(users) {
+DescriptionBar::DescriptionBar(Params params, SnippetStore store, QWidget* parent)
+    : QWidget(parent), params_(std::move(params)), store_(std::move(store)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
@@ -54,7 +54,7 @@ DescriptionBar::DescriptionBar(Params params, app::UserProvider& users, QWidget*
     connect(save_, &QToolButton::clicked, this, &DescriptionBar::saveText);
     row->addWidget(save_);
 
-    connect(&users_, &app::UserProvider::changed, this, &DescriptionBar::rebuild);
+    connect(&store_.users, &app::UserProvider::changed, this, &DescriptionBar::rebuild);
     rebuild();
 }
 
@@ -70,9 +70,9 @@ void DescriptionBar::rebuild() {
         if (QWidget* w = item->widget()) w->deleteLater();
         delete item;
     }
-    users_.sortDescription(params_.tag);
+    store_.users.sortDescription(params_.tag);
     for (const dorv::Map& snippet :
-         DescriptionTools::shownSnippets(users_.values().descriptions, params_.tag, params_.isPrivate)) {
+         DescriptionTools::shownSnippets(store_.users.values().descriptions, params_.tag, params_.isPrivate)) {
         auto* chip = new SnippetChip(DescriptionTools::valueOf(snippet), strip_);
         connect(chip, &SnippetChip::tapped, this, [this, text = chip->text()] {
             if (params_.onChoose) params_.onChoose(text);
@@ -85,20 +85,20 @@ void DescriptionBar::rebuild() {
 
 void DescriptionBar::saveText() {
     if (!params_.controller) return;
-    const auto snippet = DescriptionTools::snippetToSave(users_.values().descriptions, params_.controller->text(),
+    const auto snippet = DescriptionTools::snippetToSave(store_.users.values().descriptions, params_.controller->text(),
                                                          params_.tag, params_.isPrivate);
     if (!snippet) return;
     app::guard(widgets::contextOf(this), QStringLiteral("خطا در ذخیره توضیح آماده"), [&] {
-        auto snippets = users_.values().descriptions;
+        auto snippets = store_.users.values().descriptions;
         snippets.push_back(*snippet);
-        storeSnippets(snippets);
-        users_.addDescription(*snippet);
+        storeSnippets(store_.shops, snippets);
+        store_.users.addDescription(*snippet);
     });
 }
 
 void DescriptionBar::removeSnippet(const dorv::Map& snippet) {
     app::guard(widgets::contextOf(this), QStringLiteral("خطا در حذف توضیح آماده"),
-               [&] { users_.removeDescription(snippet); });
+               [&] { store_.users.removeDescription(snippet); });
 }
 
 }  // namespace bills

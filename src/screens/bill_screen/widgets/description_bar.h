@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "dorv/value.h"
+#include "model/shop.h"
+#include "services/record_box.h"
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -18,6 +20,13 @@ class TextController;
 
 namespace bills {
 
+// Where the snippets live: the holder the pages show them from, and the shop
+// record they are stored in.
+struct SnippetStore {
+    app::UserProvider& users;
+    services::RecordBox<model::Shop> shops;
+};
+
 // The saved snippets of one description field as a scrolling row of chips,
 // and a button that saves the field's text as a new snippet. A tap on a chip
 // hands its text to the field; a long press removes the snippet everywhere.
@@ -31,7 +40,7 @@ public:
         std::function<void(const QString&)> onChoose{};
     };
 
-    DescriptionBar(Params params, app::UserProvider& users, QWidget* parent = nullptr);
+    DescriptionBar(Params params, SnippetStore store, QWidget* parent = nullptr);
 
     // The chips shown now, in order.
     QList<QAbstractButton*> chips() const;
@@ -44,7 +53,7 @@ private:
     void rebuild();
 
     Params params_;
-    app::UserProvider& users_;
+    SnippetStore store_;
     QWidget* strip_;
     QHBoxLayout* chipRow_;
     QToolButton* save_;

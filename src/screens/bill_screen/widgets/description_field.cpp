@@ -4,14 +4,14 @@
 #include <QVBoxLayout>
 
 #include "bill_colors.h"
-#include "common/widgets/inputs/custom_text_field.h"
-#include "common/widgets/inputs/text_controller.h"
 #include "common/widgets/material_icon.h"
 #include "description_bar.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/text_controller.h"
 
 namespace bills {
 
-DescriptionField::DescriptionField(Params params, app::UserProvider& users, QWidget* parent)
+DescriptionField::DescriptionField(Params params, const SnippetStore& store, QWidget* parent)
     : QWidget(parent), params_(std::move(params)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -30,7 +30,7 @@ DescriptionField::DescriptionField(Params params, app::UserProvider& users, QWid
     const auto choose = [this](const QString& text) { params_.controller->setText(text); };
     bar_ = new DescriptionBar({.controller = params_.controller, .tag = params_.tag, .isPrivate = params_.isPrivate,
                                .onChoose = choose},
-                              users, this);
+                              store, this);
     column->addWidget(bar_);
     field_ = new widgets::CustomTextField({.label = params_.label,
                                            .controller = params_.controller,

@@ -5,9 +5,6 @@
 
 class QToolButton;
 
-namespace app {
-class UserProvider;
-}
 namespace widgets {
 class CustomTextField;
 class TextController;
@@ -16,6 +13,7 @@ class TextController;
 namespace bills {
 
 class DescriptionBar;
+struct SnippetStore;
 
 // An optional description: a toggle "توضیحات" that opens and closes the
 // saved snippets of the field's tag and the text field under them. The owner
@@ -36,7 +34,7 @@ public:
 
     static constexpr int kMaxLength = 300;
 
-    DescriptionField(Params params, app::UserProvider& users, QWidget* parent = nullptr);
+    DescriptionField(Params params, const SnippetStore& store, QWidget* parent = nullptr);
 
     // The owner's redraw after it flipped the flag.
     void setOpen(bool open);

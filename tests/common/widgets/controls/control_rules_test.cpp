@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "support/case_names.h"
 #include "common/widgets/controls/counter_tools.h"
 #include "common/widgets/controls/custom_radio_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
@@ -72,7 +73,7 @@ TEST_P(CounterRules, GiveTheExpectedText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CounterRules, ::testing::ValuesIn(kCounterCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         case_names::ByName());
 
 using app::ButtonLogic;
 using Segment = CustomRadioButton::Segment;
@@ -110,7 +111,7 @@ TEST_P(RadioTransitions, FollowTheTap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RadioTransitions, ::testing::ValuesIn(kRadioCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         case_names::ByName());
 
 TEST(ToggleRules, SelectionFollowsTheSelectedName) {
     const QStringList names{"نقد", "کارت", "چک"};

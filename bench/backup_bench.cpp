@@ -1,0 +1,239 @@
+// Backs up a large generated shop and restores it into an empty and into a
+// populated store, with time and peak memory per workload, against the
+// floors of the same process: deflating and inflating the document alone.
+// The round trip is checked: the same records, each with the same JSON.
+//
+//   backup_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <zlib.h>
+
+#include "backup_shop.h"
+#include "scale_option.h"
+#include "dorv/dorv_impl.h"
+#include "model/backup_document_writer.h"
+#include "model/record_adapters.h"
+#include "services/backup/backup_restore.h"
+#include "services/backup/backup_restorer.h"
+#include "services/backup/backup_zip_writer.h"
+#include "services/box_names.h"
+
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The process's peak resident memory since the last reset, in megabytes.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
+struct Measure {
+    double seconds = 0;
+    double peakMb = 0;
+    double beforeMb = 0;
+};
+
+template <class Work>
+Measure measure(Work&& work) {
+    resetPeak();
+    const double before = residentMegabytes();
+    const auto start = Clock::now();
+    work();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), peakMegabytes(), before};
+}
+
+struct Shop {
+    services::BackupBoxes boxes;
+    std::shared_ptr<dorv::ManualExecutor> events;
+
+    Shop(const std::string& folder, std::shared_ptr<dorv::ManualExecutor> executor) : events(std::move(executor)) {
+        namespace names = services::box_names;
+        auto& root = dorv::Dorv();
+        boxes = {root.openBox<model::Bill>(names::kBills, folder),   root.openBox<model::User>(names::kCustomers, folder),
+                 root.openBox<model::Ware>(names::kWares, folder),   root.openBox<model::Ledger>(names::kLedgers, folder),
+                 root.openBox<model::NoteDorv>(names::kNotes, folder), root.openBox<model::Payment>(names::kExpenses, folder)};
+    }
+    ~Shop() {
+        for (dorv::BoxImpl* box : {&boxes.bills.impl(), &boxes.customers.impl(), &boxes.wares.impl(),
+                                   &boxes.ledgers.impl(), &boxes.notes.impl(), &boxes.expenses.impl()})
+            box->close();
+        events->runAll();
+    }
+};
+
+// Each record's JSON by box and key, as a 64-bit FNV-1a fingerprint: the round trip is checked without
+// holding a second shop in memory.
+using Fingerprints = std::map<std::string, uint64_t>;
+
+uint64_t fingerprint(const std::string& text) {
+    uint64_t h = 1469598103934665603ULL;
+    for (const unsigned char c : text) h = (h ^ c) * 1099511628211ULL;
+    return h;
+}
+
+template <class T>
+void addJson(Fingerprints& out, const dorv::Box<T>& box) {
+    for (const auto& key : box.keys()) out[box.name() + "/" + key.toString()] = fingerprint(box.get(key)->toMap().dump());
+}
+
+Fingerprints jsonOf(const services::BackupBoxes& b) {
+    Fingerprints out;
+    addJson(out, b.bills);
+    addJson(out, b.customers);
+    addJson(out, b.wares);
+    addJson(out, b.ledgers);
+    addJson(out, b.notes);
+    addJson(out, b.expenses);
+    return out;
+}
+
+// Deflates the document as the backup's entry does, into nothing: the least a backup can cost.
+std::size_t deflateFloor(const model::BackupRecords& records) {
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::vector<unsigned char> out(1 << 16);
+    std::size_t compressed = 0;
+    const auto pump = [&](const char* data, std::size_t size, int flush) {
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        z.avail_in = static_cast<uInt>(size);
+        do {
+            z.next_out = out.data();
+            z.avail_out = static_cast<uInt>(out.size());
+            deflate(&z, flush);
+            compressed += out.size() - z.avail_out;
+        } while (z.avail_out == 0);
+    };
+    model::writeBackupDocument(records, [&](std::string_view piece) { pump(piece.data(), piece.size(), Z_NO_FLUSH); });
+    pump(nullptr, 0, Z_FINISH);
+    deflateEnd(&z);
+    return compressed;
+}
+
+// Inflates the backup's document member into nothing: the least a restore can cost.
+void inflateFloor(const QString& zipPath) {
+    QFile file(zipPath);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray zip = file.readAll();
+    const qsizetype at = zip.indexOf("PK\x03\x04");
+    const auto u16 = [&](qsizetype i) { return int(quint8(zip[i])) | int(quint8(zip[i + 1])) << 8; };
+    const qsizetype data = at + 30 + u16(at + 26) + u16(at + 28);
+    z_stream z{};
+    inflateInit2(&z, -MAX_WBITS);
+    std::vector<unsigned char> out(1 << 16);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + data));
+    z.avail_in = static_cast<uInt>(zip.size() - data);
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        rc = inflate(&z, Z_NO_FLUSH);
+    }
+    inflateEnd(&z);
+}
+
+void touchPictures(const model::DatabaseDorv& d, const QString& wares, const QString& customers) {
+    QDir().mkpath(wares);
+    QDir().mkpath(customers);
+    for (const auto& w : *d.wares) std::ofstream(*w.imagePath);
+    for (const auto& c : *d.customers) std::ofstream(*c.image);
+}
+
+void row(const char* name, const Measure& m, double reference, const char* target) {
+    std::printf("%-40s %9.2f %9.2f %7.1fx %9.0f %9.0f   %s\n", name, m.seconds, reference, m.seconds / reference,
+                m.beforeMb, m.peakMb, target);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bench::ShopSize size = bench::ShopSize().scaled(parseScale(argc, argv, "backup_bench", 4));
+    QTemporaryDir folder(QDir::tempPath() + "/backup-bench-XXXXXX");
+    if (!folder.isValid()) return 1;
+    auto events = std::make_shared<dorv::ManualExecutor>();
+    dorv::Dorv().init(events);
+    model::registerRecordAdapters(dorv::Dorv());
+    const services::PictureFolders pictures{folder.filePath("pictures/wares"), folder.filePath("pictures/customers")};
+    const QString backup = folder.filePath("out/tarvo-database.tbrm");
+    try {
+        std::cerr << "Generating " << size.wares << " wares, " << size.bills << " bills, " << size.ledgers
+                  << " book accounts in " << folder.path().toStdString() << "\n";
+        Measure write, floorWrite, floorRead, intoEmpty, intoPopulated;
+        std::size_t records = 0, compressed = 0;
+        Fingerprints expected;
+        {
+            Shop source(folder.filePath("source").toStdString(), events);
+            {
+                const model::DatabaseDorv shop = bench::generateShop(size, pictures.wares.toStdString(),
+                                                                     pictures.customers.toStdString());
+                touchPictures(shop, pictures.wares, pictures.customers);
+                services::putDocument(shop, source.boxes);
+                events->runAll();
+            }
+            records = source.boxes.snapshot().size();
+            write = measure([&] { services::writeBackupZip(backup, source.boxes.snapshot(), {}); });
+            floorWrite = measure([&] { compressed = deflateFloor(source.boxes.snapshot()); });
+            expected = jsonOf(source.boxes);
+        }
+        floorRead = measure([&] { inflateFloor(backup); });
+
+        // The restores run as the application runs them: the one store open, nothing else held.
+        Shop restored(folder.filePath("restored").toStdString(), events);
+        const auto restoreInto = [&](services::BackupBoxes& boxes) {
+            QTemporaryDir unpacked;
+            const auto prepared = services::prepareRestore(backup, unpacked.path(), services::ExtractScope::everything);
+            services::applyRestore(prepared, boxes, pictures);
+            events->runAll();
+        };
+        intoEmpty = measure([&] { restoreInto(restored.boxes); });
+        const Fingerprints got = jsonOf(restored.boxes);
+        const bool same = got == expected;
+        if (!same) {
+            std::size_t differ = 0;
+            for (const auto& [key, print] : expected)
+                if (auto it = got.find(key); it == got.end() || it->second != print) {
+                    if (differ++ == 0) std::cerr << "first differing record: " << key << "\n";
+                }
+            std::cerr << differ << " of " << expected.size() << " records differ; " << got.size() << " restored\n";
+        }
+        intoPopulated = measure([&] { restoreInto(restored.boxes); });
+
+        std::printf("Backup of a generated shop: %zu records, backup file %.1f MB (deflate floor %.1f MB)\n\n",
+                    records, double(QFile(backup).size()) / 1e6, double(compressed) / 1e6);
+        std::printf("%-40s %9s %9s %8s %9s %9s   %s\n", "workload", "time (s)", "floor (s)", "ratio", "RSS (MB)",
+                    "peak (MB)", "target");
+        row("data-only backup", write, floorWrite.seconds, "5 s, 1 GB");
+        row("full restore into an empty store", intoEmpty, floorRead.seconds, "10 s, 1 GB");
+        row("full restore into a populated store", intoPopulated, floorRead.seconds, "10 s, 1 GB");
+        std::printf("\nfloors: deflating the document %.2f s, inflating it %.2f s\n", floorWrite.seconds,
+                    floorRead.seconds);
+        std::printf("round trip: %s\n", same ? "same records, same JSON per record" : "RECORDS DIFFER");
+        return same ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::cerr << "backup_bench: " << e.what() << "\n";
+        return 1;
+    }
+}

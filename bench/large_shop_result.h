@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <cstddef>
+
+namespace bench {
+
+// Opening a large shop: its ware box and its bill box, made of the
+// application's own records, from closed files to every record in memory.
+struct LargeShopResult {
+    std::size_t wares = 0;
+    std::size_t bills = 0;
+    int64_t bytesOnDisk = 0;
+    double seconds = 0;     // the best of three opens
+    double peakBytes = 0;   // the most memory one open added at its peak
+};
+
+}  // namespace bench

@@ -1,0 +1,16 @@
+#include "backup_progress.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace app {
+
+void ProgressRelay::operator()(long long done, long long total) {
+    if (!listener_ || total <= 0) return;
+    const int permille = static_cast<int>(done * 1000 / total);
+    if (permille == last_) return;
+    last_ = permille;
+    QMetaObject::invokeMethod(qApp, [listener = listener_, permille] { listener(permille); }, Qt::QueuedConnection);
+}
+
+}  // namespace app

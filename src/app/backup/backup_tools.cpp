@@ -1,0 +1,122 @@
+#include "backup_tools.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/errors/error_handler.h"
+#include "app/paths/address.h"
+#include "app/ui_context.h"
+#include "backup_texts.h"
+#include "restore_run.h"
+#include "services/backup/backup_boxes.h"
+#include "services/backup/backup_kind.h"
+#include "services/backup/backup_restorer.h"
+#include "services/backup/backup_zip_writer.h"
+
+namespace app {
+
+namespace {
+
+// Backups are started on the user interface thread alone, so a plain flag
+// tells whether one is being written.
+bool backupRunning = false;
+
+struct Written {
+    QString path;
+    std::exception_ptr error;
+};
+
+void show(UiContext* context, const QString& text, SnackType type) {
+    if (context) showSnackBar(*context, text, type);
+}
+
+QFuture<std::optional<QString>> none() { return QtFuture::makeReadyFuture(std::optional<QString>()); }
+
+}  // namespace
+
+BackupTools::BackupTools(const BackupOptions& options, const QDateTime& madeAt)
+    : name_(options.backupFileName, options.quickBackup, options.appendDateTime, madeAt) {}
+
+QFuture<std::optional<QString>> BackupTools::createBackup(
+    UiContext* context, const std::optional<QString>& directory,
+    const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList,
+    const ProgressListener& progress) const {
+    if (!directory || directory->isEmpty()) {
+        show(context, backup_texts::kNoFolder, SnackType::warning);
+        return none();
+    }
+    if (backupRunning) {
+        show(context, backup_texts::kBusy, SnackType::warning);
+        return none();
+    }
+    model::BackupRecords records;
+    std::vector<services::PictureFolder> folders;
+    try {
+        records = services::BackupBoxes::open().snapshot(wareList);
+        const QString wares = Address::waresDirectory();
+        const QString customers = Address::customersDirectory();
+        if (!name_.quickBackup()) folders = {{wares, QStringLiteral("wares")}, {customers, QStringLiteral("customers")}};
+    } catch (...) {
+        reportBackupFailure(context, std::current_exception(), backup_texts::kCreateBackupError, std::nullopt);
+        return none();
+    }
+    backupRunning = true;
+    const QString target = QDir(*directory).filePath(zipFileName());
+    auto work = QtConcurrent::run([target, records = std::move(records), folders = std::move(folders),
+                                   relay = ProgressRelay(progress)]() mutable {
+        Written written{target, nullptr};
+        try {
+            services::writeBackupZip(target, records, folders,
+                                     [&](std::size_t done, std::size_t total) { relay(done, total); });
+        } catch (...) {
+            written.error = std::current_exception();
+        }
+        return written;
+    });
+    return work.then(qApp, [context](const Written& written) -> std::optional<QString> {
+        backupRunning = false;
+        if (written.error) {
+            reportBackupFailure(context, written.error, backup_texts::kCreateZipError, std::nullopt);
+            return std::nullopt;
+        }
+        show(context, backup_texts::kSaved, SnackType::success);
+        return written.path;
+    });
+}
+
+QFuture<bool> BackupTools::readZipFile(UiContext* context, const QString& path, WareProvider& wares,
+                                       const ProgressListener& progress) {
+    switch (services::backupKindOf(path)) {
+    case services::BackupKind::document:
+        return restoreBrmFileBackup(context, path, wares, progress);
+    case services::BackupKind::unknown:
+        show(context, backup_texts::kUnknownFile, SnackType::error);
+        return QtFuture::makeReadyFuture(false);
+    case services::BackupKind::zip:
+        break;
+    }
+    return runRestore(context, path, services::ExtractScope::everything, std::nullopt,
+                      {backup_texts::kReadZipTitle, backup_texts::kReadZipRoute, backup_texts::kRestored}, wares,
+                      progress);
+}
+
+QFuture<bool> BackupTools::restoreBrmFileBackup(UiContext* context, const QString& path, WareProvider& wares,
+                                                const ProgressListener& progress) {
+    return runRestore(context, path, services::ExtractScope::document, std::nullopt,
+                      {backup_texts::kRestoreBrmTitle, std::nullopt, backup_texts::kRestored}, wares, progress);
+}
+
+void BackupTools::updateImagePath() {
+    services::BackupBoxes boxes = services::BackupBoxes::open();
+    services::rebasePicturePaths(boxes, Address::waresImage(), Address::customersImage());
+}
+
+std::optional<QString> BackupTools::chooseDirectory() {
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, backup_texts::kChooseFolder);
+    if (folder.isEmpty()) return std::nullopt;
+    return folder;
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFuture>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "backup_progress.h"
+#include "model/ware.h"
+#include "services/backup/backup_name.h"
+
+namespace app {
+
+class UiContext;
+class WareProvider;
+
+struct BackupOptions {
+    bool appendDateTime = false;
+    std::optional<QString> backupFileName = std::nullopt;  // the stem; "tarvo" when none
+    bool quickBackup = false;               // data only ("-database") rather than full ("-full")
+};
+
+// Writes one backup file, and restores backup files in full. One object
+// serves one backup: its name is fixed when it is made.
+class BackupTools {
+public:
+    explicit BackupTools(const BackupOptions& options = {}, const QDateTime& madeAt = QDateTime::currentDateTime());
+
+    QString zipFileName() const { return name_.zipFileName(); }
+    const QString& dateStamp() const { return name_.dateStamp(); }
+
+    // Reads the boxes now and writes the backup into `directory` on a worker:
+    // a full backup takes the ware and customer folders too, and a handed
+    // ware list stands for the ware box. Yields the file's path once it is
+    // complete and the success message shown; none, after a message, when no
+    // folder was given, another backup is still being written, or the backup
+    // failed (the previous file of that name is then as it was). The context
+    // must outlive the future.
+    QFuture<std::optional<QString>> createBackup(
+        UiContext* context, const std::optional<QString>& directory,
+        const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList = std::nullopt,
+        const ProgressListener& progress = {}) const;
+
+    // Restores a backup file of any kind in full: records put by id, pictures
+    // brought in, paths rebased, ware groups reloaded. Reports its own
+    // outcome; yields whether the restore was done.
+    static QFuture<bool> readZipFile(UiContext* context, const QString& path, WareProvider& wares,
+                                     const ProgressListener& progress = {});
+    // The same, for a plain backup document.
+    static QFuture<bool> restoreBrmFileBackup(UiContext* context, const QString& path, WareProvider& wares,
+                                              const ProgressListener& progress = {});
+
+    // Points the picture paths of every stored ware and customer at the
+    // application's picture folders. Throws what the boxes throw.
+    static void updateImagePath();
+
+    // The platform's folder picker for the backup folder; none when cancelled.
+    static std::optional<QString> chooseDirectory();
+
+private:
+    services::BackupName name_;
+};
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#include "load_backup_tools.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
+#include <stdexcept>
+
+#include "backup_texts.h"
+#include "restore_run.h"
+#include "services/backup/backup_kind.h"
+#include "services/backup/backup_restore.h"
+
+namespace app {
+
+namespace {
+
+struct ReadResult {
+    std::optional<model::DatabaseDorv> document;
+    std::exception_ptr error;
+};
+
+model::DatabaseDorv failed(UiContext* context, const std::exception_ptr& error,
+                           const std::optional<QString>& message = {}) {
+    reportBackupFailure(context, error, backup_texts::kReadBackupTitle, backup_texts::kReadBackupRoute, message);
+    return {};
+}
+
+}  // namespace
+
+QFuture<model::DatabaseDorv> LoadBackupTools::readBackupFile(UiContext* context, const QString& path,
+                                                             const ProgressListener& progress) {
+    if (services::backupKindOf(path) == services::BackupKind::unknown)
+        return QtFuture::makeReadyFuture(failed(context, nullptr, backup_texts::kUnknownFormat));
+    auto work = QtConcurrent::run([path, relay = ProgressRelay(progress)]() mutable {
+        auto result = std::make_shared<ReadResult>();
+        try {
+            QTemporaryDir folder;
+            if (!folder.isValid()) throw std::runtime_error(folder.errorString().toStdString());
+            result->document = services::prepareRestore(path, folder.path(), services::ExtractScope::document, {},
+                                                        [&](qint64 read, qint64 size) { relay(read, size); })
+                                   .document;
+        } catch (...) {
+            result->error = std::current_exception();
+        }
+        return result;
+    });
+    return work.then(qApp, [context](std::shared_ptr<ReadResult> result) {
+        if (result->error) return failed(context, result->error);
+        if (!result->document) return failed(context, nullptr, backup_texts::kNoDocument);
+        return std::move(*result->document);
+    });
+}
+
+QFuture<bool> LoadBackupTools::restoreSelectedItems(UiContext* context, const model::DatabaseDorv& document,
+                                                    const std::optional<QString>& path, WareProvider& wares,
+                                                    const ProgressListener& progress) {
+    const bool pictures = path && services::backupKindOf(*path) == services::BackupKind::zip;
+    return runRestore(context, pictures ? path : std::nullopt, services::ExtractScope::pictures, document,
+                      {backup_texts::kRestoreSelectedTitle, backup_texts::kRestoreSelectedRoute,
+                       backup_texts::kSelectedRestored},
+                      wares, progress);
+}
+
+}  // namespace app

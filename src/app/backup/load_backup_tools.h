@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFuture>
+#include <QString>
+#include <optional>
+
+#include "backup_progress.h"
+#include "model/database_dorv.h"
+
+namespace app {
+
+class UiContext;
+class WareProvider;
+
+// Reads a backup file for the user to choose from, and restores what the
+// user chose.
+class LoadBackupTools {
+public:
+    // The document of a backup file of any kind, read and checked on a
+    // worker; nothing is put and no picture unpacked. After a failure, which
+    // it reports, a new empty document. The context must outlive the future.
+    static QFuture<model::DatabaseDorv> readBackupFile(UiContext* context, const QString& path,
+                                                       const ProgressListener& progress = {});
+
+    // Puts the document's records by id (all or nothing), brings in the
+    // pictures of the ZIP backup at `path` when there is one, rebases the
+    // picture paths and reloads the ware groups. Reports its own outcome;
+    // yields whether the restore was done.
+    static QFuture<bool> restoreSelectedItems(UiContext* context, const model::DatabaseDorv& document,
+                                              const std::optional<QString>& path, WareProvider& wares,
+                                              const ProgressListener& progress = {});
+
+    // A backup file handed to the application at launch; there is none.
+    static std::optional<QString> getInitialFilePath() { return std::nullopt; }
+};
+
+}  // namespace app

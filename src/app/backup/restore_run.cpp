@@ -1,0 +1,109 @@
+#include "restore_run.h"
+
+#include "dorv/dorv_impl.h"
+#include "services/boxes.h"
+#include "services/ware_index.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
+#include <stdexcept>
+
+#include "app/errors/error_handler.h"
+#include "app/paths/address.h"
+#include "app/provider/ware_provider.h"
+#include "app/ui_context.h"
+#include "backup_texts.h"
+#include "services/backup/backup_restore.h"
+#include "services/backup/backup_restorer.h"
+
+namespace app {
+
+namespace {
+
+struct Prepared {
+    services::PreparedRestore restore;
+    std::exception_ptr error;
+};
+
+// Lists what a backup held that was not taken, so the user hears of it and the error log keeps the names.
+void reportSkipped(UiContext* context, const std::vector<services::SkippedEntry>& skipped) {
+    if (skipped.empty()) return;
+    QStringList lines;
+    for (const auto& entry : skipped) lines << entry.name + QStringLiteral(": ") + entry.reason;
+    ErrorHandler::errorManger(context, nullptr,
+                              {.errorText = lines.join(u'\n'), .showSnackbar = false,
+                               .title = backup_texts::kSkippedMembers});
+    if (context) showSnackBar(*context, backup_texts::kSkippedMembers, SnackType::warning);
+}
+
+}  // namespace
+
+void reportBackupFailure(UiContext* context, const std::exception_ptr& error, const QString& title,
+                         const std::optional<QString>& route, const std::optional<QString>& message) {
+    ErrorHandler::errorManger(context, error,
+                              {.errorText = message ? std::optional(QStringLiteral("Exception: ") + *message)
+                                                    : std::nullopt,
+                               .route = route,
+                               .showSnackbar = true,
+                               .title = title});
+}
+
+QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path, services::ExtractScope scope,
+                         std::optional<model::DatabaseDorv> document, const RestoreReport& report,
+                         WareProvider& wares, const ProgressListener& progress) {
+    auto folder = std::make_shared<QTemporaryDir>();
+    if (!folder->isValid()) {
+        reportBackupFailure(context, std::make_exception_ptr(std::runtime_error(folder->errorString().toStdString())),
+                            report.failureTitle, report.failureRoute);
+        return QtFuture::makeReadyFuture(false);
+    }
+    const bool documentGiven = document.has_value();
+    const services::PictureFolders pictures{Address::waresImage(), Address::customersImage()};
+    // Pictures are copied on the worker too, once the document has passed its checks.
+    auto work = !path ? QtFuture::makeReadyFuture(std::make_shared<Prepared>())
+                      : QtConcurrent::run([path = *path, scope, folder, pictures, documentGiven,
+                                           relay = ProgressRelay(progress)]() mutable {
+                            auto prepared = std::make_shared<Prepared>();
+                            try {
+                                prepared->restore = services::prepareRestore(
+                                    path, folder->path(), scope, {},
+                                    [&](qint64 read, qint64 size) { relay(read, size); });
+                                if (documentGiven || prepared->restore.document)
+                                    services::bringInPictures(prepared->restore.files, pictures.wares,
+                                                              pictures.customers);
+                            } catch (...) {
+                                prepared->error = std::current_exception();
+                            }
+                            return prepared;
+                        });
+    return work.then(qApp, [context, folder, pictures, report, &wares, documentGiven,
+                            given = std::move(document)](std::shared_ptr<Prepared> prepared) mutable {
+        if (prepared->error) {
+            reportBackupFailure(context, prepared->error, report.failureTitle, report.failureRoute);
+            return false;
+        }
+        if (documentGiven) prepared->restore.document = std::move(given);
+        if (!prepared->restore.document) {
+            reportBackupFailure(context, nullptr, report.failureTitle, report.failureRoute, backup_texts::kNoDocument);
+            return false;
+        }
+        try {
+            services::BackupBoxes boxes = services::BackupBoxes::open();
+            services::restoreRecords(prepared->restore, boxes, pictures);
+            // Read afresh: the application's index hears of these puts only a turn later.
+            const services::WareIndex current(services::Boxes(dorv::Dorv()).box(services::kWareBox));
+            wares.loadCategories(current);
+        } catch (...) {
+            reportBackupFailure(context, std::current_exception(), report.failureTitle, report.failureRoute);
+            return false;
+        }
+        reportSkipped(context, prepared->restore.files.skipped);
+        if (context) showSnackBar(*context, report.success, SnackType::success);
+        return true;
+    });
+}
+
+}  // namespace app

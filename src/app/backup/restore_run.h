@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFuture>
+#include <QString>
+#include <optional>
+
+#include "backup_progress.h"
+#include "model/database_dorv.h"
+#include "services/backup/backup_zip_reader.h"
+
+namespace app {
+
+class UiContext;
+class WareProvider;
+
+// How one restore reports: the title of its failures (and the route printed
+// with them), and its success message.
+struct RestoreReport {
+    QString failureTitle;
+    std::optional<QString> failureRoute;
+    QString success;
+};
+
+// Restores a backup file of a known kind (or, without a path, the document
+// given alone). On a worker the file is unpacked into a temporary folder of
+// its own (gone when the restore ends), its document read and checked, and
+// then its pictures brought in; then, on the user interface thread, the
+// records are put all or nothing (the document given, when there is one,
+// instead of the file's), the picture paths are rebased and the ware groups
+// reloaded. Every failure is recorded and shown; the future yields whether
+// the restore was done. The context must outlive the future.
+QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path, services::ExtractScope scope,
+                         std::optional<model::DatabaseDorv> document, const RestoreReport& report,
+                         WareProvider& wares, const ProgressListener& progress);
+
+// Records a failure of the backup tools and shows its title.
+void reportBackupFailure(UiContext* context, const std::exception_ptr& error, const QString& title,
+                         const std::optional<QString>& route, const std::optional<QString>& message = {});
+
+}  // namespace app

@@ -1,0 +1,153 @@
+#include "compaction.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "dorv_error.h"
+
+namespace dorv {
+
+namespace {
+
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+constexpr std::size_t kBufferSize = 64000;
+
+[[noreturn]] void unexpectedEof() { throw DorvError("Could not compact box: Unexpected EOF."); }
+
+// Streams the old box file front to back; gaps are read through, not sought over.
+class BufferedFileReader {
+public:
+    explicit BufferedFileReader(RandomAccessFile& file) : file_(file), buffer_(kBufferSize) {}
+
+    int64_t filePosition() const { return readFromFile_ - static_cast<int64_t>(valid_ - pos_); }
+
+    // Makes at least n unread bytes available if the file has them.
+    std::size_t loadBytes(std::size_t n) {
+        if (valid_ - pos_ >= n) return valid_ - pos_;
+        if (buffer_.size() < n) buffer_.resize(n);
+        const std::size_t unread = valid_ - pos_;
+        std::memmove(buffer_.data(), buffer_.data() + pos_, unread);
+        pos_ = 0;
+        const std::size_t got = file_.read(buffer_.data() + unread, buffer_.size() - unread);
+        valid_ = unread + got;
+        readFromFile_ += static_cast<int64_t>(got);
+        return valid_;
+    }
+
+    void skip(std::size_t n) {
+        while (n > 0) {
+            if (loadBytes(1) == 0) unexpectedEof();
+            const std::size_t step = std::min(n, valid_ - pos_);
+            pos_ += step;
+            n -= step;
+        }
+    }
+
+    const uint8_t* take(std::size_t n) {
+        if (loadBytes(n) < n) unexpectedEof();
+        const uint8_t* p = buffer_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+
+private:
+    RandomAccessFile& file_;
+    std::vector<uint8_t> buffer_;
+    std::size_t valid_ = 0;
+    std::size_t pos_ = 0;
+    int64_t readFromFile_ = 0;
+};
+
+// Gathers frames and writes them in chunks of at least 64000 bytes.
+class BufferedFileWriter {
+public:
+    explicit BufferedFileWriter(RandomAccessFile& file) : file_(file) { bytes_.reserve(kBufferSize); }
+
+    void append(const uint8_t* p, std::size_t n) {
+        bytes_.insert(bytes_.end(), p, p + n);
+        if (bytes_.size() >= kBufferSize) flush();
+    }
+
+    void flush() {
+        if (bytes_.empty()) return;
+        file_.writeAll(bytes_.data(), bytes_.size());
+        bytes_.clear();
+    }
+
+private:
+    RandomAccessFile& file_;
+    std::vector<uint8_t> bytes_;
+};
+
+}  // namespace
+
+BoxPaths BoxPaths::of(const std::string& name, std::string dir) {
+    if (!dir.empty() && dir.back() == kSeparator) dir.pop_back();
+    const std::string base = dir + kSeparator + name;
+    return {dir, base + ".dorv", base + ".dorvc", base + ".lock"};
+}
+
+void copyBytes(RandomAccessFile& from, RandomAccessFile& to, int64_t length) {
+    std::vector<uint8_t> buffer(static_cast<std::size_t>(std::min<int64_t>(length, kBufferSize)));
+    while (length > 0) {
+        const auto want = static_cast<std::size_t>(std::min<int64_t>(length, static_cast<int64_t>(buffer.size())));
+        const std::size_t got = from.read(buffer.data(), want);
+        if (got == 0) unexpectedEof();
+        to.writeAll(buffer.data(), got);
+        length -= static_cast<int64_t>(got);
+    }
+}
+
+CompactionCopy::CompactionCopy(FileSystem& fs, BoxPaths paths, std::vector<FrameSpan> live, int64_t snapshotEnd)
+    : fs_(fs), paths_(std::move(paths)), live_(std::move(live)), snapshotEnd_(snapshotEnd) {}
+
+void CompactionCopy::run() {
+    try {
+        copyFrames();
+    } catch (...) {
+        failure_ = std::current_exception();
+    }
+}
+
+void CompactionCopy::copyFrames() {
+    std::sort(live_.begin(), live_.end(), [](const FrameSpan& a, const FrameSpan& b) { return a.offset < b.offset; });
+    auto in = fs_.open(paths_.box, OpenMode::Read);
+    auto out = fs_.open(paths_.compaction, OpenMode::WriteTruncate);
+    BufferedFileReader reader(*in);
+    BufferedFileWriter writer(*out);
+    newOffsets_.reserve(live_.size());
+    int64_t written = 0;
+    for (const FrameSpan& frame : live_) {
+        if (cancelled_) throw DorvError("Could not compact box: the box was cleared or closed meanwhile.");
+        const int64_t gap = frame.offset - reader.filePosition();
+        if (gap < 0) throw DorvError("Could not compact box: frames overlap.");
+        reader.skip(static_cast<std::size_t>(gap));
+        const auto length = static_cast<std::size_t>(frame.length);
+        writer.append(reader.take(length), length);
+        newOffsets_.push_back(written);
+        written += frame.length;
+    }
+    writer.flush();
+    // Most of the new file reaches the disk here, off the owning thread, so
+    // that the switch has only the last few frames to flush.
+    out->flushToDisk();
+    out->close();
+    in->close();
+    copiedBytes_ = written;
+}
+
+int64_t CompactionCopy::newOffset(int64_t oldOffset) const {
+    if (oldOffset >= snapshotEnd_) return copiedBytes_ + (oldOffset - snapshotEnd_);
+    const auto it = std::lower_bound(live_.begin(), live_.end(), oldOffset,
+                                     [](const FrameSpan& f, int64_t at) { return f.offset < at; });
+    if (it == live_.end() || it->offset != oldOffset)
+        throw DorvError("Could not compact box: a live frame was missing from the copy.");
+    return newOffsets_[static_cast<std::size_t>(it - live_.begin())];
+}
+
+}  // namespace dorv

@@ -1,0 +1,56 @@
+#include "invoice_forms.h"
+
+#include "common/persian_digits.h"
+#include "common/time/date_time_formatter.h"
+#include "common/time/record_date.h"
+
+namespace printing::InvoiceForms {
+
+namespace {
+
+QString fromStd(const std::optional<std::string>& text) {
+    return text ? QString::fromStdString(*text) : QString();
+}
+
+}  // namespace
+
+QString dateWithTime(const QDateTime& date) {
+    return common::toPersianDigits(common::DateTimeFormatter::formatDate(date.toLocalTime(), true));
+}
+
+QString dateOnly(const QDateTime& date) { return common::DateTimeFormatter::formatDate(date.toLocalTime()); }
+
+QString invoiceDate(const model::Bill& bill) {
+    return bill.billDate ? dateWithTime(common::toQDateTime(*bill.billDate)) : QString();
+}
+
+QString dueDate(const model::Bill& bill) {
+    return bill.dueDate ? dateOnly(common::toQDateTime(*bill.dueDate)) : QStringLiteral("مشخص نشده");
+}
+
+QString billNumber(const model::Bill& bill) {
+    return bill.billNumber ? common::toPersianDigits(QString::number(*bill.billNumber)) : QString();
+}
+
+QString counterparty(const model::Bill& bill) {
+    if (!bill.customer) return QStringLiteral(" ()");
+    return QString::fromStdString(bill.customer->fullName()) + QStringLiteral(" (") + fromStd(bill.customer->nickName) +
+           u')';
+}
+
+QString phoneWithFurther(const model::Bill& bill) {
+    if (!bill.customer) return QStringLiteral(" ");
+    return common::toPersianDigits(fromStd(bill.customer->phone) + u' ' + QString::fromStdString(bill.customer->phones()));
+}
+
+QString phone(const model::Bill& bill) {
+    return bill.customer ? common::toPersianDigits(fromStd(bill.customer->phone)) : QString();
+}
+
+QString quantity(const model::Purchase& line) {
+    return common::toPersianDigits(QString::fromStdString(line.quantity.value_or(model::Number(0)).toString()));
+}
+
+QString lineNumber(size_t index) { return common::toPersianDigits(QString::number(index + 1)); }
+
+}  // namespace printing::InvoiceForms

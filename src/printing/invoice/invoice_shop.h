@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace app {
+class AppLocalizations;
+class UserProvider;
+}  // namespace app
+
+namespace printing {
+
+// What an invoice shows of the shop, taken from the shared settings on the
+// interface thread so that the documents can be made anywhere.
+struct InvoiceShop {
+    QString shopName;
+    QString shopCode;
+    QString description;
+    QString address;
+    QString phoneNumber;
+    QString phoneNumber2;
+    std::optional<QString> logoPath;
+    std::optional<QString> signaturePath;
+    std::optional<QString> stampPath;
+    QString currencyLabel;  // the symbol of the currency in effect
+    // The localised labels of the footer and the creation date.
+    QString shopAddressLabel;
+    QString phoneNumberLabel;
+    QString createdDateLabel;
+    QDateTime now;  // the moment the invoice is issued
+
+    static InvoiceShop from(const app::UserProvider& users, const app::AppLocalizations& texts,
+                            const QDateTime& now = QDateTime::currentDateTime());
+};
+
+}  // namespace printing

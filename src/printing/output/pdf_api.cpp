@@ -1,0 +1,64 @@
+#include "pdf_api.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "app/errors/error_handler.h"
+#include "app/paths/address.h"
+
+namespace printing {
+
+namespace {
+
+// A name typed by a user or made from a record, as a plain file name.
+QString plainFileName(const QString& name) {
+    QString plain;
+    for (const QChar c : name)
+        if (c != u'/' && c != u'\\' && c.category() != QChar::Other_Control) plain += c;
+    plain = plain.trimmed();
+    if (plain.isEmpty() || plain == u"." || plain == u"..")
+        throw DocumentFileError("\"" + name.toStdString() + "\" is no file name");
+    return plain;
+}
+
+}  // namespace
+
+QString PdfApi::saveDocument(const QString& fileName, const QByteArray& pdf) {
+    const QString folder = app::AppPaths::documentsRoot();
+    if (!QDir().mkpath(folder)) throw DocumentFileError("cannot make the documents folder " + folder.toStdString());
+    const QString path = QDir(folder).filePath(plainFileName(fileName));
+    saveDocumentAt(path, pdf);
+    return path;
+}
+
+void PdfApi::saveDocumentAt(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+}
+
+QString PdfApi::saveUni8File(const QByteArray& pdf) { return saveDocument(kViewFileName, pdf); }
+
+void PdfApi::openFile(const std::optional<QString>& path, app::UiContext* context, const Opener& open,
+                      const QString& failureTitle) {
+    if (!path) return;
+    QString problem;
+    if (!QFileInfo(*path).isFile())
+        problem = QStringLiteral("No file at ") + *path;
+    else if (!open(QUrl::fromLocalFile(*path)))
+        problem = QStringLiteral("The system could not open ") + *path;
+    if (problem.isEmpty()) return;
+    app::ErrorHandler::errorManger(context, std::make_exception_ptr(DocumentFileError(problem.toStdString())),
+                                   {.errorText = problem,
+                                    .route = QStringLiteral("pdf_api openPdf error"),
+                                    .showSnackbar = true,
+                                    .title = failureTitle});
+}
+
+PdfApi::Opener PdfApi::systemOpener() {
+    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+}  // namespace printing

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace app {
+class UiContext;
+}
+
+namespace printing {
+
+// A document that could not be written or opened.
+class DocumentFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where finished documents go: whole files in the documents folder, and the
+// program the system has for them.
+class PdfApi {
+public:
+    // Asks the system to open a link with its program; false when it could not.
+    using Opener = std::function<bool(const QUrl&)>;
+
+    static inline const QString kViewFileName = QStringLiteral("cache pdf.pdf");
+
+    // Writes the bytes as the file of that name in the documents folder,
+    // replacing a file of that name only once every byte is written. Folder
+    // parts and control characters are dropped from the name. Throws
+    // DocumentFileError when it cannot; yields the file's path.
+    static QString saveDocument(const QString& fileName, const QByteArray& pdf);
+    // Writes the bytes whole at that path, as saveDocument does.
+    static void saveDocumentAt(const QString& path, const QByteArray& bytes);
+    // The one view file of the invoices, "cache pdf.pdf", replaced at every view.
+    static QString saveUni8File(const QByteArray& pdf);
+
+    static inline const QString kOpenFailed = QStringLiteral("خطا در باز کردن فایل پی دی اف");
+
+    // Opens the file with the system's program for its type. A file that is
+    // missing, or that the system cannot open, is recorded under the title
+    // and shown on the context's page; nothing happens without a file.
+    // Never throws.
+    static void openFile(const std::optional<QString>& path, app::UiContext* context = nullptr,
+                         const Opener& open = systemOpener(), const QString& failureTitle = kOpenFailed);
+
+    static Opener systemOpener();
+};
+
+}  // namespace printing

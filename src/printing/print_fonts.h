@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace printing {
+
+// The four faces of the printed documents, named as the settings name them.
+enum class FontRole { base, bold, italic, boldItalic };
+
+// The faces of printed documents, through the application's one font table:
+// each role's name goes to an installed face whose text can be copied back out
+// of a PDF, with the bundled Vazirmatn behind it for any letter it lacks.
+class PrintFonts {
+public:
+    static QString name(FontRole role);      // "mitra", "titr", ...
+    static QString family(FontRole role);    // the installed family it resolves to
+    static QFont font(FontRole role, qreal points);
+};
+
+}  // namespace printing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "app/shell/route.h"
+
+namespace model {
+struct Bill;
+struct Purchase;
+struct User;
+}  // namespace model
+
+namespace bill {
+
+// What the bill editor is opened with; all of it may be left out (a new
+// bill of no type for no one yet).
+struct BillEditorArgs {
+    // The editor's own key; the book-account editor's route name marks a call
+    // from a book account, which hears the saved bill back.
+    std::optional<app::PageKey> key;
+    std::shared_ptr<const model::Bill> oldBill;      // the bill to edit, none for a new one
+    std::shared_ptr<const model::User> oldCustomer;  // the counter-party to start with
+    std::optional<QString> type;                     // "sale" or "cost"
+};
+
+using PurchaseLines = std::vector<model::Purchase>;
+
+// The bill editor; closes with the saved bill when a book account asked.
+inline constexpr app::Route<BillEditorArgs, std::shared_ptr<const model::Bill>> kAddBillRoute{"/AddBill"};
+// The ware picker for bill lines, given the bill or book-account type
+// ("cost" and "supplier" give cost lines); closes with the chosen lines.
+inline constexpr app::Route<std::optional<QString>, PurchaseLines> kAddPurchaseRoute{"/AddPurchaseScreen"};
+// The quick add page; closes with the chosen lines.
+inline constexpr app::Route<app::NoArgument, PurchaseLines> kQuickAddRoute{"quick-add-screen"};
+// The bill list; with a key of its own it works as a picker.
+inline constexpr app::Route<std::optional<app::PageKey>> kBillListRoute{"/billListScreen"};
+
+inline constexpr std::tuple kBillRoutes{kAddBillRoute, kAddPurchaseRoute, kQuickAddRoute, kBillListRoute};
+
+}  // namespace bill

@@ -1,0 +1,149 @@
+#include "image_editor_screen.h"
+
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtConcurrent>
+#include <stdexcept>
+
+#include "app/errors/error_handler.h"
+#include "page_kit/pictures/image_files.h"
+#include "common/widgets/controls/spinner.h"
+#include "common/widgets/brand.h"
+#include "common/widgets/c_text.h"
+#include "common/widgets/material_icon.h"
+#include "editor_theme.h"
+#include "image_editor_routes.h"
+#include "image_editor_view.h"
+
+namespace image_editor {
+
+namespace {
+
+const QString kTitle = QStringLiteral("ویرایش تصویر");
+const QString kSaving = QStringLiteral("در حال ذخیره تغییرات...");
+
+// The page's bar: the back arrow and the title, white on the brand colour.
+class EditorAppBar final : public QWidget {
+public:
+    EditorAppBar(QToolButton* back, QWidget* parent) : QWidget(parent) {
+        setProperty("appBar", true);
+        setFixedHeight(56);
+        auto* title = new widgets::CText({.text = kTitle, .size = 18, .color = Qt::white, .weight = QFont::DemiBold});
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(8, 0, 16, 0);
+        layout->setSpacing(8);
+        layout->addWidget(back);
+        layout->addWidget(title, 1, Qt::AlignVCenter);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), widgets::kBrandColor); }
+};
+
+}  // namespace
+
+ImageEditorScreen::ImageEditorScreen(QString imagePath, imaging::Clock clock, QWidget* parent)
+    : app::Page(kImageEditorRoute.name(), parent), imagePath_(std::move(imagePath)), clock_(std::move(clock)) {
+    stack_ = new QStackedLayout(this);
+    editorPage_ = makeEditorPage();
+    savingPage_ = makeSavingPage();
+    stack_->addWidget(editorPage_);
+    stack_->addWidget(savingPage_);
+    openEditor();
+}
+
+QWidget* ImageEditorScreen::makeEditorPage() {
+    auto* page = new QWidget(this);
+    back_ = new QToolButton(page);
+    back_->setObjectName(QStringLiteral("backButton"));
+    back_->setAutoRaise(true);
+    back_->setIconSize(QSize(24, 24));
+    back_->setCursor(Qt::PointingHandCursor);
+    back_->setAccessibleName(QStringLiteral("بازگشت"));
+    back_->setIcon(widgets::materialIcon(
+        layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+        Qt::white));
+    connect(back_, &QToolButton::clicked, this, [this] {
+        if (!isSaving_) closePage();
+    });
+    editorLayout_ = new QVBoxLayout(page);
+    editorLayout_->setContentsMargins(0, 0, 0, 0);
+    editorLayout_->setSpacing(0);
+    editorLayout_->addWidget(new EditorAppBar(back_, page));
+    return page;
+}
+
+QWidget* ImageEditorScreen::makeSavingPage() {
+    auto* page = new QWidget(this);
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, editorTones().canvas);
+    page->setPalette(palette);
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch();
+    layout->addWidget(new widgets::Spinner(44, widgets::kBrandColor, 4, page), 0, Qt::AlignHCenter);
+    layout->addSpacing(20);
+    layout->addWidget(
+        new widgets::CText({.text = kSaving, .size = 16, .color = Qt::white, .alignment = Qt::AlignCenter}));
+    layout->addStretch();
+    return page;
+}
+
+void ImageEditorScreen::openEditor() {
+    if (view_) view_->deleteLater();
+    view_ = new ImageEditorView(imagePath_, editorPage_);
+    view_->setDoneHandler([this](const QByteArray& jpeg) { onDone(jpeg); });
+    view_->setCloseHandler([this] { onClose(); });
+    editorLayout_->addWidget(view_, 1);
+}
+
+void ImageEditorScreen::setSaving(bool saving) {
+    isSaving_ = saving;
+    stack_->setCurrentWidget(saving ? savingPage_ : editorPage_);
+}
+
+void ImageEditorScreen::onDone(const QByteArray& jpeg) {
+    closeAfterDone_ = true;
+    setSaving(true);
+    const QString path = imaging::stampedPathBeside(imagePath_, imaging::kEditedPrefix, clock_());
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, path] {
+        watcher->deleteLater();
+        onWritten(path, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([path, jpeg] {
+        try {
+            // An empty picture is a failed encoding, never a file to report as saved.
+            if (jpeg.isEmpty()) throw std::runtime_error("the edited picture could not be encoded");
+            imaging::writeWholeFile(path, jpeg);
+            return QString();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+    }));
+}
+
+void ImageEditorScreen::onWritten(const QString& path, const QString& failure) {
+    if (failure.isEmpty()) {
+        closePage(path);
+        return;
+    }
+    setSaving(false);
+    openEditor();
+    app::ErrorHandler::errorManger(this, std::make_exception_ptr(std::runtime_error(failure.toStdString())),
+                                   {.showSnackbar = true, .title = kSaveFailedTitle});
+}
+
+void ImageEditorScreen::onClose() {
+    if (closeAfterDone_) {
+        closeAfterDone_ = false;
+        return;
+    }
+    if (!isSaving_) closePage();
+}
+
+}  // namespace image_editor

@@ -1,0 +1,113 @@
+#include "invoice_text_page.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+#include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "common/widgets/controls/custom_button.h"
+#include "common/widgets/controls/custom_icon_button.h"
+#include "common/widgets/custom_app_bar.h"
+#include "invoice_routes.h"
+#include "invoice_text_filter.h"
+
+namespace invoice {
+
+namespace {
+
+const QString kShareFailed = QStringLiteral("خطا در اشتراک‌گذاری فاکتور");
+
+QFont monospace() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(14);
+    return font;
+}
+
+}  // namespace
+
+InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& users, printing::PdfApi::Opener open,
+                                 QWidget* parent)
+    : Page(kInvoiceTextRoute.name(), parent),
+      bill_(std::move(bill)),
+      shop_(printing::InvoiceShop::from(users, app::AppLocalizations::current())),
+      opener_(std::move(open)),
+      text_(new QPlainTextEdit(this)) {
+    auto* filter = new widgets::CustomIconButton(
+        {.onTap = [this] { showFilterDialog(); }, .icon = "filter_list", .color = QColor(Qt::white)});
+    filter->setToolTip(InvoiceTextFilter::kTitle);
+    filter->setAccessibleName(InvoiceTextFilter::kTitle);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new widgets::CustomAppBar(kTitle, {filter}, widgets::CustomAppBar::Corners::square, 60, this));
+
+    // Lines that begin with a rule or an emoji are right to left all the same.
+    QTextOption direction = text_->document()->defaultTextOption();
+    direction.setTextDirection(Qt::RightToLeft);
+    direction.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    text_->document()->setDefaultTextOption(direction);
+    text_->setReadOnly(true);
+    text_->setFont(monospace());
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setContentsMargins(16, 16, 16, 16);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(text_, 1);
+
+    auto* bar = new QWidget(this);
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(12, 12, 12, 12);
+    buttons->setSpacing(12);
+    buttons->addWidget(
+        new widgets::CustomButton({.label = kShare, .onPressed = [this] { shareInvoice(); }, .height = 48, .icon = "share"}),
+        1);
+    buttons->addWidget(new widgets::CustomButton({.label = kCopy,
+                                                  .onPressed = [this] { copyToClipboard(); },
+                                                  .height = 48,
+                                                  .color = QColor(0x37, 0x62, 0x81),
+                                                  .icon = "content_copy"}),
+                       1);
+    layout->addWidget(bar);
+    redraw();
+}
+
+QString InvoiceTextPage::generateInvoiceText() const {
+    return printing::invoiceText(bill_, shop_, switches_, app::AppLocalizations::current());
+}
+
+QString InvoiceTextPage::shownText() const { return text_->toPlainText() + u'\n'; }
+
+void InvoiceTextPage::redraw() {
+    QString text = generateInvoiceText();
+    text.chop(1);  // the editor shows the last line feed as an empty line
+    text_->setPlainText(text);
+}
+
+void InvoiceTextPage::copyToClipboard() {
+    QGuiApplication::clipboard()->setText(generateInvoiceText());
+    showSnackBar(*this, kCopied, app::SnackType::normal);
+}
+
+void InvoiceTextPage::shareInvoice() {
+    const QString subject =
+        QStringLiteral("فاکتور شماره ") + (bill_.billNumber ? QString::number(*bill_.billNumber) : QString());
+    const QUrl mail = QUrl::fromEncoded("mailto:?subject=" + QUrl::toPercentEncoding(subject) +
+                                        "&body=" + QUrl::toPercentEncoding(generateInvoiceText()));
+    app::guard(this, kShareFailed, [&] {
+        if (!opener_(mail)) throw std::runtime_error("the system has no program for mailto links");
+    });
+}
+
+InvoiceTextFilter* InvoiceTextPage::showFilterDialog() {
+    auto* dialog = new InvoiceTextFilter(switches_);
+    dialog->open(this, [this](const widgets::DialogResult&) { redraw(); });
+    return dialog;
+}
+
+}  // namespace invoice

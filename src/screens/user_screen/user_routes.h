@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <tuple>
+
+#include "app/shell/route.h"
+
+namespace model {
+struct User;
+}
+
+namespace user {
+
+// The operator editor: the operator to edit, none for a new one.
+inline constexpr app::Route<std::shared_ptr<const model::User>> kAddUserRoute{"/add-user-screen"};
+inline constexpr app::Route<> kUserListRoute{"/user-list-screen"};
+// The login page.
+inline constexpr app::Route<> kChooseUserRoute{"/choose-user-screen"};
+// The user types (roles) and the routes each may not open.
+inline constexpr app::Route<> kUserTypesRoute{"/user-types-screen"};
+
+inline constexpr std::tuple kUserRoutes{kAddUserRoute, kUserListRoute, kChooseUserRoute, kUserTypesRoute};
+
+}  // namespace user

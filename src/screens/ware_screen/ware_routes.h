@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "app/shell/route.h"
+
+namespace model {
+struct Ware;
+}
+
+namespace ware {
+
+using WareRecords = std::vector<std::shared_ptr<const model::Ware>>;
+
+// The ware editor: the ware to edit, none for a new one.
+inline constexpr app::Route<std::shared_ptr<const model::Ware>> kAddWareRoute{"/addWareScreen"};
+// The ware list; with a key of its own it works as a picker.
+inline constexpr app::Route<std::optional<app::PageKey>> kWareListRoute{"/wareListScreen"};
+// The custom order page over the given wares.
+inline constexpr app::Route<WareRecords> kSortWareRoute{"/sort-ware-screen"};
+
+inline constexpr std::tuple kWareRoutes{kAddWareRoute, kWareListRoute, kSortWareRoute};
+
+}  // namespace ware

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace services {
+
+// A backup that cannot be written, or a backup file that cannot be read or
+// restored; the text says which and why.
+class BackupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace services

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "backup_boxes.h"
+#include "backup_zip_reader.h"
+#include "model/database_dorv.h"
+
+namespace services {
+
+// A backup file read and checked, not yet restored.
+struct PreparedRestore {
+    std::optional<model::DatabaseDorv> document;  // none: a ZIP file without "data-file.brm"
+    ExtractedBackup files;                        // what came out of a ZIP file, in the caller's folder
+};
+
+// Reads a backup file of a known kind (backupKindOf): a plain document, or a
+// ZIP file unpacked into `folder` (a fresh temporary folder) as far as
+// `scope` asks. `progress` hears the document's bytes read out of its size.
+// Throws BackupError or model::RecordError. Touches no box: safe on a worker
+// thread.
+PreparedRestore prepareRestore(const QString& path, const QString& folder, ExtractScope scope,
+                               const ZipLimits& limits = {},
+                               const std::function<void(qint64 read, qint64 size)>& progress = {});
+
+// The application's picture folders.
+struct PictureFolders {
+    QString wares;
+    QString customers;
+};
+
+// Puts the records (all or nothing, see putDocument), then points every
+// picture path at the picture folders.
+void restoreRecords(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders);
+
+// Brings in the pictures, then restores the records.
+void applyRestore(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders);
+
+}  // namespace services

@@ -1,0 +1,192 @@
+#include "backup_restorer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <functional>
+#include <memory>
+
+#include "backup_error.h"
+#include "backup_kind.h"
+#include "dorv/dorv_error.h"
+#include "dorv/key.h"
+
+namespace services {
+
+namespace {
+
+using Entries = std::vector<std::pair<dorv::Key, dorv::Value>>;
+
+[[noreturn]] void fail(const QString& text) { throw BackupError(text.toStdString()); }
+
+// One box's share of a restore, with what it held under the same keys, so
+// that the batch can be taken back.
+struct BoxBatch {
+    dorv::BoxImpl* box;
+    Entries entries;
+    Entries before;
+    std::vector<dorv::Key> absentBefore;
+
+    void put() {
+        before.clear();
+        absentBefore.clear();
+        for (const auto& [key, value] : entries) {
+            const dorv::Value old = box->get(key);
+            if (old.isNull()) {
+                absentBefore.push_back(key);
+            } else {
+                before.emplace_back(key, old);
+            }
+        }
+        box->putAll(entries);
+    }
+
+    void takeBack() {
+        box->putAll(before);
+        box->deleteAll(absentBefore);
+    }
+};
+
+template <class T>
+BoxBatch batchOf(const dorv::Box<T>& box, const std::vector<T>& records, const std::optional<std::string> T::*id) {
+    BoxBatch batch{&box.impl(), {}, {}, {}};
+    batch.entries.reserve(records.size());
+    for (const T& record : records) {
+        const auto& key = record.*id;
+        try {
+            if (!key || key->empty()) throw dorv::DorvError("no id");
+            dorv::checkKeyEncodable(dorv::Key(*key));
+        } catch (const dorv::DorvError&) {
+            fail(QStringLiteral("a record of %1 has no id a box can keep: nothing was restored")
+                     .arg(QString::fromStdString(box.name())));
+        }
+        batch.entries.emplace_back(dorv::Key(*key), dorv::Value(std::make_shared<const T>(record)));
+    }
+    return batch;
+}
+
+template <class T>
+const std::vector<T>& listOf(const std::optional<std::vector<T>>& list) {
+    static const std::vector<T> none;
+    return list ? *list : none;
+}
+
+void copyPicture(const ExtractedPicture& picture, const QString& folder) {
+    if (!QDir().mkpath(folder)) fail(QStringLiteral("cannot make the folder %1").arg(folder));
+    const QString target = QDir(folder).filePath(picture.fileName);
+    // A link in the picture folder is replaced, never written through.
+    if (QFileInfo(target).isSymLink() && !QFile::remove(target)) fail(QStringLiteral("cannot replace %1").arg(target));
+    QFile in(picture.path);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        fail(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
+    QByteArray chunk(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(chunk.data(), chunk.size());
+        if (n < 0 || (n > 0 && out.write(chunk.constData(), n) != n))
+            fail(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
+        if (n == 0) break;
+    }
+    if (!out.commit()) fail(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
+}
+
+// The pictures now in a folder, by file name.
+class PictureFolderIndex {
+public:
+    explicit PictureFolderIndex(const QString& folder) : folder_(QDir(folder).absolutePath()) {
+        const auto names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        names_ = QSet<QString>(names.begin(), names.end());
+    }
+
+    // The path in this folder of the picture a stored path names, or none.
+    std::optional<std::string> rebased(const std::string& path) const {
+        const QString name = extractFileName(QString::fromStdString(path));
+        if (name.isEmpty() || !names_.contains(name)) return std::nullopt;
+        return (folder_ + u'/' + name).toStdString();
+    }
+
+private:
+    QString folder_;
+    QSet<QString> names_;
+};
+
+// An empty path is no picture; a present one is rebased or dropped.
+bool rebaseMain(std::optional<std::string>& path, const PictureFolderIndex& index) {
+    if (!path || path->empty()) return false;
+    auto moved = index.rebased(*path);
+    if (moved == path) return false;
+    path = std::move(moved);
+    return true;
+}
+
+template <class T>
+void putChanged(const dorv::Box<T>& box, const std::function<bool(T&)>& rebase) {
+    Entries changed;
+    const auto keys = box.keys();
+    for (const auto& key : keys) {
+        const auto stored = box.get(key);
+        if (!stored) continue;
+        T copy = *stored;
+        if (rebase(copy)) changed.emplace_back(key, dorv::Value(std::make_shared<const T>(std::move(copy))));
+    }
+    if (!changed.empty()) box.impl().putAll(changed);
+}
+
+}  // namespace
+
+void putDocument(const model::DatabaseDorv& document, BackupBoxes& boxes) {
+    std::vector<BoxBatch> batches;
+    batches.push_back(batchOf(boxes.bills, listOf(document.bills), &model::Bill::billId));
+    batches.push_back(batchOf(boxes.customers, listOf(document.customers), &model::User::userId));
+    batches.push_back(batchOf(boxes.wares, listOf(document.wares), &model::Ware::wareID));
+    batches.push_back(batchOf(boxes.ledgers, listOf(document.ledgers), &model::Ledger::ledgerId));
+    batches.push_back(batchOf(boxes.notes, listOf(document.notes), &model::NoteDorv::noteId));
+    batches.push_back(batchOf(boxes.expenses, listOf(document.expenses), &model::Payment::paymentId));
+
+    std::size_t written = 0;
+    try {
+        for (; written < batches.size(); ++written)
+            if (!batches[written].entries.empty()) batches[written].put();
+    } catch (const std::exception& e) {
+        const QString cause = QString::fromUtf8(e.what());
+        try {
+            while (written-- > 0)
+                if (!batches[written].entries.empty()) batches[written].takeBack();
+        } catch (const std::exception& undo) {
+            fail(QStringLiteral("restoring the records failed (%1), and putting back the records already restored "
+                                "failed too (%2)")
+                     .arg(cause, QString::fromUtf8(undo.what())));
+        }
+        fail(QStringLiteral("restoring the records failed (%1): nothing was restored").arg(cause));
+    }
+}
+
+void bringInPictures(const ExtractedBackup& backup, const QString& wareFolder, const QString& customerFolder) {
+    for (const auto& picture : backup.warePictures) copyPicture(picture, wareFolder);
+    for (const auto& picture : backup.customerPictures) copyPicture(picture, customerFolder);
+}
+
+void rebasePicturePaths(BackupBoxes& boxes, const QString& wareFolder, const QString& customerFolder) {
+    const PictureFolderIndex warePictures(wareFolder);
+    const PictureFolderIndex customerPictures(customerFolder);
+    putChanged<model::Ware>(boxes.wares, [&](model::Ware& ware) {
+        bool changed = rebaseMain(ware.imagePath, warePictures);
+        if (ware.images && !ware.images->empty()) {
+            std::vector<std::string> kept;
+            for (const auto& path : *ware.images)
+                if (auto moved = warePictures.rebased(path)) kept.push_back(std::move(*moved));
+            if (kept != *ware.images) {
+                ware.images = std::move(kept);
+                changed = true;
+            }
+        }
+        return changed;
+    });
+    putChanged<model::User>(boxes.customers,
+                            [&](model::User& customer) { return rebaseMain(customer.image, customerPictures); });
+}
+
+}  // namespace services
+

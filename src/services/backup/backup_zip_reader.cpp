@@ -1,0 +1,174 @@
+#include "backup_zip_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <map>
+#include <quazip/quazip.h>
+#include <quazip/unzip.h>
+
+#include "backup_error.h"
+#include "zip_entry_name.h"
+
+namespace services {
+
+namespace {
+
+constexpr int kChunk = 1 << 16;
+constexpr uLong kEncryptedFlag = 1;
+constexpr int kUnixHost = 3;
+constexpr uLong kFileTypeMask = 0170000;
+constexpr uLong kSymbolicLink = 0120000;
+
+[[noreturn]] void fail(const QString& text) { throw BackupError(text.toStdString()); }
+
+QString shownName(const QByteArray& raw) {
+    QByteArray printable = raw;
+    for (char& c : printable)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return QString::fromUtf8(printable);
+}
+
+struct Member {
+    unz_file_info64 info{};
+    QByteArray rawName;
+};
+
+Member currentMember(unzFile unz) {
+    Member m;
+    if (unzGetCurrentFileInfo64(unz, &m.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        fail(QStringLiteral("the ZIP file's list of members is damaged"));
+    m.rawName.resize(static_cast<qsizetype>(m.info.size_filename));
+    if (m.info.size_filename > 0 &&
+        unzGetCurrentFileInfo64(unz, nullptr, m.rawName.data(), m.info.size_filename, nullptr, 0, nullptr, 0) != UNZ_OK)
+        fail(QStringLiteral("the ZIP file's list of members is damaged"));
+    return m;
+}
+
+bool isSymbolicLink(const unz_file_info64& info) {
+    return (info.version >> 8) == kUnixHost && ((info.external_fa >> 16) & kFileTypeMask) == kSymbolicLink;
+}
+
+// Why a member the names allow is still not taken; empty when it is.
+QString unreadable(const unz_file_info64& info) {
+    if (isSymbolicLink(info)) return QStringLiteral("symbolic link");
+    if (info.flag & kEncryptedFlag) return QStringLiteral("encrypted");
+    if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
+        return QStringLiteral("unsupported compression");
+    return {};
+}
+
+class Unpacker {
+public:
+    Unpacker(unzFile unz, const ZipLimits& limits) : unz_(unz), limits_(limits) {}
+
+    // Inflates the current member into `target`, counting what actually comes out.
+    void unpack(const QString& name, const unz_file_info64& info, qint64 cap, const QString& target) {
+        const auto tooLarge = [&] {
+            fail(QStringLiteral("%1 unpacks to more than %2 bytes: the backup is refused").arg(name).arg(cap));
+        };
+        if (info.uncompressed_size > static_cast<ZPOS64_T>(cap)) tooLarge();
+        QFile out(target);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            fail(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+        if (unzOpenCurrentFile(unz_) != UNZ_OK) fail(QStringLiteral("cannot read %1 in the ZIP file").arg(name));
+        QByteArray chunk(kChunk, Qt::Uninitialized);
+        qint64 size = 0;
+        for (;;) {
+            const int n = unzReadCurrentFile(unz_, chunk.data(), kChunk);
+            if (n < 0) {
+                unzCloseCurrentFile(unz_);
+                fail(QStringLiteral("%1 is damaged in the ZIP file (%2)").arg(name).arg(n));
+            }
+            if (n == 0) break;
+            size += n;
+            total_ += n;
+            if (size > cap) {
+                unzCloseCurrentFile(unz_);
+                tooLarge();
+            }
+            if (total_ > limits_.totalBytes) {
+                unzCloseCurrentFile(unz_);
+                fail(QStringLiteral("the backup unpacks to more than %1 bytes: it is refused").arg(limits_.totalBytes));
+            }
+            if (out.write(chunk.constData(), n) != n) {
+                unzCloseCurrentFile(unz_);
+                fail(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+            }
+        }
+        // The check sum is only tested once every declared byte was read.
+        if (unzCloseCurrentFile(unz_) != UNZ_OK || static_cast<ZPOS64_T>(size) != info.uncompressed_size)
+            fail(QStringLiteral("%1 is damaged in the ZIP file").arg(name));
+        if (!out.flush()) fail(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+    }
+
+private:
+    unzFile unz_;
+    const ZipLimits& limits_;
+    qint64 total_ = 0;
+};
+
+void makeFolder(const QString& path) {
+    if (!QDir().mkpath(path)) fail(QStringLiteral("cannot make the folder %1").arg(path));
+}
+
+}  // namespace
+
+ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, ExtractScope scope,
+                              const ZipLimits& limits) {
+    QuaZip zip(zipPath);
+    if (!zip.open(QuaZip::mdUnzip)) fail(QStringLiteral("%1 is not a readable ZIP file").arg(zipPath));
+    if (zip.getEntriesCount() > limits.entries)
+        fail(QStringLiteral("the backup holds more than %1 members: it is refused").arg(limits.entries));
+    unzFile unz = zip.getUnzFile();
+    const QDir root(folder);
+    const QString wares = root.filePath(QStringLiteral("wares"));
+    const QString customers = root.filePath(QStringLiteral("customers"));
+    makeFolder(wares);
+    makeFolder(customers);
+
+    ExtractedBackup result;
+    // One file per picture name: a name given twice keeps the later member.
+    std::map<QString, QString> warePictures, customerPictures;
+    Unpacker unpacker(unz, limits);
+    bool documentSeen = false;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        const Member m = currentMember(unz);
+        const QString name = shownName(m.rawName);
+        EntryVerdict verdict = classifyEntryName(m.rawName);
+        if (verdict.role != EntryRole::skipped && verdict.role != EntryRole::folder) {
+            const QString reason = unreadable(m.info);
+            if (!reason.isEmpty()) verdict = {EntryRole::skipped, {}, reason};
+        }
+        switch (verdict.role) {
+        case EntryRole::folder:
+            break;
+        case EntryRole::skipped:
+            result.skipped.push_back({name, verdict.reason});
+            break;
+        case EntryRole::document: {
+            if (documentSeen) fail(QStringLiteral("the backup holds data-file.brm twice: it is refused"));
+            documentSeen = true;
+            if (scope == ExtractScope::pictures) break;
+            const QString target = root.filePath(QStringLiteral("data-file.brm"));
+            unpacker.unpack(name, m.info, limits.documentBytes, target);
+            result.documentPath = target;
+            break;
+        }
+        case EntryRole::warePicture:
+        case EntryRole::customerPicture: {
+            if (scope == ExtractScope::document) break;
+            const bool ware = verdict.role == EntryRole::warePicture;
+            const QString target = QDir(ware ? wares : customers).filePath(verdict.fileName);
+            unpacker.unpack(name, m.info, limits.pictureBytes, target);
+            (ware ? warePictures : customerPictures)[verdict.fileName] = target;
+            break;
+        }
+        }
+    }
+    if (zip.getZipError() != UNZ_OK) fail(QStringLiteral("the ZIP file's list of members is damaged"));
+    for (const auto& [file, path] : warePictures) result.warePictures.push_back({file, path});
+    for (const auto& [file, path] : customerPictures) result.customerPictures.push_back({file, path});
+    return result;
+}
+
+}  // namespace services

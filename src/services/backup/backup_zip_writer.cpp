@@ -1,0 +1,129 @@
+#include "backup_zip_writer.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include "backup_error.h"
+
+namespace services {
+
+namespace {
+
+constexpr qint64 kChunk = 1 << 16;
+
+struct FolderItem {
+    QString memberName;
+    QString path;
+    bool isFolder;
+};
+
+[[noreturn]] void fail(const QString& text) { throw BackupError(text.toStdString()); }
+
+std::vector<FolderItem> listFolder(const PictureFolder& folder) {
+    std::vector<FolderItem> items;
+    const QDir root(folder.path);
+    QDirIterator it(folder.path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString relative = folder.memberName + u'/' + root.relativeFilePath(info.filePath());
+        items.push_back({info.isDir() ? relative + u'/' : relative, info.filePath(), info.isDir()});
+    }
+    return items;
+}
+
+class ZipOut {
+public:
+    explicit ZipOut(QSaveFile& file) : zip_(&file) {
+        zip_.setAutoClose(false);  // the save file is committed, never closed, by its owner
+        zip_.setUtf8Enabled(true);
+        if (!zip_.open(QuaZip::mdCreate)) fail(QStringLiteral("cannot start the ZIP file (%1)").arg(zip_.getZipError()));
+    }
+
+    // Opens one entry, has `write` fill it and closes it, checking each step.
+    void entry(const QuaZipNewInfo& info, const std::function<void(QuaZipFile&)>& write) {
+        QuaZipFile out(&zip_);
+        if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION))
+            fail(QStringLiteral("cannot add %1 to the ZIP file (%2)").arg(info.name).arg(out.getZipError()));
+        write(out);
+        out.close();
+        if (out.getZipError() != ZIP_OK)
+            fail(QStringLiteral("cannot add %1 to the ZIP file (%2)").arg(info.name).arg(out.getZipError()));
+    }
+
+    void finish() {
+        zip_.close();
+        if (zip_.getZipError() != ZIP_OK) fail(QStringLiteral("cannot finish the ZIP file (%1)").arg(zip_.getZipError()));
+    }
+
+private:
+    QuaZip zip_;
+};
+
+void writeAll(QuaZipFile& out, const char* data, qint64 size, const QString& name) {
+    if (out.write(data, size) != size) fail(QStringLiteral("cannot write %1 into the ZIP file").arg(name));
+}
+
+void addFile(ZipOut& zip, const FolderItem& item) {
+    QFile in(item.path);
+    if (!in.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read %1: %2").arg(item.path, in.errorString()));
+    zip.entry(QuaZipNewInfo(item.memberName, item.path), [&](QuaZipFile& out) {
+        QByteArray chunk(kChunk, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = in.read(chunk.data(), kChunk);
+            if (n < 0) fail(QStringLiteral("cannot read %1: %2").arg(item.path, in.errorString()));
+            if (n == 0) break;
+            writeAll(out, chunk.constData(), n, item.memberName);
+        }
+    });
+}
+
+}  // namespace
+
+void writeBackupZip(const QString& targetPath, const model::BackupRecords& records,
+                    const std::vector<PictureFolder>& folders, const BackupProgress& progress) {
+    std::vector<FolderItem> items;
+    for (const auto& folder : folders) {
+        auto listed = listFolder(folder);
+        items.insert(items.end(), listed.begin(), listed.end());
+    }
+    const std::size_t total = items.size() + records.size();
+    std::size_t done = 0;
+    const auto step = [&] {
+        if (progress) progress(++done, total);
+    };
+
+    const QString folder = QFileInfo(targetPath).absolutePath();
+    if (!QDir().mkpath(folder)) fail(QStringLiteral("cannot make the folder %1").arg(folder));
+    QSaveFile file(targetPath);
+    if (!file.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
+    {
+        ZipOut zip(file);
+        for (const auto& item : items) {
+            if (item.isFolder) {
+                zip.entry(QuaZipNewInfo(item.memberName, item.path), [](QuaZipFile&) {});
+            } else {
+                addFile(zip, item);
+            }
+            step();
+        }
+        zip.entry(QuaZipNewInfo(QStringLiteral("data-file.brm")), [&](QuaZipFile& out) {
+            model::writeBackupDocument(
+                records,
+                [&](std::string_view piece) {
+                    writeAll(out, piece.data(), static_cast<qint64>(piece.size()), QStringLiteral("data-file.brm"));
+                },
+                [&](std::size_t) { step(); });
+        });
+        zip.finish();
+    }
+    if (!file.commit()) fail(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
+}
+
+}  // namespace services

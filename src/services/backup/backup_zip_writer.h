@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "model/backup_document_writer.h"
+
+namespace services {
+
+// A folder of the application copied whole into a full backup, under the
+// member name of the same name ("wares", "customers").
+struct PictureFolder {
+    QString path;
+    QString memberName;
+};
+
+// Progress of one backup: what is done out of what there is to do (records
+// and files).
+using BackupProgress = std::function<void(std::size_t done, std::size_t total)>;
+
+// Writes a backup file: the picture folders in the order given (each
+// sub-folder a folder entry, each file a file entry, "/" between the parts of
+// every name; symbolic links are left out), then the document as
+// "data-file.brm", streamed into its entry. The file is written to a
+// temporary file beside the target and moved over it only once complete: a
+// failure (throws BackupError) leaves a previous file of that name as it was
+// and no partial file. Touches no box: safe on a worker thread.
+void writeBackupZip(const QString& targetPath, const model::BackupRecords& records,
+                    const std::vector<PictureFolder>& folders, const BackupProgress& progress = {});
+
+}  // namespace services

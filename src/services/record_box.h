@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "box_watch.h"
+#include "dorv/box.h"
+#include "dorv/dorv_object.h"
+
+namespace services {
+
+// One change of a record box: the record now stored under the key, or none
+// when the key was removed.
+template <class T>
+struct RecordChange {
+    dorv::Key key;
+    std::shared_ptr<const T> record;
+};
+
+// An open box of records of type T. Reads give shared immutable records;
+// each write is one batch that is on disk when it returns and throws, with
+// nothing changed, when it fails.
+template <class T>
+class RecordBox : public WatchedBox {
+public:
+    using Record = std::shared_ptr<const T>;
+    using Entry = std::pair<dorv::Key, Record>;
+
+    using WatchedBox::WatchedBox;
+
+    std::size_t length() const { return box_->length(); }
+    bool isNotEmpty() const { return box_->isNotEmpty(); }
+    bool containsKey(const dorv::Key& key) const { return box_->containsKey(key); }
+    // None when the key is absent.
+    Record get(const dorv::Key& key) const { return recordOf(box_->get(key)); }
+    std::vector<dorv::Key> keys() const { return box_->keys(); }
+    // Every record in key order; a stored value that is no T is left out.
+    std::vector<Record> values() const {
+        std::vector<Record> records;
+        const auto stored = box_->values();
+        records.reserve(stored.size());
+        for (const auto& value : stored)
+            if (auto record = recordOf(value)) records.push_back(std::move(record));
+        return records;
+    }
+    // Every record with its key, in key order, as values() leaves them.
+    std::vector<Entry> entries() const {
+        std::vector<Entry> out;
+        const auto keys = box_->keys();
+        const auto stored = box_->values();
+        out.reserve(stored.size());
+        for (std::size_t i = 0; i < keys.size() && i < stored.size(); ++i)
+            if (auto record = recordOf(stored[i])) out.emplace_back(keys[i], std::move(record));
+        return out;
+    }
+
+    // Visits every record in key order in place, without the shared list
+    // values() builds: far cheaper over a large box.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        box_->forEach([&](const dorv::Value& value) {
+            if (const auto* object = value.getIf<dorv::ObjectPtr>())
+                if (const auto* record = dynamic_cast<const T*>(object->get())) visit(*record);
+        });
+    }
+
+    void put(const dorv::Key& key, Record record) { putAll({{key, std::move(record)}}); }
+    void putAll(const std::vector<Entry>& entries) {
+        std::vector<std::pair<dorv::Key, dorv::Value>> values;
+        values.reserve(entries.size());
+        for (const auto& [key, record] : entries) {
+            // A missing record would be stored as a null that no reader expects.
+            if (!record) throw std::invalid_argument("RecordBox: no record to put under " + key.toString());
+            values.emplace_back(key, dorv::Value(dorv::ObjectPtr(record)));
+        }
+        box_->putAll(values);
+    }
+    void remove(const dorv::Key& key) { box_->remove(key); }
+    void removeAll(const std::vector<dorv::Key>& keys) { box_->deleteAll(keys); }
+
+    // Calls onChange with every change of the box, in order, in a later turn
+    // of the event loop than the change, for as long as the watch is kept.
+    [[nodiscard]] BoxWatch watchChanges(std::function<void(const RecordChange<T>&)> onChange) const {
+        const auto id = box_->watch([onChange = std::move(onChange)](const dorv::BoxEvent& event) {
+            onChange({event.key, event.deleted ? nullptr : recordOf(event.value)});
+        });
+        return BoxWatch(box_, id);
+    }
+
+private:
+    static Record recordOf(const dorv::Value& value) {
+        const auto* object = value.getIf<dorv::ObjectPtr>();
+        return object ? std::dynamic_pointer_cast<const T>(*object) : nullptr;
+    }
+};
+
+}  // namespace services

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "box_watch.h"
+#include "model/ware.h"
+#include "record_box.h"
+
+namespace services {
+
+using WareList = std::vector<std::shared_ptr<const model::Ware>>;
+
+// A text as ware searches compare it: lower case, without the blank U+0020.
+// Other spaces stay, the Persian half-space U+200C among them.
+QString searchKey(QStringView text);
+
+// The wares of a box made ready for searching and grouping, kept current
+// from the box's change events: a keystroke or a group list reads ready
+// texts and counts instead of reading the box and converting every ware
+// again. Between a write and its event (one turn of the event loop) it
+// still shows the box as it was.
+class WareIndex {
+public:
+    struct Entry {
+        std::shared_ptr<const model::Ware> ware;
+        QString name;        // searchKey of the name; empty when the ware has none
+        QString searchText;  // name, serial, description and group, each a searchKey, one per line
+        std::string group;   // the category; "" when the ware has none
+        std::vector<std::string> tags;  // as the ware lists them
+
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+    using Entries = std::map<dorv::Key, Entry, dorv::KeyLess>;
+
+    // Reads every ware of the box now and follows its changes from then on.
+    explicit WareIndex(const RecordBox<model::Ware>& wares);
+    WareIndex(const WareIndex&) = delete;
+    WareIndex& operator=(const WareIndex&) = delete;
+
+    // In the box's key order.
+    const Entries& entries() const { return entries_; }
+    WareList all() const;
+    // The wares whose name contains the text, both compared by searchKey,
+    // in key order. None for the empty text; a text of blanks alone matches
+    // every ware.
+    WareList withNameContaining(QStringView text) const;
+
+    // Each group once, ordered by the first ware (in key order) that has it.
+    std::vector<std::string> groups() const;
+    // Each tag once, ordered by the first ware that has it and then by its
+    // place in that ware's list.
+    std::vector<std::string> tags() const;
+    // How many wares are in the group, or carry the tag.
+    std::size_t groupCount(const std::string& group) const;
+    std::size_t tagCount(const std::string& tag) const;
+
+private:
+    struct KeyPtrLess {
+        bool operator()(const dorv::Key* a, const dorv::Key* b) const { return dorv::KeyLess()(*a, *b); }
+    };
+    // The keys of the wares holding a group or a tag, pointing into entries_.
+    using Members = std::map<std::string, std::set<const dorv::Key*, KeyPtrLess>>;
+
+    void apply(const RecordChange<model::Ware>& change);
+    void insert(const dorv::Key& key, std::shared_ptr<const model::Ware> ware);
+    void erase(Entries::iterator at);
+    static std::size_t countIn(const Members& members, const std::string& text);
+
+    Entries entries_;
+    Members groups_;
+    Members tags_;
+    BoxWatch watch_;
+};
+
+}  // namespace services

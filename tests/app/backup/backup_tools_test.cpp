@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include "../recorder_fixture.h"
+#include "app/backup/backup_texts.h"
+#include "app/backup/backup_tools.h"
+#include "app/backup/load_backup_tools.h"
+#include "app/provider/ware_provider.h"
+#include "support/test_store.h"
+
+using namespace app;
+namespace texts = app::backup_texts;
+
+namespace {
+
+model::Ware ware(const std::string& id, std::optional<std::string> image = {}) {
+    model::Ware w;
+    w.wareName = "چای";
+    w.unit = "piece";
+    w.category = "گروه " + id;
+    w.cost = 10;
+    w.sale = 12.5;
+    w.quantity = 1;
+    w.date = model::DateTime{1710930909120000, false};
+    w.modifiedDate = w.date;
+    w.wareID = id;
+    w.imagePath = std::move(image);
+    return w;
+}
+
+template <class T>
+T waitFor(const QFuture<T>& future) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 20000));
+    return future.result();
+}
+
+void writeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& members) {
+    QuaZip zip(path);
+    ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+    for (const auto& [name, bytes] : members) {
+        QuaZipFile out(&zip);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly, QuaZipNewInfo(name)));
+        out.write(bytes);
+    }
+}
+
+// The application's boxes and folders in a temporary place, with a page context that remembers its bars.
+class BackupToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppPaths::setDocumentsRoot(boxes_.path("docs"));
+        namespace names = services::box_names;
+        bugs_ = boxes_.open<model::Bug>(names::kBugs);
+        wares_ = boxes_.open<model::Ware>(names::kWares);
+        boxes_.open<model::Bill>(names::kBills);
+        boxes_.open<model::User>(names::kCustomers);
+        boxes_.open<model::Ledger>(names::kLedgers);
+        boxes_.open<model::NoteDorv>(names::kNotes);
+        boxes_.open<model::Payment>(names::kExpenses);
+    }
+
+    QString path(const QString& relative) const { return boxes_.path(relative); }
+    std::vector<std::string> wareIds() const {
+        std::vector<std::string> ids;
+        for (const auto& key : wares_.keys()) ids.push_back(key.toString());
+        return ids;
+    }
+    bool recorded(const QString& title) const {
+        for (const auto& bug : bugs_.values())
+            if (bug->title == title.toStdString()) return true;
+        return false;
+    }
+    bool shown(const QString& text) const {
+        for (const auto& [bar, type] : context.bars)
+            if (bar.contains(text.left(10))) return true;
+        return false;
+    }
+
+    test_store::TempBoxes boxes_;
+    dorv::Box<model::Bug> bugs_;
+    dorv::Box<model::Ware> wares_;
+    FakeContext context{QStringLiteral("backup-screen")};
+    WareProvider wareGroups;
+};
+
+}  // namespace
+
+TEST_F(BackupToolsTest, QuickBackupRoundTripsAndASecondStartIsRefused) {
+    wares_.put("w-1", std::make_shared<const model::Ware>(ware("w-1")));
+    const BackupTools quick({.quickBackup = true});
+    EXPECT_EQ(quick.zipFileName(), "tarvo-database.tbrm");
+
+    const auto first = quick.createBackup(&context, path("out"));
+    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, path("out"))), std::nullopt);
+    EXPECT_TRUE(shown(texts::kBusy)) << "a second backup while one runs is refused";
+    const auto written = waitFor(first);
+    ASSERT_EQ(written, path("out/tarvo-database.tbrm"));
+    EXPECT_TRUE(shown(texts::kSaved));
+    EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), QStringList{"tarvo-database.tbrm"});
+
+    wares_.remove("w-1");
+    wares_.put("w-kept", std::make_shared<const model::Ware>(ware("w-kept")));
+    EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, *written, wareGroups)));
+    EXPECT_EQ(wareIds(), (std::vector<std::string>{"w-1", "w-kept"}));
+    EXPECT_TRUE(shown(texts::kRestored));
+    EXPECT_EQ(wareGroups.categories(), (QStringList{"گروه w-1", "گروه w-kept"})) << "the ware groups are reloaded";
+}
+
+TEST_F(BackupToolsTest, BackupWithoutFolderOrIntoAFileFailsAndSaysSo) {
+    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, QString())), std::nullopt);
+    EXPECT_TRUE(shown(texts::kNoFolder));
+
+    QFile blocker(path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, path("blocker"))), std::nullopt);
+    EXPECT_TRUE(recorded(texts::kCreateZipError));
+    EXPECT_FALSE(shown(texts::kSaved));
+    // The flag of the running backup is cleared by a failure too.
+    EXPECT_TRUE(waitFor(BackupTools().createBackup(&context, path("out"))).has_value());
+}
+
+TEST_F(BackupToolsTest, FullRestoreFailuresChangeNothingAndAreReported) {
+    wares_.put("w-old", std::make_shared<const model::Ware>(ware("w-old")));
+    QFile text(path("notes.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.close();
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("notes.txt"), wareGroups)));
+    EXPECT_TRUE(shown(texts::kUnknownFile));
+
+    writeZip(path("pictures.tbrm"), {{"wares/images/w-1-0.jpg", "picture"}});
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("pictures.tbrm"), wareGroups)));
+    EXPECT_TRUE(recorded(texts::kReadZipTitle)) << "a ZIP file without a document is an error";
+
+    const std::string good = ware("w-a").toMap().dump();
+    writeZip(path("bad.tbrm"), {{"data-file.brm", QByteArray::fromStdString(R"({"wares":[)" + good +
+                                                                           R"(,{"wareName":1}]})")}});
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("bad.tbrm"), wareGroups)));
+    EXPECT_EQ(wareIds(), std::vector<std::string>{"w-old"});
+    EXPECT_FALSE(shown(texts::kRestored));
+    EXPECT_FALSE(QFile::exists(AppPaths::documentsRoot() + "/data-file.brm")) << "nothing is unpacked beside the shop";
+}
+
+TEST_F(BackupToolsTest, ReadBackupFileGivesTheDocumentOrAnEmptyOne) {
+    model::DatabaseDorv d;
+    d.wares = std::vector{ware("w-1")};
+    writeZip(path("shop.cbrm"), {{"data-file.brm", QByteArray::fromStdString(d.toJson())}});
+    const model::DatabaseDorv read = waitFor(LoadBackupTools::readBackupFile(&context, path("shop.cbrm")));
+    ASSERT_EQ(read.wares->size(), 1u);
+    EXPECT_TRUE(wareIds().empty()) << "reading puts nothing";
+
+    for (const char* file : {"shop.txt", "empty.tbrm"}) {
+        SCOPED_TRACE(file);
+        if (QString(file).endsWith("tbrm")) writeZip(path(file), {{"wares/images/a.jpg", "a"}});
+        const model::DatabaseDorv empty = waitFor(LoadBackupTools::readBackupFile(&context, path(file)));
+        EXPECT_TRUE(empty.wares->empty());
+        EXPECT_FALSE(empty.expenses.has_value());
+        EXPECT_EQ(empty.databaseId, "09000000000");
+    }
+    EXPECT_TRUE(recorded(texts::kReadBackupTitle));
+}
+
+TEST_F(BackupToolsTest, SelectedItemsComeWithThePicturesOfTheirBackup) {
+    model::DatabaseDorv chosen;
+    chosen.wares = std::vector{ware("w-1", "C:\\old\\w-1-0.jpg")};
+    writeZip(path("shop.tbrm"), {{"wares/images/w-1-0.jpg", "picture"}, {"data-file.brm", "{}"}});
+    EXPECT_TRUE(waitFor(LoadBackupTools::restoreSelectedItems(&context, chosen, path("shop.tbrm"), wareGroups)));
+    const QString picture = Address::waresImage() + "/w-1-0.jpg";
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_EQ(wares_.get("w-1")->imagePath, picture.toStdString());
+    EXPECT_TRUE(shown(texts::kSelectedRestored));
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    test_store::prepare();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,248 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "app/provider/user_provider.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/field_frame.h"
+#include "input_test_support.h"
+
+using namespace widgets;
+using app::TextFormatter;
+
+namespace {
+
+// A shown field with the keyboard in it, as a user finds it.
+struct ShownField {
+    explicit ShownField(CustomTextField::Params params) : field(std::move(params), &window) {
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(&field);
+        other = new QLineEdit(&window);
+        column->addWidget(other);
+        window.resize(320, 200);
+        showActive(window);
+        field.editor()->setFocus();
+    }
+    QLineEdit* line() { return field.lineEditor(); }
+    void type(const QString& keys) { typeText(field.editor(), keys); }
+
+    QWidget window;
+    CustomTextField field;
+    QLineEdit* other;
+};
+
+}  // namespace
+
+class CustomTextFieldTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aRequiredFieldLeftEmptyFailsTheFormAndTheValidatorSeesOnlyText() {
+        QWidget form;
+        auto* column = new QVBoxLayout(&form);
+        QStringList asked;
+        TextController name, note;
+        auto* required = new CustomTextField(
+            {.label = QStringLiteral("نام"),
+             .controller = &name,
+             .isRequired = true,
+             .validator = [&](const QString& text) -> std::optional<QString> {
+                 asked << text;
+                 return text.size() < 3 ? std::optional(QStringLiteral("کوتاه است")) : std::nullopt;
+             }});
+        auto* optional = new CustomTextField({.controller = &note,
+                                              .validator = [](const QString&) -> std::optional<QString> {
+                                                  return QStringLiteral("never asked");
+                                              }});
+        column->addWidget(required);
+        column->addWidget(optional);
+
+        QVERIFY(!CustomTextField::validateForm(&form));
+        QCOMPARE(required->errorText(), std::optional(QStringLiteral(" ضروری !")));
+        QCOMPARE(required->frame()->state(), FieldFrame::State::error);
+        QCOMPARE(optional->errorText(), std::nullopt);
+        QVERIFY(asked.isEmpty());
+
+        // Once checked, each edit checks again.
+        form.show();
+        typeText(required->editor(), QStringLiteral("ab"));
+        QCOMPARE(required->errorText(), std::optional(QStringLiteral("کوتاه است")));
+        typeText(required->editor(), QStringLiteral("c"));
+        QCOMPARE(required->errorText(), std::nullopt);
+        QVERIFY(CustomTextField::validateForm(&form));
+        QVERIFY(!asked.contains(QString()));
+    }
+
+    void theBorderShowsTheFieldsState() {
+        ShownField shown({.borderRadius = 10, .isRequired = true});
+        FieldFrame* frame = shown.field.frame();
+        QCOMPARE(frame->state(), FieldFrame::State::focused);
+        QCOMPARE(frame->borderColor(), QColor(0x21, 0x96, 0xF3));
+        QCOMPARE(frame->borderRadius(), 15.0);
+        shown.other->setFocus();
+        QCOMPARE(frame->state(), FieldFrame::State::idle);
+        QCOMPARE(frame->borderWidth(), 0.2);
+        QCOMPARE(frame->borderRadius(), 10.0);
+        shown.field.validate();
+        QCOMPARE(frame->borderColor(), FieldFrame::kErrorColor);
+        QCOMPARE(frame->borderWidth(), 1.5);
+        QCOMPARE(frame->borderRadius(), 15.0);
+        shown.field.setParams({.borderRadius = 10, .isRequired = true, .enabled = false});
+        QCOMPARE(frame->state(), FieldFrame::State::disabled);
+        QCOMPARE(frame->borderWidth(), 0.5);
+    }
+
+    void theLabelFloatsWhileFocusedOrFilled() {
+        TextController text;
+        ShownField shown({.label = QStringLiteral("توضیحات"), .controller = &text, .hint = QStringLiteral("...")});
+        QVERIFY(shown.field.frame()->labelFloats());
+        QCOMPARE(shown.line()->placeholderText(), QStringLiteral("..."));
+        shown.other->setFocus();
+        QVERIFY(!shown.field.frame()->labelFloats());
+        QCOMPARE(shown.line()->placeholderText(), QString());  // the resting label stands in its place
+        text.setText(QStringLiteral("x"));
+        QVERIFY(shown.field.frame()->labelFloats());
+    }
+
+    void aPriceLabelNamesTheShopCurrencyOrTheGivenOneAndFollowsTheShop() {
+        app::UserProvider users;
+        CustomTextField shop({.label = QStringLiteral("قیمت"), .formatter = TextFormatter::price, .users = &users});
+        CustomTextField dollars({.label = QStringLiteral("قیمت"),
+                                 .formatter = TextFormatter::price,
+                                 .currencyCode = QStringLiteral("USD"),
+                                 .users = &users});
+        QCOMPARE(shop.shownLabel(), std::optional(QStringLiteral("قیمت (﷼)")));
+        QCOMPARE(shop.frame()->label(), shop.shownLabel());
+        QCOMPARE(dollars.shownLabel(), std::optional(QStringLiteral("قیمت ($)")));
+
+        model::Shop record;
+        record.alternativeCurrency = "IRT";
+        record.useAlternativeCurrency = true;
+        users.getData(record);
+        users.setCurrency(QStringLiteral("IRR"));  // reports the change
+        QCOMPARE(shop.frame()->label(), std::optional(QStringLiteral("قیمت (تومان)")));
+        QCOMPARE(dollars.frame()->label(), std::optional(QStringLiteral("قیمت ($)")));
+    }
+
+    void aPriceIsGroupedAsTypedWithItsDecimals_data() {
+        QTest::addColumn<std::optional<int>>("decimals");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no decimals by default") << std::optional<int>() << "1234.5" << "12,345";
+        QTest::newRow("two decimals kept") << std::optional<int>(2) << "1234.567" << "1,234.56";
+        QTest::newRow("persian digits") << std::optional<int>() << "۱۲۳۴۵۶۷" << "1,234,567";
+        QTest::newRow("arabic decimal separator") << std::optional<int>(2) << "۱۵٫۲۵" << "15.25";
+    }
+    void aPriceIsGroupedAsTypedWithItsDecimals() {
+        QFETCH(std::optional<int>, decimals);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TextController text;
+        QStringList reported;
+        ShownField field({.controller = &text,
+                          .formatter = TextFormatter::price,
+                          .onChanged = [&](const QString& t) { reported << t; },
+                          .decimalDigits = decimals});
+        field.type(typed);
+        QCOMPARE(field.line()->text(), shown);
+        QCOMPARE(text.text(), shown);
+        QCOMPARE(reported.last(), shown);
+        QCOMPARE(field.line()->cursorPosition(), shown.size());
+    }
+
+    void deletingBesideAGroupingMarkDeletesTheDigit() {
+        ShownField field({.formatter = TextFormatter::price});
+        field.type(QStringLiteral("1234"));
+        field.line()->setCursorPosition(2);  // 1,|234
+        QTest::keyClick(field.line(), Qt::Key_Backspace);
+        QCOMPARE(field.line()->text(), QStringLiteral("234"));
+        field.type(QStringLiteral("5"));
+        QCOMPARE(field.line()->text(), QStringLiteral("5,234"));
+        field.line()->setCursorPosition(1);  // 5|,234
+        QTest::keyClick(field.line(), Qt::Key_Delete);
+        QCOMPARE(field.line()->text(), QStringLiteral("534"));
+    }
+
+    void aPriceRespectsItsLengthWithTheGroupingMarks() {
+        ShownField field({.maxLength = 5, .formatter = TextFormatter::price});
+        field.type(QStringLiteral("123456"));
+        QCOMPARE(field.line()->text(), QStringLiteral("1,234"));
+    }
+
+    void aNumberFieldTakesPersianDigitsAsAsciiAndRestrictsNothingElse() {
+        TextController text;
+        ShownField field({.controller = &text, .maxLength = 10, .formatter = TextFormatter::number});
+        field.type(QStringLiteral("۰۹۱۲ x٫5"));
+        QCOMPARE(text.text(), QStringLiteral("0912 x.5"));
+        QVERIFY(field.line()->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+    }
+
+    void textSetByThePageIsShownWithoutReportingAnEdit() {
+        TextController text(QStringLiteral("اول"));
+        int reported = 0;
+        ShownField field({.controller = &text, .onChanged = [&](const QString&) { ++reported; }});
+        QCOMPARE(field.line()->text(), QStringLiteral("اول"));
+        text.setText(QStringLiteral("دوم"));
+        QCOMPARE(field.line()->text(), QStringLiteral("دوم"));
+        QCOMPARE(reported, 0);
+
+        TextController price(QStringLiteral("2500000"));
+        CustomTextField priced({.controller = &price, .formatter = TextFormatter::price});
+        QCOMPARE(priced.text(), QStringLiteral("2,500,000"));
+        QCOMPARE(price.text(), QStringLiteral("2,500,000"));
+    }
+
+    void theFirstTapSelectsAllAndTheNextPlacesTheCursor() {
+        TextController text(QStringLiteral("هزار و یک"));
+        ShownField field({.controller = &text});
+        field.other->setFocus();
+        QVERIFY(field.field.selectsAllOnNextTap());
+        QTest::mouseClick(field.line(), Qt::LeftButton, {}, field.line()->rect().center());
+        QVERIFY(field.line()->hasFocus());
+        QCOMPARE(field.line()->selectedText(), text.text());
+        QTest::mouseClick(field.line(), Qt::LeftButton, {}, field.line()->rect().center());
+        QVERIFY(!field.line()->hasSelectedText());
+
+        // Building the field again, or leaving it, arms the next tap again.
+        field.field.setParams({.controller = &text});
+        QVERIFY(field.field.selectsAllOnNextTap());
+        QTest::mouseClick(field.line(), Qt::LeftButton, {}, field.line()->rect().center());
+        QCOMPARE(field.line()->selectedText(), text.text());
+        field.other->setFocus();
+        QVERIFY(field.field.selectsAllOnNextTap());
+    }
+
+    void severalLinesKeepTheirLimit() {
+        TextController text;
+        ShownField field({.controller = &text, .maxLines = 3, .maxLength = 5});
+        QVERIFY(field.field.textEditor());
+        typeText(field.field.editor(), QStringLiteral("abcdefg"));
+        QCOMPARE(text.text(), QStringLiteral("abcde"));
+    }
+
+    void aTapOutsideAFocusedFieldIsReported() {
+        int outside = 0;
+        ShownField field({.onTapOutside = [&] { ++outside; }});
+        QTest::mouseClick(field.field.editor(), Qt::LeftButton);
+        QCOMPARE(outside, 0);
+        QTest::mouseClick(field.other, Qt::LeftButton);
+        QCOMPARE(outside, 1);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(field.other, Qt::LeftButton);  // no longer focused
+        QCOMPARE(outside, 1);
+    }
+
+    void aHeadingStandsBeforeTheBox() {
+        ShownField field({.heading = QStringLiteral("شماره")});
+        QVERIFY(field.field.headingLabel());
+        QVERIFY(field.field.headingLabel()->font().bold());
+        const bool rtl = field.field.layoutDirection() == Qt::RightToLeft;
+        const int headingX = field.field.headingLabel()->geometry().center().x();
+        const int boxX = field.field.frame()->geometry().center().x();
+        QVERIFY(rtl ? headingX > boxX : headingX < boxX);
+    }
+};
+
+QTEST_MAIN(CustomTextFieldTest)
+#include "custom_text_field_test.moc"

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "app/l10n/app_localizations.h"
+#include "invoice_fixtures.h"
+#include "printing/invoice/invoice_text.h"
+
+using namespace printing;
+namespace fx = invoice_fixtures;
+
+namespace {
+
+const QString kDouble = QString(27, QChar(0x2550));
+const QString kSingle = QString(27, QChar(0x2500));
+
+QString text(const model::Bill& bill, const InvoiceTextSwitches& switches = {}, InvoiceShop shop = fx::shop()) {
+    return invoiceText(bill, shop, switches, app::AppLocalizationsFa());
+}
+
+QString lines(const QStringList& all) { return all.join(u'\n') + u'\n'; }
+
+}  // namespace
+
+TEST(InvoiceText, HoldsEveryBlockInOrderWithTheStartSwitches) {
+    const QString expected = lines({
+        kDouble, "        فاکتور فروش        ", kDouble, "",
+        "📍 فروشگاه تارو", "کد: کد ۱۲۳", "لوازم خانگی و آشپزخانه", "",
+        "👤 مشتری: رضا کریمی (آقا رضا)", "📞 تماس: ۰۹۱۲۱۲۳۴۵۶۷", "🔢 شماره فاکتور: ۱۰۴۵",
+        "📅 تاریخ: ۱۴۰۳/۰۱/۰۱ ۱۴:۰۵", "⏰ سررسید: ۱۴۰۳/۰۱/۱۱", "",
+        kSingle, "           اقلام           ", kSingle,
+        "", "۱. چای سبز", "   تعداد: ۲ عدد", "   قیمت واحد: ۱۲۵,۰۰۰ ﷼", "   جمع: ۲۵۰,۰۰۰ ﷼",
+        "", "۲. عسل طبیعی", "   تعداد: ۱.۵ عدد", "   قیمت واحد: ۴۸۰,۰۰۰ ﷼", "   جمع: ۷۲۰,۰۰۰ ﷼",
+        "", kDouble,
+        "💰 جمع خرید: ۹۷۰,۰۰۰ ﷼", "🎫 تخفیف: ۲۰,۰۰۰ ﷼", "✅ پرداخت شده: ۵۰۰,۰۰۰ ﷼", kSingle,
+        "💳 قابل پرداخت: ۴۵۰,۰۰۰ ﷼", "به حروف: چهارصد و پنجاه هزار ﷼", kDouble,
+        "", "📍 آدرس: تهران، خیابان انقلاب، پلاک ۱۲", "📞 02166554433",
+        "", "تاریخ صدور: ۱۴۰۳/۰۱/۱۳ ۰۹:۳۰",
+    });
+    EXPECT_EQ(text(fx::twoLineBill()).toStdString(), expected.toStdString());
+}
+
+TEST(InvoiceText, TotalOnlyLeavesTheTitlePayableAndIssueDate) {
+    InvoiceTextSwitches switches;
+    switches.totalOnly = true;
+    const QString expected = lines({kDouble, "        فاکتور فروش        ", kDouble, "", kDouble,
+                                    "💳 قابل پرداخت: ۴۵۰,۰۰۰ ﷼", "به حروف: چهارصد و پنجاه هزار ﷼", kDouble, "",
+                                    "تاریخ صدور: ۱۴۰۳/۰۱/۱۳ ۰۹:۳۰"});
+    EXPECT_EQ(text(fx::twoLineBill(), switches).toStdString(), expected.toStdString());
+}
+
+TEST(InvoiceText, LeavesOutWhatABillOrShopDoesNotHave) {
+    model::Bill plain = fx::twoLineBill();
+    plain.payments->clear();
+    plain.dueDate.reset();
+    (*plain.purchases)[0].unit = "";
+    plain.customer->nickName.reset();
+    InvoiceShop noAddress = fx::shop();
+    noAddress.address.clear();
+    const QString t = text(plain, {}, noAddress);
+    EXPECT_TRUE(t.contains(lines({"💰 جمع خرید: ۹۷۰,۰۰۰ ﷼", kSingle, "💳 قابل پرداخت: ۹۷۰,۰۰۰ ﷼"})));
+    EXPECT_FALSE(t.contains("⏰"));
+    EXPECT_TRUE(t.contains("\n👤 مشتری: رضا کریمی ()\n"));
+    EXPECT_TRUE(t.contains("\n   تعداد: ۲\n"));
+    EXPECT_FALSE(t.contains("آدرس") || t.contains("02166554433"));
+}
+
+TEST(InvoiceText, ItemSwitchesCountOnlyWhileTheItemsAreShown) {
+    InvoiceTextSwitches noItems;
+    noItems.items = false;
+    const QString t = text(fx::twoLineBill(), noItems);
+    EXPECT_FALSE(t.contains("اقلام") || t.contains("چای"));
+
+    InvoiceTextSwitches namesOnly;
+    namesOnly.unitPrice = namesOnly.quantity = namesOnly.lineSum = false;
+    const QString names = text(fx::twoLineBill(), namesOnly);
+    EXPECT_TRUE(names.contains(lines({kSingle, "", "۱. چای سبز", "", "۲. عسل طبیعی", "", kDouble})));
+}
+
+TEST(InvoiceText, WordsFollowThePrintedPayableWithoutItsSign) {
+    model::Bill over = fx::twoLineBill();
+    over.payments->push_back(fx::payment("cash", 1'000'000));
+    over.purchases->push_back(fx::line("ته‌مانده", 0.996, 1));
+    const QString t = text(over);
+    EXPECT_TRUE(t.contains("💳 قابل پرداخت: -۵۴۹,۹۹۹ ﷼\n")) << t.toStdString();
+    EXPECT_TRUE(t.contains("به حروف: پانصد و چهل و نه هزار و نهصد و نود و نه ﷼\n")) << t.toStdString();
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+
+#include "pdf_probe.h"
+#include "printing/layout/box_block.h"
+#include "printing/layout/column_block.h"
+#include "printing/layout/document.h"
+#include "printing/layout/measured_text.h"
+#include "printing/layout/row_block.h"
+#include "printing/layout/table_block.h"
+#include "printing/print_fonts.h"
+
+using namespace printing;
+
+namespace {
+
+// A block of a given size that notes where it was painted.
+class Probe final : public Block {
+public:
+    Probe(qreal width, qreal height, std::vector<QRectF>* painted) : width_(width), height_(height), painted_(painted) {}
+    Laid lay(qreal width) const override {
+        return {QSizeF(width, height_), [this, width](QPainter&, const QPointF& at) {
+                    painted_->emplace_back(at, QSizeF(width, height_));
+                }, QStringLiteral("probe")};
+    }
+    qreal naturalWidth() const override { return width_; }
+
+private:
+    qreal width_, height_;
+    std::vector<QRectF>* painted_;
+};
+
+void paintRow(const RowBlock& row, qreal width) {
+    QImage canvas(10, 10, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    row.lay(width).paint(painter, {0, 0});
+}
+
+TextStyle style(qreal size) { return {PrintFonts::font(FontRole::base, size)}; }
+
+}  // namespace
+
+TEST(RowBlock, PlacesItemsFromTheRightAsTheMainAxisSays) {
+    const struct {
+        MainAxis axis;
+        std::vector<qreal> lefts;  // of the first, then the second item
+    } cases[] = {
+        {MainAxis::start, {70, 40}},
+        {MainAxis::center, {50, 20}},
+        {MainAxis::spaceBetween, {70, 0}},
+        {MainAxis::spaceEvenly, {100 - 40.0 / 3 - 30, 40.0 / 3}},
+    };
+    for (const auto& c : cases) {
+        std::vector<QRectF> painted;
+        RowBlock row({{std::make_shared<Probe>(30, 5, &painted)}, {std::make_shared<Probe>(30, 8, &painted)}}, c.axis);
+        paintRow(row, 100);
+        ASSERT_EQ(painted.size(), 2u);
+        EXPECT_NEAR(painted[0].left(), c.lefts[0], 1e-9) << int(c.axis);
+        EXPECT_NEAR(painted[1].left(), c.lefts[1], 1e-9) << int(c.axis);
+    }
+}
+
+TEST(RowBlock, SharesWhatFixedAndNaturalItemsLeaveAndShrinksNaturalOnesThatDoNotFit) {
+    std::vector<QRectF> painted;
+    RowBlock shared({{std::make_shared<Probe>(0, 5, &painted), ItemWidth::fixed(20)},
+                     {std::make_shared<Probe>(0, 5, &painted), ItemWidth::share(3)},
+                     {std::make_shared<Probe>(0, 5, &painted), ItemWidth::share(1)}});
+    paintRow(shared, 100);
+    ASSERT_EQ(painted.size(), 3u);
+    EXPECT_DOUBLE_EQ(painted[0].width(), 20);
+    EXPECT_DOUBLE_EQ(painted[1].width(), 60);
+    EXPECT_DOUBLE_EQ(painted[2].width(), 20);
+
+    painted.clear();
+    RowBlock crowded({{std::make_shared<Probe>(150, 5, &painted)}, {std::make_shared<Probe>(50, 5, &painted)}},
+                     MainAxis::start, CrossAxis::top, 10);
+    paintRow(crowded, 110);
+    EXPECT_DOUBLE_EQ(painted[0].width(), 75);
+    EXPECT_DOUBLE_EQ(painted[1].width(), 25);
+    EXPECT_DOUBLE_EQ(painted[1].left(), 0);
+}
+
+TEST(MeasuredText, WrapsAtItsWidthAndStopsAtItsLineLimit) {
+    const QString words = QStringLiteral("یک دو سه چهار پنج شش هفت هشت نه ده یازده دوازده سیزده چهارده");
+    const MeasuredText oneLine(words, style(10), 10000);
+    EXPECT_EQ(oneLine.lineCount(), 1);
+    EXPECT_LE(oneLine.usedWidth(), MeasuredText::naturalWidth(words, style(10).font));
+
+    const MeasuredText wrapped(words, style(10), 50);
+    EXPECT_GT(wrapped.lineCount(), 3);
+    EXPECT_LE(wrapped.usedWidth(), 50);
+    const MeasuredText limited(words, style(10).lines(3), 50);
+    EXPECT_EQ(limited.lineCount(), 3);
+    EXPECT_LT(limited.height(), wrapped.height());
+
+    // At its own natural width a text keeps to one line.
+    const qreal natural = MeasuredText::naturalWidth(words, style(10).font);
+    EXPECT_EQ(MeasuredText(words, style(10), natural).lineCount(), 1);
+    EXPECT_EQ(MeasuredText(QString(), style(10), 50).lineCount(), 1);
+}
+
+TEST(TableBlock, ColumnsFollowTheirWidestCellsAndFillTheWidth) {
+    TableBlock table({QStringLiteral("#"), QStringLiteral("نام کالای بسیار بلند")},
+                     {{QStringLiteral("۱"), QStringLiteral("چای")}}, {.header = {style(10)}, .rows = {{style(10)}}});
+    const std::vector<qreal> widths = table.columnWidths(300);
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_NEAR(widths[0] + widths[1], 300, 1e-6);
+    EXPECT_GT(widths[1], 3 * widths[0]);
+}
+
+namespace {
+
+// A sheet of 100 x 200 points with 10-point margins and a 20-point footer:
+// 160 points of body on each page.
+LayoutTrace renderSheet(std::vector<BlockPtr> body, QByteArray* pdf = nullptr) {
+    Document document({{100, 200}, {10, 10, 10, 10}});
+    for (BlockPtr& block : body) document.add(std::move(block));
+    std::vector<QRectF> unused;
+    document.setFooter(box(std::make_shared<Probe>(80, 20, &unused), {}, QStringLiteral("footer")));
+    LayoutTrace trace;
+    const QByteArray bytes = document.render(&trace);
+    if (pdf) *pdf = bytes;
+    return trace;
+}
+
+int countOnPage(const LayoutTrace& trace, int page, const QString& tag) {
+    return int(std::count_if(trace.begin(), trace.end(), [&](const TraceEntry& e) { return e.page == page && e.tag == tag; }));
+}
+
+}  // namespace
+
+TEST(Document, BreaksPagesBeforeTheFooterAndRepeatsTheTableHead) {
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 30; ++i) rows.push_back({QString::number(i)});
+    QByteArray pdf;
+    const LayoutTrace trace = renderSheet(
+        {std::make_shared<TableBlock>(QStringList{QStringLiteral("head")}, rows,
+                                      TableStyle{.header = {style(8)}, .rows = {{style(8)}}, .minRowHeight = 20})},
+        &pdf);
+    // 20-point rows: the head and seven rows on every page, two rows on the last.
+    const std::vector<QSizeF> sizes = pdf_probe::pageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 5u);
+    EXPECT_EQ(sizes[0], QSizeF(100, 200));
+    for (int page = 0; page < 5; ++page) {
+        EXPECT_EQ(countOnPage(trace, page, "table-header"), 1) << page;
+        EXPECT_EQ(countOnPage(trace, page, "footer"), 1) << page;
+    }
+    for (const TraceEntry& e : trace) {
+        if (e.tag == "table-row") {
+            EXPECT_LE(e.rect.bottom(), 170 + 1e-6);
+        } else if (e.tag == "footer") {
+            EXPECT_DOUBLE_EQ(e.rect.top(), 170);
+        }
+    }
+    EXPECT_EQ(countOnPage(trace, 0, "table-row"), 7);
+    EXPECT_EQ(countOnPage(trace, 4, "table-row"), 30 - 4 * 7);
+}
+
+TEST(Document, GivesAPieceTallerThanAPageAPageOfItsOwn) {
+    std::vector<QRectF> painted;
+    const LayoutTrace trace = renderSheet({std::make_shared<Probe>(10, 40, &painted),
+                                           std::make_shared<Probe>(10, 400, &painted),
+                                           std::make_shared<Probe>(10, 40, &painted)});
+    ASSERT_EQ(painted.size(), 3u);
+    EXPECT_EQ(countOnPage(trace, 0, "probe"), 1);
+    EXPECT_EQ(countOnPage(trace, 1, "probe"), 1);
+    EXPECT_EQ(countOnPage(trace, 2, "probe"), 1);
+}
+
+TEST(Document, SizesARollPageByItsContent) {
+    std::vector<QRectF> painted;
+    Document roll(PageFormat::roll(80, {5, 10, 5, 10}));
+    for (int i = 0; i < 300; ++i) roll.add(std::make_shared<Probe>(10, 20, &painted));
+    roll.setFooter(std::make_shared<Probe>(10, 30, &painted));
+    const std::vector<QSizeF> sizes = pdf_probe::pageSizes(roll.render());
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_EQ(sizes[0], QSizeF(227, 300 * 20 + 30 + 20));
+    ASSERT_EQ(painted.size(), 301u);
+    EXPECT_DOUBLE_EQ(painted.back().top(), 10 + 300 * 20);
+}

@@ -1,0 +1,107 @@
+#include "pdf_probe.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <stdexcept>
+
+#include "common/persian_digits.h"
+
+namespace pdf_probe {
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        throw std::runtime_error((program + " failed: " + process.readAllStandardError()).toStdString());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A PDF in a temporary file that lives as long as this object.
+class PdfFile {
+public:
+    explicit PdfFile(const QByteArray& pdf) : file_(QDir::tempPath() + QStringLiteral("/probe-XXXXXX.pdf")) {
+        if (!file_.open() || file_.write(pdf) != pdf.size() || !file_.flush())
+            throw std::runtime_error("cannot write the probe file");
+    }
+    QString path() const { return file_.fileName(); }
+
+private:
+    QTemporaryFile file_;
+};
+
+QString fold(const QString& raw) {
+    QString text = raw.normalized(QString::NormalizationForm_KC);
+    static const QRegularExpression marks(QStringLiteral("[\u200c\u200d\u200e\u200f\u202a-\u202e\u2066-\u2069\u0640]"));
+    text.remove(marks);
+    text.replace(QChar(0x064A), QChar(0x06CC)).replace(QChar(0x0649), QChar(0x06CC));
+    text.replace(QChar(0x0643), QChar(0x06A9));
+    return common::toAsciiDigits(text);
+}
+
+}  // namespace
+
+QString text(const QByteArray& pdf) {
+    const PdfFile file(pdf);
+    return fold(run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file.path(), "-"}));
+}
+
+QString letters(const QString& text) {
+    QString folded = fold(text);
+    // Brackets come out of right-to-left lines as their mirror images, and
+    // a colon may land on either side of the word it follows.
+    static const QRegularExpression blanksAndMarks(QStringLiteral("[\\s()\\[\\]:]+"));
+    return folded.remove(blanksAndMarks);
+}
+
+std::set<QString> numbers(const QString& folded) {
+    std::set<QString> found;
+    static const QRegularExpression digits(QStringLiteral("\\d(?:[\\d,.:/]*\\d)?"));
+    for (const auto& match : digits.globalMatch(folded)) found.insert(match.captured());
+    return found;
+}
+
+bool hasWords(const QString& folded, const QString& phrase) {
+    const QString all = letters(folded);
+    for (const QString& word : phrase.split(u' ', Qt::SkipEmptyParts))
+        if (!letters(word).isEmpty() && !all.contains(letters(word))) return false;
+    return true;
+}
+
+std::vector<Font> fonts(const QByteArray& pdf) {
+    const PdfFile file(pdf);
+    const QStringList lines = run(QStringLiteral("pdffonts"), {file.path()}).split(u'\n', Qt::SkipEmptyParts);
+    std::vector<Font> result;
+    // After two header lines: name, type (one or two words), encoding, emb, sub, uni, object, id.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (cells.size() < 7) continue;
+        const qsizetype emb = cells.size() - 5;
+        result.push_back({cells[0], cells.mid(1, emb - 2).join(u' '), cells[emb] == u"yes"});
+    }
+    return result;
+}
+
+std::vector<QSizeF> pageSizes(const QByteArray& pdf) {
+    const PdfFile file(pdf);
+    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                         QStringLiteral("100000"), file.path()});
+    std::vector<QSizeF> sizes;
+    static const QRegularExpression size(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    for (const auto& match : size.globalMatch(info))
+        sizes.emplace_back(match.captured(1).toDouble(), match.captured(2).toDouble());
+    return sizes;
+}
+
+QString renderPage(const QByteArray& pdf, const QString& pngBase, int page, int dpi) {
+    const PdfFile file(pdf);
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-r"),
+                                     QString::number(dpi), QStringLiteral("-f"), QString::number(page),
+                                     QStringLiteral("-l"), QString::number(page), file.path(), pngBase});
+    return pngBase + QStringLiteral(".png");
+}
+
+}  // namespace pdf_probe

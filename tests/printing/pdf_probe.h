@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <set>
+#include <vector>
+
+// Reads a PDF back the way a person's tools would (poppler's pdftotext,
+// pdffonts and pdfinfo), so the tests check what a reader gets out of it.
+namespace pdf_probe {
+
+// The text of every page, folded: presentation forms to letters, bidi marks
+// and joiners dropped, Arabic letter variants to their Persian forms, digits
+// to ASCII.
+QString text(const QByteArray& pdf);
+// A text folded as `text` folds, without blanks, brackets and colons: for
+// comparing letters in order whatever the line breaks and the mirroring.
+QString letters(const QString& text);
+// Every number in the folded text, with its grouping, decimal point, date
+// slashes or time colon: "250,000", "1.5", "1403/01/01", "14:05".
+std::set<QString> numbers(const QString& folded);
+// Whether every word of the phrase shows in the folded text with its letters
+// in order. A wrapped cell may put other text between two of its words.
+bool hasWords(const QString& folded, const QString& phrase);
+
+struct Font {
+    QString name;
+    QString type;
+    bool embedded = false;
+};
+std::vector<Font> fonts(const QByteArray& pdf);
+
+// Page sizes in points, rounded as pdfinfo prints them.
+std::vector<QSizeF> pageSizes(const QByteArray& pdf);
+
+// Renders one page to PNG for a look by eye; the path of the picture.
+QString renderPage(const QByteArray& pdf, const QString& pngBase, int page = 1, int dpi = 110);
+
+}  // namespace pdf_probe

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <sys/fsuid.h>
+
+#include "backup_fixture.h"
+#include "model/record_error.h"
+#include "services/backup/backup_error.h"
+#include "services/backup/backup_restorer.h"
+#include "services/backup/backup_zip_writer.h"
+
+using namespace backup_fixture;
+using namespace services;
+using model::DatabaseDorv;
+
+namespace {
+
+std::vector<PictureFolder> fullFolders(const Shop& shop) {
+    return {{shop.path("tarvo/wares"), "wares"}, {shop.path("tarvo/customers"), "customers"}};
+}
+
+// Restores a file into the shop through a temporary folder of its own, as the application does.
+PreparedRestore restore(Shop& shop, const QString& file, const ZipLimits& limits = {}) {
+    QTemporaryDir unpacked;
+    PreparedRestore prepared = prepareRestore(file, unpacked.path(), ExtractScope::everything, limits);
+    applyRestore(prepared, shop.boxes(), shop.pictures());
+    return prepared;
+}
+
+QString backupOf(Shop& shop, const QString& name, bool full) {
+    const QString target = shop.path("out/" + name);
+    writeBackupZip(target, shop.boxes().snapshot(), full ? fullFolders(shop) : std::vector<PictureFolder>{});
+    return target;
+}
+
+// Checks file permissions as an ordinary user would meet them, also when the tests run as root; the
+// shop's folders are opened to that user for the while.
+class FilePermissionsOfNobody {
+public:
+    explicit FilePermissionsOfNobody(const Shop& shop) {
+        for (const char* folder : {"", "tarvo", "tarvo/wares", "tarvo/wares/images", "tarvo/customers",
+                                   "tarvo/customers/images", "out"})
+            QFile::setPermissions(shop.path(folder), QFile::Permissions(0x7777));
+        previous_ = setfsuid(kNobody);
+    }
+    ~FilePermissionsOfNobody() { setfsuid(previous_); }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    int previous_;
+};
+
+}  // namespace
+
+TEST(BackupWriter, MembersOfFullAndDataOnlyBackups) {
+    Shop shop;
+    shop.put(sampleDocument());
+    shop.writeFile("tarvo/wares/images/w-1-0.jpg", "ware picture");
+    shop.writeFile("tarvo/customers/images/u-1-0.jpg", "customer picture");
+    QDir().mkpath(shop.path("tarvo/wares/images/empty"));
+    QFile::link(shop.path("tarvo/wares/images/w-1-0.jpg"), shop.path("tarvo/wares/images/link.jpg"));
+    shop.writeFile("tarvo/users/profiles/op.jpg", "operator");
+
+    const QString full = backupOf(shop, "tarvo-full.tbrm", true);
+    QStringList members = membersOf(full);
+    ASSERT_FALSE(members.isEmpty());
+    EXPECT_EQ(members.last(), "data-file.brm");
+    members.removeLast();
+    const QStringList wares = members.filter(QRegularExpression("^wares/"));
+    EXPECT_EQ(members.mid(0, wares.size()), wares) << "wares first, then customers";
+    QStringList sorted = members;
+    sorted.sort();
+    EXPECT_EQ(sorted, (QStringList{"customers/images/", "customers/images/u-1-0.jpg", "wares/images/",
+                                   "wares/images/empty/", "wares/images/w-1-0.jpg"}))
+        << "links are left out, and nothing outside the two folders goes in";
+    EXPECT_EQ(memberBytes(full, "wares/images/w-1-0.jpg"), "ware picture");
+
+    const QString dataOnly = backupOf(shop, "tarvo-database.tbrm", false);
+    EXPECT_EQ(membersOf(dataOnly), QStringList{"data-file.brm"});
+    const auto document = model::Json::parse(memberBytes(dataOnly, "data-file.brm").toStdString());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : document.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"ledgers", "bills", "customers", "wares", "notes", "expenses",
+                                              "databaseId"}));
+    EXPECT_EQ(document["databaseId"], "09000000000");
+    EXPECT_EQ(document["bills"].size(), 2u);
+    EXPECT_EQ(QDir(shop.path("out")).entryList(QDir::Files), (QStringList{"tarvo-database.tbrm", "tarvo-full.tbrm"}))
+        << "no document or temporary file is left beside the backups";
+
+    // A ware list handed in stands for the ware box, even when empty.
+    writeBackupZip(shop.path("out/empty.tbrm"), shop.boxes().snapshot(std::vector<std::shared_ptr<const model::Ware>>{}), {});
+    EXPECT_EQ(model::Json::parse(memberBytes(shop.path("out/empty.tbrm"), "data-file.brm").toStdString())["wares"],
+              model::Json::array());
+}
+
+TEST(BackupWriter, EmptyBoxesStillGiveADocument) {
+    Shop shop;
+    const QString file = backupOf(shop, "x.tbrm", false);
+    EXPECT_EQ(memberBytes(file, "data-file.brm"),
+              R"({"ledgers":[],"bills":[],"customers":[],"wares":[],"notes":[],"expenses":[],"databaseId":"09000000000"})");
+}
+
+// A failed backup is reported and leaves the last good backup of that name as it was, with nothing beside it.
+TEST(BackupWriter, AFailureKeepsThePreviousBackup) {
+    Shop shop;
+    shop.put(sampleDocument());
+    const QString target = backupOf(shop, "tarvo-full.tbrm", true);
+    const auto good = filesUnder(shop.path("out"));
+
+    // A picture the backup cannot read.
+    shop.writeFile("tarvo/wares/images/locked.jpg", "locked");
+    QFile::setPermissions(shop.path("tarvo/wares/images/locked.jpg"), {});
+    {
+        const FilePermissionsOfNobody nobody(shop);
+        EXPECT_THROW(writeBackupZip(target, shop.boxes().snapshot(), fullFolders(shop)), BackupError);
+    }
+    EXPECT_EQ(filesUnder(shop.path("out")), good);
+    QFile::remove(shop.path("tarvo/wares/images/locked.jpg"));
+
+    // A record with no JSON form fails the backup half-way through the document.
+    model::Ware broken = ware("w-broken");
+    broken.wareName = "\xff";
+    const std::vector<std::shared_ptr<const model::Ware>> handed{std::make_shared<const model::Ware>(ware("w-1")),
+                                                                  std::make_shared<const model::Ware>(broken)};
+    EXPECT_THROW(writeBackupZip(target, shop.boxes().snapshot(handed), {}), model::RecordError);
+    EXPECT_EQ(filesUnder(shop.path("out")), good);
+}
+
+// What a backup holds comes back as it was: flags, dates, payments, costs and lines priced at cost.
+TEST(BackupRestore, RoundTripKeepsEveryRecordAndIsIdempotent) {
+    Shop source;
+    source.put(sampleDocument());
+    const QString file = backupOf(source, "tarvo-database.tbrm", false);
+
+    Shop target;
+    target.boxes().wares.put("w-kept", std::make_shared<const model::Ware>(ware("w-kept")));
+    restore(target, file);
+    auto expected = source.contents();
+    expected["wares"]["w-kept"] = ware("w-kept").toMap().dump();
+    EXPECT_EQ(target.contents(), expected);
+    const auto bill = target.boxes().bills.get("b-1");
+    EXPECT_TRUE(*bill->purchases->at(0).isCost);
+    EXPECT_EQ(bill->purchases->at(0).cost, 95.5);
+    EXPECT_EQ(bill->payments->size(), 2u);
+    EXPECT_TRUE(*bill->isChecked && *bill->isDone);
+
+    restore(target, file);
+    EXPECT_EQ(target.contents(), expected) << "a second restore changes nothing";
+}
+
+TEST(BackupRestore, OlderAndPartialDocuments) {
+    const std::string older = ledger("l-old").toMap().dump();
+    const std::string expenseJson = expense("e-new").toMap().dump();
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string text;
+        std::vector<std::string> ledgers, expenses;
+    };
+    const std::vector<Case> cases{
+        {"accounts under credits", "old.brm", R"({"credits":[)" + older + "]}", {"l-old"}, {"e-kept"}},
+        {"no expenses key", "x.json", R"({"bills":[]})", {}, {"e-kept"}},
+        {"expenses null", "x.json", R"({"expenses":null})", {}, {"e-kept"}},
+        {"expenses", "x.brm", R"({"expenses":[)" + expenseJson + "]}", {}, {"e-kept", "e-new"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shop shop;
+        shop.boxes().expenses.put("e-kept", std::make_shared<const model::Payment>(expense("e-kept")));
+        shop.writeFile(c.file, QByteArray::fromStdString(c.text));
+        restore(shop, shop.path(c.file));
+        std::vector<std::string> ledgers, expenses;
+        for (const auto& k : shop.boxes().ledgers.keys()) ledgers.push_back(k.toString());
+        for (const auto& k : shop.boxes().expenses.keys()) expenses.push_back(k.toString());
+        EXPECT_EQ(ledgers, c.ledgers);
+        EXPECT_EQ(expenses, c.expenses);
+    }
+}
+
+// A backup made on Windows names its pictures with backslashes; they land in the picture folders and the
+// stored paths follow them there. Paths whose pictures are nowhere are dropped.
+TEST(BackupRestore, PicturesComeInAndPathsAreRebased) {
+    DatabaseDorv d;
+    d.wares = std::vector{
+        ware("w-1", "C:\\Users\\me\\Documents\\tarvo\\wares\\images\\w-1-0.jpg",
+             std::vector<std::string>{"C:\\x\\gone-a.jpg", "C:\\x\\gone-b.jpg", "C:\\x\\w-1-1.jpg", ""}),
+        ware("w-2", "", std::vector<std::string>{}),
+        ware("w-3", "/old/folder/gone.jpg")};
+    d.customers = std::vector{customer("u-1", "C:\\y\\u-1-0.jpg"), customer("u-2", "D:/z/missing.jpg"),
+                              customer("u-3")};
+    Shop shop;
+    shop.writeFile("doc.json", QByteArray::fromStdString(d.toJson()));
+    ZipMaker::write(shop.path("win.cbrm"),
+                    {{"wares\\images\\", ""},
+                     {"wares\\images\\w-1-0.jpg", "main"},
+                     {"wares\\images\\w-1-1.jpg", "second"},
+                     {"customers\\images\\u-1-0.jpg", "face"},
+                     {"data-file.brm", QByteArray::fromStdString(d.toJson())}});
+    restore(shop, shop.path("win.cbrm"));
+
+    const QString wares = shop.pictures().wares, customers = shop.pictures().customers;
+    EXPECT_EQ(filesUnder(wares), (std::map<QString, QByteArray>{{"w-1-0.jpg", "main"}, {"w-1-1.jpg", "second"}}));
+    const auto w1 = shop.boxes().wares.get("w-1");
+    EXPECT_EQ(w1->imagePath, (wares + "/w-1-0.jpg").toStdString());
+    EXPECT_EQ(w1->images, std::vector<std::string>{(wares + "/w-1-1.jpg").toStdString()})
+        << "two missing pictures in a row both go, and an empty entry too";
+    EXPECT_EQ(shop.boxes().wares.get("w-3")->imagePath, std::nullopt);
+    EXPECT_EQ(shop.boxes().customers.get("u-1")->image, (customers + "/u-1-0.jpg").toStdString());
+    EXPECT_EQ(shop.boxes().customers.get("u-2")->image, std::nullopt);
+
+    // Rebasing again finds nothing to change: the records stay the very ones stored.
+    const auto w2 = shop.boxes().wares.get("w-2");
+    const auto before = shop.boxes().wares.get("w-1");
+    rebasePicturePaths(shop.boxes(), wares, customers);
+    EXPECT_EQ(shop.boxes().wares.get("w-1"), before);
+    EXPECT_EQ(shop.boxes().wares.get("w-2"), w2) << "an empty path is no picture, and stays as it is";
+}
+
+TEST(BackupRestore, AZipWithoutDocumentRestoresNoRecords) {
+    Shop shop;
+    ZipMaker::write(shop.path("pictures.tbrm"), {{"wares/images/w-1-0.jpg", "main"}});
+    QTemporaryDir unpacked;
+    const auto prepared = prepareRestore(shop.path("pictures.tbrm"), unpacked.path(), ExtractScope::everything);
+    EXPECT_FALSE(prepared.document.has_value());
+    EXPECT_EQ(prepared.files.warePictures.size(), 1u);
+}
+
+// One box refusing its records takes back the boxes already written: a restore is all or nothing.
+TEST(BackupRestore, ABoxThatRefusesTakesTheWholeRestoreBack) {
+    Shop shop;
+    shop.put(sampleDocument());
+    const auto before = shop.contents();
+    DatabaseDorv d = sampleDocument();
+    (*d.bills)[0].billNumber = 7;
+    (*d.wares)[0].quantity = 99;
+    d.wares->push_back(ware("w-new"));
+    model::Payment tooBig = expense("e-big");
+    tooBig.amount = model::Number(int64_t{1} << 60);  // more than the store keeps exactly
+    d.expenses->push_back(tooBig);
+    EXPECT_THROW(putDocument(d, shop.boxes()), BackupError);
+    EXPECT_EQ(shop.contents(), before);
+}
