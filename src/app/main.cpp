@@ -1,8 +1,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
+#include <QTimer>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/paths/address.h"
 #include "app/provider/bill_provider.h"
 #include "app/provider/filter_provider.h"
@@ -12,8 +13,11 @@
 #include "app/provider/ware_provider.h"
 #include "app/qt_executor.h"
 #include "app/shell/route_table.h"
+#include "app/startup/notice_card.h"
 #include "app/startup/pending_routes.h"
+#include "app/startup/recovered_boxes.h"
 #include "app/startup/root_window.h"
+#include "app/startup/store_failure.h"
 #include "app/startup/store_startup.h"
 #include "app/theme/theme.h"
 #include "screens/image_editor_screen/image_editor_routes.h"
@@ -22,6 +26,7 @@
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
 #include "screens/photo_screen/photo_routes.h"
+#include "screens/ware_screen/ware_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
 #include "services/shop_data.h"
@@ -50,13 +55,23 @@ int main(int argc, char** argv) {
     if (options.isSet("data-dir")) app::AppPaths::setDocumentsRoot(options.value("data-dir"));
 
     dorv::Dorv().init(std::make_shared<app::QtExecutor>(&application));
+    const QString databaseFolder = app::Address::dorvDirectory();
+    std::vector<app::RecoveredBox> recovered;
     try {
-        app::openStore(app::Address::dorvDirectory());
+        const app::RecoveryWatch watch;
+        app::openStore(databaseFolder);
+        recovered = watch.recovered();
     } catch (const std::exception& e) {
-        // Nothing has been written: the files stay exactly as they were.
-        QMessageBox::critical(nullptr, QString::fromUtf8("تاروو"), app::storeFailureMessage(e));
+        // Nothing has been written: the files stay exactly as they were. The
+        // technical text goes only to the diagnostic stream.
+        qCritical("Could not open the store: %s", e.what());
+        app::Theme().apply(application);
+        const auto language = app::AppLocalizations::currentLocale().language();
+        app::showStartupFailure(app::storeFailureTitle(language),
+                                app::storeFailureMessage(app::classifyStoreFailure(e, databaseFolder), language));
         return 1;
     }
+    app::recordRecoveredBoxes(recovered);
     try {
         services::migratePlainPasswords();
     } catch (...) {
@@ -97,11 +112,20 @@ int main(int argc, char** argv) {
     home::registerHomeRoutes(routes, home::HomeSetup{users, wares, data});
     photo::registerPhotoRoutes(routes);
     invoice::registerInvoiceRoutes(routes, users);
+    ware::registerWareRoutes(routes, ware::WareEditorSetup{.groups = wares, .data = data, .users = &users});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);
     widgets::OverlayHost::setRootWindow(&window);
     window.navigator().push(app::kSplashRoute);
     window.show();
+    if (!recovered.empty()) {
+        // Told once: the next start finds the boxes whole.
+        QTimer::singleShot(0, &window, [&window, recovered] {
+            const auto language = app::AppLocalizations::currentLocale().language();
+            app::showNoticeCard(&window, app::recoveredBoxesTitle(language),
+                                app::recoveredBoxesMessage(recovered, language));
+        });
+    }
     return application.exec();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace dorv {
 
@@ -13,17 +14,22 @@ namespace dorv {
 // to tell a full disk from a missing folder.
 class FileError : public std::runtime_error {
 public:
-    FileError(std::string operation, std::string path, const std::string& reason)
+    FileError(std::string operation, std::string path, const std::string& reason, std::error_code code = {})
         : std::runtime_error(operation + " '" + path + "': " + reason),
           operation_(std::move(operation)),
-          path_(std::move(path)) {}
+          path_(std::move(path)),
+          code_(code) {}
 
     const std::string& operation() const noexcept { return operation_; }
     const std::string& path() const noexcept { return path_; }
+    // The platform's code, so that callers can tell the user the cause in
+    // their own words; empty when the failure had none.
+    std::error_code code() const noexcept { return code_; }
 
 private:
     std::string operation_;
     std::string path_;
+    std::error_code code_;
 };
 
 // One open file handle with its own position.

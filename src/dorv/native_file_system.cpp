@@ -25,14 +25,14 @@ std::filesystem::path toPath(const std::string& utf8) {
 }
 
 [[noreturn]] void fail(const char* operation, const std::string& path, std::error_code code) {
-    throw FileError(operation, path, code.message());
+    throw FileError(operation, path, code.message(), code);
 }
 
 constexpr const char* kLinkRefused = "is a symbolic link; the store opens only regular files and never follows a link";
 constexpr const char* kNotRegular = "is not a regular file (a folder, a device or a pipe); the store opens only regular files";
 
 [[noreturn]] void failRename(const std::string& from, const std::string& to, std::error_code code) {
-    throw FileError("renameOver", from, code.message() + " (renaming to '" + to + "')");
+    throw FileError("renameOver", from, code.message() + " (renaming to '" + to + "')", code);
 }
 
 #ifdef _WIN32

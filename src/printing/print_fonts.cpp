@@ -16,8 +16,10 @@ QString PrintFonts::name(FontRole role) {
 
 QString PrintFonts::family(FontRole role) { return app::FontFaces::face(name(role)).family; }
 
-QFont PrintFonts::font(FontRole role, qreal points) {
-    QFont font = app::FontFaces::font(name(role), points);
+QFont PrintFonts::font(FontRole role, qreal points) { return named(name(role), points); }
+
+QFont PrintFonts::named(const QString& name, qreal points) {
+    QFont font = app::FontFaces::font(name, points);
     // Outlines as drawn, not as hinted for a screen: a PDF is measured in points.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);

@@ -16,6 +16,8 @@ public:
     static QString name(FontRole role);      // "mitra", "titr", ...
     static QString family(FontRole role);    // the installed family it resolves to
     static QFont font(FontRole role, qreal points);
+    // The face a document's settings name by its stem ("mitra", "nazanin"...).
+    static QFont named(const QString& name, qreal points);
 };
 
 }  // namespace printing

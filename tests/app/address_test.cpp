@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "app/paths/address.h"
+#include "app/preferences/tutorial_preference.h"
 
 using app::Address;
 using app::AppPaths;
@@ -51,4 +52,19 @@ TEST(Address, OnlyTheApplicationsOwnFoldersCountAsItsOwn) {
         {"", false},
     };
     for (const auto& [path, inside] : cases) EXPECT_EQ(AppPaths::isInsideOwnFolders(path), inside) << path.toStdString();
+}
+
+// Preferences belong to the data folder: a second data folder starts as a new installation.
+TEST(Address, PreferencesLiveUnderTheDataFolder) {
+    QTemporaryDir first, second;
+    const app::TutorialPreference preference;
+    AppPaths::setDocumentsRoot(first.path());
+    preference.write(true);
+    EXPECT_TRUE(QFile::exists(first.path() + "/tarvo/preferences.ini"));
+    EXPECT_EQ(preference.read(), true);
+    AppPaths::setDocumentsRoot(second.path());
+    EXPECT_EQ(preference.read(), std::nullopt);
+    preference.write(false);
+    AppPaths::setDocumentsRoot(first.path());
+    EXPECT_EQ(preference.read(), true);
 }

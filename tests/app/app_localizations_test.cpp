@@ -6,6 +6,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/supported_locales.h"
+#include "support/half_space.h"
 
 using namespace app;
 
@@ -85,8 +86,24 @@ TEST(TextTable, NamedEntriesAndJoinedWords) {
     EXPECT_EQ(kFa.backup(), u"پشتیبان\u200Cگیری");
     EXPECT_EQ(kFa.selectedItems(), u"آیتم\u200Cهای انتخاب\u200Cشده");
     EXPECT_EQ(kFa.applyChangesQuestion(), u"آیا مطمئن هستید که می\u200Cخواهید تغییرات را اعمال کنید؟");
-    EXPECT_EQ(kFa.millimeter(), u"میلی\u200C متر");
+    EXPECT_EQ(kFa.millimeter(), u"میلی\u200Cمتر");
     EXPECT_EQ(kFa.catalog2(), u"کاتالوگ ۲");
+}
+
+// Plurals and verb prefixes are joined by a half-space in every Persian text.
+TEST(PersianTexts, KeepTheirHalfSpaces) {
+    // The checker itself: what it must find and what it must leave.
+    const std::vector<std::pair<QString, bool>> samples{
+        {"فاکتور ها", true},  {"مشتری های ثبت شده", true}, {"شما می توانید", true}, {"نمی شود", true},
+        {"میلی\u200C متر", true}, {"فاکتورها", false},   {"مشتری\u200Cهای ثبت", false},
+        {"می\u200Cتوانید", false},  {"سیمی سبز", false},
+    };
+    for (const auto& [text, faulty] : samples) EXPECT_EQ(!halfSpaceFaults(text).isEmpty(), faulty) << text.toStdString();
+
+    for (const Entry& entry : kEntries)
+        EXPECT_EQ(halfSpaceFaults((kFa.*entry.text)()), QStringList()) << entry.name;
+    for (const auto& [name, text] : kBuiltTexts)
+        EXPECT_EQ(halfSpaceFaults((kFa.*text)(kFa.ware())), QStringList()) << name;
 }
 
 TEST(BuiltTexts, PlaceTheWordBetweenTheirFixedParts) {

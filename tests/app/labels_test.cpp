@@ -70,7 +70,7 @@ TEST(LabelTables, UnitsAreFoundByKeyThenByOlderLabelThenArePieces) {
     const LabelCase cases[] = {
         {"unit", unitTranslate, "piece", "عدد", "piece"},
         {"unit", unitTranslate, "meter", "متر", "meter"},
-        {"unit", unitTranslate, "kilogram", "کیلو گرم", "kilogram"},
+        {"unit", unitTranslate, "kilogram", "کیلوگرم", "kilogram"},
         {"unit", unitTranslate, "square_meter", "متر مربع", "square meter"},
         {"unit", unitTranslate, "cubic_meter", "متر مکعب", "cubic meter"},
         {"unit", unitTranslate, "liter", "لیتر", "liter"},
@@ -82,13 +82,15 @@ TEST(LabelTables, UnitsAreFoundByKeyThenByOlderLabelThenArePieces) {
         {"unit", unitTranslate, "gigabyte", "گیگابایت", "gigabyte"},
         {"unit", unitTranslate, "shell", "شل", "shell"},
         {"unit", unitTranslate, "pair", "جفت", "pair"},
-        {"unit", unitTranslate, "millimeter", "میلی\u200C متر", "millimeter"},
+        {"unit", unitTranslate, "millimeter", "میلی\u200Cمتر", "millimeter"},
         // Older records
         {"unit", unitTranslate, "عدد", "عدد", "piece"},
         {"unit", unitTranslate, "متر مربع", "متر مربع", "square meter"},
         {"unit", unitTranslate, "مگ", "مگابایت", "megabyte"},
         {"unit", unitTranslate, "گیگ", "گیگابایت", "gigabyte"},
-        {"unit", unitTranslate, "میلی متر", "میلی\u200C متر", "millimeter"},
+        {"unit", unitTranslate, "میلی متر", "میلی\u200Cمتر", "millimeter"},
+        {"unit", unitTranslate, "کیلو گرم", "کیلوگرم", "kilogram"},
+        {"unit", unitTranslate, "میلی\u200C متر", "میلی\u200Cمتر", "millimeter"},
         // Unknown
         {"unit", unitTranslate, "box", "عدد", "piece"},
         {"unit", unitTranslate, "Meter", "عدد", "piece"},

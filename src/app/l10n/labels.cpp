@@ -93,8 +93,8 @@ QString unitTranslate(const QString& key, const AppLocalizations& texts) {
                                     {u"shell", &T::shell},
                                     {u"pair", &T::pair},
                                     {u"millimeter", &T::millimeter}});
-    // Labels older records stored in place of the key; the millimetre's has a
-    // plain space, unlike today's label.
+    // Labels older records stored in place of the key, written as they were
+    // then (with plain spaces where today's labels join the parts).
     static const LabelTable kByOlderLabel({{u"عدد", &T::piece},
                                            {u"متر", &T::meter},
                                            {u"کیلو گرم", &T::kilogram},
@@ -109,7 +109,8 @@ QString unitTranslate(const QString& key, const AppLocalizations& texts) {
                                            {u"گیگ", &T::gigabyte},
                                            {u"شل", &T::shell},
                                            {u"جفت", &T::pair},
-                                           {u"میلی متر", &T::millimeter}});
+                                           {u"میلی متر", &T::millimeter},
+                                           {u"میلی\u200C متر", &T::millimeter}});
     std::optional<TextEntry> text = kByKey.find(key);
     if (!text) text = kByOlderLabel.find(key);
     return (texts.*text.value_or(&T::piece))();

@@ -48,15 +48,15 @@
     X(selectBackupFilePath, "Select Backup File Path:", "انتخاب مسیر فایل پشتیبان:") \
     X(noPathSelected, "No Path Selected", "هیچ مسیری انتخاب نشده است") \
     X(vorandex, "VORANDEX", "ورندکس") \
-    X(exportData, "Export", "برون ریزی") \
-    X(importData, "Import", "درون ریزی") \
+    X(exportData, "Export", "برون\u200Cریزی") \
+    X(importData, "Import", "درون\u200Cریزی") \
     X(cost, "Cost", "خرید") \
     X(sale, "Sale", "فروش") \
     X(shopAddress, "Shop Address", "آدرس فروشگاه") \
     X(phoneNumber, "Phone Number", "شماره تلفن") \
     X(piece, "piece", "عدد") \
     X(meter, "meter", "متر") \
-    X(kilogram, "kilogram", "کیلو گرم") \
+    X(kilogram, "kilogram", "کیلوگرم") \
     X(squareMeter, "square meter", "متر مربع") \
     X(cubicMeter, "cubic meter", "متر مکعب") \
     X(liter, "liter", "لیتر") \
@@ -68,14 +68,14 @@
     X(gigabyte, "gigabyte", "گیگابایت") \
     X(shell, "shell", "شل") \
     X(pair, "pair", "جفت") \
-    X(millimeter, "millimeter", "میلی\u200C متر") \
+    X(millimeter, "millimeter", "میلی\u200Cمتر") \
     X(selectedItems, "Selected Items", "آیتم\u200Cهای انتخاب\u200Cشده") \
     X(deleted, "Deleted", "حذف شده") \
     X(tarvo, "TARVO", "تاروو") \
     X(customer, "Customer", "مشتری") \
     X(supplier, "Supplier", "فروشنده") \
     X(notifications, "Notifications", "اطلاعیه\u200Cها") \
-    X(refresh, "Refresh", "بروزرسانی") \
+    X(refresh, "Refresh", "به\u200Cروزرسانی") \
     X(currencySettings, "Currency Settings", "تنظیمات ارز") \
     X(alternativeLabels, "Alternative Labels", "برچسب\u200Cهای جایگزین") \
     X(sellPrice1Label, "Sell Price 1 label", "برچسب قیمت فروش ۱") \

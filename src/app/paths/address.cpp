@@ -77,6 +77,7 @@ QString Address::customersDirectory() { return underApp("customers"); }
 QString Address::customersImage() { return underApp("customers/images"); }
 QString Address::profileDirectory() { return underApp("users/profiles"); }
 QString Address::pickedFileCache() { return ensured(AppPaths::documentsRoot() + "/cache/images"); }
+QString Address::preferencesFile() { return appDirectory() + "/preferences.ini"; }
 
 std::optional<QString> Address::backupDirectory() {
     const auto downloads = AppPaths::downloadsRoot();

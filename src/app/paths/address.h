@@ -32,6 +32,9 @@ public:
     static QString customersImage();       // tarvo/customers/images
     static QString profileDirectory();     // tarvo/users/profiles
     static QString pickedFileCache();      // cache/images, beside tarvo
+    // tarvo/preferences.ini: kept with the data so that `--data-dir DIR` is a
+    // whole installation of its own (a fresh folder shows the intro again).
+    static QString preferencesFile();
     // downloads/tarvo-backup; none (and nothing made) without a downloads folder.
     static std::optional<QString> backupDirectory();
 };

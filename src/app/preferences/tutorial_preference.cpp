@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <memory>
 
+#include "app/paths/address.h"
+
 namespace app {
 
 namespace {
@@ -10,8 +12,8 @@ namespace {
 const QString kShowTutorial = QStringLiteral("show-tutorial");
 
 std::unique_ptr<QSettings> open(const QString& iniFile) {
-    if (iniFile.isEmpty()) return std::make_unique<QSettings>(QStringLiteral("brelmont"), QStringLiteral("tarvo"));
-    return std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    // The file is found at each use, so a data folder chosen at start-up counts.
+    return std::make_unique<QSettings>(iniFile.isEmpty() ? Address::preferencesFile() : iniFile, QSettings::IniFormat);
 }
 
 }  // namespace

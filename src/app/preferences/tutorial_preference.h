@@ -10,7 +10,7 @@ namespace app {
 // had its turn.
 class TutorialPreference {
 public:
-    // The application's own settings (organisation "brelmont", application "tarvo").
+    // The preferences file under the data folder (Address::preferencesFile).
     TutorialPreference() = default;
     // A settings file of its own, for tests.
     explicit TutorialPreference(QString iniFile) : iniFile_(std::move(iniFile)) {}

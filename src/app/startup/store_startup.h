@@ -9,7 +9,4 @@ namespace app {
 // opened (a damaged box, or one held by another running copy).
 void openStore(const QString& databaseFolder);
 
-// What to tell the user when the store cannot be opened.
-QString storeFailureMessage(const std::exception& error);
-
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "common/widgets/material_icon.h"
 #include "common/widgets/scroll_body.h"
 #include "common/widgets/visual_row.h"
+#include "slider_fill.h"
 #include "comparison_pane.h"
 #include "compression_settings.h"
 #include "image_compression_dialog.h"
@@ -127,7 +128,7 @@ QWidget* ImageCompressionCard::makeWarning() {
     auto* icon = new QLabel(box);
     icon->setPixmap(widgets::materialIcon(QStringLiteral("warning_amber"), kAmberIcon).pixmap(22, 22));
     icon->setAlignment(Qt::AlignTop);
-    auto* text = label(QStringLiteral("جهت مشاهده بعضی از آپدیت های تصویر باید از برنامه خارج سپس دوباره وارد شوید."),
+    auto* text = label(QStringLiteral("جهت مشاهده بعضی از آپدیت\u200Cهای تصویر باید از برنامه خارج سپس دوباره وارد شوید."),
                        12, box);
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: #6D4C00; background: transparent; border: none;"));
@@ -180,12 +181,11 @@ QWidget* ImageCompressionCard::makeControls() {
     slider_->setRange(0, 100);
     slider_->setSingleStep(1);
     slider_->setPageStep(10);
-    slider_->setStyleSheet(QStringLiteral(
-        "QSlider::groove:horizontal { height: 4px; background: #D5DEE6; border-radius: 2px; }"
-        "QSlider::sub-page:horizontal { background: #376281; border-radius: 2px; }"
-        "QSlider::add-page:horizontal { background: #D5DEE6; border-radius: 2px; }"
-        "QSlider::handle:horizontal { background: #376281; width: 16px; height: 16px; margin: -6px 0;"
-        " border-radius: 8px; }"));
+    styleSliderFill(slider_,
+                    QStringLiteral("QSlider::groove:horizontal { height: 4px; background: #D5DEE6; border-radius: 2px; }"
+                                   "QSlider::handle:horizontal { background: #376281; width: 16px; height: 16px;"
+                                   " margin: -6px 0; border-radius: 8px; }"),
+                    QColor(0x37, 0x62, 0x81), QColor(0xD5, 0xDE, 0xE6));
     connect(slider_, &QSlider::valueChanged, this, [this](int value) { dialog_.setQuality(value); });
     qualityLayout->addWidget(slider_, 1);
     qualityLabel_ = label(QString(), 14, qualityRow_, QFont::DemiBold);

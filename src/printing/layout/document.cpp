@@ -17,7 +17,8 @@ struct Placed {
 
 class Pages {
 public:
-    Pages(const PageFormat& format, qreal footerHeight) : format_(format), footerHeight_(footerHeight) {
+    Pages(const PageFormat& format, qreal headerHeight, qreal footerHeight)
+        : format_(format), headerHeight_(headerHeight), footerHeight_(footerHeight) {
         pages_.emplace_back();
     }
 
@@ -25,27 +26,37 @@ public:
     // taller than a whole page is placed on a page of its own and cut there.
     void place(const Slice& slice) {
         const qreal h = slice.laid.size.height();
-        if (!format_.isRoll() && y_ + h > bottom() && y_ > format_.margins.top()) {
-            pages_.emplace_back();
-            y_ = format_.margins.top();
+        if (!format_.isRoll() && y_ + h > bottom() && y_ > top()) {
+            newPage();
             if (slice.header) put(*slice.header);
         }
         put(slice.laid);
+    }
+
+    // A page of its own from here on, unless the current page is still empty.
+    void breakPage() {
+        if (!format_.isRoll() && !pages_.back().empty()) newPage();
     }
 
     qreal y() const { return y_; }
     std::vector<std::vector<Placed>>& pages() { return pages_; }
 
 private:
+    qreal top() const { return format_.margins.top() + headerHeight_; }
     qreal bottom() const { return format_.size.height() - format_.margins.bottom() - footerHeight_; }
+    void newPage() {
+        pages_.emplace_back();
+        y_ = top();
+    }
     void put(const Laid& laid) {
         pages_.back().push_back({&laid, QPointF(format_.margins.left(), y_)});
         y_ += laid.size.height();
     }
 
     const PageFormat& format_;
+    qreal headerHeight_;
     qreal footerHeight_;
-    qreal y_ = format_.margins.top();
+    qreal y_ = top();
     std::vector<std::vector<Placed>> pages_;
 };
 
@@ -60,16 +71,24 @@ Document::Document(PageFormat format, QString title) : format_(format), title_(s
 
 QByteArray Document::render(LayoutTrace* trace) const {
     const qreal width = format_.contentWidth();
-    std::vector<Slice> slices;
-    for (const BlockPtr& block : body_) block->flow(width, slices);
-    const Laid footer = footer_ ? footer_->lay(width) : Laid{};
+    // An absent header or footer takes no room (a default size is -1 high).
+    const Laid nothing{QSizeF(0, 0), {}, {}};
+    const Laid header = header_ ? header_->lay(width) : nothing;
+    const Laid footer = footer_ ? footer_->lay(width) : nothing;
 
-    Pages pages(format_, format_.isRoll() ? 0 : footer.size.height());
-    for (const Slice& slice : slices) pages.place(slice);
+    std::vector<std::vector<Slice>> slices(body_.size());
+    for (size_t i = 0; i < body_.size(); ++i) body_[i]->flow(width, slices[i]);
+    Pages pages(format_, header.size.height(), format_.isRoll() ? 0 : footer.size.height());
+    for (size_t i = 0; i < body_.size(); ++i) {
+        if (breaks_.count(i)) pages.breakPage();
+        for (const Slice& slice : slices[i]) pages.place(slice);
+    }
     const qreal footerTop = format_.isRoll() ? pages.y() : format_.size.height() - format_.margins.bottom() - footer.size.height();
     const QSizeF pageSize = format_.isRoll()
                                 ? QSizeF(format_.size.width(), footerTop + footer.size.height() + format_.margins.bottom())
                                 : format_.size;
+    const QRectF pageRect(QPointF(0, 0), pageSize);
+    const QRectF contentRect = pageRect.marginsRemoved(format_.margins);
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -84,10 +103,29 @@ QByteArray Document::render(LayoutTrace* trace) const {
     if (!painter.begin(&writer)) throw std::runtime_error("The PDF writer could not start a page");
     painter.setRenderHint(QPainter::TextAntialiasing);
     int page = 0;
-    for (const std::vector<Placed>& pieces : pages.pages()) {
+    const auto decorate = [&](const PagePainter& decor) {
+        if (!decor) return;
+        painter.save();
+        decor(painter, pageRect, contentRect);
+        painter.restore();
+    };
+    const auto openPage = [&] {
         if (page > 0) writer.newPage();
+        decorate(underlay_);
+    };
+    if (cover_) {
+        const Laid cover = cover_->lay(width);
+        openPage();
+        paintPiece(painter, {&cover, contentRect.topLeft()}, page, trace);
+        decorate(overlay_);
+        ++page;
+    }
+    for (const std::vector<Placed>& pieces : pages.pages()) {
+        openPage();
+        if (header_) paintPiece(painter, {&header, contentRect.topLeft()}, page, trace);
         for (const Placed& piece : pieces) paintPiece(painter, piece, page, trace);
         if (footer_) paintPiece(painter, {&footer, QPointF(format_.margins.left(), footerTop)}, page, trace);
+        decorate(overlay_);
         ++page;
     }
     if (!painter.end()) throw std::runtime_error("The PDF writer could not finish the document");

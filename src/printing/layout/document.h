@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "block.h"
@@ -10,8 +13,14 @@
 
 namespace printing {
 
+// Paints what lies under or over a page's pieces (a background, a
+// watermark), given the whole page and its content area.
+using PagePainter = std::function<void(QPainter&, const QRectF& page, const QRectF& content)>;
+
 // A document of one page format: the body flows from page to page, and a
-// footer (when given) stands at the foot of every page. A roll document is
+// header and a footer (when given) stand at the top and the foot of every
+// page. A cover (when given) is a page of its own before all others, without
+// header or footer. A roll document is
 // one page as tall as body and footer together, measured before the page is
 // opened. Nothing here touches widgets, so documents may be made on a worker.
 class Document {
@@ -19,7 +28,13 @@ public:
     explicit Document(PageFormat format, QString title = {});
 
     void add(BlockPtr block) { body_.push_back(std::move(block)); }
+    // The next block added starts on a new page.
+    void breakPage() { breaks_.insert(body_.size()); }
+    void setHeader(BlockPtr header) { header_ = std::move(header); }
     void setFooter(BlockPtr footer) { footer_ = std::move(footer); }
+    void setCover(BlockPtr cover) { cover_ = std::move(cover); }
+    void setUnderlay(PagePainter painter) { underlay_ = std::move(painter); }
+    void setOverlay(PagePainter painter) { overlay_ = std::move(painter); }
 
     // The PDF bytes; with a trace, also where every named piece went.
     QByteArray render(LayoutTrace* trace = nullptr) const;
@@ -28,7 +43,12 @@ private:
     PageFormat format_;
     QString title_;
     std::vector<BlockPtr> body_;
+    std::set<size_t> breaks_;
+    BlockPtr header_;
     BlockPtr footer_;
+    BlockPtr cover_;
+    PagePainter underlay_;
+    PagePainter overlay_;
 };
 
 }  // namespace printing

@@ -10,25 +10,20 @@
 
 namespace printing {
 
-namespace {
-
-// A name typed by a user or made from a record, as a plain file name.
-QString plainFileName(const QString& name) {
+QString PdfApi::plainFileName(const QString& name) {
     QString plain;
     for (const QChar c : name)
         if (c != u'/' && c != u'\\' && c.category() != QChar::Other_Control) plain += c;
     plain = plain.trimmed();
-    if (plain.isEmpty() || plain == u"." || plain == u"..")
-        throw DocumentFileError("\"" + name.toStdString() + "\" is no file name");
-    return plain;
+    return plain == u"." || plain == u".." ? QString() : plain;
 }
-
-}  // namespace
 
 QString PdfApi::saveDocument(const QString& fileName, const QByteArray& pdf) {
     const QString folder = app::AppPaths::documentsRoot();
     if (!QDir().mkpath(folder)) throw DocumentFileError("cannot make the documents folder " + folder.toStdString());
-    const QString path = QDir(folder).filePath(plainFileName(fileName));
+    const QString plain = plainFileName(fileName);
+    if (plain.isEmpty()) throw DocumentFileError("\"" + fileName.toStdString() + "\" is no file name");
+    const QString path = QDir(folder).filePath(plain);
     saveDocumentAt(path, pdf);
     return path;
 }

@@ -28,6 +28,10 @@ public:
 
     static inline const QString kViewFileName = QStringLiteral("cache pdf.pdf");
 
+    // A name typed by a user or made from a record, as a plain file name:
+    // without folder separators or control characters, and never "." or "..".
+    // Empty when nothing of it is left.
+    static QString plainFileName(const QString& name);
     // Writes the bytes as the file of that name in the documents folder,
     // replacing a file of that name only once every byte is written. Folder
     // parts and control characters are dropped from the name. Throws

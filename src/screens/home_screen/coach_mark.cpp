@@ -11,15 +11,15 @@ namespace home {
 const std::vector<CoachMark::TutorialEntry>& CoachMark::tutorialData() {
     static const std::vector<TutorialEntry> kData = {
         {QStringLiteral("customers-key"), QStringLiteral("مشتری\u200cها"), ContentAlign::top,
-         QStringLiteral("در این قسمت شما می توانید مشخصات مشتری را ثبت کنید و لیست مشتری های ثبت شده را مشاهده کنید")},
+         QStringLiteral("در این قسمت شما می\u200Cتوانید مشخصات مشتری را ثبت کنید و لیست مشتری\u200Cهای ثبت شده را مشاهده کنید")},
         {QStringLiteral("wares-key"), QStringLiteral("کالاها"), ContentAlign::top,
-         QStringLiteral("در این قسمت شما می توانید کالا جدید  ثبت کنید و لیست کالا های ثبت شده را مشاهده کنید")},
+         QStringLiteral("در این قسمت شما می\u200Cتوانید کالا جدید  ثبت کنید و لیست کالاهای ثبت شده را مشاهده کنید")},
         {QStringLiteral("ledgers-key"), QStringLiteral("دفتر حساب"), ContentAlign::bottom,
-         QStringLiteral("در این بخش شما می توانید برای مشتری مورد نظر حساب جدید افتتاح کنید و حساب ها را مشاهده کنید")},
+         QStringLiteral("در این بخش شما می\u200Cتوانید برای مشتری مورد نظر حساب جدید افتتاح کنید و حساب\u200Cها را مشاهده کنید")},
         {QStringLiteral("bill-key"), QStringLiteral("فاکتورها"), ContentAlign::bottom,
-         QStringLiteral("در این بخش شما می توانید فاکتور صادر کنید و فاکتور های صادر شده را را مشاهده و ویرایش کنید")},
+         QStringLiteral("در این بخش شما می\u200Cتوانید فاکتور صادر کنید و فاکتورهای صادر شده را را مشاهده و ویرایش کنید")},
         {QStringLiteral("notes-key"), QStringLiteral("یادآوری\u200cها"), ContentAlign::bottom,
-         QStringLiteral("در این بخش شما می توانید همه یادآوری ها را مشاهده کنید و یادآور اضافه کنید")},
+         QStringLiteral("در این بخش شما می\u200Cتوانید همه یادآوری\u200Cها را مشاهده کنید و یادآور اضافه کنید")},
     };
     return kData;
 }

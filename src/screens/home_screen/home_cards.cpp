@@ -25,11 +25,11 @@ HomeCards::HomeCards(TapHandler onTap, QWidget* parent) : QWidget(parent), onTap
     setObjectName(QStringLiteral("homeCards"));
     ledgers_ = addCard(QStringLiteral("دفتر حساب"), QStringLiteral("ledger-v.jpg"), 200, 200, true,
                        QStringLiteral("ledgers-key"), 0);
-    bills_ = addCard(QStringLiteral("فاکتور ها"), QStringLiteral("invoice-v.jpg"), 300, 200, true,
+    bills_ = addCard(QStringLiteral("فاکتورها"), QStringLiteral("invoice-v.jpg"), 300, 200, true,
                      QStringLiteral("bill-key"), 1);
-    wares_ = addCard(QStringLiteral("کالا ها"), QStringLiteral("products-h.jpg"), 400, 100, false,
+    wares_ = addCard(QStringLiteral("کالاها"), QStringLiteral("products-h.jpg"), 400, 100, false,
                      QStringLiteral("wares-key"), 2);
-    customers_ = addCard(QStringLiteral("مشتری ها"), QStringLiteral("customers-h.jpg"), 400, 100, false,
+    customers_ = addCard(QStringLiteral("مشتری\u200Cها"), QStringLiteral("customers-h.jpg"), 400, 100, false,
                          QStringLiteral("customers-key"), 3);
 
     smallRow_ = new QScrollArea(this);
@@ -51,7 +51,7 @@ HomeCards::HomeCards(TapHandler onTap, QWidget* parent) : QWidget(parent), onTap
         int pageIndex;
     } smallCards[] = {
         {"هزینه و درآمد متفرقه", "expense.png", 6},
-        {"چک ها", "cheque-icon.png", 4},
+        {"چک\u200Cها", "cheque-icon.png", 4},
         {"آمار فروش", "analytics-icon.png", 5},
     };
     for (const auto& small : smallCards) {

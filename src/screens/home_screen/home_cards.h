@@ -23,6 +23,9 @@ public:
     using TapHandler = std::function<void(int pageIndex)>;
 
     static constexpr int kPadding = 20;
+    // The narrowest the card column gets beside the panel: the picture cards
+    // keep readable titles and the three small cards fit without scrolling.
+    static constexpr int kMinimumColumn = 350;
 
     explicit HomeCards(TapHandler onTap, QWidget* parent = nullptr);
 

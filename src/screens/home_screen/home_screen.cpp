@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,6 +51,7 @@ HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteT
     listScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listScroll_->viewport()->setAutoFillBackground(false);
     listScroll_->setWidget(listColumn());
+    listScroll_->setMinimumWidth(HomeCards::kMinimumColumn + listScroll_->verticalScrollBar()->sizeHint().width());
 
     panelHolder_ = new QWidget(this);
     auto* panelLayout = new QVBoxLayout(panelHolder_);

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "app/shell/route.h"
+#include "ware_editor_setup.h"
+
+namespace app {
+class RouteTable;
+}
 
 namespace model {
 struct Ware;
@@ -23,5 +28,8 @@ inline constexpr app::Route<std::optional<app::PageKey>> kWareListRoute{"/wareLi
 inline constexpr app::Route<WareRecords> kSortWareRoute{"/sort-ware-screen"};
 
 inline constexpr std::tuple kWareRoutes{kAddWareRoute, kWareListRoute, kSortWareRoute};
+
+// The ware pages built so far; what the setup refers to must outlive the table.
+void registerWareRoutes(app::RouteTable& routes, const WareEditorSetup& setup);
 
 }  // namespace ware

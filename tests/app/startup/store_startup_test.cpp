@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "app/startup/store_failure.h"
 #include "app/startup/store_startup.h"
 #include "dorv/dorv_error.h"
 #include "dorv/dorv_impl.h"
@@ -28,8 +29,8 @@ TEST(StoreStartup, OpensTheElevenBoxesAndASecondCopyIsTurnedAway) {
         try {
             other.openBox<dorv::Value>("shop_db", dir.path().toStdString());
         } catch (const dorv::DorvError& e) {
-            const QString message = app::storeFailureMessage(e);
-            _exit(message.contains("another process") ? 0 : 2);
+            const auto failure = app::classifyStoreFailure(e, dir.path());
+            _exit(failure.cause == app::StoreFailureCause::inUse ? 0 : 2);
         }
         _exit(1);
     }

@@ -10,6 +10,7 @@
 #include "page_kit/pictures/image_compression_dialog.h"
 #include "page_kit/pictures/image_compressor.h"
 #include "page_kit/pictures/image_files.h"
+#include "page_kit/pictures/slider_fill.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/toggle_switch.h"
 #include "common/widgets/overlay_host.h"
@@ -87,6 +88,33 @@ void press(widgets::ActionButton* button) { QTest::mouseClick(button, Qt::LeftBu
 class CompressionDialogTest : public QObject {
     Q_OBJECT
 private slots:
+    // The fill runs from the slider's minimum to the handle in both directions:
+    // at 70 the bar looks 70 % full, never 30 %.
+    void theSliderFillsFromItsMinimumInBothDirections() {
+        const QColor fill(0x37, 0x62, 0x81), track(0xD5, 0xDE, 0xE6);
+        for (auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QSlider slider(Qt::Horizontal);
+            slider.setLayoutDirection(direction == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight);
+            imaging::styleSliderFill(&slider, QStringLiteral("QSlider::groove:horizontal { height: 4px; }"
+                                                             "QSlider::handle:horizontal { background: #000000;"
+                                                             " width: 10px; margin: -3px 0; }"),
+                                     fill, track);
+            slider.setLayoutDirection(direction);  // a change after styling counts too
+            slider.setRange(0, 100);
+            slider.setValue(70);
+            slider.resize(200, 20);
+            const QImage image = slider.grab().toImage();
+            const int y = image.height() / 2;
+            const auto at = [&](qreal fromMinimum) {
+                const int x = int(image.width() * fromMinimum);
+                return image.pixelColor(direction == Qt::LeftToRight ? x : image.width() - 1 - x, y);
+            };
+            QCOMPARE(at(0.15), fill);
+            QCOMPARE(at(0.5), fill);
+            QCOMPARE(at(0.9), track);
+        }
+    }
+
     void preparesAWorkingCopyAndShowsTheStartValues() {
         DialogRig rig;
         ImageCompressionDialog& dialog = rig.open(rig.held.worker());

@@ -1,6 +1,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "app/l10n/app_localizations.h"
@@ -10,6 +12,8 @@
 #include "app/startup/pending_routes.h"
 #include "home_page.h"
 #include "screens/home_screen/active_user_panel.h"
+#include "screens/home_screen/card_button.h"
+#include "screens/home_screen/small_card_button.h"
 #include "screens/home_screen/coach_mark.h"
 #include "screens/home_screen/guide_button.h"
 #include "screens/home_screen/home_cards.h"
@@ -19,6 +23,7 @@
 #include "screens/home_screen/tour_overlay.h"
 #include "screens/settings_screen/settings_routes.h"
 #include "common/widgets/controls/round_icon_button.h"
+#include "support/half_space.h"
 
 using home::HomeScreen;
 
@@ -60,6 +65,30 @@ private slots:
         QVERIFY(page.sidePanel()->page());
         QCOMPARE(page.sidePanel()->page()->routeName(), QString("/BookAccountScreen"));
         QVERIFY(!page.sidePanel()->isCovered());
+    }
+
+    // Beside the panel the cards keep a column of their own: whole and readable at every width.
+    void theCardColumnStaysWholeBesideThePanel_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("500 with the panel") << 500;
+        QTest::newRow("640 medium") << 640;
+        QTest::newRow("999 medium") << 999;
+        QTest::newRow("1000 with the panel") << 1000;
+    }
+    void theCardColumnStaysWholeBesideThePanel() {
+        QFETCH(int, width);
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, width);
+        QApplication::processEvents();
+        home::HomeCards* cards = page.cards();
+        QVERIFY2(cards->width() >= home::HomeCards::kMinimumColumn, qPrintable(QString::number(cards->width())));
+        // The small cards fit their row: nothing hides behind a scroll bar.
+        auto* smallRow = cards->findChild<QScrollArea*>();
+        QVERIFY(smallRow);
+        QCOMPARE(smallRow->horizontalScrollBar()->maximum(), 0);
+        for (auto* card : cards->findChildren<home::CardButton*>())
+            QVERIFY(cards->rect().contains(card->geometry()));
+        if (page.isPanelShown()) QVERIFY(page.sidePanel()->width() > 0);
     }
 
     void panelFollowsTheWindowAsItIsResized() {
@@ -251,6 +280,18 @@ private slots:
         QVERIFY(panel);
         QCOMPARE(panel->shownName(), QString("سارا احمدی"));
         closeDialogs(store.window());
+    }
+
+    // Card titles and the tour join plurals and verb prefixes with a half-space.
+    void persianTextsKeepTheirHalfSpaces() {
+        QStringList texts;
+        for (const auto& step : home::CoachMark::tutorialData()) texts << step.title << step.text;
+        ScreenFixture store;
+        HomeScreen& page = openHome(store, 1200);
+        for (auto* card : page.findChildren<home::CardButton*>()) texts << card->params().title;
+        for (auto* card : page.findChildren<home::SmallCardButton*>()) texts << card->params().title;
+        QVERIFY(texts.size() > 10);
+        for (const QString& text : texts) QVERIFY2(halfSpaceFaults(text).isEmpty(), qPrintable(text));
     }
 
     void theTitleFollowsTheLanguage() {

@@ -1,4 +1,4 @@
-// Renders the home page at three window widths, in Persian and in English:
+// Renders the home page at four window widths, in Persian and in English:
 // plain, with the side bar open, with the guided tour, with a list refused by
 // the role check, the current-user dialog and the help chip's dialog.
 // Usage: home_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
                                       std::pair{QLocale(QLocale::English), "en"}}) {
         app::AppLocalizations::setLocale(locale);
         QApplication::setLayoutDirection(locale.textDirection());
-        for (int width : {450, 700, 1200}) {
+        for (int width : {450, 500, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2").arg(tag).arg(width);
             ScreenFixture store;
             store.addNotice("n1", false);

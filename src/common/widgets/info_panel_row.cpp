@@ -1,0 +1,64 @@
+#include "info_panel_row.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include "common/persian_digits.h"
+
+namespace widgets {
+
+namespace {
+
+constexpr int kGap = 10;
+
+}  // namespace
+
+InfoPanelRow::InfoPanelRow(const std::optional<QString>& value, const QString& label, QWidget* parent)
+    : QWidget(parent),
+      label_(new QLabel(common::toPersianDigits(label))),
+      value_(new QLabel(common::toPersianDigits(value.value_or(QString())))) {
+    setObjectName(QStringLiteral("infoPanelRow"));
+    label_->setObjectName(QStringLiteral("infoLabel"));
+    label_->setLayoutDirection(Qt::RightToLeft);
+    label_->setStyleSheet(QStringLiteral("color: #757575;"));
+    QFont small = label_->font();
+    small.setPointSize(12);
+    label_->setFont(small);
+    label_->setAlignment(Qt::AlignTop | Qt::AlignRight);
+
+    value_->setObjectName(QStringLiteral("infoValue"));
+    value_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    value_->setWordWrap(true);
+    value_->setAlignment(Qt::AlignTop | Qt::AlignLeft | Qt::AlignAbsolute);
+    value_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    limitValueLines();
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, kGap + 1);  // the space under the content, then the line
+    row->setSpacing(kGap);
+    row->addWidget(label_, 0, Qt::AlignTop);
+    row->addWidget(value_, 1, Qt::AlignTop);
+    setContentsMargins(0, 0, 0, kGap);  // the space under the line
+}
+
+// The text past the seventh line is clipped, not removed, so a selection
+// still copies all of it.
+void InfoPanelRow::limitValueLines() {
+    value_->setMaximumHeight(QFontMetrics(value_->font()).lineSpacing() * kMaxValueLines);
+}
+
+void InfoPanelRow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) limitValueLines();
+    QWidget::changeEvent(event);
+}
+
+void InfoPanelRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int y = height() - contentsMargins().bottom() - 1;
+    painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1));
+    painter.drawLine(0, y, width(), y);
+}
+
+}  // namespace widgets

@@ -1,0 +1,184 @@
+#include "category_slider.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/provider/ware_provider.h"
+#include "common/widgets/brand.h"
+#include "common/widgets/controls/custom_icon_button.h"
+#include "common/widgets/material_icon.h"
+#include "label_tile.h"
+#include "page_kit/inputs/floating_panel.h"
+
+namespace widgets {
+
+namespace {
+
+const QString kEveryGroup = QStringLiteral("همه");
+
+const QColor kTagUnchosen{0x9F, 0xA8, 0xDA, 100};  // light indigo
+const QColor kTagChosen{0x00, 0x4D, 0x40};         // dark teal
+const QColor kGroupUnchosen{0x60, 0x7D, 0x8B, 150};  // blue-grey
+const QColor kGroupChosen{0x00, 0x96, 0x88};         // teal
+const QColor kIndigo{0x3F, 0x51, 0xB5};
+const QColor kBlueGrey{0x60, 0x7D, 0x8B};
+
+bool containsIgnoringCase(const QString& text, const QString& search) {
+    return search.isEmpty() || text.toLower().contains(search.toLower());
+}
+
+}  // namespace
+
+CategorySlider::CategorySlider(const app::WareProvider& wares, Params params, QWidget* parent)
+    : QWidget(parent), wares_(wares), params_(std::move(params)) {
+    setObjectName(QStringLiteral("categorySlider"));
+    setFixedHeight(kHeight);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto* strip = new QWidget;
+    row_ = new QHBoxLayout(strip);
+    row_->setContentsMargins(4, 2, 4, 2);
+    row_->setSpacing(5);
+    searchButton_ = new CustomIconButton({.onTap = [this] { openMenu(); },
+                                          .icon = QStringLiteral("search"),
+                                          .color = kBrandColor,
+                                          .size = 18});
+    searchButton_->setObjectName(QStringLiteral("chooserSearch"));
+    row_->addWidget(searchButton_);
+    row_->addStretch();
+    scroll->setWidget(strip);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    connect(&wares_, &app::WareProvider::changed, this, &CategorySlider::rebuildChips);
+    rebuildChips();
+}
+
+CategorySlider::~CategorySlider() {
+    if (menu_) menu_->disconnect(this);
+}
+
+void CategorySlider::setParams(Params params) {
+    params_ = std::move(params);
+    rebuildChips();
+}
+
+QStringList CategorySlider::groups() const { return QStringList{kEveryGroup} + wares_.categories(); }
+
+std::vector<CategorySlider::Entry> CategorySlider::entries(const QStringList& groups, const QStringList& tags,
+                                                           const QString& search) {
+    std::vector<Entry> out;
+    QStringList keptTags;
+    for (const QString& tag : tags)
+        if (containsIgnoringCase(tag, search)) {
+            out.push_back({tag, true});
+            keptTags.append(tag);
+        }
+    for (const QString& group : groups)
+        if (containsIgnoringCase(group, search) && !keptTags.contains(group)) out.push_back({group, false});
+    return out;
+}
+
+void CategorySlider::rebuildChips() {
+    for (auto* chip : chips_) delete chip;
+    chips_.clear();
+    const auto add = [this](const QString& value, bool isTag) {
+        auto* chip = new LabelTile({.label = value,
+                                    .onTap = [this, value, isTag] {
+                                        if (params_.onSelect) params_.onSelect(value, isTag);
+                                    },
+                                    .unchosen = value != params_.selected,
+                                    .chosenColor = isTag ? kTagChosen : kGroupChosen,
+                                    .unchosenColor = isTag ? kTagUnchosen : kGroupUnchosen});
+        row_->insertWidget(row_->count() - 1, chip);  // before the closing stretch
+        chips_.push_back(chip);
+    };
+    for (const QString& tag : wares_.tags()) add(tag, true);
+    for (const QString& group : groups()) add(group, false);
+}
+
+QLineEdit* CategorySlider::menuSearchField() const { return searchField_; }
+QListWidget* CategorySlider::menuList() const { return list_; }
+
+bool CategorySlider::isMenuOpen() const { return menu_ && menu_->isOpen(); }
+
+void CategorySlider::openMenu() {
+    if (isMenuOpen()) return;
+    menu_ = new FloatingPanel(searchButton_, {.radius = 10, .elevation = 8});
+    auto* content = new QWidget;
+    content->setLayoutDirection(Qt::RightToLeft);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(6, 2, 6, 2);
+    searchField_ = new QLineEdit;
+    searchField_->setObjectName(QStringLiteral("chooserSearchField"));
+    searchField_->setPlaceholderText(QStringLiteral("جست‌وجو در دسته‌بندی‌ها..."));
+    searchField_->addAction(materialIcon(QStringLiteral("search"), kBlueGrey), QLineEdit::LeadingPosition);
+    searchField_->setText(params_.search);
+    searchField_->setCursorPosition(params_.search.size());
+    column->addWidget(searchField_);
+    list_ = new QListWidget;
+    list_->setObjectName(QStringLiteral("chooserEntries"));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setUniformItemSizes(true);
+    column->addWidget(list_, 1);
+    menu_->setContent(content);
+    connect(searchField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        fillMenu(text);
+        if (params_.onSearch) params_.onSearch(text);
+    });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { pick(item->data(Qt::UserRole).toString()); });
+    connect(menu_, &FloatingPanel::closed, this, &CategorySlider::menuClosed);
+    fillMenu(params_.search);
+    const int entries = std::max(1, int(list_->count()));
+    menu_->open(kMenuWidth, std::min(kMenuHeight, entries * kEntryHeight + searchField_->sizeHint().height() + 16));
+    searchField_->setFocus();
+}
+
+void CategorySlider::fillMenu(const QString& search) {
+    list_->clear();
+    const QStringList tags = wares_.tags();
+    for (const Entry& entry : entries(groups(), tags, search)) {
+        const bool chosen = entry.value == params_.selected;
+        const QString icon = entry.value == kEveryGroup ? QStringLiteral("category")
+                             : entry.isTag              ? QStringLiteral("local_offer")
+                                                        : QStringLiteral("label");
+        auto* item = new QListWidgetItem(
+            materialIcon(icon, chosen ? kTagChosen : entry.isTag ? kIndigo : kBlueGrey), entry.value, list_);
+        item->setData(Qt::UserRole, entry.value);
+        item->setSizeHint(QSize(kMenuWidth - 20, kEntryHeight));
+        QFont font = list_->font();
+        font.setPixelSize(11);
+        font.setBold(chosen);
+        item->setFont(font);
+        item->setForeground(chosen ? kGroupChosen : kBlueGrey);
+        if (chosen) list_->setCurrentItem(item);
+    }
+}
+
+void CategorySlider::pick(const QString& value) {
+    // The full tag list decides, not the entries the search kept.
+    const bool isTag = wares_.tags().contains(value);
+    closeMenu();
+    if (params_.onSelect) params_.onSelect(value, isTag);
+}
+
+void CategorySlider::closeMenu() {
+    if (menu_) menu_->close();
+}
+
+void CategorySlider::menuClosed() {
+    if (menu_) menu_->deleteLater();
+    menu_ = nullptr;
+    if (params_.onSearch) params_.onSearch(QString());
+}
+
+}  // namespace widgets

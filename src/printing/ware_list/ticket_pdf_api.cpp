@@ -1,0 +1,66 @@
+#include "ticket_pdf_api.h"
+
+#include "code128_block.h"
+#include "common/persian_digits.h"
+#include "printing/layout/box_block.h"
+#include "printing/layout/column_block.h"
+#include "printing/layout/flow_block.h"
+#include "printing/layout/simple_blocks.h"
+#include "printing/layout/text_block.h"
+
+namespace printing {
+
+namespace {
+
+constexpr qreal kLabelWidth = 50 * kPointsPerMm;
+constexpr qreal kLabelMargin = 2 * kPointsPerMm;
+const QSizeF kBarcodeBox(40 * kPointsPerMm, 15 * kPointsPerMm);
+
+QFont courier() {
+    QFont font(QStringLiteral("Courier"), 12);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+}  // namespace
+
+TicketPdfApi::TicketPdfApi(std::vector<model::Ware> wares, model::PrintSettings settings, InvoiceShop shop)
+    : WareListPdf(std::move(wares), std::move(settings), std::move(shop)) {}
+
+ListPdf TicketPdfApi::generateTicketWareList() { return generatePdf(kDefaultName, {{ticketTypeList()}}); }
+
+QByteArray TicketPdfApi::render(LayoutTrace* trace) { return WareListPdf::render({{ticketTypeList()}}, trace); }
+
+bool TicketPdfApi::showsSerial() const {
+    if (!settings().showMap) return false;
+    for (const auto& [key, shown] : *settings().showMap)
+        if (key == "serial") return shown;
+    return false;
+}
+
+BlockPtr TicketPdfApi::label(const model::Ware& ware) const {
+    const ListTheme& theme = parts().theme();
+    const QColor ink = settings().useBrightText.value_or(false) ? Qt::white : Qt::black;
+    const QString name = common::toPersianDigits(QString::fromStdString(ware.wareName.value_or("")));
+    std::vector<BlockPtr> parts{text(name, TextStyle{theme.scaledFont(15), ink}.lines(4)), space(3 * kPointsPerMm),
+                                this->parts().priceHolder(ware), space(1 * kPointsPerMm)};
+    const QString serial = QString::fromStdString(ware.serial.value_or(""));
+    if (!serial.isEmpty() && showsSerial())
+        parts.push_back(column({std::make_shared<Code128Block>(serial, ink, kBarcodeBox, courier())}, ChildAlign::center));
+    const std::optional<QColor> fill = theme.tableBackgroundColor();
+    return box(column(std::move(parts)),
+               {.padding = QMarginsF(1, 1, 1, 1) * 2 * kPointsPerMm,
+                .margin = QMarginsF(1, 1, 1, 1) * kLabelMargin,
+                .background = fill ? QBrush(*fill) : QBrush(Qt::NoBrush),
+                .border = QPen(theme.tableBorderColor(), 2),
+                .radius = 5});
+}
+
+BlockPtr TicketPdfApi::ticketTypeList() const {
+    std::vector<FlowItem> items;
+    for (const model::Ware& ware : wares()) items.push_back({label(ware), kLabelWidth + 2 * kLabelMargin});
+    return std::make_shared<FlowBlock>(std::move(items), QStringLiteral("line"));
+}
+
+}  // namespace printing

@@ -1,0 +1,67 @@
+#include "warning_limitation_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/number_format.h"
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/controls/counter_textfield.h"
+#include "screens/ware_screen/services/ware_numbers.h"
+
+namespace ware {
+
+namespace {
+
+widgets::ActionButton* saveButtonOf(WarningLimitationPanel* panel) {
+    auto* button = new widgets::ActionButton({.onPressed = [panel] { panel->save(); },
+                                              .icon = QStringLiteral("check_circle"),
+                                              .label = QStringLiteral("ذخیره")});
+    button->setObjectName(QStringLiteral("saveLimit"));
+    return button;
+}
+
+}  // namespace
+
+WarningLimitationPanel::WarningLimitationPanel(std::optional<double> limit, QWidget* parent)
+    : widgets::CustomDialog({.title = QStringLiteral("حد هشدار کمبود موجودی"),
+                             .body = new QWidget,
+                             .actions = {saveButtonOf(this)}},
+                            parent),
+      field_(new widgets::CounterTextfield({.isDecimal = true,
+                                            .label = QStringLiteral("حد هشدار"),
+                                            .onChanged = [this](const QString& text) { entered_ = text; },
+                                            .minValue = 0,
+                                            .maxValue = kMaximum})),
+      error_(new QLabel) {
+    setObjectName(QStringLiteral("warningLimitationPanel"));
+    setLayoutDirection(Qt::RightToLeft);
+    auto* column = new QVBoxLayout(body());
+    column->setContentsMargins(0, 8, 0, 8);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("حد هشدار موجودی :")));
+    row->addWidget(field_);
+    row->addStretch();
+    column->addLayout(row);
+    error_->setObjectName(QStringLiteral("limitError"));
+    error_->setStyleSheet(QStringLiteral("color: #D32F2F; font-size: 12px;"));
+    error_->hide();
+    column->addWidget(error_);
+    if (limit) entered_ = plainNumberText(model::Number(*limit));
+    field_->setText(entered_);
+}
+
+void WarningLimitationPanel::save() {
+    const QString text = entered_.trimmed();
+    if (text.isEmpty()) return dismiss();
+    const auto number = readNumber(text);
+    if (!number) {
+        error_->setText(kNotANumber);
+        error_->show();
+        return;
+    }
+    closeWith(std::clamp(*number, 0.0, kMaximum));
+}
+
+}  // namespace ware

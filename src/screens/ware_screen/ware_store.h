@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/ware.h"
+#include "screens/ware_screen/services/prepared_wares.h"
+#include "services/record_box.h"
+
+namespace ware {
+
+// The ware box as the ware screens write it: one batch per action, the
+// stored ware re-read by id before a change.
+class WareStore {
+public:
+    explicit WareStore(services::RecordBox<model::Ware> box) : box_(std::move(box)) {}
+
+    WareList all() const { return box_.values(); }
+    // The stored ware of that id now; none when it is gone.
+    WarePtr byId(const std::string& id) const;
+    // Puts every ware under its id in one batch: all of them or, on a
+    // failure (thrown), none.
+    void putAll(const std::vector<model::Ware>& wares);
+
+    const services::RecordBox<model::Ware>& box() const { return box_; }
+
+private:
+    services::RecordBox<model::Ware> box_;
+};
+
+}  // namespace ware

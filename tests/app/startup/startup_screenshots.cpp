@@ -1,0 +1,51 @@
+// Renders what start-up tells the user (a failure to open the store, boxes it
+// recovered) into PNG files for a look by eye: startup_screenshots DIR
+#include <QApplication>
+#include <QWidget>
+
+#include "app/l10n/app_localizations.h"
+#include "app/startup/notice_card.h"
+#include "app/startup/recovered_boxes.h"
+#include "app/startup/store_failure.h"
+#include "app/theme/theme.h"
+#include "support/screenshot_kit.h"
+
+using namespace screenshots;
+
+namespace {
+
+void shoot(const QDir& out, const QString& name, const QString& title, const QString& text) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("screenshotWindow"));
+    window.setStyleSheet(QStringLiteral("#screenshotWindow { background: #ECEFF1; }"));
+    window.resize(560, 380);
+    window.show();
+    app::showNoticeCard(&window, title, text);
+    settle(600);
+    save(window, out, name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QDir out = outputFolder(argc, argv, "startup_screenshots");
+    loadFonts();
+    app::Theme().apply(application);
+    const std::vector<app::RecoveredBox> recovered{{"shop_db", "/home/sara/Documents/tarvo/db/shop_db.dorv.0.bad", 700},
+                                                   {"ware_db", "/home/sara/Documents/tarvo/db/ware_db.dorv.5120.bad", 88}};
+    for (const auto& language : kLanguages) {
+        app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran) : QLocale("en"));
+        QApplication::setLayoutDirection(language.direction);
+        const auto lang = language.persian ? QLocale::Persian : QLocale::English;
+        for (auto [cause, tag] : {std::pair{app::StoreFailureCause::inUse, "in-use"},
+                                  std::pair{app::StoreFailureCause::noPermission, "no-permission"},
+                                  std::pair{app::StoreFailureCause::damagedNotKept, "damaged"}}) {
+            shoot(out, QStringLiteral("failure-%1-%2").arg(tag, language.tag), app::storeFailureTitle(lang),
+                  app::storeFailureMessage({cause, "/home/sara/Documents/tarvo/db"}, lang));
+        }
+        shoot(out, "recovered-" + language.tag, app::recoveredBoxesTitle(lang),
+              app::recoveredBoxesMessage(recovered, lang));
+    }
+    return 0;
+}

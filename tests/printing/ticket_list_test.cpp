@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "invoice_fixtures.h"
+#include "pdf_probe.h"
+#include "printing/layout/page_format.h"
+#include "printing/ware_list/ticket_pdf_api.h"
+#include "ware_list_fixtures.h"
+
+using namespace printing;
+namespace fx = ware_list_fixtures;
+
+namespace {
+
+constexpr qreal kLabelPlace = 54 * kPointsPerMm;
+
+model::PrintSettings withSerials(const char* pageSize = "A4") {
+    model::PrintSettings settings = fx::portraitA4();
+    settings.pageSize = pageSize;
+    for (auto& [key, shown] : *settings.showMap)
+        if (key == "serial") shown = true;
+    return settings;
+}
+
+QByteArray labels(std::vector<model::Ware> wares, model::PrintSettings settings, LayoutTrace* trace = nullptr) {
+    return TicketPdfApi(std::move(wares), std::move(settings), invoice_fixtures::shop()).render(trace);
+}
+
+// Every Code 128 that zbarimg finds on the first page at 300 dots per inch.
+QStringList readBarcodes(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    const QString png = pdf_probe::renderPage(pdf, dir.filePath("page"), 1, 300);
+    QProcess zbar;
+    zbar.start("zbarimg", {"-q", "--raw", "-Sdisable", "-Scode128.enable", png});
+    zbar.waitForFinished(60000);
+    QStringList found = QString::fromUtf8(zbar.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    found.sort();
+    return found;
+}
+
+}  // namespace
+
+TEST(TicketList, BarcodesReadBackAsTheirSerials) {
+    if (QStandardPaths::findExecutable("zbarimg").isEmpty()) GTEST_SKIP() << "zbarimg is not installed";
+    const struct {
+        std::string serial;
+        const char* read;  // nullptr: no bars
+    } cases[] = {
+        {"ABC-12345", "ABC-12345"},
+        {"WARE-2024-000123", "WARE-2024-000123"},
+        {"12345678901234567890123456", "12345678901234567890123456"},
+        {"", nullptr},
+        {"۱۲۳۴", "1234"},
+        {"کالا۱۲", nullptr},
+    };
+    std::vector<model::Ware> wares;
+    QStringList expected;
+    for (const auto& c : cases) {
+        model::Ware ware = fx::ware("برچسب", "گروه", 5000);
+        ware.serial = c.serial;
+        wares.push_back(ware);
+        if (c.read) expected << c.read;
+    }
+    expected.sort();
+    const QByteArray pdf = labels(wares, withSerials());
+    EXPECT_EQ(readBarcodes(pdf), expected);
+    // A serial without bars is still written on its label.
+    EXPECT_TRUE(pdf_probe::hasWords(pdf_probe::text(pdf), "کالا12"));
+}
+
+TEST(TicketList, SerialsArePrintedOnlyWhenShown) {
+    model::Ware ware = fx::ware("برچسب", "گروه", 5000);
+    ware.serial = "HIDDEN-1";
+    EXPECT_FALSE(pdf_probe::text(labels({ware}, fx::portraitA4())).contains("HIDDEN-1"));
+    EXPECT_TRUE(pdf_probe::text(labels({ware}, withSerials())).contains("HIDDEN-1"));
+}
+
+TEST(TicketList, ThreeLabelsALineOnA4AndTwoOnA5InListOrder) {
+    const struct {
+        const char* page;
+        int perLine;
+    } cases[] = {{"A4", 3}, {"A5", 2}};
+    for (const auto& c : cases) {
+        LayoutTrace trace;
+        labels(fx::wares(7, 3), withSerials(c.page), &trace);
+        std::vector<qreal> widths;
+        for (const TraceEntry& entry : trace)
+            if (entry.tag == "line") widths.push_back(entry.rect.width());
+        ASSERT_FALSE(widths.empty());
+        EXPECT_NEAR(widths.front(), c.perLine * kLabelPlace, 0.01) << c.page;
+        EXPECT_NEAR(widths.back(), (7 % c.perLine ? 7 % c.perLine : c.perLine) * kLabelPlace, 0.01) << c.page;
+    }
+}
