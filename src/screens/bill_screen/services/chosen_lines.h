@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/purchase.h"
+
+namespace bills {
+
+// The lines a ware picker has collected, in order of first adding, found by
+// ware name through an index so that a chip finds its line at once however
+// many lines there are. Two lines belong to the same ware when their names
+// are equal; only the first line of a name grows or shrinks by a pick, the
+// others (which an edit or a merge may have made) are left alone.
+class ChosenLines {
+public:
+    using Lines = std::vector<model::Purchase>;
+
+    explicit ChosenLines(Lines lines = {});
+
+    const Lines& lines() const { return lines_; }
+    bool empty() const { return lines_.empty(); }
+    // The place of the first line of that name.
+    std::optional<std::size_t> find(const std::string& name) const;
+    const model::Purchase* firstOf(const std::string& name) const;
+
+    // One more of the ware: its first line grows by one, or the candidate
+    // (made only then) is appended. The place of the line that changed.
+    std::size_t addOne(const std::string& name, const std::function<model::Purchase()>& candidate);
+    // One less of the ware: its first line shrinks by one, or goes when it
+    // held one or less. The line as it stands (or stood, when it went);
+    // none when no line has that name.
+    std::optional<model::Purchase> removeOne(const std::string& name);
+    // The quantity a row's counter reports; a line below one goes.
+    void setQuantity(std::size_t place, double quantity);
+    // The line at that place replaced by an edited copy of it.
+    void replace(std::size_t place, model::Purchase line);
+    void remove(std::size_t place);
+    // Lines handed back by a picker, merged by name: each adds its quantity
+    // to the first line of its name, or is appended.
+    void merge(const Lines& picked);
+
+private:
+    void reindex();
+
+    Lines lines_;
+    std::unordered_map<std::string, std::size_t> first_;
+};
+
+}  // namespace bills
