@@ -65,6 +65,11 @@ std::vector<Value> BoxImpl::values() const {
     return out;
 }
 
+void BoxImpl::forEach(const std::function<void(const Value&)>& visit) const {
+    checkOpen();
+    for (const Frame& frame : keystore_.frames()) visit(frame.value);
+}
+
 std::vector<Key> BoxImpl::keys() const {
     checkOpen();
     std::vector<Key> out;

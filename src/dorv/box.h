@@ -41,6 +41,8 @@ public:
     Value getAt(int64_t index) const;             // std::out_of_range outside the entries
     Key keyAt(int64_t index) const;
     std::vector<Value> values() const;            // a snapshot, in key order
+    // Every value in key order, in place; `visit` must not write to the box.
+    void forEach(const std::function<void(const Value&)>& visit) const;
     std::vector<Key> keys() const;
 
     // Writes.

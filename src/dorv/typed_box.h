@@ -35,6 +35,18 @@ public:
         return out;
     }
 
+    // Every record in key order, read in place: no list is made and no
+    // record is shared out, which counts over a box of 100,000 records.
+    // `visit` must not write to the box.
+    template <class Visit>
+        requires kIsRecord
+    void forEach(Visit&& visit) const {
+        impl_->forEach([&](const Value& v) {
+            if (const auto* o = v.getIf<ObjectPtr>())
+                if (const auto* record = dynamic_cast<const T*>(o->get())) visit(*record);
+        });
+    }
+
     void put(const Key& key, Item value) { impl_->put(key, Value(std::move(value))); }
     void putAt(int64_t index, Item value) { impl_->putAt(index, Value(std::move(value))); }
     int64_t add(Item value) { return impl_->add(Value(std::move(value))); }

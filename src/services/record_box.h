@@ -56,6 +56,16 @@ public:
         return out;
     }
 
+    // Visits every record in key order in place, without the shared list
+    // values() builds: far cheaper over a large box.
+    template <class Visit>
+    void forEach(Visit&& visit) const {
+        box_->forEach([&](const dorv::Value& value) {
+            if (const auto* object = value.getIf<dorv::ObjectPtr>())
+                if (const auto* record = dynamic_cast<const T*>(object->get())) visit(*record);
+        });
+    }
+
     void put(const dorv::Key& key, Record record) { putAll({{key, std::move(record)}}); }
     void putAll(const std::vector<Entry>& entries) {
         std::vector<std::pair<dorv::Key, dorv::Value>> values;

@@ -216,3 +216,16 @@ TEST_F(StoreTest, RecordListResolvesLiveRecordsOfItsBox) {
     ASSERT_EQ(read.delegate().size(), 1u);
     EXPECT_EQ(static_cast<const Item&>(*read.delegate()[0]).name, "c");
 }
+
+TEST_F(StoreTest, ForEachVisitsTheStoredRecordsInKeyOrderInPlace) {
+    auto box = openItems();
+    box.put("b", item("b"));
+    box.put(1, item("one"));
+    box.put("a", item("a"));
+    std::vector<const Item*> visited;
+    box.forEach([&](const Item& record) { visited.push_back(&record); });
+    ASSERT_EQ(visited.size(), 3u);
+    EXPECT_EQ(visited[0], box.get(1).get());
+    EXPECT_EQ(visited[1], box.get("a").get());
+    EXPECT_EQ(visited[2], box.get("b").get());
+}

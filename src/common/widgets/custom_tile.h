@@ -49,6 +49,7 @@ public:
 
     // A rebuild of the page: new texts and actions, and an open pane closes.
     void setParams(Params params);
+    const Params& params() const { return params_; }
 
     bool actionsOpen() const { return open_; }
     void openActions();

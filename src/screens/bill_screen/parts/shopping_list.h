@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "model/purchase.h"
+
+namespace widgets {
+class CustomTile;
+}
+
+namespace bills {
+
+class FoldingListBox;
+
+// The lines of the bill being edited, in a folding box with their total and
+// count. A tap edits a line in the line dialog, which takes the tapped line's
+// place; sliding a row aside removes that line. Works on the editor's list
+// and calls back after each change; stores nothing.
+class ShoppingList final : public QWidget {
+    Q_OBJECT
+public:
+    // Opens the line dialog on a line; calls back with the edited line, or
+    // not at all when the dialog is closed without one.
+    using LineEditor = std::function<void(const model::Purchase& line, bool isCost,
+                                          std::function<void(model::Purchase)> onEdited)>;
+
+    struct Params {
+        std::vector<model::Purchase>* lines = nullptr;  // the editor's, changed in place
+        std::function<void()> onChanged{};
+        bool isCost = false;
+        LineEditor editLine{};
+    };
+
+    explicit ShoppingList(Params params, QWidget* parent = nullptr);
+
+    // The editor's redraw: rows, total and count from the lines as they are.
+    void refresh();
+    void setIsCost(bool isCost);
+
+    FoldingListBox* box() const { return box_; }
+    void tapRow(int place);
+    void removeRow(int place);
+
+    // The texts of one row, as shown.
+    static QString subtitleOf(const model::Purchase& line);
+    static QString taxValueOf(const model::Purchase& line);
+
+private:
+    widgets::CustomTile* rowFor(std::size_t place);
+    void changed();
+
+    Params params_;
+    FoldingListBox* box_;
+};
+
+}  // namespace bills

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "bill_boxes.h"
+#include "model/bill.h"
+
+namespace bills {
+
+// Thrown when a bill cannot be stored: nothing of the save stays behind.
+class BillSaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct BillSaveResult {
+    std::shared_ptr<const model::Bill> bill;  // as stored
+    std::size_t waresWritten = 0;
+};
+
+// Stores a bill as its editor built it: the stock its lines move goes to
+// "ware_db" as one batch, then the bill to "bill_db". When the bill cannot be
+// written, the wares are put back as they were before the error is passed on,
+// so stock never moves for a bill that was not stored.
+class BillSaver {
+public:
+    explicit BillSaver(BillBoxes boxes) : boxes_(std::move(boxes)) {}
+
+    // `edited` carries its `billId`; `opened` is the copy the editor took of
+    // the bill it opened (none for a new bill). The stored bill, read again
+    // now, is what the stock is moved back from and what keeps the fields the
+    // editor does not edit; the opened copy stands in when the bill is gone.
+    // Throws BillSaveError without a counter-party or id, or the store's
+    // error when a write fails.
+    BillSaveResult save(const model::Bill& edited, const std::optional<model::Bill>& opened);
+
+private:
+    BillBoxes boxes_;
+};
+
+}  // namespace bills

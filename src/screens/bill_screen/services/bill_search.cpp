@@ -1,0 +1,109 @@
+#include "bill_search.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <charconv>
+
+#include "model/iso_date.h"
+#include "search_fold.h"
+
+namespace bills {
+
+namespace {
+
+// Settlement dates that are missing sort as the start of 1 January 1999, local time.
+int64_t noDueDate() { return QDateTime(QDate(1999, 1, 1), QTime(0, 0)).toMSecsSinceEpoch() * 1000; }
+
+// Sorts the passing entries by one key; equal keys keep the given order, so
+// the result is the stable sort's. The keys sit side by side with each
+// entry's place, which keeps a sort of 100,000 bills in the cache.
+template <class Entries, class KeyOf, class Before>
+void sortBy(std::vector<uint32_t>& passing, const Entries& entries, KeyOf keyOf, Before before) {
+    std::vector<std::pair<decltype(keyOf(entries[0])), uint32_t>> keyed;
+    keyed.reserve(passing.size());
+    for (const uint32_t i : passing) keyed.emplace_back(keyOf(entries[i]), i);
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (before(a.first, b.first)) return true;
+        if (before(b.first, a.first)) return false;
+        return a.second < b.second;
+    });
+    for (std::size_t k = 0; k < keyed.size(); ++k) passing[k] = keyed[k].second;
+}
+
+}  // namespace
+
+void BillSearch::appendSearchText(const model::Bill& bill, std::string& out) {
+    if (!bill.customer) return;
+    if (bill.customer->name) appendFoldedForSearch(out, *bill.customer->name);
+    if (bill.customer->lastName) appendFoldedForSearch(out, *bill.customer->lastName);
+}
+
+bool BillSearch::matches(const std::string& needle, std::string_view searchText, std::optional<int64_t> number) {
+    if (needle.empty() || searchText.find(needle) != std::string_view::npos) return true;
+    if (!number) return false;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, *number).ptr;
+    return std::string_view(digits, std::size_t(end - digits)).find(needle) != std::string_view::npos;
+}
+
+std::vector<BillSearch::BillPtr> BillSearch::filterOnce(const std::vector<BillPtr>& bills, const QString& search,
+                                                        const QString& label) {
+    const std::string needle = foldForSearch(search);
+    std::vector<BillPtr> passing;
+    std::string scratch;
+    for (const auto& bill : bills) {
+        scratch.clear();
+        appendSearchText(*bill, scratch);
+        if (matches(needle, scratch, bill->billNumber)) passing.push_back(bill);
+    }
+    return BillSearch(std::move(passing)).filter(QString(), label);
+}
+
+BillSearch::BillSearch(std::vector<BillPtr> bills) {
+    const int64_t missingDue = noDueDate();
+    entries_.reserve(bills.size());
+    for (auto& bill : bills) {
+        Entry entry;
+        if (bill->customer) entry.lastName = bill->customer->lastName.value_or("");
+        appendSearchText(*bill, entry.searchText);
+        entry.number = bill->billNumber;
+        entry.billDate = bill->billDate ? bill->billDate->micros : 0;
+        if (bill->modifiedDate) entry.modifiedDate = bill->modifiedDate->micros;
+        entry.dueDate = bill->dueDate ? bill->dueDate->micros : missingDue;
+        entry.bill = std::move(bill);
+        entries_.push_back(std::move(entry));
+    }
+}
+
+std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const QString& label) const {
+    const std::string needle = foldForSearch(search);
+    std::vector<uint32_t> passing;
+    passing.reserve(entries_.size());
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (matches(needle, e.searchText, e.number)) passing.push_back(i);
+    }
+
+    const auto sortByKey = [&](auto keyOf, auto before) { sortBy(passing, entries_, keyOf, before); };
+    if (label == sort_labels::kAlphabet) {
+        // Copies: the sort then reads side by side what it compares.
+        sortByKey([](const Entry& e) { return e.lastName; }, utf16Less);
+    } else if (label == sort_labels::kNumber) {
+        sortByKey([](const Entry& e) { return e.number.value_or(0); }, std::greater<>());
+    } else if (label == sort_labels::kBillDate) {
+        sortByKey([](const Entry& e) { return e.billDate; }, std::greater<>());
+    } else if (label == sort_labels::kModifiedDate) {
+        const int64_t present = model::now().micros;
+        sortByKey([present](const Entry& e) { return e.modifiedDate.value_or(present); },
+                  std::greater<>());
+    } else if (label == sort_labels::kDueDate) {
+        sortByKey([](const Entry& e) { return e.dueDate; }, std::greater<>());
+    }
+
+    std::vector<BillPtr> out;
+    out.reserve(passing.size());
+    for (const uint32_t i : passing) out.push_back(entries_[i].bill);
+    return out;
+}
+
+}  // namespace bills

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+namespace bills::colors {
+
+// The colours the bill screens give meaning to.
+inline const QColor kTeal{0x00, 0x96, 0x88};          // settled, payments
+inline const QColor kIndigoAccent{0x53, 0x6D, 0xFE};  // overpaid, sold wares
+inline const QColor kRedAccent{0xFF, 0x52, 0x52};     // still owed, returned wares
+inline const QColor kMuted{0, 0, 0, 138};             // labels
+inline const QColor kLink{0x21, 0x96, 0xF3};          // tappable values
+
+}  // namespace bills::colors

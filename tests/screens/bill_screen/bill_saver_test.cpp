@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "bill_fixtures.h"
+#include "dorv/dorv_impl.h"
+#include "dorv/fault_file_system.h"
+#include "model/record_adapters.h"
+#include "screens/bill_screen/services/bill_saver.h"
+
+using namespace bill_fixtures;
+using bills::BillSaver;
+using model::Number;
+
+namespace {
+
+// "ware_db" and "bill_db" in a folder of their own, over a file layer that
+// can be told to fail.
+class BillSaverTest : public ::testing::Test {
+protected:
+    BillSaverTest() {
+        boxes_.wares.put("pen", ware("pen", {}, 10));
+        boxes_.wares.put("ink", ware("ink", {}, 10));
+    }
+
+    dorv::DorvImpl& openedRoot() {
+        root_.init(executor_, &fs_);
+        model::registerRecordAdapters(root_);
+        root_.openBox<model::Ware>("ware_db", folder_.path().toStdString());
+        root_.openBox<model::Bill>("bill_db", folder_.path().toStdString());
+        return root_;
+    }
+
+    Number stock(const std::string& key) const { return *boxes_.wares.get(key)->quantity; }
+
+    QTemporaryDir folder_;
+    std::shared_ptr<dorv::ManualExecutor> executor_ = std::make_shared<dorv::ManualExecutor>();
+    dorv::test::FaultFileSystem fs_{dorv::FileSystem::native()};
+    dorv::DorvImpl root_;
+    bills::BillBoxes boxes_ = bills::BillBoxes::of(services::Boxes(openedRoot()));
+};
+
+}  // namespace
+
+TEST_F(BillSaverTest, SavesStockThenTheBillAndEditsFromTheStoredBill) {
+    BillSaver saver(boxes_);
+    const auto first = saver.save(bill("sale", {line("pen", 3)}), std::nullopt);
+    EXPECT_EQ(first.waresWritten, 1u);
+    EXPECT_EQ(stock("pen"), Number(7));
+    EXPECT_EQ(boxes_.bills.get("b1"), first.bill);
+
+    // Marked done elsewhere after the editor opened it.
+    const auto opened = *boxes_.bills.get("b1");
+    auto done = std::make_shared<model::Bill>(opened);
+    done->isDone = true, done->inUseId = "device-2";
+    boxes_.bills.put("b1", done);
+
+    auto edited = opened;
+    edited.purchases = {line("ink", 2)};
+    edited.type = "cost";
+    const auto second = saver.save(edited, opened);
+    EXPECT_EQ(second.waresWritten, 2u);
+    EXPECT_EQ(stock("pen"), Number(10));  // the sale undone
+    EXPECT_EQ(stock("ink"), Number(12));  // bought
+    const auto stored = boxes_.bills.get("b1");
+    EXPECT_EQ(stored->isDone, true);
+    EXPECT_EQ(stored->inUseId, "device-2");
+    EXPECT_EQ(stored->type, "cost");
+}
+
+TEST_F(BillSaverTest, ABillGoneMeanwhileIsUndoneFromTheOpenedCopy) {
+    BillSaver saver(boxes_);
+    saver.save(bill("sale", {line("pen", 3)}), std::nullopt);
+    const auto opened = *boxes_.bills.get("b1");
+    boxes_.bills.remove("b1");  // deleting a bill leaves its stock moved
+    auto edited = opened;
+    edited.purchases = {line("pen", 4)};
+    saver.save(edited, opened);
+    EXPECT_EQ(stock("pen"), Number(6));
+}
+
+TEST_F(BillSaverTest, AFailingBillWritePutsTheStockBack) {
+    BillSaver saver(boxes_);
+    saver.save(bill("sale", {line("pen", 3)}), std::nullopt);
+    const auto opened = *boxes_.bills.get("b1");
+    auto edited = opened;
+    edited.purchases = {line("pen", 5), line("ink", 1)};
+    const auto storedPen = boxes_.wares.get("pen");
+
+    fs_.failOn("writeAll", 2);  // the wares' batch goes through, the bill does not
+    EXPECT_ANY_THROW(saver.save(edited, opened));
+    EXPECT_EQ(stock("pen"), Number(7));
+    EXPECT_EQ(stock("ink"), Number(10));
+    EXPECT_EQ(boxes_.wares.get("pen"), storedPen);
+    EXPECT_EQ((*boxes_.bills.get("b1")->purchases)[0].quantity, Number(3));
+
+    // What the file holds after a restart agrees.
+    root_.box<model::Ware>("ware_db").impl().close();
+    const auto wares = root_.openBox<model::Ware>("ware_db", folder_.path().toStdString());
+    EXPECT_EQ(*wares.get("pen")->quantity, Number(7));
+    EXPECT_EQ(*wares.get("ink")->quantity, Number(10));
+}
+
+TEST_F(BillSaverTest, AFailingStockWriteStoresNothing) {
+    BillSaver saver(boxes_);
+    fs_.failOn("writeAll", 1);
+    EXPECT_ANY_THROW(saver.save(bill("sale", {line("pen", 3)}), std::nullopt));
+    EXPECT_EQ(stock("pen"), Number(10));
+    EXPECT_EQ(boxes_.bills.length(), 0u);
+}
+
+TEST_F(BillSaverTest, RefusesABillWithoutCounterPartyOrId) {
+    BillSaver saver(boxes_);
+    auto nobody = bill("sale", {line("pen", 3)});
+    nobody.customer.reset();
+    auto noId = bill("sale", {line("pen", 3)});
+    noId.billId.reset();
+    EXPECT_THROW(saver.save(nobody, std::nullopt), bills::BillSaveError);
+    EXPECT_THROW(saver.save(noId, std::nullopt), bills::BillSaveError);
+    EXPECT_EQ(stock("pen"), Number(10));
+    EXPECT_EQ(boxes_.bills.length(), 0u);
+}
