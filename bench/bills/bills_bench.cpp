@@ -14,6 +14,7 @@
 #include "bill_data.h"
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
+#include "put_in_chunks.h"
 #include "screens/bill_screen/services/bill_saver.h"
 #include "screens/bill_screen/services/bill_tools.h"
 #include "sqlite_bill_search.h"
@@ -55,17 +56,6 @@ double medianMs(const std::function<void()>& work) {
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
-}
-
-template <class T>
-void putInChunks(services::RecordBox<T> box, const std::vector<std::shared_ptr<const T>>& records,
-                 const std::function<std::string(const T&)>& key) {
-    std::vector<typename services::RecordBox<T>::Entry> chunk;
-    for (const auto& r : records) {
-        chunk.emplace_back(dorv::Key(key(*r)), r);
-        if (chunk.size() == 10'000) box.putAll(chunk), chunk.clear();
-    }
-    if (!chunk.empty()) box.putAll(chunk);
 }
 
 void row(const std::string& workload, double ms, const std::string& written, double referenceMs,

@@ -70,7 +70,8 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (look_ == Look::card) {
         const qreal windowWidth = option.widget ? option.widget->window()->width() : rect.width();
         const bool selectedLook = row.selected && selectedWave_;
-        TileCard{.waveColor = selectedLook ? *selectedWave_ : waveColor_,
+        const QVariant band = index.data(WaveColorRole);
+        TileCard{.waveColor = selectedLook ? *selectedWave_ : band.isValid() ? band.value<QColor>() : waveColor_,
                  .waveHeight = waveHeight_,
                  .windowWidth = windowWidth,
                  .focused = option.state.testFlag(QStyle::State_HasFocus),

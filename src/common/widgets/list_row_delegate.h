@@ -18,6 +18,7 @@ enum ListRowRole {
     TrailingSecondLineRole,
     CaptionRole,
     IconColorRole,
+    WaveColorRole,  // the card's band, over the delegate's own colour
 };
 
 ListRow listRowAt(const QModelIndex& index);

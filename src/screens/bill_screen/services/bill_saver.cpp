@@ -1,24 +1,9 @@
 #include "bill_saver.h"
 
-#include <exception>
-#include <string>
-
 #include "bill_tools.h"
+#include "stock_writer.h"
 
 namespace bills {
-
-namespace {
-
-using Entries = std::vector<services::RecordBox<model::Ware>::Entry>;
-
-Entries entriesOf(const std::vector<StockChange>& changes, bool updated) {
-    Entries entries;
-    entries.reserve(changes.size());
-    for (const auto& c : changes) entries.emplace_back(*c.stored->key(), updated ? c.updated : c.stored);
-    return entries;
-}
-
-}  // namespace
 
 BillSaveResult BillSaver::save(const model::Bill& edited, const std::optional<model::Bill>& opened) {
     if (!edited.customer) throw BillSaveError("A bill without a counter-party is not stored.");
@@ -32,19 +17,7 @@ BillSaveResult BillSaver::save(const model::Bill& edited, const std::optional<mo
     const auto changes =
         BillTools::billStockMoves(bill->purchases.value_or(BillTools::Lines{}), bill->type, before)
             .applyTo(scanOf(boxes_.wares));
-    if (!changes.empty()) boxes_.wares.putAll(entriesOf(changes, true));
-    try {
-        boxes_.bills.put(key, bill);
-    } catch (const std::exception& billError) {
-        if (changes.empty()) throw;
-        try {
-            boxes_.wares.putAll(entriesOf(changes, false));
-        } catch (const std::exception& undoError) {
-            throw BillSaveError(std::string("The bill was not stored (") + billError.what() +
-                                ") and the stock it moved could not be put back (" + undoError.what() + ").");
-        }
-        throw;
-    }
+    writeWithStock(boxes_.wares, changes, [&] { boxes_.bills.put(key, bill); }, "bill");
     return {bill, changes.size()};
 }
 

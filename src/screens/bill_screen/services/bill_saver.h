@@ -32,8 +32,9 @@ public:
     // the bill it opened (none for a new bill). The stored bill, read again
     // now, is what the stock is moved back from and what keeps the fields the
     // editor does not edit; the opened copy stands in when the bill is gone.
-    // Throws BillSaveError without a counter-party or id, or the store's
-    // error when a write fails.
+    // Throws BillSaveError without a counter-party or id, the store's error
+    // when a write fails, or StockUndoError when the stock could not be put
+    // back after the bill's write failed.
     BillSaveResult save(const model::Bill& edited, const std::optional<model::Bill>& opened);
 
 private:

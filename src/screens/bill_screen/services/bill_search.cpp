@@ -1,36 +1,12 @@
 #include "bill_search.h"
 
-#include <QDateTime>
-#include <algorithm>
 #include <charconv>
 
 #include "model/iso_date.h"
 #include "search_fold.h"
+#include "sort_keys.h"
 
 namespace bills {
-
-namespace {
-
-// Settlement dates that are missing sort as the start of 1 January 1999, local time.
-int64_t noDueDate() { return QDateTime(QDate(1999, 1, 1), QTime(0, 0)).toMSecsSinceEpoch() * 1000; }
-
-// Sorts the passing entries by one key; equal keys keep the given order, so
-// the result is the stable sort's. The keys sit side by side with each
-// entry's place, which keeps a sort of 100,000 bills in the cache.
-template <class Entries, class KeyOf, class Before>
-void sortBy(std::vector<uint32_t>& passing, const Entries& entries, KeyOf keyOf, Before before) {
-    std::vector<std::pair<decltype(keyOf(entries[0])), uint32_t>> keyed;
-    keyed.reserve(passing.size());
-    for (const uint32_t i : passing) keyed.emplace_back(keyOf(entries[i]), i);
-    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
-        if (before(a.first, b.first)) return true;
-        if (before(b.first, a.first)) return false;
-        return a.second < b.second;
-    });
-    for (std::size_t k = 0; k < keyed.size(); ++k) passing[k] = keyed[k].second;
-}
-
-}  // namespace
 
 void BillSearch::appendSearchText(const model::Bill& bill, std::string& out) {
     if (!bill.customer) return;
@@ -60,7 +36,7 @@ std::vector<BillSearch::BillPtr> BillSearch::filterOnce(const std::vector<BillPt
 }
 
 BillSearch::BillSearch(std::vector<BillPtr> bills) {
-    const int64_t missingDue = noDueDate();
+    const int64_t missingDue = fallbackSortDate();
     entries_.reserve(bills.size());
     for (auto& bill : bills) {
         Entry entry;

@@ -16,46 +16,47 @@ const BillTools::Lines& linesOf(const model::Bill& bill) {
     return bill.purchases ? *bill.purchases : kNone;
 }
 
-// Moves the old bill back and the new lines forward; `lineDirection` gives
-// the way a new line of this bill type goes.
-template <class LineDirection>
-void moveBill(StockMoves& moves, const BillTools::Lines& newLines, const model::Bill* oldBill,
-              LineDirection lineDirection) {
-    if (oldBill)
-        for (const auto& line : linesOf(*oldBill)) moves.add(line, opposite(lineDirection(line)));
-    for (const auto& line : newLines) moves.add(line, lineDirection(line));
+const BillTools::Lines* storedLinesOf(const model::Bill* bill) { return bill ? &linesOf(*bill) : nullptr; }
+
+void moveLines(StockMoves& moves, const BillTools::Lines& lines, BillTools::StockSide side, bool undo) {
+    if (side == BillTools::StockSide::none) return;
+    for (const auto& line : lines) {
+        const bool intoStock = side == BillTools::StockSide::purchase || BillTools::isReturned(line);
+        const Direction direction = intoStock ? Direction::intoStock : Direction::outOfStock;
+        moves.add(line, undo ? opposite(direction) : direction);
+    }
 }
 
-std::string typeOf(const std::optional<std::string>& type) { return type.value_or("sale"); }
+BillTools::StockSide sideOf(const std::optional<std::string>& billType) {
+    const std::string type = billType.value_or("sale");
+    if (type == "sale") return BillTools::StockSide::sale;
+    if (type == "cost") return BillTools::StockSide::purchase;
+    return BillTools::StockSide::none;
+}
 
 }  // namespace
 
 bool BillTools::isReturned(const model::Purchase& line) { return line.sale && line.sale->toDouble() < 0; }
 
+void BillTools::saveStockMoves(StockMoves& moves, const Lines& newLines, StockSide newSide, const Lines* storedLines,
+                               StockSide storedSide) {
+    if (storedLines) moveLines(moves, *storedLines, storedSide, true);
+    moveLines(moves, newLines, newSide, false);
+}
+
 void BillTools::subtractFromWareStorage(StockMoves& moves, const Lines& newLines, const model::Bill* oldBill) {
-    moveBill(moves, newLines, oldBill, [](const model::Purchase& line) {
-        return isReturned(line) ? Direction::intoStock : Direction::outOfStock;
-    });
+    saveStockMoves(moves, newLines, StockSide::sale, storedLinesOf(oldBill), StockSide::sale);
 }
 
 void BillTools::addToWareStorage(StockMoves& moves, const Lines& newLines, const model::Bill* oldBill) {
-    moveBill(moves, newLines, oldBill, [](const model::Purchase&) { return Direction::intoStock; });
+    saveStockMoves(moves, newLines, StockSide::purchase, storedLinesOf(oldBill), StockSide::purchase);
 }
 
 StockMoves BillTools::billStockMoves(const Lines& newLines, const std::optional<std::string>& newType,
                                      const model::Bill* oldBill) {
-    const auto move = [](StockMoves& moves, const std::string& type, const Lines& lines, const model::Bill* old) {
-        if (type == "cost") addToWareStorage(moves, lines, old);
-        if (type == "sale") subtractFromWareStorage(moves, lines, old);
-    };
     StockMoves moves;
-    const std::string type = typeOf(newType);
-    if (!oldBill || typeOf(oldBill->type) == type) {
-        move(moves, type, newLines, oldBill);
-    } else {
-        move(moves, typeOf(oldBill->type), {}, oldBill);
-        move(moves, type, newLines, nullptr);
-    }
+    saveStockMoves(moves, newLines, sideOf(newType), storedLinesOf(oldBill),
+                   oldBill ? sideOf(oldBill->type) : StockSide::none);
     return moves;
 }
 
@@ -82,13 +83,15 @@ model::Bill BillTools::withStoredFields(model::Bill edited, const model::Bill& s
     edited.discount = stored.discount;
     edited.inUseId = stored.inUseId;
     edited.user = stored.user;
-    if (!edited.payments || !stored.payments) return edited;
+    if (edited.payments && stored.payments) keepStoredPaymentFields(*edited.payments, *stored.payments);
+    return edited;
+}
 
-    // Payments sharing an id (older data) are paired in list order.
+void BillTools::keepStoredPaymentFields(std::vector<model::Payment>& edited, const std::vector<model::Payment>& stored) {
     std::map<std::string, std::vector<const model::Payment*>> storedById;
-    for (const auto& p : *stored.payments) storedById[p.paymentId.value_or("")].push_back(&p);
+    for (const auto& p : stored) storedById[p.paymentId.value_or("")].push_back(&p);
     std::map<std::string, std::size_t> used;
-    for (auto& payment : *edited.payments) {
+    for (auto& payment : edited) {
         const std::string id = payment.paymentId.value_or("");
         const auto found = storedById.find(id);
         if (found == storedById.end()) continue;
@@ -101,7 +104,6 @@ model::Bill BillTools::withStoredFields(model::Bill edited, const model::Bill& s
         payment.userName = kept.userName;
         payment.type = kept.type;
     }
-    return edited;
 }
 
 }  // namespace bills

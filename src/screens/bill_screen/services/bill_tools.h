@@ -19,9 +19,20 @@ class BillTools {
 public:
     using Lines = std::vector<model::Purchase>;
 
+    // Which way a record's lines move stock: a sale takes its wares out (a
+    // returned line, one with a negative price, brings its quantity back in
+    // instead), a purchase puts them in, and `none` moves nothing.
+    enum class StockSide { sale, purchase, none };
+
+    // The stock one save moves, added to `moves` (which says how a line finds
+    // its wares): the lines as stored (none for a new record) are undone the
+    // way their side moved them, then the new lines go the way of the new
+    // side. Bills and book accounts both save through this.
+    static void saveStockMoves(StockMoves& moves, const Lines& newLines, StockSide newSide, const Lines* storedLines,
+                               StockSide storedSide);
+
     // A sale bill's stock: the old bill's lines are put back, then the new
-    // lines are taken out. A returned line (a sale line with a negative
-    // price) brings its quantity back in instead, and its undo takes it out.
+    // lines are taken out; a returned line goes the other way.
     static void subtractFromWareStorage(StockMoves& moves, const Lines& newLines, const model::Bill* oldBill);
     // A purchase bill's stock: the old lines are taken out, the new put in.
     static void addToWareStorage(StockMoves& moves, const Lines& newLines, const model::Bill* oldBill);
@@ -51,6 +62,11 @@ public:
     // in-use id and operator, and of each payment kept under its id the
     // fields the payment dialog does not show.
     static model::Bill withStoredFields(model::Bill edited, const model::Bill& stored);
+    // Of each edited payment kept under its id, the fields the payment dialog
+    // does not show (done and checked flags, creation date, operator, type)
+    // are taken from the stored payment; payments sharing an id (older data)
+    // are paired in list order.
+    static void keepStoredPaymentFields(std::vector<model::Payment>& edited, const std::vector<model::Payment>& stored);
 
     static bool isReturned(const model::Purchase& line);
 };

@@ -27,7 +27,8 @@ std::string_view serialOf(const std::optional<std::string>& serial) {
 void StockMoves::add(const model::Purchase& line, Direction direction) {
     // A line without a quantity moves nothing.
     if (!line.quantity) return;
-    moves_.push_back({line.wareName.value_or(""), line.serial.value_or(""), *line.quantity, direction});
+    const std::string serial = match_ == MatchBy::name ? std::string() : line.serial.value_or("");
+    moves_.push_back({line.wareName.value_or(""), serial, *line.quantity, direction});
 }
 
 std::vector<StockChange> StockMoves::applyTo(const RecordScan<model::Ware>& wares) const {
@@ -39,7 +40,8 @@ std::vector<StockChange> StockMoves::applyTo(const RecordScan<model::Ware>& ware
     std::vector<std::shared_ptr<const model::Ware>> matched;  // in key order
     wares([&](const model::Ware& ware) {
         if (!ware.wareName) return;
-        const auto found = wareIndex.find(NameSerial{*ware.wareName, serialOf(ware.serial)});
+        const std::string_view serial = match_ == MatchBy::name ? std::string_view() : serialOf(ware.serial);
+        const auto found = wareIndex.find(NameSerial{*ware.wareName, serial});
         if (found == wareIndex.end()) return;
         found->second.push_back(matched.size());
         matched.push_back(std::static_pointer_cast<const model::Ware>(ware.shared_from_this()));

@@ -18,12 +18,16 @@ struct StockChange {
 };
 
 // The stock movements of one save, line by line, in the order they were
-// taken. A line names every ware of exactly its name and serial (a missing
-// serial on either side counts as the empty text); a line naming none moves
-// nothing. Stock has no lower bound.
+// taken. A bill's line names every ware of exactly its name and serial (a
+// missing serial on either side counts as the empty text); a book account's
+// line names every ware of its name, whatever the serial. A line naming none
+// moves nothing. Stock has no lower bound.
 class StockMoves {
 public:
     enum class Direction { intoStock, outOfStock };
+    enum class MatchBy { nameAndSerial, name };
+
+    explicit StockMoves(MatchBy match = MatchBy::nameAndSerial) : match_(match) {}
 
     void add(const model::Purchase& line, Direction direction);
     bool empty() const { return moves_.empty(); }
@@ -42,6 +46,7 @@ private:
         model::Number quantity;
         Direction direction;
     };
+    MatchBy match_;
     std::vector<Move> moves_;
 };
 

@@ -1,0 +1,42 @@
+#include "ledger_saver.h"
+
+#include "ledger_tools.h"
+#include "model/iso_date.h"
+#include "model/keyed_record.h"
+#include "model/uuid.h"
+#include "screens/bill_screen/services/bill_boxes.h"
+#include "screens/bill_screen/services/stock_writer.h"
+
+namespace ledger {
+
+namespace {
+
+// The unknown counter-party a new account starts with is no counter-party.
+bool hasCounterParty(const model::Ledger& ledger) {
+    return ledger.customer && ledger.customer->userId && !ledger.customer->userId->empty() &&
+           ledger.customer->userId != model::User::getDefaultUser().userId;
+}
+
+}  // namespace
+
+LedgerSaveResult LedgerSaver::save(const model::Ledger& edited, const std::optional<model::Ledger>& opened) {
+    if (!hasCounterParty(edited)) throw LedgerSaveError("A book account without a counter-party is not stored.");
+
+    model::Ledger ledger = edited;
+    if (!model::usableAsKey(ledger.ledgerId)) ledger.ledgerId = model::Uuid::v1();
+    const dorv::Key key(*ledger.ledgerId);
+    const auto stored = boxes_.ledgers.get(key);
+    const model::Ledger* before = stored ? stored.get() : (opened ? &*opened : nullptr);
+    if (stored) ledger = LedgerTools::withStoredFields(std::move(ledger), *stored);
+    const model::DateTime savedAt = model::now();
+    if (!ledger.ledgerDate) ledger.ledgerDate = savedAt;
+    ledger.modifiedDate = savedAt;
+    auto record = std::make_shared<const model::Ledger>(std::move(ledger));
+
+    const auto changes = LedgerTools::stockMoves(record->purchases.value_or(LedgerTools::Lines{}), record->type, before)
+                             .applyTo(bills::scanOf(boxes_.wares));
+    bills::writeWithStock(boxes_.wares, changes, [&] { boxes_.ledgers.put(key, record); }, "book account");
+    return {record, changes.size()};
+}
+
+}  // namespace ledger

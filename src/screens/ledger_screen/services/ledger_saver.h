@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "ledger_boxes.h"
+#include "model/ledger.h"
+
+namespace ledger {
+
+// Thrown when a book account cannot be stored: nothing of the save stays behind.
+class LedgerSaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct LedgerSaveResult {
+    std::shared_ptr<const model::Ledger> ledger;  // as stored
+    std::size_t waresWritten = 0;
+};
+
+// Stores a book account as its editor built it: the stock its lines move goes
+// to "ware_db" as one batch, then the account to "credit_db". When the account
+// cannot be written, the wares are put back as they were before the error is
+// passed on, so stock never moves for an account that was not stored.
+class LedgerSaver {
+public:
+    explicit LedgerSaver(LedgerBoxes boxes) : boxes_(std::move(boxes)) {}
+
+    // `edited` is the editor's working copy with its counter-party and type
+    // set; `opened` the account as the editor opened it (none for a new one).
+    // The stored account, read again now, is what the stock is moved back
+    // from and what keeps the fields the editor does not edit; the opened
+    // copy stands in when the account is gone. A new account gets a
+    // time-based id and its opening date; every save stamps the modified date.
+    // Throws LedgerSaveError without a counter-party, the store's error when
+    // a write fails, or bills::StockUndoError when the stock could not be put
+    // back after the account's write failed.
+    LedgerSaveResult save(const model::Ledger& edited, const std::optional<model::Ledger>& opened);
+
+private:
+    LedgerBoxes boxes_;
+};
+
+}  // namespace ledger

@@ -1,0 +1,52 @@
+#include "ledger_search.h"
+
+#include "model/iso_date.h"
+#include "screens/bill_screen/services/search_fold.h"
+#include "screens/bill_screen/services/sort_keys.h"
+
+namespace ledger {
+
+LedgerSearch::LedgerSearch(std::vector<LedgerPtr> ledgers) {
+    const int64_t missingDue = bills::fallbackSortDate();
+    entries_.reserve(ledgers.size());
+    for (auto& ledger : ledgers) {
+        Entry entry;
+        if (const auto& person = ledger->customer) {
+            entry.lastName = person->lastName.value_or("");
+            if (person->name) bills::appendFoldedForSearch(entry.searchText, *person->name);
+            bills::appendFoldedForSearch(entry.searchText, entry.lastName);
+        }
+        entry.ledgerDate = ledger->ledgerDate ? ledger->ledgerDate->micros : 0;
+        if (ledger->modifiedDate) entry.modifiedDate = ledger->modifiedDate->micros;
+        entry.dueDate = ledger->dueDate ? ledger->dueDate->micros : missingDue;
+        entry.ledger = std::move(ledger);
+        entries_.push_back(std::move(entry));
+    }
+}
+
+std::vector<LedgerSearch::LedgerPtr> LedgerSearch::filter(const QString& search, const QString& label) const {
+    const std::string needle = bills::foldForSearch(search);
+    std::vector<uint32_t> passing;
+    passing.reserve(entries_.size());
+    for (uint32_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].searchText.find(needle) != std::string::npos) passing.push_back(i);
+
+    const auto sortByKey = [&](auto keyOf, auto before) { bills::sortBy(passing, entries_, keyOf, before); };
+    if (label == sort_labels::kAlphabet) {
+        sortByKey([](const Entry& e) { return e.lastName; }, bills::utf16Less);
+    } else if (label == sort_labels::kLedgerDate) {
+        sortByKey([](const Entry& e) { return e.ledgerDate; }, std::greater<>());
+    } else if (label == sort_labels::kModifiedDate) {
+        const int64_t present = model::now().micros;
+        sortByKey([present](const Entry& e) { return e.modifiedDate.value_or(present); }, std::greater<>());
+    } else if (label == sort_labels::kDueDate) {
+        sortByKey([](const Entry& e) { return e.dueDate; }, std::greater<>());
+    }
+
+    std::vector<LedgerPtr> out;
+    out.reserve(passing.size());
+    for (const uint32_t i : passing) out.push_back(entries_[i].ledger);
+    return out;
+}
+
+}  // namespace ledger

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "dorv/dorv_impl.h"
+#include "dorv/fault_file_system.h"
+#include "ledger_fixtures.h"
+#include "model/record_adapters.h"
+#include "screens/bill_screen/services/stock_writer.h"
+#include "screens/ledger_screen/services/ledger_saver.h"
+#include "screens/ledger_screen/services/ledger_tools.h"
+
+using namespace ledger_fixtures;
+using ledger::LedgerSaver;
+using ledger::LedgerTools;
+using model::Number;
+
+namespace {
+
+// "ware_db", "bill_db" and "credit_db" in a folder of their own, over a file
+// layer that can be told to fail.
+class LedgerSaverTest : public ::testing::Test {
+protected:
+    LedgerSaverTest() {
+        boxes_.wares.put("pen", ware("pen", {}, 10));
+        boxes_.wares.put("ink", ware("ink", {}, 10));
+    }
+
+    dorv::DorvImpl& openedRoot() {
+        root_.init(executor_, &fs_);
+        model::registerRecordAdapters(root_);
+        const std::string dir = folder_.path().toStdString();
+        root_.openBox<model::Ware>("ware_db", dir);
+        root_.openBox<model::Bill>("bill_db", dir);
+        root_.openBox<model::Ledger>("credit_db", dir);
+        return root_;
+    }
+
+    Number stock(const std::string& key) const { return *boxes_.wares.get(key)->quantity; }
+
+    QTemporaryDir folder_;
+    std::shared_ptr<dorv::ManualExecutor> executor_ = std::make_shared<dorv::ManualExecutor>();
+    dorv::test::FaultFileSystem fs_{dorv::FileSystem::native()};
+    dorv::DorvImpl root_;
+    ledger::LedgerBoxes boxes_ = ledger::LedgerBoxes::of(services::Boxes(openedRoot()));
+};
+
+}  // namespace
+
+TEST_F(LedgerSaverTest, SavesStockThenTheAccountAndEditsFromTheStoredAccount) {
+    LedgerSaver saver(boxes_);
+    auto fresh = account("customer", {line("pen", 3)});
+    fresh.ledgerId.reset();
+    fresh.ledgerDate.reset();
+    const auto first = saver.save(fresh, std::nullopt);
+    ASSERT_TRUE(first.ledger->ledgerId);
+    EXPECT_EQ(first.waresWritten, 1u);
+    EXPECT_EQ(stock("pen"), Number(7));
+    EXPECT_EQ(boxes_.ledgers.get(*first.ledger->ledgerId), first.ledger);
+    ASSERT_TRUE(first.ledger->ledgerDate && first.ledger->modifiedDate);
+
+    // Ticked done elsewhere after the editor opened it.
+    const auto opened = *first.ledger;
+    auto done = std::make_shared<model::Ledger>(opened);
+    done->isDone = true, done->description = "kept";
+    boxes_.ledgers.put(*opened.ledgerId, done);
+
+    auto edited = opened;
+    edited.purchases = {line("ink", 2)};
+    edited.type = "supplier";
+    edited.ledgerDate = day(2030, 1, 1);
+    const auto second = saver.save(edited, opened);
+    EXPECT_EQ(second.waresWritten, 2u);
+    EXPECT_EQ(stock("pen"), Number(10));  // the sale undone
+    EXPECT_EQ(stock("ink"), Number(12));  // bought
+    const auto stored = boxes_.ledgers.get(*opened.ledgerId);
+    EXPECT_EQ(stored->isDone, true);
+    EXPECT_EQ(stored->description, "kept");
+    EXPECT_EQ(stored->type, "supplier");
+    EXPECT_EQ(stored->ledgerDate, opened.ledgerDate);  // set once, when the account was made
+    EXPECT_GE(stored->modifiedDate->micros, opened.modifiedDate->micros);
+}
+
+TEST_F(LedgerSaverTest, AFailingAccountWritePutsTheStockBack) {
+    LedgerSaver saver(boxes_);
+    saver.save(account("customer", {line("pen", 3)}), std::nullopt);
+    const auto opened = *boxes_.ledgers.get("l1");
+    auto edited = opened;
+    edited.purchases = {line("pen", 5), line("ink", 1)};
+    const auto storedPen = boxes_.wares.get("pen");
+
+    fs_.failOn("writeAll", 2);  // the wares' batch goes through, the account does not
+    EXPECT_ANY_THROW(saver.save(edited, opened));
+    EXPECT_EQ(stock("pen"), Number(7));
+    EXPECT_EQ(stock("ink"), Number(10));
+    EXPECT_EQ(boxes_.wares.get("pen"), storedPen);
+    EXPECT_EQ((*boxes_.ledgers.get("l1")->purchases)[0].quantity, Number(3));
+
+    // What the file holds after a restart agrees.
+    root_.box<model::Ware>("ware_db").impl().close();
+    const auto wares = root_.openBox<model::Ware>("ware_db", folder_.path().toStdString());
+    EXPECT_EQ(*wares.get("pen")->quantity, Number(7));
+    EXPECT_EQ(*wares.get("ink")->quantity, Number(10));
+}
+
+TEST_F(LedgerSaverTest, AFailedUndoSaysSo) {
+    LedgerSaver saver(boxes_);
+    // Every write after the wares' batch fails: the account's and the undo's.
+    int writes = 0;
+    fs_.observe([&](const std::string& operation, const std::string&) {
+        if (operation == "writeAll" && ++writes > 1) fs_.failOn("writeAll", 1);
+    });
+    try {
+        saver.save(account("customer", {line("pen", 3)}), std::nullopt);
+        ADD_FAILURE() << "the save reported success";
+    } catch (const bills::StockUndoError& e) {
+        EXPECT_NE(std::string(e.what()).find("The book account was not stored"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(boxes_.ledgers.containsKey("l1"));
+}
+
+TEST_F(LedgerSaverTest, RefusesAnAccountWithoutCounterParty) {
+    LedgerSaver saver(boxes_);
+    auto nobody = account("customer", {line("pen", 3)});
+    nobody.customer.reset();
+    auto unknown = account("customer", {line("pen", 3)});
+    unknown.customer = model::User::getDefaultUser();
+    EXPECT_THROW(saver.save(nobody, std::nullopt), ledger::LedgerSaveError);
+    EXPECT_THROW(saver.save(unknown, std::nullopt), ledger::LedgerSaveError);
+    EXPECT_EQ(stock("pen"), Number(10));
+    EXPECT_EQ(boxes_.ledgers.length(), 0u);
+}
+
+TEST_F(LedgerSaverTest, OnlyBillsTheBillBoxLacksAreMoved) {
+    auto newer = bill("sale", {line("pen", 9)}, "held");
+    boxes_.bills.put("held", std::make_shared<const model::Bill>(newer));
+    const auto held = boxes_.bills.get("held");
+    auto noId = bill("sale", {}, "");
+    const std::vector<model::Bill> kept{bill("sale", {line("pen", 1)}, "held"), bill("sale", {}, "older"),
+                                        bill("cost", {}, "older"), noId};
+
+    EXPECT_EQ(LedgerTools::moveLedgerBillsToBillList(boxes_.bills, kept), 1u);
+    EXPECT_EQ(boxes_.bills.get("held"), held);  // the newer bill stays
+    EXPECT_EQ(boxes_.bills.get("older")->type, "sale");
+    EXPECT_EQ(boxes_.bills.length(), 2u);
+    EXPECT_EQ(LedgerTools::moveLedgerBillsToBillList(boxes_.bills, kept), 0u);
+
+    fs_.failOn("writeAll", 1);
+    EXPECT_ANY_THROW(LedgerTools::moveLedgerBillsToBillList(boxes_.bills, {bill("sale", {}, "a"), bill("sale", {}, "b")}));
+    EXPECT_EQ(boxes_.bills.length(), 2u);
+}
