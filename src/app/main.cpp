@@ -21,6 +21,8 @@
 #include "dorv/dorv_impl.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
+#include "screens/note_screen/note_routes.h"
+#include "screens/other_expenses_screen/other_expenses_routes.h"
 #include "screens/photo_screen/photo_routes.h"
 #include "screens/splash_screen/splash_routes.h"
 #include "services/password_migration.h"
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
     home::registerHomeRoutes(routes, home::HomeSetup{users, wares, data});
     photo::registerPhotoRoutes(routes);
     invoice::registerInvoiceRoutes(routes, users);
+    other_expenses::registerOtherExpensesRoutes(routes, {data, users});
+    note::registerNoteRoutes(routes, {data, users});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);

@@ -16,6 +16,10 @@ ScreenFixture::ScreenFixture()
       userBox(boxes_.open<model::User>(names::kUsers)),
       noticeBox(boxes_.open<model::Notice>(names::kNotices)),
       bugBox(boxes_.open<model::Bug>(names::kBugs)),
+      billBox(boxes_.open<model::Bill>(names::kBills)),
+      ledgerBox(boxes_.open<model::Ledger>(names::kLedgers)),
+      noteBox(boxes_.open<model::NoteDorv>(names::kNotes)),
+      expenseBox(boxes_.open<model::Payment>(names::kExpenses)),
       data_(std::make_unique<services::ShopData>(dorv::Dorv())) {}
 
 // The pages go before their boxes close.

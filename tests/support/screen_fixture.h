@@ -11,8 +11,12 @@
 #include "app/provider/user_provider.h"
 #include "app/provider/ware_provider.h"
 #include "app/shell/navigator.h"
+#include "model/bill.h"
 #include "model/bug.h"
+#include "model/ledger.h"
+#include "model/note_dorv.h"
 #include "model/notice.h"
+#include "model/payment.h"
 #include "model/shop.h"
 #include "model/user.h"
 #include "model/ware.h"
@@ -56,6 +60,10 @@ public:
     dorv::Box<model::User> userBox;
     dorv::Box<model::Notice> noticeBox;
     dorv::Box<model::Bug> bugBox;
+    dorv::Box<model::Bill> billBox;
+    dorv::Box<model::Ledger> ledgerBox;
+    dorv::Box<model::NoteDorv> noteBox;
+    dorv::Box<model::Payment> expenseBox;
 
     // The boxes by kind and the ware index over the boxes above.
     const services::ShopData& data() const { return *data_; }

@@ -64,7 +64,8 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setRenderHint(QPainter::Antialiasing);
     if (look_ == Look::card) {
         const qreal windowWidth = option.widget ? option.widget->window()->width() : rect.width();
-        TileCard{.waveColor = waveColor_,
+        const QVariant ownWave = index.data(WaveColorRole);
+        TileCard{.waveColor = ownWave.isValid() ? ownWave.value<QColor>() : waveColor_,
                  .waveHeight = waveHeight_,
                  .windowWidth = windowWidth,
                  .focused = option.state.testFlag(QStyle::State_HasFocus)}

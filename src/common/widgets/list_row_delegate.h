@@ -17,6 +17,7 @@ enum ListRowRole {
     TrailingSecondLineRole,
     CaptionRole,
     IconColorRole,
+    WaveColorRole,  // a card row's own wave colour; none: the delegate's
 };
 
 ListRow listRowAt(const QModelIndex& index);

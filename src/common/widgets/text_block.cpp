@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,9 @@ TextBlock::TextBlock(const QString& text, const Style& style, qreal width)
     QString laidOut = text;
     laidOut.replace(u'\n', QChar::LineSeparator);
     layout_ = std::make_unique<QTextLayout>(laidOut, style_.font);
-    QTextOption option(style_.alignment);
+    // QTextLayout takes a leading alignment as a left one whatever the
+    // direction, so right-to-left text is given its visual side here.
+    QTextOption option(QStyle::visualAlignment(style_.direction, style_.alignment));
     option.setTextDirection(style_.direction);
     option.setWrapMode(style_.breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                              : QTextOption::WordWrap);
@@ -60,7 +63,7 @@ void TextBlock::drawLines(QPainter& painter, const QPointF& topLeft) const {
     for (int i = 0; i < whole; ++i) layout_->lineAt(i).draw(&painter, topLeft);
     if (ellipsisLine_.isEmpty()) return;
     const QTextLine last = layout_->lineAt(shownLines_ - 1);
-    QTextOption option(style_.alignment);
+    QTextOption option(QStyle::visualAlignment(style_.direction, style_.alignment));
     option.setTextDirection(style_.direction);
     option.setWrapMode(QTextOption::NoWrap);
     painter.setFont(style_.font);

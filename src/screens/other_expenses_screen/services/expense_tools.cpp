@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/persian_digits.h"
+#include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 
 namespace other_expenses::ExpenseTools {
@@ -50,6 +51,17 @@ std::vector<ExpensePtr> filterList(const std::vector<SearchableExpense>& entries
     out.reserve(kept.size());
     for (const SearchableExpense* entry : kept) out.push_back(entry->entry);
     return out;
+}
+
+QList<QPair<QString, QString>> infoRows(const model::Payment& entry) {
+    const QString registered =
+        entry.deliveryDate
+            ? common::toPersianDigits(common::DateTimeFormatter::formatDate(
+                  common::toQDateTime(*entry.deliveryDate).toLocalTime(), true))
+            : QString();
+    return {{QStringLiteral("مبلغ:"), common::addSeparator(entry.amount.value_or(0).toDouble())},
+            {QStringLiteral("عنوان:"), common::toPersianDigits(QString::fromStdString(entry.description.value_or("")))},
+            {QStringLiteral("تاریخ ثبت:"), registered}};
 }
 
 QString startType(const model::Payment* edited) {

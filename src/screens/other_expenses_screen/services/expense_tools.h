@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -54,6 +56,10 @@ std::vector<SearchableExpense> searchable(const std::vector<ExpensePtr>& entries
 std::vector<ExpensePtr> filterList(const std::vector<SearchableExpense>& entries,
                                    const std::optional<QString>& searchText, const QString& sortLabel,
                                    const QDateTime& now = QDateTime::currentDateTime());
+
+// The label/value rows of the details dialog and side panel: the amount,
+// the description in Persian digits, and the registration date and time.
+QList<QPair<QString, QString>> infoRows(const model::Payment& entry);
 
 // The type the dialog starts with: "sale" for a new entry, the stored type
 // of an edited one, "cost" when it has none.
