@@ -71,6 +71,7 @@ model::Bill bill(int i, const QDateTime& now, int lines = 1) {
     model::User person;
     person.name = "مشتری " + std::to_string(i % 500);
     person.userId = "c" + std::to_string(i % 500);
+    person.userType = "customer";
     person.createDate = daysFrom(now, -90, 9);
     model::Bill b;
     b.billId = "b" + std::to_string(i);
@@ -120,6 +121,11 @@ ToDoSources makeSources(const Sizes& sizes, const QDateTime& now) {
         ware.wareID = "w" + std::to_string(i);
         ware.wareName = "کالا " + std::to_string(i);
         ware.quantity = int64_t{i % 40};
+        ware.unit = "piece";
+        ware.category = "چای";
+        ware.cost = int64_t{100};
+        ware.sale = int64_t{150};
+        ware.date = daysFrom(now, -100, 9);
         if (i % 4 == 0) ware.warningQuantity = 2.0;
         sources.wares.push_back(std::make_shared<const model::Ware>(ware));
     }

@@ -22,7 +22,7 @@ TempBoxes::TempBoxes() { prepare(); }
 TempBoxes::~TempBoxes() { closeAll(); }
 
 void TempBoxes::closeAll() {
-    for (dorv::BoxImpl* box : opened_) box->close();
+    for (const auto& box : opened_) box->close();
     opened_.clear();
 }
 

@@ -29,7 +29,7 @@ public:
     template <class T>
     dorv::Box<T> open(const std::string& name) {
         dorv::Box<T> box = dorv::Dorv().openBox<T>(name, boxFolder());
-        opened_.push_back(&box.impl());
+        opened_.push_back(box.shared());
         return box;
     }
 
@@ -42,7 +42,9 @@ private:
     std::string boxFolder() const;
 
     QTemporaryDir folder_;
-    std::vector<dorv::BoxImpl*> opened_;
+    // Held, not pointed at: a second folder opening the same name shares the
+    // box, and may close it before this one lets go of it.
+    std::vector<std::shared_ptr<dorv::BoxImpl>> opened_;
 };
 
 // The error box in a folder of its own: what the error recorder stored there,

@@ -84,6 +84,11 @@ inline model::Ware ware(const std::string& name, std::optional<double> quantity,
     model::Ware ware;
     ware.wareID = name;
     ware.wareName = name;
+    ware.unit = "piece";
+    ware.category = "چای";
+    ware.cost = int64_t{100};
+    ware.sale = int64_t{150};
+    ware.date = date(at(1, 9));
     if (quantity) ware.quantity = *quantity;
     else ware.quantity.reset();
     ware.warningQuantity = warning;

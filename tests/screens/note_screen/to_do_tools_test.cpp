@@ -146,7 +146,7 @@ TEST(ReminderTiles, TextsKeepTheirBlanksAndAMissingDateShowsZeros) {
 
     const auto stockTile = ToDoTools::tileData(note::StockReminder{share(ware("چای", 2.5, 5))});
     EXPECT_EQ(stockTile.title, QStringLiteral("کمبود موجودی کالا چای"));
-    EXPECT_EQ(stockTile.subtitle, QStringLiteral("تعداد کالا حاضر 2.5"));
+    EXPECT_EQ(stockTile.subtitle, QStringLiteral("تعداد کالا حاضر ۲.۵"));
     EXPECT_FALSE(stockTile.showCheckBox);
 }
 

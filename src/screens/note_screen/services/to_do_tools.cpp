@@ -1,9 +1,11 @@
 #include "to_do_tools.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
 #include "common/number_format.h"
+#include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "dorv/overloaded.h"
@@ -36,28 +38,33 @@ bool before(const std::optional<DateTime>& date, qint64 bound) { return date && 
 
 bool isCheque(const model::Payment& payment) { return payment.method == "cheque"; }
 
-// Appends the cheques of one payment list, each aliasing the record that keeps it alive.
+using KeepCheque = std::function<bool(const model::Payment&)>;
+
+bool anyCheque(const model::Payment&) { return true; }
+
+// Appends the cheques of one payment list that `keep` takes, each aliasing
+// the record that keeps it alive; the others cost no reminder at all.
 template <class Holder>
 void addCheques(std::vector<ChequeReminder>& out, const std::shared_ptr<const Holder>& holder,
-                const std::optional<std::vector<model::Payment>>& payments, const std::string& billId,
-                const std::string& ledgerId) {
+                const std::optional<std::vector<model::Payment>>& payments, const std::optional<std::string>& billId,
+                const std::optional<std::string>& ledgerId, const KeepCheque& keep) {
     if (!payments) return;
     for (std::size_t i = 0; i < payments->size(); ++i) {
         const model::Payment& payment = (*payments)[i];
-        if (isCheque(payment))
-            out.push_back({std::shared_ptr<const model::Payment>(holder, &payment), billId, ledgerId, i});
+        if (isCheque(payment) && keep(payment))
+            out.push_back({std::shared_ptr<const model::Payment>(holder, &payment), billId.value_or(""),
+                           ledgerId.value_or(""), i});
     }
 }
 
-void addLedgerCheques(std::vector<ChequeReminder>& out, const LedgerPtr& ledger) {
-    const std::string ledgerId = ledger->ledgerId.value_or("");
-    addCheques(out, ledger, ledger->payments, "", ledgerId);
+void addLedgerCheques(std::vector<ChequeReminder>& out, const LedgerPtr& ledger, const KeepCheque& keep = anyCheque) {
+    addCheques(out, ledger, ledger->payments, std::nullopt, ledger->ledgerId, keep);
     if (ledger->bills)
-        for (const model::Bill& bill : *ledger->bills) addCheques(out, ledger, bill.payments, bill.billId.value_or(""), ledgerId);
+        for (const model::Bill& bill : *ledger->bills) addCheques(out, ledger, bill.payments, bill.billId, ledger->ledgerId, keep);
 }
 
-void addBillCheques(std::vector<ChequeReminder>& out, const BillPtr& bill) {
-    addCheques(out, bill, bill->payments, bill->billId.value_or(""), "");
+void addBillCheques(std::vector<ChequeReminder>& out, const BillPtr& bill, const KeepCheque& keep = anyCheque) {
+    addCheques(out, bill, bill->payments, bill->billId, std::nullopt, keep);
 }
 
 QString jalaliDate(const std::optional<DateTime>& date) {
@@ -174,8 +181,11 @@ ToDoList getCurrentDayToDoList(const QDateTime& day, const ToDoSources& sources)
         if (span.holds(bill->dueDate)) out.emplace_back(bill);
     for (const LedgerPtr& ledger : sources.ledgers)
         if (span.holds(ledger->dueDate)) out.emplace_back(ledger);
-    for (ChequeReminder& cheque : cheques(sources.bills, sources.ledgers))
-        if (span.holds(cheque.cheque->chequeDate)) out.emplace_back(std::move(cheque));
+    std::vector<ChequeReminder> due;
+    const KeepCheque onTheDay = [&span](const model::Payment& cheque) { return span.holds(cheque.chequeDate); };
+    for (const BillPtr& bill : sources.bills) addBillCheques(due, bill, onTheDay);
+    for (const LedgerPtr& ledger : sources.ledgers) addLedgerCheques(due, ledger, onTheDay);
+    for (ChequeReminder& cheque : due) out.emplace_back(std::move(cheque));
     for (const NotePtr& note : sources.notes)
         if (span.holds(note->deadline)) out.emplace_back(note);
     for (const WarePtr& ware : sources.wares)
@@ -186,16 +196,16 @@ ToDoList getCurrentDayToDoList(const QDateTime& day, const ToDoSources& sources)
 ToDoList getPastDaysToDoList(const QDateTime& moment, const ToDoSources& sources) {
     const qint64 bound = moment.toMSecsSinceEpoch();
     std::vector<ChequeReminder> all;
-    for (const LedgerPtr& ledger : sources.ledgers) addLedgerCheques(all, ledger);
-    for (const BillPtr& bill : sources.bills) addBillCheques(all, bill);
+    const KeepCheque past = [bound](const model::Payment& cheque) { return before(cheque.chequeDate, bound); };
+    for (const LedgerPtr& ledger : sources.ledgers) addLedgerCheques(all, ledger, past);
+    for (const BillPtr& bill : sources.bills) addBillCheques(all, bill, past);
 
     ToDoList out;
     for (const BillPtr& bill : sources.bills)
         if (before(bill->dueDate, bound)) out.emplace_back(bill);
     for (const LedgerPtr& ledger : sources.ledgers)
         if (before(ledger->dueDate, bound)) out.emplace_back(ledger);
-    for (ChequeReminder& cheque : all)
-        if (before(cheque.cheque->chequeDate, bound)) out.emplace_back(std::move(cheque));
+    for (ChequeReminder& cheque : all) out.emplace_back(std::move(cheque));
     for (const NotePtr& note : sources.notes)
         if (before(note->deadline, bound)) out.emplace_back(note);
     return out;
@@ -209,7 +219,8 @@ ToDoTileData tileData(const ToDoItem& item) {
             },
             [](const StockReminder& stock) {
                 const model::Ware& ware = *stock.ware;
-                const QString quantity = QString::fromStdString(ware.quantity.value_or(0).toString());
+                const QString quantity = common::toPersianDigits(
+                    common::DoubleFormatting::withoutTrailingZeros(ware.quantity.value_or(0).toDouble()));
                 return ToDoTileData{ToDoKind::stock, QStringLiteral("کمبود موجودی کالا ") + utf8(ware.wareName),
                                     QStringLiteral("تعداد کالا حاضر ") + quantity, ware.isChecked.value_or(false),
                                     false};
