@@ -27,6 +27,8 @@
 #include "screens/customer_screen/customer_routes.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
+#include "screens/note_screen/note_routes.h"
+#include "screens/other_expenses_screen/other_expenses_routes.h"
 #include "screens/photo_screen/photo_routes.h"
 #include "screens/ware_screen/print_routes.h"
 #include "screens/ware_screen/ware_routes.h"
@@ -119,6 +121,8 @@ int main(int argc, char** argv) {
     ware::registerWareRoutes(routes, ware::WareEditorSetup{.groups = wares, .data = data, .users = &users});
     customer::registerCustomerRoutes(routes, customer::CustomerSetup{.users = users, .data = data});
     print::registerPrintRoutes(routes, print::PrintSetup{data, users});
+    other_expenses::registerOtherExpensesRoutes(routes, {data, users});
+    note::registerNoteRoutes(routes, {data, users});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);

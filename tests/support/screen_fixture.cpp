@@ -18,6 +18,10 @@ ScreenFixture::ScreenFixture()
       noticeBox(boxes_.open<model::Notice>(names::kNotices)),
       bugBox(boxes_.open<model::Bug>(names::kBugs)),
       printSettingsBox(boxes_.open<model::PrintSettings>(names::kPrintSettings)),
+      billBox(boxes_.open<model::Bill>(names::kBills)),
+      ledgerBox(boxes_.open<model::Ledger>(names::kLedgers)),
+      noteBox(boxes_.open<model::NoteDorv>(names::kNotes)),
+      expenseBox(boxes_.open<model::Payment>(names::kExpenses)),
       data_(std::make_unique<services::ShopData>(dorv::Dorv())) {}
 
 // The pages go before their boxes close.

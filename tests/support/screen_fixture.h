@@ -11,9 +11,13 @@
 #include "app/provider/user_provider.h"
 #include "app/provider/ware_provider.h"
 #include "app/shell/navigator.h"
+#include "model/bill.h"
 #include "model/bug.h"
+#include "model/ledger.h"
+#include "model/note_dorv.h"
 #include "model/notice.h"
 #include "model/print_settings.h"
+#include "model/payment.h"
 #include "model/shop.h"
 #include "model/user.h"
 #include "model/ware.h"
@@ -59,6 +63,10 @@ public:
     dorv::Box<model::Notice> noticeBox;
     dorv::Box<model::Bug> bugBox;
     dorv::Box<model::PrintSettings> printSettingsBox;
+    dorv::Box<model::Bill> billBox;
+    dorv::Box<model::Ledger> ledgerBox;
+    dorv::Box<model::NoteDorv> noteBox;
+    dorv::Box<model::Payment> expenseBox;
 
     // The boxes by kind and the ware index over the boxes above.
     const services::ShopData& data() const { return *data_; }

@@ -21,6 +21,7 @@
 #include "home_pages.h"
 #include "home_routes.h"
 #include "home_top_bar.h"
+#include "screens/note_screen/note_routes.h"
 #include "screens/home_screen/side_bar/side_bar_drawer.h"
 #include "services/notice_tools.h"
 #include "side_page_panel.h"
@@ -98,11 +99,11 @@ QWidget* HomeScreen::listColumn() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // The notices carousel and the day's reminders stand here once their
-    // screens exist; until then their slots hold nothing.
+    // The notices carousel stands here once its screen exists; until then
+    // its slot holds nothing. Coming back from the reminder list rebuilds the page.
     noticeSlot_ = new QWidget(content);
     noticeSlot_->setObjectName(QStringLiteral("noticeCarouselSlot"));
-    noteSlot_ = new QWidget(content);
+    noteSlot_ = note::makeNoteCarousel({setup_->data, setup_->users}, [this] { scheduleRebuild(); }, content);
     noteSlot_->setObjectName(QStringLiteral("noteCarouselSlot"));
     cards_ = new HomeCards([this](int index) { openCard(index); }, content);
     column->addWidget(noticeSlot_);

@@ -3,7 +3,14 @@
 #include <optional>
 #include <tuple>
 
-#include "app/shell/route.h"
+#include "app/shell/route_table.h"
+
+namespace app {
+class UserProvider;
+}
+namespace services {
+class ShopData;
+}
 
 namespace other_expenses {
 
@@ -11,5 +18,13 @@ namespace other_expenses {
 inline constexpr app::Route<std::optional<app::PageKey>> kOtherExpensesRoute{"/OtherExpensesScreen"};
 
 inline constexpr std::tuple kOtherExpensesRoutes{kOtherExpensesRoute};
+
+// What the list and its dialogs read and write through; it outlives them.
+struct ExpenseSetup {
+    const services::ShopData& data;
+    const app::UserProvider& users;
+};
+
+void registerOtherExpensesRoutes(app::RouteTable& routes, const ExpenseSetup& setup);
 
 }  // namespace other_expenses

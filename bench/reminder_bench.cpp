@@ -1,0 +1,349 @@
+// The reminder lists and the other expenses list of a large shop against
+// SQLite in memory running the same selections over the same rows. Prints
+// one table of median times with their ratio and the 16 ms target, and the
+// number of reminder list rebuilds while a bill of 200 lines is saved.
+//   reminder_bench [--scale FACTOR]
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/provider/user_provider.h"
+#include "app/qt_executor.h"
+#include "common/time/record_date.h"
+#include "dorv/dorv_impl.h"
+#include "model/record_adapters.h"
+#include "scale_option.h"
+#include "screens/note_screen/note_list_screen.h"
+#include "screens/note_screen/services/to_do_tools.h"
+#include "screens/other_expenses_screen/services/expense_tools.h"
+#include "services/box_names.h"
+#include "services/shop_data.h"
+
+namespace {
+
+using namespace note;
+namespace names = services::box_names;
+
+constexpr double kTargetMs = 16;
+
+struct Sizes {
+    int bills, ledgers, notes, wares, expenses;
+};
+
+// Milliseconds of the median of `runs` calls.
+double medianMs(int runs, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+model::DateTime daysFrom(const QDateTime& now, int days, int hour) {
+    return common::toRecordDate(QDateTime(now.date().addDays(days), QTime(hour, 0)));
+}
+
+model::Payment cheque(const std::string& id, const model::DateTime& date) {
+    model::Payment payment;
+    payment.method = "cheque";
+    payment.paymentId = id;
+    payment.amount = 1500000.0;
+    payment.ownerName = "حسن";
+    payment.chequeDate = date;
+    payment.deliveryDate = date;
+    return payment;
+}
+
+model::Bill bill(int i, const QDateTime& now, int lines = 1) {
+    model::User person;
+    person.name = "مشتری " + std::to_string(i % 500);
+    person.userId = "c" + std::to_string(i % 500);
+    person.userType = "customer";
+    person.createDate = daysFrom(now, -90, 9);
+    model::Bill b;
+    b.billId = "b" + std::to_string(i);
+    b.customer = person;
+    b.billDate = daysFrom(now, -(i % 90), 9);
+    if (i % 3) b.dueDate = daysFrom(now, i % 120 - 60, 8 + i % 10);
+    std::vector<model::Purchase> purchases;
+    for (int l = 0; l < lines; ++l) {
+        model::Purchase line;
+        line.wareName = "کالا " + std::to_string(l);
+        line.unit = "piece";
+        line.sale = int64_t{120000};
+        line.quantity = int64_t{1 + l % 3};
+        purchases.push_back(line);
+    }
+    b.purchases = purchases;
+    b.payments = std::vector<model::Payment>{cheque("p" + std::to_string(i), daysFrom(now, i % 90 - 45, 10))};
+    return b;
+}
+
+ToDoSources makeSources(const Sizes& sizes, const QDateTime& now) {
+    ToDoSources sources;
+    for (int i = 0; i < sizes.bills; ++i) sources.bills.push_back(std::make_shared<const model::Bill>(bill(i, now)));
+    for (int i = 0; i < sizes.ledgers; ++i) {
+        model::Ledger ledger;
+        ledger.ledgerId = "l" + std::to_string(i);
+        ledger.customer = sources.bills[i % sources.bills.size()]->customer;
+        ledger.ledgerDate = daysFrom(now, -30, 9);
+        if (i % 2) ledger.dueDate = daysFrom(now, i % 60 - 30, 12);
+        ledger.payments = std::vector<model::Payment>{cheque("lp" + std::to_string(i), daysFrom(now, i % 40 - 20, 11))};
+        std::vector<model::Bill> copies;
+        for (int c = 0; c < 5; ++c) copies.push_back(*sources.bills[(i * 5 + c) % sources.bills.size()]);
+        ledger.bills = copies;
+        sources.ledgers.push_back(std::make_shared<const model::Ledger>(ledger));
+    }
+    for (int i = 0; i < sizes.notes; ++i) {
+        model::NoteDorv note;
+        note.noteId = "n" + std::to_string(i);
+        note.title = "یادداشت " + std::to_string(i);
+        note.subTitle = "";
+        note.deadline = daysFrom(now, i % 100 - 50, 9 + i % 8);
+        note.registrationDate = daysFrom(now, -60, 9);
+        sources.notes.push_back(std::make_shared<const model::NoteDorv>(note));
+    }
+    for (int i = 0; i < sizes.wares; ++i) {
+        model::Ware ware;
+        ware.wareID = "w" + std::to_string(i);
+        ware.wareName = "کالا " + std::to_string(i);
+        ware.quantity = int64_t{i % 40};
+        ware.unit = "piece";
+        ware.category = "چای";
+        ware.cost = int64_t{100};
+        ware.sale = int64_t{150};
+        ware.date = daysFrom(now, -100, 9);
+        if (i % 4 == 0) ware.warningQuantity = 2.0;
+        sources.wares.push_back(std::make_shared<const model::Ware>(ware));
+    }
+    return sources;
+}
+
+// The same rows in SQLite, without indexes, as the lists scan every record too.
+class Reference {
+public:
+    Reference() {
+        if (sqlite3_open(":memory:", &db_) != SQLITE_OK) throw std::runtime_error("sqlite open");
+        exec("CREATE TABLE bills(id TEXT, due INTEGER); CREATE TABLE ledgers(id TEXT, due INTEGER);"
+             "CREATE TABLE cheques(id TEXT, holder TEXT, at INTEGER); CREATE TABLE notes(id TEXT, deadline INTEGER);"
+             "CREATE TABLE wares(id TEXT, quantity REAL, warning REAL);"
+             "CREATE TABLE expenses(id TEXT, amount TEXT, description TEXT, registered INTEGER)");
+    }
+    ~Reference() { sqlite3_close(db_); }
+
+    void load(const ToDoSources& sources, const std::vector<other_expenses::ExpensePtr>& expenses) {
+        exec("BEGIN");
+        const auto ms = [](const std::optional<model::DateTime>& d) -> sqlite3_int64 { return d ? d->millis() : -1; };
+        for (const auto& b : sources.bills) {
+            insert("INSERT INTO bills VALUES(?1, ?2)", {*b->billId}, {ms(b->dueDate)});
+            for (const auto& p : *b->payments) insert("INSERT INTO cheques VALUES(?1, ?2, ?3)", {*p.paymentId, *b->billId}, {ms(p.chequeDate)});
+        }
+        for (const auto& l : sources.ledgers) {
+            insert("INSERT INTO ledgers VALUES(?1, ?2)", {*l->ledgerId}, {ms(l->dueDate)});
+            for (const auto& p : l->allPayments()) insert("INSERT INTO cheques VALUES(?1, ?2, ?3)", {*p.paymentId, *l->ledgerId}, {ms(p.chequeDate)});
+        }
+        for (const auto& n : sources.notes) insert("INSERT INTO notes VALUES(?1, ?2)", {*n->noteId}, {ms(n->deadline)});
+        for (const auto& w : sources.wares)
+            insert("INSERT INTO wares VALUES(?1, ?2, ?3)", {*w->wareID}, {sqlite3_int64(w->quantity->toDouble()), sqlite3_int64(w->warningQuantity.value_or(0))});
+        for (const auto& e : expenses)
+            insert("INSERT INTO expenses VALUES(?1, ?2, ?3, ?4)",
+                   {*e->paymentId, other_expenses::ExpenseTools::amountText(*e).toStdString(), e->description.value_or("")},
+                   {ms(e->deliveryDate)});
+        exec("COMMIT");
+    }
+
+    // Runs the statements and steps through every row they give.
+    int count(const std::vector<std::string>& statements, const std::vector<sqlite3_int64>& bounds) {
+        int rows = 0;
+        for (const auto& sql : statements) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
+            for (std::size_t i = 0; i < bounds.size() && i < std::size_t(sqlite3_bind_parameter_count(statement)); ++i)
+                sqlite3_bind_int64(statement, int(i + 1), bounds[i]);
+            while (sqlite3_step(statement) == SQLITE_ROW) ++rows;
+            sqlite3_finalize(statement);
+        }
+        return rows;
+    }
+
+private:
+    void exec(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db_));
+    }
+    void insert(const char* sql, const std::vector<std::string>& texts, const std::vector<sqlite3_int64>& numbers) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr);
+        int at = 1;
+        for (const auto& text : texts) sqlite3_bind_text(statement, at++, text.c_str(), -1, SQLITE_TRANSIENT);
+        for (const auto number : numbers) sqlite3_bind_int64(statement, at++, number);
+        sqlite3_step(statement);
+        sqlite3_finalize(statement);
+    }
+
+    sqlite3* db_ = nullptr;
+};
+
+std::vector<other_expenses::ExpensePtr> makeExpenses(int count, const QDateTime& now) {
+    std::vector<other_expenses::ExpensePtr> out;
+    for (int i = 0; i < count; ++i) {
+        model::Payment entry;
+        entry.paymentId = "e" + std::to_string(i);
+        entry.method = "other";
+        entry.type = i % 3 ? "cost" : "sale";
+        entry.amount = double(1000 * (i % 977) + 250);
+        entry.description = "هزینه شماره " + std::to_string(i) + " قبض و اجاره";
+        entry.deliveryDate = daysFrom(now, -(i * 7919 % 365), 9);
+        out.push_back(std::make_shared<const model::Payment>(entry));
+    }
+    return out;
+}
+
+struct Row {
+    const char* workload;
+    double ours;
+    double reference;
+};
+
+void printTable(const std::vector<Row>& rows) {
+    std::printf("\n%-44s %10s %12s %8s %8s\n", "workload", "tarvo ms", "SQLite ms", "ratio", "16 ms");
+    for (const Row& row : rows)
+        std::printf("%-44s %10.2f %12.2f %8.2f %8s\n", row.workload, row.ours, row.reference, row.ours / row.reference,
+                    row.ours <= kTargetMs ? "met" : "MISSED");
+}
+
+// Saves a bill of 200 lines as the bill editor does (the wares' stock in one
+// batch, then the bill) under a shown reminder list, and counts its rebuilds.
+void rebuildsDuringABillSave(const Sizes& sizes, const QDateTime& now, const ToDoSources& sources) {
+    QTemporaryDir folder;
+    const std::string db = folder.filePath(QStringLiteral("db")).toStdString();
+    auto bills = dorv::Dorv().openBox<model::Bill>(names::kBills, db);
+    auto ledgers = dorv::Dorv().openBox<model::Ledger>(names::kLedgers, db);
+    auto notes = dorv::Dorv().openBox<model::NoteDorv>(names::kNotes, db);
+    auto wares = dorv::Dorv().openBox<model::Ware>(names::kWares, db);
+    {
+        const services::ShopData data(dorv::Dorv());
+        const services::Boxes& boxes = data.boxes();
+        std::vector<services::RecordBox<model::Bill>::Entry> billRows;
+        for (const auto& b : sources.bills) billRows.emplace_back(*b->billId, b);
+        boxes.box(services::kBillBox).putAll(billRows);
+        std::vector<services::RecordBox<model::Ledger>::Entry> ledgerRows;
+        for (const auto& l : sources.ledgers) ledgerRows.emplace_back(*l->ledgerId, l);
+        boxes.box(services::kLedgerBox).putAll(ledgerRows);
+        std::vector<services::RecordBox<model::NoteDorv>::Entry> noteRows;
+        for (const auto& n : sources.notes) noteRows.emplace_back(*n->noteId, n);
+        boxes.box(services::kNoteBox).putAll(noteRows);
+        std::vector<services::RecordBox<model::Ware>::Entry> wareRows;
+        for (const auto& w : sources.wares) wareRows.emplace_back(*w->wareID, w);
+        boxes.box(services::kWareBox).putAll(wareRows);
+        QApplication::processEvents();
+
+        app::UserProvider users;
+        NoteListScreen page(NoteSetup{data, users, [now] { return now; }});
+        page.resize(500, 800);
+        page.show();
+        QApplication::processEvents();
+        const int before = page.rebuildCount();
+
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<services::RecordBox<model::Ware>::Entry> changed;
+        for (int i = 0; i < 200 && i < sizes.wares; ++i) {
+            model::Ware ware = *sources.wares[i];
+            ware.quantity = ware.quantity->toDouble() - 1;
+            changed.emplace_back(*ware.wareID, std::make_shared<const model::Ware>(ware));
+        }
+        boxes.box(services::kWareBox).putAll(changed);
+        const model::Bill saved = bill(sizes.bills, now, 200);
+        boxes.box(services::kBillBox).put(*saved.billId, std::make_shared<const model::Bill>(saved));
+        const double writes = timer.nsecsElapsed() / 1e6;
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const double total = timer.nsecsElapsed() / 1e6;
+        std::printf("\nbill of 200 lines saved under the reminder list: %d rebuild(s) (target 1); "
+                    "writes %.1f ms, then the rebuild %.1f ms\n",
+                    page.rebuildCount() - before, writes, total - writes);
+    }
+    bills.impl().close();
+    ledgers.impl().close();
+    notes.impl().close();
+    wares.impl().close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double scale = parseScale(argc, argv, "reminder_bench", 10);
+    QApplication application(argc, argv);
+    dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
+    model::registerRecordAdapters(dorv::Dorv());
+
+    const auto scaled = [scale](int n) { return std::max(1, int(n * scale)); };
+    const Sizes sizes{scaled(30000), scaled(1000), scaled(5000), scaled(20000), scaled(20000)};
+    const QDateTime now = QDateTime::currentDateTime();
+    std::printf("reminders: %d bills with cheques, %d book accounts (5 bill copies each), %d notes, %d wares; "
+                "%d other expenses\n",
+                sizes.bills, sizes.ledgers, sizes.notes, sizes.wares, sizes.expenses);
+
+    const ToDoSources sources = makeSources(sizes, now);
+    const auto expenses = makeExpenses(sizes.expenses, now);
+    Reference reference;
+    reference.load(sources, expenses);
+    const qint64 dayStart = now.date().startOfDay().toMSecsSinceEpoch();
+    const qint64 dayEnd = now.date().addDays(1).startOfDay().toMSecsSinceEpoch();
+    const qint64 bound = now.addSecs(ToDoTools::kPastReachSeconds).toMSecsSinceEpoch();
+    const int runs = 15;
+
+    std::vector<Row> rows;
+    std::size_t shown = 0;
+    rows.push_back({"day list", medianMs(runs, [&] { shown = ToDoTools::getCurrentDayToDoList(now, sources).size(); }),
+                    medianMs(runs, [&] {
+                        reference.count({"SELECT id FROM bills WHERE due >= ?1 AND due < ?2",
+                                         "SELECT id FROM ledgers WHERE due >= ?1 AND due < ?2",
+                                         "SELECT id FROM cheques WHERE at >= ?1 AND at < ?2",
+                                         "SELECT id FROM notes WHERE deadline >= ?1 AND deadline < ?2",
+                                         "SELECT id FROM wares WHERE quantity < warning"},
+                                        {dayStart, dayEnd});
+                    })});
+    std::printf("day list holds %zu reminders\n", shown);
+    rows.push_back({"past list", medianMs(runs, [&] { shown = ToDoTools::getPastDaysToDoList(now.addSecs(ToDoTools::kPastReachSeconds), sources).size(); }),
+                    medianMs(runs, [&] {
+                        reference.count({"SELECT id FROM bills WHERE due >= 0 AND due < ?1",
+                                         "SELECT id FROM ledgers WHERE due >= 0 AND due < ?1",
+                                         "SELECT id FROM cheques WHERE at >= 0 AND at < ?1",
+                                         "SELECT id FROM notes WHERE deadline >= 0 AND deadline < ?1"},
+                                        {bound});
+                    })});
+    std::printf("past list holds %zu reminders\n", shown);
+
+    using namespace other_expenses;
+    std::vector<SearchableExpense> searchable;
+    const double indexMs = medianMs(5, [&] { searchable = ExpenseTools::searchable(expenses); });
+    std::printf("expense search texts made once per box change: %.2f ms\n", indexMs);
+    rows.push_back({"expenses: search keystroke \"250\"",
+                    medianMs(runs, [&] { ExpenseTools::filterList(searchable, QStringLiteral("250"), ExpenseTools::kModifiedSort, now); }),
+                    medianMs(runs, [&] {
+                        reference.count({"SELECT id FROM expenses WHERE amount LIKE '%250%' OR description LIKE '%250%'"}, {});
+                    })});
+    rows.push_back({"expenses: sort by registration date",
+                    medianMs(runs, [&] { ExpenseTools::filterList(searchable, std::nullopt, ExpenseTools::kRegisteredSort, now); }),
+                    medianMs(runs, [&] { reference.count({"SELECT id FROM expenses ORDER BY registered DESC"}, {}); })});
+    rows.push_back({"expenses: key order (modification label)",
+                    medianMs(runs, [&] { ExpenseTools::filterList(searchable, std::nullopt, ExpenseTools::kModifiedSort, now); }),
+                    medianMs(runs, [&] { reference.count({"SELECT id FROM expenses ORDER BY rowid"}, {}); })});
+    printTable(rows);
+
+    rebuildsDuringABillSave(sizes, now, sources);
+    return 0;
+}

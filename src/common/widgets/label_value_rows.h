@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QWidget>
+
+namespace widgets {
+
+// The label/value rows of a details dialog or side panel, in the order given:
+// the label in grey at the start, the value at the end, a thin line between
+// rows. A value that does not fit wraps.
+class LabelValueRows final : public QWidget {
+    Q_OBJECT
+public:
+    using Rows = QList<QPair<QString, QString>>;
+
+    explicit LabelValueRows(const Rows& rows, QWidget* parent = nullptr);
+
+    // The value shown beside the label; empty when there is no such row.
+    QString valueOf(const QString& label) const;
+
+private:
+    Rows rows_;
+};
+
+}  // namespace widgets

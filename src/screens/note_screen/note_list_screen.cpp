@@ -1,0 +1,117 @@
+#include "note_list_screen.h"
+
+#include <QHBoxLayout>
+#include <QListView>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "app/errors/error_handler.h"
+#include "common/widgets/controls/custom_float_action_button.h"
+#include "common/widgets/custom_app_bar.h"
+#include "common/widgets/date/day_slider.h"
+#include "panels/add_task_panel.h"
+#include "parts/reminder_list_delegate.h"
+#include "parts/reminder_list_model.h"
+#include "services/shop_data.h"
+
+namespace note {
+
+namespace {
+
+constexpr int kFloatingMargin = 16;
+
+}  // namespace
+
+NoteListScreen::NoteListScreen(const NoteSetup& setup, QWidget* parent)
+    : app::Page(kNoteListRoute.name(), parent),
+      setup_(setup),
+      moment_(widgets::nowFrom(setup.clock)),
+      actions_(setup, *this, [this] { scheduleRebuild(); }) {
+    auto* appBar = new widgets::CustomAppBar(QStringLiteral("لیست یاد آوری"), {}, widgets::CustomAppBar::Corners::square,
+                                             60, this);
+    slider_ = new widgets::DaySlider(sliderParams(), this);
+
+    model_ = new ReminderListModel(this);
+    auto* delegate = new ReminderListDelegate(this);
+    list_ = new QListView(this);
+    list_->setModel(model_);
+    list_->setItemDelegate(delegate);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->viewport()->setAutoFillBackground(false);
+    list_->setMouseTracking(true);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    connect(delegate, &ReminderListDelegate::tapped, this, [this](int row) {
+        if (const ToDoItem* item = model_->itemAt(row)) actions_.tap(*item);
+    });
+    connect(delegate, &ReminderListDelegate::checkChanged, this, [this](int row, bool done) {
+        if (const ToDoItem* item = model_->itemAt(row)) actions_.check(*item, done);
+    });
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 8, 0, 0);
+    column->addWidget(slider_);
+    column->addWidget(list_, 1);
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addLayout(column, 100);
+    centred->addStretch(1);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(appBar);
+    page->addLayout(centred, 1);
+    slider_->setMaximumWidth(kWidth);
+    list_->setMaximumWidth(kWidth);
+
+    add_ = new widgets::CustomFloatActionButton(
+        {.icon = QStringLiteral("note_add"), .label = QStringLiteral("افزودن یادداشت"), .onPressed = [this] { openAddTask(); }},
+        this);
+    add_->raise();
+
+    const services::Boxes& boxes = setup_.data.boxes();
+    watch(boxes.box(services::kWareBox));
+    watch(boxes.box(services::kLedgerBox));
+    watch(boxes.box(services::kBillBox));
+    watch(boxes.box(services::kNoteBox));
+    rebuild();
+}
+
+NoteListScreen::~NoteListScreen() = default;
+
+widgets::DaySlider::Params NoteListScreen::sliderParams() {
+    return {.date = moment_,
+            .onChanged = [this](const QDateTime& day, const QDateTime&, const QDateTime&) { setMoment(day); },
+            .now = setup_.clock,
+            .picker = setup_.picker};
+}
+
+void NoteListScreen::setMoment(const QDateTime& moment) {
+    moment_ = moment;
+    rebuild();
+}
+
+void NoteListScreen::rebuild() {
+    slider_->setParams(sliderParams());
+    app::guard(this, QStringLiteral("NoteListScreen - rebuild error"), [this] {
+        const ToDoSources sources = ToDoSources::read(setup_.data.boxes());
+        model_->setLists(ToDoTools::getCurrentDayToDoList(moment_, sources),
+                         ToDoTools::getPastDaysToDoList(moment_.addSecs(ToDoTools::kPastReachSeconds), sources));
+    });
+}
+
+void NoteListScreen::openAddTask() {
+    (new AddTaskPanel(setup_, *this))->open(this, [self = QPointer<NoteListScreen>(this)](const widgets::DialogResult&) {
+        if (self) self->scheduleRebuild();
+    });
+}
+
+void NoteListScreen::resizeEvent(QResizeEvent* event) {
+    app::Page::resizeEvent(event);
+    const QSize size = add_->sizeHint();
+    const int x = layoutDirection() == Qt::RightToLeft ? width() - size.width() - kFloatingMargin : kFloatingMargin;
+    add_->setGeometry(x, height() - size.height() - kFloatingMargin, size.width(), size.height());
+}
+
+}  // namespace note

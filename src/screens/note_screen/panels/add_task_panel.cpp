@@ -1,0 +1,107 @@
+#include "add_task_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/errors/error_handler.h"
+#include "common/time/date_time_formatter.h"
+#include "common/time/record_date.h"
+#include "common/time/time_tools.h"
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/date/jalali_picker_dialogs.h"
+#include "model/note_dorv.h"
+#include "model/uuid.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "services/shop_data.h"
+
+namespace note {
+
+struct AddTaskPanel::Parts {
+    QWidget* body;
+    widgets::CustomTextField* title;
+    widgets::CustomTextField* subtitle;
+    QPushButton* date;
+    widgets::ActionButton* save;
+};
+
+AddTaskPanel::Parts AddTaskPanel::makeParts() {
+    Parts parts{};
+    parts.body = new QWidget;
+    auto* column = new QVBoxLayout(parts.body);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(14);
+    parts.title = new widgets::CustomTextField(
+        {.label = QStringLiteral("عنوان"), .maxLines = 2, .maxLength = 100, .isRequired = true}, parts.body);
+    parts.subtitle =
+        new widgets::CustomTextField({.label = QStringLiteral("زیرنویس"), .maxLines = 3, .maxLength = 120}, parts.body);
+    column->addWidget(parts.title);
+    column->addWidget(parts.subtitle);
+
+    auto* dateRow = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("تاریخ یادآوری:"), parts.body);
+    caption->setStyleSheet(QStringLiteral("color: #616161; font-size: 14px;"));
+    parts.date = new QPushButton(parts.body);
+    parts.date->setObjectName(QStringLiteral("reminderDate"));
+    parts.date->setFlat(true);
+    parts.date->setCursor(Qt::PointingHandCursor);
+    parts.date->setStyleSheet(QStringLiteral("QPushButton { color: #376281; font-size: 15px; font-weight: 600; "
+                                             "padding: 4px 10px; border-radius: 8px; background: #EEF3F7; }"));
+    dateRow->addWidget(caption);
+    dateRow->addWidget(parts.date);
+    dateRow->addStretch(1);
+    column->addLayout(dateRow);
+
+    parts.save = new widgets::ActionButton(
+        {.icon = QStringLiteral("add_task"), .label = QStringLiteral("افزودن یادداشت"), .height = 40, .fontSize = 14});
+    return parts;
+}
+
+AddTaskPanel::AddTaskPanel(const NoteSetup& setup, app::Page& page)
+    : AddTaskPanel(setup, page, widgets::nowFrom(setup.clock), makeParts()) {}
+
+AddTaskPanel::AddTaskPanel(const NoteSetup& setup, app::Page& page, const QDateTime& now, const Parts& parts)
+    : widgets::CustomDialog({.title = QStringLiteral("افزودن یادداشت"), .body = parts.body, .actions = {parts.save}}),
+      setup_(setup),
+      page_(&page),
+      registered_(now),
+      reminder_(now.addSecs(86400)),
+      picker_(setup.picker ? setup.picker : std::make_shared<widgets::JalaliDatePickerDialog>(this, setup.clock)),
+      title_(parts.title),
+      subtitle_(parts.subtitle),
+      date_(parts.date) {
+    connect(date_, &QPushButton::clicked, this, &AddTaskPanel::chooseDate);
+    connect(parts.save, &QAbstractButton::clicked, this, &AddTaskPanel::save);
+    showDate();
+}
+
+QAbstractButton* AddTaskPanel::dateButton() const { return date_; }
+
+void AddTaskPanel::showDate() { date_->setText(common::DateTimeFormatter::formatDate(reminder_)); }
+
+void AddTaskPanel::chooseDate() {
+    QPointer<AddTaskPanel> self(this);
+    common::TimeTools::chooseDate(*picker_, reminder_, [self](std::optional<QDateTime> day) {
+        if (!self || !day) return;
+        self->reminder_ = *day;
+        self->showDate();
+    });
+}
+
+void AddTaskPanel::save() {
+    if (!widgets::CustomTextField::validateForm(body())) return;
+    const bool stored = app::guard(page_, QStringLiteral("AddTaskPanel - save error"), [this] {
+        model::NoteDorv note;
+        note.title = title_->text().toStdString();
+        note.subTitle = subtitle_->text().toStdString();
+        note.deadline = common::toRecordDate(reminder_);
+        note.registrationDate = common::toRecordDate(registered_);
+        note.noteId = model::Uuid::v1();
+        note.isDone = false;
+        setup_.data.boxes().box(services::kNoteBox).put(*note.noteId, std::make_shared<const model::NoteDorv>(note));
+    });
+    if (stored) closeWith(QString());
+}
+
+}  // namespace note

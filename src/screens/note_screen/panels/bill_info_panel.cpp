@@ -1,0 +1,58 @@
+#include "bill_info_panel.h"
+
+#include <QPointer>
+
+#include "app/shell/role_check.h"
+#include "common/number_format.h"
+#include "common/persian_digits.h"
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/label_value_rows.h"
+#include "long_date.h"
+#include "model/bill.h"
+#include "screens/bill_screen/bill_routes.h"
+
+namespace note {
+
+namespace {
+
+QWidget* rowsOf(const model::Bill& bill) {
+    const model::User person = bill.customer.value_or(model::User{});
+    const auto text = [](const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); };
+    return new widgets::LabelValueRows(
+        {{QStringLiteral("باقی مانده فاکتور"), common::addSeparator(bill.payable().toDouble())},
+         {QStringLiteral("طرف حساب"), QString::fromStdString(person.fullName())},
+         {QStringLiteral("نام مستعار"), text(person.nickName)},
+         {QStringLiteral("شماره تلفن"), text(person.phone)},
+         {QStringLiteral("شماره تلفن دیگر"), QString::fromStdString(person.phones())},
+         {QStringLiteral("شماره فاکتور"),
+          bill.billNumber ? common::toPersianDigits(QString::number(*bill.billNumber)) : QString()},
+         {QStringLiteral("تاریخ صدور"), longJalaliDate(bill.billDate)},
+         {QStringLiteral("تاریخ تسویه"), longJalaliDate(bill.dueDate)},
+         // Bills of older versions may have no modification date: the row stays empty.
+         {QStringLiteral("تاریخ ویرایش"), longJalaliDate(bill.modifiedDate)}});
+}
+
+}  // namespace
+
+BillInfoPanel::BillInfoPanel(const NoteSetup& setup, app::Page& page, std::shared_ptr<const model::Bill> bill)
+    : BillInfoPanel(setup, page, std::move(bill),
+                    new widgets::ActionButton(
+                        {.icon = QStringLiteral("edit"), .label = QStringLiteral("مشاهده فاکتور"), .height = 40, .fontSize = 14})) {}
+
+BillInfoPanel::BillInfoPanel(const NoteSetup& setup, app::Page& page, std::shared_ptr<const model::Bill> bill,
+                             QAbstractButton* view)
+    : widgets::CustomDialog(
+          {.title = QStringLiteral("اطلاعات فاکتور صادر شده"), .body = rowsOf(*bill), .actions = {view}}),
+      view_(view) {
+    QPointer<app::Page> onPage(&page);
+    // Dialogs stand above every page of the window, so this one closes
+    // before the editor opens rather than staying over it.
+    connect(view, &QAbstractButton::clicked, this, [this, onPage, &users = setup.users, bill] {
+        app::Navigator* navigator = onPage ? onPage->navigator() : nullptr;
+        if (!navigator || !app::mayOpen(*navigator, users, bill::kAddBillRoute, true)) return;
+        closeWith(QString());
+        navigator->push(bill::kAddBillRoute, bill::BillEditorArgs{.oldBill = bill});
+    });
+}
+
+}  // namespace note

@@ -1,0 +1,51 @@
+#include "note_info_panel.h"
+
+#include <QPointer>
+
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/label_value_rows.h"
+#include "long_date.h"
+#include "model/note_dorv.h"
+#include "page_kit/inputs/confirm_action.h"
+#include "services/shop_data.h"
+
+namespace note {
+
+namespace {
+
+QWidget* rowsOf(const model::NoteDorv& note) {
+    return new widgets::LabelValueRows({{QStringLiteral("عنوان"), QString::fromStdString(note.title.value_or(""))},
+                                        {QStringLiteral("زیرنویس"), QString::fromStdString(note.subTitle.value_or(""))},
+                                        {QStringLiteral("تاریخ یادآوری"), longJalaliDate(note.deadline)},
+                                        {QStringLiteral("تاریخ ثبت"), longJalaliDate(note.registrationDate)}});
+}
+
+}  // namespace
+
+NoteInfoPanel::NoteInfoPanel(const NoteSetup& setup, app::Page& page, std::shared_ptr<const model::NoteDorv> note)
+    : NoteInfoPanel(setup, page, std::move(note),
+                    new widgets::ActionButton({.icon = QStringLiteral("delete"),
+                                               .backgroundColor = QColor(0xF4, 0x43, 0x36),
+                                               .height = 40,
+                                               .iconSize = 22,
+                                               .padding = QMargins(10, 0, 10, 0)})) {}
+
+NoteInfoPanel::NoteInfoPanel(const NoteSetup& setup, app::Page& page, std::shared_ptr<const model::NoteDorv> note,
+                             QAbstractButton* remove)
+    : widgets::CustomDialog({.title = QStringLiteral("اطلاعات حساب"), .body = rowsOf(*note), .actions = {remove}}),
+      delete_(remove) {
+    remove->setToolTip(QStringLiteral("حذف"));
+    QPointer<NoteInfoPanel> self(this);
+    QPointer<app::Page> onPage(&page);
+    connect(remove, &QAbstractButton::clicked, this, [self, onPage, &boxes = setup.data.boxes(), id = note->noteId] {
+        if (!onPage) return;
+        widgets::confirmAction(
+            *onPage, QStringLiteral("آیا از حذف این یادداشت مطمئن هستید؟"), QStringLiteral("NoteInfoPanel - delete error"),
+            [&boxes, id] { boxes.box(services::kNoteBox).remove(id.value_or("")); },
+            [self] {
+                if (self) self->closeWith(QString());
+            });
+    });
+}
+
+}  // namespace note

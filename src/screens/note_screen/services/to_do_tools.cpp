@@ -1,0 +1,272 @@
+#include "to_do_tools.h"
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "common/number_format.h"
+#include "common/persian_digits.h"
+#include "common/time/date_time_formatter.h"
+#include "common/time/record_date.h"
+#include "dorv/overloaded.h"
+
+namespace note {
+
+namespace {
+
+using model::DateTime;
+
+// The local day as a half-open span of instants, so that each record's date
+// is compared as a number rather than turned into a calendar date.
+struct DaySpan {
+    qint64 start;
+    qint64 end;
+
+    explicit DaySpan(const QDateTime& day) {
+        const QDate date = day.toLocalTime().date();
+        start = date.startOfDay().toMSecsSinceEpoch();
+        end = date.addDays(1).startOfDay().toMSecsSinceEpoch();
+    }
+    bool holds(const std::optional<DateTime>& date) const {
+        if (!date) return false;
+        const qint64 ms = date->millis();
+        return ms >= start && ms < end;
+    }
+};
+
+bool before(const std::optional<DateTime>& date, qint64 bound) { return date && date->millis() < bound; }
+
+bool isCheque(const model::Payment& payment) { return payment.method == "cheque"; }
+
+using KeepCheque = std::function<bool(const model::Payment&)>;
+
+bool anyCheque(const model::Payment&) { return true; }
+
+// Appends the cheques of one payment list that `keep` takes, each aliasing
+// the record that keeps it alive; the others cost no reminder at all.
+template <class Holder>
+void addCheques(std::vector<ChequeReminder>& out, const std::shared_ptr<const Holder>& holder,
+                const std::optional<std::vector<model::Payment>>& payments, const std::optional<std::string>& billId,
+                const std::optional<std::string>& ledgerId, const KeepCheque& keep) {
+    if (!payments) return;
+    for (std::size_t i = 0; i < payments->size(); ++i) {
+        const model::Payment& payment = (*payments)[i];
+        if (isCheque(payment) && keep(payment))
+            out.push_back({std::shared_ptr<const model::Payment>(holder, &payment), billId.value_or(""),
+                           ledgerId.value_or(""), i});
+    }
+}
+
+void addLedgerCheques(std::vector<ChequeReminder>& out, const LedgerPtr& ledger, const KeepCheque& keep = anyCheque) {
+    addCheques(out, ledger, ledger->payments, std::nullopt, ledger->ledgerId, keep);
+    if (ledger->bills)
+        for (const model::Bill& bill : *ledger->bills) addCheques(out, ledger, bill.payments, bill.billId, ledger->ledgerId, keep);
+}
+
+void addBillCheques(std::vector<ChequeReminder>& out, const BillPtr& bill, const KeepCheque& keep = anyCheque) {
+    addCheques(out, bill, bill->payments, bill->billId, std::nullopt, keep);
+}
+
+QString jalaliDate(const std::optional<DateTime>& date) {
+    if (!date) return QStringLiteral("0000/00/00");
+    const QString text = common::DateTimeFormatter::formatDate(common::toQDateTime(*date));
+    return text.isEmpty() ? QStringLiteral("0000/00/00") : text;
+}
+
+QString utf8(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or("")); }
+
+QString personName(const std::optional<model::User>& person) {
+    return person ? QString::fromStdString(person->fullName()) : QString();
+}
+
+// Where the cheque stands in a list of payments: at its old place when the
+// same cheque is still there (ids of older cheques may repeat), else at the
+// first cheque of its id.
+std::optional<std::size_t> placeOf(const std::vector<model::Payment>& payments, const model::Payment& cheque,
+                                   std::size_t hint) {
+    const auto same = [&cheque](const model::Payment& payment) {
+        return isCheque(payment) && payment.paymentId == cheque.paymentId;
+    };
+    if (hint < payments.size() && same(payments[hint])) return hint;
+    for (std::size_t i = 0; i < payments.size(); ++i)
+        if (same(payments[i])) return i;
+    return std::nullopt;
+}
+
+bool markIn(std::optional<std::vector<model::Payment>>& payments, const ChequeReminder& reminder, bool done) {
+    if (!payments) return false;
+    const auto place = placeOf(*payments, *reminder.cheque, reminder.index);
+    if (!place) return false;
+    (*payments)[*place].isDone = done;
+    return true;
+}
+
+template <class T>
+std::shared_ptr<const T> storedOrThrow(const services::RecordBox<T>& box, const std::optional<std::string>& id,
+                                      const char* what) {
+    auto stored = id ? box.get(*id) : nullptr;
+    if (!stored) throw std::runtime_error(std::string(what) + " is no longer stored");
+    return stored;
+}
+
+template <class T>
+void putDone(services::RecordBox<T> box, const std::optional<std::string>& id, bool done, const char* what) {
+    T changed = *storedOrThrow(box, id, what);
+    changed.isDone = done;
+    box.put(*id, std::make_shared<const T>(std::move(changed)));
+}
+
+void putChequeDone(const services::Boxes& boxes, const ChequeReminder& reminder, bool done) {
+    auto bills = boxes.box(services::kBillBox);
+    auto ledgers = boxes.box(services::kLedgerBox);
+
+    BillPtr storedBill;
+    std::shared_ptr<const model::Bill> changedBill;
+    if (!reminder.billId.empty() && (storedBill = bills.get(reminder.billId))) {
+        model::Bill bill = *storedBill;
+        if (markIn(bill.payments, reminder, done)) changedBill = std::make_shared<const model::Bill>(std::move(bill));
+    }
+
+    std::vector<services::RecordBox<model::Ledger>::Entry> changedLedgers;
+    for (const auto& [key, stored] : ledgers.entries()) {
+        const bool holder = reminder.billId.empty() ? stored->ledgerId == reminder.ledgerId : bool(stored->bills);
+        if (!holder) continue;
+        model::Ledger ledger = *stored;
+        bool marked = false;
+        if (reminder.billId.empty()) {
+            marked = markIn(ledger.payments, reminder, done);
+        } else {
+            for (model::Bill& copy : *ledger.bills)
+                if (copy.billId == reminder.billId) marked = markIn(copy.payments, reminder, done) || marked;
+        }
+        if (marked) changedLedgers.emplace_back(key, std::make_shared<const model::Ledger>(std::move(ledger)));
+    }
+
+    if (!changedBill && changedLedgers.empty()) throw std::runtime_error("the cheque is no longer stored");
+    if (changedBill) bills.put(reminder.billId, changedBill);
+    if (changedLedgers.empty()) return;
+    try {
+        ledgers.putAll(changedLedgers);
+    } catch (...) {
+        if (changedBill) bills.put(reminder.billId, storedBill);
+        throw;
+    }
+}
+
+}  // namespace
+
+ToDoSources ToDoSources::read(const services::Boxes& boxes) {
+    return {boxes.box(services::kBillBox).values(), boxes.box(services::kLedgerBox).values(),
+            boxes.box(services::kNoteBox).values(), boxes.box(services::kWareBox).values()};
+}
+
+namespace ToDoTools {
+
+std::vector<ChequeReminder> cheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers) {
+    std::vector<ChequeReminder> out;
+    for (const BillPtr& bill : bills) addBillCheques(out, bill);
+    for (const LedgerPtr& ledger : ledgers) addLedgerCheques(out, ledger);
+    return out;
+}
+
+bool isLowStock(const model::Ware& ware) {
+    const double quantity = ware.quantity ? ware.quantity->toDouble() : 0;
+    return quantity < ware.warningQuantity.value_or(0);
+}
+
+ToDoList getCurrentDayToDoList(const QDateTime& day, const ToDoSources& sources) {
+    const DaySpan span(day);
+    ToDoList out;
+    for (const BillPtr& bill : sources.bills)
+        if (span.holds(bill->dueDate)) out.emplace_back(bill);
+    for (const LedgerPtr& ledger : sources.ledgers)
+        if (span.holds(ledger->dueDate)) out.emplace_back(ledger);
+    std::vector<ChequeReminder> due;
+    const KeepCheque onTheDay = [&span](const model::Payment& cheque) { return span.holds(cheque.chequeDate); };
+    for (const BillPtr& bill : sources.bills) addBillCheques(due, bill, onTheDay);
+    for (const LedgerPtr& ledger : sources.ledgers) addLedgerCheques(due, ledger, onTheDay);
+    for (ChequeReminder& cheque : due) out.emplace_back(std::move(cheque));
+    for (const NotePtr& note : sources.notes)
+        if (span.holds(note->deadline)) out.emplace_back(note);
+    for (const WarePtr& ware : sources.wares)
+        if (isLowStock(*ware)) out.emplace_back(StockReminder{ware});
+    return out;
+}
+
+ToDoList getPastDaysToDoList(const QDateTime& moment, const ToDoSources& sources) {
+    const qint64 bound = moment.toMSecsSinceEpoch();
+    std::vector<ChequeReminder> all;
+    const KeepCheque past = [bound](const model::Payment& cheque) { return before(cheque.chequeDate, bound); };
+    for (const LedgerPtr& ledger : sources.ledgers) addLedgerCheques(all, ledger, past);
+    for (const BillPtr& bill : sources.bills) addBillCheques(all, bill, past);
+
+    ToDoList out;
+    for (const BillPtr& bill : sources.bills)
+        if (before(bill->dueDate, bound)) out.emplace_back(bill);
+    for (const LedgerPtr& ledger : sources.ledgers)
+        if (before(ledger->dueDate, bound)) out.emplace_back(ledger);
+    for (ChequeReminder& cheque : all) out.emplace_back(std::move(cheque));
+    for (const NotePtr& note : sources.notes)
+        if (before(note->deadline, bound)) out.emplace_back(note);
+    return out;
+}
+
+ToDoTileData tileData(const ToDoItem& item) {
+    return std::visit(
+        dorv::Overloaded{
+            [](const NotePtr& note) {
+                return ToDoTileData{ToDoKind::note, utf8(note->title), utf8(note->subTitle), note->isDone.value_or(false)};
+            },
+            [](const StockReminder& stock) {
+                const model::Ware& ware = *stock.ware;
+                const QString quantity = common::toPersianDigits(
+                    common::DoubleFormatting::withoutTrailingZeros(ware.quantity.value_or(0).toDouble()));
+                return ToDoTileData{ToDoKind::stock, QStringLiteral("کمبود موجودی کالا ") + utf8(ware.wareName),
+                                    QStringLiteral("تعداد کالا حاضر ") + quantity, ware.isChecked.value_or(false),
+                                    false};
+            },
+            [](const ChequeReminder& reminder) {
+                const model::Payment& cheque = *reminder.cheque;
+                return ToDoTileData{ToDoKind::cheque,
+                                    QStringLiteral(" زمان برداشت چک ") + utf8(cheque.ownerName) +
+                                        QStringLiteral(" به مبلغ ") +
+                                        common::addSeparator(cheque.amount.value_or(0).toDouble()) + u' ',
+                                    QStringLiteral(" تاریخ تحویل: ") + jalaliDate(cheque.deliveryDate),
+                                    cheque.isDone.value_or(false)};
+            },
+            [](const LedgerPtr& ledger) {
+                return ToDoTileData{ToDoKind::ledger,
+                                    QStringLiteral(" زمان تسویه حساب ") + personName(ledger->customer) +
+                                        QStringLiteral(" به مانده حساب ") +
+                                        common::addSeparator(ledger->payable().toDouble()) + u' ',
+                                    QStringLiteral(" تاریخ حساب: ") + jalaliDate(ledger->ledgerDate),
+                                    ledger->isDone.value_or(false)};
+            },
+            [](const BillPtr& bill) {
+                return ToDoTileData{ToDoKind::bill,
+                                    QStringLiteral(" زمان تسویه فاکتور ") + personName(bill->customer) +
+                                        QStringLiteral(" به مبلغ ") + common::addSeparator(bill->payable().toDouble()) +
+                                        u' ',
+                                    QStringLiteral(" تاریخ فاکتور: ") + jalaliDate(bill->billDate),
+                                    bill->isDone.value_or(false)};
+            },
+        },
+        item);
+}
+
+void setDone(const services::Boxes& boxes, const ToDoItem& item, bool done) {
+    std::visit(dorv::Overloaded{
+                   [&](const NotePtr& note) { putDone(boxes.box(services::kNoteBox), note->noteId, done, "the note"); },
+                   [](const StockReminder&) {},
+                   [&](const ChequeReminder& cheque) { putChequeDone(boxes, cheque, done); },
+                   [&](const LedgerPtr& ledger) {
+                       putDone(boxes.box(services::kLedgerBox), ledger->ledgerId, done, "the book account");
+                   },
+                   [&](const BillPtr& bill) { putDone(boxes.box(services::kBillBox), bill->billId, done, "the bill"); },
+               },
+               item);
+}
+
+}  // namespace ToDoTools
+
+}  // namespace note

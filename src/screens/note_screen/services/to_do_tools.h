@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/bill.h"
+#include "model/ledger.h"
+#include "model/note_dorv.h"
+#include "model/ware.h"
+#include "services/boxes.h"
+
+namespace note {
+
+using BillPtr = std::shared_ptr<const model::Bill>;
+using LedgerPtr = std::shared_ptr<const model::Ledger>;
+using NotePtr = std::shared_ptr<const model::NoteDorv>;
+using WarePtr = std::shared_ptr<const model::Ware>;
+
+// A cheque payment and the record that holds it. The payment points into
+// its holder, which it keeps alive, so gathering cheques copies none.
+struct ChequeReminder {
+    std::shared_ptr<const model::Payment> cheque;
+    std::string billId;    // the bill it is paid on; empty for a book account's own payment
+    std::string ledgerId;  // the book account that holds it; empty for a bill of the bill box
+    std::size_t index = 0; // its place in the holder's payments
+};
+
+// A low-stock ware: its own kind, as it has no date and is never ticked.
+struct StockReminder {
+    WarePtr ware;
+};
+
+// One reminder, told apart by the record it stands for.
+using ToDoItem = std::variant<BillPtr, LedgerPtr, ChequeReminder, NotePtr, StockReminder>;
+using ToDoList = std::vector<ToDoItem>;
+
+// What a reminder tile shows.
+enum class ToDoKind { bill, ledger, cheque, note, stock };
+struct ToDoTileData {
+    ToDoKind kind = ToDoKind::note;
+    QString title;
+    QString subtitle;
+    bool checked = false;
+    bool showCheckBox = true;
+};
+
+// The lists the reminders are worked out from, each in its box's key order.
+struct ToDoSources {
+    std::vector<BillPtr> bills;
+    std::vector<LedgerPtr> ledgers;
+    std::vector<NotePtr> notes;
+    std::vector<WarePtr> wares;
+
+    static ToDoSources read(const services::Boxes& boxes);
+};
+
+// Reminders are not stored: they are worked out from bills and book
+// accounts that fall due, cheques, notes and low stock whenever a view is drawn.
+namespace ToDoTools {
+
+// How far past the chosen moment the past list reaches.
+inline constexpr qint64 kPastReachSeconds = 7 * 3600;
+
+// The cheque payments of the bills, then those of the book accounts (their
+// own payments, then those of the bills they keep), in that order.
+std::vector<ChequeReminder> cheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers);
+
+// The reminders that fall on the local calendar day of `day`: due bills,
+// due book accounts, cheques, notes, then every low-stock ware whatever the day.
+ToDoList getCurrentDayToDoList(const QDateTime& day, const ToDoSources& sources);
+
+// Every dated reminder strictly before `moment`: due bills, due book
+// accounts, cheques (of the book accounts first, then of the bills), notes.
+ToDoList getPastDaysToDoList(const QDateTime& moment, const ToDoSources& sources);
+
+// Below its warning quantity; a missing warning quantity or stock counts as 0.
+bool isLowStock(const model::Ware& ware);
+
+// The texts and flags of the item's tile.
+ToDoTileData tileData(const ToDoItem& item);
+
+// Stores the done flag on every record that holds the reminder: a bill or
+// book account under its id, a note in the note box, and a cheque in the bill
+// of the bill box that holds it, in every book account's copy of that bill,
+// or in the book account whose own payment it is. The records are read
+// afresh; one batch per box, and when the book accounts fail, the bill is
+// put back. Throws when a write fails; a stock warning is never stored.
+void setDone(const services::Boxes& boxes, const ToDoItem& item, bool done);
+
+}  // namespace ToDoTools
+
+}  // namespace note

@@ -1,0 +1,130 @@
+#include "add_expense_panel.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/constants/enums.h"
+#include "app/errors/error_handler.h"
+#include "app/l10n/labels.h"
+#include "common/number_format.h"
+#include "common/time/record_date.h"
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/controls/custom_toggle_button.h"
+#include "model/uuid.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/text_controller.h"
+#include "screens/other_expenses_screen/services/expense_tools.h"
+#include "services/shop_data.h"
+
+namespace other_expenses {
+
+struct AddExpensePanel::Parts {
+    QWidget* body;
+    widgets::CustomToggleButton* toggle;
+    widgets::CustomTextField* amount;
+    widgets::CustomTextField* description;
+    widgets::ActionButton* save;
+};
+
+namespace {
+
+QStringList typeNames() {
+    QStringList names;
+    for (const char* name : app::EnumNames<app::BillType>::values) names << QString::fromLatin1(name);
+    return names;
+}
+
+}  // namespace
+
+AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, const model::Payment* edited) {
+    Parts parts{};
+    parts.body = new QWidget;
+    auto* column = new QVBoxLayout(parts.body);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(14);
+
+    std::vector<QWidget*> views;
+    for (const QString& name : typeNames()) {
+        auto* label = new QLabel(u' ' + app::billTypeTranslate(name));
+        label->setAlignment(Qt::AlignCenter);
+        views.push_back(label);
+    }
+    parts.toggle = new widgets::CustomToggleButton(
+        {.names = typeNames(), .views = views, .selected = ExpenseTools::startType(edited)}, parts.body);
+    column->addWidget(parts.toggle, 0, Qt::AlignHCenter);
+
+    const QString amountText = edited ? ExpenseTools::amountFieldText(*edited) : QString();
+    parts.amount = new widgets::CustomTextField(
+        {.label = QStringLiteral("مبلغ"),
+         .controller = new widgets::TextController(amountText, parts.body),
+         .maxLength = 20,
+         .formatter = app::TextFormatter::price,
+         .isRequired = true,
+         .validator = ExpenseTools::amountError,
+         .users = &setup.users},
+        parts.body);
+    column->addWidget(parts.amount);
+
+    const QString description = edited ? QString::fromStdString(edited->description.value_or("")) : QString();
+    parts.description = new widgets::CustomTextField(
+        {.label = QStringLiteral("عنوان و توضیحات"),
+         .controller = new widgets::TextController(description, parts.body),
+         .maxLines = 5},
+        parts.body);
+    column->addWidget(parts.description);
+
+    parts.save = new widgets::ActionButton({.icon = edited ? QStringLiteral("save") : QStringLiteral("add"),
+                                            .label = edited ? QStringLiteral("ذخیره تغییرات")
+                                                            : QStringLiteral("افزودن به لیست"),
+                                            .height = 40,
+                                            .fontSize = 14});
+    return parts;
+}
+
+AddExpensePanel::AddExpensePanel(const ExpenseSetup& setup, app::Page& page,
+                                 std::shared_ptr<const model::Payment> edited)
+    : AddExpensePanel(setup, page, edited, makeParts(setup, edited.get())) {}
+
+AddExpensePanel::AddExpensePanel(const ExpenseSetup& setup, app::Page& page,
+                                 std::shared_ptr<const model::Payment> edited, const Parts& parts)
+    : widgets::CustomDialog({.title = QStringLiteral("افزودن هزینه"), .body = parts.body, .actions = {parts.save}}),
+      setup_(setup),
+      page_(&page),
+      edited_(std::move(edited)),
+      type_(ExpenseTools::startType(edited_.get())),
+      openedAmount_(parts.amount->text()),
+      toggle_(parts.toggle),
+      amount_(parts.amount),
+      description_(parts.description),
+      save_(parts.save) {
+    auto params = toggle_->params();
+    params.onChanged = [this](std::optional<int> index) { chooseType(index); };
+    toggle_->setParams(params);
+    connect(parts.save, &QAbstractButton::clicked, this, &AddExpensePanel::save);
+}
+
+void AddExpensePanel::chooseType(std::optional<int> index) {
+    if (!index) return;
+    type_ = typeNames().at(*index);
+    toggle_->setSelected(type_);
+}
+
+void AddExpensePanel::save() {
+    if (!widgets::CustomTextField::validateForm(body())) return;
+    const bool stored = app::guard(page_, QStringLiteral("AddExpensePanel - save error"), [this] {
+        auto box = setup_.data.boxes().box(services::kExpenseBox);
+        // An edit starts from the entry as it is stored now, not as the dialog was opened with.
+        std::shared_ptr<const model::Payment> current;
+        if (edited_) {
+            current = box.get(edited_->paymentId.value_or(""));
+            if (!current) throw std::runtime_error("the entry is no longer stored");
+        }
+        const model::Payment entry = ExpenseTools::saved({type_, amount_->text(), description_->text()}, current.get(),
+                                                         openedAmount_, common::toRecordDate(QDateTime::currentDateTime()),
+                                                         model::Uuid::v1());
+        box.put(*entry.paymentId, std::make_shared<const model::Payment>(entry));
+    });
+    if (stored) closeWith(QString());
+}
+
+}  // namespace other_expenses

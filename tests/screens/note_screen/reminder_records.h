@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QDateTime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/time/record_date.h"
+#include "model/bill.h"
+#include "model/ledger.h"
+#include "model/note_dorv.h"
+#include "model/ware.h"
+
+// Small records for the reminder tests, dated on one local day.
+namespace reminders {
+
+inline QDateTime at(int day, int hour, int minute = 0, int ms = 0) {
+    return QDateTime(QDate(2024, 3, day), QTime(hour, minute, 0, ms));
+}
+inline model::DateTime date(const QDateTime& moment) { return common::toRecordDate(moment); }
+
+inline model::User person(const std::string& name) {
+    model::User user;
+    user.name = name;
+    user.lastName = "رضایی";
+    user.userType = "customer";
+    user.userId = "c-" + name;
+    user.createDate = date(at(1, 9));
+    return user;
+}
+
+inline model::Payment cheque(const std::string& id, std::optional<QDateTime> chequeDate, double amount = 1000) {
+    model::Payment payment;
+    payment.method = "cheque";
+    payment.paymentId = id;
+    payment.amount = amount;
+    payment.ownerName = "حسن";
+    payment.deliveryDate = date(at(1, 9));
+    if (chequeDate) payment.chequeDate = date(*chequeDate);
+    return payment;
+}
+
+inline model::Payment cash(const std::string& id) {
+    model::Payment payment = cheque(id, at(20, 10));
+    payment.method = "cash";
+    return payment;
+}
+
+inline model::Bill bill(const std::string& id, std::optional<QDateTime> due, std::vector<model::Payment> payments = {}) {
+    model::Bill bill;
+    bill.billId = id;
+    bill.customer = person("علی");
+    bill.billDate = date(at(1, 9));
+    bill.billNumber = 7;
+    if (due) bill.dueDate = date(*due);
+    bill.payments = std::move(payments);
+    return bill;
+}
+
+inline model::Ledger ledger(const std::string& id, std::optional<QDateTime> due, std::vector<model::Payment> payments = {},
+                            std::vector<model::Bill> bills = {}) {
+    model::Ledger ledger;
+    ledger.ledgerId = id;
+    ledger.customer = person("مینا");
+    ledger.ledgerDate = date(at(1, 9));
+    if (due) ledger.dueDate = date(*due);
+    ledger.payments = std::move(payments);
+    ledger.bills = std::move(bills);
+    return ledger;
+}
+
+inline model::NoteDorv aNote(const std::string& id, std::optional<QDateTime> deadline) {
+    model::NoteDorv made;
+    made.noteId = id;
+    made.title = "تماس با " + id;
+    made.subTitle = "";
+    if (deadline) made.deadline = date(*deadline);
+    made.registrationDate = date(at(1, 9));
+    return made;
+}
+
+inline model::Ware ware(const std::string& name, std::optional<double> quantity, std::optional<double> warning) {
+    model::Ware ware;
+    ware.wareID = name;
+    ware.wareName = name;
+    ware.unit = "piece";
+    ware.category = "چای";
+    ware.cost = int64_t{100};
+    ware.sale = int64_t{150};
+    ware.date = date(at(1, 9));
+    if (quantity) ware.quantity = *quantity;
+    else ware.quantity.reset();
+    ware.warningQuantity = warning;
+    return ware;
+}
+
+template <class T>
+std::shared_ptr<const T> share(T record) {
+    return std::make_shared<const T>(std::move(record));
+}
+
+}  // namespace reminders

@@ -1,0 +1,223 @@
+#include "screens/note_screen/services/to_do_tools.h"
+
+#include <gtest/gtest.h>
+
+#include "dorv/overloaded.h"
+#include "reminder_records.h"
+#include "services/box_names.h"
+#include "support/case_names.h"
+#include "support/test_store.h"
+
+namespace {
+
+using namespace reminders;
+using note::ToDoItem;
+using note::ToDoSources;
+namespace ToDoTools = note::ToDoTools;
+
+// "bill:b1", "cheque:c1@b1/l1" (its bill, then its book account), "note:n1", ...
+std::string describe(const ToDoItem& item) {
+    return std::visit(dorv::Overloaded{
+                          [](const note::BillPtr& b) { return "bill:" + *b->billId; },
+                          [](const note::LedgerPtr& l) { return "ledger:" + *l->ledgerId; },
+                          [](const note::ChequeReminder& c) {
+                              return "cheque:" + *c.cheque->paymentId + "@" + c.billId + "/" + c.ledgerId;
+                          },
+                          [](const note::NotePtr& n) { return "note:" + *n->noteId; },
+                          [](const note::StockReminder& s) { return "stock:" + *s.ware->wareID; },
+                      },
+                      item);
+}
+
+std::vector<std::string> describe(const note::ToDoList& list) {
+    std::vector<std::string> out;
+    for (const auto& item : list) out.push_back(describe(item));
+    return out;
+}
+
+struct DateCase {
+    std::string name;
+    std::optional<QDateTime> date;
+    bool inDay;   // listed on the 20th
+    bool inPast;  // listed before 20th 05:00 plus seven hours
+    friend void PrintTo(const DateCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ReminderDates : public testing::TestWithParam<DateCase> {};
+
+// One record of each dated kind carries the case's date.
+ToDoSources oneOfEach(const std::optional<QDateTime>& date) {
+    ToDoSources sources;
+    sources.bills = {share(bill("b1", date, {cheque("c1", date)}))};
+    sources.ledgers = {share(ledger("l1", date))};
+    sources.notes = {share(aNote("n1", date))};
+    return sources;
+}
+
+TEST_P(ReminderDates, DayAndPastListsFollowTheDate) {
+    const DateCase& c = GetParam();
+    const ToDoSources sources = oneOfEach(c.date);
+    const std::vector<std::string> all{"bill:b1", "ledger:l1", "cheque:c1@b1/", "note:n1"};
+    const auto expect = [&all](bool listed) { return listed ? all : std::vector<std::string>{}; };
+
+    EXPECT_EQ(describe(ToDoTools::getCurrentDayToDoList(at(20, 15), sources)), expect(c.inDay));
+    const QDateTime bound = at(20, 5).addSecs(ToDoTools::kPastReachSeconds);
+    EXPECT_EQ(describe(ToDoTools::getPastDaysToDoList(bound, sources)), expect(c.inPast));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reminders, ReminderDates,
+    testing::Values(DateCase{"same day in the morning", at(20, 10), true, true},
+                    DateCase{"first millisecond of the day", at(20, 0), true, true},
+                    DateCase{"last millisecond of the day", at(20, 23, 59).addMSecs(59999), true, false},
+                    DateCase{"one millisecond before the bound", at(20, 11, 59).addMSecs(59999), true, true},
+                    DateCase{"exactly at the bound", at(20, 12), true, false},
+                    DateCase{"the day before", at(19, 23, 59), false, true},
+                    DateCase{"the next day", at(21, 0), false, false},
+                    DateCase{"no date", std::nullopt, false, false}),
+    case_names::ByName{});
+
+TEST(ReminderOrder, DayListGoesByKindThenLowStockOnEveryDay) {
+    ToDoSources sources;
+    const QDateTime day = at(20, 10);
+    sources.wares = {share(ware("w1", 1, 5)), share(ware("w2", 9, 5))};
+    sources.notes = {share(aNote("n1", day)), share(aNote("n2", at(21, 10)))};
+    sources.ledgers = {share(ledger("l1", day, {cheque("c3", day), cash("x")}, {bill("b2", std::nullopt, {cheque("c4", day)})}))};
+    sources.bills = {share(bill("b1", day, {cheque("c1", day), cheque("c2", at(22, 1))})), share(bill("b2", std::nullopt, {cheque("c4", day)}))};
+
+    EXPECT_EQ(describe(ToDoTools::getCurrentDayToDoList(day, sources)),
+              (std::vector<std::string>{"bill:b1", "ledger:l1", "cheque:c1@b1/", "cheque:c4@b2/", "cheque:c3@/l1",
+                                        "cheque:c4@b2/l1", "note:n1", "stock:w1"}));
+    // A day with nothing dated still lists the low stock.
+    EXPECT_EQ(describe(ToDoTools::getCurrentDayToDoList(at(25, 10), sources)), (std::vector<std::string>{"stock:w1"}));
+}
+
+TEST(ReminderOrder, PastListTakesTheChequesOfBookAccountsFirstAndNoWares) {
+    ToDoSources sources;
+    const QDateTime past = at(10, 10);
+    sources.wares = {share(ware("w1", 1, 5))};
+    sources.notes = {share(aNote("n1", past))};
+    sources.ledgers = {share(ledger("l1", past, {cheque("c3", past)}, {bill("b2", std::nullopt, {cheque("c4", past)})}))};
+    sources.bills = {share(bill("b1", past, {cheque("c1", past)})), share(bill("b2", std::nullopt, {cheque("c4", past)}))};
+
+    EXPECT_EQ(describe(ToDoTools::getPastDaysToDoList(at(20, 10), sources)),
+              (std::vector<std::string>{"bill:b1", "ledger:l1", "cheque:c3@/l1", "cheque:c4@b2/l1", "cheque:c1@b1/",
+                                        "cheque:c4@b2/", "note:n1"}));
+}
+
+struct StockCase {
+    std::string name;
+    std::optional<double> quantity;
+    std::optional<double> warning;
+    bool low;
+    friend void PrintTo(const StockCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LowStock : public testing::TestWithParam<StockCase> {};
+
+TEST_P(LowStock, BelowTheWarningQuantity) {
+    const StockCase& c = GetParam();
+    EXPECT_EQ(ToDoTools::isLowStock(ware("w", c.quantity, c.warning)), c.low);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reminders, LowStock,
+                         testing::Values(StockCase{"below", 1, 5, true}, StockCase{"equal is not low", 5, 5, false},
+                                         StockCase{"above", 6, 5, false},
+                                         StockCase{"no warning counts as zero", 0, std::nullopt, false},
+                                         StockCase{"negative without warning", -1, std::nullopt, true},
+                                         StockCase{"fraction below", 4.5, 5, true},
+                                         StockCase{"no stock counts as zero", std::nullopt, 1, true}),
+                         case_names::ByName{});
+
+TEST(ReminderTiles, TextsKeepTheirBlanksAndAMissingDateShowsZeros) {
+    model::Payment withoutDelivery = cheque("c1", at(20, 10), 1250000);
+    withoutDelivery.deliveryDate.reset();
+    const auto chequeTile = ToDoTools::tileData(note::ChequeReminder{share(withoutDelivery), "b1", "", 0});
+    EXPECT_EQ(chequeTile.kind, note::ToDoKind::cheque);
+    EXPECT_EQ(chequeTile.title, QStringLiteral(" زمان برداشت چک حسن به مبلغ ۱,۲۵۰,۰۰۰ "));
+    EXPECT_EQ(chequeTile.subtitle, QStringLiteral(" تاریخ تحویل: 0000/00/00"));
+
+    model::Bill done = bill("b1", at(20, 10));
+    done.isDone = true;
+    const auto billTile = ToDoTools::tileData(share(done));
+    EXPECT_EQ(billTile.title, QStringLiteral(" زمان تسویه فاکتور علی رضایی به مبلغ ۰ "));
+    EXPECT_EQ(billTile.subtitle, QStringLiteral(" تاریخ فاکتور: ۱۴۰۲/۱۲/۱۱"));
+    EXPECT_TRUE(billTile.checked);
+
+    const auto stockTile = ToDoTools::tileData(note::StockReminder{share(ware("چای", 2.5, 5))});
+    EXPECT_EQ(stockTile.title, QStringLiteral("کمبود موجودی کالا چای"));
+    EXPECT_EQ(stockTile.subtitle, QStringLiteral("تعداد کالا حاضر ۲.۵"));
+    EXPECT_FALSE(stockTile.showCheckBox);
+}
+
+// The boxes a tick writes into, in a folder of their own.
+class Ticking : public testing::Test {
+protected:
+    test_store::TempBoxes folder;
+    dorv::Box<model::Bill> billBox = folder.open<model::Bill>(services::box_names::kBills);
+    dorv::Box<model::Ledger> ledgerBox = folder.open<model::Ledger>(services::box_names::kLedgers);
+    dorv::Box<model::NoteDorv> noteBox = folder.open<model::NoteDorv>(services::box_names::kNotes);
+    dorv::Box<model::Ware> wareBox = folder.open<model::Ware>(services::box_names::kWares);
+    services::Boxes boxes{dorv::Dorv()};
+
+    ToDoSources sources() const { return ToDoSources::read(boxes); }
+    static bool doneAt(const std::optional<std::vector<model::Payment>>& payments, std::size_t index) {
+        return payments->at(index).isDone.value_or(false);
+    }
+};
+
+TEST_F(Ticking, AChequeIsTickedInTheBillAndInEveryBookAccountCopyOfIt) {
+    const QDateTime day = at(20, 10);
+    const model::Bill held = bill("b1", std::nullopt, {cheque("c1", day), cheque("c2", day)});
+    billBox.put("b1", share(held));
+    ledgerBox.put("l1", share(ledger("l1", std::nullopt, {cheque("c1", day)}, {held})));
+    ledgerBox.put("l2", share(ledger("l2", std::nullopt, {}, {bill("b9", std::nullopt, {cheque("c1", day)})})));
+
+    const auto list = ToDoTools::getCurrentDayToDoList(day, sources());
+    ASSERT_EQ(describe(list.front()), "cheque:c1@b1/");
+    ToDoTools::setDone(boxes, list.front(), true);
+
+    EXPECT_TRUE(doneAt(billBox.get("b1")->payments, 0));
+    EXPECT_FALSE(doneAt(billBox.get("b1")->payments, 1));
+    const auto l1 = ledgerBox.get("l1");
+    EXPECT_TRUE(doneAt(l1->bills->at(0).payments, 0));
+    EXPECT_FALSE(doneAt(l1->payments, 0)) << "the account's own cheque of the same id is another cheque";
+    EXPECT_FALSE(doneAt(ledgerBox.get("l2")->bills->at(0).payments, 0)) << "a copy of another bill";
+
+    // Unticking stores false again, in every place.
+    ToDoTools::setDone(boxes, ToDoTools::getCurrentDayToDoList(day, sources()).front(), false);
+    EXPECT_FALSE(doneAt(billBox.get("b1")->payments, 0));
+    EXPECT_FALSE(doneAt(ledgerBox.get("l1")->bills->at(0).payments, 0));
+}
+
+TEST_F(Ticking, OlderChequesOfOneIdAreToldApartByTheirPlace) {
+    const QDateTime day = at(20, 10);
+    ledgerBox.put("l1", share(ledger("l1", std::nullopt, {cheque("0", day), cash("0"), cheque("0", day)})));
+    const auto list = ToDoTools::getCurrentDayToDoList(day, sources());
+    ASSERT_EQ(list.size(), 2u);
+    ToDoTools::setDone(boxes, list[1], true);
+    const auto stored = ledgerBox.get("l1");
+    EXPECT_FALSE(doneAt(stored->payments, 0));
+    EXPECT_TRUE(doneAt(stored->payments, 2));
+}
+
+TEST_F(Ticking, BillsAccountsAndNotesAreStoredUnderTheirIds) {
+    const QDateTime day = at(20, 10);
+    billBox.put("b1", share(bill("b1", day)));
+    ledgerBox.put("l1", share(ledger("l1", day)));
+    noteBox.put("n1", share(aNote("n1", day)));
+    for (const auto& item : ToDoTools::getCurrentDayToDoList(day, sources())) ToDoTools::setDone(boxes, item, true);
+    EXPECT_TRUE(*billBox.get("b1")->isDone);
+    EXPECT_TRUE(*ledgerBox.get("l1")->isDone);
+    EXPECT_TRUE(*noteBox.get("n1")->isDone);
+}
+
+TEST_F(Ticking, ARecordGoneMeanwhileIsReportedAndNothingIsWritten) {
+    const auto gone = share(aNote("n1", at(20, 10)));
+    EXPECT_THROW(ToDoTools::setDone(boxes, gone, true), std::runtime_error);
+    EXPECT_EQ(noteBox.length(), 0u);
+    EXPECT_THROW(ToDoTools::setDone(boxes, note::ChequeReminder{share(cheque("c1", at(20, 10))), "b1", "", 0}, true),
+                 std::runtime_error);
+}
+
+}  // namespace
