@@ -116,7 +116,7 @@ std::optional<std::vector<std::string>> StoredValue::textList() {
     if (type_ != kList) fail("a list of texts");
     const uint32_t count = listCount();
     std::vector<std::string> out;
-    out.reserve(count);
+    out.reserve(reservable(count));
     for (uint32_t i = 0; i < count; ++i) {
         StoredValue element(*reader_, record_, name_);
         if (element.type_ != kText) fail("a list of texts");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -13,11 +14,9 @@
 #include "record_error.h"
 
 namespace model {
+
 template <class T>
 class RecordAdapter;
-}
-
-namespace model {
 
 // Writes a record's stored form: the field count, then per field its number
 // and its value. Refuses a number that is not finite, however deep in the
@@ -82,7 +81,7 @@ public:
         if (type_ != kList) fail("a list of records");
         const uint32_t count = listCount();
         std::vector<T> out;
-        out.reserve(count);
+        out.reserve(reservable(count));
         for (uint32_t i = 0; i < count; ++i) {
             StoredValue element(*reader_, record_, name_);
             if (!element.holdsRecord<T>()) fail("a list of records");
@@ -102,6 +101,9 @@ private:
 
     // The element count of a list, checked against the bytes left.
     uint32_t listCount();
+    // How many elements to make room for at once: a damaged count must not
+    // have a few bytes claim a great deal of memory before they fail.
+    static uint32_t reservable(uint32_t count) { return std::min<uint32_t>(count, 1024); }
 
     dorv::BinaryReader* reader_ = nullptr;
     const std::string& record_;
