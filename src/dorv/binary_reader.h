@@ -9,6 +9,8 @@
 
 namespace dorv {
 
+class TypeAdapter;
+
 // The reader record adapters receive: each call decodes one piece of a record.
 class BinaryReader {
 public:
@@ -34,6 +36,11 @@ public:
     virtual Key readKey() = 0;
     // A type byte and the value it announces.
     virtual Value read() = 0;
+    // The value announced by a type byte already read.
+    virtual Value readValue(uint8_t type) = 0;
+    // The adapter registered for a type byte, or nullptr: lets a record
+    // decode a nested record of a type it knows straight into itself.
+    virtual const TypeAdapter* adapterFor(uint8_t type) const = 0;
     // A type byte and the value it announces, passed over without building
     // it; a record is passed over by its adapter's `skip`.
     virtual void skipValue() = 0;

@@ -198,9 +198,10 @@ void BinaryReaderImpl::skipValue() {
     resolved->adapter->skip(*this);
 }
 
-Value BinaryReaderImpl::read() {
+Value BinaryReaderImpl::read() { return readValue(readByte()); }
+
+Value BinaryReaderImpl::readValue(uint8_t type) {
     NestingGuard guard(depth_, "read");
-    const uint8_t type = readByte();
     switch (type) {
         case 0: return {};
         case 1: return readInt();
@@ -222,6 +223,11 @@ Value BinaryReaderImpl::read() {
         throw DorvError("Cannot read, unknown typeId: " + std::to_string(type) +
                         ". Did you forget to register an adapter?");
     return resolved->adapter->read(*this);
+}
+
+const TypeAdapter* BinaryReaderImpl::adapterFor(uint8_t type) const {
+    const ResolvedAdapter* resolved = registry_.findAdapterForTypeId(type);
+    return resolved ? resolved->adapter.get() : nullptr;
 }
 
 std::optional<Frame> BinaryReaderImpl::readFrame(int64_t frameOffset) {

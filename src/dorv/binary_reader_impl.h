@@ -35,6 +35,8 @@ public:
     DorvListPtr readDorvList() override;
     Key readKey() override;
     Value read() override;
+    Value readValue(uint8_t type) override;
+    const TypeAdapter* adapterFor(uint8_t type) const override;
     void skipValue() override;
 
     // One frame at the position, or none when the bytes there are not a sound

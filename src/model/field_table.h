@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <bitset>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -28,13 +30,15 @@ public:
         const char* name;
         Presence presence;
         std::function<dorv::Value(const R&)> store;  // none for a field that is not set
-        // Empty for a field that is written only.
-        std::function<void(R&, const RecordFields&)> load;
+        // Sets the field from its stored value (none when missing). Empty
+        // for a field that is written only.
+        std::function<void(R&, StoredValue&)> load;
     };
 
     FieldTable(const char* record, std::initializer_list<Field> fields) : record_(record), fields_(fields) {
+        read_.fill(nullptr);
         for (const Field& f : fields_)
-            if (!f.load) writtenOnly_.push_back(f.number);
+            if (f.load) read_[f.number] = &f;
     }
 
     int count() const { return static_cast<int>(fields_.size()); }
@@ -53,20 +57,37 @@ public:
 
     // A new record whose every field is set from its number: a missing field
     // gives none, not the record's default, and a missing required field
-    // fails the read.
+    // fails the read. Each value is decoded straight into its field; a
+    // repeated number keeps the later value; numbers no field reads (older
+    // or written only) are passed over unbuilt.
     R read(dorv::BinaryReader& reader) const {
-        // A field written only for older readers is passed over unbuilt.
-        const RecordFields stored(reader, record_, writtenOnly_);
         R record;
-        for (const Field& f : fields_)
-            if (f.load) f.load(record, stored);
+        std::bitset<256> seen;
+        const uint8_t count = reader.readByte();
+        for (uint8_t i = 0; i < count; ++i) {
+            const uint8_t number = reader.readByte();
+            const Field* f = read_[number];
+            if (!f) {
+                reader.skipValue();
+                continue;
+            }
+            StoredValue value(reader, record_, f->name);
+            f->load(record, value);
+            seen.set(number);
+        }
+        for (const Field& f : fields_) {
+            if (!f.load || seen.test(f.number)) continue;
+            StoredValue missing(record_, f.name);
+            f.load(record, missing);
+        }
         return record;
     }
 
 private:
     std::string record_;
     std::vector<Field> fields_;
-    std::vector<uint8_t> writtenOnly_;
+    // The field each number is read into, if any.
+    std::array<const Field*, 256> read_;
 };
 
 // A field held in the record member, stored by the codec of its type.
@@ -78,9 +99,9 @@ typename FieldTable<R>::Field field(uint8_t number, const char* name, std::optio
                 const auto& value = record.*member;
                 return value ? StoredCodec<V>::store(*value) : dorv::Value();
             },
-            [number, name, presence, member](R& record, const RecordFields& stored) {
-                auto value = StoredCodec<V>::load(stored, number, name);
-                if (!value && presence == Presence::required) stored.fail(name, "a value");
+            [presence, member](R& record, StoredValue& stored) {
+                auto value = StoredCodec<V>::load(stored);
+                if (!value && presence == Presence::required) stored.fail("a value");
                 record.*member = std::move(value);
             }};
 }

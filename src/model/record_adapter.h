@@ -26,7 +26,7 @@ public:
     }
 
     // Every stored record is a field count and numbered values.
-    void skip(dorv::BinaryReader& reader) const override { RecordFields::skip(reader); }
+    void skip(dorv::BinaryReader& reader) const override { skipStoredRecord(reader); }
 
     // Equal for adapters of exactly the same class and type id.
     friend bool operator==(const dorv::TypeAdapter& a, const RecordAdapter& b) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dorv/dorv_error.h"
+
 namespace model {
 
 namespace {
-
-const dorv::Value kNone;
 
 // Every number a value holds, however deep in its lists and maps: JSON has
 // no form for the others, so a backup would change them without a word.
@@ -36,20 +36,7 @@ void RecordWriter::field(uint8_t number, const char* name, const dorv::Value& va
     writer_.write(value);
 }
 
-RecordFields::RecordFields(dorv::BinaryReader& reader, std::string record, const std::vector<uint8_t>& passedOver)
-    : record_(std::move(record)) {
-    const uint8_t count = reader.readByte();
-    fields_.reserve(count);
-    for (uint8_t i = 0; i < count; ++i) {
-        const uint8_t number = reader.readByte();
-        if (std::find(passedOver.begin(), passedOver.end(), number) != passedOver.end())
-            reader.skipValue();
-        else
-            fields_.emplace_back(number, reader.read());
-    }
-}
-
-void RecordFields::skip(dorv::BinaryReader& reader) {
+void skipStoredRecord(dorv::BinaryReader& reader) {
     const uint8_t count = reader.readByte();
     for (uint8_t i = 0; i < count; ++i) {
         reader.readByte();
@@ -57,79 +44,89 @@ void RecordFields::skip(dorv::BinaryReader& reader) {
     }
 }
 
-const dorv::Value& RecordFields::at(uint8_t number) const {
-    for (auto it = fields_.rbegin(); it != fields_.rend(); ++it)
-        if (it->first == number) return it->second;
-    return kNone;
+StoredValue::StoredValue(dorv::BinaryReader& reader, const std::string& record, const char* name)
+    : reader_(&reader), record_(record), name_(name), type_(reader.readByte()) {}
+
+StoredValue::StoredValue(const std::string& record, const char* name) : record_(record), name_(name) {}
+
+const dorv::Value& StoredValue::value() {
+    if (!value_) value_ = isNone() ? dorv::Value() : reader_->readValue(type_);
+    return *value_;
 }
 
-void RecordFields::fail(const char* name, const char* expected) const {
-    throw RecordError(record_ + "." + name + ": expected " + expected);
+void StoredValue::fail(const char* expected) const {
+    throw RecordError(record_ + "." + name_ + ": expected " + expected);
 }
 
-std::optional<std::string> RecordFields::optText(uint8_t n, const char* name) const {
-    const auto& v = at(n);
-    if (v.isNull()) return std::nullopt;
-    if (const auto* s = v.getIf<std::string>()) return *s;
-    fail(name, "text");
+uint32_t StoredValue::listCount() {
+    uint32_t count = 0;
+    for (int shift = 0; shift < 32; shift += 8) count |= uint32_t{reader_->readByte()} << shift;
+    // Every element takes at least its type byte.
+    if (count > reader_->availableBytes()) throw dorv::DorvRangeError("Not enough bytes available.");
+    return count;
 }
 
-std::optional<Number> RecordFields::optNumber(uint8_t n, const char* name) const {
-    const auto& v = at(n);
+std::optional<std::string> StoredValue::text() {
+    if (isNone()) return std::nullopt;
+    if (type_ != kText) fail("text");
+    return reader_->readString();
+}
+
+std::optional<Number> StoredValue::number() {
+    const auto& v = value();
     if (v.isNull()) return std::nullopt;
     if (const auto* i = v.getIf<int64_t>()) return Number(*i);
     if (const auto* d = v.getIf<double>()) return Number(*d);
-    fail(name, "a number");
+    fail("a number");
 }
 
-std::optional<double> RecordFields::optReal(uint8_t n, const char* name) const {
+std::optional<double> StoredValue::real() {
     // A whole number is read as real too: a box must never become unreadable
     // over the kind of a number.
-    auto number = optNumber(n, name);
-    if (!number) return std::nullopt;
-    return number->toDouble();
+    auto n = number();
+    if (!n) return std::nullopt;
+    return n->toDouble();
 }
 
-std::optional<int64_t> RecordFields::optWhole(uint8_t n, const char* name) const {
-    const auto& v = at(n);
+std::optional<int64_t> StoredValue::whole() {
+    const auto& v = value();
     if (v.isNull()) return std::nullopt;
     if (const auto* i = v.getIf<int64_t>()) return *i;
-    fail(name, "a whole number");
+    fail("a whole number");
 }
 
-std::optional<bool> RecordFields::optFlag(uint8_t n, const char* name) const {
-    const auto& v = at(n);
+std::optional<bool> StoredValue::flag() {
+    const auto& v = value();
     if (v.isNull()) return std::nullopt;
     if (const auto* b = v.getIf<bool>()) return *b;
-    fail(name, "a flag");
+    fail("a flag");
 }
 
-std::optional<DateTime> RecordFields::optDate(uint8_t n, const char* name) const {
-    const auto& v = at(n);
+std::optional<DateTime> StoredValue::date() {
+    const auto& v = value();
     if (v.isNull()) return std::nullopt;
     if (const auto* d = v.getIf<dorv::DateTime>()) return *d;
     if (const auto* d = v.getIf<dorv::DateTimeWithoutTZ>()) return DateTime{d->micros, false};
-    fail(name, "a date");
+    fail("a date");
 }
 
-std::optional<std::vector<std::string>> RecordFields::optTextList(uint8_t n, const char* name) const {
-    const auto& v = at(n);
-    if (v.isNull()) return std::nullopt;
-    if (const auto* l = v.getIf<dorv::StringList>()) return *l;
-    if (const auto* l = v.getIf<dorv::List>()) {
-        std::vector<std::string> out;
-        for (const auto& e : *l) {
-            const auto* s = e.getIf<std::string>();
-            if (!s) fail(name, "a list of texts");
-            out.push_back(*s);
-        }
-        return out;
+std::optional<std::vector<std::string>> StoredValue::textList() {
+    if (isNone()) return std::nullopt;
+    if (type_ == kTextList) return reader_->readStringList();
+    if (type_ != kList) fail("a list of texts");
+    const uint32_t count = listCount();
+    std::vector<std::string> out;
+    out.reserve(reservable(count));
+    for (uint32_t i = 0; i < count; ++i) {
+        StoredValue element(*reader_, record_, name_);
+        if (element.type_ != kText) fail("a list of texts");
+        out.push_back(reader_->readString());
     }
-    fail(name, "a list of texts");
+    return out;
 }
 
-std::optional<dorv::List> RecordFields::optAnyList(uint8_t n, const char* name) const {
-    const auto& v = at(n);
+std::optional<dorv::List> StoredValue::anyList() {
+    const auto& v = value();
     if (v.isNull()) return std::nullopt;
     const auto copy = [](const auto& typed) { return dorv::List(typed.begin(), typed.end()); };
     if (const auto* l = v.getIf<dorv::List>()) return *l;
@@ -141,7 +138,7 @@ std::optional<dorv::List> RecordFields::optAnyList(uint8_t n, const char* name) 
         for (bool b : *l) out.emplace_back(b);
         return out;
     }
-    fail(name, "a list");
+    fail("a list");
 }
 
 }  // namespace model

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -13,6 +14,9 @@
 #include "record_error.h"
 
 namespace model {
+
+template <class T>
+class RecordAdapter;
 
 // Writes a record's stored form: the field count, then per field its number
 // and its value. Refuses a number that is not finite, however deep in the
@@ -28,60 +32,84 @@ private:
     std::string record_;
 };
 
-// The fields of one stored record, read whole; a repeated field number keeps
-// the later value, numbers no field asks for are dropped, a missing field
-// reads as none.
-class RecordFields {
+// Passes over a whole stored record.
+void skipStoredRecord(dorv::BinaryReader& reader);
+
+// The value of one field of a stored record while the record is read: its
+// type byte is read, the value itself not yet. Each field's codec takes it
+// with exactly one of the typed reads below, which decode the kind expected
+// straight from the reader into the record (texts, nested records and lists
+// of them are never built as store values first) and fail on any other kind.
+// A missing field is a value that is none.
+class StoredValue {
 public:
-    // Fields numbered in `passedOver` are skipped without being built.
-    RecordFields(dorv::BinaryReader& reader, std::string record, const std::vector<uint8_t>& passedOver = {});
-    // Passes over a whole stored record.
-    static void skip(dorv::BinaryReader& reader);
+    StoredValue(dorv::BinaryReader& reader, const std::string& record, const char* name);
+    // A field the stored record does not have.
+    StoredValue(const std::string& record, const char* name);
 
-    const dorv::Value& at(uint8_t number) const;
+    bool isNone() const { return type_ == kNone; }
+    // The value built whole, for the kinds records keep as store values.
+    const dorv::Value& value();
 
-    std::optional<std::string> optText(uint8_t n, const char* name) const;
-    std::optional<Number> optNumber(uint8_t n, const char* name) const;
-    std::optional<double> optReal(uint8_t n, const char* name) const;
-    std::optional<int64_t> optWhole(uint8_t n, const char* name) const;
-    std::optional<bool> optFlag(uint8_t n, const char* name) const;
-    std::optional<DateTime> optDate(uint8_t n, const char* name) const;
-    std::optional<std::vector<std::string>> optTextList(uint8_t n, const char* name) const;
+    std::optional<std::string> text();
+    std::optional<Number> number();
+    std::optional<double> real();
+    std::optional<int64_t> whole();
+    std::optional<bool> flag();
+    std::optional<DateTime> date();
+    std::optional<std::vector<std::string>> textList();
     // Plain values of any kind; a typed list gives a list of its values.
-    std::optional<dorv::List> optAnyList(uint8_t n, const char* name) const;
+    std::optional<dorv::List> anyList();
+
+    // Whether the value is a record of type T.
+    template <class T>
+    bool holdsRecord() const {
+        return !isNone() && reader_ &&
+               dynamic_cast<const RecordAdapter<T>*>(reader_->adapterFor(type_)) != nullptr;
+    }
     // A nested record; a record of another type fails the read.
     template <class T>
-    std::optional<T> optRecord(uint8_t n, const char* name) const {
-        const dorv::Value& v = at(n);
-        if (v.isNull()) return std::nullopt;
-        const auto* o = v.getIf<dorv::ObjectPtr>();
-        const T* typed = o ? dynamic_cast<const T*>(o->get()) : nullptr;
-        if (!typed) fail(name, "a record");
-        return *typed;
+    std::optional<T> record() {
+        if (isNone()) return std::nullopt;
+        if (!holdsRecord<T>()) fail("a record");
+        return T::readStored(*reader_);
     }
     // A list of records; elements of another record type fail the read.
     template <class T>
-    std::optional<std::vector<T>> optRecords(uint8_t n, const char* name) const {
-        const dorv::Value& v = at(n);
-        if (v.isNull()) return std::nullopt;
-        const auto* list = v.getIf<dorv::List>();
-        if (!list) fail(name, "a list of records");
+    std::optional<std::vector<T>> records() {
+        if (isNone()) return std::nullopt;
+        if (type_ != kList) fail("a list of records");
+        const uint32_t count = listCount();
         std::vector<T> out;
-        out.reserve(list->size());
-        for (const auto& e : *list) {
-            const auto* o = e.getIf<dorv::ObjectPtr>();
-            const T* typed = o ? dynamic_cast<const T*>(o->get()) : nullptr;
-            if (!typed) fail(name, "a list of records");
-            out.push_back(*typed);
+        out.reserve(reservable(count));
+        for (uint32_t i = 0; i < count; ++i) {
+            StoredValue element(*reader_, record_, name_);
+            if (!element.holdsRecord<T>()) fail("a list of records");
+            out.push_back(T::readStored(*reader_));
         }
         return out;
     }
 
-    [[noreturn]] void fail(const char* name, const char* expected) const;
+    [[noreturn]] void fail(const char* expected) const;
 
 private:
-    std::vector<std::pair<uint8_t, dorv::Value>> fields_;
-    std::string record_;
+    // Type bytes of the store encoding.
+    static constexpr uint8_t kNone = 0;
+    static constexpr uint8_t kText = 4;
+    static constexpr uint8_t kTextList = 9;
+    static constexpr uint8_t kList = 10;
+
+    // The element count of a list, checked against the bytes left.
+    uint32_t listCount();
+    // How many elements to make room for at once: a damaged count must not
+    // have a few bytes claim a great deal of memory before they fail.
+    static uint32_t reservable(uint32_t count) { return std::min<uint32_t>(count, 1024); }
+
+    dorv::BinaryReader* reader_ = nullptr;
+    const std::string& record_;
+    const char* name_;
+    uint8_t type_ = kNone;
+    std::optional<dorv::Value> value_;
 };
 
 }  // namespace model

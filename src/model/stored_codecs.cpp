@@ -9,14 +9,13 @@ dorv::Value StoredCodec<std::vector<Number>>::store(const std::vector<Number>& a
     return list;
 }
 
-std::optional<std::vector<Number>> StoredCodec<std::vector<Number>>::load(const RecordFields& f, uint8_t n,
-                                                                           const char* name) {
-    const dorv::Value& v = f.at(n);
+std::optional<std::vector<Number>> StoredCodec<std::vector<Number>>::load(StoredValue& stored) {
+    const dorv::Value& v = stored.value();
     if (v.isNull()) return std::nullopt;
     if (const auto* l = v.getIf<dorv::IntList>()) return std::vector<Number>(l->begin(), l->end());
     if (const auto* l = v.getIf<dorv::DoubleList>()) return std::vector<Number>(l->begin(), l->end());
     const auto* l = v.getIf<dorv::List>();
-    if (!l) f.fail(name, "a list of numbers");
+    if (!l) stored.fail("a list of numbers");
     std::vector<Number> out;
     for (const auto& e : *l) {
         if (const auto* i = e.getIf<int64_t>())
@@ -24,7 +23,7 @@ std::optional<std::vector<Number>> StoredCodec<std::vector<Number>>::load(const 
         else if (const auto* d = e.getIf<double>())
             out.emplace_back(*d);
         else
-            f.fail(name, "a list of numbers");
+            stored.fail("a list of numbers");
     }
     return out;
 }

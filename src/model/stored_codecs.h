@@ -17,9 +17,9 @@
 namespace model {
 
 // How a field's value of type V goes into the store's value model and back:
-// `store` gives the value to write, `load` the value read under a number
-// (none when the field is none or missing), failing on a value of another
-// type. Chosen by the field's type alone, so a record's field table names
+// `store` gives the value to write, `load` the value read from a field's
+// stored value (none when the field is none or missing), failing on a value
+// of another type. Chosen by the field's type alone, so a record's field table names
 // nothing but its fields.
 template <class V>
 struct StoredCodec;
@@ -27,51 +27,51 @@ struct StoredCodec;
 template <>
 struct StoredCodec<std::string> {
     static dorv::Value store(const std::string& v) { return v; }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return f.optText(n, name); }
+    static auto load(StoredValue& v) { return v.text(); }
 };
 
 // Whole or real, keeping the kind.
 template <>
 struct StoredCodec<Number> {
     static dorv::Value store(const Number& v) { return v.isWhole() ? dorv::Value(v.whole()) : dorv::Value(v.toDouble()); }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return f.optNumber(n, name); }
+    static auto load(StoredValue& v) { return v.number(); }
 };
 
 template <>
 struct StoredCodec<double> {
     static dorv::Value store(double v) { return v; }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return f.optReal(n, name); }
+    static auto load(StoredValue& v) { return v.real(); }
 };
 
 template <>
 struct StoredCodec<int64_t> {
     static dorv::Value store(int64_t v) { return v; }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return f.optWhole(n, name); }
+    static auto load(StoredValue& v) { return v.whole(); }
 };
 
 template <>
 struct StoredCodec<bool> {
     static dorv::Value store(bool v) { return v; }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return f.optFlag(n, name); }
+    static auto load(StoredValue& v) { return v.flag(); }
 };
 
 template <>
 struct StoredCodec<DateTime> {
     static dorv::Value store(const DateTime& v) { return v; }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return f.optDate(n, name); }
+    static auto load(StoredValue& v) { return v.date(); }
 };
 
 template <>
 struct StoredCodec<std::vector<std::string>> {
     static dorv::Value store(const std::vector<std::string>& v) { return dorv::StringList(v); }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return f.optTextList(n, name); }
+    static auto load(StoredValue& v) { return v.textList(); }
 };
 
 // Plain values of any kind; a typed list is read as a list of its values.
 template <>
 struct StoredCodec<dorv::List> {
     static dorv::Value store(const dorv::List& v) { return v; }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return f.optAnyList(n, name); }
+    static auto load(StoredValue& v) { return v.anyList(); }
 };
 
 // The older cash amounts of a bill keep their kinds, so they are stored as a
@@ -79,38 +79,38 @@ struct StoredCodec<dorv::List> {
 template <>
 struct StoredCodec<std::vector<Number>> {
     static dorv::Value store(const std::vector<Number>& v);
-    static std::optional<std::vector<Number>> load(const RecordFields& f, uint8_t n, const char* name);
+    static std::optional<std::vector<Number>> load(StoredValue& v);
 };
 
 // A map with text keys and values of any kind: a printer.
 template <>
 struct StoredCodec<dorv::Map> {
     static dorv::Value store(const dorv::Map& v) { return v; }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return readTextKeyedMap(f, n, name); }
+    static auto load(StoredValue& v) { return readTextKeyedMap(v); }
 };
 
 template <>
 struct StoredCodec<std::vector<dorv::Map>> {
     static dorv::Value store(const std::vector<dorv::Map>& v) { return storedMapList(v); }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return readMapList(f, n, name); }
+    static auto load(StoredValue& v) { return readMapList(v); }
 };
 
 template <>
 struct StoredCodec<FlagMap> {
     static dorv::Value store(const FlagMap& v) { return storedFlagMap(v); }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return readFlagMap(f, n, name); }
+    static auto load(StoredValue& v) { return readFlagMap(v); }
 };
 
 template <>
 struct StoredCodec<RateMap> {
     static dorv::Value store(const RateMap& v) { return storedRateMap(v); }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return readRateMap(f, n, name); }
+    static auto load(StoredValue& v) { return readRateMap(v); }
 };
 
 template <>
 struct StoredCodec<IndexedReals> {
     static dorv::Value store(const IndexedReals& v) { return storedIndexedReals(v); }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return readIndexedReals(f, n, name); }
+    static auto load(StoredValue& v) { return readIndexedReals(v); }
 };
 
 // Nested records are held by value in their parent and stored through their
@@ -119,14 +119,14 @@ template <class T>
     requires std::is_base_of_v<dorv::DorvObject, T>
 struct StoredCodec<T> {
     static dorv::Value store(const T& v) { return dorv::Value(std::make_shared<const T>(v)); }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return f.optRecord<T>(n, name); }
+    static auto load(StoredValue& v) { return v.record<T>(); }
 };
 
 // A person may still be stored in the older customer form.
 template <>
 struct StoredCodec<User> {
     static dorv::Value store(const User& v) { return dorv::Value(std::make_shared<const User>(v)); }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return storedPerson(f, n, name); }
+    static auto load(StoredValue& v) { return storedPerson(v); }
 };
 
 template <class T>
@@ -138,7 +138,7 @@ struct StoredCodec<std::vector<T>> {
         for (const auto& r : v) list.emplace_back(std::make_shared<const T>(r));
         return list;
     }
-    static auto load(const RecordFields& f, uint8_t n, const char* name) { return f.optRecords<T>(n, name); }
+    static auto load(StoredValue& v) { return v.records<T>(); }
 };
 
 }  // namespace model

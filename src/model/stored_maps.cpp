@@ -5,11 +5,11 @@ namespace model {
 namespace {
 
 // The stored map of a field, or nullptr when the field is none.
-const dorv::Map* storedMap(const RecordFields& f, uint8_t n, const char* name, const char* expected) {
-    const dorv::Value& v = f.at(n);
+const dorv::Map* storedMap(StoredValue& stored, const char* expected) {
+    const dorv::Value& v = stored.value();
     if (v.isNull()) return nullptr;
     const auto* map = v.getIf<dorv::Map>();
-    if (!map) f.fail(name, expected);
+    if (!map) stored.fail(expected);
     return map;
 }
 
@@ -21,15 +21,14 @@ std::optional<double> realOf(const dorv::Value& v) {
 }
 
 template <class V, class Convert>
-std::optional<TextKeyed<V>> readTextKeyed(const RecordFields& f, uint8_t n, const char* name, const char* expected,
-                                          Convert convert) {
-    const dorv::Map* map = storedMap(f, n, name, expected);
+std::optional<TextKeyed<V>> readTextKeyed(StoredValue& stored, const char* expected, Convert convert) {
+    const dorv::Map* map = storedMap(stored, expected);
     if (!map) return std::nullopt;
     TextKeyed<V> out;
     for (const std::pair<dorv::Value, dorv::Value>& entry : *map) {
         const auto* key = entry.first.getIf<std::string>();
         const std::optional<V> value = convert(entry.second);
-        if (!key || !value) f.fail(name, expected);
+        if (!key || !value) stored.fail(expected);
         out.emplace_back(*key, *value);
     }
     return out;
@@ -63,52 +62,52 @@ dorv::Value storedMapList(const std::optional<std::vector<dorv::Map>>& maps) {
     return dorv::List(maps->begin(), maps->end());
 }
 
-std::optional<FlagMap> readFlagMap(const RecordFields& f, uint8_t n, const char* name) {
-    return readTextKeyed<bool>(f, n, name, "a map from texts to flags", [](const dorv::Value& v) {
+std::optional<FlagMap> readFlagMap(StoredValue& stored) {
+    return readTextKeyed<bool>(stored, "a map from texts to flags", [](const dorv::Value& v) {
         const auto* b = v.getIf<bool>();
         return b ? std::optional<bool>(*b) : std::nullopt;
     });
 }
 
-std::optional<RateMap> readRateMap(const RecordFields& f, uint8_t n, const char* name) {
-    return readTextKeyed<double>(f, n, name, "a map from texts to numbers", realOf);
+std::optional<RateMap> readRateMap(StoredValue& stored) {
+    return readTextKeyed<double>(stored, "a map from texts to numbers", realOf);
 }
 
-std::optional<IndexedReals> readIndexedReals(const RecordFields& f, uint8_t n, const char* name) {
+std::optional<IndexedReals> readIndexedReals(StoredValue& stored) {
     const char* expected = "a map from whole numbers to numbers";
-    const dorv::Map* map = storedMap(f, n, name, expected);
+    const dorv::Map* map = storedMap(stored, expected);
     if (!map) return std::nullopt;
     IndexedReals out;
     for (const auto& [k, v] : *map) {
         const auto* index = k.getIf<int64_t>();
         const auto width = realOf(v);
-        if (!index || !width) f.fail(name, expected);
+        if (!index || !width) stored.fail(expected);
         out[*index] = *width;
     }
     return out;
 }
 
-std::optional<dorv::Map> readTextKeyedMap(const RecordFields& f, uint8_t n, const char* name) {
-    const dorv::Map* map = storedMap(f, n, name, "a map with text keys");
+std::optional<dorv::Map> readTextKeyedMap(StoredValue& stored) {
+    const dorv::Map* map = storedMap(stored, "a map with text keys");
     if (!map) return std::nullopt;
     for (const auto& entry : *map)
-        if (!entry.first.is<std::string>()) f.fail(name, "a map with text keys");
+        if (!entry.first.is<std::string>()) stored.fail("a map with text keys");
     return *map;
 }
 
-std::optional<std::vector<dorv::Map>> readMapList(const RecordFields& f, uint8_t n, const char* name) {
+std::optional<std::vector<dorv::Map>> readMapList(StoredValue& stored) {
     const char* expected = "a list of maps with text keys";
-    const dorv::Value& v = f.at(n);
+    const dorv::Value& v = stored.value();
     if (v.isNull()) return std::nullopt;
     const auto* list = v.getIf<dorv::List>();
-    if (!list) f.fail(name, expected);
+    if (!list) stored.fail(expected);
     std::vector<dorv::Map> out;
     out.reserve(list->size());
     for (const auto& e : *list) {
         const auto* map = e.getIf<dorv::Map>();
-        if (!map) f.fail(name, expected);
+        if (!map) stored.fail(expected);
         for (const auto& entry : *map)
-            if (!entry.first.is<std::string>()) f.fail(name, expected);
+            if (!entry.first.is<std::string>()) stored.fail(expected);
         out.push_back(*map);
     }
     return out;

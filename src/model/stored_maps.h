@@ -39,12 +39,12 @@ dorv::Value storedIndexedReals(const std::optional<IndexedReals>& map);
 dorv::Value storedMapList(const std::optional<std::vector<dorv::Map>>& maps);
 
 // Reading.
-std::optional<FlagMap> readFlagMap(const RecordFields& f, uint8_t n, const char* name);
-std::optional<RateMap> readRateMap(const RecordFields& f, uint8_t n, const char* name);
-std::optional<IndexedReals> readIndexedReals(const RecordFields& f, uint8_t n, const char* name);
+std::optional<FlagMap> readFlagMap(StoredValue& stored);
+std::optional<RateMap> readRateMap(StoredValue& stored);
+std::optional<IndexedReals> readIndexedReals(StoredValue& stored);
 // A map with text keys and values of any kind.
-std::optional<dorv::Map> readTextKeyedMap(const RecordFields& f, uint8_t n, const char* name);
+std::optional<dorv::Map> readTextKeyedMap(StoredValue& stored);
 // A list whose elements are maps with text keys.
-std::optional<std::vector<dorv::Map>> readMapList(const RecordFields& f, uint8_t n, const char* name);
+std::optional<std::vector<dorv::Map>> readMapList(StoredValue& stored);
 
 }  // namespace model

@@ -139,10 +139,9 @@ void User::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(
 
 User User::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
 
-std::optional<User> storedPerson(const RecordFields& fields, uint8_t number, const char* name) {
-    if (const auto* o = fields.at(number).getIf<dorv::ObjectPtr>())
-        if (const auto* customer = dynamic_cast<const Customer*>(o->get())) return User::fromCustomer(*customer);
-    return fields.optRecord<User>(number, name);
+std::optional<User> storedPerson(StoredValue& stored) {
+    if (stored.holdsRecord<Customer>()) return User::fromCustomer(*stored.record<Customer>());
+    return stored.record<User>();
 }
 
 std::optional<User> jsonPerson(const JsonFields& fields, const char* key) {

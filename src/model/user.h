@@ -12,7 +12,7 @@
 
 namespace model {
 
-class RecordFields;
+class StoredValue;
 struct Customer;
 
 // Every person the shop records: an operator who logs in ("user_db") and a
@@ -65,7 +65,7 @@ struct User : dorv::DorvObject {
 
 // A person held in a field of a stored bill or book account; an older
 // customer record there is converted rather than failing the whole box.
-std::optional<User> storedPerson(const RecordFields& fields, uint8_t number, const char* name);
+std::optional<User> storedPerson(StoredValue& stored);
 
 // A person held under a key of a bill's or book account's JSON map; none
 // when missing or null.

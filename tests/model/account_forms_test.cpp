@@ -475,6 +475,19 @@ TEST(OlderShapes, ChequeAndCashListsInJsonBecomePayments) {
     EXPECT_EQ(paymentIds(Ledger::fromJson(l.toJson()).payments), expected);
 }
 
+TEST(OlderShapes, StoredFieldsRepeatedUnknownOrAsPlainLists) {
+    const User user = fullUser();
+    stored_form::Fields fields = stored_form::fieldsOf(stored_form::bytesOf(user));
+    fields.push_back({15, "Later"});                     // the last name again: the later one counts
+    fields.push_back({17, dorv::List{"1", "2"}});         // further phones as a plain list of texts
+    fields.push_back({99, dorv::List{"no field", 1.5}});  // a number no field reads
+    const User read = stored_form::read<User>(stored_form::handMade(17, fields));
+    EXPECT_EQ(read.lastName, "Later");
+    EXPECT_EQ(read.phoneNumbers, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(read.name, user.name);
+    EXPECT_EQ(read.createDate, user.createDate);
+}
+
 TEST(OlderShapes, StoredOlderBillsAndAccountsAreConverted) {
     // Older versions stored the counter-party as a customer record and kept
     // cheques and cash apart from payments, with no payment list at all.
@@ -553,6 +566,14 @@ TEST(AccountForms, NoneWhereNoneMayNotBeFailsCleanly) {
     const auto billMap = [&](const char* extra) {
         return R"({"customer":)" + customer + R"(,"purchases":[],"billCheques":[],"billCashes":[])" + extra + "}";
     };
+    // A stored bill with its required fields, then the given ones (a later
+    // number counts over an earlier one).
+    const auto storedBill = [](const stored_form::Fields& more) {
+        stored_form::Fields fields{
+            {0, stored_form::object(fullUser())}, {1, dorv::List{}}, {2, dorv::List{}}, {3, dorv::List{}}, {9, kDate}};
+        fields.insert(fields.end(), more.begin(), more.end());
+        return [fields] { stored_form::read<Bill>(stored_form::handMade(0, fields)); };
+    };
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
         {"bill without customer", [&] { without(fullBill(), &Bill::customer).toMap(); }},
         {"bill without date", [&] { without(fullBill(), &Bill::billDate).toJson(); }},
@@ -589,6 +610,16 @@ TEST(AccountForms, NoneWhereNoneMayNotBeFailsCleanly) {
                                                                {2, dorv::List{}},
                                                                {3, dorv::List{}},
                                                                {9, kDate}}));
+         }},
+        {"stored bill line of another record type", storedBill({{1, stored_form::objects(fullPayment())}})},
+        {"stored bill line that is none", storedBill({{1, dorv::List{dorv::Value()}}})},
+        {"stored bill lines that are no list", storedBill({{1, "lines"}})},
+        {"stored bill id that is no text", storedBill({{10, 5}})},
+        {"stored user phone list holding a number",
+         [] {
+             stored_form::read<User>(stored_form::handMade(
+                 17, {{0, "n"}, {3, dorv::List{}}, {4, "customer"}, {11, kDate}, {12, kDate}, {13, "u"},
+                      {17, dorv::List{"1", 2}}}));
          }},
         {"bill map without older cheques",
          [&] { Bill::fromJson(R"({"customer":)" + customer + R"(,"purchases":[],"billCashes":[]})"); }},
