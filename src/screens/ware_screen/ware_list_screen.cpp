@@ -245,7 +245,10 @@ QWidget* WareListScreen::buildActionBar() {
 }
 
 void WareListScreen::rebuildChips() {
-    for (auto* chip : chips_) delete chip;
+    for (auto* chip : chips_) {  // later: a chip may be the one being tapped
+        chip->hide();
+        chip->deleteLater();
+    }
     chips_.clear();
     chipKeys_.clear();
     auto* row = static_cast<QHBoxLayout*>(chipStrip_->layout());
@@ -331,7 +334,11 @@ void WareListScreen::refreshSidePanel() {
     const WarePtr ware = shownId_.empty() ? nullptr : actions_.store().byId(shownId_);
     const bool show = ware && !isMobile();
     if (!show || ware.get() != sideWare_) {
-        delete side_;
+        // Later: the panel may be the one whose delete button is running now.
+        if (side_) {
+            side_->hide();
+            side_->deleteLater();
+        }
         side_ = nullptr;
         sideWare_ = nullptr;
     }
