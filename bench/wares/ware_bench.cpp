@@ -4,7 +4,10 @@
 // of times with their ratio.
 //
 //   ware_bench [--quick]     --quick runs 1,000 and 10,000 wares
+//
+// Then the ware list page itself over a store of generated wares.
 
+#include <QApplication>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -16,6 +19,7 @@
 
 #include "generated_wares.h"
 #include "sqlite_ware_filter.h"
+#include "ware_list_rows.h"
 
 namespace {
 
@@ -123,6 +127,8 @@ void runSize(std::size_t n, Verdict& verdict) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     if (argc > 1 && !quick) {
         std::fprintf(stderr, "usage: ware_bench [--quick]\n");
@@ -142,5 +148,6 @@ int main(int argc, char** argv) {
     if (!quick)
         std::printf("Slowest keystroke over 100,000 wares: %.2f ms (target %.0f ms): %s\n", verdict.worstKeystroke100k,
                     kKeystrokeMs, verdict.worstKeystroke100k <= kKeystrokeMs ? "met" : "missed");
-    return verdict.sameAnswers ? 0 : 1;
+    const bool listMet = ware_bench::runListScreenRows(quick ? 10'000 : 100'000);
+    return verdict.sameAnswers && listMet ? 0 : 1;
 }

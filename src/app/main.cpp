@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     home::registerHomeRoutes(routes, home::HomeSetup{users, wares, data});
     photo::registerPhotoRoutes(routes);
     invoice::registerInvoiceRoutes(routes, users);
-    ware::registerWareRoutes(routes, ware::WareEditorSetup{.groups = wares, .data = data, .users = &users});
+    ware::registerWareRoutes(routes, ware::WareSetup{.groups = wares, .data = data, .users = &users, .values = &values});
     customer::registerCustomerRoutes(routes, customer::CustomerSetup{.users = users, .data = data});
     print::registerPrintRoutes(routes, print::PrintSetup{data, users});
     other_expenses::registerOtherExpensesRoutes(routes, {data, users});

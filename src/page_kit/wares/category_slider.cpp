@@ -88,7 +88,10 @@ std::vector<CategorySlider::Entry> CategorySlider::entries(const QStringList& gr
 }
 
 void CategorySlider::rebuildChips() {
-    for (auto* chip : chips_) delete chip;
+    for (auto* chip : chips_) {  // later: a chip may be the one being tapped
+        chip->hide();
+        chip->deleteLater();
+    }
     chips_.clear();
     const auto add = [this](const QString& value, bool isTag) {
         auto* chip = new LabelTile({.label = value,

@@ -62,7 +62,7 @@ struct AddWareScreen::Fields {
     widgets::CounterTextfield* discount = nullptr;
 };
 
-AddWareScreen::AddWareScreen(WarePtr ware, WareEditorSetup setup, QWidget* parent)
+AddWareScreen::AddWareScreen(WarePtr ware, WareSetup setup, QWidget* parent)
     : app::Page(kAddWareRoute.name(), parent),
       setup_(std::move(setup)),
       store_(setup_.data.boxes().box(services::kWareBox)),

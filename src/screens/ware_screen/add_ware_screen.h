@@ -5,7 +5,7 @@
 
 #include "app/shell/page.h"
 #include "screens/ware_screen/services/ware_form_tools.h"
-#include "ware_editor_setup.h"
+#include "ware_setup.h"
 #include "ware_store.h"
 
 class QLabel;
@@ -47,7 +47,7 @@ public:
                                            "liter", "gram",   "branch",   "pack",         "bundle",
                                            "megabyte", "gigabyte", "shell", "pair",       "millimeter"};
 
-    AddWareScreen(WarePtr ware, WareEditorSetup setup, QWidget* parent = nullptr);
+    AddWareScreen(WarePtr ware, WareSetup setup, QWidget* parent = nullptr);
     ~AddWareScreen() override;
 
     bool isChange() const { return original_ != nullptr; }
@@ -94,7 +94,7 @@ private:
     bool write();
     void clearTexts();
 
-    WareEditorSetup setup_;
+    WareSetup setup_;
     WareStore store_;
     WarePtr original_;
     WareList wareList_;  // as stored when the page opened, for the duplicate hints

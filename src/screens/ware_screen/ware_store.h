@@ -21,6 +21,9 @@ public:
     // Puts every ware under its id in one batch: all of them or, on a
     // failure (thrown), none.
     void putAll(const std::vector<model::Ware>& wares);
+    // Removes the wares of these keys in one batch; throws, with nothing
+    // removed, when it fails.
+    void removeAll(const std::vector<dorv::Key>& keys) { box_.removeAll(keys); }
 
     const services::RecordBox<model::Ware>& box() const { return box_; }
 

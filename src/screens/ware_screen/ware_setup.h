@@ -4,6 +4,7 @@
 
 namespace app {
 class UserProvider;
+class ValueProvider;
 class WareProvider;
 }  // namespace app
 namespace services {
@@ -12,11 +13,12 @@ class ShopData;
 
 namespace ware {
 
-// What the ware editor needs from start-up.
-struct WareEditorSetup {
+// What the ware pages need from start-up.
+struct WareSetup {
     app::WareProvider& groups;
     const services::ShopData& data;
-    const app::UserProvider* users = nullptr;  // the shop's currency; none: the rial
+    app::UserProvider* users = nullptr;         // the shop's currency and rights; none: the rial (editor only)
+    app::ValueProvider* values = nullptr;      // the reversed order of the lists
     imaging::ImageServices images = {};
 };
 

@@ -1,0 +1,167 @@
+#include "ware_list_rows.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QListView>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include "app/provider/user_provider.h"
+#include "app/provider/value_provider.h"
+#include "app/provider/ware_provider.h"
+#include "app/qt_executor.h"
+#include "dorv/dorv_impl.h"
+#include "generated_wares.h"
+#include "model/record_adapters.h"
+#include "screens/ware_screen/services/ware_tools.h"
+#include "screens/ware_screen/ware_list_screen.h"
+#include "screens/ware_screen/ware_selection.h"
+#include "services/box_names.h"
+#include "services/shop_data.h"
+
+namespace ware_bench {
+
+namespace {
+
+constexpr double kFirstRowsMs = 200;
+constexpr double kUpdateMs = 16;
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Notes the first paint of a view's rows.
+class PaintWatch final : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+// Runs the event loop until the condition holds; the time it took.
+double untilTrue(Clock::time_point start, const std::function<bool()>& done) {
+    while (!done()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return since(start);
+}
+
+double showAndPaint(QWidget& page, QListView& list) {
+    PaintWatch watch;
+    list.viewport()->installEventFilter(&watch);
+    const auto start = Clock::now();
+    page.resize(1200, 900);
+    page.show();
+    return untilTrue(start, [&] { return watch.painted; });
+}
+
+void row(const char* title, double ours, double reference, const char* referenceName) {
+    std::printf("  %-46s %9.2f %10.2f %8.1fx  (%s)\n", title, ours, reference, reference / ours, referenceName);
+}
+
+model::Ware spread(const model::Ware& ware, std::size_t i) {
+    model::Ware copy = ware;
+    copy.category = "Group " + std::to_string(i % 200);
+    copy.tags = std::vector<std::string>{"tag" + std::to_string(i % 500), "tag" + std::to_string((i * 7 + 3) % 500)};
+    return copy;
+}
+
+}  // namespace
+
+bool runListScreenRows(std::size_t n) {
+    QTemporaryDir folder;
+    dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
+    model::registerRecordAdapters(dorv::Dorv());
+    auto box = dorv::Dorv().openBox<model::Ware>(services::box_names::kWares, folder.filePath("db").toStdString());
+    auto shops = dorv::Dorv().openBox<model::Shop>(services::box_names::kShop, folder.filePath("db").toStdString());
+    const ware::WareList generated = generatedWares(n, 20261215);
+    std::vector<std::pair<dorv::Key, dorv::Value>> entries;
+    ware::WareList stored;
+    for (std::size_t i = 0; i < generated.size(); ++i) {
+        auto ware = std::make_shared<const model::Ware>(spread(*generated[i], i));
+        stored.push_back(ware);
+        entries.emplace_back(dorv::Key(*ware->wareID), dorv::Value(dorv::ObjectPtr(ware)));
+    }
+    box.impl().putAll(entries);
+    const services::ShopData data(dorv::Dorv());
+    app::WareProvider groups;
+    app::UserProvider users;
+    app::ValueProvider values;
+    QApplication::processEvents();
+
+    std::printf("\nThe ware list page over %zu stored wares (200 groups, 500 tags). Times in ms; ratio = reference /\n"
+                "ours.\n\n",
+                n);
+    std::printf("  %-46s %9s %10s %9s\n", "workload", "ours", "reference", "ratio");
+
+    // Showing the page until its first rows paint, against a plain list of the names.
+    auto start = Clock::now();
+    auto page = std::make_unique<ware::WareListScreen>(
+        ware::WareSetup{.groups = groups, .data = data, .users = &users, .values = &values}, std::nullopt);
+    const double built = since(start);
+    const double firstRows = built + showAndPaint(*page, *page->listView());
+    QStringList names;
+    for (const auto& ware : stored) names.append(QString::fromStdString(*ware->wareName));
+    start = Clock::now();
+    QListView plain;
+    auto* plainModel = new QStringListModel(names, &plain);
+    plain.setModel(plainModel);
+    const double plainRows = since(start) + showAndPaint(plain, plain);
+    row("first rows of the list can paint", firstRows, plainRows, "QListView over the names");
+
+    // One ware put while the list is open, until the list shows it.
+    model::Ware added = *stored.front();
+    added.wareID = "bench-new";
+    added.wareName = "a ware put while the list is open";
+    const int before = page->model()->rowCount();
+    start = Clock::now();
+    box.put(*added.wareID, std::make_shared<const model::Ware>(added));
+    const double update = untilTrue(start, [&] { return page->model()->rowCount() == before + 1; });
+    names.append(QString::fromStdString(*added.wareName));
+    start = Clock::now();
+    plainModel->setStringList(names);
+    plain.viewport()->repaint();
+    const double plainUpdate = since(start);
+    row("one ware put, until the list is current", update, plainUpdate, "the names list set again");
+
+    // The chip states of the action bar, as a selection change asks them.
+    ware::WareSelection selection;
+    ware::WareList selected;
+    for (std::size_t i = 0; i < 10'000 && i < stored.size(); ++i) {
+        selection.add(*stored[i * 7 % stored.size()]->wareID);
+    }
+    for (const auto& id : selection.ids()) selected.push_back(data.wares().entries().at(dorv::Key(id)).ware);
+    const auto tags = data.wares().tags();
+    const auto groupNames = data.wares().groups();
+    start = Clock::now();
+    selection.add("bench-new");  // a change: the counts are made again
+    std::size_t on = 0;
+    for (const auto& tag : tags) on += selection.tagOn(tag, data.wares());
+    for (const auto& group : groupNames) on += selection.groupOn(group, data.wares());
+    const double chips = since(start);
+    const ware::WareList all = data.wares().all();
+    start = Clock::now();
+    std::size_t scanned = 0;
+    for (const auto& tag : tags) scanned += ware::WareTools::tagExist(selected, QString::fromStdString(tag), all);
+    for (const auto& group : groupNames)
+        scanned += ware::WareTools::groupExist(QString::fromStdString(group), selected, all);
+    const double scan = since(start);
+    row("chip states: 700 chips, 10,000 selected", chips, scan, "a scan of the stored wares per chip");
+    (void)on;
+    (void)scanned;
+
+    const bool met = firstRows <= kFirstRowsMs && update <= kUpdateMs;
+    std::printf("\nFirst rows within %.0f ms: %s; an update within %.0f ms: %s\n", kFirstRowsMs,
+                firstRows <= kFirstRowsMs ? "met" : "missed", kUpdateMs, update <= kUpdateMs ? "met" : "missed");
+    page.reset();
+    box.impl().close();
+    shops.impl().close();
+    return met;
+}
+
+}  // namespace ware_bench

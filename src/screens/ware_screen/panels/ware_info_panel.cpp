@@ -1,0 +1,273 @@
+#include "ware_info_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
+#include "common/number_format.h"
+#include "common/time/date_time_formatter.h"
+#include "common/time/record_date.h"
+#include "common/widgets/close_button.h"
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/info_panel_row.h"
+#include "common/widgets/material_icon.h"
+#include "common/widgets/wrap_layout.h"
+#include "screens/ware_screen/services/ware_tools.h"
+#include "screens/ware_screen/ware_actions.h"
+#include "screens/ware_screen/widgets/ware_picture.h"
+#include "screens/ware_screen/widgets/ware_tiles.h"
+
+namespace ware {
+
+namespace {
+
+constexpr int kHeaderHeight = 250;
+constexpr int kSquare = 230;
+const QColor kRed{0xE5, 0x39, 0x35};
+const QColor kOrange{0xFB, 0x8C, 0x00};
+
+bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
+QString pick(const char* persianText, const char* englishText) {
+    return persian() ? QString::fromUtf8(persianText) : QString::fromUtf8(englishText);
+}
+
+QString formatted(const std::optional<model::DateTime>& date) {
+    return date ? common::DateTimeFormatter::formatDate(common::toQDateTime(*date), true) : QString();
+}
+
+// The header behind the picture and texts: the picture as a cover under a
+// dark tint, or the blue gradient of a ware without one.
+class HeaderBackdrop final : public QWidget {
+public:
+    explicit HeaderBackdrop(std::optional<std::string> path) : path_(std::move(path)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const auto cover = WarePicture::cover(path_, size());
+        if (cover) {
+            QImage blurred = cover->toImage().scaled(width() / 8 + 1, height() / 8 + 1, Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(rect(), blurred);
+            painter.fillRect(rect(), QColor(0, 0, 0, 120));
+        } else {
+            QLinearGradient blue(0, 0, width(), height());
+            blue.setColorAt(0, QColor(0x1E, 0x88, 0xE5));
+            blue.setColorAt(1, QColor(0x37, 0x62, 0x81));
+            painter.fillRect(rect(), blue);
+        }
+    }
+
+private:
+    std::optional<std::string> path_;
+};
+
+class PictureSquare final : public QWidget {
+public:
+    explicit PictureSquare(std::optional<std::string> path) : path_(std::move(path)) { setFixedSize(kSquare, kSquare); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        WarePicture::paint(painter, rect(), path_, 10);
+    }
+
+private:
+    std::optional<std::string> path_;
+};
+
+QLabel* text(const QString& value, int pixels, const QColor& color, int lines) {
+    auto* label = new QLabel(value);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
+    label->setMaximumHeight(QFontMetrics(font).lineSpacing() * lines + 2);
+    return label;
+}
+
+}  // namespace
+
+InfoMap WareInfoView::infoMap(const model::Ware& ware, const model::Shop& shop) {
+    InfoMap rows;
+    const auto put = [&rows](const QString& label, std::optional<QString> value) {
+        for (auto& row : rows)
+            if (row.first == label) return void(row.second = std::move(value));
+        rows.emplace_back(label, std::move(value));
+    };
+    const auto saleLabel = [&](int index, const char* persianText, const char* englishText) {
+        const auto custom = WareTools::getSaleFieldLabel(index, shop);
+        return custom ? QString::fromStdString(*custom) : pick(persianText, englishText);
+    };
+    const auto money = [](const std::optional<model::Number>& n) {
+        return common::addSeparator(n ? n->toDouble() : 0);
+    };
+    put(pick("نام کالا", "Ware name"), QString::fromStdString(ware.wareName.value_or("")));
+    put(pick("سریال", "Serial"), QString::fromStdString(ware.serial.value_or("")));
+    put(pick("دسته‌بندی", "Category"), QString::fromStdString(ware.category.value_or("")));
+    put(pick("قیمت خرید", "Cost Price"), money(ware.cost));
+    put(saleLabel(0, "قیمت فروش ۱", "Sell Price ۱"), money(ware.sale));
+    put(saleLabel(1, "قیمت فروش ۲", "Sell Price ۲"), money(ware.sale2));
+    put(saleLabel(2, "قیمت فروش ۳", "Sell Price ۳"), money(ware.sale3));
+    put(pick("تخفیف", "Discount"), common::DoubleFormatting::percentage(ware.discount.value_or(0)));
+    put(pick("مقدار", "Quantity"),
+        common::DoubleFormatting::withoutTrailingZeros(ware.quantity ? ware.quantity->toDouble() : 0) + " " +
+            app::unitTranslate(QString::fromStdString(ware.unit.value_or(""))) + " ");
+    put(pick("توضیحات", "Description"),
+        ware.description ? std::optional(QString::fromStdString(*ware.description)) : std::nullopt);
+    put(pick("تاریخ ایجاد", "Created Date"), formatted(ware.date));
+    put(pick("تاریخ آخرین ویرایش", "modified Date"),
+        ware.modifiedDate ? std::optional(formatted(ware.modifiedDate)) : std::nullopt);
+    return rows;
+}
+
+WareInfoView::WareInfoView(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
+    setObjectName(QStringLiteral("wareInfoView"));
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("wareInfoContent"));
+    content->setStyleSheet(QStringLiteral("#wareInfoContent { background: transparent; }"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 10);
+    column->setSpacing(0);
+    column->addWidget(header());
+    auto* rows = new QVBoxLayout;
+    rows->setContentsMargins(20, 10, 20, 10);
+    for (const auto& [label, value] : infoMap(*params_.ware, params_.shop))
+        rows->addWidget(new widgets::InfoPanelRow(value, label));
+    column->addLayout(rows);
+    column->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+QWidget* WareInfoView::header() {
+    const model::Ware& ware = *params_.ware;
+    auto* backdrop = new HeaderBackdrop(ware.imagePath);
+    backdrop->setMinimumHeight(kHeaderHeight);
+    auto* column = new QVBoxLayout(backdrop);
+    column->setContentsMargins(8, 8, 8, 8);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(5);
+    row->addWidget(new PictureSquare(ware.imagePath), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* name = text(QString::fromStdString(ware.wareName.value_or("")), 16, Qt::white, 2);
+    name->setObjectName(QStringLiteral("infoName"));
+    texts->addWidget(name);
+    texts->addWidget(text(QString::fromStdString(ware.description.value_or("")), 10, QColor(255, 255, 255, 200), 3));
+    if (params_.alignStart) texts->addSpacing(10);
+    auto* price = new PriceHolder(ware, params_.currency);
+    price->setStyleSheet(QStringLiteral("background: rgba(255,255,255,200); border-radius: 6px;"));
+    texts->addWidget(price);
+    texts->addSpacing(10);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(params_.alignStart ? 10 : 6);
+    auto* remove = new widgets::ActionButton({.onPressed = [this] { deleteWare(); },
+                                              .icon = QStringLiteral("delete"),
+                                              .label = pick("حذف", "Delete"),
+                                              .backgroundColor = kRed});
+    remove->setObjectName(QStringLiteral("infoDelete"));
+    auto* edit = new widgets::ActionButton({.onPressed = [this] { editWare(); },
+                                            .icon = QStringLiteral("edit"),
+                                            .label = pick("ویرایش", "Edit"),
+                                            .backgroundColor = kOrange});
+    edit->setObjectName(QStringLiteral("infoEdit"));
+    buttons->addWidget(remove);
+    buttons->addWidget(edit);
+    buttons->addStretch();
+    texts->addLayout(buttons);
+    texts->addStretch();
+    row->addLayout(texts, 1);
+    column->addLayout(row);
+    if (ware.tags && !ware.tags->empty()) {
+        column->addSpacing(10);
+        auto* tags = new widgets::WrapLayout(5);
+        for (const auto& tag : *ware.tags) {
+            auto* chip = new QLabel(QStringLiteral("%1 <span style=\"font-family: '%2';\">local_offer</span>").arg(QString::fromStdString(tag).toHtmlEscaped(), widgets::materialIconFamily()));
+            chip->setStyleSheet(QStringLiteral("color: white; font-size: 10px; border: 1px solid rgba(255,255,255,160);"
+                                               " border-radius: 6px; padding: 2px 6px; background: transparent;"));
+            tags->addWidget(chip);
+        }
+        column->addLayout(tags);
+    }
+    return backdrop;
+}
+
+void WareInfoView::deleteWare() {
+    if (!params_.actions) return;
+    const QString question = persian() ? QStringLiteral("آیا مطمئن هستید که میخواهید کالا را حذف کنید؟")
+                                       : QStringLiteral("Are you sure you want to delete ware?");
+    params_.actions->askDelete({params_.ware->wareID.value_or("")}, question, [this](int) {
+        if (params_.onDeleted) params_.onDeleted();
+    });
+}
+
+void WareInfoView::editWare() {
+    if (params_.actions) params_.actions->edit(params_.ware->wareID.value_or(""));
+}
+
+WareInfoPanel::WareInfoPanel(WareInfoView::Params params, QWidget* parent) : widgets::ModalCard(parent) {
+    setObjectName(QStringLiteral("wareInfoPanel"));
+    setLook({.fill = QColor(0xFA, 0xFA, 0xFA), .cornerRadius = 10});
+    setFixedHeight(700);
+    const auto onDeleted = params.onDeleted;
+    params.onDeleted = [this, onDeleted] {
+        closeWith(false);
+        if (onDeleted) onDeleted();
+    };
+    view_ = new WareInfoView(std::move(params));
+    auto* close = new widgets::CloseButton(widgets::materialIcon(QStringLiteral("disabled_by_default"), kRed), kRed);
+    close->setObjectName(QStringLiteral("infoClose"));
+    close->setFixedSize(30, 30);
+    connect(close, &QAbstractButton::clicked, this, [this] { closeWith(false); });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(close);
+    layout->addLayout(top);
+    layout->addWidget(view_, 1);
+}
+
+InfoPanelDesktop::InfoPanelDesktop(WareInfoView::Params params, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("infoPanelDesktop"));
+    params.alignStart = true;
+    view_ = new WareInfoView(std::move(params));
+    setMaximumWidth(kWidth);
+    setMaximumHeight(800);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(9, 14, 9, 14);
+    layout->addWidget(view_);
+}
+
+void InfoPanelDesktop::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(rect()).adjusted(5, 10, -5, -10);
+    for (int i = 4; i >= 1; --i) {
+        QPainterPath ring;
+        ring.addRoundedRect(card.adjusted(-i, -i + 2, i, i + 2), 10 + i, 10 + i);
+        painter.fillPath(ring, QColor(0, 0, 0, 10));
+    }
+    QPainterPath path;
+    path.addRoundedRect(card, 10, 10);
+    painter.fillPath(path, Qt::white);
+    painter.setClipPath(path);
+}
+
+}  // namespace ware

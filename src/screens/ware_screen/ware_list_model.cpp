@@ -1,0 +1,98 @@
+#include "ware_list_model.h"
+
+#include <QPainter>
+
+#include "common/persian_digits.h"
+#include "screens/ware_screen/services/ware_tools.h"
+#include "widgets/ware_tiles.h"
+
+namespace ware {
+
+WareListModel::WareListModel(QObject* parent)
+    : QAbstractListModel(parent), prepared_(std::make_unique<PreparedWares>(WareList{})) {}
+
+void WareListModel::setWares(WareList wares) {
+    beginResetModel();
+    prepared_ = std::make_unique<PreparedWares>(std::move(wares));
+    positions_ = WareTools::filterPositions(*prepared_, query_);
+    endResetModel();
+}
+
+void WareListModel::setQuery(WareQuery query) {
+    query_ = std::move(query);
+    refilter();
+}
+
+void WareListModel::refilter() {
+    beginResetModel();
+    positions_ = WareTools::filterPositions(*prepared_, query_);
+    endResetModel();
+}
+
+void WareListModel::setMarks(const WareSelection* selection, std::string shownId) {
+    selection_ = selection;
+    shownId_ = std::move(shownId);
+    if (!positions_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {SelectedRole, ShownRole});
+}
+
+int WareListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(positions_.size());
+}
+
+WarePtr WareListModel::wareAt(int row) const {
+    if (row < 0 || row >= rowCount()) return nullptr;
+    return prepared_->wares()[positions_[static_cast<std::size_t>(row)]];
+}
+
+WareList WareListModel::shown() const {
+    WareList out;
+    out.reserve(positions_.size());
+    for (const uint32_t position : positions_) out.push_back(prepared_->wares()[position]);
+    return out;
+}
+
+QVariant WareListModel::data(const QModelIndex& index, int role) const {
+    const WarePtr ware = wareAt(index.row());
+    if (!ware) return {};
+    const std::string id = ware->wareID.value_or("");
+    switch (role) {
+        case Qt::DisplayRole: return QString::fromStdString(ware->wareName.value_or(""));
+        case WareRole: return QVariant::fromValue(static_cast<const void*>(ware.get()));
+        case SelectedRole: return selection_ && selection_->contains(id);
+        case ShownRole: return !shownId_.empty() && id == shownId_;
+        case NumberRole: return common::toPersianDigits(QString::number(index.row() + 1));
+        default: return {};
+    }
+}
+
+WareTileDelegate::WareTileDelegate(std::function<QString()> currency, QObject* parent)
+    : QStyledItemDelegate(parent), currency_(std::move(currency)) {}
+
+QSize WareTileDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    if (style_ == QLatin1String("grid")) return {CatalogTile::kWidth, CatalogTile::kHeight};
+    const int width = option.rect.width() > 0 ? option.rect.width() : 400;
+    if (style_ == QLatin1String("list")) return {width, WareTile::kHeight};
+    return {width, WareTileModern::height(width)};
+}
+
+void WareTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const auto* ware = static_cast<const model::Ware*>(index.data(WareListModel::WareRole).value<const void*>());
+    if (!ware) return;
+    const bool shown = index.data(WareListModel::ShownRole).toBool();
+    const TileState state{.ware = ware,
+                          .accent = shown ? kShownColor : kMainColor,
+                          .highlighted = shown,
+                          .selected = index.data(WareListModel::SelectedRole).toBool(),
+                          .number = index.data(WareListModel::NumberRole).toString(),
+                          .currency = currency_ ? currency_() : QString()};
+    painter->setLayoutDirection(option.direction);
+    if (style_ == QLatin1String("grid")) {
+        CatalogTile::paint(*painter, option.rect, state);
+    } else if (style_ == QLatin1String("list")) {
+        WareTile::paint(*painter, option.rect, state);
+    } else {
+        WareTileModern::paint(*painter, option.rect, state);
+    }
+}
+
+}  // namespace ware

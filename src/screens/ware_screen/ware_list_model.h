@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStyledItemDelegate>
+#include <functional>
+#include <memory>
+
+#include "screens/ware_screen/services/prepared_wares.h"
+#include "screens/ware_screen/services/ware_query.h"
+#include "ware_selection.h"
+
+namespace ware {
+
+// The wares a list shows, as rows of a view: the stored wares prepared once
+// per box change and the positions that pass the query, so a keystroke
+// filters without copying a ware and a row reads its ware only when painted.
+class WareListModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { WareRole = Qt::UserRole + 1, SelectedRole, ShownRole, NumberRole };
+
+    explicit WareListModel(QObject* parent = nullptr);
+
+    // The stored wares changed: prepared again, then filtered.
+    void setWares(WareList wares);
+    void setQuery(WareQuery query);
+    const WareQuery& query() const { return query_; }
+    // The marks the tiles show; the rows repaint.
+    void setMarks(const WareSelection* selection, std::string shownId);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    WarePtr wareAt(int row) const;
+    // The wares as shown, in order.
+    WareList shown() const;
+
+private:
+    void refilter();
+
+    std::unique_ptr<PreparedWares> prepared_;
+    WareQuery query_;
+    std::vector<uint32_t> positions_;
+    const WareSelection* selection_ = nullptr;
+    std::string shownId_;
+};
+
+// Paints the rows in the style of the list: "list", "grid" or "modern".
+class WareTileDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    WareTileDelegate(std::function<QString()> currency, QObject* parent = nullptr);
+
+    void setStyle(const QString& style) { style_ = style; }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    std::function<QString()> currency_;
+    QString style_ = QStringLiteral("modern");
+};
+
+}  // namespace ware

@@ -1,0 +1,495 @@
+#include "ware_list_screen.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/currency_services.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
+#include "app/provider/user_provider.h"
+#include "app/provider/value_provider.h"
+#include "app/provider/ware_provider.h"
+#include "app/shell/navigator.h"
+#include "app/shell/role_check.h"
+#include "app/ui_context.h"
+#include "common/persian_digits.h"
+#include "common/widgets/controls/check_button.h"
+#include "common/widgets/controls/custom_float_action_button.h"
+#include "common/widgets/controls/custom_icon_button.h"
+#include "common/widgets/controls/icon_switcher.h"
+#include "common/widgets/custom_app_bar.h"
+#include "common/widgets/empty_holder.h"
+#include "common/widgets/material_icon.h"
+#include "page_kit/inputs/custom_search_bar.h"
+#include "page_kit/inputs/text_controller.h"
+#include "page_kit/wares/category_slider.h"
+#include "services/shop_data.h"
+#include "services/shop_record.h"
+#include "ware_routes.h"
+#include "widgets/ware_tiles.h"
+
+namespace ware {
+
+namespace {
+
+const QString kListStyle = QStringLiteral("list");
+const QString kGridStyle = QStringLiteral("grid");
+const QString kModernStyle = QStringLiteral("modern");
+const QColor kRed{0xE5, 0x39, 0x35};
+constexpr int kActionBarHeight = 90;
+constexpr int kActionBarWidth = 500;
+constexpr int kLongPressMs = 500;
+
+bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
+
+}  // namespace
+
+QString& WareListScreen::sortItem() {
+    static QString item = WareSortKey::modifiedDate;
+    return item;
+}
+
+WareListScreen::WareListScreen(const WareSetup& setup, std::optional<app::PageKey> key, QWidget* parent)
+    : app::Page(kWareListRoute.name(), parent),
+      setup_(setup),
+      key_(std::move(key)),
+      actions_(*this, WareStore(setup.data.boxes().box(services::kWareBox)), *setup.users),
+      group_(kEveryGroup),
+      model_(new WareListModel(this)),
+      delegate_(new WareTileDelegate([this] { return currency(); }, this)),
+      searchText_(std::make_unique<widgets::TextController>()) {
+    setObjectName(QStringLiteral("wareListScreen"));
+    setup_.groups.loadCategories(setup_.data.wares());
+    setup_.groups.loadTags(setup_.data.wares());
+    build();
+    watch(actions_.store().box());
+    watchHolder(&setup_.groups);
+    watchHolder(setup_.users);
+    if (setup_.values) watchHolder(setup_.values);
+    pressTimer_.setSingleShot(true);
+    pressTimer_.setInterval(kLongPressMs);
+    connect(&pressTimer_, &QTimer::timeout, this, [this] {
+        suppressClick_ = true;
+        longPress(pressedRow_);
+    });
+    tapTimer_.setSingleShot(true);
+    tapTimer_.setInterval(QApplication::doubleClickInterval());
+    connect(&tapTimer_, &QTimer::timeout, this, [this] { tap(tappedRow_); });
+    model_->setWares(setup_.data.wares().all());
+    requery();
+    rebuild();
+}
+
+WareListScreen::~WareListScreen() = default;
+
+QString WareListScreen::currency() const {
+    return app::CurrencyServices::getCurrency(setup_.users->currency());
+}
+
+QString WareListScreen::style() const {
+    const QString& mode = setup_.users->values().listViewMode;
+    return mode.isEmpty() ? kModernStyle : mode;
+}
+
+void WareListScreen::build() {
+    setLayoutDirection(persian() ? Qt::RightToLeft : Qt::LeftToRight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new widgets::CustomAppBar(persian() ? QStringLiteral("کالا ها") : QStringLiteral("Wares")));
+
+    chooser_ = new widgets::CategorySlider(setup_.groups, {});
+    auto* chooserRow = new QWidget;
+    auto* chooserLayout = new QHBoxLayout(chooserRow);
+    chooserLayout->setContentsMargins(8, 6, 8, 0);
+    chooserLayout->addWidget(chooser_);
+    layout->addWidget(chooserRow);
+
+    QStringList sortLabels;
+    for (const QString& key : WareSortKey::all) sortLabels.append(app::sortTranslate(key));
+    styleSwitch_ = new widgets::IconSwitcher(
+        {.icons = {{kListStyle, QStringLiteral("grid_view")},
+                   {kGridStyle, QStringLiteral("view_list")},
+                   {kModernStyle, QStringLiteral("table_rows")}},
+         .onChanged = [this](const QString& style) { setup_.users->setListViewMode(style); },
+         .size = 22});
+    searchBar_ = new widgets::CustomSearchBar(
+        {.controller = searchText_.get(),
+         .hint = persian() ? QStringLiteral("جست و جو کالا") : QStringLiteral("Search wares"),
+         .onChanged = [this](const QString& text) { setSearch(text); },
+         .sortValue = sortItem(),
+         .onSort = [this](const QString& key) { setSort(key); },
+         .sortValues = QStringList(WareSortKey::all.begin(), WareSortKey::all.end()),
+         .sortLabels = sortLabels,
+         .leading = {styleSwitch_},
+         .values = setup_.values,
+         .wares = &setup_.data.wares()});
+    auto* searchRow = new QWidget;
+    auto* searchLayout = new QHBoxLayout(searchRow);
+    searchLayout->setContentsMargins(8, 4, 8, 4);
+    searchLayout->addWidget(searchBar_);
+    layout->addWidget(searchRow);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    auto* column = new QWidget;
+    column->setMaximumWidth(kListWidth);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    listPart_ = new QStackedWidget;
+    auto* shown = new QWidget;
+    auto* shownLayout = new QVBoxLayout(shown);
+    shownLayout->setContentsMargins(0, 0, 0, 0);
+    count_ = new QLabel;
+    count_->setObjectName(QStringLiteral("wareCount"));
+    count_->setContentsMargins(16, 2, 16, 2);
+    count_->setStyleSheet(QStringLiteral("color: #455A64; font-size: 12px;"));
+    shownLayout->addWidget(count_);
+    list_ = new QListView;
+    list_->setObjectName(QStringLiteral("wareList"));
+    list_->setModel(model_);
+    list_->setItemDelegate(delegate_);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setMouseTracking(false);
+    // Room under the last row for the floating button and the action bar.
+    list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list_->viewport()->setAutoFillBackground(false);
+    list_->viewport()->installEventFilter(this);
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (suppressClick_) return void(suppressClick_ = false);
+        tappedRow_ = index.row();
+        tapTimer_.start();
+    });
+    connect(list_, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
+        tapTimer_.stop();
+        doubleTap(index.row());
+    });
+    shownLayout->addWidget(list_, 1);
+    listPart_->addWidget(shown);
+    listPart_->addWidget(new widgets::EmptyHolder(
+        {.message = QStringLiteral(" کالایی یافت نشد!"),
+         .icon = widgets::materialIcon(QStringLiteral("inventory_2"), QColor(0, 0, 0, 97))}));
+    columnLayout->addWidget(listPart_, 1);
+    body->addStretch();
+    body->addWidget(column, 3);
+    sideHolder_ = new QWidget;
+    sideHolder_->setObjectName(QStringLiteral("sidePanelHolder"));
+    sideHolder_->setMaximumWidth(InfoPanelDesktop::kWidth);
+    auto* sideLayout = new QVBoxLayout(sideHolder_);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideHolder_->hide();
+    body->addWidget(sideHolder_, 3);
+    body->addStretch();
+    layout->addLayout(body, 1);
+
+    actionBar_ = buildActionBar();
+    actionBar_->setParent(this);
+    addButton_ = new widgets::CustomFloatActionButton(
+        {.icon = QStringLiteral("add"),
+         .label = persian() ? QStringLiteral("افزودن کالا") : QStringLiteral("Add Ware"),
+         .onPressed = [this] {
+             if (navigator()) app::goTo(*navigator(), *setup_.users, kAddWareRoute, nullptr, true);
+         }},
+        this);
+    addButton_->setObjectName(QStringLiteral("addWare"));
+}
+
+QWidget* WareListScreen::buildActionBar() {
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("wareActionBar"));
+    bar->setStyleSheet(QStringLiteral("#wareActionBar { background: white; border-top-left-radius: 16px;"
+                                      " border-top-right-radius: 16px; border: 1px solid #CFD8DC; }"));
+    bar->setFixedHeight(kActionBarHeight);
+    auto* column = new QVBoxLayout(bar);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->setSpacing(2);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(38);
+    chipStrip_ = new QWidget;
+    auto* chips = new QHBoxLayout(chipStrip_);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(4);
+    chips->addStretch();
+    scroll->setWidget(chipStrip_);
+    column->addWidget(scroll);
+    auto* row = new QHBoxLayout;
+    auto* clear = new widgets::CustomIconButton(
+        {.onTap = [this] { clearSelection(); }, .icon = QStringLiteral("close"), .size = 22});
+    clear->setObjectName(QStringLiteral("clearSelection"));
+    row->addWidget(clear);
+    selectedCount_ = new QLabel;
+    selectedCount_->setObjectName(QStringLiteral("selectedCount"));
+    selectedCount_->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600; color: #263238;"));
+    row->addWidget(selectedCount_);
+    row->addStretch();
+    auto* remove = new widgets::CustomIconButton(
+        {.onTap = [this] { deleteSelection(); }, .icon = QStringLiteral("delete"), .color = kRed, .size = 24});
+    remove->setObjectName(QStringLiteral("deleteSelection"));
+    row->addWidget(remove);
+    column->addLayout(row);
+    return bar;
+}
+
+void WareListScreen::rebuildChips() {
+    for (auto* chip : chips_) {  // later: a chip may be the one being tapped
+        chip->hide();
+        chip->deleteLater();
+    }
+    chips_.clear();
+    chipKeys_.clear();
+    auto* row = static_cast<QHBoxLayout*>(chipStrip_->layout());
+    while (row->count() > 1) delete row->takeAt(0);  // the separator of the last build
+    const auto add = [&](const std::string& value, bool isTag) {
+        auto* chip = new widgets::CheckButton({.label = QString::fromStdString(value), .onChanged = [this, value, isTag](bool) {
+                                                   isTag ? tapTagChip(QString::fromStdString(value))
+                                                         : tapGroupChip(QString::fromStdString(value));
+                                               }});
+        row->insertWidget(row->count() - 1, chip);
+        chips_.push_back(chip);
+        chipKeys_.emplace_back(value, isTag);
+    };
+    for (const auto& tag : setup_.data.wares().tags()) add(tag, true);
+    auto* separator = new QFrame;
+    separator->setFrameShape(QFrame::VLine);
+    separator->setStyleSheet(QStringLiteral("color: #B0BEC5;"));
+    row->insertWidget(row->count() - 1, separator);
+    for (const QString& group : setup_.groups.categories()) add(group.toStdString(), false);
+}
+
+void WareListScreen::requery() {
+    WareQuery query{.search = search_,
+                    .sortKey = sortItem(),
+                    .group = group_,
+                    .allGroupsValue = kEveryGroup,
+                    .tags = tag_ ? std::optional(QStringList{*tag_}) : std::nullopt,
+                    .reversed = setup_.values && setup_.values->invertSort()};
+    model_->setQuery(std::move(query));
+}
+
+void WareListScreen::rebuild() {
+    const services::WareIndex& index = setup_.data.wares();
+    // A change of the box: the list, the selection and the shown ware follow it.
+    model_->setWares(index.all());
+    if (model_->query().reversed != (setup_.values && setup_.values->invertSort())) requery();
+    selection_.dropGone(index);
+    if (!shownId_.empty() && !index.entries().contains(dorv::Key(shownId_))) shownId_.clear();
+
+    chooser_->setParams({.selected = tag_.value_or(group_),
+                         .search = chooserSearch_,
+                         .onSelect = [this](const QString& value, bool isTag) { chooseGroupOrTag(value, isTag); },
+                         .onSearch = [this](const QString& text) { chooserSearch_ = text; }});
+    const QString current = style();
+    delegate_->setStyle(current);
+    if (current == kGridStyle) {
+        list_->setViewMode(QListView::IconMode);
+        list_->setFlow(QListView::LeftToRight);
+        list_->setWrapping(true);
+        list_->setResizeMode(QListView::Adjust);
+        list_->setUniformItemSizes(true);
+        list_->setGridSize(QSize(CatalogTile::kWidth, CatalogTile::kHeight));
+        list_->setMovement(QListView::Static);
+    } else {
+        list_->setViewMode(QListView::ListMode);
+        list_->setWrapping(false);
+        list_->setGridSize({});
+        list_->setUniformItemSizes(true);
+    }
+    list_->doItemsLayout();
+    const bool empty = model_->rowCount() == 0;
+    listPart_->setCurrentIndex(empty ? 1 : 0);
+    count_->setText(countText());
+    rebuildChips();
+    refreshMarks();
+}
+
+void WareListScreen::refreshMarks() {
+    model_->setMarks(&selection_, shownId_);
+    const services::WareIndex& index = setup_.data.wares();
+    for (std::size_t i = 0; i < chips_.size(); ++i) {
+        const auto& [value, isTag] = chipKeys_[i];
+        chips_[i]->setValue(isTag ? selection_.tagOn(value, index) : selection_.groupOn(value, index));
+    }
+    selectedCount_->setText(common::toPersianDigits(QString::number(selection_.size())));
+    actionBar_->setVisible(!selection_.empty());
+    addButton_->setVisible(selection_.empty());
+    refreshSidePanel();
+    resizeEvent(nullptr);
+}
+
+void WareListScreen::refreshSidePanel() {
+    const WarePtr ware = shownId_.empty() ? nullptr : actions_.store().byId(shownId_);
+    const bool show = ware && !isMobile();
+    if (!show || ware.get() != sideWare_) {
+        // Later: the panel may be the one whose delete button is running now.
+        if (side_) {
+            side_->hide();
+            side_->deleteLater();
+        }
+        side_ = nullptr;
+        sideWare_ = nullptr;
+    }
+    if (show && !side_) {
+        side_ = new InfoPanelDesktop(infoParams(ware));
+        sideWare_ = ware.get();
+        sideHolder_->layout()->addWidget(side_);
+    }
+    sideHolder_->setVisible(side_ != nullptr);
+}
+
+WareInfoView::Params WareListScreen::infoParams(const WarePtr& ware) {
+    model::Shop shop;
+    if (const auto stored = services::storedShop(setup_.data.boxes().box(services::kShopBox))) shop = *stored;
+    return {.ware = ware, .shop = shop, .currency = currency(), .actions = &actions_, .onDeleted = [this] {
+                app::showSnackBar(*this, persian() ? QStringLiteral("حذف شده") : QStringLiteral("Deleted"),
+                                  app::SnackType::success);
+                closeSidePanel();
+            }};
+}
+
+QString WareListScreen::countText() const {
+    if (model_->rowCount() == 0) return {};
+    return QStringLiteral("تعداد کالا :") + common::toPersianDigits(QString::number(model_->rowCount()));
+}
+
+bool WareListScreen::showsPlaceholder() const { return listPart_->currentIndex() == 1; }
+
+void WareListScreen::resizeEvent(QResizeEvent* event) {
+    if (event) app::Page::resizeEvent(event);
+    const int barWidth = std::min(kActionBarWidth, width());
+    actionBar_->setGeometry((width() - barWidth) / 2, height() - kActionBarHeight, barWidth, kActionBarHeight);
+    actionBar_->raise();
+    const QSize button = addButton_->sizeHint();
+    const int margin = 16;
+    const int x = layoutDirection() == Qt::RightToLeft ? margin : width() - button.width() - margin;
+    addButton_->setGeometry(x, height() - button.height() - margin, button.width(), button.height());
+    addButton_->raise();
+    if (event && (side_ != nullptr) != (!shownId_.empty() && !isMobile())) refreshSidePanel();
+    if (event && style() == kGridStyle) list_->doItemsLayout();
+}
+
+void WareListScreen::showWare(const WarePtr& ware) {
+    shownId_ = ware->wareID.value_or("");
+    refreshMarks();
+    if (isMobile()) {
+        auto* panel = new WareInfoPanel(infoParams(ware));
+        panel->open(this);
+    }
+}
+
+void WareListScreen::tap(int row) {
+    const WarePtr ware = model_->wareAt(row);
+    if (!ware) return;
+    if (!selection_.empty()) {
+        selection_.toggle(ware->wareID.value_or(""));
+        return refreshMarks();
+    }
+    if (key_) return closePage(ware);
+    showWare(ware);
+}
+
+void WareListScreen::longPress(int row) {
+    const WarePtr ware = model_->wareAt(row);
+    if (!ware) return;
+    selection_.add(ware->wareID.value_or(""));
+    refreshMarks();
+}
+
+void WareListScreen::doubleTap(int row) {
+    if (const WarePtr ware = model_->wareAt(row)) actions_.edit(ware->wareID.value_or(""));
+}
+
+bool WareListScreen::back() {
+    if (!showsPlaceholder() && !selection_.empty()) {
+        clearSelection();
+        return true;
+    }
+    closePage();
+    return false;
+}
+
+void WareListScreen::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) return void(back());
+    app::Page::keyPressEvent(event);
+}
+
+bool WareListScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            pressedRow_ = list_->indexAt(mouse->position().toPoint()).row();
+            suppressClick_ = false;
+            if (pressedRow_ >= 0) pressTimer_.start();
+        } else if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove) {
+            if (event->type() == QEvent::MouseButtonRelease || pressTimer_.isActive()) pressTimer_.stop();
+        }
+    }
+    return app::Page::eventFilter(watched, event);
+}
+
+void WareListScreen::chooseGroupOrTag(const QString& value, bool isTag) {
+    if (isTag) {
+        tag_ = value;
+        group_ = kEveryGroup;
+    } else {
+        group_ = value;
+        tag_.reset();
+    }
+    requery();
+    scheduleRebuild();
+}
+
+void WareListScreen::setSearch(const QString& text) {
+    search_ = text;
+    requery();
+    listPart_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
+    count_->setText(countText());
+}
+
+void WareListScreen::setSort(const QString& key) {
+    sortItem() = key;
+    requery();
+    scheduleRebuild();
+}
+
+void WareListScreen::clearSelection() {
+    selection_.clear();
+    refreshMarks();
+}
+
+void WareListScreen::tapGroupChip(const QString& group) {
+    selection_.tapGroup(group.toStdString(), setup_.data.wares());
+    refreshMarks();
+}
+
+void WareListScreen::tapTagChip(const QString& tag) {
+    selection_.tapTag(tag.toStdString(), setup_.data.wares());
+    refreshMarks();
+}
+
+void WareListScreen::deleteSelection() {
+    actions_.askDelete(selection_.ids(), QStringLiteral("آیا از حذف موارد انتخاب شده مطمئن هستید؟"), [this](int deleted) {
+        app::showSnackBar(*this, QStringLiteral(" %1 کالا حذف شد!  ").arg(deleted), app::SnackType::success);
+        clearSelection();
+    });
+}
+
+void WareListScreen::closeSidePanel() {
+    shownId_.clear();
+    refreshMarks();
+}
+
+}  // namespace ware

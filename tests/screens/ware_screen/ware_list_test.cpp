@@ -1,0 +1,265 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QtTest>
+
+#include "app/paths/address.h"
+#include "common/widgets/controls/check_button.h"
+#include "common/widgets/controls/custom_float_action_button.h"
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/empty_holder.h"
+#include "list_rig.h"
+#include "page_kit/inputs/custom_search_bar.h"
+#include "page_kit/inputs/text_controller.h"
+#include "screens/ware_screen/add_ware_screen.h"
+#include "screens/ware_screen/panels/ware_info_panel.h"
+#include "screens/ware_screen/widgets/ware_tiles.h"
+
+using namespace ware;
+
+namespace {
+
+QStringList shownNames(const WareListScreen& page) {
+    QStringList names;
+    for (const auto& ware : page.model()->shown()) names.append(QString::fromStdString(*ware->wareName));
+    return names;
+}
+
+widgets::CustomAlert* topAlert(ListRig& rig) {
+    return qobject_cast<widgets::CustomAlert*>(widgets::OverlayHost::of(&rig.fx.screen.window())->topModal());
+}
+
+// A picture file of the ware inside the application's picture folder.
+QString pictureOf(const std::string& id, int n) {
+    QDir().mkpath(app::Address::waresImage());
+    const QString path = QDir(app::Address::waresImage()).filePath(QStringLiteral("%1-%2.jpg").arg(id.c_str()).arg(n));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("x");
+    return path;
+}
+
+}  // namespace
+
+class WareListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void tapsLongPressesDoubleTapsAndBackWithASelection() {
+        ListRig rig;
+        rig.fx.add("a", "g1");
+        rig.fx.add("b", "g1");
+        WareListScreen& page = rig.open(700);
+        QCOMPARE(page.model()->rowCount(), 2);
+
+        page.tap(0);  // nothing selected: the ware is shown beside the list
+        QVERIFY(page.sidePanel());
+        const std::string shown = page.shownId();
+        page.longPress(1);
+        page.longPress(1);  // a long press never removes
+        QCOMPARE(page.selection().size(), std::size_t(1));
+        QVERIFY(page.actionBar()->isVisible());
+        QVERIFY(!page.addButton()->isVisible());
+        page.tap(0);  // with a selection a tap toggles and shows nothing new
+        QCOMPARE(page.selection().size(), std::size_t(2));
+        QCOMPARE(page.shownId(), shown);
+        page.tap(0);
+        QCOMPARE(page.selection().size(), std::size_t(1));
+
+        QVERIFY(page.back());  // the first back empties the selection
+        QVERIFY(page.selection().empty());
+        QCOMPARE(rig.fx.screen.currentRoute(), kWareListRoute.name());
+
+        page.doubleTap(0);
+        QTRY_COMPARE(rig.fx.screen.currentRoute(), kAddWareRoute.name());
+        auto* editor = qobject_cast<AddWareScreen*>(rig.navigator->currentPage());
+        QVERIFY(editor->isChange());
+    }
+
+    void aNarrowWindowOpensTheDetailsDialogAndAWideOneThePanel() {
+        ListRig rig;
+        rig.fx.add("a", "g1");
+        WareListScreen& narrow = rig.open(499);
+        narrow.tap(0);
+        QTRY_VERIFY(qobject_cast<WareInfoPanel*>(widgets::OverlayHost::of(&rig.fx.screen.window())->topModal()));
+        QVERIFY(!narrow.sidePanel());
+        widgets::OverlayHost::of(&rig.fx.screen.window())->topModal()->dismiss();
+        rig.navigator->pop();
+        WareListScreen& wide = rig.open(500);
+        wide.tap(0);
+        QVERIFY(wide.sidePanel());
+    }
+
+    void aPickerClosesWithTheTappedWare() {
+        ListRig rig;
+        rig.fx.add("a", "g1");
+        WareListScreen& page = rig.open(700, 900, app::PageKey("picker"));
+        page.doubleTap(0);  // still the editor
+        QTRY_COMPARE(rig.fx.screen.currentRoute(), kAddWareRoute.name());
+        rig.navigator->pop();
+        QTRY_COMPARE(rig.fx.screen.currentRoute(), kWareListRoute.name());
+        page.tap(0);
+        QTRY_VERIFY(rig.pickerClosed);
+        QVERIFY(rig.picked && *rig.picked);
+        QCOMPARE(*(*rig.picked)->wareName, std::string("a"));
+    }
+
+    void chipsSelectWholeGroupsAndTagsWhateverTheListShows() {
+        ListRig rig;
+        rig.fx.add("a", "g1", {"t"});
+        rig.fx.add("b", "g1");
+        rig.fx.add("c", "g2", {"t"});
+        WareListScreen& page = rig.open(700);
+        page.setSearch("a");  // hides b and c
+        page.longPress(0);
+        page.tapGroupChip("g1");  // off: a and the hidden b
+        QCOMPARE(page.selection().ids(), std::vector<std::string>({"id-a", "id-b"}));
+        page.tapTagChip("t");  // off: a leaves and comes back with c
+        QCOMPARE(page.selection().ids(), std::vector<std::string>({"id-b", "id-a", "id-c"}));
+        const auto chip = [&](const QString& label) {
+            for (auto* c : page.chips())
+                if (c->text() == label) return c->value();
+            return false;
+        };
+        QVERIFY(chip("g1") && chip("g2") && chip("t"));
+        page.tapGroupChip("g1");  // on: its wares leave
+        QCOMPARE(page.selection().ids(), std::vector<std::string>({"id-c"}));
+        QVERIFY(!chip("g1") && !chip("t"));
+    }
+
+    void searchSortInvertAndTheEmptyText() {
+        ListRig rig;
+        rig.fx.add("pear", "g");
+        rig.fx.add("apple", "g");
+        rig.fx.add("apricot", "g");
+        WareListScreen& page = rig.open(700);
+        page.setSort(WareSortKey::name);
+        ListRig::settle();
+        QCOMPARE(shownNames(page), QStringList({"apple", "apricot", "pear"}));
+        QCOMPARE(page.countText(), QString("تعداد کالا :۳"));
+        rig.values.setInvertSort(true);
+        ListRig::settle();
+        QCOMPARE(shownNames(page), QStringList({"pear", "apricot", "apple"}));
+        QTest::keyClicks(page.searchBar()->lineEditor(), "AP");
+        QCOMPARE(shownNames(page), QStringList({"apricot", "apple"}));
+        page.searchBar()->lineEditor()->clear();
+        QTest::keyClicks(page.searchBar()->lineEditor(), "zzz");
+        QVERIFY(page.showsPlaceholder());
+        QCOMPARE(page.countText(), QString());
+        QCOMPARE(WareListScreen::sortItem(), WareSortKey::name);  // kept for the next list of the run
+        WareListScreen::sortItem() = WareSortKey::modifiedDate;
+    }
+
+    void groupAndTagChoicesResetEachOther() {
+        ListRig rig;
+        rig.fx.add("a", "g1", {"t"});
+        rig.fx.add("b", "g2");
+        WareListScreen& page = rig.open(700);
+        page.chooseGroupOrTag("g2", false);
+        QCOMPARE(shownNames(page), QStringList({"b"}));
+        page.chooseGroupOrTag("t", true);
+        QCOMPARE(shownNames(page), QStringList({"a"}));
+        page.chooseGroupOrTag(kEveryGroup, false);
+        QCOMPARE(page.model()->rowCount(), 2);
+    }
+
+    void bulkDeleteRefusedAndAllowedWithThePictures() {
+        ListRig rig;
+        for (const char* name : {"a", "b", "c"}) {
+            model::Ware ware = *rig.fx.add(name, "g");
+            ware.images = std::vector<std::string>{pictureOf(*ware.wareID, 0).toStdString()};
+            ware.imagePath = pictureOf(*ware.wareID, 1).toStdString();
+            rig.fx.wareBox().put(*ware.wareID, std::make_shared<const model::Ware>(ware));
+        }
+        ListRig::settle();
+        rig.fx.screen.signInDenied({"deleteWare"});
+        WareListScreen& page = rig.open(700);
+        for (int row = 0; row < 3; ++row) page.longPress(row);
+
+        page.deleteSelection();
+        QTRY_VERIFY(topAlert(rig));
+        QTest::mouseClick(topAlert(rig)->yesButton(), Qt::LeftButton);
+        ListRig::settle();
+        QCOMPARE(rig.fx.store->all().size(), std::size_t(3));  // refused: nothing deleted, the question stays
+        QCOMPARE(page.selection().size(), std::size_t(3));
+        QCOMPARE(QDir(app::Address::waresImage()).entryList(QDir::Files).size(), 6);
+
+        rig.fx.screen.users.getData(model::Shop{});  // an operator with every right
+        while (auto* card = widgets::OverlayHost::of(&rig.fx.screen.window())->topModal()) {  // denial, question
+            card->dismiss();
+            QTest::qWait(400);
+        }
+        page.deleteSelection();
+        QTRY_VERIFY(topAlert(rig));
+        QTest::mouseClick(topAlert(rig)->yesButton(), Qt::LeftButton);
+        ListRig::settle();
+        QCOMPARE(rig.fx.store->all().size(), std::size_t(0));
+        QCOMPARE(QDir(app::Address::waresImage()).entryList(QDir::Files).size(), 0);
+        QVERIFY(page.selection().empty());
+        QVERIFY(page.addButton()->isVisible());
+        QTRY_VERIFY(page.showsPlaceholder());
+    }
+
+    void thePanelFollowsAnEditElsewhereAndDeletesTheStoredWare() {
+        ListRig rig;
+        rig.fx.add("a", "g");
+        WareListScreen& page = rig.open(900);
+        page.tap(0);
+        QVERIFY(page.sidePanel());
+        model::Ware changed = *rig.fx.stored("a");
+        changed.wareName = "a2";
+        rig.fx.wareBox().put("id-a", std::make_shared<const model::Ware>(changed));
+        ListRig::settle();
+        QTRY_COMPARE(*page.sidePanel()->view()->ware()->wareName, std::string("a2"));
+
+        page.sidePanel()->view()->deleteWare();
+        QTRY_VERIFY(topAlert(rig));
+        QTest::mouseClick(topAlert(rig)->yesButton(), Qt::LeftButton);
+        ListRig::settle();
+        QVERIFY(!rig.fx.stored("a"));
+        QTRY_VERIFY(!page.sidePanel());
+        QVERIFY(page.shownId().empty());
+    }
+
+    void infoRowsOfAWare() {
+        model::Ware ware;
+        ware.wareName = "w";
+        ware.unit = "kilogram";
+        ware.category = "g";
+        ware.cost = 1000;
+        ware.sale = 2000;
+        ware.quantity = 3;
+        ware.discount = 10;
+        ware.date = model::now();
+        ware.modifiedDate.reset();
+        model::Shop shop;
+        const InfoMap rows = WareInfoView::infoMap(ware, shop);
+        QCOMPARE(rows.size(), std::size_t(12));
+        QCOMPARE(rows[1].second, std::optional<QString>(""));  // no serial
+        QCOMPARE(rows[5].second, std::optional<QString>("۰"));  // no sale2
+        QCOMPARE(rows[7].second, std::optional<QString>("10 %"));
+        QVERIFY(rows[8].second->startsWith("3 "));
+        QCOMPARE(rows[11].second, std::nullopt);
+    }
+
+    void tileWidthsDecideWhatTheyShow() {
+        QCOMPARE(WareTileModern::height(399) < WareTileModern::height(400), true);
+        QVERIFY(399 < WareTileModern::kCompactBelow && 400 >= WareTileModern::kCompactBelow);
+        QVERIFY(249 < WareTileModern::kVeryNarrowBelow && 250 >= WareTileModern::kVeryNarrowBelow);
+        QVERIFY(299 < WareTile::kTrailingWidth && 300 >= WareTile::kTrailingWidth);
+        model::Ware ware;
+        ware.quantity = model::Number(12.0);
+        ware.unit = "piece";
+        QVERIFY(WareTile::quantityText(ware).startsWith("12.0  "));
+        QCOMPARE(WareTileModern::stockText(ware), QString("۱۲"));
+        ware.sale = 1000;
+        ware.discount = 10;
+        QCOMPARE(PriceHolder::finalPriceText(ware), QString("۹۰۰"));
+        QCOMPARE(PriceHolder::struckPriceText(ware), QString("۱,۰۰۰"));
+        QCOMPARE(PriceHolder::discountText(ware), QString("۱۰%"));
+    }
+};
+
+QTEST_MAIN(WareListTest)
+#include "ware_list_test.moc"
