@@ -56,13 +56,15 @@ public:
         return out;
     }
 
-    // Visits every record in key order in place, without the shared list
-    // values() builds: far cheaper over a large box.
+    // Visits every record in key order without the shared list values()
+    // builds: far cheaper over a large box. Each record comes as a pointer
+    // sharing the box's ownership, so a visitor may keep the ones it wants.
     template <class Visit>
     void forEach(Visit&& visit) const {
         box_->forEach([&](const dorv::Value& value) {
             if (const auto* object = value.getIf<dorv::ObjectPtr>())
-                if (const auto* record = dynamic_cast<const T*>(object->get())) visit(*record);
+                if (const auto* record = dynamic_cast<const T*>(object->get()))
+                    visit(std::shared_ptr<const T>(*object, record));
         });
     }
 

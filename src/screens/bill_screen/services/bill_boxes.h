@@ -21,7 +21,7 @@ struct BillBoxes {
 
 template <class Record>
 RecordScan<Record> scanOf(const services::RecordBox<Record>& box) {
-    return [box](const std::function<void(const Record&)>& visit) { box.forEach(visit); };
+    return [box](const RecordVisit<Record>& visit) { box.forEach(visit); };
 }
 
 }  // namespace bills

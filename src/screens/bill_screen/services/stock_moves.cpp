@@ -38,13 +38,14 @@ std::vector<StockChange> StockMoves::applyTo(const RecordScan<model::Ware>& ware
     std::unordered_map<NameSerial, std::vector<std::size_t>, NameSerialHash> wareIndex;
     for (const Move& move : moves_) wareIndex.try_emplace(NameSerial{move.name, move.serial});
     std::vector<std::shared_ptr<const model::Ware>> matched;  // in key order
-    wares([&](const model::Ware& ware) {
+    wares([&](const std::shared_ptr<const model::Ware>& record) {
+        const model::Ware& ware = *record;
         if (!ware.wareName) return;
         const std::string_view serial = match_ == MatchBy::name ? std::string_view() : serialOf(ware.serial);
         const auto found = wareIndex.find(NameSerial{*ware.wareName, serial});
         if (found == wareIndex.end()) return;
         found->second.push_back(matched.size());
-        matched.push_back(std::static_pointer_cast<const model::Ware>(ware.shared_from_this()));
+        matched.push_back(record);
     });
 
     std::map<std::size_t, model::Number> quantities;  // by place among the matched, so key order comes out
@@ -63,7 +64,7 @@ std::vector<StockChange> StockMoves::applyTo(const RecordScan<model::Ware>& ware
         if (stored->quantity == quantity) continue;
         auto updated = std::make_shared<model::Ware>(*stored);
         updated->quantity = quantity;
-        changes.push_back({stored, std::move(updated)});
+        changes.push_back({stored, std::move(updated), stored->key()});
     }
     return changes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace bills {
 struct StockChange {
     std::shared_ptr<const model::Ware> stored;
     std::shared_ptr<const model::Ware> updated;
+    // Taken while the box held `stored`: once the update replaces it, the
+    // stored record is in no box and no longer knows its key.
+    std::optional<dorv::Key> key;
 };
 
 // The stock movements of one save, line by line, in the order they were

@@ -1,6 +1,7 @@
 #include "stock_writer.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace bills {
 
@@ -11,7 +12,10 @@ using Entries = std::vector<services::RecordBox<model::Ware>::Entry>;
 Entries entriesOf(const std::vector<StockChange>& changes, bool updated) {
     Entries entries;
     entries.reserve(changes.size());
-    for (const auto& c : changes) entries.emplace_back(*c.stored->key(), updated ? c.updated : c.stored);
+    for (const auto& c : changes) {
+        if (!c.key) throw std::logic_error("A stock change names a ware that is in no box");
+        entries.emplace_back(*c.key, updated ? c.updated : c.stored);
+    }
     return entries;
 }
 

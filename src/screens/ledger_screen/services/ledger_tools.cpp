@@ -34,9 +34,9 @@ std::vector<LedgerTools::BillPtr> LedgerTools::getUserBills(const bills::RecordS
                                                              const std::optional<std::string>& ledgerType) {
     const std::string wanted = isSupplier(ledgerType) ? "cost" : "sale";
     std::vector<BillPtr> out;
-    bills([&](const model::Bill& bill) {
-        if (!bill.customer || bill.customer->userId != userId || bill.type.value_or("sale") != wanted) return;
-        out.push_back(std::static_pointer_cast<const model::Bill>(bill.shared_from_this()));
+    bills([&](const BillPtr& bill) {
+        if (!bill->customer || bill->customer->userId != userId || bill->type.value_or("sale") != wanted) return;
+        out.push_back(bill);
     });
     return out;
 }
@@ -72,9 +72,9 @@ bool LedgerTools::hasOtherLedger(const bills::RecordScan<model::Ledger>& ledgers
                                  const std::optional<std::string>& ownLedgerId) {
     const bool supplier = isSupplier(ledgerType);
     bool found = false;
-    ledgers([&](const model::Ledger& ledger) {
-        if (found || (ownLedgerId && ledger.ledgerId == ownLedgerId)) return;
-        found = ledger.customer && ledger.customer->userId == userId && isSupplier(ledger.type) == supplier;
+    ledgers([&](const std::shared_ptr<const model::Ledger>& ledger) {
+        if (found || (ownLedgerId && ledger->ledgerId == ownLedgerId)) return;
+        found = ledger->customer && ledger->customer->userId == userId && isSupplier(ledger->type) == supplier;
     });
     return found;
 }
