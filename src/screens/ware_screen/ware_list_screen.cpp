@@ -103,7 +103,7 @@ void WareListScreen::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(persian() ? QStringLiteral("کالا ها") : QStringLiteral("Wares")));
+    layout->addWidget(new widgets::CustomAppBar(persian() ? QStringLiteral("کالاها") : QStringLiteral("Wares")));
 
     chooser_ = new widgets::CategorySlider(setup_.groups, {});
     auto* chooserRow = new QWidget;

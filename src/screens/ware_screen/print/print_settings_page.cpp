@@ -171,7 +171,7 @@ void PrintSettingsPage::build() {
     sizes->addWidget(itemWidth_, 0, 3);
     column->addLayout(sizes);
 
-    column->addWidget(heading(QStringLiteral("عرض ستونها"), body));
+    column->addWidget(heading(QStringLiteral("عرض ستون\u200Cها"), body));
     auto* widths = new QGridLayout();
     for (int c = 0; c < 9; ++c) {
         auto* field = new QLineEdit(body);
