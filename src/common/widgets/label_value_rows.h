@@ -7,9 +7,8 @@
 
 namespace widgets {
 
-// The label/value rows of a details dialog or side panel, in the order given:
-// the label in grey at the start, the value at the end, a thin line between
-// rows. A value that does not fit wraps.
+// The label/value rows of a details dialog or side panel, in the order given,
+// each an InfoPanelRow.
 class LabelValueRows final : public QWidget {
     Q_OBJECT
 public:
