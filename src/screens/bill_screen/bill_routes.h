@@ -8,6 +8,17 @@
 
 #include "app/shell/route.h"
 
+namespace app {
+class RouteTable;
+class UserProvider;
+}  // namespace app
+namespace common {
+class JalaliDatePicker;
+}
+namespace services {
+class ShopData;
+}
+
 namespace model {
 struct Bill;
 struct Purchase;
@@ -40,5 +51,15 @@ inline constexpr app::Route<app::NoArgument, PurchaseLines> kQuickAddRoute{"quic
 inline constexpr app::Route<std::optional<app::PageKey>> kBillListRoute{"/billListScreen"};
 
 inline constexpr std::tuple kBillRoutes{kAddBillRoute, kAddPurchaseRoute, kQuickAddRoute, kBillListRoute};
+
+// What the bill pages read and write through; it outlives them.
+struct BillSetup {
+    const services::ShopData& data;
+    const app::UserProvider& users;
+    std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
+};
+
+// The bill pages built so far.
+void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup);
 
 }  // namespace bill
