@@ -14,6 +14,7 @@
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/material_icon.h"
+#include "parts/book_items_model.h"
 #include "parts/book_part.h"
 #include "parts/ledger_header.h"
 #include "parts/ledger_totals.h"
@@ -164,6 +165,7 @@ void AddBookAccount::refresh() {
     totals_->refresh(state_->working());
     bookPart_->setIsCost(state_->isCost());
     bookPart_->refresh();
+    sizeBookPart();
 }
 
 void AddBookAccount::arrange() {
@@ -182,10 +184,15 @@ void AddBookAccount::arrange() {
                                 pickerSlot_->layout()->count() > 0);
         header_->show();
     }
-    // On a narrow window the header scrolls away and the items then fill the screen.
-    const bool narrow = type == common::ScreenType::mobile;
-    bookPart_->setMinimumHeight(narrow ? std::max(kBookPartLeast, columnArea_->viewport()->height() - 16)
-                                       : kBookPartLeast);
+    sizeBookPart();
+}
+
+// On a narrow window the header scrolls away and the items then fill the
+// screen; an empty list needs no more than its placeholder.
+void AddBookAccount::sizeBookPart() {
+    const bool fill = arranged_ == common::ScreenType::mobile && bookPart_->itemsModel()->rowCount() > 0;
+    bookPart_->setMinimumHeight(fill ? std::max(kBookPartLeast, columnArea_->viewport()->height() - 16)
+                                     : kBookPartLeast);
 }
 
 void AddBookAccount::placeSaveButton() {

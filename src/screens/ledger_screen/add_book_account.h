@@ -79,6 +79,7 @@ private:
     QWidget* buildColumn();
     void arrange();
     void placeSaveButton();
+    void sizeBookPart();
     // Redraws the header, the totals and the items from the state.
     void refresh();
     bool saveFrom(SaveCall call);

@@ -36,6 +36,7 @@ constexpr Row kRows[] = {
 LedgerTotals::LedgerTotals(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ledgerTotals"));
     setMaximumWidth(kWidth);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(2);
@@ -49,7 +50,6 @@ LedgerTotals::LedgerTotals(QWidget* parent) : QWidget(parent) {
         }
         payable_ = new QWidget(this);
         payable_->setObjectName(QStringLiteral("payableBand"));
-        payable_->setAutoFillBackground(true);
         auto* band = new QVBoxLayout(payable_);
         band->setContentsMargins(4, 4, 4, 4);
         band->addWidget(rows_.back());
@@ -60,12 +60,11 @@ LedgerTotals::LedgerTotals(QWidget* parent) : QWidget(parent) {
 
 void LedgerTotals::refresh(const model::Ledger& ledger) {
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->setNumber((ledger.*kRows[i].sum)().toDouble());
-    QPalette palette = payable_->palette();
-    palette.setColor(QPalette::Window, bills::colors::ofPayable(ledger.payable().toDouble()));
-    payable_->setPalette(palette);
+    band_ = bills::colors::ofPayable(ledger.payable().toDouble());
+    update();
 }
 
-QColor LedgerTotals::payableBand() const { return payable_->palette().color(QPalette::Window); }
+QSize LedgerTotals::sizeHint() const { return {kWidth, QWidget::sizeHint().height()}; }
 
 void LedgerTotals::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -73,6 +72,9 @@ void LedgerTotals::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(band_);
+    painter.drawRoundedRect(QRectF(payable_->geometry()), 8, 8);
 }
 
 }  // namespace ledger

@@ -27,7 +27,8 @@ public:
 
     // The rows, top to bottom; the last is "قابل پرداخت".
     const std::vector<bills::TextDataField*>& rows() const { return rows_; }
-    QColor payableBand() const;
+    QColor payableBand() const { return band_; }
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +36,7 @@ protected:
 private:
     std::vector<bills::TextDataField*> rows_;
     QWidget* payable_;
+    QColor band_;
 };
 
 }  // namespace ledger
