@@ -18,6 +18,7 @@
 #include "parts/book_part.h"
 #include "parts/ledger_header.h"
 #include "parts/ledger_totals.h"
+#include "screens/bill_screen/parts/item_selection_part.h"
 
 namespace ledger {
 
@@ -38,6 +39,7 @@ std::optional<std::string> typeOf(const std::optional<QString>& type) {
 
 QScrollArea* scrollingColumn(QVBoxLayout*& column, QWidget* parent) {
     auto* area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("scrollingColumn"));
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -108,11 +110,12 @@ void AddBookAccount::build() {
     row->setSpacing(0);
     row->addWidget(sideBar_);
     row->addWidget(buildColumn(), 1);
-    // The inline ware picker of wide windows takes this place once it is built.
-    pickerSlot_ = new QWidget;
-    pickerSlot_->setObjectName(QStringLiteral("wareSelectionSlot"));
-    pickerSlot_->hide();
-    row->addWidget(pickerSlot_);
+    pickerSlot_ = scrollingColumn(pickerColumn_, this);
+    pickerSlot_->setObjectName(QStringLiteral("warePickerColumn"));
+    warePicker_ = new bills::ItemSelectionPart(setup_.data, state_->lines(), [this] { refresh(); }, state_->isCost());
+    pickerColumn_->addWidget(warePicker_);
+    pickerColumn_->addStretch();
+    row->addWidget(pickerSlot_, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -162,6 +165,8 @@ bool AddBookAccount::showsSideBar() const { return !sideBar_->isHidden(); }
 
 void AddBookAccount::refresh() {
     header_->refresh(*state_);
+    warePicker_->setIsCost(state_->isCost());
+    warePicker_->refresh();
     totals_->refresh(state_->working());
     bookPart_->setIsCost(state_->isCost());
     bookPart_->refresh();
@@ -174,14 +179,21 @@ void AddBookAccount::arrange() {
         arranged_ = type;
         const bool narrow = type == common::ScreenType::mobile;
         header_->setNarrow(narrow);
+        for (QVBoxLayout* layout : {column_, sideColumn_, pickerColumn_})
+            layout->removeWidget(header_), layout->removeWidget(warePicker_);
         if (narrow)
             column_->insertWidget(0, header_);
         else
             sideColumn_->insertWidget(0, header_);
+        const bool wide = type == common::ScreenType::desktop;
+        if (wide)
+            pickerColumn_->insertWidget(0, warePicker_);
+        else
+            column_->insertWidget(narrow ? 2 : 1, warePicker_);
         sideBar_->setVisible(!narrow);
-        sideBar_->setFixedWidth(type == common::ScreenType::desktop ? kWideSideBar : kMediumSideBar);
-        pickerSlot_->setVisible(type == common::ScreenType::desktop && pickerSlot_->layout() &&
-                                pickerSlot_->layout()->count() > 0);
+        sideBar_->setFixedWidth(wide ? kWideSideBar : kMediumSideBar);
+        pickerSlot_->setVisible(wide);
+        warePicker_->setVisible(!narrow);
         header_->show();
     }
     sizeBookPart();

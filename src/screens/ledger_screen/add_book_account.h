@@ -19,6 +19,9 @@ namespace widgets {
 class CustomAlert;
 class CustomFloatActionButton;
 }
+namespace bills {
+class ItemSelectionPart;
+}
 
 namespace ledger {
 
@@ -31,7 +34,8 @@ class LedgerTotals;
 // save moves the stock and stores the account, then closes the editor, and
 // a failed save is reported with the editor kept as it was. Leaving with
 // changes asks whether to save them. Wide and medium windows show the
-// controls in a side bar; narrow ones at the top of one scrolling column.
+// controls in a side bar and pick wares inline; narrow ones show the controls
+// at the top of one scrolling column.
 class AddBookAccount final : public app::Page {
     Q_OBJECT
 public:
@@ -64,8 +68,9 @@ public:
     BookPart* bookPart() const { return bookPart_; }
     widgets::CustomFloatActionButton* saveButton() const { return saveButton_; }
     QToolButton* backButton() const { return back_; }
-    // Where the inline ware picker of wide windows goes.
-    QWidget* pickerSlot() const { return pickerSlot_; }
+    // The inline ware picker: beside the column on a wide window, under the
+    // totals on a medium one, none on a narrow one.
+    bills::ItemSelectionPart* warePicker() const { return warePicker_; }
     bool showsSideBar() const;
 
 protected:
@@ -97,6 +102,8 @@ private:
     QScrollArea* columnArea_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     QWidget* pickerSlot_ = nullptr;
+    QVBoxLayout* pickerColumn_ = nullptr;
+    bills::ItemSelectionPart* warePicker_ = nullptr;
     widgets::CustomFloatActionButton* saveButton_ = nullptr;
     QToolButton* back_ = nullptr;
     std::optional<common::ScreenType> arranged_;

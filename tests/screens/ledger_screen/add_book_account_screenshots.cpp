@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
         for (const int width : {450, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             LedgerRig rig({width, 900});
+            for (const char* name : {"مداد مشکی", "دفتر ۱۰۰ برگ", "خودکار آبی", "جوهر مشکی", "کاغذ A4", "پاک‌کن"})
+                rig.ware(name, 20, 15000);
             const auto reza = rig.customer("c1", "رضا", "کریمی");
             const auto mina = rig.customer("c2", "مینا", "توکلی");
             for (const auto& [id, number, type, party, days] :

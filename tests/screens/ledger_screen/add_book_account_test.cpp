@@ -9,6 +9,7 @@
 #include "common/widgets/snack_bar.h"
 #include "ledger_rig.h"
 #include "screens/bill_screen/panels/payment_to_bill.h"
+#include "screens/bill_screen/parts/item_selection_part.h"
 #include "screens/bill_screen/widgets/bill_colors.h"
 #include "screens/bill_screen/widgets/text_data_field.h"
 #include "screens/customer_screen/widgets/customer_info_holder.h"
@@ -255,13 +256,25 @@ private slots:
         QCOMPARE(int(rig.store.ledgerBox.length()), 1);
     }
 
-    void layoutFollowsTheWindow() {
+    // Narrow: no side bar, no inline picker. Wide: both, and a ware picked
+    // inline adds to the account's first line of its name.
+    void layoutFollowsTheWindowAndTheInlinePickerAddsLines() {
         Rig rig({450, 800});
-        auto* editor = rig.open();
+        rig.ware("A", 10, 2500);
+        auto* editor = rig.open({nullptr, QStringLiteral("customer")});
         QVERIFY(!editor->showsSideBar());
+        QVERIFY(!editor->warePicker()->isVisible());
         rig.store.window().resize(1200, 800);
         LedgerRig::settle();
         QVERIFY(editor->showsSideBar());
+        QVERIFY(editor->warePicker()->isVisible());
+        rig.picked = bill::PurchaseLines{line("A", 2), line("A", 1)};
+        editor->openWarePicker();
+        LedgerRig::settle();
+        editor->warePicker()->addOne(*rig.store.wareBox.get("A"));
+        QCOMPARE(int(editor->state().working().purchases->size()), 1);
+        QCOMPARE(editor->state().working().purchases->at(0).quantity, Number(4));
+        QCOMPARE(rig.payable(), QStringLiteral("۴,۰۰۰"));
     }
 };
 
