@@ -247,6 +247,25 @@ private slots:
         QVERIFY(editor->save());
     }
 
+    // The account cannot be written: the stock is put back, the failure is
+    // shown, and the editor stays open with what was typed.
+    void aFailedSaveIsReportedAndTheEditorStays() {
+        Rig rig;
+        rig.ware("A", 10);
+        auto* editor = rig.open({nullptr, QStringLiteral("customer")});
+        editor->changeCounterParty(rig.customer("c1", "Ali"));
+        rig.picked = bill::PurchaseLines{line("A", 3)};
+        editor->openWarePicker();
+        LedgerRig::settle();
+        rig.store.ledgerBox.impl().close();
+        QVERIFY(!editor->save());
+        QCOMPARE(rig.takeSnack(), AddBookAccount::kSaveFailedTitle);
+        QVERIFY(rig.editorOpen());
+        QCOMPARE(rig.stock("A"), Number(10));
+        QCOMPARE(editor->state().working().purchases->at(0).quantity, Number(3));
+        QVERIFY(editor->state().isNew());
+    }
+
     void aSecondPressOfSaveStoresNothingMore() {
         Rig rig;
         auto* editor = rig.open({nullptr, QStringLiteral("customer")});

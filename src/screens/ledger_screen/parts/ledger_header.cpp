@@ -92,12 +92,15 @@ void LedgerHeader::setNarrow(bool narrow) {
 
 void LedgerHeader::refresh(const LedgerEditorState& state) {
     typeToggle_->setSelected(app::ledgerTypeTranslate(QString::fromStdString(state.ledgerType())));
-    card_->setParams({.customer = state.counterParty(),
-                      .onCustomerChanged =
-                          [this](const std::shared_ptr<const model::User>& chosen) {
-                              if (params_.onCounterPartyChanged) params_.onCounterPartyChanged(chosen);
-                          },
-                      .showDetailsOnTap = true});
+    // The card is built anew only for another counter-party: it reads the
+    // picture again each time.
+    if (card_->params().customer != state.counterParty() || !card_->params().onCustomerChanged)
+        card_->setParams({.customer = state.counterParty(),
+                          .onCustomerChanged =
+                              [this](const std::shared_ptr<const model::User>& chosen) {
+                                  if (params_.onCounterPartyChanged) params_.onCounterPartyChanged(chosen);
+                              },
+                          .showDetailsOnTap = true});
     ledgerDate_->setValue(timeAndDay(state.ledgerDate()));
     modifiedDate_->setValue(timeAndDay(state.modifiedDate()));
     dueDate_->setDate(state.dueDate() ? std::optional(common::toQDateTime(*state.dueDate())) : std::nullopt);
