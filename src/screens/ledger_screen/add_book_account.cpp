@@ -110,12 +110,12 @@ void AddBookAccount::build() {
     row->setSpacing(0);
     row->addWidget(sideBar_);
     row->addWidget(buildColumn(), 1);
-    pickerSlot_ = scrollingColumn(pickerColumn_, this);
-    pickerSlot_->setObjectName(QStringLiteral("warePickerColumn"));
+    pickerArea_ = scrollingColumn(pickerColumn_, this);
+    pickerArea_->setObjectName(QStringLiteral("warePickerColumn"));
     warePicker_ = new bills::ItemSelectionPart(setup_.data, state_->lines(), [this] { refresh(); }, state_->isCost());
     pickerColumn_->addWidget(warePicker_);
     pickerColumn_->addStretch();
-    row->addWidget(pickerSlot_, 1);
+    row->addWidget(pickerArea_, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -192,7 +192,7 @@ void AddBookAccount::arrange() {
             column_->insertWidget(narrow ? 2 : 1, warePicker_);
         sideBar_->setVisible(!narrow);
         sideBar_->setFixedWidth(wide ? kWideSideBar : kMediumSideBar);
-        pickerSlot_->setVisible(wide);
+        pickerArea_->setVisible(wide);
         warePicker_->setVisible(!narrow);
         header_->show();
     }

@@ -101,7 +101,7 @@ private:
     QVBoxLayout* sideColumn_ = nullptr;
     QScrollArea* columnArea_ = nullptr;
     QVBoxLayout* column_ = nullptr;
-    QWidget* pickerSlot_ = nullptr;
+    QWidget* pickerArea_ = nullptr;
     QVBoxLayout* pickerColumn_ = nullptr;
     bills::ItemSelectionPart* warePicker_ = nullptr;
     widgets::CustomFloatActionButton* saveButton_ = nullptr;
