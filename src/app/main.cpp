@@ -28,6 +28,7 @@
 #include "screens/customer_screen/customer_routes.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
+#include "screens/ledger_screen/ledger_routes.h"
 #include "screens/note_screen/note_routes.h"
 #include "screens/other_expenses_screen/other_expenses_routes.h"
 #include "screens/photo_screen/photo_routes.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     invoice::registerInvoiceRoutes(routes, users);
     ware::registerWareRoutes(routes, ware::WareSetup{.groups = wares, .data = data, .users = &users, .values = &values});
     customer::registerCustomerRoutes(routes, customer::CustomerSetup{.users = users, .data = data});
+    ledger::registerLedgerRoutes(routes, ledger::LedgerSetup{.users = users, .data = data});
     print::registerPrintRoutes(routes, print::PrintSetup{data, users});
     other_expenses::registerOtherExpensesRoutes(routes, {data, users});
     note::registerNoteRoutes(routes, {data, users});

@@ -5,7 +5,8 @@
 #include <optional>
 #include <tuple>
 
-#include "app/shell/route.h"
+#include "app/shell/route_table.h"
+#include "ledger_setup.h"
 
 namespace model {
 struct Ledger;
@@ -31,5 +32,7 @@ inline constexpr app::Route<LedgerEditorArgs> kAddBookAccountRoute{"/AddBookAcco
 inline constexpr app::Route<> kBookAccountListRoute{"/BookAccountScreen"};
 
 inline constexpr std::tuple kLedgerRoutes{kAddBookAccountRoute, kBookAccountListRoute};
+
+void registerLedgerRoutes(app::RouteTable& routes, const LedgerSetup& setup);
 
 }  // namespace ledger
