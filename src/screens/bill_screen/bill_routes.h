@@ -6,13 +6,17 @@
 #include <tuple>
 #include <vector>
 
-#include "app/shell/route.h"
+#include "app/shell/route_table.h"
 
 namespace model {
 struct Bill;
 struct Purchase;
 struct User;
 }  // namespace model
+
+namespace bills {
+struct BillSetup;
+}
 
 namespace bill {
 
@@ -40,5 +44,8 @@ inline constexpr app::Route<app::NoArgument, PurchaseLines> kQuickAddRoute{"quic
 inline constexpr app::Route<std::optional<app::PageKey>> kBillListRoute{"/billListScreen"};
 
 inline constexpr std::tuple kBillRoutes{kAddBillRoute, kAddPurchaseRoute, kQuickAddRoute, kBillListRoute};
+
+// The bill pages; every family adds its own line.
+void registerBillRoutes(app::RouteTable& routes, const bills::BillSetup& setup);
 
 }  // namespace bill
