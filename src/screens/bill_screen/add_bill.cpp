@@ -236,7 +236,7 @@ QWidget* AddBill::narrowBody() {
     if (registered_) {
         dates->addWidget(registered_);
         dates->addWidget(modified_);
-        dates->addWidget(new widgets::CustomDivider);
+        dates->addWidget(widgets::customDivider(partyBox));
     }
     dates->addWidget(deliveryDate_);
     dates->addWidget(number_);

@@ -63,6 +63,7 @@ protected:
 BillTotals::BillTotals(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("billTotals"));
     setMaximumWidth(kWidth);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(4);
@@ -92,6 +93,16 @@ QStringList BillTotals::shownNumbers() const {
     for (const TextDataField* row : rows_) shown << row->shownNumber();
     shown << payable_->shownNumber();
     return shown;
+}
+
+QSize BillTotals::sizeHint() const { return {kWidth, QWidget::sizeHint().height()}; }
+
+void BillTotals::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
 }
 
 QColor BillTotals::bandColor() const { return static_cast<const Band*>(band_)->color; }

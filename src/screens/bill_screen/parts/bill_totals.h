@@ -28,6 +28,11 @@ public:
     QStringList shownNumbers() const;
     QColor bandColor() const;
 
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     std::vector<TextDataField*> rows_;
     QWidget* band_;
