@@ -52,6 +52,8 @@ public:
     ~AddBill() override;
 
     const BillEditorState& state() const { return state_; }
+    // The inline ware picker changes the lines here, then calls linesChanged.
+    BillEditorState& state() { return state_; }
     bool isWide() const { return layout_ != common::ScreenType::mobile; }
 
     // "ذخیره": true once the bill was stored and the editor is closing.
