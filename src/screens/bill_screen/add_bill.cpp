@@ -31,6 +31,7 @@
 #include "parts/add_bill_sidebar.h"
 #include "parts/bill_totals.h"
 #include "parts/bill_type_toggle.h"
+#include "parts/item_selection_part.h"
 #include "parts/payments_part.h"
 #include "parts/shopping_list.h"
 #include "screens/customer_screen/widgets/customer_info_holder.h"
@@ -182,7 +183,7 @@ void AddBill::makeParts() {
                                 {{setup_.users, setup_.data.boxes().box(services::kShopBox)}, setup_.picker},
                                 std::move(onEdited));
          }});
-    pickerSlot_ = nullptr;
+    picker_ = nullptr;
 }
 
 QWidget* AddBill::wideBody() {
@@ -198,16 +199,14 @@ QWidget* AddBill::wideBody() {
     row->addWidget(new AddBillSidebar(
         {typeToggle_, card_, number_, billDate_, dueDate_, buttons, description_}, layout_));
 
-    // The inline ware picker of wide windows goes here once it is built.
-    pickerSlot_ = new QWidget;
-    pickerSlot_->setObjectName(QStringLiteral("inlinePickerSlot"));
-    pickerSlot_->hide();
+    picker_ = new ItemSelectionPart(setup_.data, state_.lines(), [this] { changed(); }, state_.isCost());
+    picker_->setFixedWidth(BillTotals::kWidth);
 
     auto* boxes = new QWidget;
     auto* wrap = new widgets::WrapLayout(12, boxes);
     wrap->setContentsMargins(12, 12, 12, widgets::CustomFloatActionButton::kHeight + 32);
-    for (QWidget* box : {static_cast<QWidget*>(totals_), pickerSlot_, static_cast<QWidget*>(lines_),
-                         static_cast<QWidget*>(payments_)})
+    for (QWidget* box : {static_cast<QWidget*>(totals_), static_cast<QWidget*>(picker_),
+                         static_cast<QWidget*>(lines_), static_cast<QWidget*>(payments_)})
         wrap->addWidget(box);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("addBillBoxes"));
@@ -288,6 +287,10 @@ void AddBill::refresh() {
     totals_->setBill(state_.bill(model::now()));
     lines_->setIsCost(state_.isCost());
     lines_->refresh();
+    if (picker_) {
+        picker_->setIsCost(state_.isCost());
+        picker_->refresh();
+    }
     payments_->refresh();
 }
 

@@ -28,6 +28,7 @@ namespace bills {
 
 class BillTotals;
 class BillTypeToggle;
+class ItemSelectionPart;
 class DateRow;
 class DescriptionField;
 class PaymentList;
@@ -88,8 +89,8 @@ public:
     widgets::ActionButton* addPaymentButton() const { return addPayment_; }
     DescriptionField* descriptionField() const { return description_; }
     BillTotals* totals() const { return totals_; }
-    // Where the inline ware picker of wide windows stands; none on narrow ones.
-    QWidget* inlinePickerSlot() const { return pickerSlot_; }
+    // The inline ware picker of wide windows; none on narrow ones.
+    ItemSelectionPart* inlinePicker() const { return picker_; }
     ShoppingList* lineList() const { return lines_; }
     PaymentList* paymentList() const { return payments_; }
 
@@ -134,7 +135,7 @@ private:
     widgets::ActionButton* addPayment_ = nullptr;
     DescriptionField* description_ = nullptr;
     BillTotals* totals_ = nullptr;
-    QWidget* pickerSlot_ = nullptr;
+    ItemSelectionPart* picker_ = nullptr;
     ShoppingList* lines_ = nullptr;
     PaymentList* payments_ = nullptr;
 };

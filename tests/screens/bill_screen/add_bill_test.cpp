@@ -17,6 +17,9 @@
 #include "screens/bill_screen/parts/add_bill_sidebar.h"
 #include "screens/bill_screen/parts/bill_totals.h"
 #include "screens/bill_screen/parts/bill_type_toggle.h"
+#include "screens/bill_screen/parts/folding_list_box.h"
+#include "screens/bill_screen/parts/item_selection_part.h"
+#include "screens/bill_screen/parts/shopping_list.h"
 #include "screens/bill_screen/widgets/bill_colors.h"
 #include "screens/bill_screen/widgets/title_button.h"
 #include "screens/bill_screen/widgets/title_text.h"
@@ -94,20 +97,33 @@ private slots:
         AddBill* wide = open({.oldBill = opened});
         QVERIFY(wide->isWide());
         QVERIFY(wide->findChild<bills::AddBillSidebar*>());
-        QVERIFY(wide->inlinePickerSlot() && wide->billDateRow());
+        QVERIFY(wide->inlinePicker() && wide->billDateRow());
         QVERIFY(!wide->deliveryDateRow() && !wide->registeredRow());
 
         fixture_->window().resize(450, 900);
         QTest::qWait(30);
         QVERIFY(!wide->isWide());
         QVERIFY(!wide->findChild<bills::AddBillSidebar*>());
-        QVERIFY(!wide->inlinePickerSlot() && !wide->billDateRow());
+        QVERIFY(!wide->inlinePicker() && !wide->billDateRow());
         QVERIFY(wide->deliveryDateRow() && wide->registeredRow() && wide->modifiedRow());
         fixture_->navigator().pop();
 
         AddBill* fresh = open({}, 450);
         QVERIFY(!fresh->registeredRow());
         QCOMPARE(fresh->dueDateRow()->shownValue(), QString("نامشخص"));
+    }
+
+    // The inline picker works on the editor's own lines; the totals follow.
+    void theInlinePickerAddsToTheBillsLines() {
+        AddBill* editor = open({});
+        model::Ware pen = *bill_fixtures::ware("pen", {}, 10);
+        pen.sale = 500;
+        editor->inlinePicker()->addOne(pen);
+        editor->inlinePicker()->addOne(pen);
+        QCOMPARE(editor->state().lines().size(), std::size_t(1));
+        QCOMPARE(editor->state().lines()[0].quantity, Number(2));
+        QCOMPARE(editor->totals()->shownNumbers().first(), QString("۱,۰۰۰"));
+        QCOMPARE(editor->lineList()->box()->countText(), QString("۱"));
     }
 
     void anOpenedBillWithoutANumberShowsAndKeepsMinusOne() {

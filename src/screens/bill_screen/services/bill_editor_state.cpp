@@ -38,9 +38,7 @@ BillEditorState::BillEditorState(const Opening& opening, int64_t nextNumber, con
 void BillEditorState::setTypedNumber(double typed) { number_ = std::llround(typed); }
 
 void BillEditorState::mergeLines(const Lines& picked) {
-    ChosenLines merged(std::move(lines_));
-    merged.merge(picked);
-    lines_ = merged.lines();
+    ChosenLines(&lines_).merge(picked);
 }
 
 model::Bill BillEditorState::bill(const model::DateTime& now) const {
