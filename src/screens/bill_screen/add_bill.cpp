@@ -78,8 +78,8 @@ AddBill::AddBill(bill::BillEditorArgs args, BillSetup setup, QWidget* parent)
     setObjectName(QStringLiteral("addBill"));
     connect(descriptionText_.get(), &widgets::TextController::textChanged, this,
             [this](const QString& text) { state_.setDescription(text.toStdString()); });
-    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(shortcut, &QShortcut::activated, this, [this] { leave(); });
+    for (const auto key : {Qt::Key_Escape, Qt::Key_Back})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] { leave(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     build();

@@ -5,6 +5,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/theme/theme.h"
+#include "bill_fixtures.h"
 #include "printing/invoice_fixtures.h"
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/bill_screen/bill_setup.h"
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
         for (const int width : {450, 1200}) {
             for (const std::string type : {"sale", "cost"}) {
                 ScreenFixture fixture;
+                int n = 0;
+                for (const char* name : {"چای سبز", "عسل طبیعی", "قهوه ترک", "زعفران", "خرما", "گلاب"}) {
+                    model::Ware ware = *bill_fixtures::ware(name, {}, 12, "w-" + std::to_string(n++));
+                    ware.sale = 125000 + 10000 * n, ware.cost = 90000;
+                    fixture.wareBox.put(*ware.wareID, std::make_shared<const model::Ware>(ware));
+                }
                 fixture.routes().add(kHome, [] { return std::make_unique<app::Page>(kHome.name()); });
                 bill::registerBillRoutes(fixture.routes(), bills::BillSetup{fixture.users, fixture.data()});
                 app::Navigator& navigator = fixture.open(kHome, {width, 900});

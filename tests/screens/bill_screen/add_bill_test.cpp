@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "bill_fixtures.h"
+#include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_alert.h"
@@ -160,6 +161,32 @@ private slots:
         QVERIFY(!qobject_cast<bills::PrintPanel*>(topCard()));
         editor->leave();  // nothing on it yet
         QVERIFY(result_.has_value() && !result_->has_value());
+    }
+
+    // The panel prints the bill as it stands in the editor, saved or not.
+    void printingShowsTheBillAsEdited() {
+        AddBill* editor = open({.oldCustomer = aCustomer()});
+        editor->state().lines().push_back(bill_fixtures::line("pen", 4));
+        press(editor->printButton());
+        auto* panel = qobject_cast<bills::PrintPanel*>(topCard());
+        QVERIFY(panel);
+        QCOMPARE(panel->bill().purchases->size(), std::size_t(1));
+        QCOMPARE(panel->bill().purchases->at(0).quantity, Number(4));
+        QCOMPARE(fixture_->billBox.length(), std::size_t(0));
+    }
+
+    // The failure is shown and recorded; the editor stays with what was typed.
+    void aFailedSaveKeepsTheEditorOpen() {
+        AddBill* editor = open({.oldCustomer = aCustomer()});
+        editor->state().lines().push_back(bill_fixtures::line("pen", 3));
+        fixture_->billBox.impl().close();
+        QVERIFY(!editor->save());
+        QCOMPARE(snack(editor), AddBill::kSaveFailedTitle);
+        QCOMPARE(fixture_->bugBox.length(), std::size_t(1));
+        QCOMPARE(fixture_->navigator().currentPage(), editor);
+        QVERIFY(!result_.has_value());
+        QCOMPARE(stock("pen"), Number(10));
+        QCOMPARE(editor->state().lines().size(), std::size_t(1));
     }
 
     // A saved sale of 3 made a purchase: 3 come back from the sale, 3 go in.
