@@ -1,10 +1,14 @@
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QPdfDocument>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 #include "bill_fixtures.h"
 #include "common/widgets/controls/action_button.h"
+#include "common/widgets/controls/custom_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_alert.h"
@@ -13,7 +17,10 @@
 #include "common/widgets/snack_bar.h"
 #include "common/widgets/snack_bar_queue.h"
 #include "screens/bill_screen/add_bill.h"
+#include "app/paths/address.h"
+#include "page_kit/inputs/custom_text_field.h"
 #include "screens/bill_screen/panels/date_row.h"
+#include "screens/bill_screen/panels/payment_to_bill.h"
 #include "screens/bill_screen/panels/print_panel.h"
 #include "screens/bill_screen/parts/add_bill_sidebar.h"
 #include "screens/bill_screen/parts/bill_totals.h"
@@ -73,6 +80,15 @@ class AddBillTest : public QObject {
     QString snack(QWidget* page) {
         widgets::SnackBar* bar = widgets::OverlayHost::of(page)->snackBars().current();
         return bar ? bar->text() : QString();
+    }
+    // "پرداخت جدید" with the amount typed (none: the payable it offers).
+    void pay(AddBill* editor, const QString& amount = {}) {
+        press(editor->addPaymentButton());
+        auto* dialog = qobject_cast<bills::PaymentToBill*>(topCard());
+        QVERIFY(dialog);
+        if (!amount.isEmpty()) dialog->amountField()->lineEditor()->setText(amount);
+        dialog->addButton()->click();
+        QTest::qWait(30);
     }
     static void press(QAbstractButton* button) {
         QVERIFY(button);
@@ -251,6 +267,63 @@ private slots:
         QCOMPARE((**result_)->billId, fixture_->billBox.getAt(0)->billId);
         QCOMPARE((**result_)->customer->name, aCustomer()->name);
         QCOMPARE(stock("pen"), Number(12));
+    }
+
+    // A sale with two picked wares, one of them returned, and two payments;
+    // then edited into a purchase; then left without saving; then printed.
+    void aBillFromStartToEnd() {
+        model::Ware pen = *bill_fixtures::ware("pen", {}, 10), ink = *bill_fixtures::ware("ink", {}, 10);
+        pen.sale = 5000, ink.sale = 2000;
+        fixture_->wareBox.put("pen", std::make_shared<const model::Ware>(pen));
+        fixture_->wareBox.put("ink", std::make_shared<const model::Ware>(ink));
+
+        AddBill* sale = open({.oldCustomer = aCustomer()});
+        sale->inlinePicker()->addOne(pen);
+        sale->inlinePicker()->addOne(pen);
+        sale->inlinePicker()->addOne(ink);
+        sale->state().lines()[1].sale = -2000;  // "کالا برگشتی"
+        sale->linesChanged();
+        pay(sale, "۳٬۰۰۰");
+        pay(sale);  // the rest
+        QCOMPARE(sale->state().payments().size(), std::size_t(2));
+        QCOMPARE(sale->totals()->shownNumbers().first(), QString("۸,۰۰۰"));
+        QCOMPARE(sale->totals()->bandColor(), bills::colors::kTeal);
+        QVERIFY(sale->save());
+        QCOMPARE(stock("pen"), Number(8));
+        QCOMPARE(stock("ink"), Number(11));  // the returned one came back
+
+        AddBill* edit = open({.oldBill = fixture_->billBox.getAt(0)});
+        edit->state().lines()[0].quantity = 3;
+        edit->lineList()->removeRow(1);
+        press(edit->typeToggle()->buttons()->option(0));
+        press(alert()->yesButton());
+        QVERIFY(edit->save());
+        QCOMPARE(stock("pen"), Number(13));
+        QCOMPARE(stock("ink"), Number(10));
+        const auto purchase = fixture_->billBox.getAt(0);
+        QCOMPARE(purchase->type, std::optional<std::string>("cost"));
+        QCOMPARE(purchase->purchases->size(), std::size_t(1));
+
+        AddBill* looked = open({.oldBill = purchase});
+        looked->state().lines()[0].quantity = 30;
+        looked->leave();
+        press(alert()->noButton());
+        QCOMPARE(fixture_->billBox.getAt(0), purchase);
+        QCOMPARE(stock("pen"), Number(13));
+
+        QTemporaryDir documents;
+        app::AppPaths::setDocumentsRoot(documents.path());
+        AddBill* shown = open({.oldBill = purchase});
+        shown->printBill();
+        auto* panel = qobject_cast<bills::PrintPanel*>(topCard());
+        QVERIFY(panel);
+        const QFuture<void> viewing = panel->printPdf("pA4", true);
+        QVERIFY(QTest::qWaitFor([&] { return viewing.isFinished(); }, 20000));
+        QPdfDocument pdf;
+        pdf.load(QDir(documents.path()).filePath(printing::PdfApi::kViewFileName));
+        QCOMPARE(pdf.pageCount(), 1);
+        const QString text = pdf.getAllText(0).text();
+        QVERIFY2(text.contains("pen") && text.contains("Ali"), qPrintable(text));
     }
 
     void thePayableBandFollowsTheBalance_data() {
