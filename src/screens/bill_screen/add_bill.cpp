@@ -69,7 +69,7 @@ widgets::ActionButton* formButton(const QString& label, const QString& icon, std
 
 }  // namespace
 
-AddBill::AddBill(bill::BillEditorArgs args, BillSetup setup, QWidget* parent)
+AddBill::AddBill(bill::BillEditorArgs args, bill::BillSetup setup, QWidget* parent)
     : app::Page(bill::kAddBillRoute.name(), parent),
       setup_(std::move(setup)),
       saver_(BillBoxes::of(setup_.data.boxes())),
@@ -343,7 +343,8 @@ void AddBill::leave() {
 
 void AddBill::printBill() {
     if (refuseWithoutCustomer(app::SnackType::warning)) return;
-    PrintPanel::show(*this, state_.bill(model::now()), {setup_.users, setup_.open});
+    PrintPanel::show(*this, state_.bill(model::now()),
+                      {setup_.users, setup_.open ? setup_.open : printing::PdfApi::systemOpener()});
 }
 
 void AddBill::addWares() {

@@ -6,7 +6,6 @@
 
 #include "app/shell/page.h"
 #include "bill_routes.h"
-#include "bill_setup.h"
 #include "common/screen_type.h"
 #include "services/bill_editor_state.h"
 #include "services/bill_saver.h"
@@ -49,7 +48,7 @@ public:
     static inline const QString kLeaveQuestion = QStringLiteral("تغییرات داده شده ذخیره شود؟");
     static inline const QString kSaveFailedTitle = QStringLiteral("خطا در ذخیره فاکتور");
 
-    AddBill(bill::BillEditorArgs args, BillSetup setup, QWidget* parent = nullptr);
+    AddBill(bill::BillEditorArgs args, bill::BillSetup setup, QWidget* parent = nullptr);
     ~AddBill() override;
 
     const BillEditorState& state() const { return state_; }
@@ -110,7 +109,7 @@ private:
     void closeSaved(const BillSaveResult& saved);
     bool refuseWithoutCustomer(app::SnackType type);
 
-    BillSetup setup_;
+    bill::BillSetup setup_;
     BillSaver saver_;
     BillEditorState state_;
     std::unique_ptr<widgets::TextController> descriptionText_;

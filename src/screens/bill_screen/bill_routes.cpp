@@ -1,11 +1,18 @@
 #include "bill_routes.h"
 
 #include "add_bill.h"
+#include "add_purchase_screen.h"
+#include "app/shell/route_table.h"
+#include "quick_add_screen.h"
 
 namespace bill {
 
-void registerBillRoutes(app::RouteTable& routes, const bills::BillSetup& setup) {
+void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup) {
     routes.add(kAddBillRoute, [setup](const BillEditorArgs& args) { return std::make_unique<bills::AddBill>(args, setup); });
+    routes.add(kAddPurchaseRoute, [setup](const std::optional<QString>& type) {
+        return std::make_unique<bills::AddPurchaseScreen>(setup, type);
+    });
+    routes.add(kQuickAddRoute, [setup] { return std::make_unique<bills::QuickAddScreen>(setup); });
 }
 
 }  // namespace bill

@@ -1,22 +1,31 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
 
-#include "app/shell/route_table.h"
+#include "app/shell/route.h"
+
+namespace app {
+class RouteTable;
+class UserProvider;
+}  // namespace app
+namespace common {
+class JalaliDatePicker;
+}
+namespace services {
+class ShopData;
+}
 
 namespace model {
 struct Bill;
 struct Purchase;
 struct User;
 }  // namespace model
-
-namespace bills {
-struct BillSetup;
-}
 
 namespace bill {
 
@@ -45,7 +54,17 @@ inline constexpr app::Route<std::optional<app::PageKey>> kBillListRoute{"/billLi
 
 inline constexpr std::tuple kBillRoutes{kAddBillRoute, kAddPurchaseRoute, kQuickAddRoute, kBillListRoute};
 
-// The bill pages; every family adds its own line.
-void registerBillRoutes(app::RouteTable& routes, const bills::BillSetup& setup);
+// What the bill pages read and write through; it outlives them. The
+// description snippets are stored through the settings holder.
+struct BillSetup {
+    const services::ShopData& data;
+    app::UserProvider& users;
+    std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
+    // Opens a written document with the system's program; none: the system's own.
+    std::function<bool(const QUrl&)> open{};
+};
+
+// The bill pages built so far.
+void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup);
 
 }  // namespace bill

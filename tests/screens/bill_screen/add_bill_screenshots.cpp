@@ -8,7 +8,6 @@
 #include "bill_fixtures.h"
 #include "printing/invoice_fixtures.h"
 #include "screens/bill_screen/bill_routes.h"
-#include "screens/bill_screen/bill_setup.h"
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
 
@@ -49,7 +48,7 @@ int main(int argc, char** argv) {
                     fixture.wareBox.put(*ware.wareID, std::make_shared<const model::Ware>(ware));
                 }
                 fixture.routes().add(kHome, [] { return std::make_unique<app::Page>(kHome.name()); });
-                bill::registerBillRoutes(fixture.routes(), bills::BillSetup{fixture.users, fixture.data()});
+                bill::registerBillRoutes(fixture.routes(), bill::BillSetup{fixture.data(), fixture.users});
                 app::Navigator& navigator = fixture.open(kHome, {width, 900});
                 fixture.window().setLayoutDirection(language.direction);
                 auto stored = std::make_shared<const model::Bill>(aBill(type));

@@ -101,7 +101,7 @@ private slots:
         fixture_ = std::make_unique<ScreenFixture>();
         fixture_->wareBox.put("pen", bill_fixtures::ware("pen", {}, 10));
         fixture_->routes().add(kHome, [] { return std::make_unique<app::Page>(kHome.name()); });
-        bill::registerBillRoutes(fixture_->routes(), bills::BillSetup{fixture_->users, fixture_->data()});
+        bill::registerBillRoutes(fixture_->routes(), bill::BillSetup{fixture_->data(), fixture_->users});
         fixture_->open(kHome, {1200, 900});
     }
     void cleanup() { fixture_.reset(); }
