@@ -38,6 +38,7 @@
 #include "screens/ledger_screen/ledger_routes.h"
 #include "services/bill_boxes.h"
 #include "services/bill_tools.h"
+#include "services/shop_data.h"
 #include "widgets/bill_colors.h"
 #include "widgets/description_bar.h"
 #include "widgets/description_field.h"
@@ -110,6 +111,7 @@ void AddBill::build() {
     back_->setIcon(widgets::materialIcon(
         layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
         Qt::white));
+    back_->setVisible(isOnNavigatorStack());
     connect(back_, &QToolButton::clicked, this, [this] { leave(); });
     print_ = new widgets::ActionButton({.onPressed = [this] { printBill(); },
                                         .icon = QStringLiteral("print"),

@@ -143,6 +143,20 @@ private slots:
         QCOMPARE(editor->lineList()->box()->countText(), QString("۱"));
     }
 
+    // "افزودن کالا" opens the ware picker for the bill's type; what it hands
+    // back merges into the lines, the same ware into its line.
+    void theWarePickerPageAddsLines() {
+        AddBill* editor = open({.oldBill = stored(bill_fixtures::bill("cost", {bill_fixtures::line("pen", 3)}))});
+        press(editor->addWaresButton());
+        QCOMPARE(fixture_->currentRoute(), bill::kAddPurchaseRoute.name());
+        fixture_->navigator().pop(bill::PurchaseLines{bill_fixtures::line("pen", 2), bill_fixtures::line("ink", 1)});
+        QTest::qWait(30);
+        QCOMPARE(fixture_->navigator().currentPage(), editor);
+        QCOMPARE(editor->state().lines().size(), std::size_t(2));
+        QCOMPARE(editor->state().lines()[0].quantity, Number(5));
+        QCOMPARE(editor->lineList()->box()->countText(), QString("۲"));
+    }
+
     void anOpenedBillWithoutANumberShowsAndKeepsMinusOne() {
         model::Bill old = bill_fixtures::bill("sale", {});
         old.billNumber.reset();
