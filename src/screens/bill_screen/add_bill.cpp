@@ -206,6 +206,7 @@ QWidget* AddBill::wideBody() {
 
     auto* boxes = new QWidget;
     auto* wrap = new widgets::WrapLayout(12, boxes);
+    wrap->setRowAlignment(Qt::AlignLeading);  // beside the side bar
     wrap->setContentsMargins(12, 12, 12, widgets::CustomFloatActionButton::kHeight + 32);
     for (QWidget* box : {static_cast<QWidget*>(totals_), static_cast<QWidget*>(picker_),
                          static_cast<QWidget*>(lines_), static_cast<QWidget*>(payments_)})
