@@ -1,5 +1,6 @@
 #include "bill_routes.h"
 
+#include "add_bill.h"
 #include "add_purchase_screen.h"
 #include "app/shell/route_table.h"
 #include "quick_add_screen.h"
@@ -7,6 +8,7 @@
 namespace bill {
 
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup) {
+    routes.add(kAddBillRoute, [setup](const BillEditorArgs& args) { return std::make_unique<bills::AddBill>(args, setup); });
     routes.add(kAddPurchaseRoute, [setup](const std::optional<QString>& type) {
         return std::make_unique<bills::AddPurchaseScreen>(setup, type);
     });

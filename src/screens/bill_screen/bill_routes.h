@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -52,11 +54,14 @@ inline constexpr app::Route<std::optional<app::PageKey>> kBillListRoute{"/billLi
 
 inline constexpr std::tuple kBillRoutes{kAddBillRoute, kAddPurchaseRoute, kQuickAddRoute, kBillListRoute};
 
-// What the bill pages read and write through; it outlives them.
+// What the bill pages read and write through; it outlives them. The
+// description snippets are stored through the settings holder.
 struct BillSetup {
     const services::ShopData& data;
-    const app::UserProvider& users;
+    app::UserProvider& users;
     std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
+    // Opens a written document with the system's program; none: the system's own.
+    std::function<bool(const QUrl&)> open{};
 };
 
 // The bill pages built so far.

@@ -48,6 +48,7 @@ public:
     static PrintPanel* show(app::Page& context, model::Bill bill, Setup setup,
                             std::optional<QString> frame = std::nullopt);
 
+    const model::Bill& bill() const { return bill_; }
     const QString& chosenFrame() const { return frame_; }
     void chooseFrame(const QString& key);
 
