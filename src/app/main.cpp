@@ -24,6 +24,7 @@
 #include "common/widgets/controls/focus_mark_style.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
+#include "screens/bill_screen/bill_routes.h"
 #include "screens/customer_screen/customer_routes.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     invoice::registerInvoiceRoutes(routes, users);
     ware::registerWareRoutes(routes, ware::WareSetup{.groups = wares, .data = data, .users = &users, .values = &values});
     customer::registerCustomerRoutes(routes, customer::CustomerSetup{.users = users, .data = data});
+    bill::registerBillRoutes(routes, bill::BillSetup{.users = users, .data = data});
     print::registerPrintRoutes(routes, print::PrintSetup{data, users});
     other_expenses::registerOtherExpensesRoutes(routes, {data, users});
     note::registerNoteRoutes(routes, {data, users});
