@@ -52,8 +52,16 @@ QStringList BillListScreen::sortLabels() {
     return {labels::kModifiedDate, labels::kAlphabet, labels::kDueDate, labels::kBillDate};
 }
 
+namespace {
+
+// A Persian text followed by a word of the interface language reads right
+// to left in an English window too.
+QString rightToLeft(const QString& text) { return QChar(0x202B) + text + QChar(0x202C); }
+
+}  // namespace
+
 QString BillListScreen::title() const {
-    return QStringLiteral("فاکتور‌های ") + app::billTypeTranslate(type_);
+    return rightToLeft(QStringLiteral("فاکتور‌های ") + app::billTypeTranslate(type_));
 }
 
 void BillListScreen::build() {
@@ -97,6 +105,7 @@ void BillListScreen::build() {
     stack_->addWidget(list_);
     stack_->addWidget(empty_);
     stack_->setMaximumWidth(kListWidth);
+    stack_->setMinimumWidth(kListMinimumWidth);
 
     body_ = new QWidget;
     auto* row = new QHBoxLayout(body_);
@@ -127,7 +136,7 @@ QWidget* BillListScreen::buildTypeBar() {
     const QStringList names = app::namesList<app::BillType>();
     std::vector<QWidget*> views;
     for (const QString& name : names) {
-        auto* label = new QLabel(QStringLiteral("فاکتور ") + app::billTypeTranslate(name));
+        auto* label = new QLabel(rightToLeft(QStringLiteral("فاکتور ") + app::billTypeTranslate(name)));
         label->setAlignment(Qt::AlignCenter);
         views.push_back(label);
     }

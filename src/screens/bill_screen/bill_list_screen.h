@@ -45,6 +45,8 @@ public:
     inline static const QString kEmptyText = QStringLiteral("فاکتری یافت نشد!");
     inline static const QString kSearchHint = QStringLiteral("جست و جو فاکتور");
     static constexpr int kListWidth = 550;
+    // Wide enough that a row keeps its number and payable beside a side panel.
+    static constexpr int kListMinimumWidth = 370;
 
     BillListScreen(std::optional<app::PageKey> key, BillSetup setup, QWidget* parent = nullptr);
     ~BillListScreen() override;

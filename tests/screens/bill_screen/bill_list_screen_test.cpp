@@ -54,7 +54,7 @@ private slots:
         QVERIFY(page.showsEmptyHolder());
         addFour(rig);
         QTRY_COMPARE(ids(page), (QStringList{"b", "c", "a"}));  // newest edit first; no type is a sale
-        QCOMPARE(page.title(), QStringLiteral("فاکتور‌های فروش"));
+        QVERIFY(page.title().contains(QStringLiteral("فاکتور‌های فروش")));
 
         page.setSearch(QStringLiteral("12"));
         QCOMPARE(ids(page), (QStringList{"b", "c"}));
@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(ids(page), QStringList{"d"});
         QCOMPARE(page.sortLabel(), labels::kAlphabet);
         QCOMPARE(page.searchBar()->params().controller->text(), QStringLiteral("a"));
-        QCOMPARE(page.title(), QStringLiteral("فاکتور‌های خرید"));
+        QVERIFY(page.title().contains(QStringLiteral("فاکتور‌های خرید")));
         page.setSearch(QStringLiteral("zzz"));
         QVERIFY(page.showsEmptyHolder());
     }

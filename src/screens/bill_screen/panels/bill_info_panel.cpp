@@ -59,6 +59,7 @@ void BillInfoPanelDesktop::setBill(std::shared_ptr<const model::Bill> bill) {
     rows_ = new widgets::LabelValueRows(bills::billInfoRows(*bill_));
     rows_->setObjectName(QStringLiteral("billInfoRows"));
     scroll_->setWidget(rows_);  // the rows shown before go with their widget
+    rows_->setAutoFillBackground(false);  // the card's white shows through
 }
 
 void BillInfoPanelDesktop::paintEvent(QPaintEvent*) {
