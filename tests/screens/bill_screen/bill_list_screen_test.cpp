@@ -12,6 +12,7 @@
 #include "page_kit/inputs/text_controller.h"
 #include "screens/bill_screen/panels/bill_actions.h"
 #include "screens/bill_screen/panels/bill_info_panel.h"
+#include "screens/bill_screen/panels/print_panel.h"
 #include "screens/bill_screen/parts/bill_list_model.h"
 #include "screens/bill_screen/parts/bill_row_actions.h"
 #include "screens/bill_screen/services/bill_search.h"
@@ -216,6 +217,20 @@ private slots:
         QVERIFY(!page.sidePanel());
         QCOMPARE(rig.store.billBox.length(), std::size_t(3));
         QTRY_COMPARE(ids(page), (QStringList{"b", "c"}));
+    }
+
+    void printOpensThePanelOverTheStoredBill() {
+        BillListRig rig({450, 800});
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        page.toggleRow(rowOf(page, "a"));
+        bills::BillRowActions* actions = rowActions(page, rowOf(page, "a") + 1);
+        QVERIFY(actions);
+        rig.put({.id = "a", .first = "Ali", .last = "Rezaei", .number = 3, .owed = 7000});  // changed meanwhile
+        QTRY_VERIFY(rowActions(page, rowOf(page, "a") + 1));
+        rowActions(page, rowOf(page, "a") + 1)->printButton()->click();
+        auto* panel = qobject_cast<bills::PrintPanel*>(rig.topCard());
+        QVERIFY(panel);
     }
 
     void editAndAddOpenTheEditor() {

@@ -7,6 +7,7 @@
 #include "app/shell/role_check.h"
 #include "app/ui_context.h"
 #include "common/widgets/custom_alert.h"
+#include "print_panel.h"
 #include "screens/bill_screen/bill_routes.h"
 
 namespace bill {
@@ -27,8 +28,7 @@ void BillActions::edit(const std::string& id) const {
 void BillActions::print(const std::string& id) const {
     const BillPtr bill = stored(id);
     if (!bill) return;
-    // The print panel of the bill editor's issue is opened here once it is built.
-    app::showSnackBar(page_, QStringLiteral("چاپ فاکتور هنوز آماده نیست"));
+    bills::PrintPanel::show(page_, *bill, {.users = setup_.users});
 }
 
 void BillActions::confirmDelete(const std::string& id, const std::function<QString(const model::Bill&)>& question,
