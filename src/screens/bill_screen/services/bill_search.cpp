@@ -83,18 +83,31 @@ const std::vector<uint32_t>* BillSearch::orderOf(const QString& label) const {
 
 std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const QString& label) const {
     const std::string needle = foldForSearch(search);
+    const std::vector<uint32_t>* order = orderOf(label);
     std::vector<BillPtr> out;
-    const auto keep = [&](uint32_t i) {
-        const Entry& e = entries_[i];
-        if (matches(needle, e.searchText, e.number)) out.push_back(e.bill);
-    };
-    // Sorting every entry once and then testing each in that order gives
-    // what sorting the passing ones would: equal values keep the given order.
-    if (const std::vector<uint32_t>* order = orderOf(label)) {
-        if (needle.empty()) out.reserve(order->size());
-        for (const uint32_t i : *order) keep(i);
+    if (needle.empty()) {
+        out.reserve(entries_.size());
+        if (order)
+            for (const uint32_t i : *order) out.push_back(entries_[i].bill);
+        else
+            for (const Entry& e : entries_) out.push_back(e.bill);
+        return out;
+    }
+    // The texts are tested in the order they lie in memory, and only the
+    // passing places are then taken in the label's order: walking a date
+    // order through 100,000 entries would jump about the memory at each one.
+    std::vector<char> passes(entries_.size());
+    for (uint32_t i = 0; i < entries_.size(); ++i)
+        passes[i] = matches(needle, entries_[i].searchText, entries_[i].number);
+    // Sorting every entry once and then keeping the passing ones in that
+    // order gives what sorting the passing ones would: equal values keep the
+    // given order.
+    if (order) {
+        for (const uint32_t i : *order)
+            if (passes[i]) out.push_back(entries_[i].bill);
     } else {
-        for (uint32_t i = 0; i < entries_.size(); ++i) keep(i);
+        for (uint32_t i = 0; i < entries_.size(); ++i)
+            if (passes[i]) out.push_back(entries_[i].bill);
     }
     return out;
 }
