@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -95,7 +96,7 @@ void BillListScreen::build() {
     list_->viewport()->setAutoFillBackground(false);
     list_->setItemDelegate(new bills::BillRowDelegate(list_));
     list_->viewport()->installEventFilter(this);
-    connect(list_, &QListView::activated, this, [this](const QModelIndex& index) { tapRow(index.row()); });
+    list_->installEventFilter(this);
 
     empty_ = new widgets::EmptyHolder({.message = kEmptyText,
                                        .icon = widgets::materialIcon(QStringLiteral("receipt_long"), Qt::gray),
@@ -276,6 +277,14 @@ bool BillListScreen::eventFilter(QObject* watched, QEvent* event) {
                 toggleRow(index.row());
             else
                 tapRow(index.row());
+        }
+    } else if (watched == list_ && event->type() == QEvent::KeyPress) {
+        // The keyboard's tap; the view's own activation would come on a
+        // double click as a third tap.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && list_->currentIndex().isValid()) {
+            tapRow(list_->currentIndex().row());
+            return true;
         }
     }
     return app::Page::eventFilter(watched, event);

@@ -4,6 +4,10 @@
 #include <QtTest>
 
 #include "bill_list_rig.h"
+#include "screens/home_screen/home_cards.h"
+#include "screens/home_screen/ink_button.h"
+#include "screens/home_screen/side_page_panel.h"
+#include "screens/home_screen/home_page.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/label_value_rows.h"
@@ -15,6 +19,7 @@
 #include "screens/bill_screen/panels/print_panel.h"
 #include "screens/bill_screen/parts/bill_list_model.h"
 #include "screens/bill_screen/parts/bill_row_actions.h"
+#include "screens/bill_screen/parts/bill_row_delegate.h"
 #include "screens/bill_screen/services/bill_search.h"
 #include "screens/bill_screen/widgets/bill_colors.h"
 
@@ -135,6 +140,21 @@ private slots:
         QCOMPARE(page.model()->rowCount(), 3);
     }
 
+    void aClickOnTheArrowOpensTheRowAndOnTheBodySelectsIt() {
+        BillListRig rig;
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        QListView* view = page.listView();
+        const QRect rect = view->visualRect(page.model()->index(rowOf(page, "a")));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          bills::BillRowDelegate::arrowRect(rect, view->layoutDirection()).center());
+        QVERIFY(page.state().isExpanded("a"));
+        QVERIFY(!page.state().selected());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        QVERIFY(page.state().isSelected("a"));
+        QVERIFY(page.sidePanel());
+    }
+
     void theSidePanelShowsTheStoredBillAndClosesWhenItIsGone() {
         BillListRig rig;
         addFour(rig);
@@ -231,6 +251,16 @@ private slots:
         rowActions(page, rowOf(page, "a") + 1)->printButton()->click();
         auto* panel = qobject_cast<bills::PrintPanel*>(rig.topCard());
         QVERIFY(panel);
+    }
+
+    void theHomePagesBillsCardShowsTheList() {
+        QTemporaryDir documents;
+        app::AppPaths::setDocumentsRoot(documents.path());
+        ScreenFixture store;
+        bill::registerBillRoutes(store.routes(), {.users = store.users, .data = store.data()});
+        home::HomeScreen& home = openHome(store, 1200);
+        home.cards()->cardFor(1)->click();
+        QVERIFY(qobject_cast<BillListScreen*>(home.sidePanel()->page()));
     }
 
     void editAndAddOpenTheEditor() {
