@@ -28,6 +28,7 @@
 #include "parts/bill_row_actions.h"
 #include "parts/bill_row_delegate.h"
 #include "services/bill_boxes.h"
+#include "services/shop_data.h"
 
 namespace bill {
 

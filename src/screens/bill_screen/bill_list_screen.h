@@ -6,7 +6,7 @@
 
 #include "app/shell/page.h"
 #include "app/shell/route.h"
-#include "bill_setup.h"
+#include "bill_routes.h"
 #include "panels/bill_actions.h"
 #include "services/bill_list_state.h"
 #include "services/prepared_bills.h"

@@ -1,10 +1,17 @@
 #include "bill_routes.h"
 
+#include "add_purchase_screen.h"
+#include "app/shell/route_table.h"
 #include "bill_list_screen.h"
+#include "quick_add_screen.h"
 
 namespace bill {
 
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup) {
+    routes.add(kAddPurchaseRoute, [setup](const std::optional<QString>& type) {
+        return std::make_unique<bills::AddPurchaseScreen>(setup, type);
+    });
+    routes.add(kQuickAddRoute, [setup] { return std::make_unique<bills::QuickAddScreen>(setup); });
     routes.add(kBillListRoute, [setup](const std::optional<app::PageKey>& key) {
         return std::make_unique<BillListScreen>(key, setup);
     });

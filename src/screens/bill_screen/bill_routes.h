@@ -7,8 +7,17 @@
 #include <vector>
 
 #include "app/shell/route.h"
-#include "app/shell/route_table.h"
-#include "bill_setup.h"
+
+namespace app {
+class RouteTable;
+class UserProvider;
+}  // namespace app
+namespace common {
+class JalaliDatePicker;
+}
+namespace services {
+class ShopData;
+}
 
 namespace model {
 struct Bill;
@@ -45,6 +54,14 @@ inline constexpr app::Route<std::optional<app::PageKey>, std::shared_ptr<const m
 
 inline constexpr std::tuple kBillRoutes{kAddBillRoute, kAddPurchaseRoute, kQuickAddRoute, kBillListRoute};
 
+// What the bill pages read and write through; it outlives them.
+struct BillSetup {
+    const services::ShopData& data;
+    const app::UserProvider& users;
+    std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
+};
+
+// The bill pages built so far.
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup);
 
 }  // namespace bill

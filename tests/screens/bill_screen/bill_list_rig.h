@@ -26,7 +26,7 @@ struct BillListRig {
     explicit BillListRig(QSize size = {1200, 800}, const std::function<void(app::RouteTable&)>& moreRoutes = {}) {
         app::AppPaths::setDocumentsRoot(documents.path());
         if (moreRoutes) moreRoutes(store.routes());
-        bill::registerBillRoutes(store.routes(), {.users = store.users, .data = store.data()});
+        bill::registerBillRoutes(store.routes(), {.data = store.data(), .users = store.users});
         store.routes().add(kFirstRoute, [] { return std::make_unique<app::Page>(kFirstRoute.name()); });
         store.open(kFirstRoute, size);
         widgets::OverlayHost::of(&store.window())->snackBars().setTiming({.shown = std::chrono::hours(1)});

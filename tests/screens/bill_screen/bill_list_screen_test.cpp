@@ -257,7 +257,7 @@ private slots:
         QTemporaryDir documents;
         app::AppPaths::setDocumentsRoot(documents.path());
         ScreenFixture store;
-        bill::registerBillRoutes(store.routes(), {.users = store.users, .data = store.data()});
+        bill::registerBillRoutes(store.routes(), {.data = store.data(), .users = store.users});
         home::HomeScreen& home = openHome(store, 1200);
         home.cards()->cardFor(1)->click();
         QVERIFY(qobject_cast<BillListScreen*>(home.sidePanel()->page()));

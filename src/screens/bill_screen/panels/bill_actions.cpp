@@ -9,6 +9,7 @@
 #include "common/widgets/custom_alert.h"
 #include "print_panel.h"
 #include "screens/bill_screen/bill_routes.h"
+#include "services/shop_data.h"
 
 namespace bill {
 

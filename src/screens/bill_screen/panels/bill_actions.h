@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/bill.h"
-#include "screens/bill_screen/bill_setup.h"
+#include "screens/bill_screen/bill_routes.h"
 
 namespace app {
 class Page;

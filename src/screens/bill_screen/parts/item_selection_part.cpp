@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "common/screen_type.h"
+#include "candidate_line.h"
 #include "ware_chooser.h"
 
 namespace bills {
@@ -39,7 +40,7 @@ void ItemSelectionPart::refresh() {
 
 void ItemSelectionPart::addOne(const model::Ware& ware) {
     lines_.sync();  // the editor may have changed its lines since
-    lines_.addOne(ware.wareName.value_or(""), [&] { return chooser_->candidate(ware, isCost_); });
+    lines_.addOne(ware.wareName.value_or(""), [&] { return candidateLine(data_, ware, isCost_); });
     chooser_->refreshChips();
     if (onChange_) onChange_();
 }

@@ -17,7 +17,6 @@
 #include "screens/bill_screen/widgets/label_font.h"
 #include "screens/ware_screen/services/ware_tools.h"
 #include "services/shop_data.h"
-#include "services/shop_record.h"
 
 namespace bills {
 
@@ -116,11 +115,6 @@ void WareChooser::refreshSlider() {
                         .search = chooserSearch_,
                         .onSelect = [this](const QString& value, bool isTag) { chooseGroupOrTag(value, isTag); },
                         .onSearch = [this](const QString& text) { chooserSearch_ = text; }});
-}
-
-model::Purchase WareChooser::candidate(const model::Ware& ware, bool isCost) const {
-    const auto shop = services::storedShop(data_.boxes().box(services::kShopBox));
-    return ware::WareTools::wareToPurchase(ware, shop ? *shop : model::Shop{}, isCost);
 }
 
 void WareChooser::refreshChips() { chips_->refreshChips(); }

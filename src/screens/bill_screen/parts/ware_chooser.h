@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "model/purchase.h"
 #include "model/ware.h"
 #include "screens/bill_screen/widgets/label_tile.h"
 #include "services/box_watch.h"
@@ -50,10 +49,6 @@ public:
 
     WareChooser(const services::ShopData& data, Params params, QWidget* parent = nullptr);
     ~WareChooser() override;
-
-    // A new line of one of the ware, priced for a sale or a purchase with the
-    // shop's default tax on a sale; made only when a chip asks for it.
-    model::Purchase candidate(const model::Ware& ware, bool isCost) const;
 
     // The owner's lines changed: the chips in view repaint.
     void refreshChips();

@@ -1,63 +1,15 @@
 #include "chip_list.h"
 
-#include <QAbstractListModel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
+
+#include "painted_rows.h"
 
 namespace bills {
 
-// The rows of the chips; what a chip shows is asked only when it is painted.
-class ChipModel final : public QAbstractListModel {
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void set(int count, ChipList::ChipAt chipAt) {
-        beginResetModel();
-        count_ = count;
-        chipAt_ = std::move(chipAt);
-        endResetModel();
-    }
-    void refresh() {
-        if (count_ > 0) emit dataChanged(index(0), index(count_ - 1));
-    }
-    LabelTile chipAt(int row) const { return row >= 0 && row < count_ && chipAt_ ? chipAt_(row) : LabelTile{}; }
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count_; }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return chipAt(index.row()).label;
-        return {};
-    }
-
-private:
-    int count_ = 0;
-    ChipList::ChipAt chipAt_;
-};
-
-namespace {
-
-class ChipDelegate final : public QStyledItemDelegate {
-public:
-    explicit ChipDelegate(const ChipModel& model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        painter->setLayoutDirection(option.direction);
-        model_.chipAt(index.row()).paint(*painter, option.rect);
-    }
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return {LabelTile::kMinWidth, LabelTile::kHeight};
-    }
-
-private:
-    const ChipModel& model_;
-};
-
-}  // namespace
-
 ChipList::ChipList(Params params, QWidget* parent)
-    : QListView(parent), params_(std::move(params)), model_(new ChipModel(this)) {
-    setModel(model_);
-    setItemDelegate(new ChipDelegate(*model_, this));
+    : QListView(parent), params_(std::move(params)), rows_(new PaintedRows(this)) {
+    setModel(rows_);
+    setItemDelegate(new PaintedRowDelegate(*rows_, {LabelTile::kMinWidth, LabelTile::kHeight}, this));
     setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
@@ -75,15 +27,20 @@ ChipList::ChipList(Params params, QWidget* parent)
     fitCells();
 }
 
-void ChipList::setChips(int count, ChipAt chipAt) { model_->set(count, std::move(chipAt)); }
+void ChipList::setChips(int count, ChipAt chipAt) {
+    chipAt_ = std::move(chipAt);
+    rows_->set(
+        count, [this](QPainter& painter, const QRect& cell, int row) { chipAt_(row).paint(painter, cell); },
+        [this](int row) { return chipAt_(row).label; });
+}
 
-void ChipList::refreshChips() { model_->refresh(); }
+void ChipList::refreshChips() { rows_->refresh(); }
 
-int ChipList::count() const { return model_->rowCount(); }
+int ChipList::count() const { return rows_->rowCount(); }
 
-LabelTile ChipList::chipAt(int row) const { return model_->chipAt(row); }
+LabelTile ChipList::chipAt(int row) const { return row >= 0 && row < count() ? chipAt_(row) : LabelTile{}; }
 
-QRect ChipList::chipRect(int row) const { return visualRect(model_->index(row)); }
+QRect ChipList::chipRect(int row) const { return visualRect(rows_->index(row)); }
 
 void ChipList::tap(int row) {
     if (row >= 0 && row < count() && params_.onTap) params_.onTap(row);

@@ -7,7 +7,7 @@
 
 namespace bills {
 
-class ChipModel;
+class PaintedRows;
 
 // Chips in rows that wrap, as a virtualised list: only the chips in view are
 // painted, each asked of the owner when painted, so a picker over 100,000
@@ -47,7 +47,8 @@ private:
     void fitCells();
 
     Params params_;
-    ChipModel* model_;
+    PaintedRows* rows_;
+    ChipAt chipAt_;
 };
 
 }  // namespace bills

@@ -1,0 +1,90 @@
+#include "line_picker_page.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "bill_routes.h"
+#include "common/widgets/controls/custom_float_action_button.h"
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/custom_app_bar.h"
+#include "common/widgets/material_icon.h"
+
+namespace bills {
+
+LinePickerPage::LinePickerPage(QString routeName, const QString& title, QWidget* parent)
+    : app::Page(std::move(routeName), parent), backButton_(new QToolButton) {
+    backButton_->setObjectName(QStringLiteral("back"));
+    backButton_->setAccessibleName(QStringLiteral("بازگشت"));
+    backButton_->setAutoRaise(true);
+    backButton_->setIconSize(QSize(24, 24));
+    backButton_->setCursor(Qt::PointingHandCursor);
+    connect(backButton_, &QToolButton::clicked, this, [this] { back(); });
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(new widgets::CustomAppBar(title, {backButton_}));
+
+    handBack_ = new widgets::CustomFloatActionButton(
+        {.icon = QStringLiteral("arrow_back"), .label = QStringLiteral("افزودن به فاکتور"), .onPressed = [this] {
+             handBack();
+         }},
+        this);
+    handBack_->setObjectName(QStringLiteral("handBack"));
+}
+
+LinePickerPage::~LinePickerPage() = default;
+
+void LinePickerPage::setBody(QWidget* body) {
+    static_cast<QVBoxLayout*>(layout())->addWidget(body, 1);
+    handBack_->raise();
+}
+
+widgets::CustomAlert* LinePickerPage::back() {
+    if (question_) return question_;
+    if (chosen_.empty()) {
+        closePage();
+        return nullptr;
+    }
+    question_ = new widgets::CustomAlert(
+        {.question = kHandBackQuestion, .onYes = [](widgets::CustomAlert& alert) { alert.closeWith(true); }});
+    question_->open(this, [this](const widgets::DialogResult& result) {
+        if (!result.has_value()) return;  // closed without an answer: the page stays
+        if (std::any_cast<bool>(result))
+            handBack();
+        else
+            closePage();
+    });
+    return question_;
+}
+
+void LinePickerPage::handBack() { closePage(bill::PurchaseLines(chosen_.lines())); }
+
+void LinePickerPage::placeButton() {
+    const QSize size = handBack_->sizeHint();
+    const int margin = 16;
+    const QRect logical(QPoint(margin, height() - margin - size.height()), size);
+    handBack_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
+    handBack_->raise();
+}
+
+void LinePickerPage::resizeEvent(QResizeEvent* event) {
+    app::Page::resizeEvent(event);
+    placeButton();
+}
+
+void LinePickerPage::showEvent(QShowEvent* event) {
+    app::Page::showEvent(event);
+    backButton_->setIcon(widgets::materialIcon(
+        layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+        Qt::white));
+    placeButton();
+}
+
+void LinePickerPage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) return void(back());
+    app::Page::keyPressEvent(event);
+}
+
+}  // namespace bills
