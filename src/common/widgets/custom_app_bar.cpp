@@ -62,12 +62,7 @@ int CustomAppBar::preferredHeight() const { return preferredHeight(common::scree
 
 QString CustomAppBar::title() const { return title_->shownText(); }
 
-void CustomAppBar::setTitle(const QString& title) {
-    CText* made = titleText(title, this);
-    delete layout()->replaceWidget(title_, made);
-    delete title_;
-    title_ = made;
-}
+void CustomAppBar::setTitle(const QString& title) { title_->setText(title); }
 
 void CustomAppBar::setColor(const std::optional<QColor>& color) {
     color_ = color;

@@ -3,6 +3,7 @@
 #include "add_bill.h"
 #include "add_purchase_screen.h"
 #include "app/shell/route_table.h"
+#include "bill_list_screen.h"
 #include "quick_add_screen.h"
 
 namespace bill {
@@ -13,6 +14,9 @@ void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup) {
         return std::make_unique<bills::AddPurchaseScreen>(setup, type);
     });
     routes.add(kQuickAddRoute, [setup] { return std::make_unique<bills::QuickAddScreen>(setup); });
+    routes.add(kBillListRoute, [setup](const std::optional<app::PageKey>& key) {
+        return std::make_unique<BillListScreen>(key, setup);
+    });
 }
 
 }  // namespace bill

@@ -34,10 +34,10 @@ namespace bill {
 struct BillEditorArgs {
     // The editor's own key; the book-account editor's route name marks a call
     // from a book account, which hears the saved bill back.
-    std::optional<app::PageKey> key;
-    std::shared_ptr<const model::Bill> oldBill;      // the bill to edit, none for a new one
-    std::shared_ptr<const model::User> oldCustomer;  // the counter-party to start with
-    std::optional<QString> type;                     // "sale" or "cost"
+    std::optional<app::PageKey> key{};
+    std::shared_ptr<const model::Bill> oldBill{};      // the bill to edit, none for a new one
+    std::shared_ptr<const model::User> oldCustomer{};  // the counter-party to start with
+    std::optional<QString> type{};                     // "sale" or "cost"
 };
 
 using PurchaseLines = std::vector<model::Purchase>;
@@ -49,8 +49,10 @@ inline constexpr app::Route<BillEditorArgs, std::shared_ptr<const model::Bill>> 
 inline constexpr app::Route<std::optional<QString>, PurchaseLines> kAddPurchaseRoute{"/AddPurchaseScreen"};
 // The quick add page; closes with the chosen lines.
 inline constexpr app::Route<app::NoArgument, PurchaseLines> kQuickAddRoute{"quick-add-screen"};
-// The bill list; with a key of its own it works as a picker.
-inline constexpr app::Route<std::optional<app::PageKey>> kBillListRoute{"/billListScreen"};
+// The bill list; with a key of its own it works as a picker and closes with
+// the bill tapped.
+inline constexpr app::Route<std::optional<app::PageKey>, std::shared_ptr<const model::Bill>> kBillListRoute{
+    "/billListScreen"};
 
 inline constexpr std::tuple kBillRoutes{kAddBillRoute, kAddPurchaseRoute, kQuickAddRoute, kBillListRoute};
 

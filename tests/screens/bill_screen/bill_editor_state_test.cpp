@@ -6,7 +6,6 @@
 using namespace bill_fixtures;
 using bills::BillEditorState;
 using model::Number;
-using Band = BillEditorState::Band;
 
 namespace {
 
@@ -87,15 +86,6 @@ TEST(BillEditorStateNumber, ATypedNumberIsRoundedToTheNearestWholeOne) {
         state.setTypedNumber(typed);
         EXPECT_EQ(state.number(), kept) << typed;
     }
-}
-
-TEST(BillEditorStateBand, ThePayableIsComparedInHundredths) {
-    const std::vector<std::pair<double, Band>> cases{
-        {0, Band::settled},     {1e-9, Band::settled},  {-1e-9, Band::settled},   {0.1 + 0.2 - 0.3, Band::settled},
-        {0.004, Band::settled}, {0.01, Band::owed},     {1250000, Band::owed},     {-0.01, Band::overpaid},
-        {-500, Band::overpaid},
-    };
-    for (const auto& [payable, band] : cases) EXPECT_EQ(BillEditorState::bandOf(payable), band) << payable;
 }
 
 using BillEditorStateSave = BillStoreTest;

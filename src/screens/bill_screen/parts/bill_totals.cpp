@@ -30,18 +30,6 @@ const Row kRows[] = {
     {"مالیات", &model::Bill::taxSum},
 };
 
-QColor colorOf(BillEditorState::Band band) {
-    switch (band) {
-        case BillEditorState::Band::settled:
-            return colors::kTeal;
-        case BillEditorState::Band::overpaid:
-            return colors::kIndigoAccent;
-        case BillEditorState::Band::owed:
-            break;
-    }
-    return colors::kRedAccent;
-}
-
 // A rounded band the payable row sits on.
 class Band final : public QWidget {
 public:
@@ -84,7 +72,7 @@ void BillTotals::setBill(const model::Bill& bill) {
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->setNumber((bill.*kRows[i].value)().toDouble());
     const double payable = bill.payable().toDouble();
     payable_->setNumber(payable);
-    static_cast<Band*>(band_)->color = colorOf(BillEditorState::bandOf(payable));
+    static_cast<Band*>(band_)->color = colors::balanceColor(balanceOf(payable));
     band_->update();
 }
 

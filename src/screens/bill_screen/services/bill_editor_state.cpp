@@ -61,12 +61,6 @@ bool BillEditorState::asksOnLeave() const {
     return isOpened() || customer_ || !lines_.empty() || !payments_.empty();
 }
 
-BillEditorState::Band BillEditorState::bandOf(double payable) {
-    const double cents = std::round(payable * 100);
-    if (cents == 0) return Band::settled;
-    return cents < 0 ? Band::overpaid : Band::owed;
-}
-
 std::optional<BillSaveResult> BillEditorState::save(BillSaver& saver, const model::DateTime& now) {
     if (saved_) return saved_;
     if (!customer_) return std::nullopt;

@@ -20,9 +20,6 @@ public:
     using Lines = std::vector<model::Purchase>;
     using Payments = std::vector<model::Payment>;
 
-    // The payable's band: settled (teal), overpaid (indigo) or still owed (red).
-    enum class Band { settled, overpaid, owed };
-
     struct Opening {
         const model::Bill* oldBill = nullptr;                // the stored bill to edit; none for a new one
         std::shared_ptr<const model::User> oldCustomer{};    // the counter-party of a new bill
@@ -75,11 +72,6 @@ public:
     model::Bill bill(const model::DateTime& now) const;
     // A new bill with nothing on it leaves at once; any other bill asks.
     bool asksOnLeave() const;
-
-    // Compared after rounding to hundredths, the finest any currency here
-    // has: a settled bill is never owed a floating-point remainder, while one
-    // hundredth still is.
-    static Band bandOf(double payable);
 
     // Stores the bill: its stock first, then the bill. Refused (none, nothing
     // written) without a counter-party. Once a save succeeded, later calls

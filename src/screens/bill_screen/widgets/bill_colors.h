@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "screens/bill_screen/services/bill_balance.h"
+
 namespace bills::colors {
 
 // The colours the bill screens give meaning to.
@@ -12,11 +14,17 @@ inline const QColor kOrangeAccent{0xFF, 0xAB, 0x40};  // a book account's own li
 inline const QColor kMuted{0, 0, 0, 138};             // labels
 inline const QColor kLink{0x21, 0x96, 0xF3};          // tappable values
 
-// The band of a payable amount: teal when settled, indigoAccent when overpaid,
-// redAccent while something is owed.
-inline QColor ofPayable(double payable) {
-    if (payable == 0) return kTeal;
-    return payable < 0 ? kIndigoAccent : kRedAccent;
+// The payable colour of a bill: owed red, settled teal, overpaid indigo.
+inline QColor balanceColor(Balance balance) {
+    switch (balance) {
+        case Balance::owed:
+            return kRedAccent;
+        case Balance::overpaid:
+            return kIndigoAccent;
+        case Balance::settled:
+            break;
+    }
+    return kTeal;
 }
 
 }  // namespace bills::colors

@@ -1,0 +1,28 @@
+#include "bill_row_actions.h"
+
+#include <QHBoxLayout>
+
+#include "app/l10n/app_localizations.h"
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/controls/drop_buttons.h"
+#include "screens/bill_screen/widgets/bill_colors.h"
+
+namespace bills {
+
+BillRowActions::BillRowActions(std::function<void()> edit, std::function<void()> print,
+                               std::function<void()> remove, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("billRowActions"));
+    const auto& texts = app::AppLocalizations::current();
+    edit_ = widgets::dropButtons(texts.edit(), QStringLiteral("edit"), colors::kOrangeAccent, std::move(edit));
+    print_ = widgets::dropButtons(texts.pdf(), QStringLiteral("picture_as_pdf"), colors::kTeal, std::move(print));
+    delete_ = widgets::dropButtons(texts.deleteItem(), QStringLiteral("delete"), QColor(0xF4, 0x43, 0x36),
+                                   std::move(remove));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(36, 4, 12, 4);
+    row->setSpacing(8);
+    row->addStretch(1);
+    for (QAbstractButton* b : {edit_, print_, delete_}) row->addWidget(b);
+}
+
+}  // namespace bills
