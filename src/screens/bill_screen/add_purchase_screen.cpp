@@ -33,7 +33,7 @@ std::optional<std::size_t> placeOf(const ChosenLines::Lines& lines, const std::o
 
 AddPurchaseScreen::AddPurchaseScreen(const bill::BillSetup& setup, const std::optional<QString>& type,
                                      QWidget* parent)
-    : LinePickerPage(bill::kAddPurchaseRoute.name(), kTitle, parent), data_(setup.data), isCost_(isCostType(type)) {
+    : LinePickerPage(bill::kAddPurchaseRoute.name(), {kTitle, kEnglishTitle}, parent), data_(setup.data), isCost_(isCostType(type)) {
     setObjectName(QStringLiteral("addPurchaseScreen"));
     build(setup);
     refresh();
@@ -55,12 +55,13 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
     centred->setContentsMargins(12, 12, 12, 80);  // room under the last row for the floating button
     body_ = new QBoxLayout(QBoxLayout::TopToBottom);
     body_->setSpacing(16);
-    centred->addStretch();
-    centred->addLayout(body_);
-    centred->addStretch();
+    centred->addStretch(0);
+    centred->addLayout(body_, 1);
+    centred->addStretch(0);
 
     auto* column = new QWidget;
-    column->setFixedWidth(kColumnWidth);
+    column->setMaximumWidth(kColumnWidth);
+    column->setMinimumWidth(0);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(16);
@@ -88,14 +89,14 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
                                   [this](const model::Ware& ware) { tapWare(ware); }, column);
     columnLayout->addWidget(editor_, 0, Qt::AlignHCenter);
     columnLayout->addStretch();
-    body_->addWidget(column, 0, Qt::AlignTop);
+    body_->addWidget(column, 1, Qt::AlignTop);
 
     rows_ = new ChosenLineRows({.onTap = [this](std::size_t place) { tapRow(place); },
                                 .onStep = [this](std::size_t place, int step) { stepRow(place, step); }});
     rows_->setObjectName(QStringLiteral("chosenLines"));
-    rows_->setFixedWidth(QuickPurchaseTile::kWidth);
+    rows_->setMaximumWidth(QuickPurchaseTile::kWidth);
     rows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    body_->addWidget(rows_, 0, Qt::AlignTop | Qt::AlignHCenter);
+    body_->addWidget(rows_, 1, Qt::AlignTop);
     scroll->setWidget(content);
     setBody(scroll);
 }

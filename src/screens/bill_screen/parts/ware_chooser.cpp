@@ -72,7 +72,7 @@ WareChooser::WareChooser(const services::ShopData& data, Params params, QWidget*
                            }},
                           this);
     chips_->setObjectName(QStringLiteral("wareChips"));
-    chips_->setFixedHeight(params_.chipsHeight);
+    chips_->setHeightLimit(params_.chipsHeight);
     column->addWidget(chips_);
 
     connect(values_.get(), &app::ValueProvider::changed, this, [this] { requery(); });
@@ -121,7 +121,7 @@ void WareChooser::refreshChips() { chips_->refreshChips(); }
 
 void WareChooser::setChipsHeight(int height) {
     params_.chipsHeight = height;
-    chips_->setFixedHeight(height);
+    chips_->setHeightLimit(height);
 }
 
 void WareChooser::chooseGroupOrTag(const QString& value, bool isTag) {
