@@ -1,6 +1,7 @@
 #include "add_purchase_screen.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -65,7 +66,7 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(16);
-    chooser_ = new WareChooser(setup.data,
+    chooser_ = new WareChooser(setup.data, setup.wares,
                                {.chipOf =
                                     [this](const model::Ware& ware) {
                                         const std::string& name = ware.wareName ? *ware.wareName : std::string();
@@ -95,7 +96,6 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
                                 .onStep = [this](std::size_t place, int step) { stepRow(place, step); }});
     rows_->setObjectName(QStringLiteral("chosenLines"));
     rows_->setMaximumWidth(QuickPurchaseTile::kWidth);
-    rows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body_->addWidget(rows_, 1, Qt::AlignTop);
     scroll->setWidget(content);
     setBody(scroll);
@@ -156,7 +156,11 @@ void AddPurchaseScreen::refresh() {
                                  .quantity = line.quantity.value_or(0).toDouble(),
                                  .selected = selected_ && line.purchaseId == selected_->purchaseId};
     });
-    rows_->setFixedHeight(int(lines.size()) * QuickPurchaseTile::kHeight + 4);
+    // The rows scroll on their own beyond a few, so that a line added to a
+    // long list does not lay the whole page out again.
+    const int shownRows = std::clamp(int(lines.size()), 1, kRowsInView);
+    if (rows_->height() != shownRows * QuickPurchaseTile::kHeight + 4)
+        rows_->setFixedHeight(shownRows * QuickPurchaseTile::kHeight + 4);
     editor_->setLine(selected_);
 }
 

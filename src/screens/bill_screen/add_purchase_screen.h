@@ -30,6 +30,7 @@ public:
     static constexpr int kColumnWidth = 500;
     static constexpr int kMobileChipsHeight = 160;
     static constexpr int kChipsHeight = 350;
+    static constexpr int kRowsInView = 8;
     static inline const QString kTitle = QStringLiteral("افزودن کالا به فاکتور");
     static inline const QString kEnglishTitle = QStringLiteral("Add wares to the bill");
 

@@ -18,6 +18,9 @@ class JalaliDatePicker;
 namespace services {
 class ShopData;
 }
+namespace bills {
+class PreparedWareCache;
+}
 
 namespace model {
 struct Bill;
@@ -57,6 +60,9 @@ struct BillSetup {
     const services::ShopData& data;
     const app::UserProvider& users;
     std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
+    // The wares prepared for the pickers, shared by their openings; none: the
+    // routes make one.
+    std::shared_ptr<bills::PreparedWareCache> wares{};
 };
 
 // The bill pages built so far.
