@@ -1,5 +1,6 @@
 // The bills' save, numbering and search over a shop of 100,000 wares and
-// 100,000 bills, with SQLite doing the same search and sort in memory.
+// 100,000 bills, with SQLite doing the same search and sort in memory; then
+// the ware picker over those wares.
 //
 //   bills_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
 
@@ -15,6 +16,8 @@
 #include "bill_data.h"
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
+#include "model/shop.h"
+#include "picker_rows.h"
 #include "put_in_chunks.h"
 #include "screens/bill_screen/services/bill_saver.h"
 #include "screens/bill_screen/parts/bill_list_model.h"
@@ -95,9 +98,9 @@ std::size_t openList(const services::RecordBox<model::Bill>& box, bills::BillLis
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
-    QApplication application(qtArgc, argv);  // the rows' icons are drawn from a font
+    QApplication application(qtArgc, argv);
     const double factor = parseScale(argc, argv);
     const auto scaled = [factor](std::size_t n) { return std::max<std::size_t>(1, std::size_t(double(n) * factor)); };
     try {
@@ -107,6 +110,7 @@ int main(int argc, char** argv) {
         model::registerRecordAdapters(root);
         root.openBox<model::Ware>("ware_db", folder.path());
         root.openBox<model::Bill>("bill_db", folder.path());
+        root.openBox<model::Shop>("shop_db", folder.path());
         const auto boxes = bills::BillBoxes::of(services::Boxes(root));
 
         BillData data(kSeed);
@@ -212,7 +216,8 @@ int main(int argc, char** argv) {
 
         std::cout << "\nnext bill number " << next << "; tarvo and SQLite found "
                   << (same ? "the same bills in the same order" : "DIFFERENT bills or orders") << "\n";
-        return same ? 0 : 1;
+        const bool pickerMet = runPickerRows(root, wares);
+        return same && pickerMet ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "bills_bench: " << e.what() << "\n";
         return 1;

@@ -1,6 +1,7 @@
 #include "add_purchase_screen.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -33,7 +34,7 @@ std::optional<std::size_t> placeOf(const ChosenLines::Lines& lines, const std::o
 
 AddPurchaseScreen::AddPurchaseScreen(const bill::BillSetup& setup, const std::optional<QString>& type,
                                      QWidget* parent)
-    : LinePickerPage(bill::kAddPurchaseRoute.name(), kTitle, parent), data_(setup.data), isCost_(isCostType(type)) {
+    : LinePickerPage(bill::kAddPurchaseRoute.name(), {kTitle, kEnglishTitle}, parent), data_(setup.data), isCost_(isCostType(type)) {
     setObjectName(QStringLiteral("addPurchaseScreen"));
     build(setup);
     refresh();
@@ -55,16 +56,17 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
     centred->setContentsMargins(12, 12, 12, 80);  // room under the last row for the floating button
     body_ = new QBoxLayout(QBoxLayout::TopToBottom);
     body_->setSpacing(16);
-    centred->addStretch();
-    centred->addLayout(body_);
-    centred->addStretch();
+    centred->addStretch(0);
+    centred->addLayout(body_, 1);
+    centred->addStretch(0);
 
     auto* column = new QWidget;
-    column->setFixedWidth(kColumnWidth);
+    column->setMaximumWidth(kColumnWidth);
+    column->setMinimumWidth(0);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(16);
-    chooser_ = new WareChooser(setup.data,
+    chooser_ = new WareChooser(setup.data, setup.wares,
                                {.chipOf =
                                     [this](const model::Ware& ware) {
                                         const std::string& name = ware.wareName ? *ware.wareName : std::string();
@@ -88,14 +90,13 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
                                   [this](const model::Ware& ware) { tapWare(ware); }, column);
     columnLayout->addWidget(editor_, 0, Qt::AlignHCenter);
     columnLayout->addStretch();
-    body_->addWidget(column, 0, Qt::AlignTop);
+    body_->addWidget(column, 1, Qt::AlignTop);
 
     rows_ = new ChosenLineRows({.onTap = [this](std::size_t place) { tapRow(place); },
                                 .onStep = [this](std::size_t place, int step) { stepRow(place, step); }});
     rows_->setObjectName(QStringLiteral("chosenLines"));
-    rows_->setFixedWidth(QuickPurchaseTile::kWidth);
-    rows_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    body_->addWidget(rows_, 0, Qt::AlignTop | Qt::AlignHCenter);
+    rows_->setMaximumWidth(QuickPurchaseTile::kWidth);
+    body_->addWidget(rows_, 1, Qt::AlignTop);
     scroll->setWidget(content);
     setBody(scroll);
 }
@@ -155,7 +156,11 @@ void AddPurchaseScreen::refresh() {
                                  .quantity = line.quantity.value_or(0).toDouble(),
                                  .selected = selected_ && line.purchaseId == selected_->purchaseId};
     });
-    rows_->setFixedHeight(int(lines.size()) * QuickPurchaseTile::kHeight + 4);
+    // The rows scroll on their own beyond a few, so that a line added to a
+    // long list does not lay the whole page out again.
+    const int shownRows = std::clamp(int(lines.size()), 1, kRowsInView);
+    if (rows_->height() != shownRows * QuickPurchaseTile::kHeight + 4)
+        rows_->setFixedHeight(shownRows * QuickPurchaseTile::kHeight + 4);
     editor_->setLine(selected_);
 }
 

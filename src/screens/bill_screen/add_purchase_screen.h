@@ -30,7 +30,9 @@ public:
     static constexpr int kColumnWidth = 500;
     static constexpr int kMobileChipsHeight = 160;
     static constexpr int kChipsHeight = 350;
+    static constexpr int kRowsInView = 8;
     static inline const QString kTitle = QStringLiteral("افزودن کالا به فاکتور");
+    static inline const QString kEnglishTitle = QStringLiteral("Add wares to the bill");
 
     // The type the caller opened it with: "cost" and "supplier" give purchase lines.
     AddPurchaseScreen(const bill::BillSetup& setup, const std::optional<QString>& type, QWidget* parent = nullptr);

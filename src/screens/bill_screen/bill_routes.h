@@ -20,6 +20,9 @@ class JalaliDatePicker;
 namespace services {
 class ShopData;
 }
+namespace bills {
+class PreparedWareCache;
+}
 
 namespace model {
 struct Bill;
@@ -64,6 +67,9 @@ struct BillSetup {
     std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
     // Opens a written document with the system's program; none: the system's own.
     std::function<bool(const QUrl&)> open{};
+    // The wares prepared for the pickers, shared by their openings; none: the
+    // routes make one.
+    std::shared_ptr<bills::PreparedWareCache> wares{};
 };
 
 // The bill pages built so far.

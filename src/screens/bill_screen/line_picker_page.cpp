@@ -1,10 +1,12 @@
 #include "line_picker_page.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "bill_routes.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_alert.h"
@@ -13,7 +15,13 @@
 
 namespace bills {
 
-LinePickerPage::LinePickerPage(QString routeName, const QString& title, QWidget* parent)
+namespace {
+
+bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
+
+}  // namespace
+
+LinePickerPage::LinePickerPage(QString routeName, const Title& title, QWidget* parent)
     : app::Page(std::move(routeName), parent), backButton_(new QToolButton) {
     backButton_->setObjectName(QStringLiteral("back"));
     backButton_->setAccessibleName(QStringLiteral("بازگشت"));
@@ -24,12 +32,14 @@ LinePickerPage::LinePickerPage(QString routeName, const QString& title, QWidget*
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    page->addWidget(new widgets::CustomAppBar(title, {backButton_}));
+    page->addWidget(new widgets::CustomAppBar(persian() ? title.persian : title.english, {backButton_}));
 
+    // The arrow points back, which is to the right in right-to-left text.
+    const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
     handBack_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("arrow_back"), .label = QStringLiteral("افزودن به فاکتور"), .onPressed = [this] {
-             handBack();
-         }},
+        {.icon = rightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+         .label = persian() ? QStringLiteral("افزودن به فاکتور") : QStringLiteral("Add to the bill"),
+         .onPressed = [this] { handBack(); }},
         this);
     handBack_->setObjectName(QStringLiteral("handBack"));
 }

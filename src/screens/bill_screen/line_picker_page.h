@@ -26,7 +26,12 @@ inline const QString kHandBackQuestion = QStringLiteral("آیتم های انت�
 class LinePickerPage : public app::Page {
     Q_OBJECT
 public:
-    LinePickerPage(QString routeName, const QString& title, QWidget* parent = nullptr);
+    struct Title {
+        QString persian;
+        QString english;
+    };
+
+    LinePickerPage(QString routeName, const Title& title, QWidget* parent = nullptr);
     ~LinePickerPage() override;
 
     // The back key and the bar's back button; the question, when one is asked.

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "app/provider/ware_provider.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
@@ -22,6 +23,8 @@ namespace {
 const QColor kBlueGrey{0x60, 0x7D, 0x8B};
 constexpr int kColumnWidth = 500;
 
+bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
+
 const std::string& nameOf(const model::Ware& ware) {
     static const std::string none;
     return ware.wareName ? *ware.wareName : none;
@@ -30,7 +33,7 @@ const std::string& nameOf(const model::Ware& ware) {
 }  // namespace
 
 QuickAddScreen::QuickAddScreen(const bill::BillSetup& setup, QWidget* parent)
-    : LinePickerPage(bill::kQuickAddRoute.name(), kTitle, parent),
+    : LinePickerPage(bill::kQuickAddRoute.name(), {kTitle, kEnglishTitle}, parent),
       setup_(setup),
       provider_(std::make_unique<app::WareProvider>()),
       group_(QuickAddTools::kAllGroups),
@@ -72,18 +75,20 @@ void QuickAddScreen::build() {
         layout->addLayout(row);
         return field;
     };
-    groupSearch_ = searchRow(QStringLiteral("انتخاب گروه:"), QStringLiteral("جست و جو گروه"), groupSearchText_.get(),
-                             [this](const QString& text) { setGroupSearch(text); });
+    groupSearch_ = searchRow(persian() ? QStringLiteral("انتخاب گروه:") : QStringLiteral("Choose a group:"),
+                             persian() ? QStringLiteral("جست و جو گروه") : QStringLiteral("Search groups"),
+                             groupSearchText_.get(), [this](const QString& text) { setGroupSearch(text); });
     groupChips_ = new ChipList({.onTap = [this](int row) {
                                     if (row < groups_.size()) chooseGroup(groups_[row]);
                                 }},
                                column);
     groupChips_->setObjectName(QStringLiteral("groupChips"));
-    groupChips_->setFixedHeight(kGroupsHeight);
+    groupChips_->setHeightLimit(kGroupsHeight);
     layout->addWidget(groupChips_);
 
-    wareSearch_ = searchRow(QStringLiteral("انتخاب آیتم:"), QStringLiteral("جست و جو آیتم"), wareSearchText_.get(),
-                            [this](const QString& text) { setWareSearch(text); });
+    wareSearch_ = searchRow(persian() ? QStringLiteral("انتخاب آیتم:") : QStringLiteral("Choose wares:"),
+                            persian() ? QStringLiteral("جست و جو آیتم") : QStringLiteral("Search wares"),
+                            wareSearchText_.get(), [this](const QString& text) { setWareSearch(text); });
     wareChips_ = new ChipList({.onTap = [this](int row) { tapWare(*wares_[std::size_t(row)]); },
                                .onSecondaryTap = [this](int row) { secondaryTapWare(*wares_[std::size_t(row)]); }},
                               column);
@@ -204,7 +209,7 @@ std::vector<QuickWareDorvTile*> QuickAddScreen::rows() const {
 
 void QuickAddScreen::resizeEvent(QResizeEvent* event) {
     LinePickerPage::resizeEvent(event);
-    wareChips_->setFixedHeight(std::max(LabelTile::kHeight * 2, window()->height() * 3 / 10));
+    wareChips_->setHeightLimit(std::max(LabelTile::kHeight * 2, window()->height() * 3 / 10));
 }
 
 }  // namespace bills

@@ -31,6 +31,7 @@ class QuickAddScreen final : public LinePickerPage {
     Q_OBJECT
 public:
     static inline const QString kTitle = QStringLiteral("منو افزودن سریع");
+    static inline const QString kEnglishTitle = QStringLiteral("Quick add menu");
     static constexpr int kGroupsHeight = 100;
 
     explicit QuickAddScreen(const bill::BillSetup& setup, QWidget* parent = nullptr);

@@ -29,6 +29,10 @@ const QString kDiscount = QStringLiteral("درصد تخفیف");
 
 bool isTypedIn(const widgets::CounterTextfield* counter) { return counter && counter->entry()->hasFocus(); }
 
+void setShown(widgets::CounterTextfield* counter, const QString& text) {
+    if (counter->text() != text) counter->setText(text);
+}
+
 }  // namespace
 
 AddPurchasePart::AddPurchasePart(const Setup& setup, bool isCost, std::function<void(const model::Purchase&)> onChange,
@@ -142,26 +146,34 @@ void AddPurchasePart::setLine(std::optional<model::Purchase> line) {
 
 void AddPurchasePart::refill() {
     if (!line_) {
-        if (tax_) tax_->setText(counterText(defaultTax_));
+        if (tax_) setShown(tax_, counterText(defaultTax_));
         return;
     }
+    // Only what differs is set again: a refill follows every tap on a chip.
     const model::Purchase& line = *line_;
     nameText_->setText(QString::fromStdString(line.wareName.value_or("")));
     const double price = std::abs(line.price());
     priceNumber_ = FormNumber::showing(price, common::addSeparator(price));
     priceText_->setText(priceNumber_.text);
-    if (!isTypedIn(quantity_)) quantity_->setText(counterText(line.quantity.value_or(0).toDouble()));
-    if (tax_ && !isTypedIn(tax_)) tax_->setText(counterText(line.tax ? line.tax->toDouble() : defaultTax_));
-    if (discount_ && !isTypedIn(discount_)) discount_->setText(counterText(line.discount.value_or(0)));
-    unitKey_ = QString::fromStdString(line.unit.value_or("piece"));
-    auto units = unit_->params();
-    units.value = unitKey_;
-    unit_->setParams(units);
-    if (line.deliveryDate) delivery_ = common::toQDateTime(*line.deliveryDate);
-    date_->setDate(delivery_);
+    if (!isTypedIn(quantity_)) setShown(quantity_, counterText(line.quantity.value_or(0).toDouble()));
+    if (tax_ && !isTypedIn(tax_)) setShown(tax_, counterText(line.tax ? line.tax->toDouble() : defaultTax_));
+    if (discount_ && !isTypedIn(discount_)) setShown(discount_, counterText(line.discount.value_or(0)));
+    const QString unit = QString::fromStdString(line.unit.value_or("piece"));
+    if (unit != unit_->params().value) {
+        auto units = unit_->params();
+        units.value = unit;
+        unit_->setParams(units);
+    }
+    unitKey_ = unit;
+    // A line without a delivery date (read from an older backup) shows the
+    // date shown before.
+    if (line.deliveryDate && common::toQDateTime(*line.deliveryDate) != delivery_) {
+        delivery_ = common::toQDateTime(*line.deliveryDate);
+        date_->setDate(delivery_);
+    }
     returned_ = !isCost_ && line.sale && line.sale->toDouble() < 0;
-    if (returnedSwitch_) returnedSwitch_->setValue(returned_);
-    if (tax_) {
+    if (returnedSwitch_ && returnedSwitch_->value() != returned_) returnedSwitch_->setValue(returned_);
+    if (tax_ && tax_->params().enabled == returned_) {
         auto p = tax_->params();
         p.enabled = !returned_;
         tax_->setParams(p);

@@ -55,6 +55,9 @@ public:
     static constexpr int kWidth = 450;
     static constexpr int kControlWidth = 200;
 
+    // `onChange` hears the line after each change written into it;
+    // `onWarePicked` the ware of a name suggestion picked, which the picker
+    // takes as a tap on its chip (typing a name alone changes no line).
     AddPurchasePart(const Setup& setup, bool isCost, std::function<void(const model::Purchase&)> onChange,
                     std::function<void(const model::Ware&)> onWarePicked, QWidget* parent = nullptr);
     ~AddPurchasePart() override;

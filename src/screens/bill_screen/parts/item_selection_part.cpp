@@ -13,7 +13,7 @@ ItemSelectionPart::ItemSelectionPart(const services::ShopData& data, std::vector
     : QWidget(parent), data_(data), lines_(&lines), onChange_(std::move(onChange)), isCost_(isCost) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    chooser_ = new WareChooser(data_,
+    chooser_ = new WareChooser(data_, nullptr,
                                {.chipOf =
                                     [this](const model::Ware& ware) {
                                         const auto* line = lines_.firstOf(ware.wareName.value_or(""));

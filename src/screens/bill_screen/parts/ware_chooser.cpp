@@ -12,6 +12,7 @@
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
 #include "page_kit/wares/category_slider.h"
+#include "prepared_ware_cache.h"
 #include "screens/bill_screen/widgets/bill_colors.h"
 #include "screens/bill_screen/widgets/chip_list.h"
 #include "screens/bill_screen/widgets/label_font.h"
@@ -26,9 +27,11 @@ bool persian() { return app::AppLocalizations::current().language() == QLocale::
 
 }  // namespace
 
-WareChooser::WareChooser(const services::ShopData& data, Params params, QWidget* parent)
+WareChooser::WareChooser(const services::ShopData& data, std::shared_ptr<PreparedWareCache> cache, Params params,
+                         QWidget* parent)
     : QWidget(parent),
       data_(data),
+      cache_(cache ? std::move(cache) : std::make_shared<PreparedWareCache>(data)),
       params_(std::move(params)),
       groups_(std::make_unique<app::WareProvider>()),
       values_(std::make_unique<app::ValueProvider>()),
@@ -72,7 +75,7 @@ WareChooser::WareChooser(const services::ShopData& data, Params params, QWidget*
                            }},
                           this);
     chips_->setObjectName(QStringLiteral("wareChips"));
-    chips_->setFixedHeight(params_.chipsHeight);
+    chips_->setHeightLimit(params_.chipsHeight);
     column->addWidget(chips_);
 
     connect(values_.get(), &app::ValueProvider::changed, this, [this] { requery(); });
@@ -91,7 +94,7 @@ void WareChooser::prepare() {
     preparePending_ = false;
     groups_->loadCategories(data_.wares());
     groups_->loadTags(data_.wares());
-    prepared_ = std::make_unique<ware::PreparedWares>(data_.wares().all());
+    prepared_ = cache_->get();
     refreshSlider();
     requery();
 }
@@ -121,7 +124,7 @@ void WareChooser::refreshChips() { chips_->refreshChips(); }
 
 void WareChooser::setChipsHeight(int height) {
     params_.chipsHeight = height;
-    chips_->setFixedHeight(height);
+    chips_->setHeightLimit(height);
 }
 
 void WareChooser::chooseGroupOrTag(const QString& value, bool isTag) {

@@ -30,13 +30,15 @@ class TextController;
 namespace bills {
 
 class ChipList;
+class PreparedWareCache;
 
 // What the two ware pickers share: the group and tag chooser, the row
 // "انتخاب آیتم:" with its search and sort, and a chip per shown ware. It
 // keeps the choice of group, tag, search and sort (lost when it goes) and
 // follows the ware box; what a chip shows and what a tap does are the
-// owner's. The wares are prepared once per box change, so a keystroke only
-// filters, and a chip reads its ware only when it is painted.
+// owner's. The wares are prepared once per box change (and kept between
+// openings by the cache), so a keystroke only filters, and a chip reads its
+// ware only when it is painted.
 class WareChooser final : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +49,9 @@ public:
         int chipsHeight = 300;  // of the box the chips scroll in
     };
 
-    WareChooser(const services::ShopData& data, Params params, QWidget* parent = nullptr);
+    // The pages of one store share the cache; none: the chooser keeps one of its own.
+    WareChooser(const services::ShopData& data, std::shared_ptr<PreparedWareCache> cache, Params params,
+                QWidget* parent = nullptr);
     ~WareChooser() override;
 
     // The owner's lines changed: the chips in view repaint.
@@ -78,7 +82,8 @@ private:
     std::unique_ptr<app::WareProvider> groups_;
     std::unique_ptr<app::ValueProvider> values_;
     std::unique_ptr<widgets::TextController> searchText_;
-    std::unique_ptr<ware::PreparedWares> prepared_;
+    std::shared_ptr<PreparedWareCache> cache_;
+    std::shared_ptr<const ware::PreparedWares> prepared_;
     std::vector<uint32_t> shown_;
     QString group_;
     std::optional<QString> tag_;

@@ -1,6 +1,7 @@
 #include "chip_list.h"
 
 #include <QMouseEvent>
+#include <QStyle>
 
 #include "painted_rows.h"
 
@@ -27,11 +28,23 @@ ChipList::ChipList(Params params, QWidget* parent)
     fitCells();
 }
 
+void ChipList::setHeightLimit(int height) {
+    heightLimit_ = height;
+    fitHeight();
+}
+
 void ChipList::setChips(int count, ChipAt chipAt) {
     chipAt_ = std::move(chipAt);
     rows_->set(
         count, [this](QPainter& painter, const QRect& cell, int row) { chipAt_(row).paint(painter, cell); },
         [this](int row) { return chipAt_(row).label; });
+    fitHeight();
+}
+
+void ChipList::fitHeight() {
+    const int rows = (count() + columns() - 1) / columns();
+    const int height = std::min(heightLimit_, std::max(1, rows) * LabelTile::kHeight + 2 * frameWidth() + 4);
+    if (height != this->height() || minimumHeight() != height) setFixedHeight(height);
 }
 
 void ChipList::refreshChips() { rows_->refresh(); }
@@ -50,16 +63,24 @@ void ChipList::secondaryTap(int row) {
     if (row >= 0 && row < count() && params_.onSecondaryTap) params_.onSecondaryTap(row);
 }
 
-// As many equal cells as fit a row, sharing its width.
-void ChipList::fitCells() {
-    const int width = std::max(params_.minChipWidth, viewport()->width() - 2);
-    const int columns = std::max(1, width / params_.minChipWidth);
-    setGridSize(QSize(width / columns, LabelTile::kHeight));
+// As many equal cells as fit a row, sharing its width. Room is kept for the
+// scroll bar whether it shows or not, so that its coming and going cannot
+// change the number of columns and with it the height the chips need.
+int ChipList::columns() const {
+    return std::max(1, rowWidth() / params_.minChipWidth);
 }
+
+int ChipList::rowWidth() const {
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return std::max(params_.minChipWidth, width() - 2 * frameWidth() - bar - 2);
+}
+
+void ChipList::fitCells() { setGridSize(QSize(rowWidth() / columns(), LabelTile::kHeight)); }
 
 void ChipList::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);
     fitCells();
+    fitHeight();
 }
 
 bool ChipList::viewportEvent(QEvent* event) {

@@ -27,6 +27,9 @@ public:
 
     explicit ChipList(Params params, QWidget* parent = nullptr);
 
+    // The chips scroll inside at most this height; fewer chips take less.
+    void setHeightLimit(int height);
+
     // Another set of chips: their number and how to paint each.
     void setChips(int count, ChipAt chipAt);
     // The chips' marks changed, not their number: the chips in view repaint.
@@ -44,11 +47,15 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    int columns() const;
+    int rowWidth() const;
     void fitCells();
+    void fitHeight();
 
     Params params_;
     PaintedRows* rows_;
     ChipAt chipAt_;
+    int heightLimit_ = 300;
 };
 
 }  // namespace bills

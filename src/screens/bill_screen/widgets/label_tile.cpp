@@ -49,8 +49,13 @@ void LabelTile::paint(QPainter& painter, const QRect& cell) const {
     painter.setFont(font);
     painter.setPen(Qt::white);
     QTextOption option(Qt::AlignCenter);
+    // A name reads in its own direction whatever the interface's.
+    option.setTextDirection(label.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const QRectF textBox = chip.adjusted(8, 2, -8, -2);
+    // Clear of the badge, which overlaps the chip's start corner.
+    const bool rightToLeft = painter.layoutDirection() == Qt::RightToLeft;
+    const qreal clear = quantity != 0 ? 10 : 0;
+    const QRectF textBox = chip.adjusted(rightToLeft ? 8 : 8 + clear, 2, rightToLeft ? -8 - clear : -8, -2);
     const QFontMetrics metrics(font);
     // Two lines at most; a longer name ends in an ellipsis.
     QString shown = label;
@@ -64,7 +69,6 @@ void LabelTile::paint(QPainter& painter, const QRect& cell) const {
         small.setPixelSize(11);
         const int width = std::max(kBadge, QFontMetrics(small).horizontalAdvance(text) + 10);
         // At the chip's start corner, overlapping its edge.
-        const bool rightToLeft = painter.layoutDirection() == Qt::RightToLeft;
         const qreal x = rightToLeft ? chip.right() - width + 4 : chip.left() - 4;
         const QRectF badge(x, cell.top(), width, kBadge);
         painter.setPen(QPen(Qt::white, 1.5));

@@ -13,13 +13,15 @@ namespace {
 
 constexpr int kBadge = 22;
 
-// At most three lines of the name; the last ends in an ellipsis when more is left.
+// At most three lines of the name, in the name's own direction, placed on
+// the row's start side; the last ends in an ellipsis when more is left.
 void drawName(QPainter& painter, const QRectF& box, const QString& name, bool rightToLeft) {
     const QFontMetricsF metrics(painter.font());
     const int maxLines = std::max(1, std::min(3, int(box.height() / metrics.lineSpacing())));
     QTextLayout layout(name, painter.font());
     QTextOption option(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
-    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const Qt::LayoutDirection own = name.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    option.setTextDirection(own);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
@@ -36,7 +38,9 @@ void drawName(QPainter& painter, const QRectF& box, const QString& name, bool ri
         QString text = name.mid(lines[i].first, i + 1 == lines.size() ? -1 : lines[i].second).trimmed();
         text = metrics.elidedText(text, Qt::ElideRight, box.width());
         const QRectF row(box.left(), top + i * metrics.lineSpacing(), box.width(), metrics.lineSpacing());
-        painter.drawText(row, (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
+        QTextOption placed((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        placed.setTextDirection(own);
+        painter.drawText(row, text, placed);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "quick_ware_dorv_tile.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,9 @@ QuickWareDorvTile::QuickWareDorvTile(Params params, QWidget* parent) : QWidget(p
     row->setSpacing(12);
     auto* name = formLabel(params_.name, 14, QColor(0x26, 0x32, 0x38), this);
     name->setWordWrap(true);
+    // On the row's start side whatever the name's own direction.
+    const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
+    name->setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
     row->addWidget(name, 1);
     counter_ = new widgets::CounterTextfield({.isDecimal = true,
                                               .label = QStringLiteral("مقدار"),
