@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "app/backup/backup_tools.h"
-#include "app/currency_services.h"
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
 #include "app/provider/user_provider.h"
@@ -34,6 +33,8 @@ namespace ware {
 namespace {
 
 const QColor kRed{0xE5, 0x39, 0x35};
+// Two counters side by side fit a narrow window's card.
+constexpr int kCounterWidth = 150;
 const QStringList kDefaultPrices{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
 const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
@@ -147,9 +148,8 @@ QWidget* WareActionsPanel::buildPriceBox() {
                                       .label = t.decreasePrice(),
                                       .activeColor = kRed});
     box->addWidget(decrease_);
-    const QString currency =
-        params_.users ? app::CurrencyServices::getCurrency(params_.users->currency()) : QString();
-    fixed_ = new widgets::CustomTextField({.label = t.fixedAmount() + QStringLiteral(" (") + currency + QLatin1Char(')'),
+    // The price field puts the shop's currency after its label itself.
+    fixed_ = new widgets::CustomTextField({.label = t.fixedAmount(),
                                            .maxLength = 35,
                                            .formatter = app::TextFormatter::price,
                                            .users = params_.users});
@@ -158,10 +158,10 @@ QWidget* WareActionsPanel::buildPriceBox() {
     box->addWidget(fixed_);
     auto* counters = new QHBoxLayout;
     percent_ = new widgets::CounterTextfield(
-        {.isDecimal = true, .label = t.percentage(), .step = 1, .minValue = 0, .maxValue = 1000000});
+        {.isDecimal = true, .label = t.percentage(), .step = 1, .minValue = 0, .maxValue = 1000000, .width = kCounterWidth});
     percent_->setText(QStringLiteral("0"));
     coefficient_ = new widgets::CounterTextfield(
-        {.isDecimal = true, .label = t.coefficient(), .step = 1, .minValue = 0.01, .maxValue = 100});
+        {.isDecimal = true, .label = t.coefficient(), .step = 1, .minValue = 0.01, .maxValue = 100, .width = kCounterWidth});
     coefficient_->setText(QStringLiteral("1"));
     counters->addWidget(percent_);
     counters->addWidget(coefficient_);
@@ -193,18 +193,19 @@ QWidget* WareActionsPanel::buildDefaultPrice() {
 
 QWidget* WareActionsPanel::buildDiscount() {
     auto* part = new QWidget;
-    auto* row = new QHBoxLayout(part);
+    auto* row = new QVBoxLayout(part);  // the label is long: the counter goes under it
     row->setContentsMargins(0, 0, 0, 0);
     discountOn_ = new widgets::CSwitch({.onChanged = [this](bool on) {
                                             discountOn_->setValue(on);
                                             refresh();
                                         },
                                         .label = texts().changeDiscountPercentage()});
-    row->addWidget(discountOn_, 1);
+    row->addWidget(discountOn_, 0, Qt::AlignLeading);
     discount_ = new widgets::CounterTextfield(
-        {.isDecimal = true, .enabled = false, .label = QStringLiteral(" % "), .step = 1, .minValue = 0, .maxValue = 100});
+        {.isDecimal = true, .enabled = false, .label = QStringLiteral(" % "), .step = 1, .minValue = 0, .maxValue = 100,
+         .width = kCounterWidth});
     discount_->setObjectName(QStringLiteral("discount"));
-    row->addWidget(discount_);
+    row->addWidget(discount_, 0, Qt::AlignLeading);
     return part;
 }
 
