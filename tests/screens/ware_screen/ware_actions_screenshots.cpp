@@ -8,7 +8,8 @@
 #include "screens/ware_screen/panels/ware_actions_panel.h"
 #include "screens/ware_screen/services/ware_query.h"
 #include "support/screenshot_kit.h"
-#include "ware_fixture.h"
+#include "list_rig.h"
+#include "screens/ware_screen/sort_ware_screen.h"
 
 using namespace ware;
 
@@ -66,6 +67,20 @@ int main(int argc, char** argv) {
             shoot(fx, panel({wares[0], wares[1], wares[3]}, kSelectedGroup), out, "bulk-selected" + suffix);
             shoot(fx, panel(wares, QString::fromUtf8("نوشیدنی")), out, "bulk-group" + suffix);
             shoot(fx, panel(wares, kEveryGroup), out, "bulk-every" + suffix);
+        }
+        for (const int width : {450, 1200}) {
+            ListRig rig;
+            const WareList wares = stock(rig.fx);
+            rig.open(width, 900);
+            rig.fx.screen.window().setLayoutDirection(language.direction);
+            rig.navigator->push(kSortWareRoute, wares);
+            screenshots::settle(300);
+            auto* page = qobject_cast<SortWareScreen*>(rig.navigator->currentPage());
+            const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
+            screenshots::save(rig.fx.screen.window(), out, "order-flat" + suffix);
+            page->setGrouped(true);
+            screenshots::settle(300);
+            screenshots::save(rig.fx.screen.window(), out, "order-grouped" + suffix);
         }
     }
     return 0;
