@@ -168,6 +168,26 @@ private slots:
         QCOMPARE(fx.stored("a")->sale->toDouble(), 20.0);
     }
 
+    // The quick backup holds every ware and closes the panel, however it ended.
+    void theQuickBackupClosesThePanel() {
+        WareFixture fx;
+        const auto a = fx.add("a", "x");
+        auto* none = panelOver(fx, {a}, kSelectedGroup);
+        none->backupButton()->click();  // no folder chosen: only the warning
+        QTRY_VERIFY(fx.closed);
+
+        QTemporaryDir folder;
+        model::Shop shop;
+        shop.backupDirectory = folder.path().toStdString();
+        fx.screen.users.getData(shop);
+        auto* panel = panelOver(fx, {a}, kSelectedGroup);
+        panel->backupButton()->click();
+        QVERIFY(!panel->isDismissible());
+        QTRY_VERIFY_WITH_TIMEOUT(fx.closed, 20000);
+        QCOMPARE(QDir(folder.path()).entryList({"*-database.tbrm"}).size(), 1);
+        QCOMPARE(fx.stored("a")->sale->toDouble(), 20.0);
+    }
+
     // The title's menu takes the list as shown and its group; the action
     // bar's edit button the selection as stored now.
     void theListOpensThePanelFromItsMenuAndItsSelection() {

@@ -1,5 +1,6 @@
 #include "ware_actions_panel.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -337,6 +338,9 @@ void WareActionsPanel::backup() {
     if (busy_) return;
     busy_ = true;
     backup_->setLoading(true);
+    // The backup reports on the page under the panel: the panel stays until it is done.
+    setDismissible(false);
+    closeButton()->setEnabled(false);
     const app::BackupTools tools({.quickBackup = true});
     const auto folder = params_.users ? params_.users->values().backupDirectory : std::nullopt;
     // The backup shows its own messages; the panel closes after it, however it ended.
