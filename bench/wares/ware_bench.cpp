@@ -5,7 +5,8 @@
 //
 //   ware_bench [--quick]     --quick runs 1,000 and 10,000 wares
 //
-// Then the ware list page itself over a store of generated wares.
+// Then the ware list page itself over a store of generated wares, and the
+// bulk edit and custom-order saves over such a store.
 
 #include <QApplication>
 #include <QString>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bulk_rows.h"
 #include "generated_wares.h"
 #include "sqlite_ware_filter.h"
 #include "ware_list_rows.h"
@@ -149,5 +151,6 @@ int main(int argc, char** argv) {
         std::printf("Slowest keystroke over 100,000 wares: %.2f ms (target %.0f ms): %s\n", verdict.worstKeystroke100k,
                     kKeystrokeMs, verdict.worstKeystroke100k <= kKeystrokeMs ? "met" : "missed");
     const bool listMet = ware_bench::runListScreenRows(quick ? 10'000 : 100'000);
-    return verdict.sameAnswers && listMet ? 0 : 1;
+    const bool bulkMet = ware_bench::runBulkRows(quick ? 10'000 : 100'000);
+    return verdict.sameAnswers && listMet && bulkMet ? 0 : 1;
 }

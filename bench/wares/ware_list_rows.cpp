@@ -14,6 +14,7 @@
 #include "app/provider/ware_provider.h"
 #include "app/qt_executor.h"
 #include "dorv/dorv_impl.h"
+#include "bench_store.h"
 #include "generated_wares.h"
 #include "model/record_adapters.h"
 #include "screens/ware_screen/services/ware_tools.h"
@@ -75,8 +76,7 @@ model::Ware spread(const model::Ware& ware, std::size_t i) {
 
 bool runListScreenRows(std::size_t n) {
     QTemporaryDir folder;
-    dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
-    model::registerRecordAdapters(dorv::Dorv());
+    prepareStore();
     auto box = dorv::Dorv().openBox<model::Ware>(services::box_names::kWares, folder.filePath("db").toStdString());
     auto shops = dorv::Dorv().openBox<model::Shop>(services::box_names::kShop, folder.filePath("db").toStdString());
     const ware::WareList generated = generatedWares(n, 20261215);

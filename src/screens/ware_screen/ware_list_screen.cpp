@@ -30,6 +30,7 @@
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
 #include "page_kit/wares/category_slider.h"
+#include "panels/ware_actions_panel.h"
 #include "services/shop_data.h"
 #include "services/shop_record.h"
 #include "ware_routes.h"
@@ -103,7 +104,12 @@ void WareListScreen::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(persian() ? QStringLiteral("کالاها") : QStringLiteral("Wares")));
+    auto* menu = new widgets::CustomIconButton({.onTap = [this] { openActionsPanel(model_->shown(), group_); },
+                                                .icon = QStringLiteral("menu"),
+                                                .color = Qt::white,
+                                                .size = 24});
+    menu->setObjectName(QStringLiteral("bulkEditMenu"));
+    layout->addWidget(new widgets::CustomAppBar(persian() ? QStringLiteral("کالاها") : QStringLiteral("Wares"), {menu}));
 
     chooser_ = new widgets::CategorySlider(setup_.groups, {});
     auto* chooserRow = new QWidget;
@@ -240,6 +246,12 @@ QWidget* WareListScreen::buildActionBar() {
         {.onTap = [this] { deleteSelection(); }, .icon = QStringLiteral("delete"), .color = kRed, .size = 24});
     remove->setObjectName(QStringLiteral("deleteSelection"));
     row->addWidget(remove);
+    auto* edit = new widgets::CustomIconButton(
+        {.onTap = [this] { openActionsPanel(selectedWares(), kSelectedGroup); },
+         .icon = QStringLiteral("edit"),
+         .size = 24});
+    edit->setObjectName(QStringLiteral("editSelection"));
+    row->addWidget(edit);
     column->addLayout(row);
     return bar;
 }
@@ -485,6 +497,26 @@ void WareListScreen::deleteSelection() {
         app::showSnackBar(*this, QStringLiteral(" %1 کالا حذف شد!  ").arg(deleted), app::SnackType::success);
         clearSelection();
     });
+}
+
+WareList WareListScreen::selectedWares() const {
+    WareList wares;
+    for (const std::string& id : selection_.ids())
+        if (WarePtr ware = actions_.store().byId(id)) wares.push_back(std::move(ware));
+    return wares;
+}
+
+void WareListScreen::openActionsPanel(const WareList& wares, const QString& subGroup) {
+    QStringList suggestions;
+    for (const auto& tag : setup_.data.wares().tags()) suggestions.append(QString::fromStdString(tag));
+    auto* panel = new WareActionsPanel({.wares = wares,
+                                        .subGroup = subGroup,
+                                        .store = actions_.store(),
+                                        .groups = &setup_.groups,
+                                        .users = setup_.users,
+                                        .context = this,
+                                        .tagSuggestions = suggestions});
+    panel->open(this);
 }
 
 void WareListScreen::closeSidePanel() {

@@ -62,6 +62,8 @@ public:
     void tapGroupChip(const QString& group);
     void tapTagChip(const QString& tag);
     void deleteSelection();
+    // The bulk edit panel over these wares, scoped to the group (or "selected").
+    void openActionsPanel(const WareList& wares, const QString& subGroup);
     void closeSidePanel();
 
     WareListModel* model() const { return model_; }
@@ -96,6 +98,7 @@ private:
     bool isMobile() const { return width() < kMobileBelow; }
     WareInfoView::Params infoParams(const WarePtr& ware);
     QString currency() const;
+    WareList selectedWares() const;
 
     WareSetup setup_;
     std::optional<app::PageKey> key_;
