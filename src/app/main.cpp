@@ -24,6 +24,7 @@
 #include "common/widgets/controls/focus_mark_style.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
+#include "screens/cheque_screen/cheque_routes.h"
 #include "screens/customer_screen/customer_routes.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     print::registerPrintRoutes(routes, print::PrintSetup{data, users});
     other_expenses::registerOtherExpensesRoutes(routes, {data, users});
     note::registerNoteRoutes(routes, {data, users});
+    cheque::registerChequeRoutes(routes, {data, users});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);
