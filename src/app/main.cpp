@@ -28,6 +28,7 @@
 #include "screens/customer_screen/customer_routes.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
+#include "screens/ledger_screen/ledger_routes.h"
 #include "screens/note_screen/note_routes.h"
 #include "screens/other_expenses_screen/other_expenses_routes.h"
 #include "screens/photo_screen/photo_routes.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     other_expenses::registerOtherExpensesRoutes(routes, {data, users});
     note::registerNoteRoutes(routes, {data, users});
     cheque::registerChequeRoutes(routes, {data, users});
+    ledger::registerLedgerRoutes(routes, {.data = data, .users = users, .filter = filter});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);

@@ -57,6 +57,8 @@ int CustomAppBar::preferredHeight() const { return preferredHeight(common::scree
 
 QString CustomAppBar::title() const { return title_->shownText(); }
 
+void CustomAppBar::setTitle(const QString& title) { title_->setText(title); }
+
 QSize CustomAppBar::sizeHint() const { return {QWidget::sizeHint().width(), preferredHeight() + kShadowRoom}; }
 
 QSize CustomAppBar::minimumSizeHint() const { return {0, preferredHeight() + kShadowRoom}; }

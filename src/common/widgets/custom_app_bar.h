@@ -30,6 +30,7 @@ public:
     int preferredHeight() const;
     bool hasRoundedCorners() const { return corners_ == Corners::round; }
     QString title() const;
+    void setTitle(const QString& title);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

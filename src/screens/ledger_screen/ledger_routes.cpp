@@ -1,0 +1,11 @@
+#include "ledger_routes.h"
+
+#include "book_account_screen.h"
+
+namespace ledger {
+
+void registerLedgerRoutes(app::RouteTable& routes, const LedgerSetup& setup) {
+    routes.add(kBookAccountListRoute, [setup] { return std::make_unique<BookAccountScreen>(setup); });
+}
+
+}  // namespace ledger
