@@ -18,6 +18,8 @@
 #include "common/widgets/material_icon.h"
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
+#include "app/provider/user_provider.h"
+#include "panels/filter_screen.h"
 #include "panels/ledger_actions.h"
 #include "panels/ledger_info_panel.h"
 #include "parts/ledger_list_model.h"
@@ -226,10 +228,19 @@ void BookAccountScreen::askDelete(const std::string& ledgerId) {
 void BookAccountScreen::openFilter() {
     if (QWidget* focused = focusWidget()) focused->clearFocus();
     setSearch(QString());
-    if (!setup_.openFilter) return;
     QPointer<BookAccountScreen> self(this);
-    setup_.openFilter(*this, [self] {
+    const auto closed = [self] {
         if (self) self->refreshList();
+    };
+    if (setup_.openFilter) {
+        setup_.openFilter(*this, closed);
+        return;
+    }
+    app::guard(this, QStringLiteral("BookAccountScreen - filter error"), [&] {
+        auto* dialog = new FilterScreen({.ledgers = setup_.data.boxes().box(services::kLedgerBox).values(),
+                                         .filter = &setup_.filter,
+                                         .currency = setup_.users.currency()});
+        dialog->open(this, [closed](const widgets::DialogResult&) { closed(); });
     });
 }
 

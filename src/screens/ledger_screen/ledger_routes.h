@@ -59,7 +59,7 @@ struct LedgerSetup {
     const services::ShopData& data;
     const app::UserProvider& users;
     app::FilterProvider& filter;
-    FilterOpener openFilter{};  // none: the filter button does nothing
+    FilterOpener openFilter{};  // none: the filter dialog over the stored accounts
 
     LedgerAccess access() const { return {data, users}; }
 };

@@ -13,6 +13,7 @@
 #include "ledger_fixtures.h"
 #include "ledger_rig.h"
 #include "screens/ledger_screen/book_account_screen.h"
+#include "screens/ledger_screen/panels/filter_screen.h"
 #include "screens/ledger_screen/panels/ledger_info_panel.h"
 #include "screens/ledger_screen/parts/ledger_list_model.h"
 
@@ -108,6 +109,19 @@ private slots:
         rig.store.navigator().pop();  // the stand-in editor
         rig.store.navigator().pop();  // the list ends
         QTRY_COMPARE(rig.filter.buttonLogic, app::FilterProvider::kAnyPayable);  // "a filter lasts while the list is open"
+    }
+
+    void theFilterButtonOpensTheFilterDialogAndItsApplyRedrawsTheList() {
+        LedgerRig rig;
+        addFour(rig);
+        BookAccountScreen page({.data = rig.store.data(), .users = rig.store.users, .filter = rig.filter});
+        page.setParent(&rig.store.window());
+        page.filterButton()->click();
+        auto* dialog = qobject_cast<ledger::FilterScreen*>(rig.topCard());
+        QVERIFY(dialog);
+        rig.filter.buttonLogic = app::ButtonLogic::setVal(true, false, false, false);
+        dialog->dismiss();  // closed without applying: the list redraws with what the filter holds
+        QTRY_COMPARE(shownIds(page), QStringList{"l1"});
     }
 
     void aWideTapSelectsAndTheSidePanelDeletesAfterTheQuestion() {

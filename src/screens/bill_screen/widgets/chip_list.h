@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QListView>
+#include <functional>
+
+#include "label_tile.h"
+
+namespace bills {
+
+class ChipModel;
+
+// Chips in rows that wrap, as a virtualised list: only the chips in view are
+// painted, each asked of the owner when painted, so a picker over 100,000
+// wares neither makes a widget per ware nor reads a ware before it shows.
+// Every chip has the same cell; a tap and a secondary tap (right click) are
+// reported with the chip's row.
+class ChipList final : public QListView {
+    Q_OBJECT
+public:
+    using ChipAt = std::function<LabelTile(int row)>;
+
+    struct Params {
+        std::function<void(int row)> onTap{};
+        std::function<void(int row)> onSecondaryTap{};
+        int minChipWidth = LabelTile::kMinWidth;
+    };
+
+    explicit ChipList(Params params, QWidget* parent = nullptr);
+
+    // Another set of chips: their number and how to paint each.
+    void setChips(int count, ChipAt chipAt);
+    // The chips' marks changed, not their number: the chips in view repaint.
+    void refreshChips();
+    int count() const;
+    LabelTile chipAt(int row) const;
+    // The cell of a chip in the viewport, for tests that tap it.
+    QRect chipRect(int row) const;
+
+    void tap(int row);
+    void secondaryTap(int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void fitCells();
+
+    Params params_;
+    ChipModel* model_;
+};
+
+}  // namespace bills
