@@ -61,7 +61,9 @@ ChequeListScreen::ChequeListScreen(ChequeSetup setup, QWidget* parent)
 
     auto* body = new QHBoxLayout;
     body->setContentsMargins(8, 8, 8, 8);
-    body->addWidget(stack_, 1, Qt::AlignHCenter);
+    body->addStretch(0);
+    body->addWidget(stack_, 1);
+    body->addStretch(0);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

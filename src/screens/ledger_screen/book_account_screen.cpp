@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
 #include "app/provider/filter_provider.h"
 #include "app/shell/role_check.h"
@@ -34,7 +35,16 @@ const QStringList kTypes{kCustomerType, kSupplierType};
 const QStringList kSortLabels{sort_labels::kModifiedDate, sort_labels::kAlphabet, sort_labels::kDueDate,
                               sort_labels::kLedgerDate};
 
-QString titleOf(const QString& type) { return QStringLiteral("دفتر حساب های ") + app::ledgerTypeTranslate(type); }
+bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
+
+QString inLanguage(const char* persianText, const char* englishText) {
+    return QString::fromUtf8(persian() ? persianText : englishText);
+}
+
+QString titleOf(const QString& type) {
+    return persian() ? QStringLiteral("دفتر حساب های ") + app::ledgerTypeTranslate(type)
+                     : app::ledgerTypeTranslate(type) + QStringLiteral(" book accounts");
+}
 
 }  // namespace
 
@@ -61,7 +71,7 @@ void BookAccountScreen::build() {
     filterButton_->setCursor(Qt::PointingHandCursor);
     connect(filterButton_, &QToolButton::clicked, this, [this] { openFilter(); });
     searchBar_ = new widgets::CustomSearchBar({.controller = searchField_.get(),
-                                               .hint = QStringLiteral("جست و جو حساب"),
+                                               .hint = inLanguage("جست و جو حساب", "Search accounts"),
                                                .onChanged = [this](const QString& text) { setSearch(text); },
                                                .sortValue = sortLabel_,
                                                .onSort = [this](const QString& label) { setSortLabel(label); },
@@ -77,7 +87,7 @@ void BookAccountScreen::build() {
                                                    [this](std::optional<int> index) {
                                                        if (index) setType(kTypes[*index]);
                                                    },
-                                               .labelPrefix = QStringLiteral("حساب های ")});
+                                               .labelPrefix = inLanguage("حساب های ", "")});
     auto* toggleBar = new QHBoxLayout;
     toggleBar->setContentsMargins(12, 8, 12, 4);
     toggleBar->addWidget(toggle_, 0, Qt::AlignHCenter);
@@ -127,7 +137,7 @@ void BookAccountScreen::build() {
     layout->addWidget(body_, 1);
 
     addButton_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("library_add"), .label = QStringLiteral("افزودن حساب"), .onPressed = [this] {
+        {.icon = QStringLiteral("library_add"), .label = inLanguage("افزودن حساب", "Add account"), .onPressed = [this] {
              openAdd();
          }},
         this);

@@ -61,7 +61,8 @@ QVariant LedgerListModel::data(const QModelIndex& index, int role) const {
                    (ledger.dueDate ? common::DateTimeFormatter::formatDate(common::toQDateTime(*ledger.dueDate))
                                    : QStringLiteral("تعیین نشده"));
         case PayableTextRole:
-            return common::addSeparator(row->payable);
+            // Isolated left to right, so a minus stays before the digits in a right-to-left row.
+            return QChar(0x2066) + common::addSeparator(row->payable) + QChar(0x2069);
         case BandColourRole:
             return bandColour(standingOf(row->payable));
         case SelectedRole:
