@@ -147,7 +147,8 @@ bool BookAccountScreen::isWide() const { return body_->width() > kPanelWidth; }
 
 bool BookAccountScreen::showsEmptyHolder() const { return stack_->currentIndex() == 1; }
 
-// Each account's payable is summed here, once per change of the box.
+// The accounts are searched and sorted from what is made here, once per
+// change of the box; payables are summed as rows are painted or filtered.
 void BookAccountScreen::rebuild() {
     app::guard(this, QStringLiteral("BookAccountScreen - rebuild error"),
                [this] { rows_.emplace(setup_.data.boxes().box(services::kLedgerBox).values()); });
@@ -160,7 +161,7 @@ void BookAccountScreen::refreshList() {
     std::vector<bool> hidden;
     hidden.reserve(rows.size());
     for (const LedgerRow& row : rows) hidden.push_back(!row.shown);
-    model_->setRows(std::move(rows), selected_, expanded_);
+    model_->setRows(std::move(rows), rows_ ? &*rows_ : nullptr, selected_, expanded_);
     for (int i = 0; i < int(hidden.size()); ++i) {
         list_->setRowHidden(i, hidden[std::size_t(i)]);
         if (!hidden[std::size_t(i)] && model_->index(i).data(ExpandedRole).toBool())

@@ -61,8 +61,8 @@ TEST(LedgerRowsTest, TypeSearchAndHiddenRowsKeepingTheirPlaces) {
     EXPECT_EQ(shown(rows.rows({}, label, ledger::kCustomerType, filter)),
               (std::vector<std::string>{"settled", "owes-hidden", "credit", "typed-hidden"}));
     const auto payables = rows.rows({}, label, ledger::kCustomerType, filter);
-    EXPECT_EQ(payables[1].payable, 3000);
-    EXPECT_EQ(payables[2].payable, -4000);
+    EXPECT_EQ(rows.payableOf(*payables[1].ledger), 3000);
+    EXPECT_EQ(rows.payableOf(*payables[2].ledger), -4000);
 }
 
 TEST(LedgerRowsTest, TheAmountRangeTakesATenthOfThePayableBothBoundsIncluded) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_set>
 
 #include "common/number_format.h"
@@ -120,6 +121,7 @@ bool isCheque(const model::Payment& payment) { return payment.method == "cheque"
 std::vector<HeldCheque> getCheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers,
                                    const Keep& keep) {
     std::vector<HeldCheque> out;
+    out.reserve(bills.size() + ledgers.size());
     for (const BillPtr& bill : bills) addCheques(out, bill, bill->payments, bill->billId.value_or(""), "", keep);
     for (const LedgerPtr& ledger : ledgers) {
         const std::string ledgerId = ledger->ledgerId.value_or("");
@@ -135,18 +137,30 @@ std::vector<HeldCheque> getChequesWithSource(const std::vector<BillPtr>& bills,
                                              const std::vector<LedgerPtr>& ledgers) {
     std::vector<HeldCheque> all = getCheques(bills, ledgers);
     // A cheque of the bill box is known by its bill and its payment id; a
-    // book account's copy of the same bill repeats it.
-    std::unordered_set<std::string> inBillBox;
+    // book account's copy of the same bill repeats it. The texts stay in the
+    // records, which the list keeps alive, so the keys copy none.
+    using Key = std::pair<std::string_view, std::string_view>;
+    const auto hash = [](const Key& key) {
+        return std::hash<std::string_view>()(key.first) * 31 + std::hash<std::string_view>()(key.second);
+    };
+    const auto keyOf = [](const HeldCheque& held) {
+        return Key(held.billId, held.cheque->paymentId ? std::string_view(*held.cheque->paymentId) : std::string_view());
+    };
+    const bool anyCopy = std::any_of(all.begin(), all.end(), [](const HeldCheque& held) {
+        return !held.ledgerId.empty() && !held.billId.empty();
+    });
+    if (!anyCopy) return all;
+    std::unordered_set<Key, decltype(hash)> inBillBox(all.size(), hash);
     for (const HeldCheque& held : all)
-        if (held.ledgerId.empty()) inBillBox.insert(held.billId + '\x1f' + held.cheque->paymentId.value_or(""));
-    if (inBillBox.empty()) return all;
+        if (held.ledgerId.empty()) inBillBox.insert(keyOf(held));
+    // Decided before anything moves: the keys point into `all`.
+    std::vector<char> copies(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        copies[i] = !all[i].ledgerId.empty() && !all[i].billId.empty() && inBillBox.count(keyOf(all[i]));
     std::vector<HeldCheque> out;
     out.reserve(all.size());
-    for (HeldCheque& held : all) {
-        const bool copy = !held.ledgerId.empty() && !held.billId.empty() &&
-                          inBillBox.count(held.billId + '\x1f' + held.cheque->paymentId.value_or(""));
-        if (!copy) out.push_back(std::move(held));
-    }
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!copies[i]) out.push_back(std::move(all[i]));
     return out;
 }
 

@@ -21,9 +21,11 @@ QColor bandColour(Standing standing) {
 
 LedgerListModel::LedgerListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void LedgerListModel::setRows(std::vector<LedgerRow> rows, std::string selectedId, std::set<std::string> expanded) {
+void LedgerListModel::setRows(std::vector<LedgerRow> rows, const LedgerRows* source, std::string selectedId,
+                              std::set<std::string> expanded) {
     beginResetModel();
     rows_ = std::move(rows);
+    source_ = source;
     selectedId_ = std::move(selectedId);
     expanded_ = std::move(expanded);
     endResetModel();
@@ -62,9 +64,9 @@ QVariant LedgerListModel::data(const QModelIndex& index, int role) const {
                                    : QStringLiteral("تعیین نشده"));
         case PayableTextRole:
             // Isolated left to right, so a minus stays before the digits in a right-to-left row.
-            return QChar(0x2066) + common::addSeparator(row->payable) + QChar(0x2069);
+            return QChar(0x2066) + common::addSeparator(source_->payableOf(ledger)) + QChar(0x2069);
         case BandColourRole:
-            return bandColour(standingOf(row->payable));
+            return bandColour(standingOf(source_->payableOf(ledger)));
         case SelectedRole:
             return !id.empty() && id == selectedId_;
         case ExpandedRole:

@@ -34,7 +34,9 @@ class LedgerListModel final : public QAbstractListModel {
 public:
     explicit LedgerListModel(QObject* parent = nullptr);
 
-    void setRows(std::vector<LedgerRow> rows, std::string selectedId, std::set<std::string> expanded);
+    // `source` sums the payables of the rows painted; it outlives the rows.
+    void setRows(std::vector<LedgerRow> rows, const LedgerRows* source, std::string selectedId,
+                 std::set<std::string> expanded);
     const std::vector<LedgerRow>& rows() const { return rows_; }
     const LedgerRow* rowAt(int row) const;
     int rowOf(const std::string& ledgerId) const;
@@ -44,6 +46,7 @@ public:
 
 private:
     std::vector<LedgerRow> rows_;
+    const LedgerRows* source_ = nullptr;
     std::string selectedId_;
     std::set<std::string> expanded_;
 };

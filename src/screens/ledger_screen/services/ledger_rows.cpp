@@ -24,21 +24,27 @@ Standing standingOf(double payable) {
     return payable < 0 ? Standing::creditor : Standing::owing;
 }
 
-LedgerRows::LedgerRows(std::vector<LedgerSearch::LedgerPtr> ledgers) : search_(ledgers) {
-    payables_.reserve(ledgers.size());
-    for (const auto& ledger : ledgers) payables_.emplace(ledger.get(), ledger->payable().toDouble());
+LedgerRows::LedgerRows(std::vector<LedgerSearch::LedgerPtr> ledgers)
+    : search_(ledgers), size_(ledgers.size()) {}
+
+double LedgerRows::payableOf(const model::Ledger& ledger) const {
+    const auto [at, added] = payables_.try_emplace(&ledger, 0.0);
+    if (added) at->second = ledger.payable().toDouble();
+    return at->second;
 }
 
 std::vector<LedgerRow> LedgerRows::rows(const QString& search, const QString& sortLabel, const QString& type,
                                         const app::FilterProvider& filter) const {
     const std::string wanted = type.toStdString();
+    // Without a payable range or sign the filter never reads the payable.
+    const bool needsPayable = filter.payable || !(filter.buttonLogic == app::FilterProvider::kAnyPayable);
     std::vector<LedgerRow> out;
     for (auto& ledger : search_.filter(search, sortLabel)) {
         if (ledger->type.value_or(kCustomerType.toStdString()) != wanted) continue;
-        const double payable = payables_.at(ledger.get());
+        const double payable = needsPayable ? payableOf(*ledger) : 0.0;
         const bool shown =
             filter.compareData(ledger->dueDate, payable, ledger->ledgerDate.value_or(model::DateTime{}));
-        out.push_back({std::move(ledger), payable, shown});
+        out.push_back({std::move(ledger), shown});
     }
     return out;
 }

@@ -28,13 +28,14 @@ Standing standingOf(double payable);
 // and so its number; it shows nothing.
 struct LedgerRow {
     LedgerSearch::LedgerPtr ledger;
-    double payable = 0;
     bool shown = true;
 };
 
-// The book accounts of one list, with each account's payable worked out once
-// when the list is made, so neither a keystroke nor a painted row sums an
-// account's lines again.
+// The book accounts of one list. An account's payable is summed when it is
+// first wanted (a painted row, or a filter on the payable) and kept until
+// the list is made again, so neither a keystroke nor a repaint sums an
+// account's lines twice, and a list without such a filter sums only the
+// rows it paints.
 class LedgerRows {
 public:
     explicit LedgerRows(std::vector<LedgerSearch::LedgerPtr> ledgers);
@@ -45,11 +46,15 @@ public:
     std::vector<LedgerRow> rows(const QString& search, const QString& sortLabel, const QString& type,
                                 const app::FilterProvider& filter) const;
 
-    std::size_t size() const { return payables_.size(); }
+    // The account's payable, taxes included; the account must be of this list.
+    double payableOf(const model::Ledger& ledger) const;
+
+    std::size_t size() const { return size_; }
 
 private:
     LedgerSearch search_;
-    std::unordered_map<const model::Ledger*, double> payables_;
+    std::size_t size_;
+    mutable std::unordered_map<const model::Ledger*, double> payables_;
 };
 
 // The details of one account, as the side panel and the dialog show them.

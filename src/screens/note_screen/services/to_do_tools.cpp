@@ -108,6 +108,7 @@ ToDoList getPastDaysToDoList(const QDateTime& moment, const ToDoSources& sources
     for (ChequeReminder& cheque : getCheques(sources.bills, {}, past)) all.push_back(std::move(cheque));
 
     ToDoList out;
+    out.reserve(sources.bills.size() + sources.ledgers.size() + all.size() + sources.notes.size());
     for (const BillPtr& bill : sources.bills)
         if (before(bill->dueDate, bound)) out.emplace_back(bill);
     for (const LedgerPtr& ledger : sources.ledgers)
