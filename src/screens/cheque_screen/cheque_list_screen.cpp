@@ -91,7 +91,7 @@ void ChequeListScreen::rebuild() {
 
 void ChequeListScreen::refreshList() {
     model_->setCheques(search_ ? search_->filter(searchText_.value_or(QString()), sortLabel_)
-                               : std::vector<HeldCheque>{});
+                               : std::vector<const HeldCheque*>{});
     stack_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
 }
 

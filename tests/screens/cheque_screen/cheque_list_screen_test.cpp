@@ -24,7 +24,7 @@ ChequeListScreen& openList(LedgerRig& rig) {
 
 QStringList ids(const ChequeListScreen& page) {
     QStringList out;
-    for (const auto& held : page.model()->cheques()) out << QString::fromStdString(*held.cheque->paymentId);
+    for (const auto* held : page.model()->cheques()) out << QString::fromStdString(*held->cheque->paymentId);
     return out;
 }
 

@@ -75,7 +75,7 @@ TEST_P(ChequeSorts, OrderByTheLabelAndKeepTheGivenOrderOfTies) {
          chequeOf("c", at(9, 10), "Zahra", at(4, 9)), chequeOf("d", std::nullopt, "", at(1, 9))}))};
     const cheque::ChequeSearch search(ChequeTools::getChequesWithSource(bills, {}));
     std::vector<std::string> ids;
-    for (const HeldCheque& c : search.filter({}, GetParam().label)) ids.push_back(*c.cheque->paymentId);
+    for (const HeldCheque* c : search.filter({}, GetParam().label)) ids.push_back(*c->cheque->paymentId);
     EXPECT_EQ(ids, GetParam().order);
 }
 
@@ -104,8 +104,8 @@ TEST_P(ChequeSearching, NameNickNameAndOwnerButNeverTheLastName) {
     other.customer->nickName.reset();
     const cheque::ChequeSearch search(ChequeTools::getChequesWithSource({share(held), share(other)}, {}));
     std::vector<std::string> ids;
-    for (const HeldCheque& c : search.filter(GetParam().search, sort_labels::kDeliveryDate))
-        ids.push_back(*c.cheque->paymentId);
+    for (const HeldCheque* c : search.filter(GetParam().search, sort_labels::kDeliveryDate))
+        ids.push_back(*c->cheque->paymentId);
     EXPECT_EQ(ids, GetParam().found);
 }
 

@@ -8,14 +8,14 @@ namespace cheque {
 ChequeListModel::ChequeListModel(QObject* parent)
     : QAbstractListModel(parent), icon_(widgets::materialIcon(QStringLiteral("payments"), QColor(0xE9, 0x1E, 0x63))) {}
 
-void ChequeListModel::setCheques(std::vector<HeldCheque> cheques) {
+void ChequeListModel::setCheques(std::vector<const HeldCheque*> cheques) {
     beginResetModel();
     cheques_ = std::move(cheques);
     endResetModel();
 }
 
 const HeldCheque* ChequeListModel::chequeAt(int row) const {
-    return row >= 0 && row < int(cheques_.size()) ? &cheques_[std::size_t(row)] : nullptr;
+    return row >= 0 && row < int(cheques_.size()) ? cheques_[std::size_t(row)] : nullptr;
 }
 
 int ChequeListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(cheques_.size()); }

@@ -15,15 +15,16 @@ class ChequeListModel final : public QAbstractListModel {
 public:
     explicit ChequeListModel(QObject* parent = nullptr);
 
-    void setCheques(std::vector<HeldCheque> cheques);
-    const std::vector<HeldCheque>& cheques() const { return cheques_; }
+    // The cheques stay where the list's search keeps them.
+    void setCheques(std::vector<const HeldCheque*> cheques);
+    const std::vector<const HeldCheque*>& cheques() const { return cheques_; }
     const HeldCheque* chequeAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::vector<HeldCheque> cheques_;
+    std::vector<const HeldCheque*> cheques_;
     QIcon icon_;
 };
 

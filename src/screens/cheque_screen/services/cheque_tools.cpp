@@ -80,7 +80,7 @@ ChequeSearch::ChequeSearch(std::vector<HeldCheque> cheques) {
     }
 }
 
-std::vector<HeldCheque> ChequeSearch::filter(const QString& search, const QString& label) const {
+std::vector<const HeldCheque*> ChequeSearch::filter(const QString& search, const QString& label) const {
     const std::string needle = bills::foldForSearch(search);
     std::vector<uint32_t> passing;
     passing.reserve(entries_.size());
@@ -97,9 +97,9 @@ std::vector<HeldCheque> ChequeSearch::filter(const QString& search, const QStrin
     else if (label == sort_labels::kChequeDate)
         bills::sortBy(passing, entries_, [](const Entry& e) { return e.chequeDate; }, std::greater<>());
 
-    std::vector<HeldCheque> out;
+    std::vector<const HeldCheque*> out;
     out.reserve(passing.size());
-    for (const uint32_t i : passing) out.push_back(entries_[i].cheque);
+    for (const uint32_t i : passing) out.push_back(&entries_[i].cheque);
     return out;
 }
 

@@ -60,7 +60,8 @@ public:
     // name, holds the search (each lower-cased, without blanks; the last name
     // is not searched; an empty search keeps every cheque), in the order of
     // the sort label; any other label, and equal keys, keep the given order.
-    std::vector<HeldCheque> filter(const QString& search, const QString& label) const;
+    // The cheques stay in the search, which must outlive the list.
+    std::vector<const HeldCheque*> filter(const QString& search, const QString& label) const;
 
     std::size_t size() const { return entries_.size(); }
 
