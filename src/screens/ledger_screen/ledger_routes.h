@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -8,8 +9,16 @@
 #include "app/shell/route_table.h"
 #include "ledger_setup.h"
 
+namespace app {
+class FilterProvider;
+class Page;
+class UserProvider;
+}  // namespace app
 namespace model {
 struct Ledger;
+}
+namespace services {
+class ShopData;
 }
 
 namespace ledger {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/provider/filter_provider.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar_queue.h"
 #include "screens/bill_screen/bill_routes.h"
@@ -29,12 +30,13 @@ struct LedgerRig {
     };
 
     ScreenFixture store;
+    app::FilterProvider filter;
     std::optional<bill::PurchaseLines> picked;
     std::function<std::shared_ptr<const model::Bill>(const bill::BillEditorArgs&)> billEditor;
     std::vector<bill::BillEditorArgs> billCalls;
 
     explicit LedgerRig(QSize size = {1200, 800}) {
-        ledger::registerLedgerRoutes(store.routes(), {.users = store.users, .data = store.data()});
+        ledger::registerLedgerRoutes(store.routes(), {.users = store.users, .data = store.data(), .filter = filter});
         customer::registerCustomerRoutes(store.routes(), {.users = store.users, .data = store.data()});
         store.routes().add(kFirstRoute, [] { return std::make_unique<app::Page>(kFirstRoute.name()); });
         store.routes().add(bill::kAddPurchaseRoute, [this](const std::optional<QString>&) {

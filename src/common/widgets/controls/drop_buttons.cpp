@@ -4,20 +4,26 @@
 
 namespace widgets {
 
-ActionButton* dropButtons(const QString& label, const QString& icon, const QColor& colour,
-                          std::function<void()> action, QWidget* parent) {
-    auto* button = new ActionButton({.onPressed = std::move(action),
+namespace {
+
+const QColor kBlack54(0, 0, 0, 138);
+
+}  // namespace
+
+ActionButton* DropButtons::make(QWidget* parent) const {
+    auto* button = new ActionButton({.onPressed = action,
                                      .icon = icon,
                                      .label = label,
                                      .backgroundColor = Qt::white,
                                      .borderColor = colour,
                                      .iconColor = colour,
                                      .height = 30,
-                                     .textColor = QColor(0, 0, 0, 138),
-                                     .elevation = 1,
-                                     .hoverElevation = 2},
+                                     .textColor = kBlack54,
+                                     .elevation = 0,
+                                     .hoverElevation = 1},
                                     parent);
     button->setLayoutDirection(Qt::RightToLeft);
+    button->setAccessibleName(label);
     return button;
 }
 

@@ -10,9 +10,16 @@ namespace widgets {
 
 class ActionButton;
 
-// The small outlined action button of an opened list row: a white button 30
-// high whose icon and outline take the given colour, with a dark grey label.
-ActionButton* dropButtons(const QString& label, const QString& icon, const QColor& colour,
-                          std::function<void()> action, QWidget* parent = nullptr);
+// The small labelled action of expanding rows (the book-account and bill
+// rows): an ActionButton 30 high on white, its caption dark grey, its icon
+// and outline in the given colour, laid out right to left.
+struct DropButtons {
+    QString label;
+    QString icon;  // a Material icon name
+    QColor colour;
+    std::function<void()> action;
+
+    ActionButton* make(QWidget* parent = nullptr) const;
+};
 
 }  // namespace widgets

@@ -14,10 +14,11 @@ BillRowActions::BillRowActions(std::function<void()> edit, std::function<void()>
     : QWidget(parent) {
     setObjectName(QStringLiteral("billRowActions"));
     const auto& texts = app::AppLocalizations::current();
-    edit_ = widgets::dropButtons(texts.edit(), QStringLiteral("edit"), colors::kOrangeAccent, std::move(edit));
-    print_ = widgets::dropButtons(texts.pdf(), QStringLiteral("picture_as_pdf"), colors::kTeal, std::move(print));
-    delete_ = widgets::dropButtons(texts.deleteItem(), QStringLiteral("delete"), QColor(0xF4, 0x43, 0x36),
-                                   std::move(remove));
+    edit_ = widgets::DropButtons{texts.edit(), QStringLiteral("edit"), colors::kOrangeAccent, std::move(edit)}.make();
+    print_ = widgets::DropButtons{texts.pdf(), QStringLiteral("picture_as_pdf"), colors::kTeal, std::move(print)}.make();
+    delete_ =
+        widgets::DropButtons{texts.deleteItem(), QStringLiteral("delete"), QColor(0xF4, 0x43, 0x36), std::move(remove)}
+            .make();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(36, 4, 12, 4);
     row->setSpacing(8);
