@@ -20,7 +20,6 @@
 #include "common/widgets/controls/dynamic_button.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
-#include "common/widgets/custom_divider.h"
 #include "common/widgets/wrap_layout.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/drop_list_model.h"
@@ -208,6 +207,7 @@ void PrintSettingsPage::buildGeneral(QVBoxLayout* column) {
     column->addWidget(heading(texts().generalSettings(), card));
     column->addWidget(new home::GuideButton({.title = texts().printGuideTitle(),
                                              .helpText = texts().printGuideText(),
+                                             .alignment = Qt::AlignLeading | Qt::AlignVCenter,
                                              .extraContent = [this]() -> QWidget* {
                                                  return new widgets::ActionButton(
                                                      {.onPressed = [this] { app::urlLauncher(*this, tutorialPage()); },
@@ -277,7 +277,10 @@ void PrintSettingsPage::buildGeneral(QVBoxLayout* column) {
                                             .height = 36});
     shop->setObjectName(QStringLiteral("shopInfo"));
     column->addWidget(shop, 0, Qt::AlignLeading);
-    column->addWidget(new widgets::CustomDivider(card));
+    auto* divider = new QFrame(card);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: #CFD8DC;"));
+    column->addWidget(divider);
 }
 
 QWidget* PrintSettingsPage::switchRow(std::initializer_list<std::pair<QString, Field>> fields,
@@ -446,7 +449,9 @@ void PrintSettingsPage::buildPickers(QVBoxLayout* column) {
 
 void PrintSettingsPage::buildSizes(QVBoxLayout* column) {
     QWidget* card = column->parentWidget();
-    column->addWidget(new home::GuideButton({.title = texts().itemSizeGuideTitle(), .helpText = texts().itemSizeGuideText()},
+    column->addWidget(new home::GuideButton({.title = texts().itemSizeGuideTitle(),
+                                             .helpText = texts().itemSizeGuideText(),
+                                             .alignment = Qt::AlignLeading | Qt::AlignVCenter},
                                             card));
     column->addWidget(heading(texts().itemSize(), card));
     auto* sizes = wrapRow(card, 12);

@@ -306,6 +306,20 @@ private slots:
         PdfPreviewPage broken(dir.filePath("missing.pdf"));
         QCOMPARE(broken.pageLabel(), QStringLiteral("1/?"));
         QVERIFY(!broken.nextButton()->isEnabled());
+        QVERIFY(!broken.previousButton()->isEnabled());
+    }
+
+    void sharingThePageTwiceReplacesOnePicture() {
+        QTemporaryDir dir;
+        QTemporaryDir folder;
+        PdfPreviewPage page(pdfOfPages(dir.filePath("one.pdf"), 1), [&folder] { return std::optional(folder.path()); });
+        page.resize(400, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.sharePage();
+        page.sharePage();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"pdf_page_1.png"});
+        QVERIFY(!QImage(folder.filePath("pdf_page_1.png")).isNull());
     }
 };
 
