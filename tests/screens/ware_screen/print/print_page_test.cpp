@@ -29,6 +29,7 @@
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "services/box_table.h"
 #include "support/screen_fixture.h"
+#include "../list_rig.h"
 
 using namespace print;
 
@@ -279,6 +280,29 @@ private slots:
         QVERIFY(remove);
         remove->click();
         QVERIFY(!rig.stored()->tableBackgroundColor);
+    }
+
+    void fromTheWareListASelectionPrintsItsWaresAndNoOthers() {
+        ListRig rig;
+        for (const char* name : {"چای سبز", "قهوه ترک", "نان تازه"}) rig.fx.add(name, "خوراکی");
+        ListRig::settle();
+        registerPrintRoutes(rig.fx.screen.routes(), PrintSetup{rig.fx.data(), rig.fx.screen.users, &rig.values});
+        ware::WareListScreen& list = rig.open(700);
+        for (int row = 0; row < list.model()->rowCount(); ++row)
+            if (*list.model()->wareAt(row)->wareName != "نان تازه") list.longPress(row);
+        list.printSelection();
+        auto* page = qobject_cast<PrintSettingsPage*>(rig.navigator->currentPage());
+        QVERIFY(page);
+        choose(page->printTypeList(), "catalog");
+        QVERIFY(runAndWait(*page, PrintSettingsPage::Action::preview));
+        QVERIFY(page->lastFile());
+        QFile file(*page->lastFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = pdf_probe::text(file.readAll());
+        QVERIFY(pdf_probe::hasWords(text, "چای سبز"));
+        QVERIFY(pdf_probe::hasWords(text, "قهوه ترک"));
+        QVERIFY(!pdf_probe::hasWords(text, "نان تازه"));
+        QCOMPARE(rig.navigator->currentPage()->routeName(), kPdfPreviewRoute.name());
     }
 
     void previewCountsPagesAndStepsThroughThem() {
