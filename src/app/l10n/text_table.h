@@ -113,7 +113,7 @@
     X(print, "Print", "چاپ") \
     X(share, "Share", "اشتراک\u200Cگذاری") \
     X(preview, "Preview", "پیش\u200Cنمایش") \
-    X(makingFile, "Making the file…", "در حال ساخت فایل…") \
+    X(makingFile, "Making the file...", "در حال ساخت فایل…") \
     X(generalSettings, "General Settings", "تنظیمات عمومی") \
     X(printGuideTitle, "Print settings guide", "راهنمای صفحه تنظیمات چاپ") \
     X(printGuideText, "To learn the print and PDF output fully,\nand to solve problems or use special tricks, watch the tutorials at the link below", "جهت یادگیری کامل بخش خروجی چاپ و پی دی اف \nو رفع مشکلات یا ترفند\u200Cهای خاص آموزش\u200Cهای برنامه از طریق لینک زیر مشاهده کنید") \
