@@ -4,6 +4,7 @@
 // of times with their ratio.
 //
 //   ware_bench [--quick]     --quick runs 1,000 and 10,000 wares
+//   ware_bench --list        only the ware list page over 100,000 wares
 //
 // Then the ware list page itself over a store of generated wares, and the
 // bulk edit and custom-order saves over such a store.
@@ -132,10 +133,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
-    if (argc > 1 && !quick) {
-        std::fprintf(stderr, "usage: ware_bench [--quick]\n");
+    const bool listOnly = argc > 1 && std::strcmp(argv[1], "--list") == 0;
+    if (argc > 1 && !quick && !listOnly) {
+        std::fprintf(stderr, "usage: ware_bench [--quick | --list]\n");
         return 2;
     }
+    if (listOnly) return ware_bench::runListScreenRows(100'000) ? 0 : 1;
     std::printf("Ware lists: WareTools::filterPositions over wares prepared once per box change, against SQLite in\n"
                 "memory (normalised texts, an index per order, the group and the tags). Median times in ms;\n"
                 "ratio = SQLite / ours, above 1x means faster than SQLite.\n\n");

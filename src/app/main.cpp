@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     invoice::registerInvoiceRoutes(routes, users);
     ware::registerWareRoutes(routes, ware::WareSetup{.groups = wares, .data = data, .users = &users, .values = &values});
     customer::registerCustomerRoutes(routes, customer::CustomerSetup{.users = users, .data = data});
-    print::registerPrintRoutes(routes, print::PrintSetup{data, users});
+    print::registerPrintRoutes(routes, print::PrintSetup{data, users, &values});
     other_expenses::registerOtherExpensesRoutes(routes, {data, users});
     note::registerNoteRoutes(routes, {data, users});
     bill::registerBillRoutes(routes, {data, users});
