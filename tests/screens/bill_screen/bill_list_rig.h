@@ -25,8 +25,8 @@ struct BillListRig {
     // `moreRoutes` adds the routes a test answers itself.
     explicit BillListRig(QSize size = {1200, 800}, const std::function<void(app::RouteTable&)>& moreRoutes = {}) {
         app::AppPaths::setDocumentsRoot(documents.path());
-        if (moreRoutes) moreRoutes(store.routes());
         bill::registerBillRoutes(store.routes(), {.data = store.data(), .users = store.users});
+        if (moreRoutes) moreRoutes(store.routes());  // after the real pages, which they stand in for
         store.routes().add(kFirstRoute, [] { return std::make_unique<app::Page>(kFirstRoute.name()); });
         store.open(kFirstRoute, size);
         widgets::OverlayHost::of(&store.window())->snackBars().setTiming({.shown = std::chrono::hours(1)});

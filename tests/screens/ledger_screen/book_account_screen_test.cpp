@@ -114,7 +114,7 @@ private slots:
     void theFilterButtonOpensTheFilterDialogAndItsApplyRedrawsTheList() {
         LedgerListRig rig;
         addFour(rig);
-        BookAccountScreen page({.data = rig.store.data(), .users = rig.store.users, .filter = rig.filter});
+        BookAccountScreen page({.users = rig.store.users, .data = rig.store.data(), .filter = rig.filter});
         page.setParent(&rig.store.window());
         page.filterButton()->click();
         auto* dialog = qobject_cast<ledger::FilterScreen*>(rig.topCard());

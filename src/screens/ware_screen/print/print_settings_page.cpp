@@ -26,7 +26,7 @@
 #include "page_kit/inputs/text_controller.h"
 #include "print_pickers.h"
 #include "printing/output/picture_problems.h"
-#include "screens/home_screen/guide_button.h"
+#include "screens/home_screen/widgets/guide_button.h"
 #include "screens/settings_screen/settings_routes.h"
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "screens/ware_screen/services/ware_tools.h"
