@@ -20,6 +20,7 @@
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/custom_divider.h"
+#include "common/widgets/back_arrow.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/wrap_layout.h"
 #include "page_kit/inputs/text_controller.h"
@@ -109,7 +110,7 @@ void AddBill::build() {
     back_->setIconSize(QSize(24, 24));
     back_->setCursor(Qt::PointingHandCursor);
     back_->setIcon(widgets::materialIcon(
-        layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+        widgets::backArrowName(layoutDirection()),
         Qt::white));
     back_->setVisible(isOnNavigatorStack());
     connect(back_, &QToolButton::clicked, this, [this] { leave(); });

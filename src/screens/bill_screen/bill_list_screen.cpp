@@ -20,6 +20,7 @@
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/empty_holder.h"
+#include "common/widgets/back_arrow.h"
 #include "common/widgets/material_icon.h"
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
@@ -301,7 +302,7 @@ void BillListScreen::showEvent(QShowEvent* event) {
     app::Page::showEvent(event);
     back_->setVisible(isOnNavigatorStack());
     back_->setIcon(widgets::materialIcon(
-        layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+        widgets::backArrowName(layoutDirection()),
         Qt::white));
     placeAddButton();
     refreshSidePanel();

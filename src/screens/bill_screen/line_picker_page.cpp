@@ -11,6 +11,7 @@
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
+#include "common/widgets/back_arrow.h"
 #include "common/widgets/material_icon.h"
 
 namespace bills {
@@ -87,7 +88,7 @@ void LinePickerPage::resizeEvent(QResizeEvent* event) {
 void LinePickerPage::showEvent(QShowEvent* event) {
     app::Page::showEvent(event);
     backButton_->setIcon(widgets::materialIcon(
-        layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+        widgets::backArrowName(layoutDirection()),
         Qt::white));
     placeButton();
 }

@@ -18,6 +18,7 @@
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/list_row_delegate.h"
+#include "common/widgets/back_arrow.h"
 #include "common/widgets/material_icon.h"
 #include "customer_pictures.h"
 #include "customer_routes.h"
@@ -294,7 +295,7 @@ void CustomerListScreen::showEvent(QShowEvent* event) {
     app::Page::showEvent(event);
     back_->setVisible(isOnNavigatorStack());
     back_->setIcon(widgets::materialIcon(
-        layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+        widgets::backArrowName(layoutDirection()),
         Qt::white));
     placeAddButton();
     refreshSidePanel();

@@ -13,6 +13,7 @@
 #include "common/time/record_date.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_app_bar.h"
+#include "common/widgets/back_arrow.h"
 #include "common/widgets/material_icon.h"
 #include "parts/book_items_model.h"
 #include "parts/book_part.h"
@@ -224,7 +225,7 @@ void AddBookAccount::showEvent(QShowEvent* event) {
     app::Page::showEvent(event);
     back_->setVisible(isOnNavigatorStack());
     back_->setIcon(widgets::materialIcon(
-        layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+        widgets::backArrowName(layoutDirection()),
         Qt::white));
     arrange();
     placeSaveButton();
