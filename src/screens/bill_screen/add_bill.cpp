@@ -15,6 +15,7 @@
 #include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_alert.h"
@@ -403,11 +404,7 @@ void AddBill::showEvent(QShowEvent* event) {
 
 void AddBill::placeSaveButton() {
     if (!save_) return;
-    const QSize size = save_->sizeHint();
-    const int margin = 16;
-    const QRect logical(QPoint(margin, height() - margin - size.height()), size);
-    save_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
-    save_->raise();
+    widgets::placeAtStartBottom(*save_);
 }
 
 }  // namespace bills

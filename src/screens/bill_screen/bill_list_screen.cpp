@@ -16,6 +16,7 @@
 #include "app/shell/role_check.h"
 #include "bill_routes.h"
 #include "common/screen_type.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
@@ -309,11 +310,7 @@ void BillListScreen::showEvent(QShowEvent* event) {
 }
 
 void BillListScreen::placeAddButton() {
-    const QSize size = addButton_->sizeHint();
-    const int margin = 16;
-    const QRect logical(QPoint(margin, height() - margin - size.height()), size);
-    addButton_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
-    addButton_->raise();
+    widgets::placeAtStartBottom(*addButton_);
 }
 
 }  // namespace bill

@@ -8,6 +8,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "bill_routes.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
@@ -73,11 +74,7 @@ widgets::CustomAlert* LinePickerPage::back() {
 void LinePickerPage::handBack() { closePage(bill::PurchaseLines(chosen_.lines())); }
 
 void LinePickerPage::placeButton() {
-    const QSize size = handBack_->sizeHint();
-    const int margin = 16;
-    const QRect logical(QPoint(margin, height() - margin - size.height()), size);
-    handBack_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
-    handBack_->raise();
+    widgets::placeAtStartBottom(*handBack_);
 }
 
 void LinePickerPage::resizeEvent(QResizeEvent* event) {

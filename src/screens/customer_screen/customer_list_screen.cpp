@@ -13,6 +13,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/shell/role_check.h"
 #include "common/screen_type.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/controls/custom_float_action_button.h"
@@ -302,11 +303,7 @@ void CustomerListScreen::showEvent(QShowEvent* event) {
 }
 
 void CustomerListScreen::placeAddButton() {
-    const QSize size = addButton_->sizeHint();
-    const int margin = 16;
-    const QRect logical(QPoint(margin, height() - margin - size.height() - selectionBar_->height()), size);
-    addButton_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
-    addButton_->raise();
+    widgets::placeAtStartBottom(*addButton_, selectionBar_->height());
 }
 
 }  // namespace customer

@@ -11,6 +11,7 @@
 
 #include "app/errors/error_handler.h"
 #include "common/time/record_date.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/back_arrow.h"
@@ -209,10 +210,7 @@ void AddBookAccount::sizeBookPart() {
 }
 
 void AddBookAccount::placeSaveButton() {
-    const QSize size = saveButton_->sizeHint();
-    const QRect logical(QPoint(kFloatingMargin, height() - kFloatingMargin - size.height()), size);
-    saveButton_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
-    saveButton_->raise();
+    widgets::placeAtStartBottom(*saveButton_);
 }
 
 void AddBookAccount::resizeEvent(QResizeEvent* event) {

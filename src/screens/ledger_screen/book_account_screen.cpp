@@ -12,6 +12,7 @@
 #include "app/l10n/labels.h"
 #include "app/provider/filter_provider.h"
 #include "app/shell/role_check.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
@@ -276,11 +277,7 @@ void BookAccountScreen::showEvent(QShowEvent* event) {
 }
 
 void BookAccountScreen::placeAddButton() {
-    const QSize size = addButton_->sizeHint();
-    const int margin = 16;
-    const QRect logical(QPoint(margin, height() - margin - size.height()), size);
-    addButton_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
-    addButton_->raise();
+    widgets::placeAtStartBottom(*addButton_);
 }
 
 }  // namespace ledger
