@@ -82,9 +82,7 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
     columnLayout->addWidget(chooser_);
 
     const auto shop = services::storedShop(setup.data.boxes().box(services::kShopBox));
-    editor_ = new AddPurchasePart({.wares = setup.data.wares(),
-                                   .users = &setup.users,
-                                   .picker = setup.picker,
+    editor_ = new AddPurchasePart({.fields = {setup.data.wares(), &setup.users, setup.picker},
                                    .defaultTax = shop ? shop->defaultTax.value_or(0) : 0},
                                   isCost_, [this](const model::Purchase& line) { editorChanged(line); },
                                   [this](const model::Ware& ware) { tapWare(ware); }, column);

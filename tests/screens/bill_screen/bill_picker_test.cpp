@@ -221,40 +221,40 @@ private slots:
     void theInlineEditorWritesIntoTheSelectedLine() {
         AddPurchaseScreen& page = openPicker(QStringLiteral("customer"));
         AddPurchasePart& editor = *page.editor();
-        QCOMPARE(editor.taxField()->text(), QStringLiteral("9"));  // the shop's default tax before any line
+        QCOMPARE(editor.fields().tax->text(), QStringLiteral("9"));  // the shop's default tax before any line
         ChipList& chips = *page.chooser()->chips();
         tapChip(chips, "pen");
-        QCOMPARE(editor.nameField()->field()->text(), QStringLiteral("pen"));
+        QCOMPARE(editor.fields().name->field()->text(), QStringLiteral("pen"));
 
         // Typing in a counter is not overwritten by the refill it causes.
-        type(editor.quantityField()->entry(), QStringLiteral("۱٫"));
-        QCOMPARE(editor.quantityField()->text(), QStringLiteral("۱٫"));
-        type(editor.quantityField()->entry(), QStringLiteral("۱٫۵"));
+        type(editor.fields().quantity->entry(), QStringLiteral("۱٫"));
+        QCOMPARE(editor.fields().quantity->text(), QStringLiteral("۱٫"));
+        type(editor.fields().quantity->entry(), QStringLiteral("۱٫۵"));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));
         QCOMPARE(LabelTile::badgeText(chips.chipAt(chipRow(chips, "pen")).quantity), QStringLiteral("۱.۵"));
-        type(editor.quantityField()->entry(), QStringLiteral("abc"));
-        QVERIFY(editor.countersError().contains(QStringLiteral("مقدار")));
+        type(editor.fields().quantity->entry(), QStringLiteral("abc"));
+        QVERIFY(editor.fields().countersError().contains(QStringLiteral("مقدار")));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));  // unreadable: nothing written
 
         // Away from the field the refill shows the line again; the price
         // field is refilled at each change.
         tapChip(chips, "pen");
-        QVERIFY(!editor.quantityField()->entry()->hasFocus());
-        QCOMPARE(editor.quantityField()->text(), QStringLiteral("2.5"));
+        QVERIFY(!editor.fields().quantity->entry()->hasFocus());
+        QCOMPARE(editor.fields().quantity->text(), QStringLiteral("2.5"));
 
         // Returned: the price turns negative and the tax 0; a new price keeps it returned.
-        editor.returnedSwitch()->toggle()->click();
+        editor.fields().returned->toggle()->click();
         QCOMPARE(page.lines()[0].sale->toDouble(), -100.0);
         QCOMPARE(page.lines()[0].tax.value_or(0).toDouble(), 0.0);
-        QVERIFY(!editor.taxField()->params().enabled);
-        type(editor.priceField()->lineEditor(), QStringLiteral("۲۵۰"));
+        QVERIFY(!editor.fields().tax->params().enabled);
+        type(editor.fields().price->lineEditor(), QStringLiteral("۲۵۰"));
         editor.commitPrice();
         QCOMPARE(page.lines()[0].sale->toDouble(), -250.0);
-        editor.returnedSwitch()->toggle()->click();
+        editor.fields().returned->toggle()->click();
         QCOMPARE(page.lines()[0].sale->toDouble(), 250.0);
 
         // A zero quantity keeps the line, without a badge.
-        type(editor.quantityField()->entry(), QStringLiteral("0"));
+        type(editor.fields().quantity->entry(), QStringLiteral("0"));
         QCOMPARE(shown(page.lines()), (Shown{{"pen", 0}}));
         QCOMPARE(page.rows()->tileAt(0).quantity, 0.0);
     }
@@ -264,7 +264,7 @@ private slots:
         AddPurchaseScreen& page = openPicker(QStringLiteral("sale"));
         tapChip(*page.chooser()->chips(), "nib");
         page.editor()->commitPrice();
-        type(page.editor()->taxField()->entry(), QStringLiteral("5"));
+        type(page.editor()->fields().tax->entry(), QStringLiteral("5"));
         QCOMPARE(page.lines()[0].sale, Number(12.5));
         QCOMPARE(page.lines()[0].tax->toDouble(), 5.0);
     }
