@@ -71,7 +71,7 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
                                     [this](const model::Ware& ware) {
                                         const std::string& name = ware.wareName ? *ware.wareName : std::string();
                                         const auto* line = chosen_.firstOf(name);
-                                        return LabelTile::ware(QString::fromStdString(name),
+                                        return PickerChip::ware(QString::fromStdString(name),
                                                                line ? line->quantity.value_or(0).toDouble() : 0,
                                                                line != nullptr, selected_ && name == selectedName_);
                                     },

@@ -78,9 +78,9 @@ private slots:
         tapChip(chips, "ink");
         QCOMPARE(shown(lines), (Shown{{"ink", 2}, {"ink", 4}, {"pen", 3}}));  // only the first ink grows
         QCOMPARE(changes, 4);
-        const LabelTile pen = chips.chipAt(chipRow(chips, "pen"));
+        const PickerChip pen = chips.chipAt(chipRow(chips, "pen"));
         QVERIFY(pen.chosen && !pen.selected);
-        QCOMPARE(LabelTile::badgeText(pen.quantity), QStringLiteral("۳"));
+        QCOMPARE(PickerChip::badgeText(pen.quantity), QStringLiteral("۳"));
         QCOMPARE(lines[2].tax, Number(9.0));  // a sale line takes the shop's default tax
         QCOMPARE(lines[2].price(), 100.0);
         QCOMPARE(lines[2].wareId, std::optional<std::string>("w-pen"));
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(editor.fields().quantity->text(), QStringLiteral("۱٫"));
         type(editor.fields().quantity->entry(), QStringLiteral("۱٫۵"));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));
-        QCOMPARE(LabelTile::badgeText(chips.chipAt(chipRow(chips, "pen")).quantity), QStringLiteral("۱.۵"));
+        QCOMPARE(PickerChip::badgeText(chips.chipAt(chipRow(chips, "pen")).quantity), QStringLiteral("۱.۵"));
         type(editor.fields().quantity->entry(), QStringLiteral("abc"));
         QVERIFY(editor.fields().countersError().contains(QStringLiteral("مقدار")));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));  // unreadable: nothing written

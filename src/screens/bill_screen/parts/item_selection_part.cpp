@@ -18,7 +18,7 @@ ItemSelectionPart::ItemSelectionPart(const services::ShopData& data, std::vector
                                     [this](const model::Ware& ware) {
                                         const auto* line = lines_.firstOf(ware.wareName.value_or(""));
                                         const double quantity = line ? line->quantity.value_or(0).toDouble() : 0;
-                                        return LabelTile::ware(QString::fromStdString(ware.wareName.value_or("")),
+                                        return PickerChip::ware(QString::fromStdString(ware.wareName.value_or("")),
                                                                quantity, line != nullptr, false);
                                     },
                                 .onTap = [this](const model::Ware& ware) { addOne(ware); },
