@@ -203,7 +203,7 @@ QWidget* AddBill::wideBody() {
     row->addWidget(new AddBillSidebar(
         {typeToggle_, card_, number_, billDate_, dueDate_, buttons, description_}, layout_));
 
-    picker_ = new ItemSelectionPart(setup_.data, state_.lines(), [this] { changed(); }, state_.isCost());
+    picker_ = new ItemSelectionPart(setup_.data, setup_.wares, state_.lines(), [this] { changed(); }, state_.isCost());
     picker_->setFixedWidth(BillTotals::kWidth);
 
     auto* boxes = new QWidget;

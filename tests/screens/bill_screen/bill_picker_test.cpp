@@ -13,6 +13,7 @@
 #include "screens/bill_screen/add_purchase_screen.h"
 #include "screens/bill_screen/parts/add_purchase_part.h"
 #include "screens/bill_screen/parts/item_selection_part.h"
+#include "screens/bill_screen/parts/prepared_ware_cache.h"
 #include "screens/bill_screen/quick_add_screen.h"
 #include "screens/bill_screen/widgets/chosen_line_rows.h"
 #include "screens/bill_screen/widgets/quick_ware_dorv_tile.h"
@@ -48,6 +49,7 @@ class BillPickerTest : public QObject {
     std::unique_ptr<PickerRig> rig_;
 
     const services::ShopData& data() const { return rig_->store.data(); }
+    std::shared_ptr<PreparedWareCache> wares() const { return std::make_shared<PreparedWareCache>(data()); }
 
     AddPurchaseScreen& openPicker(std::optional<QString> type,
                                   app::ResultHandler<bill::PurchaseLines> onResult = {}) {
@@ -70,7 +72,7 @@ private slots:
     void chipTapsAddToTheEditorsLinesAndTellIt() {
         std::vector<model::Purchase> lines{bill_fixtures::line("ink", 1), bill_fixtures::line("ink", 4)};
         int changes = 0;
-        ItemSelectionPart part(data(), lines, [&] { ++changes; }, false);
+        ItemSelectionPart part(data(), wares(), lines, [&] { ++changes; }, false);
         part.resize(500, 500);
         part.show();
         ChipList& chips = *part.chooser()->chips();
@@ -98,7 +100,7 @@ private slots:
 
     void aCostPickerMakesUntaxedLinesAtTheCost() {
         std::vector<model::Purchase> lines;
-        ItemSelectionPart part(data(), lines, {}, true);
+        ItemSelectionPart part(data(), wares(), lines, {}, true);
         part.show();
         tapChip(*part.chooser()->chips(), "cup");
         QCOMPARE(lines.size(), std::size_t(1));
@@ -109,7 +111,7 @@ private slots:
 
     void linesTheEditorRemovedAreNotTouched() {
         std::vector<model::Purchase> lines{bill_fixtures::line("pen", 2), bill_fixtures::line("cup", 1)};
-        ItemSelectionPart part(data(), lines, {}, false);
+        ItemSelectionPart part(data(), wares(), lines, {}, false);
         part.show();
         lines.erase(lines.begin());  // the editor's own removal, told to nobody
         tapChip(*part.chooser()->chips(), "cup");
@@ -119,7 +121,7 @@ private slots:
 
     void aTagShowsItsWaresInEveryGroupAndAGroupClearsIt() {
         std::vector<model::Purchase> lines;
-        ItemSelectionPart part(data(), lines, {}, false);
+        ItemSelectionPart part(data(), wares(), lines, {}, false);
         WareChooser& chooser = *part.chooser();
         ChipList& chips = *chooser.chips();
         QCOMPARE(chooser.shownCount(), 3);
@@ -137,7 +139,7 @@ private slots:
 
     void aWarePutWhileOpenGetsAChip() {
         std::vector<model::Purchase> lines;
-        ItemSelectionPart part(data(), lines, {}, false);
+        ItemSelectionPart part(data(), wares(), lines, {}, false);
         rig_->store.wareBox.put("w-mug", PickerRig::ware("mug", "kitchen"));
         QTRY_COMPARE(part.chooser()->shownCount(), 4);
     }

@@ -49,7 +49,7 @@ public:
         int chipsHeight = 300;  // of the box the chips scroll in
     };
 
-    // The pages of one store share the cache; none: the chooser keeps one of its own.
+    // The pages of one store share the cache.
     WareChooser(const services::ShopData& data, std::shared_ptr<PreparedWareCache> cache, Params params,
                 QWidget* parent = nullptr);
     ~WareChooser() override;
