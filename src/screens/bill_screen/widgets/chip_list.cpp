@@ -9,22 +9,12 @@ namespace bills {
 
 ChipList::ChipList(Params params, QWidget* parent)
     : QListView(parent), params_(std::move(params)), rows_(new PaintedRows(this)) {
-    setModel(rows_);
-    setItemDelegate(new PaintedRowDelegate(*rows_, {PickerChip::kMinWidth, PickerChip::kHeight}, this));
+    showPaintedRows(*this, *rows_, {PickerChip::kMinWidth, PickerChip::kHeight});
     setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
-    setUniformItemSizes(true);
     setMovement(QListView::Static);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    viewport()->setAutoFillBackground(false);
     fitCells();
 }
 
