@@ -69,8 +69,9 @@ private:
 
     widgets::TextController* nameText_;
     widgets::TextController* priceText_;
-    LineFields fields_;
     std::map<QString, QString> errors_;  // by counter label
+    // Last: the fields' hooks reach every member above.
+    LineFields fields_;
 };
 
 }  // namespace bills
