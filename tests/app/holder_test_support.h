@@ -10,6 +10,7 @@
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
 #include "services/shop_data.h"
+#include "../support/shared_store.h"
 
 // Counts the changes a holder reports.
 class ChangeCounter {
@@ -32,8 +33,7 @@ inline services::WareIndex storedWares() {
 class HolderStore : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!dorv::Dorv().findAdapterForTypeId(model::ShopAdapter().typeId() + 32))
-            model::registerRecordAdapters(dorv::Dorv());
+        shared_store::registerRecordAdapters();
         ASSERT_TRUE(dir_.isValid());
         shops_ = openShops();
         wares_ = dorv::Dorv().openBox<model::Ware>(services::box_names::kWares, folder());

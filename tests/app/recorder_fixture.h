@@ -14,6 +14,7 @@
 #include "model/record_adapters.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "../support/shared_store.h"
 
 // A page context that remembers the bars it was asked to show.
 class FakeContext : public app::UiContext {
@@ -48,8 +49,7 @@ private:
 class RecorderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!dorv::Dorv().findAdapterForTypeId(model::ShopAdapter().typeId() + 32))
-            model::registerRecordAdapters(dorv::Dorv());
+        shared_store::registerRecordAdapters();
         ASSERT_TRUE(dir_.isValid());
         app::AppPaths::setDocumentsRoot(path("docs"));
         bugs_ = dorv::Dorv().openBox<model::Bug>(services::box_names::kBugs, path("store").toStdString());

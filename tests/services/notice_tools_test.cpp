@@ -7,6 +7,7 @@
 #include "services/box_names.h"
 #include "services/boxes.h"
 #include "services/notice_tools.h"
+#include "../support/shared_store.h"
 
 using services::NoticeTools;
 
@@ -23,7 +24,7 @@ std::shared_ptr<const model::Notice> notice(const std::string& id, bool seen) {
 }  // namespace
 
 TEST(NoticeTools, NewNotificationsOnlyWhileANoticeIsUnseen) {
-    model::registerRecordAdapters(dorv::Dorv());
+    shared_store::registerRecordAdapters();
     const services::Boxes boxes(dorv::Dorv());
     EXPECT_FALSE(NoticeTools::checkNewNotifications(boxes));  // the box is not open: nothing new, no failure
 

@@ -6,6 +6,7 @@
 #include "model/record_adapters.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "../support/shared_store.h"
 
 using namespace model;
 using services::DorvBoxes;
@@ -15,7 +16,7 @@ namespace {
 class ShopBox : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!dorv::Dorv().findAdapterForTypeId(ShopAdapter().typeId() + 32)) registerRecordAdapters(dorv::Dorv());
+        shared_store::registerRecordAdapters();
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -5,13 +5,14 @@
 #include "app/qt_executor.h"
 #include "model/record_adapters.h"
 #include "services/box_names.h"
+#include "shared_store.h"
 
 namespace test_store {
 
 void prepare() {
     static const bool prepared = [] {
         if (qApp) dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
-        model::registerRecordAdapters(dorv::Dorv());
+        shared_store::registerRecordAdapters();
         return true;
     }();
     (void)prepared;

@@ -21,8 +21,7 @@
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/custom_divider.h"
-#include "common/widgets/back_arrow.h"
-#include "common/widgets/material_icon.h"
+#include "common/widgets/back_button.h"
 #include "common/widgets/wrap_layout.h"
 #include "page_kit/inputs/text_controller.h"
 #include "panels/date_row.h"
@@ -104,17 +103,8 @@ void AddBill::build() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    back_ = new QToolButton;
-    back_->setObjectName(QStringLiteral("back"));
-    back_->setAccessibleName(QStringLiteral("بازگشت"));
-    back_->setAutoRaise(true);
-    back_->setIconSize(QSize(24, 24));
-    back_->setCursor(Qt::PointingHandCursor);
-    back_->setIcon(widgets::materialIcon(
-        widgets::backArrowName(layoutDirection()),
-        Qt::white));
+    back_ = new widgets::BackButton([this] { leave(); });
     back_->setVisible(isOnNavigatorStack());
-    connect(back_, &QToolButton::clicked, this, [this] { leave(); });
     print_ = new widgets::ActionButton({.onPressed = [this] { printBill(); },
                                         .icon = QStringLiteral("print"),
                                         .label = QStringLiteral("چاپ و نمایش"),
@@ -203,7 +193,7 @@ QWidget* AddBill::wideBody() {
     row->addWidget(new AddBillSidebar(
         {typeToggle_, card_, number_, billDate_, dueDate_, buttons, description_}, layout_));
 
-    picker_ = new ItemSelectionPart(setup_.data, state_.lines(), [this] { changed(); }, state_.isCost());
+    picker_ = new ItemSelectionPart(setup_.data, setup_.wares, state_.lines(), [this] { changed(); }, state_.isCost());
     picker_->setFixedWidth(BillTotals::kWidth);
 
     auto* boxes = new QWidget;

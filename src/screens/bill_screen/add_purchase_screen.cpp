@@ -71,7 +71,7 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
                                     [this](const model::Ware& ware) {
                                         const std::string& name = ware.wareName ? *ware.wareName : std::string();
                                         const auto* line = chosen_.firstOf(name);
-                                        return LabelTile::ware(QString::fromStdString(name),
+                                        return PickerChip::ware(QString::fromStdString(name),
                                                                line ? line->quantity.value_or(0).toDouble() : 0,
                                                                line != nullptr, selected_ && name == selectedName_);
                                     },
@@ -82,9 +82,7 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
     columnLayout->addWidget(chooser_);
 
     const auto shop = services::storedShop(setup.data.boxes().box(services::kShopBox));
-    editor_ = new AddPurchasePart({.wares = setup.data.wares(),
-                                   .users = &setup.users,
-                                   .picker = setup.picker,
+    editor_ = new AddPurchasePart({.fields = {setup.data.wares(), &setup.users, setup.picker},
                                    .defaultTax = shop ? shop->defaultTax.value_or(0) : 0},
                                   isCost_, [this](const model::Purchase& line) { editorChanged(line); },
                                   [this](const model::Ware& ware) { tapWare(ware); }, column);

@@ -21,7 +21,7 @@
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/empty_holder.h"
-#include "common/widgets/back_arrow.h"
+#include "common/widgets/back_button.h"
 #include "common/widgets/material_icon.h"
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
@@ -75,16 +75,10 @@ void BillListScreen::build() {
                                                .sortValue = sortLabel_,
                                                .onSort = [this](const QString& label) { setSortLabel(label); },
                                                .sortValues = sortLabels()});
-    back_ = new QToolButton;
-    back_->setObjectName(QStringLiteral("back"));
-    back_->setAccessibleName(QStringLiteral("بازگشت"));
-    back_->setAutoRaise(true);
-    back_->setIconSize(QSize(24, 24));
-    back_->setCursor(Qt::PointingHandCursor);
-    back_->hide();
-    connect(back_, &QToolButton::clicked, this, [this] {
+    back_ = new widgets::BackButton([this] {
         if (isOnNavigatorStack()) closePage();
     });
+    back_->hide();
     appBar_ = new widgets::CustomAppBar(title(), {back_, searchBar_});
 
     model_ = new bills::BillListModel(this);
@@ -302,9 +296,6 @@ void BillListScreen::resizeEvent(QResizeEvent* event) {
 void BillListScreen::showEvent(QShowEvent* event) {
     app::Page::showEvent(event);
     back_->setVisible(isOnNavigatorStack());
-    back_->setIcon(widgets::materialIcon(
-        widgets::backArrowName(layoutDirection()),
-        Qt::white));
     placeAddButton();
     refreshSidePanel();
 }

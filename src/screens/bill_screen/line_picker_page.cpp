@@ -13,7 +13,7 @@
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/back_arrow.h"
-#include "common/widgets/material_icon.h"
+#include "common/widgets/back_button.h"
 
 namespace bills {
 
@@ -24,22 +24,14 @@ bool persian() { return app::AppLocalizations::current().language() == QLocale::
 }  // namespace
 
 LinePickerPage::LinePickerPage(QString routeName, const Title& title, QWidget* parent)
-    : app::Page(std::move(routeName), parent), backButton_(new QToolButton) {
-    backButton_->setObjectName(QStringLiteral("back"));
-    backButton_->setAccessibleName(QStringLiteral("بازگشت"));
-    backButton_->setAutoRaise(true);
-    backButton_->setIconSize(QSize(24, 24));
-    backButton_->setCursor(Qt::PointingHandCursor);
-    connect(backButton_, &QToolButton::clicked, this, [this] { back(); });
+    : app::Page(std::move(routeName), parent), backButton_(new widgets::BackButton([this] { back(); })) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
     page->addWidget(new widgets::CustomAppBar(persian() ? title.persian : title.english, {backButton_}));
 
-    // The arrow points back, which is to the right in right-to-left text.
-    const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;
     handBack_ = new widgets::CustomFloatActionButton(
-        {.icon = rightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+        {.icon = widgets::backArrowName(QApplication::layoutDirection()),
          .label = persian() ? QStringLiteral("افزودن به فاکتور") : QStringLiteral("Add to the bill"),
          .onPressed = [this] { handBack(); }},
         this);
@@ -84,9 +76,6 @@ void LinePickerPage::resizeEvent(QResizeEvent* event) {
 
 void LinePickerPage::showEvent(QShowEvent* event) {
     app::Page::showEvent(event);
-    backButton_->setIcon(widgets::materialIcon(
-        widgets::backArrowName(layoutDirection()),
-        Qt::white));
     placeButton();
 }
 

@@ -119,7 +119,7 @@ void QuickAddScreen::refilterGroups() {
     groups_ = QuickAddTools::shownGroups(provider_->categories(), groupQuery_);
     groupChips_->setChips(int(groups_.size()), [this](int row) {
         const bool current = groups_[row] == group_;
-        return LabelTile{.label = groups_[row], .chosen = current, .chosenColor = colors::kTeal, .otherColor = kBlueGrey};
+        return PickerChip{.label = groups_[row], .chosen = current, .chosenColor = colors::kTeal, .otherColor = kBlueGrey};
     });
 }
 
@@ -129,7 +129,7 @@ void QuickAddScreen::refilterWares() {
         const std::string& name = nameOf(*wares_[std::size_t(row)]);
         const auto* line = chosen_.firstOf(name);
         // Every chip of the menu carries the selected mark.
-        return LabelTile::ware(QString::fromStdString(name), line ? line->quantity.value_or(0).toDouble() : 0,
+        return PickerChip::ware(QString::fromStdString(name), line ? line->quantity.value_or(0).toDouble() : 0,
                                line != nullptr, true);
     });
 }
@@ -209,7 +209,7 @@ std::vector<QuickWareDorvTile*> QuickAddScreen::rows() const {
 
 void QuickAddScreen::resizeEvent(QResizeEvent* event) {
     LinePickerPage::resizeEvent(event);
-    wareChips_->setHeightLimit(std::max(LabelTile::kHeight * 2, window()->height() * 3 / 10));
+    wareChips_->setHeightLimit(std::max(PickerChip::kHeight * 2, window()->height() * 3 / 10));
 }
 
 }  // namespace bills

@@ -19,7 +19,7 @@
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/list_row_delegate.h"
-#include "common/widgets/back_arrow.h"
+#include "common/widgets/back_button.h"
 #include "common/widgets/material_icon.h"
 #include "customer_pictures.h"
 #include "customer_routes.h"
@@ -62,14 +62,8 @@ void CustomerListScreen::build() {
                                                .sortValue = sortLabel_,
                                                .onSort = [this](const QString& label) { setSortLabel(label); },
                                                .sortValues = customerSortLabels()});
-    back_ = new QToolButton;
-    back_->setObjectName(QStringLiteral("back"));
-    back_->setAccessibleName(QStringLiteral("بازگشت"));
-    back_->setAutoRaise(true);
-    back_->setIconSize(QSize(24, 24));
-    back_->setCursor(Qt::PointingHandCursor);
+    back_ = new widgets::BackButton([this] { goBack(); });
     back_->hide();
-    connect(back_, &QToolButton::clicked, this, [this] { goBack(); });
     auto* appBar = new widgets::CustomAppBar(kTitle, {back_, searchBar_});
 
     model_ = new CustomerListModel(this);
@@ -295,9 +289,6 @@ void CustomerListScreen::resizeEvent(QResizeEvent* event) {
 void CustomerListScreen::showEvent(QShowEvent* event) {
     app::Page::showEvent(event);
     back_->setVisible(isOnNavigatorStack());
-    back_->setIcon(widgets::materialIcon(
-        widgets::backArrowName(layoutDirection()),
-        Qt::white));
     placeAddButton();
     refreshSidePanel();
 }

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "common/widgets/back_arrow.h"
 #include "common/widgets/material_icon.h"
 #include "editor_labels.h"
 #include "editor_theme.h"
@@ -26,9 +27,7 @@ EditorTool::EditorTool(const QString& title, EditorCanvas& canvas, QWidget* pare
     back_->setText(labels::kBack);
     back_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     back_->setCursor(Qt::PointingHandCursor);
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    back_->setIcon(widgets::materialIcon(rightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
-                                         editorTones().onSurface));
+    back_->setIcon(widgets::materialIcon(widgets::backArrowName(layoutDirection()), editorTones().onSurface));
     connect(back_, &QToolButton::clicked, this, &EditorTool::cancelled);
 
     done_ = new QToolButton(this);

@@ -14,8 +14,7 @@
 #include "common/widgets/controls/spinner.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/c_text.h"
-#include "common/widgets/back_arrow.h"
-#include "common/widgets/material_icon.h"
+#include "common/widgets/back_button.h"
 #include "editor_theme.h"
 #include "image_editor_routes.h"
 #include "image_editor_view.h"
@@ -59,18 +58,12 @@ ImageEditorScreen::ImageEditorScreen(QString imagePath, imaging::Clock clock, QW
 
 QWidget* ImageEditorScreen::makeEditorPage() {
     auto* page = new QWidget(this);
-    back_ = new QToolButton(page);
+    back_ = new widgets::BackButton(
+        [this] {
+            if (!isSaving_) closePage();
+        },
+        page);
     back_->setObjectName(QStringLiteral("backButton"));
-    back_->setAutoRaise(true);
-    back_->setIconSize(QSize(24, 24));
-    back_->setCursor(Qt::PointingHandCursor);
-    back_->setAccessibleName(QStringLiteral("بازگشت"));
-    back_->setIcon(widgets::materialIcon(
-        widgets::backArrowName(layoutDirection()),
-        Qt::white));
-    connect(back_, &QToolButton::clicked, this, [this] {
-        if (!isSaving_) closePage();
-    });
     editorLayout_ = new QVBoxLayout(page);
     editorLayout_->setContentsMargins(0, 0, 0, 0);
     editorLayout_->setSpacing(0);

@@ -14,8 +14,7 @@
 #include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_app_bar.h"
-#include "common/widgets/back_arrow.h"
-#include "common/widgets/material_icon.h"
+#include "common/widgets/back_button.h"
 #include "parts/book_items_model.h"
 #include "parts/book_part.h"
 #include "parts/ledger_header.h"
@@ -78,13 +77,7 @@ AddBookAccount::AddBookAccount(const LedgerEditorArgs& args, LedgerSetup setup, 
 AddBookAccount::~AddBookAccount() = default;
 
 void AddBookAccount::build() {
-    back_ = new QToolButton;
-    back_->setObjectName(QStringLiteral("back"));
-    back_->setAccessibleName(QStringLiteral("بازگشت"));
-    back_->setAutoRaise(true);
-    back_->setIconSize(QSize(24, 24));
-    back_->setCursor(Qt::PointingHandCursor);
-    connect(back_, &QToolButton::clicked, this, [this] { requestLeave(); });
+    back_ = new widgets::BackButton([this] { requestLeave(); });
     auto* appBar = new widgets::CustomAppBar(kTitle, {back_});
 
     header_ = new LedgerHeader(
@@ -114,7 +107,7 @@ void AddBookAccount::build() {
     row->addWidget(buildColumn(), 1);
     pickerArea_ = scrollingColumn(pickerColumn_, this);
     pickerArea_->setObjectName(QStringLiteral("warePickerColumn"));
-    warePicker_ = new bills::ItemSelectionPart(setup_.data, state_->lines(), [this] { refresh(); }, state_->isCost());
+    warePicker_ = new bills::ItemSelectionPart(setup_.data, setup_.wares, state_->lines(), [this] { refresh(); }, state_->isCost());
     pickerColumn_->addWidget(warePicker_);
     pickerColumn_->addStretch();
     row->addWidget(pickerArea_, 1);
@@ -222,9 +215,6 @@ void AddBookAccount::resizeEvent(QResizeEvent* event) {
 void AddBookAccount::showEvent(QShowEvent* event) {
     app::Page::showEvent(event);
     back_->setVisible(isOnNavigatorStack());
-    back_->setIcon(widgets::materialIcon(
-        widgets::backArrowName(layoutDirection()),
-        Qt::white));
     arrange();
     placeSaveButton();
 }

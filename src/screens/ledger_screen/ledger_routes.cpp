@@ -2,10 +2,13 @@
 
 #include "add_book_account.h"
 #include "book_account_screen.h"
+#include "screens/bill_screen/parts/prepared_ware_cache.h"
 
 namespace ledger {
 
-void registerLedgerRoutes(app::RouteTable& routes, const LedgerSetup& setup) {
+void registerLedgerRoutes(app::RouteTable& routes, const LedgerSetup& given) {
+    LedgerSetup setup = given;
+    if (!setup.wares) setup.wares = std::make_shared<bills::PreparedWareCache>(setup.data);
     routes.add(kAddBookAccountRoute, [setup](const LedgerEditorArgs& args) {
         return std::make_unique<AddBookAccount>(args, setup);
     });

@@ -10,6 +10,9 @@ class FilterProvider;
 class Page;
 class UserProvider;
 }  // namespace app
+namespace bills {
+class PreparedWareCache;
+}
 namespace common {
 class JalaliDatePicker;
 }
@@ -29,14 +32,17 @@ struct LedgerAccess {
 
 // What the book-account pages need from start-up: the boxes, the holder of
 // the role check and the description snippets, the list's filter and the
-// way to its dialog, and the date picker (tests answer in its place; none is
-// the Jalali picker dialog).
+// way to its dialog, the date picker (tests answer in its place; none is
+// the Jalali picker dialog) and the wares prepared for the pickers.
 struct LedgerSetup {
     app::UserProvider& users;
     const services::ShopData& data;
     app::FilterProvider& filter;
     std::shared_ptr<common::JalaliDatePicker> picker{};
     FilterOpener openFilter{};  // none: the filter dialog over the stored accounts
+    // The wares prepared for the editor's picker, shared with the bill pages;
+    // none: the routes make one.
+    std::shared_ptr<bills::PreparedWareCache> wares{};
 
     LedgerAccess access() const { return {data, users}; }
 };

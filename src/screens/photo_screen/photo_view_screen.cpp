@@ -14,6 +14,7 @@
 #include "common/persian_digits.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/empty_holder.h"
+#include "common/widgets/back_arrow.h"
 #include "common/widgets/material_icon.h"
 #include "photo_routes.h"
 #include "photo_view.h"
@@ -136,9 +137,7 @@ void PhotoViewScreen::showEvent(QShowEvent* event) {
 }
 
 void PhotoViewScreen::refreshBackArrow() {
-    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    back_->setIcon(widgets::materialIcon(rightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
-                                         Qt::white));
+    back_->setIcon(widgets::materialIcon(widgets::backArrowName(layoutDirection()), Qt::white));
 }
 
 void PhotoViewScreen::changeEvent(QEvent* event) {

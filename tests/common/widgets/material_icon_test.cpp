@@ -3,6 +3,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "common/widgets/back_button.h"
 #include "common/widgets/icon_tint.h"
 #include "common/widgets/material_icon.h"
 
@@ -90,6 +91,22 @@ private slots:
         // Painting over a pixmap it handed out leaves the drawn glyph as it was.
         QVERIFY(hasRed(tintedPixmap(icon, QSize(20, 20), 1.0, Qt::red)));
         QVERIFY(!hasRed(icon.pixmap(QSize(20, 20), 1.0)));
+    }
+
+    // A page's back button points the way back, to the right on a
+    // right-to-left page, and turns when the page does.
+    void theBackArrowFollowsItsPage() {
+        const auto drawn = [](const QIcon& icon) { return icon.pixmap(QSize(24, 24), 1.0).cacheKey(); };
+        const auto arrow = [&](const char* name) { return drawn(materialIcon(QString::fromLatin1(name), Qt::white)); };
+        QWidget page;
+        page.setLayoutDirection(Qt::RightToLeft);
+        int presses = 0;
+        auto* back = new BackButton([&] { ++presses; }, &page);
+        QCOMPARE(drawn(back->icon()), arrow("arrow_forward"));
+        page.setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(drawn(back->icon()), arrow("arrow_back"));
+        back->click();
+        QCOMPARE(presses, 1);
     }
 };
 

@@ -27,6 +27,8 @@
 #include "screens/bill_screen/parts/bill_type_toggle.h"
 #include "screens/bill_screen/parts/folding_list_box.h"
 #include "screens/bill_screen/parts/item_selection_part.h"
+#include "screens/bill_screen/parts/prepared_ware_cache.h"
+#include "screens/bill_screen/parts/ware_chooser.h"
 #include "screens/bill_screen/parts/shopping_list.h"
 #include "screens/bill_screen/widgets/bill_colors.h"
 #include "screens/bill_screen/widgets/title_button.h"
@@ -60,6 +62,7 @@ class AddBillTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ScreenFixture> fixture_;
+    std::shared_ptr<bills::PreparedWareCache> wares_;  // the routes' own
     std::optional<Result> result_;  // none while the editor is open
 
     AddBill* open(bill::BillEditorArgs args, int width = 1200) {
@@ -101,10 +104,15 @@ private slots:
         fixture_ = std::make_unique<ScreenFixture>();
         fixture_->wareBox.put("pen", bill_fixtures::ware("pen", {}, 10));
         fixture_->routes().add(kHome, [] { return std::make_unique<app::Page>(kHome.name()); });
-        bill::registerBillRoutes(fixture_->routes(), bill::BillSetup{fixture_->data(), fixture_->users});
+        wares_ = std::make_shared<bills::PreparedWareCache>(fixture_->data());
+        bill::registerBillRoutes(fixture_->routes(),
+                                 bill::BillSetup{.data = fixture_->data(), .users = fixture_->users, .wares = wares_});
         fixture_->open(kHome, {1200, 900});
     }
-    void cleanup() { fixture_.reset(); }
+    void cleanup() {
+        wares_.reset();
+        fixture_.reset();
+    }
 
     // Wide windows: the side bar with the bill date and the inline picker's
     // place; narrow ones: the delivery date and, for an opened bill, when it
@@ -141,6 +149,24 @@ private slots:
         QCOMPARE(editor->state().lines()[0].quantity, Number(2));
         QCOMPARE(editor->totals()->shownNumbers().first(), QString("۱,۰۰۰"));
         QCOMPARE(editor->lineList()->box()->countText(), QString("۱"));
+    }
+
+    // The editors' inline pickers read the wares the routes prepared: they
+    // are prepared once per change of the ware box, not once per editor.
+    void theEditorsShareThePreparedWares() {
+        AddBill* first = open({});
+        QVERIFY(first->inlinePicker());
+        QCOMPARE(wares_->preparations(), 1);
+        AddBill* second = open({});
+        QVERIFY(second != first && second->inlinePicker());
+        QCOMPARE(second->inlinePicker()->chooser()->shownCount(), 1);
+        QCOMPARE(wares_->preparations(), 1);
+
+        fixture_->wareBox.put("ink", bill_fixtures::ware("ink", {}, 10));
+        QTest::qWait(30);
+        QCOMPARE(first->inlinePicker()->chooser()->shownCount(), 2);
+        QCOMPARE(second->inlinePicker()->chooser()->shownCount(), 2);
+        QCOMPARE(wares_->preparations(), 2);
     }
 
     // "افزودن کالا" opens the ware picker for the bill's type; what it hands

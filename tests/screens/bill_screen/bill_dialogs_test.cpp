@@ -89,10 +89,10 @@ private slots:
         std::optional<model::Purchase> edited;
         auto* panel = WareToBillPanel::edit(window_.get(), aLine(12.5), false, lineSetup(),
                                             [&](model::Purchase l) { edited = std::move(l); });
-        QCOMPARE(common::stringToDouble(panel->priceField()->text()), 12.0);
-        panel->returnedSwitch()->toggle()->click();
-        QCOMPARE(panel->taxField()->text(), QStringLiteral("0"));
-        QVERIFY(!panel->taxField()->params().enabled);
+        QCOMPARE(common::stringToDouble(panel->fields().price->text()), 12.0);
+        panel->fields().returned->toggle()->click();
+        QCOMPARE(panel->fields().tax->text(), QStringLiteral("0"));
+        QVERIFY(!panel->fields().tax->params().enabled);
         QCOMPARE(panel->look().border, std::optional(QColor(0xFF, 0x52, 0x52)));  // the frame turns red
         panel->saveButton()->click();
         QVERIFY(edited);
@@ -102,7 +102,7 @@ private slots:
         edited.reset();
         auto* other = WareToBillPanel::edit(window_.get(), aLine(100), false, lineSetup(),
                                             [&](model::Purchase l) { edited = std::move(l); });
-        type(other->priceField()->lineEditor(), QStringLiteral("555"));
+        type(other->fields().price->lineEditor(), QStringLiteral("555"));
         other->dismiss();
         QVERIFY(!edited);
     }
@@ -111,15 +111,15 @@ private slots:
         std::optional<model::Purchase> edited;
         auto* panel = WareToBillPanel::edit(window_.get(), aLine(100), false, lineSetup(),
                                             [&](model::Purchase l) { edited = std::move(l); });
-        type(panel->priceField()->lineEditor(), QString());
-        type(panel->quantityField()->entry(), QStringLiteral("abc"));
+        type(panel->fields().price->lineEditor(), QString());
+        type(panel->fields().quantity->entry(), QStringLiteral("abc"));
         panel->save();
         QVERIFY(!edited && !panel->isClosed());
-        QCOMPARE(panel->priceField()->errorText(), std::optional(QStringLiteral(" ضروری !")));
-        QVERIFY(panel->countersError().contains(QStringLiteral("مقدار")));
+        QCOMPARE(panel->fields().price->errorText(), std::optional(QStringLiteral(" ضروری !")));
+        QVERIFY(panel->fields().countersError().contains(QStringLiteral("مقدار")));
 
-        type(panel->priceField()->lineEditor(), QStringLiteral("۲۵۰"));
-        type(panel->quantityField()->entry(), QStringLiteral("۱٫۵"));
+        type(panel->fields().price->lineEditor(), QStringLiteral("۲۵۰"));
+        type(panel->fields().quantity->entry(), QStringLiteral("۱٫۵"));
         panel->save();
         QVERIFY(edited);
         QCOMPARE(edited->sale->toDouble(), 250.0);
@@ -132,11 +132,11 @@ private slots:
         std::optional<model::Purchase> edited;
         auto* panel = WareToBillPanel::edit(window_.get(), line, true, lineSetup({{1404, 2, 3}}),
                                             [&](model::Purchase l) { edited = std::move(l); });
-        QVERIFY(!panel->taxField() && !panel->discountField() && !panel->returnedSwitch());
-        QVERIFY(panel->priceField()->shownLabel()->startsWith(QStringLiteral("قیمت خرید")));
-        panel->dateRow()->choose();
-        QCOMPARE(panel->dateRow()->shownValue(), QStringLiteral("۱۴۰۴/۰۲/۰۳"));
-        type(panel->priceField()->lineEditor(), QStringLiteral("250"));
+        QVERIFY(!panel->fields().tax && !panel->fields().discount && !panel->fields().returned);
+        QVERIFY(panel->fields().price->shownLabel()->startsWith(QStringLiteral("قیمت خرید")));
+        panel->fields().date->choose();
+        QCOMPARE(panel->fields().date->shownValue(), QStringLiteral("۱۴۰۴/۰۲/۰۳"));
+        type(panel->fields().price->lineEditor(), QStringLiteral("250"));
         panel->save();
         QVERIFY(edited);
         QCOMPARE(edited->cost, std::optional(250.0));
@@ -149,12 +149,12 @@ private slots:
         std::optional<model::Purchase> edited;
         auto* panel = WareToBillPanel::edit(window_.get(), aLine(100), false, lineSetup(),
                                             [&](model::Purchase l) { edited = std::move(l); });
-        auto* name = panel->nameField()->field()->lineEditor();
+        auto* name = panel->fields().name->field()->lineEditor();
         type(name, QStringLiteral("in"));
-        QVERIFY(panel->nameField()->isPanelOpen());
-        panel->nameField()->choose(0);
-        QCOMPARE(common::stringToDouble(panel->priceField()->text()), 30.0);
-        QCOMPARE(panel->quantityField()->text(), QStringLiteral("1"));
+        QVERIFY(panel->fields().name->isPanelOpen());
+        panel->fields().name->choose(0);
+        QCOMPARE(common::stringToDouble(panel->fields().price->text()), 30.0);
+        QCOMPARE(panel->fields().quantity->text(), QStringLiteral("1"));
         panel->save();
         QVERIFY(edited);
         QCOMPARE(edited->wareName, std::optional<std::string>("ink"));

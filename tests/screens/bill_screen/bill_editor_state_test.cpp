@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "bill_store_fixture.h"
 #include "screens/bill_screen/services/bill_editor_state.h"
+#include "stock_store.h"
 
 using namespace bill_fixtures;
 using bills::BillEditorState;
@@ -88,7 +88,7 @@ TEST(BillEditorStateNumber, ATypedNumberIsRoundedToTheNearestWholeOne) {
     }
 }
 
-using BillEditorStateSave = BillStoreTest;
+using BillEditorStateSave = StockStoreTest<bills::BillBoxes>;
 
 TEST_F(BillEditorStateSave, WithoutACounterPartyNothingIsWritten) {
     bills::BillSaver saver(boxes_);

@@ -13,6 +13,7 @@
 #include "screens/bill_screen/add_purchase_screen.h"
 #include "screens/bill_screen/parts/add_purchase_part.h"
 #include "screens/bill_screen/parts/item_selection_part.h"
+#include "screens/bill_screen/parts/prepared_ware_cache.h"
 #include "screens/bill_screen/quick_add_screen.h"
 #include "screens/bill_screen/widgets/chosen_line_rows.h"
 #include "screens/bill_screen/widgets/quick_ware_dorv_tile.h"
@@ -48,6 +49,7 @@ class BillPickerTest : public QObject {
     std::unique_ptr<PickerRig> rig_;
 
     const services::ShopData& data() const { return rig_->store.data(); }
+    std::shared_ptr<PreparedWareCache> wares() const { return std::make_shared<PreparedWareCache>(data()); }
 
     AddPurchaseScreen& openPicker(std::optional<QString> type,
                                   app::ResultHandler<bill::PurchaseLines> onResult = {}) {
@@ -70,7 +72,7 @@ private slots:
     void chipTapsAddToTheEditorsLinesAndTellIt() {
         std::vector<model::Purchase> lines{bill_fixtures::line("ink", 1), bill_fixtures::line("ink", 4)};
         int changes = 0;
-        ItemSelectionPart part(data(), lines, [&] { ++changes; }, false);
+        ItemSelectionPart part(data(), wares(), lines, [&] { ++changes; }, false);
         part.resize(500, 500);
         part.show();
         ChipList& chips = *part.chooser()->chips();
@@ -78,9 +80,9 @@ private slots:
         tapChip(chips, "ink");
         QCOMPARE(shown(lines), (Shown{{"ink", 2}, {"ink", 4}, {"pen", 3}}));  // only the first ink grows
         QCOMPARE(changes, 4);
-        const LabelTile pen = chips.chipAt(chipRow(chips, "pen"));
+        const PickerChip pen = chips.chipAt(chipRow(chips, "pen"));
         QVERIFY(pen.chosen && !pen.selected);
-        QCOMPARE(LabelTile::badgeText(pen.quantity), QStringLiteral("۳"));
+        QCOMPARE(PickerChip::badgeText(pen.quantity), QStringLiteral("۳"));
         QCOMPARE(lines[2].tax, Number(9.0));  // a sale line takes the shop's default tax
         QCOMPARE(lines[2].price(), 100.0);
         QCOMPARE(lines[2].wareId, std::optional<std::string>("w-pen"));
@@ -98,7 +100,7 @@ private slots:
 
     void aCostPickerMakesUntaxedLinesAtTheCost() {
         std::vector<model::Purchase> lines;
-        ItemSelectionPart part(data(), lines, {}, true);
+        ItemSelectionPart part(data(), wares(), lines, {}, true);
         part.show();
         tapChip(*part.chooser()->chips(), "cup");
         QCOMPARE(lines.size(), std::size_t(1));
@@ -109,7 +111,7 @@ private slots:
 
     void linesTheEditorRemovedAreNotTouched() {
         std::vector<model::Purchase> lines{bill_fixtures::line("pen", 2), bill_fixtures::line("cup", 1)};
-        ItemSelectionPart part(data(), lines, {}, false);
+        ItemSelectionPart part(data(), wares(), lines, {}, false);
         part.show();
         lines.erase(lines.begin());  // the editor's own removal, told to nobody
         tapChip(*part.chooser()->chips(), "cup");
@@ -119,7 +121,7 @@ private slots:
 
     void aTagShowsItsWaresInEveryGroupAndAGroupClearsIt() {
         std::vector<model::Purchase> lines;
-        ItemSelectionPart part(data(), lines, {}, false);
+        ItemSelectionPart part(data(), wares(), lines, {}, false);
         WareChooser& chooser = *part.chooser();
         ChipList& chips = *chooser.chips();
         QCOMPARE(chooser.shownCount(), 3);
@@ -137,7 +139,7 @@ private slots:
 
     void aWarePutWhileOpenGetsAChip() {
         std::vector<model::Purchase> lines;
-        ItemSelectionPart part(data(), lines, {}, false);
+        ItemSelectionPart part(data(), wares(), lines, {}, false);
         rig_->store.wareBox.put("w-mug", PickerRig::ware("mug", "kitchen"));
         QTRY_COMPARE(part.chooser()->shownCount(), 4);
     }
@@ -221,40 +223,40 @@ private slots:
     void theInlineEditorWritesIntoTheSelectedLine() {
         AddPurchaseScreen& page = openPicker(QStringLiteral("customer"));
         AddPurchasePart& editor = *page.editor();
-        QCOMPARE(editor.taxField()->text(), QStringLiteral("9"));  // the shop's default tax before any line
+        QCOMPARE(editor.fields().tax->text(), QStringLiteral("9"));  // the shop's default tax before any line
         ChipList& chips = *page.chooser()->chips();
         tapChip(chips, "pen");
-        QCOMPARE(editor.nameField()->field()->text(), QStringLiteral("pen"));
+        QCOMPARE(editor.fields().name->field()->text(), QStringLiteral("pen"));
 
         // Typing in a counter is not overwritten by the refill it causes.
-        type(editor.quantityField()->entry(), QStringLiteral("۱٫"));
-        QCOMPARE(editor.quantityField()->text(), QStringLiteral("۱٫"));
-        type(editor.quantityField()->entry(), QStringLiteral("۱٫۵"));
+        type(editor.fields().quantity->entry(), QStringLiteral("۱٫"));
+        QCOMPARE(editor.fields().quantity->text(), QStringLiteral("۱٫"));
+        type(editor.fields().quantity->entry(), QStringLiteral("۱٫۵"));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));
-        QCOMPARE(LabelTile::badgeText(chips.chipAt(chipRow(chips, "pen")).quantity), QStringLiteral("۱.۵"));
-        type(editor.quantityField()->entry(), QStringLiteral("abc"));
-        QVERIFY(editor.countersError().contains(QStringLiteral("مقدار")));
+        QCOMPARE(PickerChip::badgeText(chips.chipAt(chipRow(chips, "pen")).quantity), QStringLiteral("۱.۵"));
+        type(editor.fields().quantity->entry(), QStringLiteral("abc"));
+        QVERIFY(editor.fields().countersError().contains(QStringLiteral("مقدار")));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));  // unreadable: nothing written
 
         // Away from the field the refill shows the line again; the price
         // field is refilled at each change.
         tapChip(chips, "pen");
-        QVERIFY(!editor.quantityField()->entry()->hasFocus());
-        QCOMPARE(editor.quantityField()->text(), QStringLiteral("2.5"));
+        QVERIFY(!editor.fields().quantity->entry()->hasFocus());
+        QCOMPARE(editor.fields().quantity->text(), QStringLiteral("2.5"));
 
         // Returned: the price turns negative and the tax 0; a new price keeps it returned.
-        editor.returnedSwitch()->toggle()->click();
+        editor.fields().returned->toggle()->click();
         QCOMPARE(page.lines()[0].sale->toDouble(), -100.0);
         QCOMPARE(page.lines()[0].tax.value_or(0).toDouble(), 0.0);
-        QVERIFY(!editor.taxField()->params().enabled);
-        type(editor.priceField()->lineEditor(), QStringLiteral("۲۵۰"));
+        QVERIFY(!editor.fields().tax->params().enabled);
+        type(editor.fields().price->lineEditor(), QStringLiteral("۲۵۰"));
         editor.commitPrice();
         QCOMPARE(page.lines()[0].sale->toDouble(), -250.0);
-        editor.returnedSwitch()->toggle()->click();
+        editor.fields().returned->toggle()->click();
         QCOMPARE(page.lines()[0].sale->toDouble(), 250.0);
 
         // A zero quantity keeps the line, without a badge.
-        type(editor.quantityField()->entry(), QStringLiteral("0"));
+        type(editor.fields().quantity->entry(), QStringLiteral("0"));
         QCOMPARE(shown(page.lines()), (Shown{{"pen", 0}}));
         QCOMPARE(page.rows()->tileAt(0).quantity, 0.0);
     }
@@ -264,7 +266,7 @@ private slots:
         AddPurchaseScreen& page = openPicker(QStringLiteral("sale"));
         tapChip(*page.chooser()->chips(), "nib");
         page.editor()->commitPrice();
-        type(page.editor()->taxField()->entry(), QStringLiteral("5"));
+        type(page.editor()->fields().tax->entry(), QStringLiteral("5"));
         QCOMPARE(page.lines()[0].sale, Number(12.5));
         QCOMPARE(page.lines()[0].tax->toDouble(), 5.0);
     }

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "bill_fixtures.h"
-#include "bill_store_fixture.h"
 #include "screens/bill_screen/services/bill_saver.h"
+#include "stock_store.h"
 
 using namespace bill_fixtures;
 using bills::BillSaver;
 using model::Number;
-using BillSaverTest = BillStoreTest;
+using BillSaverTest = StockStoreTest<bills::BillBoxes>;
 
 TEST_F(BillSaverTest, SavesStockThenTheBillAndEditsFromTheStoredBill) {
     BillSaver saver(boxes_);

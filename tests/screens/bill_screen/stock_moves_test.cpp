@@ -4,51 +4,27 @@
 
 #include "bill_fixtures.h"
 #include "screens/bill_screen/services/bill_tools.h"
+#include "stock_cases.h"
 
 using namespace bill_fixtures;
+using namespace stock_cases;
 using bills::BillTools;
 using bills::StockMoves;
 using model::Number;
 
 namespace {
 
-using Wares = std::vector<std::shared_ptr<const model::Ware>>;
-
-// The wares' quantities after the changes are stored, and how many were written.
-struct Outcome {
-    std::vector<Number> quantities;
-    std::size_t written;
-};
-
 Outcome save(const Wares& wares, const std::vector<model::Purchase>& lines, const std::optional<std::string>& type,
              const std::optional<model::Bill>& oldBill) {
-    const auto changes =
-        BillTools::billStockMoves(lines, type, oldBill ? &*oldBill : nullptr).applyTo(bills::scanOf(wares));
-    Outcome out{{}, changes.size()};
-    for (const auto& w : wares) {
-        auto quantity = *w->quantity;
-        for (const auto& c : changes)
-            if (c.stored == w) quantity = *c.updated->quantity;
-        out.quantities.push_back(quantity);
-    }
-    return out;
+    return outcomeOf(wares, BillTools::billStockMoves(lines, type, oldBill ? &*oldBill : nullptr)
+                                .applyTo(bills::scanOf(wares)));
 }
-
-struct StockCase {
-    const char* name;
-    Wares wares;
-    std::vector<model::Purchase> lines;
-    std::optional<std::string> type;
-    std::optional<model::Bill> oldBill;
-    std::vector<Number> expected;
-    std::size_t written;
-};
 
 }  // namespace
 
 TEST(StockMoves, BillSavesMoveStockAsLineByLine) {
     const auto pen = [](Number q) { return Wares{ware("pen", {}, q)}; };
-    const StockCase cases[] = {
+    const StockCase<model::Bill> cases[] = {
         {"sale of 3 from 10", pen(10), {line("pen", 3)}, "sale", {}, {7}, 1},
         {"saved again unchanged", pen(7), {line("pen", 3)}, "sale", bill("sale", {line("pen", 3)}), {7}, 0},
         {"edited to 5", pen(7), {line("pen", 5)}, "sale", bill("sale", {line("pen", 3)}), {5}, 1},
@@ -103,11 +79,7 @@ TEST(StockMoves, BillSavesMoveStockAsLineByLine) {
         {"one ware on many lines", pen(10), {line("pen", 1), line("pen", 2.5)}, "sale", {}, {6.5}, 1},
         {"no ware of that name", pen(10), {line("cup", 3)}, "sale", {}, {10}, 0},
     };
-    for (const auto& c : cases) {
-        const Outcome out = save(c.wares, c.lines, c.type, c.oldBill);
-        EXPECT_EQ(out.quantities, c.expected) << c.name;
-        EXPECT_EQ(out.written, c.written) << c.name;
-    }
+    expectCases(cases, save);
 }
 
 TEST(StockMoves, ChangesKeepEverythingButTheQuantityAndComeInKeyOrder) {

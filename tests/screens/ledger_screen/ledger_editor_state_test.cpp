@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger_fixtures.h"
-#include "ledger_store.h"
+#include "screens/bill_screen/stock_store.h"
 #include "screens/ledger_screen/services/ledger_editor_state.h"
 
 using namespace ledger_fixtures;
@@ -27,7 +27,7 @@ std::vector<std::string> billIds(const std::vector<model::Bill>& bills) {
     return ids;
 }
 
-class LedgerEditorStateTest : public LedgerStoreTest {
+class LedgerEditorStateTest : public StockStoreTest<ledger::LedgerBoxes> {
 protected:
     LedgerEditorStateTest() { boxes_.wares.put("A", ware("A", {}, 10)); }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ledger_fixtures.h"
-#include "ledger_store.h"
 #include "screens/bill_screen/services/stock_writer.h"
+#include "screens/bill_screen/stock_store.h"
 #include "screens/ledger_screen/services/ledger_saver.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
 
@@ -11,17 +11,7 @@ using ledger::LedgerSaver;
 using ledger::LedgerTools;
 using model::Number;
 
-namespace {
-
-class LedgerSaverTest : public LedgerStoreTest {
-protected:
-    LedgerSaverTest() {
-        boxes_.wares.put("pen", ware("pen", {}, 10));
-        boxes_.wares.put("ink", ware("ink", {}, 10));
-    }
-};
-
-}  // namespace
+using LedgerSaverTest = StockStoreTest<ledger::LedgerBoxes>;
 
 TEST_F(LedgerSaverTest, SavesStockThenTheAccountAndEditsFromTheStoredAccount) {
     LedgerSaver saver(boxes_);

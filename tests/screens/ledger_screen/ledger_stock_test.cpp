@@ -4,51 +4,28 @@
 
 #include "ledger_fixtures.h"
 #include "screens/bill_screen/services/bill_tools.h"
+#include "screens/bill_screen/stock_cases.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
 
 using namespace ledger_fixtures;
+using namespace stock_cases;
 using ledger::LedgerTools;
 using model::Number;
 
 namespace {
 
-using Wares = std::vector<std::shared_ptr<const model::Ware>>;
-
-struct Outcome {
-    std::vector<Number> quantities;
-    std::size_t written;
-};
-
 Outcome save(const Wares& wares, const std::vector<model::Purchase>& lines, const std::optional<std::string>& type,
              const std::optional<model::Ledger>& stored) {
-    const auto changes =
-        LedgerTools::stockMoves(lines, type, stored ? &*stored : nullptr).applyTo(bills::scanOf(wares));
-    Outcome out{{}, changes.size()};
-    for (const auto& w : wares) {
-        auto quantity = *w->quantity;
-        for (const auto& c : changes)
-            if (c.stored == w) quantity = *c.updated->quantity;
-        out.quantities.push_back(quantity);
-    }
-    return out;
+    return outcomeOf(wares, LedgerTools::stockMoves(lines, type, stored ? &*stored : nullptr)
+                                .applyTo(bills::scanOf(wares)));
 }
-
-struct StockCase {
-    const char* name;
-    Wares wares;
-    std::vector<model::Purchase> lines;
-    std::optional<std::string> type;
-    std::optional<model::Ledger> stored;
-    std::vector<Number> expected;
-    std::size_t written;
-};
 
 }  // namespace
 
 TEST(LedgerStock, SavesMoveStockByNameAlone) {
     const auto a = [](Number q) { return Wares{ware("A", {}, q)}; };
     const Wares twoNamedA{ware("A", {}, 0, "a1"), ware("A", {}, 10, "a2")};
-    const StockCase cases[] = {
+    const StockCase<model::Ledger> cases[] = {
         {"new supplier account, two wares named A", twoNamedA, {line("A", 3)}, "supplier", {}, {3, 13}, 2},
         {"customer A x5 edited to A x2", a(5), {line("A", 2)}, "customer", account("customer", {line("A", 5)}),
          {8}, 1},
@@ -81,11 +58,7 @@ TEST(LedgerStock, SavesMoveStockByNameAlone) {
          account(std::nullopt, {line("A", 3)}), {13}, 1},
         {"names match exactly", {ware("a", {}, 10), ware("A ", {}, 10)}, {line("A", 1)}, "customer", {}, {10, 10}, 0},
     };
-    for (const auto& c : cases) {
-        const Outcome out = save(c.wares, c.lines, c.type, c.stored);
-        EXPECT_EQ(out.quantities, c.expected) << c.name;
-        EXPECT_EQ(out.written, c.written) << c.name;
-    }
+    expectCases(cases, save);
 }
 
 namespace {

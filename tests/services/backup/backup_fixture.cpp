@@ -13,6 +13,7 @@
 #include "model/record_adapters.h"
 #include "model/shop.h"
 #include "services/box_names.h"
+#include "../../support/shared_store.h"
 
 namespace backup_fixture {
 
@@ -123,7 +124,7 @@ DatabaseDorv sampleDocument() {
 }
 
 Shop::Shop() {
-    if (!dorv::Dorv().findAdapterForTypeId(ShopAdapter().typeId() + 32)) registerRecordAdapters(dorv::Dorv());
+    shared_store::registerRecordAdapters();
     const std::string db = path("tarvo/db").toStdString();
     namespace names = services::box_names;
     boxes_ = {dorv::Dorv().openBox<Bill>(names::kBills, db),       dorv::Dorv().openBox<User>(names::kCustomers, db),

@@ -1,21 +1,12 @@
 #include "ware_to_bill_panel.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QVBoxLayout>
-
-#include "app/l10n/unit_keys.h"
 #include "common/widgets/controls/c_switch.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/custom_button.h"
-#include "date_row.h"
-#include "line_controls.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/drop_list_model.h"
 #include "page_kit/inputs/text_controller.h"
-#include "page_kit/inputs/ware_suggestion_text_field.h"
 #include "screens/bill_screen/widgets/bill_colors.h"
-#include "screens/bill_screen/widgets/label_font.h"
 
 namespace bills {
 
@@ -37,109 +28,61 @@ WareToBillPanel::WareToBillPanel(Parts parts, model::Purchase line, bool isCost,
       body_(parts.body),
       nameText_(new widgets::TextController(form_.name, this)),
       priceText_(new widgets::TextController(form_.price.text, this)),
+      fields_(setup, fieldParams(), body_),
       save_(parts.save) {
     auto p = save_->params();
     p.onPressed = [this] { save(); };
     save_->setParams(p);
-    build(setup);
     showForm();
 }
 
 WareToBillPanel::~WareToBillPanel() = default;
 
-void WareToBillPanel::build(const Setup& setup) {
-    auto* column = new QVBoxLayout(body_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-
-    name_ = new widgets::WareSuggestionTextField(
-        setup.wares,
-        {.controller = nameText_,
-         .onSelected =
-             [this](std::shared_ptr<const model::Ware> ware) {
-                 if (!ware) return;
-                 form_.pickWare(*ware, isCost_);
-                 showForm();
-             },
-         .maxLength = 70,
-         .onChanged = [this](const QString& text) { form_.name = text; }},
-        body_);
-    name_->field()->setParams([&] {
-        auto p = name_->field()->params();
-        p.label = QStringLiteral("نام کالا");
-        return p;
-    }());
-    column->addWidget(name_);
-
-    price_ = new widgets::CustomTextField(
-        {.label = isCost_ ? QStringLiteral("قیمت خرید") : QStringLiteral("قیمت فروش"),
-         .controller = priceText_,
-         .maxLength = 35,
-         .formatter = app::TextFormatter::price,
-         .onChanged = [this](const QString& text) { form_.price.edit(text); },
-         .isRequired = true,
-         .validator = [this](const QString&) { return form_.price.error(std::nullopt); },
-         .users = setup.users},
-        body_);
-    column->addWidget(price_);
-
-    quantity_ = lineCounter(QStringLiteral("مقدار"), 1000000, kControlWidth, [this](const QString& t) { form_.quantity.edit(t); }, body_);
-    unit_ = new widgets::DropListModel({.items = app::kUnitKeys,
-                                        .labels = unitLabels(),
-                                        .value = form_.unit,
-                                        .onChanged =
-                                            [this](const QString& key) {
-                                                form_.unit = key;
-                                                showForm();
-                                            },
-                                        .width = kControlWidth,
-                                        .height = widgets::CounterTextfield::kBoxHeight},
-                                       body_);
-    column->addLayout(sideBySide(quantity_, unit_));
-
-    if (!isCost_) {
-        tax_ = lineCounter(QStringLiteral("مالیات"), 100, kControlWidth, [this](const QString& t) { form_.tax.edit(t); }, body_);
-        discount_ =
-            lineCounter(QStringLiteral("درصد تخفیف"), 100, kControlWidth, [this](const QString& t) { form_.discount.edit(t); }, body_);
-        column->addLayout(sideBySide(tax_, discount_));
-    }
-    countersError_ = formLabel(QString(), 12, colors::kRedAccent, body_);
-    countersError_->hide();
-    column->addWidget(countersError_);
-
-    date_ = new DateRow({.title = QStringLiteral("تاریخ تحویل:"),
-                         .date = form_.deliveryDate,
-                         .onChosen = [this](const QDateTime& day) { form_.deliveryDate = day; },
-                         .picker = setup.picker},
-                        body_);
-    column->addWidget(date_);
-
-    if (!isCost_) {
-        returned_ = new widgets::CSwitch({.value = form_.returned,
-                                          .onChanged = [this](bool on) { setReturned(on); },
-                                          .label = QStringLiteral("کالا برگشتی"),
-                                          .activeColor = colors::kRedAccent},
-                                         body_);
-        column->addWidget(returned_, 0, Qt::AlignLeft);
-    }
+LineFields::Params WareToBillPanel::fieldParams() {
+    return {.isCost = isCost_,
+            .controlWidth = kControlWidth,
+            .spacing = 12,
+            .name = nameText_,
+            .price = priceText_,
+            .unit = form_.unit,
+            .delivery = form_.deliveryDate,
+            .returned = form_.returned,
+            .onWarePicked =
+                [this](const model::Ware& ware) {
+                    form_.pickWare(ware, isCost_);
+                    showForm();
+                },
+            .onNameEdited = [this](const QString& text) { form_.name = text; },
+            .onPriceEdited = [this](const QString& text) { form_.price.edit(text); },
+            .priceError = [this] { return form_.price.error(std::nullopt); },
+            .onQuantity = [this](const QString& t) { form_.quantity.edit(t); },
+            .onTax = [this](const QString& t) { form_.tax.edit(t); },
+            .onDiscount = [this](const QString& t) { form_.discount.edit(t); },
+            .onUnit =
+                [this](const QString& key) {
+                    form_.unit = key;
+                    showForm();
+                },
+            .onDelivery = [this](const QDateTime& day) { form_.deliveryDate = day; },
+            .onReturned = [this](bool on) { setReturned(on); }};
 }
 
 // Puts the form into the fields after a change that did not come from them.
 void WareToBillPanel::showForm() {
     nameText_->setText(form_.name);
     priceText_->setText(form_.price.text);
-    quantity_->setText(form_.quantity.text);
-    auto units = unit_->params();
+    fields_.quantity->setText(form_.quantity.text);
+    auto units = fields_.unit->params();
     units.value = form_.unit;
-    unit_->setParams(units);
-    if (tax_) {
-        tax_->setText(form_.tax.text);
-        auto p = tax_->params();
+    fields_.unit->setParams(units);
+    if (fields_.tax) {
+        fields_.tax->setText(form_.tax.text);
+        auto p = fields_.tax->params();
         p.enabled = !form_.returned;
-        tax_->setParams(p);
-        discount_->setText(form_.discount.text);
+        fields_.tax->setParams(p);
+        fields_.discount->setText(form_.discount.text);
     }
-    if (returned_) returned_->setValue(form_.returned);
+    if (fields_.returned) fields_.returned->setValue(form_.returned);
     refreshFrame();
 }
 
@@ -154,22 +97,15 @@ void WareToBillPanel::refreshFrame() {
     setLook(look);
 }
 
-QString WareToBillPanel::countersError() const {
-    return countersError_->isVisible() ? countersError_->text() : QString();
-}
-
 void WareToBillPanel::save() {
     const LineFormErrors errors = form_.errors();
-    price_->validate();
+    fields_.price->validate();
     QStringList shown;
     const std::pair<const std::optional<QString>&, QString> counters[] = {
-        {errors.quantity, QStringLiteral("مقدار")},
-        {errors.tax, QStringLiteral("مالیات")},
-        {errors.discount, QStringLiteral("درصد تخفیف")}};
+        {errors.quantity, LineFields::kQuantity}, {errors.tax, LineFields::kTax}, {errors.discount, LineFields::kDiscount}};
     for (const auto& [error, label] : counters)
-        if (error) shown << label + QStringLiteral(": ") + error->trimmed();
-    countersError_->setText(shown.join(QStringLiteral("   ")));
-    countersError_->setVisible(!shown.isEmpty());
+        if (error) shown << LineFields::counterError(label, *error);
+    fields_.showCountersErrors(shown);
 
     if (const auto edited = form_.writeInto(line_, isCost_, QDateTime::currentDateTime()))
         closeWith(widgets::DialogResult(*edited));

@@ -6,32 +6,14 @@
 
 #include "common/widgets/custom_dialog.h"
 #include "model/purchase.h"
+#include "line_fields.h"
 #include "screens/bill_screen/services/line_form.h"
 
-class QLabel;
-
-namespace app {
-class UserProvider;
-}
-namespace common {
-class JalaliDatePicker;
-}
-namespace services {
-class WareIndex;
-}
 namespace widgets {
-class CSwitch;
-class CounterTextfield;
 class CustomButton;
-class CustomTextField;
-class DropListModel;
-class TextController;
-class WareSuggestionTextField;
 }
 
 namespace bills {
-
-class DateRow;
 
 // "ویرایش کالا": one bill line in a dialog. Everything typed stays in the
 // dialog until "ذخیره تغییرات", which hands back the line with the form
@@ -41,11 +23,7 @@ class DateRow;
 class WareToBillPanel final : public widgets::CustomDialog {
     Q_OBJECT
 public:
-    struct Setup {
-        const services::WareIndex& wares;                     // the name suggestions
-        const app::UserProvider* users = nullptr;             // the price's currency
-        std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
-    };
+    using Setup = LineFieldsSetup;
 
     static constexpr int kWidth = 550;
     // Two controls side by side fit the dialog of a narrow window.
@@ -63,22 +41,13 @@ public:
     void save();
 
     const LineForm& form() const { return form_; }
-    widgets::WareSuggestionTextField* nameField() const { return name_; }
-    widgets::CustomTextField* priceField() const { return price_; }
-    widgets::CounterTextfield* quantityField() const { return quantity_; }
-    widgets::CounterTextfield* taxField() const { return tax_; }          // none on a cost line
-    widgets::CounterTextfield* discountField() const { return discount_; }  // none on a cost line
-    widgets::DropListModel* unitList() const { return unit_; }
-    widgets::CSwitch* returnedSwitch() const { return returned_; }      // none on a cost line
-    DateRow* dateRow() const { return date_; }
+    const LineFields& fields() const { return fields_; }
     widgets::CustomButton* saveButton() const { return save_; }
-    // The errors of the counters, as shown under them; empty when none.
-    QString countersError() const;
 
 private:
     struct Parts;
     WareToBillPanel(Parts parts, model::Purchase line, bool isCost, const Setup& setup, QWidget* parent);
-    void build(const Setup& setup);
+    LineFields::Params fieldParams();
     void showForm();
     void setReturned(bool on);
     void refreshFrame();
@@ -89,15 +58,7 @@ private:
     QWidget* body_;
     widgets::TextController* nameText_;
     widgets::TextController* priceText_;
-    widgets::WareSuggestionTextField* name_ = nullptr;
-    widgets::CustomTextField* price_ = nullptr;
-    widgets::CounterTextfield* quantity_ = nullptr;
-    widgets::CounterTextfield* tax_ = nullptr;
-    widgets::CounterTextfield* discount_ = nullptr;
-    widgets::DropListModel* unit_ = nullptr;
-    widgets::CSwitch* returned_ = nullptr;
-    DateRow* date_ = nullptr;
-    QLabel* countersError_ = nullptr;
+    LineFields fields_;
     widgets::CustomButton* save_;
 };
 

@@ -9,31 +9,10 @@
 
 #include "model/purchase.h"
 #include "model/ware.h"
+#include "screens/bill_screen/panels/line_fields.h"
 #include "screens/bill_screen/services/form_number.h"
 
-class QLabel;
-
-namespace app {
-class UserProvider;
-}
-namespace common {
-class JalaliDatePicker;
-}
-namespace services {
-class WareIndex;
-}
-namespace widgets {
-class CSwitch;
-class CounterTextfield;
-class CustomTextField;
-class DropListModel;
-class TextController;
-class WareSuggestionTextField;
-}  // namespace widgets
-
 namespace bills {
-
-class DateRow;
 
 // The full picker's inline editor of the selected line. Unlike the line
 // dialog it has no save: each change is written into its copy of the line at
@@ -46,10 +25,8 @@ class AddPurchasePart final : public QWidget {
     Q_OBJECT
 public:
     struct Setup {
-        const services::WareIndex& wares;                    // the name suggestions
-        const app::UserProvider* users = nullptr;            // the price's currency
-        std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
-        double defaultTax = 0;                               // the shop's, for a line without tax
+        LineFieldsSetup fields;
+        double defaultTax = 0;  // the shop's, for a line without tax
     };
 
     static constexpr int kWidth = 450;
@@ -70,19 +47,10 @@ public:
     // Writes the price field into the line, as a tap outside it does.
     void commitPrice();
 
-    widgets::WareSuggestionTextField* nameField() const { return name_; }
-    widgets::CustomTextField* priceField() const { return price_; }
-    widgets::CounterTextfield* quantityField() const { return quantity_; }
-    widgets::CounterTextfield* taxField() const { return tax_; }          // none on a cost line
-    widgets::CounterTextfield* discountField() const { return discount_; }  // none on a cost line
-    widgets::DropListModel* unitList() const { return unit_; }
-    widgets::CSwitch* returnedSwitch() const { return returnedSwitch_; }  // none on a cost line
-    DateRow* dateRow() const { return date_; }
-    // The errors of the counters, as shown under them; empty when none.
-    QString countersError() const;
+    const LineFields& fields() const { return fields_; }
 
 private:
-    void build(const Setup& setup, std::function<void(const model::Ware&)> onWarePicked);
+    LineFields::Params fieldParams(std::function<void(const model::Ware&)> onWarePicked);
     void refill();
     // A counter's text written into the line by `write`, or its error shown.
     void counterChanged(const QString& label, const QString& text,
@@ -101,16 +69,9 @@ private:
 
     widgets::TextController* nameText_;
     widgets::TextController* priceText_;
-    widgets::WareSuggestionTextField* name_ = nullptr;
-    widgets::CustomTextField* price_ = nullptr;
-    widgets::CounterTextfield* quantity_ = nullptr;
-    widgets::CounterTextfield* tax_ = nullptr;
-    widgets::CounterTextfield* discount_ = nullptr;
-    widgets::DropListModel* unit_ = nullptr;
-    widgets::CSwitch* returnedSwitch_ = nullptr;
-    DateRow* date_ = nullptr;
-    QLabel* countersError_ = nullptr;
     std::map<QString, QString> errors_;  // by counter label
+    // Last: the fields' hooks reach every member above.
+    LineFields fields_;
 };
 
 }  // namespace bills

@@ -8,17 +8,18 @@
 
 namespace bills {
 
-ItemSelectionPart::ItemSelectionPart(const services::ShopData& data, std::vector<model::Purchase>& lines,
-                                     std::function<void()> onChange, bool isCost, QWidget* parent)
+ItemSelectionPart::ItemSelectionPart(const services::ShopData& data, std::shared_ptr<PreparedWareCache> wares,
+                                     std::vector<model::Purchase>& lines, std::function<void()> onChange, bool isCost,
+                                     QWidget* parent)
     : QWidget(parent), data_(data), lines_(&lines), onChange_(std::move(onChange)), isCost_(isCost) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    chooser_ = new WareChooser(data_, nullptr,
+    chooser_ = new WareChooser(data_, std::move(wares),
                                {.chipOf =
                                     [this](const model::Ware& ware) {
                                         const auto* line = lines_.firstOf(ware.wareName.value_or(""));
                                         const double quantity = line ? line->quantity.value_or(0).toDouble() : 0;
-                                        return LabelTile::ware(QString::fromStdString(ware.wareName.value_or("")),
+                                        return PickerChip::ware(QString::fromStdString(ware.wareName.value_or("")),
                                                                quantity, line != nullptr, false);
                                     },
                                 .onTap = [this](const model::Ware& ware) { addOne(ware); },

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "model/purchase.h"
@@ -14,6 +15,7 @@ class ShopData;
 
 namespace bills {
 
+class PreparedWareCache;
 class WareChooser;
 
 // The ware picker the bill and book-account editors embed beside their line
@@ -33,8 +35,10 @@ public:
     static constexpr int kTabletChipsHeight = 130;
     static constexpr int kChipsHeight = 300;
 
-    ItemSelectionPart(const services::ShopData& data, std::vector<model::Purchase>& lines,
-                      std::function<void()> onChange, bool isCost, QWidget* parent = nullptr);
+    // `wares` is the pages' shared cache of the prepared wares.
+    ItemSelectionPart(const services::ShopData& data, std::shared_ptr<PreparedWareCache> wares,
+                      std::vector<model::Purchase>& lines, std::function<void()> onChange, bool isCost,
+                      QWidget* parent = nullptr);
     ~ItemSelectionPart() override;
 
     // The editor's bill type changed between sale and cost.

@@ -12,7 +12,10 @@ PreparedWareCache::PreparedWareCache(const services::ShopData& data)
       watch_(data.boxes().box(services::kWareBox).watch([this] { prepared_.reset(); })) {}
 
 std::shared_ptr<const ware::PreparedWares> PreparedWareCache::get() {
-    if (!prepared_) prepared_ = std::make_shared<const ware::PreparedWares>(data_.wares().all());
+    if (!prepared_) {
+        prepared_ = std::make_shared<const ware::PreparedWares>(data_.wares().all());
+        ++preparations_;
+    }
     return prepared_;
 }
 

@@ -26,10 +26,13 @@ public:
 
     // The wares as the box holds them now.
     std::shared_ptr<const ware::PreparedWares> get();
+    // How many times the wares were prepared so far.
+    int preparations() const { return preparations_; }
 
 private:
     const services::ShopData& data_;
     std::shared_ptr<const ware::PreparedWares> prepared_;
+    int preparations_ = 0;
     services::BoxWatch watch_;
 };
 

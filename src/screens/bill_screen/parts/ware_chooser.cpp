@@ -31,7 +31,7 @@ WareChooser::WareChooser(const services::ShopData& data, std::shared_ptr<Prepare
                          QWidget* parent)
     : QWidget(parent),
       data_(data),
-      cache_(cache ? std::move(cache) : std::make_shared<PreparedWareCache>(data)),
+      cache_(std::move(cache)),
       params_(std::move(params)),
       groups_(std::make_unique<app::WareProvider>()),
       values_(std::make_unique<app::ValueProvider>()),

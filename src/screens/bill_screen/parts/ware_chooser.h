@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/ware.h"
-#include "screens/bill_screen/widgets/label_tile.h"
+#include "screens/bill_screen/widgets/picker_chip.h"
 #include "services/box_watch.h"
 
 namespace app {
@@ -43,13 +43,13 @@ class WareChooser final : public QWidget {
     Q_OBJECT
 public:
     struct Params {
-        std::function<LabelTile(const model::Ware&)> chipOf{};  // required
+        std::function<PickerChip(const model::Ware&)> chipOf{};  // required
         std::function<void(const model::Ware&)> onTap{};
         std::function<void(const model::Ware&)> onSecondaryTap{};
         int chipsHeight = 300;  // of the box the chips scroll in
     };
 
-    // The pages of one store share the cache; none: the chooser keeps one of its own.
+    // The pages of one store share the cache.
     WareChooser(const services::ShopData& data, std::shared_ptr<PreparedWareCache> cache, Params params,
                 QWidget* parent = nullptr);
     ~WareChooser() override;

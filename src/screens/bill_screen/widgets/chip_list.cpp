@@ -9,22 +9,12 @@ namespace bills {
 
 ChipList::ChipList(Params params, QWidget* parent)
     : QListView(parent), params_(std::move(params)), rows_(new PaintedRows(this)) {
-    setModel(rows_);
-    setItemDelegate(new PaintedRowDelegate(*rows_, {LabelTile::kMinWidth, LabelTile::kHeight}, this));
+    showPaintedRows(*this, *rows_, {PickerChip::kMinWidth, PickerChip::kHeight});
     setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
     setResizeMode(QListView::Adjust);
-    setUniformItemSizes(true);
     setMovement(QListView::Static);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    viewport()->setAutoFillBackground(false);
     fitCells();
 }
 
@@ -43,7 +33,7 @@ void ChipList::setChips(int count, ChipAt chipAt) {
 
 void ChipList::fitHeight() {
     const int rows = (count() + columns() - 1) / columns();
-    const int height = std::min(heightLimit_, std::max(1, rows) * LabelTile::kHeight + 2 * frameWidth() + 4);
+    const int height = std::min(heightLimit_, std::max(1, rows) * PickerChip::kHeight + 2 * frameWidth() + 4);
     if (height != this->height() || minimumHeight() != height) setFixedHeight(height);
 }
 
@@ -51,7 +41,7 @@ void ChipList::refreshChips() { rows_->refresh(); }
 
 int ChipList::count() const { return rows_->rowCount(); }
 
-LabelTile ChipList::chipAt(int row) const { return row >= 0 && row < count() ? chipAt_(row) : LabelTile{}; }
+PickerChip ChipList::chipAt(int row) const { return row >= 0 && row < count() ? chipAt_(row) : PickerChip{}; }
 
 QRect ChipList::chipRect(int row) const { return visualRect(rows_->index(row)); }
 
@@ -75,7 +65,7 @@ int ChipList::rowWidth() const {
     return std::max(params_.minChipWidth, width() - 2 * frameWidth() - bar - 2);
 }
 
-void ChipList::fitCells() { setGridSize(QSize(rowWidth() / columns(), LabelTile::kHeight)); }
+void ChipList::fitCells() { setGridSize(QSize(rowWidth() / columns(), PickerChip::kHeight)); }
 
 void ChipList::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);

@@ -3,7 +3,7 @@
 #include <QListView>
 #include <functional>
 
-#include "label_tile.h"
+#include "picker_chip.h"
 
 namespace bills {
 
@@ -17,12 +17,12 @@ class PaintedRows;
 class ChipList final : public QListView {
     Q_OBJECT
 public:
-    using ChipAt = std::function<LabelTile(int row)>;
+    using ChipAt = std::function<PickerChip(int row)>;
 
     struct Params {
         std::function<void(int row)> onTap{};
         std::function<void(int row)> onSecondaryTap{};
-        int minChipWidth = LabelTile::kMinWidth;
+        int minChipWidth = PickerChip::kMinWidth;
     };
 
     explicit ChipList(Params params, QWidget* parent = nullptr);
@@ -35,7 +35,7 @@ public:
     // The chips' marks changed, not their number: the chips in view repaint.
     void refreshChips();
     int count() const;
-    LabelTile chipAt(int row) const;
+    PickerChip chipAt(int row) const;
     // The cell of a chip in the viewport, for tests that tap it.
     QRect chipRect(int row) const;
 

@@ -9,18 +9,7 @@ namespace bills {
 
 ChosenLineRows::ChosenLineRows(Params params, QWidget* parent)
     : QListView(parent), params_(std::move(params)), rows_(new PaintedRows(this)) {
-    setModel(rows_);
-    setItemDelegate(
-        new PaintedRowDelegate(*rows_, {QuickPurchaseTile::kWidth, QuickPurchaseTile::kHeight}, this));
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setFocusPolicy(Qt::NoFocus);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    viewport()->setAutoFillBackground(false);
+    showPaintedRows(*this, *rows_, {QuickPurchaseTile::kWidth, QuickPurchaseTile::kHeight});
 }
 
 void ChosenLineRows::setLines(std::size_t count, TileAt tileAt) {

@@ -1,5 +1,6 @@
 #include "painted_rows.h"
 
+#include <QListView>
 #include <QPainter>
 
 namespace bills {
@@ -34,6 +35,20 @@ void PaintedRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setLayoutDirection(option.direction);
     rows_.paint(*painter, option.rect, index.row());
     painter->restore();
+}
+
+void showPaintedRows(QListView& list, PaintedRows& rows, QSize cell) {
+    list.setModel(&rows);
+    list.setItemDelegate(new PaintedRowDelegate(rows, cell, &list));
+    list.setUniformItemSizes(true);
+    list.setSelectionMode(QAbstractItemView::NoSelection);
+    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list.setFocusPolicy(Qt::NoFocus);
+    list.setFrameShape(QFrame::NoFrame);
+    list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    list.viewport()->setAutoFillBackground(false);
 }
 
 }  // namespace bills

@@ -4,6 +4,8 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+class QListView;
+
 namespace bills {
 
 // The rows of a list whose owner paints each row itself: only their number
@@ -42,5 +44,9 @@ private:
     const PaintedRows& rows_;
     QSize size_;
 };
+
+// Makes `list` show `rows` in cells of one size: rows only painted, never
+// selected, edited or focused, on a transparent ground, scrolled by pixels.
+void showPaintedRows(QListView& list, PaintedRows& rows, QSize cell);
 
 }  // namespace bills

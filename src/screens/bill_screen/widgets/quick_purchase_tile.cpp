@@ -5,7 +5,7 @@
 
 #include "add_or_subtract.h"
 #include "common/widgets/brand.h"
-#include "label_tile.h"
+#include "picker_chip.h"
 
 namespace bills {
 
@@ -72,7 +72,7 @@ void QuickPurchaseTile::paint(QPainter& painter, const QRect& cell) const {
     if (quantity != 0) {
         QFont small = font;
         small.setPixelSize(12);
-        const QString text = LabelTile::badgeText(quantity);
+        const QString text = PickerChip::badgeText(quantity);
         badgeWidth = std::max(kBadge, QFontMetrics(small).horizontalAdvance(text) + 12);
         const int x = rightToLeft ? counter.right() + 8 : counter.left() - 8 - badgeWidth;
         const QRectF badge(x, card.center().y() - kBadge / 2.0, badgeWidth, kBadge);

@@ -4,15 +4,24 @@
 
 #include <QTemporaryDir>
 
+#include "bill_fixtures.h"
 #include "dorv/dorv_impl.h"
 #include "dorv/fault_file_system.h"
+#include "model/ledger.h"
 #include "model/record_adapters.h"
-#include "screens/ledger_screen/services/ledger_boxes.h"
+#include "services/boxes.h"
 
 // "ware_db", "bill_db" and "credit_db" in a folder of their own, over a file
-// layer that can be told to fail.
-class LedgerStoreTest : public ::testing::Test {
+// layer that can be told to fail, with 10 pens and 10 inks in stock. `Boxes`
+// is the set a save is handed (the bill's or the book account's).
+template <class Boxes>
+class StockStoreTest : public ::testing::Test {
 protected:
+    StockStoreTest() {
+        boxes_.wares.put("pen", bill_fixtures::ware("pen", {}, 10));
+        boxes_.wares.put("ink", bill_fixtures::ware("ink", {}, 10));
+    }
+
     dorv::DorvImpl& openedRoot() {
         root_.init(executor_, &fs_);
         model::registerRecordAdapters(root_);
@@ -29,5 +38,5 @@ protected:
     std::shared_ptr<dorv::ManualExecutor> executor_ = std::make_shared<dorv::ManualExecutor>();
     dorv::test::FaultFileSystem fs_{dorv::FileSystem::native()};
     dorv::DorvImpl root_;
-    ledger::LedgerBoxes boxes_ = ledger::LedgerBoxes::of(services::Boxes(openedRoot()));
+    Boxes boxes_ = Boxes::of(services::Boxes(openedRoot()));
 };

@@ -1,4 +1,4 @@
-#include "label_tile.h"
+#include "picker_chip.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -18,7 +18,7 @@ constexpr int kBadge = 20;
 
 }  // namespace
 
-LabelTile LabelTile::ware(QString label, double quantity, bool chosen, bool selected) {
+PickerChip PickerChip::ware(QString label, double quantity, bool chosen, bool selected) {
     return {.label = std::move(label),
             .quantity = quantity,
             .chosen = chosen,
@@ -27,11 +27,11 @@ LabelTile LabelTile::ware(QString label, double quantity, bool chosen, bool sele
             .otherColor = colors::kIndigoAccent};
 }
 
-QString LabelTile::badgeText(double quantity) {
+QString PickerChip::badgeText(double quantity) {
     return common::toPersianDigits(common::DoubleFormatting::withoutTrailingZeros(quantity));
 }
 
-void LabelTile::paint(QPainter& painter, const QRect& cell) const {
+void PickerChip::paint(QPainter& painter, const QRect& cell) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF chip = QRectF(cell).adjusted(kGap, kGap + 3, -kGap, -kGap);
