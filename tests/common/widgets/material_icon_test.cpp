@@ -5,6 +5,7 @@
 
 #include "common/widgets/icon_tint.h"
 #include "common/widgets/material_icon.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -93,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MaterialIconTest)
+TARVO_QTEST(MaterialIconTest)
 #include "material_icon_test.moc"
