@@ -7,6 +7,7 @@
 #include "app/shell/navigator.h"
 #include "app/shell/not_found_page.h"
 #include "dorv/dorv_impl.h"
+#include "support/qt_test_main.h"
 #include "support/route_checks.h"
 
 using namespace app;
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NavigatorTest)
+TARVO_QTEST(NavigatorTest)
 #include "navigator_test.moc"

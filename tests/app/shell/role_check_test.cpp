@@ -10,6 +10,7 @@
 #include "model/record_adapters.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "support/qt_test_main.h"
 
 using namespace app;
 
@@ -78,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RoleCheckTest)
+TARVO_QTEST(RoleCheckTest)
 #include "role_check_test.moc"

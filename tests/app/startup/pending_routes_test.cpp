@@ -10,6 +10,7 @@
 #include "screens/ledger_screen/ledger_routes.h"
 #include "screens/photo_screen/photo_routes.h"
 #include "screens/ware_screen/ware_routes.h"
+#include "support/qt_test_main.h"
 #include "support/route_checks.h"
 
 using route_checks::PushableAlone;
@@ -93,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PendingRoutesTest)
+TARVO_QTEST(PendingRoutesTest)
 #include "pending_routes_test.moc"

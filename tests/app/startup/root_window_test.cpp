@@ -5,6 +5,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/startup/root_window.h"
 #include "app/startup/window_fit.h"
+#include "support/qt_test_main.h"
 
 using namespace app;
 
@@ -65,5 +66,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(RootWindowTest)
+TARVO_QTEST(RootWindowTest)
 #include "root_window_test.moc"

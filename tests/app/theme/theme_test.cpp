@@ -4,6 +4,7 @@
 
 #include "app/theme/font_faces.h"
 #include "app/theme/theme.h"
+#include "support/qt_test_main.h"
 
 using app::FontFaces;
 
@@ -63,5 +64,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ThemeTest)
+TARVO_QTEST(ThemeTest)
 #include "theme_test.moc"

@@ -3,6 +3,7 @@
 
 #include "common/widgets/c_text.h"
 #include "common/widgets/text_block.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -131,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CTextTest)
+TARVO_QTEST(CTextTest)
 #include "c_text_test.moc"

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "common/widgets/covering_layer.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -94,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CoveringLayerTest)
+TARVO_QTEST(CoveringLayerTest)
 #include "covering_layer_test.moc"

@@ -5,6 +5,7 @@
 
 #include "common/widgets/custom_tile.h"
 #include "common/widgets/my_list_tile.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -268,5 +269,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CustomTileTest)
+TARVO_QTEST(CustomTileTest)
 #include "custom_tile_test.moc"

@@ -15,6 +15,7 @@
 #include "common/widgets/glass_background.h"
 #include "common/widgets/hide_keyboard.h"
 #include "common/widgets/over_cage.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 using common::ScreenType;
@@ -301,5 +302,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FramesTest)
+TARVO_QTEST(FramesTest)
 #include "frames_test.moc"

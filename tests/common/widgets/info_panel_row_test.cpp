@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "common/widgets/info_panel_row.h"
+#include "support/qt_test_main.h"
 
 using widgets::InfoPanelRow;
 
@@ -44,5 +45,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InfoPanelRowTest)
+TARVO_QTEST(InfoPanelRowTest)
 #include "info_panel_row_test.moc"

@@ -8,6 +8,7 @@
 #include "common/widgets/list_row_painter.h"
 #include "common/widgets/my_list_tile.h"
 #include "common/widgets/tile_card.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -243,5 +244,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ListRowTest)
+TARVO_QTEST(ListRowTest)
 #include "list_row_test.moc"

@@ -6,6 +6,7 @@
 #include "common/widgets/back_button.h"
 #include "common/widgets/icon_tint.h"
 #include "common/widgets/material_icon.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -110,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MaterialIconTest)
+TARVO_QTEST(MaterialIconTest)
 #include "material_icon_test.moc"

@@ -9,6 +9,7 @@
 #include "common/widgets/modal_layer.h"
 #include "common/widgets/overlay_host.h"
 #include "overlay_test_window.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -286,5 +287,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ModalCardTest)
+TARVO_QTEST(ModalCardTest)
 #include "modal_card_test.moc"

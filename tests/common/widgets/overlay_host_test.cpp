@@ -3,6 +3,7 @@
 
 #include "common/widgets/overlay_host.h"
 #include "overlay_test_window.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -43,5 +44,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OverlayHostTest)
+TARVO_QTEST(OverlayHostTest)
 #include "overlay_host_test.moc"

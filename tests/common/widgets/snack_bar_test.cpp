@@ -6,6 +6,7 @@
 #include "common/widgets/snack_bar.h"
 #include "common/widgets/snack_bar_queue.h"
 #include "overlay_test_window.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 using namespace std::chrono_literals;
@@ -120,5 +121,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SnackBarTest)
+TARVO_QTEST(SnackBarTest)
 #include "snack_bar_test.moc"

@@ -14,6 +14,7 @@
 #include "input_test_support.h"
 #include "screens/ware_screen/ware_routes.h"
 #include "services/ware_index.h"
+#include "support/qt_test_main.h"
 #include "ware_store.h"
 
 using namespace widgets;
@@ -160,5 +161,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CustomSearchBarTest)
+TARVO_QTEST(CustomSearchBarTest)
 #include "custom_search_bar_test.moc"

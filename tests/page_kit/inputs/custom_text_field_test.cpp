@@ -8,6 +8,7 @@
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/field_frame.h"
 #include "input_test_support.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 using app::TextFormatter;
@@ -245,5 +246,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CustomTextFieldTest)
+TARVO_QTEST(CustomTextFieldTest)
 #include "custom_text_field_test.moc"

@@ -11,6 +11,7 @@
 #include "page_kit/inputs/floating_panel.h"
 #include "common/widgets/material_icon.h"
 #include "input_test_support.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DropListModelTest)
+TARVO_QTEST(DropListModelTest)
 #include "drop_list_model_test.moc"

@@ -7,6 +7,7 @@
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/price_text_field.h"
 #include "input_test_support.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PriceTextFieldTest)
+TARVO_QTEST(PriceTextFieldTest)
 #include "price_text_field_test.moc"

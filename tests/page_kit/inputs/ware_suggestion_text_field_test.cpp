@@ -7,6 +7,7 @@
 #include "page_kit/inputs/suggestion_list.h"
 #include "page_kit/inputs/ware_suggestion_text_field.h"
 #include "input_test_support.h"
+#include "support/qt_test_main.h"
 #include "ware_store.h"
 
 using namespace widgets;
@@ -150,5 +151,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WareSuggestionTextFieldTest)
+TARVO_QTEST(WareSuggestionTextFieldTest)
 #include "ware_suggestion_text_field_test.moc"

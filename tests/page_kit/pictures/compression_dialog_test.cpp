@@ -17,6 +17,7 @@
 #include "common/widgets/snack_bar_queue.h"
 #include "image_test_support.h"
 #include "screens/ware_screen/ware_routes.h"
+#include "support/qt_test_main.h"
 
 using namespace imaging;
 using namespace imaging_test;
@@ -404,5 +405,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CompressionDialogTest)
+TARVO_QTEST(CompressionDialogTest)
 #include "compression_dialog_test.moc"

@@ -18,6 +18,7 @@
 #include "common/widgets/snack_bar.h"
 #include "common/widgets/snack_bar_queue.h"
 #include "image_test_support.h"
+#include "support/qt_test_main.h"
 
 using namespace imaging;
 using namespace imaging_test;
@@ -344,5 +345,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ImageHoldersTest)
+TARVO_QTEST(ImageHoldersTest)
 #include "image_holders_test.moc"

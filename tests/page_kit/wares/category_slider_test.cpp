@@ -7,6 +7,7 @@
 #include "page_kit/wares/category_slider.h"
 #include "page_kit/wares/label_tile.h"
 #include "services/ware_index.h"
+#include "support/qt_test_main.h"
 #include "support/test_store.h"
 
 using widgets::CategorySlider;
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CategorySliderTest)
+TARVO_QTEST(CategorySliderTest)
 #include "category_slider_test.moc"

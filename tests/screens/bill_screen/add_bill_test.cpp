@@ -35,6 +35,7 @@
 #include "screens/bill_screen/widgets/title_text.h"
 #include "screens/customer_screen/widgets/customer_info_holder.h"
 #include "screens/ledger_screen/ledger_routes.h"
+#include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
 using bills::AddBill;
@@ -387,5 +388,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AddBillTest)
+TARVO_QTEST(AddBillTest)
 #include "add_bill_test.moc"

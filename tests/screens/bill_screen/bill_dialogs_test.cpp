@@ -18,6 +18,7 @@
 #include "screens/bill_screen/panels/payment_to_bill.h"
 #include "screens/bill_screen/panels/ware_to_bill_panel.h"
 #include "screens/bill_screen/widgets/description_field.h"
+#include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
 using namespace bills;
@@ -214,5 +215,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BillDialogsTest)
+TARVO_QTEST(BillDialogsTest)
 #include "bill_dialogs_test.moc"

@@ -22,6 +22,7 @@
 #include "screens/bill_screen/parts/bill_row_delegate.h"
 #include "screens/bill_screen/services/bill_search.h"
 #include "screens/bill_screen/widgets/bill_colors.h"
+#include "support/qt_test_main.h"
 
 using bill::BillActions;
 using bill::BillListScreen;
@@ -295,5 +296,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BillListScreenTest)
+TARVO_QTEST(BillListScreenTest)
 #include "bill_list_screen_test.moc"

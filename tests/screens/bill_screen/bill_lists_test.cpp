@@ -8,6 +8,7 @@
 #include "screens/bill_screen/parts/payments_part.h"
 #include "screens/bill_screen/parts/shopping_list.h"
 #include "screens/bill_screen/widgets/bill_colors.h"
+#include "support/qt_test_main.h"
 
 using namespace bills;
 
@@ -143,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BillListsTest)
+TARVO_QTEST(BillListsTest)
 #include "bill_lists_test.moc"

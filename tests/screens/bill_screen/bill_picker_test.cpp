@@ -17,6 +17,7 @@
 #include "screens/bill_screen/quick_add_screen.h"
 #include "screens/bill_screen/widgets/chosen_line_rows.h"
 #include "screens/bill_screen/widgets/quick_ware_dorv_tile.h"
+#include "support/qt_test_main.h"
 
 using namespace bills;
 using model::Number;
@@ -327,5 +328,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BillPickerTest)
+TARVO_QTEST(BillPickerTest)
 #include "bill_picker_test.moc"

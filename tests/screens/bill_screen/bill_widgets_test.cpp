@@ -16,6 +16,7 @@
 #include "screens/bill_screen/widgets/title_button.h"
 #include "services/box_names.h"
 #include "services/shop_record.h"
+#include "support/qt_test_main.h"
 #include "support/test_store.h"
 
 using namespace bills;
@@ -151,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BillWidgetsTest)
+TARVO_QTEST(BillWidgetsTest)
 #include "bill_widgets_test.moc"

@@ -13,6 +13,7 @@
 #include "printing/output/print_services.h"
 #include "screens/bill_screen/panels/print_panel.h"
 #include "screens/invoice_screen/invoice_routes.h"
+#include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
 using bills::PrintPanel;
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintPanelTest)
+TARVO_QTEST(PrintPanelTest)
 #include "print_panel_test.moc"

@@ -10,6 +10,7 @@
 #include "screens/cheque_screen/parts/cheque_list_model.h"
 #include "screens/ledger_screen/ledger_list_rig.h"
 #include "screens/note_screen/reminder_records.h"
+#include "support/qt_test_main.h"
 
 using cheque::ChequeListScreen;
 using namespace reminders;
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChequeListScreenTest)
+TARVO_QTEST(ChequeListScreenTest)
 #include "cheque_list_screen_test.moc"

@@ -6,6 +6,7 @@
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/pictures/holders/item_image_holder.h"
 #include "screens/customer_screen/add_customer_screen.h"
+#include "support/qt_test_main.h"
 
 using customer::AddCustomerScreen;
 using customer::CustomerForm;
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AddCustomerScreenTest)
+TARVO_QTEST(AddCustomerScreenTest)
 #include "add_customer_screen_test.moc"

@@ -10,6 +10,7 @@
 #include "screens/customer_screen/customer_list_screen.h"
 #include "screens/customer_screen/panels/customer_info_panel.h"
 #include "screens/customer_screen/panels/customer_info_view.h"
+#include "support/qt_test_main.h"
 
 using customer::CustomerInfoHolder;
 using customer::CustomerInfoPanel;
@@ -178,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CustomerInfoHolderTest)
+TARVO_QTEST(CustomerInfoHolderTest)
 #include "customer_info_holder_test.moc"

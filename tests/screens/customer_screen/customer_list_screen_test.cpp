@@ -14,6 +14,7 @@
 #include "screens/customer_screen/panels/customer_info_view.h"
 #include "screens/customer_screen/parts/customer_list_model.h"
 #include "screens/customer_screen/parts/selection_bar.h"
+#include "support/qt_test_main.h"
 
 using customer::CustomerListScreen;
 using customer::ListMode;
@@ -242,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CustomerListScreenTest)
+TARVO_QTEST(CustomerListScreenTest)
 #include "customer_list_screen_test.moc"

@@ -24,6 +24,7 @@
 #include "screens/settings_screen/settings_routes.h"
 #include "common/widgets/controls/round_icon_button.h"
 #include "support/half_space.h"
+#include "support/qt_test_main.h"
 
 using home::HomeScreen;
 
@@ -400,5 +401,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HomeScreenTest)
+TARVO_QTEST(HomeScreenTest)
 #include "home_screen_test.moc"

@@ -20,6 +20,7 @@
 #include "model/record_adapters.h"
 #include "services/box_names.h"
 #include "services/dorv_boxes.h"
+#include "support/qt_test_main.h"
 #include "support/test_store.h"
 
 using namespace image_editor;
@@ -222,5 +223,5 @@ private slots:
 
 };
 
-QTEST_MAIN(ImageEditorScreenTest)
+TARVO_QTEST(ImageEditorScreenTest)
 #include "image_editor_screen_test.moc"

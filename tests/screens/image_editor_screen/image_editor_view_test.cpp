@@ -15,6 +15,7 @@
 #include "screens/image_editor_screen/paint_tool.h"
 #include "screens/image_editor_screen/panel_controls.h"
 #include "screens/image_editor_screen/text_tool.h"
+#include "support/qt_test_main.h"
 
 using namespace image_editor;
 
@@ -212,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ImageEditorViewTest)
+TARVO_QTEST(ImageEditorViewTest)
 #include "image_editor_view_test.moc"

@@ -18,6 +18,7 @@
 #include "screens/invoice_screen/invoice_text_filter.h"
 #include "screens/invoice_screen/invoice_text_page.h"
 #include "screens/invoice_screen/invoice_view.h"
+#include "support/qt_test_main.h"
 #include "support/test_store.h"
 
 using invoice::InvoicePage;
@@ -188,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(InvoiceScreenTest)
+TARVO_QTEST(InvoiceScreenTest)
 #include "invoice_screen_test.moc"

@@ -17,6 +17,7 @@
 #include "screens/ledger_screen/parts/book_part.h"
 #include "screens/ledger_screen/parts/ledger_header.h"
 #include "screens/ledger_screen/parts/ledger_totals.h"
+#include "support/qt_test_main.h"
 
 using ledger::AddBookAccount;
 using model::Number;
@@ -297,5 +298,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AddBookAccountTest)
+TARVO_QTEST(AddBookAccountTest)
 #include "add_book_account_test.moc"

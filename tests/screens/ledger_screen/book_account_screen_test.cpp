@@ -16,6 +16,7 @@
 #include "screens/ledger_screen/panels/filter_screen.h"
 #include "screens/ledger_screen/panels/ledger_info_panel.h"
 #include "screens/ledger_screen/parts/ledger_list_model.h"
+#include "support/qt_test_main.h"
 
 using ledger::BookAccountScreen;
 using namespace ledger_fixtures;
@@ -207,5 +208,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BookAccountScreenTest)
+TARVO_QTEST(BookAccountScreenTest)
 #include "book_account_screen_test.moc"

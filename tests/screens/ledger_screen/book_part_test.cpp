@@ -10,6 +10,7 @@
 #include "screens/bill_screen/widgets/bill_colors.h"
 #include "screens/ledger_screen/parts/book_items_model.h"
 #include "screens/ledger_screen/parts/book_part.h"
+#include "support/qt_test_main.h"
 
 using ledger::BookPart;
 namespace colors = bills::colors;
@@ -201,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BookPartTest)
+TARVO_QTEST(BookPartTest)
 #include "book_part_test.moc"

@@ -9,6 +9,7 @@
 #include "common/widgets/controls/toggle_switch.h"
 #include "ledger_fixtures.h"
 #include "screens/ledger_screen/panels/filter_screen.h"
+#include "support/qt_test_main.h"
 
 using ledger::FilterScreen;
 using namespace ledger_fixtures;
@@ -131,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FilterScreenTest)
+TARVO_QTEST(FilterScreenTest)
 #include "filter_screen_test.moc"

@@ -20,6 +20,7 @@
 #include "screens/note_screen/parts/reminder_list_model.h"
 #include "screens/note_screen/widgets/to_do_tile.h"
 #include "screens/note_screen/widgets/to_do_tile_painter.h"
+#include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
 using namespace note;
@@ -223,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(NoteScreenTest)
+TARVO_QTEST(NoteScreenTest)
 #include "note_screen_test.moc"

@@ -15,6 +15,7 @@
 #include "screens/other_expenses_screen/parts/expense_list_model.h"
 #include "common/time/record_date.h"
 #include "services/box_names.h"
+#include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
 using namespace other_expenses;
@@ -159,5 +160,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExpenseScreenTest)
+TARVO_QTEST(ExpenseScreenTest)
 #include "expense_screen_test.moc"

@@ -9,6 +9,7 @@
 #include "screens/ware_screen/ware_routes.h"
 #include "screens/photo_screen/photo_view.h"
 #include "screens/photo_screen/photo_view_screen.h"
+#include "support/qt_test_main.h"
 
 using namespace imaging_test;
 using photo::PhotoView;
@@ -127,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PhotoViewScreenTest)
+TARVO_QTEST(PhotoViewScreenTest)
 #include "photo_view_screen_test.moc"

@@ -8,6 +8,7 @@
 #include "screens/splash_screen/startup_slider.h"
 #include "services/dorv_boxes.h"
 #include "splash_page.h"
+#include "support/qt_test_main.h"
 
 using splash::GlobalTask;
 using splash::NetworkCheck;
@@ -233,5 +234,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SplashScreenTest)
+TARVO_QTEST(SplashScreenTest)
 #include "splash_screen_test.moc"

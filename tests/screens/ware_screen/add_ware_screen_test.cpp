@@ -6,6 +6,7 @@
 #include "page_kit/pictures/picture_test_support.h"
 #include "screens/ware_screen/add_ware_screen.h"
 #include "editor_rig.h"
+#include "support/qt_test_main.h"
 
 using namespace ware;
 
@@ -168,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AddWareScreenTest)
+TARVO_QTEST(AddWareScreenTest)
 #include "add_ware_screen_test.moc"

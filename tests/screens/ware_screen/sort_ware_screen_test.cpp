@@ -6,6 +6,7 @@
 #include "screens/ware_screen/services/ware_sort_key.h"
 #include "screens/ware_screen/sort_ware_model.h"
 #include "screens/ware_screen/sort_ware_screen.h"
+#include "support/qt_test_main.h"
 
 using namespace ware;
 
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SortWareScreenTest)
+TARVO_QTEST(SortWareScreenTest)
 #include "sort_ware_screen_test.moc"

@@ -15,6 +15,7 @@
 #include "screens/ware_screen/widgets/tag_chip.h"
 #include "common/widgets/controls/custom_icon_button.h"
 #include "list_rig.h"
+#include "support/qt_test_main.h"
 
 using namespace ware;
 
@@ -217,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WareActionsPanelTest)
+TARVO_QTEST(WareActionsPanelTest)
 #include "ware_actions_panel_test.moc"

@@ -13,6 +13,7 @@
 #include "screens/ware_screen/panels/warning_limitation_panel.h"
 #include "screens/ware_screen/widgets/tag_chip.h"
 #include "screens/ware_screen/widgets/tags_bar.h"
+#include "support/qt_test_main.h"
 #include "ware_fixture.h"
 
 using namespace ware;
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WareDialogsTest)
+TARVO_QTEST(WareDialogsTest)
 #include "ware_dialogs_test.moc"

@@ -17,6 +17,7 @@
 #include "screens/ware_screen/print_routes.h"
 #include "screens/ware_screen/panels/ware_info_panel.h"
 #include "screens/ware_screen/widgets/ware_tiles.h"
+#include "support/qt_test_main.h"
 
 using namespace ware;
 
@@ -297,5 +298,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WareListTest)
+TARVO_QTEST(WareListTest)
 #include "ware_list_test.moc"

@@ -10,6 +10,7 @@
 #include "common/widgets/controls/icon_switcher.h"
 #include "common/widgets/controls/spinner.h"
 #include "recorded_errors.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -199,5 +200,5 @@ private:
     std::unique_ptr<RecordedErrors> errors_;
 };
 
-QTEST_MAIN(ButtonsTest)
+TARVO_QTEST(ButtonsTest)
 #include "buttons_test.moc"

@@ -4,6 +4,7 @@
 
 #include "common/widgets/controls/custom_radio_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 using app::ButtonLogic;
@@ -76,5 +77,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChoiceControlsTest)
+TARVO_QTEST(ChoiceControlsTest)
 #include "choice_controls_test.moc"

@@ -4,6 +4,7 @@
 
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/mini_button.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -141,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CounterTextfieldTest)
+TARVO_QTEST(CounterTextfieldTest)
 #include "counter_textfield_test.moc"

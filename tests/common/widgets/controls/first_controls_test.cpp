@@ -5,6 +5,7 @@
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/spinner.h"
 #include "common/widgets/controls/toggle_switch.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FirstControlsTest)
+TARVO_QTEST(FirstControlsTest)
 #include "first_controls_test.moc"

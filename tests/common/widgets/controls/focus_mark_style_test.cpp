@@ -4,6 +4,7 @@
 
 #include "app/theme/brand.h"
 #include "common/widgets/controls/focus_mark_style.h"
+#include "support/qt_test_main.h"
 
 using widgets::FocusMarkStyle;
 
@@ -65,5 +66,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FocusMarkStyleTest)
+TARVO_QTEST(FocusMarkStyleTest)
 #include "focus_mark_style_test.moc"

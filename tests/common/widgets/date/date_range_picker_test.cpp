@@ -6,6 +6,7 @@
 #include "common/widgets/date/custom_date_range_picker.h"
 #include "common/widgets/controls/toggle_switch.h"
 #include "fake_pickers.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 using common::JalaliDate;
@@ -137,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DateRangePickerTest)
+TARVO_QTEST(DateRangePickerTest)
 #include "date_range_picker_test.moc"

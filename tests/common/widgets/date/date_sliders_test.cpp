@@ -12,6 +12,7 @@
 #include "common/widgets/overlay_host.h"
 #include "fake_pickers.h"
 #include "../overlay_test_window.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 using common::JalaliDate;
@@ -188,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DateSlidersTest)
+TARVO_QTEST(DateSlidersTest)
 #include "date_sliders_test.moc"

@@ -9,6 +9,7 @@
 #include "common/widgets/date/month_view.h"
 #include "common/widgets/overlay_host.h"
 #include "../overlay_test_window.h"
+#include "support/qt_test_main.h"
 
 using namespace widgets;
 using common::JalaliDate;
@@ -184,5 +185,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(JalaliPickerDialogTest)
+TARVO_QTEST(JalaliPickerDialogTest)
 #include "jalali_picker_dialog_test.moc"

@@ -14,6 +14,7 @@
 #include "common/widgets/controls/round_icon_button.h"
 #include "screens/home_screen/side_bar/side_bar_drawer.h"
 #include "screens/home_screen/side_bar/side_bar_panel.h"
+#include "support/qt_test_main.h"
 
 using side_bar::SideBarPanel;
 
@@ -221,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SideBarTest)
+TARVO_QTEST(SideBarTest)
 #include "side_bar_test.moc"

@@ -28,6 +28,7 @@
 #include "screens/ware_screen/print/tags_filter_bar.h"
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "services/box_table.h"
+#include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 #include "../list_rig.h"
 
@@ -347,5 +348,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PrintPageTest)
+TARVO_QTEST(PrintPageTest)
 #include "print_page_test.moc"
