@@ -74,8 +74,8 @@ bool runBulkRows(std::size_t n) {
         m.heardMs = m.ms + millisOf(settled);
         return m;
     };
-    const auto putEach = [&](const std::vector<model::Ware>& wares) {
-        for (const auto& ware : wares) box.put(*ware.wareID, std::make_shared<const model::Ware>(ware));
+    const auto putEach = [&](const ware::WareList& wares) {
+        for (const auto& ware : wares) box.put(*ware->wareID, ware);
     };
     const ware::WareStore store(data.boxes().box(services::kWareBox));
 
@@ -92,8 +92,9 @@ bool runBulkRows(std::size_t n) {
     bool saved = false;
     const Measure bulk = measured([&] { saved = panel.save(); });
     const ware::BulkEdit edit = panel.edit();
-    std::vector<model::Ware> edited;
-    for (const auto& ware : data.wares().all()) edited.push_back(edit.applyTo(*ware, model::now()));
+    ware::WareList edited;
+    for (const auto& ware : data.wares().all())
+        edited.push_back(std::make_shared<const model::Ware>(edit.applyTo(*ware, model::now())));
     const Measure bulkEach = measured([&] { putEach(edited); });
     row("bulk edit: every ware, +10 %", edited.size(), bulk, bulkEach);
 
