@@ -74,8 +74,8 @@ bool runBulkRows(std::size_t n) {
         m.heardMs = m.ms + millisOf(settled);
         return m;
     };
-    const auto putEach = [&](const std::vector<model::Ware>& wares) {
-        for (const auto& ware : wares) box.put(*ware.wareID, std::make_shared<const model::Ware>(ware));
+    const auto putEach = [&](const ware::WareList& wares) {
+        for (const auto& ware : wares) box.put(*ware->wareID, ware);
     };
     const ware::WareStore store(data.boxes().box(services::kWareBox));
 
@@ -92,8 +92,9 @@ bool runBulkRows(std::size_t n) {
     bool saved = false;
     const Measure bulk = measured([&] { saved = panel.save(); });
     const ware::BulkEdit edit = panel.edit();
-    std::vector<model::Ware> edited;
-    for (const auto& ware : data.wares().all()) edited.push_back(edit.applyTo(*ware, model::now()));
+    ware::WareList edited;
+    for (const auto& ware : data.wares().all())
+        edited.push_back(std::make_shared<const model::Ware>(edit.applyTo(*ware, model::now())));
     const Measure bulkEach = measured([&] { putEach(edited); });
     row("bulk edit: every ware, +10 %", edited.size(), bulk, bulkEach);
 
@@ -103,8 +104,11 @@ bool runBulkRows(std::size_t n) {
     const std::size_t placed = page.order().renumbered([&](const std::string& id) { return store.byId(id); }).size();
     const Measure order = measured([&] {
         page.save();
-        while (page.isSaving()) QApplication::processEvents();
+        // The save's own turn, queued on the page behind its busy cover.
+        QCoreApplication::sendPostedEvents(&page, QEvent::MetaCall);
     });
+    const bool ordered = !page.isSaving();
+    if (!ordered) std::printf("  !! the custom-order save did not run in its turn\n");
     settled();
     ware::SortWareScreen again(data.wares().all(), store);
     again.dropRow(0, again.model()->rowCount());
@@ -112,12 +116,15 @@ bool runBulkRows(std::size_t n) {
     const Measure orderEach = measured([&] { putEach(renumbered); });
     row("custom order: first ware to the end", placed, order, orderEach);
 
-    const bool met = saved && bulk.ms <= kTargetMs && order.ms <= kTargetMs;
-    std::printf("\nBulk edit within %.0f ms: %s; custom-order save within %.0f ms: %s\n", kTargetMs,
-                saved && bulk.ms <= kTargetMs ? "met" : "missed", kTargetMs, order.ms <= kTargetMs ? "met" : "missed");
+    // Done for the user when the lists are current, not when the writes returned.
+    const bool bulkMet = saved && bulk.heardMs <= kTargetMs;
+    const bool orderMet = ordered && order.heardMs <= kTargetMs;
+    std::printf("\nUntil the ware index heard every change: bulk edit within %.0f ms: %s; custom-order save within "
+                "%.0f ms: %s\n",
+                kTargetMs, bulkMet ? "met" : "missed", kTargetMs, orderMet ? "met" : "missed");
     box.impl().close();
     shops.impl().close();
-    return met;
+    return bulkMet && orderMet;
 }
 
 }  // namespace ware_bench

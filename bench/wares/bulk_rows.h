@@ -8,7 +8,7 @@ namespace ware_bench {
 // edit panel's save, and a custom-order save through the custom order page
 // after moving the first ware to the end; each beside the same writes made
 // one put per ware. Prints time and growth of the box file; false when a
-// save takes longer than its target.
+// save takes longer than its target until the ware index has heard it.
 bool runBulkRows(std::size_t n);
 
 }  // namespace ware_bench

@@ -5,6 +5,7 @@
 //
 //   ware_bench [--quick]     --quick runs 1,000 and 10,000 wares
 //   ware_bench --list        only the ware list page over 100,000 wares
+//   ware_bench --bulk        only the bulk edit and custom-order saves over 100,000 wares
 //
 // Then the ware list page itself over a store of generated wares, and the
 // bulk edit and custom-order saves over such a store.
@@ -21,6 +22,7 @@
 
 #include "bulk_rows.h"
 #include "generated_wares.h"
+#include "save_stages.h"
 #include "sqlite_ware_filter.h"
 #include "ware_list_rows.h"
 
@@ -134,11 +136,16 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     const bool listOnly = argc > 1 && std::strcmp(argv[1], "--list") == 0;
-    if (argc > 1 && !quick && !listOnly) {
-        std::fprintf(stderr, "usage: ware_bench [--quick | --list]\n");
+    const bool bulkOnly = argc > 1 && std::strcmp(argv[1], "--bulk") == 0;
+    if (argc > 1 && !quick && !listOnly && !bulkOnly) {
+        std::fprintf(stderr, "usage: ware_bench [--quick | --list | --bulk]\n");
         return 2;
     }
     if (listOnly) return ware_bench::runListScreenRows(100'000) ? 0 : 1;
+    if (bulkOnly) {
+        ware_bench::printCustomOrderStages(100'000);
+        return ware_bench::runBulkRows(100'000) ? 0 : 1;
+    }
     std::printf("Ware lists: WareTools::filterPositions over wares prepared once per box change, against SQLite in\n"
                 "memory (normalised texts, an index per order, the group and the tags). Median times in ms;\n"
                 "ratio = SQLite / ours, above 1x means faster than SQLite.\n\n");
@@ -154,6 +161,7 @@ int main(int argc, char** argv) {
         std::printf("Slowest keystroke over 100,000 wares: %.2f ms (target %.0f ms): %s\n", verdict.worstKeystroke100k,
                     kKeystrokeMs, verdict.worstKeystroke100k <= kKeystrokeMs ? "met" : "missed");
     const bool listMet = ware_bench::runListScreenRows(quick ? 10'000 : 100'000);
+    ware_bench::printCustomOrderStages(quick ? 10'000 : 100'000);
     const bool bulkMet = ware_bench::runBulkRows(quick ? 10'000 : 100'000);
     return verdict.sameAnswers && listMet && bulkMet ? 0 : 1;
 }

@@ -10,15 +10,27 @@ QString keyOf(const std::optional<std::string>& text) {
     return text ? searchKey(QString::fromStdString(*text)) : QString();
 }
 
+const std::vector<std::string>& tagsOf(const model::Ware& ware) {
+    static const std::vector<std::string> none;
+    return ware.tags ? *ware.tags : none;
+}
+
 WareIndex::Entry entryOf(std::shared_ptr<const model::Ware> ware) {
     WareIndex::Entry entry;
     entry.name = keyOf(ware->wareName);
     entry.searchText = entry.name + u'\n' + keyOf(ware->serial) + u'\n' + keyOf(ware->description) + u'\n' +
                        keyOf(ware->category);
     entry.group = ware->category.value_or("");
-    if (ware->tags) entry.tags = *ware->tags;
+    entry.tags = tagsOf(*ware);
     entry.ware = std::move(ware);
     return entry;
+}
+
+// Whether every field the entry is made of is the same in both; no tags and
+// an empty list of them make the same entry.
+bool sameTexts(const model::Ware& a, const model::Ware& b) {
+    return a.wareName == b.wareName && a.serial == b.serial && a.description == b.description &&
+           a.category == b.category && tagsOf(a) == tagsOf(b);
 }
 
 }  // namespace
@@ -35,7 +47,14 @@ WareIndex::WareIndex(const RecordBox<model::Ware>& wares) {
 }
 
 void WareIndex::apply(const RecordChange<model::Ware>& change) {
-    if (const auto at = entries_.find(change.key); at != entries_.end()) erase(at);
+    const auto at = entries_.find(change.key);
+    if (at != entries_.end() && change.record && sameTexts(*at->second.ware, *change.record)) {
+        // A new price, stock or place: the ready texts, the group and the
+        // tags still hold, so a batch over every ware costs one lookup each.
+        at->second.ware = change.record;
+        return;
+    }
+    if (at != entries_.end()) erase(at);
     if (change.record) insert(change.key, change.record);
 }
 

@@ -158,9 +158,21 @@ TEST_F(WareIndexTest, FollowingTheEventsEqualsARebuildFromScratch) {
         return ware(id, std::move(fields));
     };
 
+    // A stored ware put again with a new place and price, its missing tags
+    // now an empty list: nothing searched or grouped changed; or, now and
+    // then, with one more tag and nothing else changed.
+    const auto moved = [&](const std::string& id) {
+        model::Ware copy = *wares.get(id);
+        copy.sortIndex = pick(1000);
+        copy.sale = pick(1000);
+        if (!copy.tags) copy.tags.emplace();
+        if (pick(3) == 0) copy.tags->push_back(tags[pick(5)]);
+        return std::make_shared<const model::Ware>(std::move(copy));
+    };
+
     WareIndex followed(wares);
     for (int step = 1; step <= 1500; ++step) {
-        switch (pick(6)) {
+        switch (pick(7)) {
         case 0:
         case 1: {
             const auto id = key();
@@ -182,6 +194,13 @@ TEST_F(WareIndexTest, FollowingTheEventsEqualsARebuildFromScratch) {
         case 4:
             wares.removeAll({key(), key(), key()});
             break;
+        case 5: {
+            std::vector<services::RecordBox<model::Ware>::Entry> batch;
+            for (int n = 1 + pick(5); n > 0; --n)
+                if (const auto id = key(); wares.containsKey(id)) batch.emplace_back(id, moved(id));
+            wares.putAll(batch);
+            break;
+        }
         default:
             // Refused before anything changes: no event, nothing to follow.
             EXPECT_ANY_THROW(wares.putAll({{key(), someWare("new")}, {std::string(300, 'k'), someWare("long")}}));

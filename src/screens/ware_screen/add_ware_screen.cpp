@@ -403,7 +403,7 @@ bool AddWareScreen::write() {
         ware.imagePath = pictures.imagePath;
         ware.images = pictures.images;
         try {
-            store_.putAll({ware});
+            store_.putAll({std::make_shared<const model::Ware>(ware)});
         } catch (...) {
             WarePictures::discard(pictures.newFiles);
             throw;

@@ -9,10 +9,9 @@
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
-#include "common/widgets/brand.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
-#include "common/widgets/controls/spinner.h"
+#include "common/widgets/controls/busy_cover.h"
 #include "common/widgets/custom_app_bar.h"
 #include "page_kit/inputs/drop_list_model.h"
 #include "services/ware_sort_key.h"
@@ -84,8 +83,8 @@ void SortWareScreen::build() {
     save_ = new widgets::CustomFloatActionButton(
         {.icon = QStringLiteral("save"), .label = texts().save(), .onPressed = [this] { save(); }}, this);
     save_->setObjectName(QStringLiteral("saveOrder"));
-    busy_ = new widgets::Spinner(28, widgets::kBrandColor, 3, this);
-    busy_->hide();
+    busy_ = new widgets::BusyCover(this);
+    busy_->setObjectName(QStringLiteral("savingOrder"));
     refreshBar();
 }
 
@@ -121,15 +120,13 @@ void SortWareScreen::save() {
     if (saving_) return;
     saving_ = true;
     save_->setEnabled(false);
-    busy_->show();
-    busy_->raise();
-    busy_->repaint();  // shown before the work holds the event loop
+    busy_->showBusy();
     QTimer::singleShot(0, this, [this] {
         const bool saved = app::guard(this, QStringLiteral("خطا در ذخیره ترتیب کالاها"), [this] {
             store_.putAll(order_.renumbered([this](const std::string& id) { return store_.byId(id); }));
         });
         saving_ = false;
-        busy_->hide();
+        busy_->hideBusy();
         save_->setEnabled(true);
         if (saved) closePage();
     });
@@ -142,7 +139,6 @@ void SortWareScreen::resizeEvent(QResizeEvent* event) {
     const int x = layoutDirection() == Qt::RightToLeft ? margin : width() - button.width() - margin;
     save_->setGeometry(x, height() - button.height() - margin, button.width(), button.height());
     save_->raise();
-    busy_->move((width() - busy_->width()) / 2, (height() - busy_->height()) / 2);
 }
 
 void SortWareScreen::keyPressEvent(QKeyEvent* event) {

@@ -8,10 +8,10 @@
 class QListView;
 
 namespace widgets {
+class BusyCover;
 class CheckButton;
 class CustomFloatActionButton;
 class DropListModel;
-class Spinner;
 }  // namespace widgets
 
 namespace ware {
@@ -64,7 +64,7 @@ private:
     widgets::CheckButton* grouped_ = nullptr;
     widgets::DropListModel* sortList_ = nullptr;
     widgets::CustomFloatActionButton* save_ = nullptr;
-    widgets::Spinner* busy_ = nullptr;
+    widgets::BusyCover* busy_ = nullptr;
 };
 
 }  // namespace ware

@@ -12,11 +12,10 @@ WareList WareStore::byIds(const std::vector<std::string>& ids) const {
     return found;
 }
 
-void WareStore::putAll(const std::vector<model::Ware>& wares) {
+void WareStore::putAll(const WareList& wares) {
     std::vector<services::RecordBox<model::Ware>::Entry> entries;
     entries.reserve(wares.size());
-    for (const auto& ware : wares)
-        entries.emplace_back(dorv::Key(ware.wareID.value_or(std::string())), std::make_shared<const model::Ware>(ware));
+    for (const auto& ware : wares) entries.emplace_back(dorv::Key(ware->wareID.value_or(std::string())), ware);
     box_.putAll(entries);
 }
 

@@ -21,8 +21,8 @@ public:
     // The stored wares of these ids now, in their order; those gone are left out.
     WareList byIds(const std::vector<std::string>& ids) const;
     // Puts every ware under its id in one batch: all of them or, on a
-    // failure (thrown), none.
-    void putAll(const std::vector<model::Ware>& wares);
+    // failure (thrown), none. The records themselves are stored, not copies.
+    void putAll(const WareList& wares);
     // Removes the wares of these keys in one batch; throws, with nothing
     // removed, when it fails.
     void removeAll(const std::vector<dorv::Key>& keys) { box_.removeAll(keys); }

@@ -130,7 +130,7 @@ TEST(CustomOrder, MovesStayLocalUntilRenumbered) {
     const auto lookup = [&](const std::string& id) { return stored.count(id) ? stored[id] : nullptr; };
     const auto placesOf = [&](const CustomOrder& o) {
         std::map<std::string, int64_t> places;
-        for (const auto& w : o.renumbered(lookup)) places[*w.wareID] = *w.sortIndex;
+        for (const auto& w : o.renumbered(lookup)) places[*w->wareID] = *w->sortIndex;
         return places;
     };
     // b and c keep places 1 and 2, so only d and a are written.

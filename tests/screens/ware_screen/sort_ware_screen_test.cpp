@@ -75,6 +75,21 @@ private slots:
         QVERIFY(rig.list.fx.wareBox().get("id-A2").get() != wares[1].get());
     }
 
+    void theBusyIndicatorShowsUntilTheSaveIsDone() {
+        SortRig rig;
+        auto& page = rig.open(rig.stock({"A1", "A2"}));
+        page.dropRow(0, 2);
+        auto* busy = page.findChild<QWidget*>(QStringLiteral("savingOrder"));
+        QVERIFY(busy && !busy->isVisible());
+        QTest::mouseClick(page.saveButton(), Qt::LeftButton);
+        // Shown, and the button shut, before the write holds the event loop.
+        QVERIFY(busy->isVisible());
+        QVERIFY(!page.saveButton()->isEnabled());
+        QCOMPARE(rig.places({"A1", "A2"}), (std::vector<int64_t>{0, 1}));
+        QTRY_VERIFY(rig.route() != kSortWareRoute.name());
+        QCOMPARE(rig.places({"A2", "A1"}), (std::vector<int64_t>{0, 1}));
+    }
+
     void groupsMoveWholeAndOneGroupCannotMove() {
         SortRig rig;
         const WareList wares = rig.stock({"A1", "B1", "A2", "B2"});

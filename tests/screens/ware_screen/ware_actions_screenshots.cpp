@@ -81,6 +81,9 @@ int main(int argc, char** argv) {
             page->setGrouped(true);
             screenshots::settle(300);
             screenshots::save(rig.fx.screen.window(), out, "order-grouped" + suffix);
+            // Grabbed at once, before the queued write runs: the busy indicator shows.
+            page->save();
+            rig.fx.screen.window().grab().save(out.filePath("order-saving" + suffix + ".png"));
         }
     }
     return 0;

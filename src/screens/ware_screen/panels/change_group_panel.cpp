@@ -55,12 +55,12 @@ void GroupManagePanel::apply() {
     if (!field_->validate() || wares_.empty()) return;
     const std::string name = field_->text().toStdString();
     const bool written = app::guard(context_, QStringLiteral("خطا در تغییر نام دسته\u200Cبندی"), [&] {
-        std::vector<model::Ware> renamed;
+        WareList renamed;
         for (const auto& ware : wares_) {
             const WarePtr stored = store_.byId(ware->wareID.value_or(""));
             if (!stored) continue;  // deleted meanwhile
-            model::Ware copy = *stored;
-            copy.category = name;
+            auto copy = std::make_shared<model::Ware>(*stored);
+            copy->category = name;
             renamed.push_back(std::move(copy));
         }
         store_.putAll(renamed);

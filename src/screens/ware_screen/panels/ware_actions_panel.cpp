@@ -310,11 +310,11 @@ bool WareActionsPanel::save() {
     return app::guard(params_.context, QStringLiteral("خطا در ویرایش گروهی کالاها"), [this] {
         const BulkEdit change = edit();
         const model::DateTime now = model::now();
-        std::vector<model::Ware> changed;
+        WareList changed;
         for (const auto& ware : waresInScope()) {
             const WarePtr stored = params_.store->byId(ware->wareID.value_or(""));
             if (!stored) continue;  // deleted meanwhile
-            changed.push_back(change.applyTo(*stored, now));
+            changed.push_back(std::make_shared<const model::Ware>(change.applyTo(*stored, now)));
         }
         params_.store->putAll(changed);
     });

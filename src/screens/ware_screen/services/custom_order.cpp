@@ -62,15 +62,15 @@ void CustomOrder::moveGroup(int from, int to) {
     moved();
 }
 
-std::vector<model::Ware> CustomOrder::renumbered(const std::function<WarePtr(const std::string&)>& stored) const {
-    std::vector<model::Ware> changed;
+WareList CustomOrder::renumbered(const std::function<WarePtr(const std::string&)>& stored) const {
+    WareList changed;
     int64_t place = 0;
     for (const auto& ware : working_) {
         const WarePtr now = stored(ware->wareID.value_or(""));
         if (!now) continue;  // deleted meanwhile
         if (now->sortIndex != place) {
-            model::Ware copy = *now;
-            copy.sortIndex = place;
+            auto copy = std::make_shared<model::Ware>(*now);
+            copy->sortIndex = place;
             changed.push_back(std::move(copy));
         }
         ++place;

@@ -36,10 +36,10 @@ public:
     void moveGroup(int from, int to);
 
     // The wares whose `sortIndex` is not their place in the working list,
-    // with that place, as `stored` gives them now (by id). A ware `stored`
-    // no longer has is left out and the places close up over it, so the
-    // stored places run 0..n-1.
-    std::vector<model::Ware> renumbered(const std::function<WarePtr(const std::string&)>& stored) const;
+    // with that place, as `stored` gives them now (by id): new records, one
+    // copy each, ready to be put. A ware `stored` no longer has is left out
+    // and the places close up over it, so the stored places run 0..n-1.
+    WareList renumbered(const std::function<WarePtr(const std::string&)>& stored) const;
 
 private:
     void moved();

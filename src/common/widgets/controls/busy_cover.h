@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/widgets/covering_layer.h"
+
+namespace widgets {
+
+class Spinner;
+
+// The veil over a page while a long action holds it (a save over many
+// records): the page shows through, dimmed, with a turning spinner on a
+// card in the middle, and taps and keys reach nothing beneath.
+class BusyCover final : public CoveringLayer {
+    Q_OBJECT
+public:
+    explicit BusyCover(QWidget* covered);
+
+    // Shows the veil and paints it at once, before the work holds the event loop.
+    void showBusy();
+    void hideBusy() { uncover(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void coveredResized() override;
+
+private:
+    QRect card() const;
+
+    Spinner* spinner_;
+};
+
+}  // namespace widgets
