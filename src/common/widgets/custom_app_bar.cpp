@@ -46,6 +46,7 @@ CustomAppBar::CustomAppBar(const QString& title, const QList<QWidget*>& actions,
 
     actionBox_ = new QWidget(this);
     auto* wrap = new WrapLayout(kActionGap, actionBox_);
+    wrap->setRowAlignment(Qt::AlignTrailing);
     for (QWidget* action : actions) wrap->addWidget(action);
     QSizePolicy actionPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     actionPolicy.setHeightForWidth(true);

@@ -6,6 +6,18 @@
 
 namespace widgets {
 
+namespace {
+
+// The item's preferred size, narrowed to a row `width` wide when it is wider,
+// but never below its minimum width.
+QSize fitted(const QLayoutItem* item, int width) {
+    QSize size = item->sizeHint();
+    if (size.width() > width) size.setWidth(std::max(width, item->minimumSize().width()));
+    return size;
+}
+
+}  // namespace
+
 WrapLayout::WrapLayout(int spacing, QWidget* parent) : QLayout(parent), gap_(spacing) {
     setContentsMargins(0, 0, 0, 0);
 }
@@ -62,7 +74,7 @@ int WrapLayout::arrange(const QRect& rect, bool apply) const {
         if (rowAlignment_ & Qt::AlignTrailing) x = area.right() + 1 - lineWidth;
         if (rowAlignment_ & Qt::AlignHCenter) x = area.left() + (area.width() - lineWidth) / 2;
         for (QLayoutItem* item : line) {
-            const QSize hint = item->sizeHint();
+            const QSize hint = fitted(item, area.width());
             const QRect logical(x, y + (lineHeight - hint.height()) / 2, hint.width(), hint.height());
             if (apply) item->setGeometry(QStyle::visualRect(direction, area, logical));
             x += hint.width() + gap_;
@@ -73,7 +85,7 @@ int WrapLayout::arrange(const QRect& rect, bool apply) const {
     };
     for (QLayoutItem* item : items_) {
         if (item->isEmpty()) continue;
-        const QSize hint = item->sizeHint();
+        const QSize hint = fitted(item, area.width());
         if (!line.isEmpty() && lineWidth + gap_ + hint.width() > area.width()) flush();
         lineWidth += (line.isEmpty() ? 0 : gap_) + hint.width();
         lineHeight = std::max(lineHeight, hint.height());

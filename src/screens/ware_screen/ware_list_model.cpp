@@ -1,5 +1,6 @@
 #include "ware_list_model.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 
 #include "common/persian_digits.h"
@@ -96,7 +97,11 @@ WareTileDelegate::WareTileDelegate(std::function<QString()> currency, QObject* p
 
 QSize WareTileDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     if (style_ == QLatin1String("grid")) return {CatalogTile::kWidth, CatalogTile::kHeight};
-    const int width = option.rect.width() > 0 ? option.rect.width() : 400;
+    // A row is as wide as the list shows: a wider hint (the width of an
+    // earlier layout) would make the list scroll sideways.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const int shown = view ? view->viewport()->width() : option.rect.width();
+    const int width = shown > 0 ? shown : 400;
     if (style_ == QLatin1String("list")) return {width, WareTile::kHeight};
     return {width, WareTileModern::height(width)};
 }

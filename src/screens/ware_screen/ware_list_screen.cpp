@@ -20,6 +20,7 @@
 #include "app/shell/role_check.h"
 #include "app/ui_context.h"
 #include "common/persian_digits.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_icon_button.h"
@@ -172,6 +173,7 @@ void WareListScreen::build() {
     list_->setItemDelegate(delegate_);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // rows and cards fit the width
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setMouseTracking(false);
@@ -343,6 +345,7 @@ void WareListScreen::rebuild() {
         list_->setWrapping(false);
         list_->setGridSize({});
         list_->setUniformItemSizes(true);
+        list_->setResizeMode(QListView::Adjust);  // the rows follow the list's width
     }
     list_->doItemsLayout();
     const bool empty = model_->rowCount() == 0;
@@ -409,11 +412,7 @@ void WareListScreen::resizeEvent(QResizeEvent* event) {
     const int barWidth = std::min(kActionBarWidth, width());
     actionBar_->setGeometry((width() - barWidth) / 2, height() - kActionBarHeight, barWidth, kActionBarHeight);
     actionBar_->raise();
-    const QSize button = addButton_->sizeHint();
-    const int margin = 16;
-    const int x = layoutDirection() == Qt::RightToLeft ? margin : width() - button.width() - margin;
-    addButton_->setGeometry(x, height() - button.height() - margin, button.width(), button.height());
-    addButton_->raise();
+    widgets::placeAtStartBottom(*addButton_);
     if (event && (side_ != nullptr) != (!shownId_.empty() && !isMobile())) refreshSidePanel();
     if (event && style() == kGridStyle) list_->doItemsLayout();
 }
