@@ -30,6 +30,9 @@ public:
     // Which side the rows keep to: Qt::AlignLeading (the start side, unless
     // changed), Qt::AlignTrailing or Qt::AlignHCenter.
     void setRowAlignment(Qt::Alignment alignment) { rowAlignment_ = alignment; }
+    // Items narrow from their preferred toward their minimum widths so that
+    // more of them share a row: a row takes items while their minimums fit.
+    void setNarrowToShare(bool narrow) { narrowToShare_ = narrow; }
 
 private:
     // The height the items take in `rect`; places them when `apply` is set.
@@ -38,6 +41,7 @@ private:
     QList<QLayoutItem*> items_;
     int gap_;
     Qt::Alignment rowAlignment_ = Qt::AlignLeading;
+    bool narrowToShare_ = false;
 };
 
 }  // namespace widgets

@@ -153,6 +153,26 @@ private slots:
         QCOMPARE(stiff->width(), 250);  // never below its minimum
     }
 
+    void itemsNarrowToShareARowWhenAsked() {
+        QWidget box;
+        auto* wrap = new WrapLayout(10, &box);
+        wrap->setNarrowToShare(true);
+        QList<QLabel*> boxes;
+        for (int i = 0; i < 3; ++i) {
+            boxes.append(new QLabel(QString(60, u'x')));
+            boxes.last()->setMinimumWidth(150);
+            wrap->addWidget(boxes.last());
+        }
+        showIn(box, 360, 200);
+        QVERIFY(boxes[0]->sizeHint().width() > 180);  // two would not fit at their preferred widths
+        // Two share the first row, narrowed to fill it exactly; the third, alone, keeps its width.
+        QCOMPARE(boxes[1]->geometry().top(), boxes[0]->geometry().top());
+        QCOMPARE(boxes[0]->width() + 10 + boxes[1]->width(), 360);
+        QVERIFY(boxes[0]->width() >= 150 && boxes[1]->width() >= 150);
+        QVERIFY(boxes[2]->geometry().top() > boxes[0]->geometry().bottom());
+        QCOMPARE(boxes[2]->width(), std::min(360, boxes[2]->sizeHint().width()));
+    }
+
     void scaffoldStacksItsPartsAndFloatsTheButtonAtTheStart_data() {
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::newRow("right to left") << Qt::RightToLeft;

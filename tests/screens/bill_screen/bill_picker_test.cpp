@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(editor.quantityField()->text(), QStringLiteral("۱٫"));
         type(editor.quantityField()->entry(), QStringLiteral("۱٫۵"));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));
-        QCOMPARE(LabelTile::badgeText(chips.chipAt(chipRow(chips, "pen")).quantity), QStringLiteral("۱.۵"));
+        QCOMPARE(LabelTile::badgeText(chips.chipAt(chipRow(chips, "pen")).quantity), QStringLiteral("۱٫۵"));
         type(editor.quantityField()->entry(), QStringLiteral("abc"));
         QVERIFY(editor.countersError().contains(QStringLiteral("مقدار")));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));  // unreadable: nothing written
