@@ -34,6 +34,10 @@ QString withoutTrailingZeros(double number) {
     return text;
 }
 
+QString persianWithoutTrailingZeros(double number) {
+    return toPersianDigits(withoutTrailingZeros(number).replace(u'.', kArabicDecimalSeparator));
+}
+
 QString percentage(double number) { return withoutTrailingZeros(number) + QStringLiteral(" %"); }
 
 }  // namespace DoubleFormatting

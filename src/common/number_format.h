@@ -15,6 +15,10 @@ namespace DoubleFormatting {
 // Grouped by thousands, at most two decimals, no trailing zeros, ASCII digits.
 QString withoutTrailingZeros(double number);
 
+// withoutTrailingZeros in Persian digits with the Arabic decimal separator
+// U+066B, as quantities read in Persian: 1.5 is ۱٫۵.
+QString persianWithoutTrailingZeros(double number);
+
 // withoutTrailingZeros followed by " %".
 QString percentage(double number);
 

@@ -32,18 +32,20 @@ TEST(DoubleFormatting, KeepsAtMostTwoDecimalsWithoutTrailingZeros) {
         double number;
         const char* plain;
         const char* percentage;
+        const char* persian;
     } cases[] = {
-        {12.0, "12", "12 %"},
-        {1234.5, "1,234.5", "1,234.5 %"},
-        {0.127, "0.13", "0.13 %"},
-        {7.0, "7", "7 %"},
-        {33.333, "33.33", "33.33 %"},
-        {12.5, "12.5", "12.5 %"},
-        {100, "100", "100 %"},
-        {-2.50, "-2.5", "-2.5 %"},
+        {12.0, "12", "12 %", "۱۲"},
+        {1234.5, "1,234.5", "1,234.5 %", "۱,۲۳۴٫۵"},
+        {0.127, "0.13", "0.13 %", "۰٫۱۳"},
+        {7.0, "7", "7 %", "۷"},
+        {33.333, "33.33", "33.33 %", "۳۳٫۳۳"},
+        {12.5, "12.5", "12.5 %", "۱۲٫۵"},
+        {100, "100", "100 %", "۱۰۰"},
+        {-2.50, "-2.5", "-2.5 %", "-۲٫۵"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DoubleFormatting::withoutTrailingZeros(c.number), c.plain) << c.number;
+        EXPECT_EQ(DoubleFormatting::persianWithoutTrailingZeros(c.number), QString::fromUtf8(c.persian)) << c.number;
         EXPECT_EQ(DoubleFormatting::percentage(c.number), c.percentage) << c.number;
     }
 }

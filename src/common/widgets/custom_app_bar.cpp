@@ -46,6 +46,7 @@ CustomAppBar::CustomAppBar(const QString& title, const QList<QWidget*>& actions,
 
     actionBox_ = new QWidget(this);
     auto* wrap = new WrapLayout(kActionGap, actionBox_);
+    wrap->setRowAlignment(Qt::AlignTrailing);
     for (QWidget* action : actions) wrap->addWidget(action);
     QSizePolicy actionPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     actionPolicy.setHeightForWidth(true);
@@ -92,11 +93,13 @@ bool CustomAppBar::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The title keeps its natural width up to half the bar; the actions wrap in the rest.
+// The title keeps its natural width while the actions keep room for their
+// narrowest form, and at least half the bar; the actions wrap in the rest.
 void CustomAppBar::resizeEvent(QResizeEvent* event) {
     const QMargins margins = layout()->contentsMargins();
     const int inner = width() - margins.left() - margins.right() - layout()->spacing();
-    const int title = std::min(title_->sizeHint().width(), inner / 2);
+    const int actionsNeed = !actionBox_->isHidden() ? actionBox_->minimumSizeHint().width() : 0;
+    const int title = std::min(title_->sizeHint().width(), std::max(inner / 2, inner - actionsNeed));
     actionBox_->setMaximumWidth(std::max(0, inner - title));
     QWidget::resizeEvent(event);
 }

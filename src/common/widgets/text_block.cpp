@@ -12,15 +12,30 @@ namespace {
 
 constexpr qreal kFadeLines = 3;  // the fade covers this many line heights at the end of the last line
 
+// The direction the text reads in: that of its first letter with a direction
+// of its own, else the page's. A Persian title on an English page still reads
+// right to left, its ellipsis at its own end.
+Qt::LayoutDirection readingDirection(const QString& text, Qt::LayoutDirection page) {
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirL: return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL: return Qt::RightToLeft;
+        default: break;
+        }
+    }
+    return page;
+}
+
 }  // namespace
 
 TextBlock::TextBlock(const QString& text, const Style& style, qreal width)
-    : style_(style), width_(std::max<qreal>(width, 1)) {
+    : style_(style), width_(std::max<qreal>(width, 1)), reading_(readingDirection(text, style.direction)) {
     QString laidOut = text;
     laidOut.replace(u'\n', QChar::LineSeparator);
     layout_ = std::make_unique<QTextLayout>(laidOut, style_.font);
     QTextOption option(visualAlignment());
-    option.setTextDirection(style_.direction);
+    option.setTextDirection(reading_);
     option.setWrapMode(style_.breakLongWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                              : QTextOption::WordWrap);
     layout_->setTextOption(option);
@@ -66,7 +81,7 @@ void TextBlock::drawLines(QPainter& painter, const QPointF& topLeft) const {
     if (ellipsisLine_.isEmpty()) return;
     const QTextLine last = layout_->lineAt(shownLines_ - 1);
     QTextOption option(visualAlignment());
-    option.setTextDirection(style_.direction);
+    option.setTextDirection(reading_);
     option.setWrapMode(QTextOption::NoWrap);
     painter.setFont(style_.font);
     painter.drawText(QRectF(topLeft + last.position(), QSizeF(width_, last.height())), ellipsisLine_, option);
@@ -93,7 +108,7 @@ void TextBlock::draw(QPainter& painter, const QPointF& topLeft, const QColor& co
         drawLines(p, QPointF(0, 0));
         const QTextLine last = layout_->lineAt(shownLines_ - 1);
         const qreal fade = std::min(width_, kFadeLines * last.height());
-        const bool endIsLeft = style_.direction == Qt::RightToLeft;
+        const bool endIsLeft = reading_ == Qt::RightToLeft;
         const qreal outer = endIsLeft ? 0 : width_;
         const qreal inner = endIsLeft ? fade : width_ - fade;
         QLinearGradient mask(QPointF(inner, 0), QPointF(outer, 0));

@@ -49,6 +49,7 @@ private:
 
     Style style_;
     qreal width_;
+    Qt::LayoutDirection reading_;  // the text's own; the style's direction places it
     std::unique_ptr<QTextLayout> layout_;
     int shownLines_ = 0;
     qreal height_ = 0;

@@ -6,7 +6,9 @@
 namespace widgets {
 
 // Lays its widgets out in a row that wraps onto further rows when the width
-// runs out; each row keeps to the end side, the gaps `spacing` wide and high.
+// runs out; each row keeps to the start side of the layout direction, the
+// gaps `spacing` wide and high. An item wider than the whole row narrows to
+// it, down to its minimum width.
 class WrapLayout final : public QLayout {
     Q_OBJECT
 public:
@@ -25,9 +27,12 @@ public:
     QSize minimumSize() const override;
     void setGeometry(const QRect& rect) override;
 
-    // Which side the rows keep to: Qt::AlignTrailing (the end side, unless
-    // changed), Qt::AlignLeading or Qt::AlignHCenter.
+    // Which side the rows keep to: Qt::AlignLeading (the start side, unless
+    // changed), Qt::AlignTrailing or Qt::AlignHCenter.
     void setRowAlignment(Qt::Alignment alignment) { rowAlignment_ = alignment; }
+    // Items narrow from their preferred toward their minimum widths so that
+    // more of them share a row: a row takes items while their minimums fit.
+    void setNarrowToShare(bool narrow) { narrowToShare_ = narrow; }
 
 private:
     // The height the items take in `rect`; places them when `apply` is set.
@@ -35,7 +40,8 @@ private:
 
     QList<QLayoutItem*> items_;
     int gap_;
-    Qt::Alignment rowAlignment_ = Qt::AlignTrailing;
+    Qt::Alignment rowAlignment_ = Qt::AlignLeading;
+    bool narrowToShare_ = false;
 };
 
 }  // namespace widgets

@@ -26,6 +26,7 @@ namespace {
 const QColor kTeal{0x00, 0x96, 0x88};
 const QColor kIconGrey{0x75, 0x75, 0x75};
 constexpr int kFieldWidth = 300;
+constexpr int kNarrowestField = 120;  // on a narrow window the field gives way before the title and the actions
 constexpr int kHeight = 35;
 constexpr int kMenuWidth = 200;
 constexpr int kIconSize = 20;
@@ -122,6 +123,7 @@ void CustomSearchBar::build() {
     CustomTextField::Params search{
         .controller = params_.controller,
         .width = kFieldWidth,
+        .narrowestWidth = kNarrowestField,
         .height = kHeight,
         .hint = params_.hint,
         .onChanged = [this](const QString& text) {

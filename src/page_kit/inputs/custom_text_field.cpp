@@ -136,7 +136,7 @@ void CustomTextField::build() {
     frame_->setHint(params_.hint);
     frame_->setLeading(params_.prefix);
     frame_->setTrailing(params_.suffix);
-    frame_->setBoxSize(params_.width, params_.height);
+    frame_->setBoxSize(params_.width, params_.height, params_.narrowestWidth);
     bindController();
     if (params_.users && params_.formatter == app::TextFormatter::price && !params_.currencyCode)
         connect(params_.users, &app::StateHolder::changed, this, &CustomTextField::refreshLabel);

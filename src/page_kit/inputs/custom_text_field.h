@@ -39,6 +39,7 @@ public:
         int maxLines = 1;
         std::optional<int> maxLength{};        // none: no limit; no counter is shown
         std::optional<int> width{};            // of the box
+        std::optional<int> narrowestWidth{};   // the box narrows to this, from `width`, when room runs out
         std::optional<int> height{};
         qreal borderRadius = 10;
         std::optional<QString> hint{};

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <algorithm>
 
 #include "discard.h"
 
@@ -74,9 +75,10 @@ void FieldFrame::setError(const std::optional<QString>& error) {
     relayout();
 }
 
-void FieldFrame::setBoxSize(std::optional<int> width, std::optional<int> height) {
+void FieldFrame::setBoxSize(std::optional<int> width, std::optional<int> height, std::optional<int> narrowest) {
     boxWidth_ = width;
     boxHeight_ = height;
+    narrowest_ = width && narrowest ? std::optional(std::min(*narrowest, *width)) : std::nullopt;
     relayout();
 }
 
@@ -155,7 +157,11 @@ void FieldFrame::relayout() {
         option.setAlignment(horizontal);
         text->document()->setDefaultTextOption(option);
     }
-    if (boxWidth_) {
+    if (boxWidth_ && narrowest_) {
+        setMinimumWidth(*narrowest_);
+        setMaximumWidth(*boxWidth_);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    } else if (boxWidth_) {
         setFixedWidth(*boxWidth_);
     } else {
         setMinimumWidth(0);
@@ -182,7 +188,9 @@ QSize FieldFrame::sizeHint() const {
     return {boxWidth_.value_or(content.width()), height};
 }
 
-QSize FieldFrame::minimumSizeHint() const { return {boxWidth_.value_or(row_->minimumSize().width()), sizeHint().height()}; }
+QSize FieldFrame::minimumSizeHint() const {
+    return {narrowest_.value_or(boxWidth_.value_or(row_->minimumSize().width())), sizeHint().height()};
+}
 
 bool FieldFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_) {

@@ -48,7 +48,9 @@ public:
     void setHint(const std::optional<QString>& hint);
     void setError(const std::optional<QString>& error);
     // The size of the box itself, without the label's and the error's room.
-    void setBoxSize(std::optional<int> width, std::optional<int> height);
+    // A box given both a width and a narrowest width keeps the width while
+    // there is room and narrows down to the narrowest when there is not.
+    void setBoxSize(std::optional<int> width, std::optional<int> height, std::optional<int> narrowest = std::nullopt);
 
     QWidget* editor() const { return editor_; }
     QWidget* leading() const { return leading_; }
@@ -91,6 +93,7 @@ private:
     std::optional<QString> error_;
     std::optional<int> boxWidth_;
     std::optional<int> boxHeight_;
+    std::optional<int> narrowest_;
 };
 
 }  // namespace widgets

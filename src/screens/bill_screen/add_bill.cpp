@@ -194,15 +194,21 @@ QWidget* AddBill::wideBody() {
         {typeToggle_, card_, number_, billDate_, dueDate_, buttons, description_}, layout_));
 
     picker_ = new ItemSelectionPart(setup_.data, setup_.wares, state_.lines(), [this] { changed(); }, state_.isCost());
-    picker_->setFixedWidth(BillTotals::kWidth);
+    picker_->setMaximumWidth(BillTotals::kWidth);
 
+    // Two boxes side by side as soon as they fit a little narrower than their
+    // 450, so that a 1200-wide window shows two columns beside the side bar.
+    constexpr int kNarrowestBox = 400;
     auto* boxes = new QWidget;
     auto* wrap = new widgets::WrapLayout(12, boxes);
-    wrap->setRowAlignment(Qt::AlignLeading);  // beside the side bar
+    wrap->setNarrowToShare(true);
     wrap->setContentsMargins(12, 12, 12, widgets::CustomFloatActionButton::kHeight + 32);
     for (QWidget* box : {static_cast<QWidget*>(totals_), static_cast<QWidget*>(picker_),
-                         static_cast<QWidget*>(lines_), static_cast<QWidget*>(payments_)})
+                         static_cast<QWidget*>(lines_), static_cast<QWidget*>(payments_)}) {
+        box->setMinimumWidth(kNarrowestBox);
         wrap->addWidget(box);
+        wrap->setAlignment(box, Qt::AlignTop);
+    }
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("addBillBoxes"));
     scroll->setFrameShape(QFrame::NoFrame);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/date/day_slider.h"
@@ -18,7 +19,6 @@ namespace note {
 
 namespace {
 
-constexpr int kFloatingMargin = 16;
 
 }  // namespace
 
@@ -113,9 +113,7 @@ void NoteListScreen::openAddTask() {
 
 void NoteListScreen::resizeEvent(QResizeEvent* event) {
     app::Page::resizeEvent(event);
-    const QSize size = add_->sizeHint();
-    const int x = layoutDirection() == Qt::RightToLeft ? width() - size.width() - kFloatingMargin : kFloatingMargin;
-    add_->setGeometry(x, height() - size.height() - kFloatingMargin, size.width(), size.height());
+    widgets::placeAtStartBottom(*add_);
 }
 
 }  // namespace note

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/empty_holder.h"
@@ -23,7 +24,6 @@ namespace other_expenses {
 namespace {
 
 constexpr int kListSpace = 12;
-constexpr int kFloatingMargin = 16;
 constexpr int kListWidth = 600;
 
 }  // namespace
@@ -146,15 +146,9 @@ void OtherExpensesScreen::showPanel() {
 
 void OtherExpensesScreen::openAdd() { (new AddExpensePanel(setup_, *this))->open(this); }
 
-void OtherExpensesScreen::placeAddButton() {
-    const QSize size = add_->sizeHint();
-    const int x = layoutDirection() == Qt::RightToLeft ? width() - size.width() - kFloatingMargin : kFloatingMargin;
-    add_->setGeometry(x, height() - size.height() - kFloatingMargin, size.width(), size.height());
-}
-
 void OtherExpensesScreen::resizeEvent(QResizeEvent* event) {
     app::Page::resizeEvent(event);
-    placeAddButton();
+    widgets::placeAtStartBottom(*add_);
     if ((event->oldSize().width() < kPanelWidth) != (width() < kPanelWidth)) showPanel();
 }
 

@@ -56,7 +56,6 @@ protected:
 private:
     void refilter();
     void showPanel();
-    void placeAddButton();
 
     ExpenseSetup setup_;
     std::optional<QString> searchText_;

@@ -1,5 +1,6 @@
 #include "ware_list_model.h"
 
+#include <QListView>
 #include <QPainter>
 
 #include "common/persian_digits.h"
@@ -95,8 +96,16 @@ WareTileDelegate::WareTileDelegate(std::function<QString()> currency, QObject* p
     : QStyledItemDelegate(parent), currency_(std::move(currency)) {}
 
 QSize WareTileDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
-    if (style_ == QLatin1String("grid")) return {CatalogTile::kWidth, CatalogTile::kHeight};
-    const int width = option.rect.width() > 0 ? option.rect.width() : 400;
+    const auto* view = qobject_cast<const QListView*>(option.widget);
+    if (style_ == QLatin1String("grid")) {
+        // The cell the list gives each card; the card is centred in it.
+        const QSize cell = view ? view->gridSize() : QSize();
+        return cell.isValid() ? cell : QSize(CatalogTile::kWidth, CatalogTile::kHeight);
+    }
+    // A row is as wide as the list shows: a wider hint (the width of an
+    // earlier layout) would make the list scroll sideways.
+    const int shown = view ? view->viewport()->width() : option.rect.width();
+    const int width = shown > 0 ? shown : 400;
     if (style_ == QLatin1String("list")) return {width, WareTile::kHeight};
     return {width, WareTileModern::height(width)};
 }
@@ -113,7 +122,9 @@ void WareTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                           .currency = currency_ ? currency_() : QString()};
     painter->setLayoutDirection(option.direction);
     if (style_ == QLatin1String("grid")) {
-        CatalogTile::paint(*painter, option.rect, state);
+        const QRect card(option.rect.center().x() + 1 - CatalogTile::kWidth / 2, option.rect.top(), CatalogTile::kWidth,
+                         option.rect.height());
+        CatalogTile::paint(*painter, card, state);
     } else if (style_ == QLatin1String("list")) {
         WareTile::paint(*painter, option.rect, state);
     } else {

@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +21,7 @@
 #include "app/shell/role_check.h"
 #include "app/ui_context.h"
 #include "common/persian_digits.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_icon_button.h"
@@ -172,6 +174,7 @@ void WareListScreen::build() {
     list_->setItemDelegate(delegate_);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // rows and cards fit the width
     list_->setSelectionMode(QAbstractItemView::NoSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setMouseTracking(false);
@@ -191,7 +194,7 @@ void WareListScreen::build() {
     shownLayout->addWidget(list_, 1);
     listPart_->addWidget(shown);
     listPart_->addWidget(new widgets::EmptyHolder(
-        {.message = QStringLiteral(" کالایی یافت نشد!"),
+        {.message = persian() ? QStringLiteral(" کالایی یافت نشد!") : QStringLiteral("No wares found!"),
          .icon = widgets::materialIcon(QStringLiteral("inventory_2"), QColor(0, 0, 0, 97))}));
     columnLayout->addWidget(listPart_, 1);
     body->addStretch();
@@ -336,13 +339,14 @@ void WareListScreen::rebuild() {
         list_->setWrapping(true);
         list_->setResizeMode(QListView::Adjust);
         list_->setUniformItemSizes(true);
-        list_->setGridSize(QSize(CatalogTile::kWidth, CatalogTile::kHeight));
+        fitGrid();
         list_->setMovement(QListView::Static);
     } else {
         list_->setViewMode(QListView::ListMode);
         list_->setWrapping(false);
         list_->setGridSize({});
         list_->setUniformItemSizes(true);
+        list_->setResizeMode(QListView::Adjust);  // the rows follow the list's width
     }
     list_->doItemsLayout();
     const bool empty = model_->rowCount() == 0;
@@ -399,21 +403,28 @@ WareInfoView::Params WareListScreen::infoParams(const WarePtr& ware) {
 
 QString WareListScreen::countText() const {
     if (model_->rowCount() == 0) return {};
-    return QStringLiteral("تعداد کالا :") + common::toPersianDigits(QString::number(model_->rowCount()));
+    return (persian() ? QStringLiteral("تعداد کالا :") : QStringLiteral("Wares: ")) + common::toPersianDigits(QString::number(model_->rowCount()));
 }
 
 bool WareListScreen::showsPlaceholder() const { return listPart_->currentIndex() == 1; }
+
+// The cards' cells share the list's whole width, so that the cards spread
+// over it rather than leave a strip empty at the end of each row.
+void WareListScreen::fitGrid() {
+    // Room for the scroll bar whether it shows yet or not, so its coming
+    // does not push the last card of each row onto a row of its own.
+    const QScrollBar* bar = list_->verticalScrollBar();
+    const int width = list_->viewport()->width() - (bar->isVisible() ? 0 : bar->sizeHint().width()) - 1;
+    const int columns = std::max(1, width / CatalogTile::kWidth);
+    list_->setGridSize(QSize(std::max(CatalogTile::kWidth, width / columns), CatalogTile::kHeight));
+}
 
 void WareListScreen::resizeEvent(QResizeEvent* event) {
     if (event) app::Page::resizeEvent(event);
     const int barWidth = std::min(kActionBarWidth, width());
     actionBar_->setGeometry((width() - barWidth) / 2, height() - kActionBarHeight, barWidth, kActionBarHeight);
     actionBar_->raise();
-    const QSize button = addButton_->sizeHint();
-    const int margin = 16;
-    const int x = layoutDirection() == Qt::RightToLeft ? margin : width() - button.width() - margin;
-    addButton_->setGeometry(x, height() - button.height() - margin, button.width(), button.height());
-    addButton_->raise();
+    widgets::placeAtStartBottom(*addButton_);
     if (event && (side_ != nullptr) != (!shownId_.empty() && !isMobile())) refreshSidePanel();
     if (event && style() == kGridStyle) list_->doItemsLayout();
 }
@@ -472,6 +483,8 @@ bool WareListScreen::eventFilter(QObject* watched, QEvent* event) {
             if (pressedRow_ >= 0) pressTimer_.start();
         } else if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove) {
             if (event->type() == QEvent::MouseButtonRelease || pressTimer_.isActive()) pressTimer_.stop();
+        } else if (event->type() == QEvent::Resize && style() == kGridStyle) {
+            fitGrid();  // the list's width settles after the page's own resize
         }
     }
     return app::Page::eventFilter(watched, event);

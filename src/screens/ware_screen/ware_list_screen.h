@@ -97,6 +97,7 @@ private:
     void rebuildChips();
     void refreshMarks();
     void refreshSidePanel();
+    void fitGrid();
     void requery();
     void showWare(const WarePtr& ware);
     bool isMobile() const { return width() < kMobileBelow; }

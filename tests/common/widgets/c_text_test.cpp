@@ -94,13 +94,31 @@ private slots:
         QVERIFY(two.isCut());
         CText all({.text = longText});
         QVERIFY(all.heightForWidth(200) > 5 * one.heightForWidth(200));
+    }
 
-        // The last line runs out to nothing at its end: the left, right to left.
+    // The last line runs out to nothing at the end of the text's own reading
+    // direction, whatever the page's.
+    void theCutEndFollowsTheTextsOwnDirection_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::LayoutDirection>("page");
+        QTest::addColumn<bool>("endIsLeft");
+        const QString persian = QStringLiteral("یادآور تحویل سفارش به مشتری ").repeated(20);
+        const QString english = QStringLiteral("a reminder to deliver the order ").repeated(20);
+        QTest::newRow("Persian, right-to-left page") << persian << Qt::RightToLeft << true;
+        QTest::newRow("Persian, left-to-right page") << persian << Qt::LeftToRight << true;
+        QTest::newRow("English, right-to-left page") << english << Qt::RightToLeft << false;
+    }
+
+    void theCutEndFollowsTheTextsOwnDirection() {
+        QFETCH(QString, text);
+        QFETCH(Qt::LayoutDirection, page);
+        QFETCH(bool, endIsLeft);
         TextBlock::Style style;
         style.font = QApplication::font();
         style.maxLines = 1;
+        style.direction = page;
         style.overflow = TextOverflow::fade;
-        const TextBlock block(longText, style, 200);
+        const TextBlock block(text, style, 200);
         QImage image(200, int(block.height()) + 1, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         {
@@ -113,8 +131,9 @@ private slots:
                 for (int y = 0; y < image.height(); ++y) alpha = std::max(alpha, qAlpha(image.pixel(x, y)));
             return alpha;
         };
-        QVERIFY(darkest(0, 3) < 60);
-        QVERIFY(darkest(150, 200) > 200);
+        const int left = darkest(0, 3), right = darkest(197, 200);
+        QVERIFY2(endIsLeft ? left < 60 : right < 60, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+        QVERIFY(endIsLeft ? darkest(150, 200) > 200 : darkest(0, 50) > 200);
         QVERIFY(inkColumns(image) > 150);
     }
 

@@ -15,6 +15,7 @@
 #include "common/widgets/glass_background.h"
 #include "common/widgets/hide_keyboard.h"
 #include "common/widgets/over_cage.h"
+#include "common/widgets/wrap_layout.h"
 #include "support/qt_test_main.h"
 
 using namespace widgets;
@@ -112,6 +113,65 @@ private slots:
         // End side, right to left: the lines keep to the left, under the bar's start-side title.
         QVERIFY(fourth.left() < 40);
         QVERIFY(first.right() < bar->width() / 2 + 100);
+    }
+
+    void wrappedRowsKeepToTheStartSide_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("right to left") << Qt::RightToLeft;
+        QTest::newRow("left to right") << Qt::LeftToRight;
+    }
+
+    void wrappedRowsKeepToTheStartSide() {
+        QFETCH(Qt::LayoutDirection, direction);
+        QWidget box;
+        box.setLayoutDirection(direction);
+        auto* wrap = new WrapLayout(5, &box);
+        QList<QWidget*> chips{action("1"), action("2"), action("3")};
+        for (QWidget* chip : chips) wrap->addWidget(chip);
+        showIn(box, 200, 100);
+        // Two chips on the first line, the third alone below, both lines at the start edge.
+        const QRect first = chips[0]->geometry(), third = chips[2]->geometry();
+        QCOMPARE(chips[1]->geometry().top(), first.top());
+        QVERIFY(third.top() > first.bottom());
+        const auto fromStart = [&](const QRect& r) { return direction == Qt::RightToLeft ? 199 - r.right() : r.left(); };
+        QCOMPARE(fromStart(first), 0);
+        QCOMPARE(fromStart(third), 0);
+    }
+
+    void anItemWiderThanTheRowNarrowsToItsMinimum() {
+        QWidget box;
+        auto* wrap = new WrapLayout(5, &box);
+        wrap->setSizeConstraint(QLayout::SetNoConstraint);  // the box stays 200 wide
+        auto* shrinks = new QLabel(QString(80, u'x'));
+        shrinks->setMinimumWidth(120);
+        auto* stiff = new QLabel(QString(80, u'y'));
+        stiff->setMinimumWidth(250);
+        wrap->addWidget(shrinks);
+        wrap->addWidget(stiff);
+        showIn(box, 200, 120);
+        QVERIFY(shrinks->sizeHint().width() > 200);
+        QCOMPARE(shrinks->width(), 200);
+        QCOMPARE(stiff->width(), 250);  // never below its minimum
+    }
+
+    void itemsNarrowToShareARowWhenAsked() {
+        QWidget box;
+        auto* wrap = new WrapLayout(10, &box);
+        wrap->setNarrowToShare(true);
+        QList<QLabel*> boxes;
+        for (int i = 0; i < 3; ++i) {
+            boxes.append(new QLabel(QString(60, u'x')));
+            boxes.last()->setMinimumWidth(150);
+            wrap->addWidget(boxes.last());
+        }
+        showIn(box, 360, 200);
+        QVERIFY(boxes[0]->sizeHint().width() > 180);  // two would not fit at their preferred widths
+        // Two share the first row, narrowed to fill it exactly; the third, alone, keeps its width.
+        QCOMPARE(boxes[1]->geometry().top(), boxes[0]->geometry().top());
+        QCOMPARE(boxes[0]->width() + 10 + boxes[1]->width(), 360);
+        QVERIFY(boxes[0]->width() >= 150 && boxes[1]->width() >= 150);
+        QVERIFY(boxes[2]->geometry().top() > boxes[0]->geometry().bottom());
+        QCOMPARE(boxes[2]->width(), std::min(360, boxes[2]->sizeHint().width()));
     }
 
     void scaffoldStacksItsPartsAndFloatsTheButtonAtTheStart_data() {

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -89,6 +90,19 @@ private slots:
         QCOMPARE(bar.sortMenu()->params().width, 200);
         QCOMPARE(bar.sortMenu()->params().height, 35);
         QVERIFY(bar.sortMenu()->params().showInvert);
+    }
+
+    void theFieldGivesWayOnANarrowRow() {
+        QWidget row;
+        auto* layout = new QHBoxLayout(&row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* bar = new CustomSearchBar({.sortValue = "name", .sortValues = {"name"}, .sortLabels = {"نام"}});
+        layout->addWidget(bar);
+        row.resize(260, 50);
+        showActive(row);
+        const int field = bar->field()->frame()->width();
+        QVERIFY2(field < 300 && field >= 120, qPrintable(QString::number(field)));
+        QVERIFY(bar->geometry().right() < row.width());
     }
 
     void choosingASortOrderReportsItsValue() {

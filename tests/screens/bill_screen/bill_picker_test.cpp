@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(editor.fields().quantity->text(), QStringLiteral("۱٫"));
         type(editor.fields().quantity->entry(), QStringLiteral("۱٫۵"));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));
-        QCOMPARE(PickerChip::badgeText(chips.chipAt(chipRow(chips, "pen")).quantity), QStringLiteral("۱.۵"));
+        QCOMPARE(PickerChip::badgeText(chips.chipAt(chipRow(chips, "pen")).quantity), QStringLiteral("۱٫۵"));
         type(editor.fields().quantity->entry(), QStringLiteral("abc"));
         QVERIFY(editor.fields().countersError().contains(QStringLiteral("مقدار")));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));  // unreadable: nothing written

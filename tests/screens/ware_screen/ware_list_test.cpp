@@ -288,7 +288,7 @@ private slots:
         model::Ware ware;
         ware.quantity = model::Number(12.0);
         ware.unit = "piece";
-        QVERIFY(WareTile::quantityText(ware).startsWith("12.0  "));
+        QVERIFY(WareTile::quantityText(ware).startsWith("۱۲.۰  "));  // Persian texts, Persian digits
         QCOMPARE(WareTileModern::stockText(ware), QString("۱۲"));
         ware.sale = 1000;
         ware.discount = 10;

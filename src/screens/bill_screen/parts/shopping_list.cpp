@@ -28,10 +28,9 @@ ShoppingList::ShoppingList(Params params, QWidget* parent) : QWidget(parent), pa
 void ShoppingList::setIsCost(bool isCost) { params_.isCost = isCost; }
 
 QString ShoppingList::subtitleOf(const model::Purchase& line) {
-    // The Arabic decimal separator, and the price isolated left to right so
-    // that a returned line's minus stays in front of its digits.
-    const QString quantity = common::DoubleFormatting::withoutTrailingZeros(line.quantity.value_or(0).toDouble())
-                                 .replace(u'.', QChar(0x066B));
+    // The price isolated left to right so that a returned line's minus stays
+    // in front of its digits.
+    const QString quantity = common::DoubleFormatting::persianWithoutTrailingZeros(line.quantity.value_or(0).toDouble());
     return common::toPersianDigits(quantity + u' ' + app::unitTranslate(QString::fromStdString(line.unit.value_or(""))) +
                                    QStringLiteral(" * ") + QChar(0x2066) + common::addSeparator(line.price()) +
                                    QChar(0x2069) + u' ');

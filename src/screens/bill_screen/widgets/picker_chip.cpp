@@ -6,7 +6,6 @@
 
 #include "bill_colors.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 
 namespace bills {
 
@@ -28,7 +27,7 @@ PickerChip PickerChip::ware(QString label, double quantity, bool chosen, bool se
 }
 
 QString PickerChip::badgeText(double quantity) {
-    return common::toPersianDigits(common::DoubleFormatting::withoutTrailingZeros(quantity));
+    return common::DoubleFormatting::persianWithoutTrailingZeros(quantity);
 }
 
 void PickerChip::paint(QPainter& painter, const QRect& cell) const {

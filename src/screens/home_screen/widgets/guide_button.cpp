@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QSettings>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/files/file_helpers.h"
@@ -40,8 +41,6 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover);
-        // The chip reads right to left whatever the page's direction.
-        setLayoutDirection(Qt::RightToLeft);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
 
@@ -62,7 +61,10 @@ protected:
         painter.setPen(QPen(widgets::kTealAccent, hasFocus() ? 1.5 : 0.5));
         painter.drawPath(shape);
 
-        const QRectF disc(width() - kPadding - kIconBox, kPadding, kIconBox, kIconBox);
+        // The question mark leads, the title follows it, in the page's direction.
+        const QRect discBox = QStyle::visualRect(layoutDirection(), rect(),
+                                                 QRect(kPadding, kPadding, kIconBox, kIconBox));
+        const QRectF disc(discBox);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::white);
         painter.drawEllipse(disc.adjusted(1, 1, -1, -1));
@@ -72,8 +74,10 @@ protected:
 
         painter.setFont(titleFont());
         painter.setPen(QColor(255, 255, 255, 179));
-        const QRectF textArea(kPadding + 4, 0, disc.left() - kGap - kPadding - 4, height());
-        painter.drawText(textArea, Qt::AlignAbsolute | Qt::AlignVCenter | Qt::AlignRight, text());
+        const QRect textArea = QStyle::visualRect(
+            layoutDirection(), rect(),
+            QRect(kPadding + kIconBox + kGap, 0, width() - 2 * kPadding - kIconBox - kGap - 4, height()));
+        painter.drawText(textArea, Qt::AlignLeading | Qt::AlignVCenter, text());
     }
 
 private:

@@ -11,7 +11,7 @@ class CustomDialog;
 namespace home {
 
 // A small help chip: a question mark and a title on an indigo pill, placed by
-// its alignment. A tap opens a dialog with the help text, optional extra
+// its alignment (the start side unless told otherwise). A tap opens a dialog with the help text, optional extra
 // content and a "تماس با ما" action that opens the support web page.
 class GuideButton final : public QWidget {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     struct Params {
         QString title{};
         QString helpText{};
-        Qt::Alignment alignment = Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter;
+        Qt::Alignment alignment = Qt::AlignLeading | Qt::AlignVCenter;  // the start side, in either direction
         // Makes the control shown under the help text each time the dialog opens.
         std::function<QWidget*()> extraContent{};
     };

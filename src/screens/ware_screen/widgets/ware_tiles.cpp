@@ -37,9 +37,18 @@ QColor withAlpha(QColor color, qreal alpha) {
 
 bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
 
+// Numbers read in the language's own digits.
+QString inLanguageDigits(const QString& text) { return persian() ? common::toPersianDigits(text) : text; }
+
+// The tiles are laid out right to left in either language, so their texts
+// keep to absolute sides: a plain AlignRight would turn left on a
+// right-to-left painter.
+constexpr Qt::Alignment kStartSide = Qt::AlignAbsolute | Qt::AlignRight;
+constexpr Qt::Alignment kEndSide = Qt::AlignAbsolute | Qt::AlignLeft;
+
 // Text in the rect, wrapped to at most `lines` lines and cut with an ellipsis.
 int drawLines(QPainter& painter, const QRect& rect, const QString& text, const QFont& font, const QColor& color,
-              int lines, Qt::Alignment align = Qt::AlignRight) {
+              int lines, Qt::Alignment align = kStartSide) {
     painter.setFont(font);
     painter.setPen(color);
     const QFontMetrics metrics(font);
@@ -131,7 +140,8 @@ int PriceHolder::paint(QPainter& painter, const QRect& rect, const model::Ware& 
         painter.setPen(kBlueGrey);
         const int x = badgeWidth + 6;
         painter.drawText(QRect(place(x, rect.width() - x), y, rect.width() - x, kBadgeHeight),
-                         (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, struckPriceText(ware));
+                         Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                         struckPriceText(ware));
         y += kBadgeHeight + 4;
     }
     const QString price = finalPriceText(ware);
@@ -159,7 +169,7 @@ QString WareTile::quantityText(const model::Ware& ware) {
     QString number = QString::number(quantity, 'f', quantity == std::floor(quantity) ? 1 : 2);
     if (number.contains(QLatin1Char('.')) && !number.endsWith(QLatin1String(".0")))
         while (number.endsWith(QLatin1Char('0'))) number.chop(1);
-    return number + QStringLiteral("  ") + app::unitTranslate(QString::fromStdString(ware.unit.value_or("")));
+    return inLanguageDigits(number) + QStringLiteral("  ") + app::unitTranslate(QString::fromStdString(ware.unit.value_or("")));
 }
 
 void WareTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
@@ -202,16 +212,16 @@ void WareTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
                                           : QStringLiteral("Quantity: ");
         painter.setFont(sized(12));
         painter.setPen(soft);
-        painter.drawText(QRect(end.left(), end.top() + 4, end.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRect(end.left(), end.top() + 4, end.width(), 20), kEndSide | Qt::AlignVCenter,
                          quantityLabel + quantityText(ware));
         const QString priceLabel = persian() ? QStringLiteral("فروش:") : QStringLiteral("Sale:");
         QString line = priceLabel + QLatin1Char(' ') + PriceHolder::finalPriceText(ware);
         painter.setFont(sized(14));
         painter.setPen(s.selected ? kBlue : QColor(Qt::black));
         const QRect priceRow(end.left(), end.top() + 30, end.width(), 22);
-        painter.drawText(priceRow, Qt::AlignLeft | Qt::AlignVCenter, line);
+        painter.drawText(priceRow, kEndSide | Qt::AlignVCenter, line);
         if (PriceHolder::showsDiscount(ware)) {
-            const QString discount = "%" + common::DoubleFormatting::withoutTrailingZeros(*ware.discount);
+            const QString discount = "%" + inLanguageDigits(common::DoubleFormatting::withoutTrailingZeros(*ware.discount));
             const int width = QFontMetrics(sized(8)).horizontalAdvance(discount) + 8;
             const int lineWidth = QFontMetrics(sized(14)).horizontalAdvance(line);
             const QRect red(end.left() + lineWidth + 4, priceRow.top() + 4, width, 14);
@@ -323,7 +333,8 @@ void WareTileModern::paint(QPainter& painter, const QRect& cell, const TileState
         const QFont stockFont = sized(compact ? 10 : 11);
         painter.setFont(stockFont);
         painter.setPen(s.selected ? s.accent : QColor(0x42, 0x42, 0x42));
-        painter.drawText(QRect(end.left(), end.top(), end.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+        // On the same side as the price holder under it: the painter's start.
+        painter.drawText(QRect(end.left(), end.top(), end.width(), 18), Qt::AlignLeading | Qt::AlignVCenter,
                          QFontMetrics(stockFont).elidedText(stock, Qt::ElideRight, end.width()));
         PriceHolder::paint(painter, QRect(end.left(), end.top() + 22, end.width(), PriceHolder::height(ware)), ware,
                            s.currency);

@@ -153,7 +153,7 @@ private slots:
         MonthSlider slider({.date = at({1402, 7, 15}, QTime(9, 0)), .now = fixedNow});
         QCOMPARE(slider.middleText(), QStringLiteral("مهر"));
         slider.setParams({.date = at({1402, 8, 1}, QTime(9, 0)), .now = fixedNow});
-        QCOMPARE(slider.middleText(), QStringLiteral("ابان"));
+        QCOMPARE(slider.middleText(), QStringLiteral("آبان"));
     }
 
     // In an English window too, back stands at the right and forward at the left.

@@ -50,7 +50,7 @@ TEST(DayStep, CaptionNamesTodayAndYesterday) {
 TEST(DayStep, JalaliDayTextPadsTheDay) {
     EXPECT_EQ(DayStep::jalaliDayText(QDate(2023, 7, 31)), QStringLiteral("۰۹ مرداد  ۱۴۰۲"));
     EXPECT_EQ(DayStep::jalaliDayText(QDate(2023, 10, 7)), QStringLiteral("۱۵ مهر  ۱۴۰۲"));
-    EXPECT_EQ(DayStep::jalaliDayText(QDate(2023, 11, 22)), QStringLiteral("۰۱ اذر  ۱۴۰۲"));
+    EXPECT_EQ(DayStep::jalaliDayText(QDate(2023, 11, 22)), QStringLiteral("۰۱ آذر  ۱۴۰۲"));
 }
 
 TEST(MonthStep, NextTakesTheSameDayOrTheLastDayOfAShorterMonth) {
@@ -121,5 +121,5 @@ TEST(MonthStep, BoundsRunFromTheMonthsFirstMomentToTheNextMonthsFirst) {
 
 TEST(MonthStep, CaptionIsTheMonthName) {
     EXPECT_EQ(MonthStep::caption(at({1402, 7, 15}, kAfternoon)), QStringLiteral("مهر"));
-    EXPECT_EQ(MonthStep::caption(at({1402, 8, 1}, QTime(0, 0))), QStringLiteral("ابان"));
+    EXPECT_EQ(MonthStep::caption(at({1402, 8, 1}, QTime(0, 0))), QStringLiteral("آبان"));
 }

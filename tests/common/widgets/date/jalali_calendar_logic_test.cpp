@@ -38,9 +38,11 @@ TEST(JalaliMonth, ClampsADayNumberToTheMonthsLength) {
 }
 
 TEST(JalaliMonth, NamesAndTitle) {
-    EXPECT_EQ(jalaliMonthName(1), QStringLiteral("فروردین"));
-    EXPECT_EQ(jalaliMonthName(8), QStringLiteral("ابان"));
-    EXPECT_EQ(jalaliMonthName(12), QStringLiteral("اسفند"));
+    // Standard spelling, with the madda on Aban and Azar.
+    const QStringList names = QStringLiteral("فروردین اردیبهشت خرداد تیر مرداد شهریور مهر آبان آذر دی بهمن اسفند")
+                                  .split(u' ');
+    for (int month = 1; month <= 12; ++month) EXPECT_EQ(jalaliMonthName(month), names[month - 1]) << month;
+    EXPECT_EQ(jalaliMonthName(0), QString());
     EXPECT_EQ(jalaliMonthName(13), QString());
     EXPECT_EQ((JalaliMonth{1402, 7}).title(), QStringLiteral("مهر ۱۴۰۲"));
 }

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(calendar->shownMonth(), (JalaliMonth{1375, 8}));
         QVERIFY(!calendar->previousYearButton()->isEnabled());
         QVERIFY(!calendar->previousMonthButton()->isEnabled());
-        QCOMPARE(calendar->findChild<QLabel*>(QStringLiteral("monthTitle"))->text(), QStringLiteral("ابان ۱۳۷۵"));
+        QCOMPARE(calendar->findChild<QLabel*>(QStringLiteral("monthTitle"))->text(), QStringLiteral("آبان ۱۳۷۵"));
 
         // Days before the first selectable day do not react.
         JalaliDatePickerDialog(w.field, fixedNow).pick({1375, 8, 10}, {1450, 9, 1}, {1375, 8, 20}, {});
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(outcome.calls, 0);
         QTest::mouseClick(picker.calendar()->nextMonthButton(), Qt::LeftButton);
         picker.tapDay(2);
-        QCOMPARE(picker.calendar()->summary(), QStringLiteral("۲۰ مهر ۱۴۰۲  تا  ۲ ابان ۱۴۰۲"));
+        QCOMPARE(picker.calendar()->summary(), QStringLiteral("۲۰ مهر ۱۴۰۲  تا  ۲ آبان ۱۴۰۲"));
         QTest::mouseClick(picker.button("confirm"), Qt::LeftButton);
         QCOMPARE(outcome.value, (JalaliRange{{1402, 7, 20}, {1402, 8, 2}}));
     }
