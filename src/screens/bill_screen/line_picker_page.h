@@ -15,7 +15,7 @@ class CustomFloatActionButton;
 
 namespace bills {
 
-inline const QString kHandBackQuestion = QStringLiteral("آیتم های انتخاب شده به فاکتور افزوده شود؟");
+inline const QString kHandBackQuestion = QStringLiteral("آیتم‌های انتخاب شده به فاکتور افزوده شود؟");
 
 // A page that collects bill lines of its own and hands them back when it
 // closes: its title bar with a back button, and the floating button

@@ -25,7 +25,7 @@ class ChequeListModel;
 class ChequeListScreen final : public app::Page {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QStringLiteral("لیست چک ها");
+    inline static const QString kTitle = QStringLiteral("لیست چک‌ها");
     inline static const QString kEmptyText = QStringLiteral("چکی ای یافت نشد");
     static constexpr int kListWidth = 500;
 

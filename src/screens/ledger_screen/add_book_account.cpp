@@ -69,7 +69,7 @@ AddBookAccount::AddBookAccount(const LedgerEditorArgs& args, LedgerSetup setup, 
             app::ErrorHandler::errorManger(this, state_->openingError(),
                                            {.route = QStringLiteral("AddBookAccount oldLedgerReplace error"),
                                             .showSnackbar = true,
-                                            .title = QStringLiteral("خطا در انتقال فاکتور های حساب")});
+                                            .title = QStringLiteral("خطا در انتقال فاکتور‌های حساب")});
         });
     }
 }

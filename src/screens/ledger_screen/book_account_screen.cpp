@@ -43,7 +43,7 @@ QString inLanguage(const char* persianText, const char* englishText) {
 }
 
 QString titleOf(const QString& type) {
-    return persian() ? QStringLiteral("دفتر حساب های ") + app::ledgerTypeTranslate(type)
+    return persian() ? QStringLiteral("دفتر حساب‌های ") + app::ledgerTypeTranslate(type)
                      : app::ledgerTypeTranslate(type) + QStringLiteral(" book accounts");
 }
 
@@ -88,7 +88,7 @@ void BookAccountScreen::build() {
                                                    [this](std::optional<int> index) {
                                                        if (index) setType(kTypes[*index]);
                                                    },
-                                               .labelPrefix = inLanguage("حساب های ", "")});
+                                               .labelPrefix = inLanguage("حساب‌های ", "")});
     auto* toggleBar = new QHBoxLayout;
     toggleBar->setContentsMargins(12, 8, 12, 4);
     toggleBar->addWidget(toggle_, 0, Qt::AlignHCenter);

@@ -35,7 +35,7 @@ NoteCarouselSlider::NoteCarouselSlider(const NoteSetup& setup, std::function<voi
     empty_->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 140); font-size: 13px;"));
 
     auto* button = new QPushButton(widgets::materialIcon(QStringLiteral("notes"), QColor(0x37, 0x62, 0x81)),
-                                   QStringLiteral("مشاهده همه یادآوری ها"), this);
+                                   QStringLiteral("مشاهده همه یادآوری‌ها"), this);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { color: #376281; font-size: 13px; padding: 4px 12px; }"));

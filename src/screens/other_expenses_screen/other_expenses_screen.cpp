@@ -36,7 +36,7 @@ OtherExpensesScreen::OtherExpensesScreen(const ExpenseSetup& setup, QWidget* par
                                             .onSort = [this](const QString& label) { setSortLabel(label); },
                                             .sortValues = ExpenseTools::sortLabels(),
                                             .sortLabels = ExpenseTools::sortLabels()});
-    auto* appBar = new widgets::CustomAppBar(QStringLiteral("هزینه و درآمد های متفرقه"), {search_},
+    auto* appBar = new widgets::CustomAppBar(QStringLiteral("هزینه و درآمد‌های متفرقه"), {search_},
                                              widgets::CustomAppBar::Corners::square, 60, this);
 
     body_ = new QStackedWidget(this);

@@ -172,7 +172,7 @@ private slots:
         widgets::CustomAlert* question = page.back();
         QCOMPARE(question != nullptr, !answer.isEmpty());
         if (question) {
-            QCOMPARE(question->question(), QStringLiteral("آیتم های انتخاب شده به فاکتور افزوده شود؟"));
+            QCOMPARE(question->question(), QStringLiteral("آیتم‌های انتخاب شده به فاکتور افزوده شود؟"));
             if (answer == "yes") question->yesButton()->click();
             if (answer == "no") question->noButton()->click();
             if (answer == "close") question->closeButton()->click();

@@ -64,7 +64,7 @@ QWidget* totalsBox(const std::vector<model::Purchase>& lines, const std::vector<
     auto* rows = new QVBoxLayout(totals);
     rows->setSpacing(0);
     const std::pair<const char*, double> sums[] = {
-        {"جمع خرید", bill.purchasesSum().toDouble()}, {"جمع پرداختی ها", bill.paymentsSum().toDouble()},
+        {"جمع خرید", bill.purchasesSum().toDouble()}, {"جمع پرداختی‌ها", bill.paymentsSum().toDouble()},
         {"پرداخت نقد", bill.cashSum().toDouble()},    {"پرداخت چک", bill.chequeSum().toDouble()},
         {"تخفیف", bill.discountSum().toDouble()},     {"مالیات", bill.taxSum().toDouble()},
     };

@@ -61,7 +61,7 @@ private slots:
         QVERIFY(page.showsEmptyHolder());
         addFour(rig);
         QTRY_COMPARE(shownIds(page), (QStringList{"l1", "l2", "l4"}));
-        QVERIFY(page.appBar()->title().startsWith(QStringLiteral("دفتر حساب های ")));
+        QVERIFY(page.appBar()->title().startsWith(QStringLiteral("دفتر حساب‌های ")));
         const QString customerTitle = page.appBar()->title();
 
         page.typeToggle()->option(1)->click();

@@ -21,7 +21,7 @@ struct Row {
 // In the order shown; the payable comes last, on its band.
 constexpr Row kRows[] = {
     {"جمع خرید", &model::Ledger::purchasesSum},
-    {"جمع پرداختی ها", &model::Ledger::paymentsSum},
+    {"جمع پرداختی‌ها", &model::Ledger::paymentsSum},
     {"پرداخت نقد", &model::Ledger::cashSum},
     {"پرداخت با کارتخوان", &model::Ledger::atmSum},
     {"پرداخت با کارت", &model::Ledger::cardSum},

@@ -61,7 +61,7 @@ QList<QPair<QString, QString>> ledgerInfoRows(const model::Ledger& ledger) {
         {QStringLiteral("تاریخ ویرایش:"), longDate(ledger.modifiedDate)},
         {QStringLiteral("باقی مانده:"), amount(ledger.payable())},
         {QStringLiteral("پرداختی کل"), amount(ledger.paymentsSum())},
-        {QStringLiteral("جمع چک ها:"), amount(ledger.chequeSum())},
+        {QStringLiteral("جمع چک‌ها:"), amount(ledger.chequeSum())},
         {QStringLiteral("جمع نقد:"), amount(ledger.cashSum())},
         {QStringLiteral("جمع کارتخوان:"), amount(ledger.atmSum())},
         {QStringLiteral("جمع کارت به کارت:"), amount(ledger.cardSum())},

@@ -18,7 +18,7 @@ public:
     enum Role { KindRole = Qt::UserRole + 1 };
 
     inline static const QString kEmptyDay = QStringLiteral("چیزی برای یاد آوری نیست");
-    inline static const QString kDivider = QStringLiteral("همه یادآور های گذشته");
+    inline static const QString kDivider = QStringLiteral("همه یادآور‌های گذشته");
     inline static const QString kEmptyPast = QStringLiteral("چیزی برای یادآوری نیست");
 
     using QAbstractListModel::QAbstractListModel;
