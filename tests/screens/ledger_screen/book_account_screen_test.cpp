@@ -3,6 +3,7 @@
 #include <QListView>
 #include <QToolButton>
 #include <QtTest>
+#include <map>
 
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
@@ -79,6 +80,25 @@ private slots:
         page.setSearch({});
         page.setSortLabel(ledger::sort_labels::kAlphabet);
         QCOMPARE(page.model()->index(0).data(ledger::NumberRole).toString(), QStringLiteral("۱"));
+    }
+
+    void theBandColourFollowsTheSignOfThePayable() {
+        LedgerListRig rig;
+        addFour(rig);
+        model::Ledger credit = owing("l5", "Nima", 1);
+        model::Payment paid;
+        paid.amount = 5000, paid.method = "cash", paid.paymentId = "p1", paid.deliveryDate = model::now();
+        credit.payments = std::vector<model::Payment>{paid};
+        rig.put(credit);
+        BookAccountScreen& page = openList(rig);
+        const QColor teal(0x00, 0x96, 0x88), indigo(0x53, 0x6D, 0xFE), red(0xFF, 0x52, 0x52);
+        const std::map<QString, QColor> expected{{"l1", teal}, {"l2", red}, {"l4", red}, {"l5", indigo}};
+        QTRY_COMPARE(page.model()->rowCount(), int(expected.size()));
+        for (int i = 0; i < page.model()->rowCount(); ++i) {
+            const QModelIndex index = page.model()->index(i);
+            const QString id = index.data(ledger::LedgerIdRole).toString();
+            QCOMPARE(index.data(ledger::BandColourRole).value<QColor>(), expected.at(id));
+        }
     }
 
     void theFilterHidesRowsInPlaceAndTheAddButtonClearsIt() {
