@@ -17,6 +17,7 @@
 #include "screens/ledger_screen/panels/filter_screen.h"
 #include "screens/ledger_screen/panels/ledger_info_panel.h"
 #include "screens/ledger_screen/parts/ledger_list_model.h"
+#include "support/test_store.h"
 
 using ledger::BookAccountScreen;
 using namespace ledger_fixtures;
@@ -162,6 +163,23 @@ private slots:
         QVERIFY(!rig.store.ledgerBox.get("l2"));
         QTRY_VERIFY(!page.sidePanel());
         QVERIFY(page.selectedId().empty());
+    }
+
+    void aFailedDeleteIsRecordedAndTheAccountStaysSelected() {
+        LedgerListRig rig;
+        test_store::RecordedErrors errors;
+        addFour(rig);
+        BookAccountScreen& page = openList(rig);
+        page.tapLedger("l2");
+        page.sidePanel()->deleteButton()->click();
+        auto* alert = qobject_cast<widgets::CustomAlert*>(rig.topCard());
+        QVERIFY(alert);
+        rig.store.ledgerBox.impl().close();
+        alert->yesButton()->click();
+        QCOMPARE(errors.count(QStringLiteral("BookAccountScreen - delete error")), 1);
+        QTRY_VERIFY(!rig.topCard());
+        QCOMPARE(page.selectedId(), std::string("l2"));
+        QVERIFY(page.sidePanel());
     }
 
     void aNarrowTapExpandsAndTheTileDeletesOnlyWithTheRight() {
