@@ -3,6 +3,7 @@
 #include <QListView>
 #include <QToolButton>
 #include <QtTest>
+#include <map>
 
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
@@ -17,6 +18,7 @@
 #include "screens/ledger_screen/panels/ledger_info_panel.h"
 #include "screens/ledger_screen/parts/ledger_list_model.h"
 #include "support/qt_test_main.h"
+#include "support/test_store.h"
 
 using ledger::BookAccountScreen;
 using namespace ledger_fixtures;
@@ -82,6 +84,25 @@ private slots:
         QCOMPARE(page.model()->index(0).data(ledger::NumberRole).toString(), QStringLiteral("۱"));
     }
 
+    void theBandColourFollowsTheSignOfThePayable() {
+        LedgerListRig rig;
+        addFour(rig);
+        model::Ledger credit = owing("l5", "Nima", 1);
+        model::Payment paid;
+        paid.amount = 5000, paid.method = "cash", paid.paymentId = "p1", paid.deliveryDate = model::now();
+        credit.payments = std::vector<model::Payment>{paid};
+        rig.put(credit);
+        BookAccountScreen& page = openList(rig);
+        const QColor teal(0x00, 0x96, 0x88), indigo(0x53, 0x6D, 0xFE), red(0xFF, 0x52, 0x52);
+        const std::map<QString, QColor> expected{{"l1", teal}, {"l2", red}, {"l4", red}, {"l5", indigo}};
+        QTRY_COMPARE(page.model()->rowCount(), int(expected.size()));
+        for (int i = 0; i < page.model()->rowCount(); ++i) {
+            const QModelIndex index = page.model()->index(i);
+            const QString id = index.data(ledger::LedgerIdRole).toString();
+            QCOMPARE(index.data(ledger::BandColourRole).value<QColor>(), expected.at(id));
+        }
+    }
+
     void theFilterHidesRowsInPlaceAndTheAddButtonClearsIt() {
         LedgerListRig rig;
         addFour(rig);
@@ -143,6 +164,23 @@ private slots:
         QVERIFY(!rig.store.ledgerBox.get("l2"));
         QTRY_VERIFY(!page.sidePanel());
         QVERIFY(page.selectedId().empty());
+    }
+
+    void aFailedDeleteIsRecordedAndTheAccountStaysSelected() {
+        LedgerListRig rig;
+        test_store::RecordedErrors errors;
+        addFour(rig);
+        BookAccountScreen& page = openList(rig);
+        page.tapLedger("l2");
+        page.sidePanel()->deleteButton()->click();
+        auto* alert = qobject_cast<widgets::CustomAlert*>(rig.topCard());
+        QVERIFY(alert);
+        rig.store.ledgerBox.impl().close();
+        alert->yesButton()->click();
+        QCOMPARE(errors.count(QStringLiteral("BookAccountScreen - delete error")), 1);
+        QTRY_VERIFY(!rig.topCard());
+        QCOMPARE(page.selectedId(), std::string("l2"));
+        QVERIFY(page.sidePanel());
     }
 
     void aNarrowTapExpandsAndTheTileDeletesOnlyWithTheRight() {

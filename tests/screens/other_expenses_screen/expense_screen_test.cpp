@@ -17,6 +17,7 @@
 #include "services/box_names.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
+#include "support/test_store.h"
 
 using namespace other_expenses;
 
@@ -24,6 +25,7 @@ namespace {
 
 struct ExpenseRig {
     ScreenFixture store;
+    test_store::RecordedErrors errors;
     dorv::Box<model::Payment>& expenseBox = store.expenseBox;
 
     OtherExpensesScreen& open(int width) {
@@ -89,6 +91,24 @@ private slots:
         QTRY_COMPARE(rig.modals(), 0);
         QTRY_COMPARE(page.model()->rowCount(), 1);
         QVERIFY(!page.showsEmpty());
+    }
+
+    // A write that fails is recorded and keeps the dialog open with what was typed.
+    void aFailedSaveIsReportedAndTheDialogStays() {
+        for (const bool edit : {false, true}) {
+            ExpenseRig rig;
+            rig.put("e1", 2.5);
+            OtherExpensesScreen& page = rig.open(800);
+            auto* dialog = new AddExpensePanel({rig.store.data(), rig.store.users}, page,
+                                               edit ? rig.expenseBox.get("e1") : nullptr);
+            dialog->open(&page);
+            dialog->amountField()->controller()->setText(QStringLiteral("۷"));
+            rig.expenseBox.impl().close();
+            dialog->save();
+            QCOMPARE(rig.errors.count(QStringLiteral("AddExpensePanel - save error")), 1);
+            QCOMPARE(rig.top(), dialog);
+            QCOMPARE(common::toAsciiDigits(dialog->amountField()->text()), QStringLiteral("7"));
+        }
     }
 
     void editKeepsAnUntouchedAmountAndTheChosenType() {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/paths/address.h"
@@ -168,9 +169,15 @@ private slots:
 
     void bulkDeleteRefusedAndAllowedWithThePictures() {
         ListRig rig;
+        // A picture the user keeps elsewhere is named by a ware but never deleted with it.
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("keep.jpg"));
+        QFile keep(outside);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
         for (const char* name : {"a", "b", "c"}) {
             model::Ware ware = *rig.fx.add(name, "g");
-            ware.images = std::vector<std::string>{pictureOf(*ware.wareID, 0).toStdString()};
+            ware.images = std::vector<std::string>{pictureOf(*ware.wareID, 0).toStdString(), outside.toStdString()};
             ware.imagePath = pictureOf(*ware.wareID, 1).toStdString();
             rig.fx.wareBox().put(*ware.wareID, std::make_shared<const model::Ware>(ware));
         }
@@ -198,6 +205,7 @@ private slots:
         ListRig::settle();
         QCOMPARE(rig.fx.store->all().size(), std::size_t(0));
         QCOMPARE(QDir(app::Address::waresImage()).entryList(QDir::Files).size(), 0);
+        QVERIFY(QFile::exists(outside));
         QVERIFY(page.selection().empty());
         QVERIFY(page.addButton()->isVisible());
         QTRY_VERIFY(page.showsPlaceholder());
