@@ -12,11 +12,12 @@ WareListModel::WareListModel(QObject* parent)
     : QAbstractListModel(parent), prepared_(std::make_unique<PreparedWares>(WareList{})) {}
 
 void WareListModel::setWares(const services::WareIndex::Entries& stored) {
-    WareList wares;
-    wares.reserve(stored.size());
     keys_.clear();
-    // Room for wares added later: keys are copied, not moved, when the list grows.
+    // Room for wares added later: a full list is copied whole by the first
+    // insert, on the turn that should show it.
     keys_.reserve(stored.size() + stored.size() / 4 + 16);
+    WareList wares;
+    wares.reserve(keys_.capacity());
     for (const auto& [key, entry] : stored) {
         keys_.push_back(key);
         wares.push_back(entry.ware);
@@ -63,6 +64,11 @@ void WareListModel::setMarks(const WareSelection* selection, std::string shownId
 
 int WareListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(positions_.size());
+}
+
+QModelIndex WareListModel::index(int row, int column, const QModelIndex& parent) const {
+    const bool held = row >= 0 && std::size_t(row) < positions_.size() && column == 0 && !parent.isValid();
+    return held ? createIndex(row, column) : QModelIndex();
 }
 
 WarePtr WareListModel::wareAt(int row) const {

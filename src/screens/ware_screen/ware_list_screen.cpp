@@ -328,7 +328,19 @@ void WareListScreen::rebuild() {
                              .onSelect = [this](const QString& value, bool isTag) { chooseGroupOrTag(value, isTag); },
                              .onSearch = [this](const QString& text) { chooserSearch_ = text; }});
     }
-    const QString current = style();
+    applyStyle(style());
+    const bool empty = model_->rowCount() == 0;
+    listPart_->setCurrentIndex(empty ? 1 : 0);
+    count_->setText(countText());
+    refreshMarks();
+}
+
+void WareListScreen::applyStyle(const QString& current) {
+    // Only a change of style lays the rows out here: the view's own layout
+    // after a model change runs once before the next paint, and a second one
+    // here would walk every row again.
+    if (current == appliedStyle_) return;
+    appliedStyle_ = current;
     delegate_->setStyle(current);
     if (current == kGridStyle) {
         list_->setViewMode(QListView::IconMode);
@@ -345,10 +357,6 @@ void WareListScreen::rebuild() {
         list_->setUniformItemSizes(true);
     }
     list_->doItemsLayout();
-    const bool empty = model_->rowCount() == 0;
-    listPart_->setCurrentIndex(empty ? 1 : 0);
-    count_->setText(countText());
-    refreshMarks();
 }
 
 void WareListScreen::refreshMarks() {
@@ -415,7 +423,9 @@ void WareListScreen::resizeEvent(QResizeEvent* event) {
     addButton_->setGeometry(x, height() - button.height() - margin, button.width(), button.height());
     addButton_->raise();
     if (event && (side_ != nullptr) != (!shownId_.empty() && !isMobile())) refreshSidePanel();
-    if (event && style() == kGridStyle) list_->doItemsLayout();
+    // The rows' size follows the width (the modern tile is lower on narrow
+    // windows, the grid wraps anew).
+    if (event && event->size().width() != event->oldSize().width()) list_->doItemsLayout();
 }
 
 void WareListScreen::showWare(const WarePtr& ware) {
