@@ -352,6 +352,9 @@ void WareListScreen::applyStyle(const QString& current) {
         list_->setMovement(QListView::Static);
     } else {
         list_->setViewMode(QListView::ListMode);
+        // The rows' height follows the list's width (the modern tile is
+        // lower when narrow), so a resize lays them out again.
+        list_->setResizeMode(QListView::Adjust);
         list_->setWrapping(false);
         list_->setGridSize({});
         list_->setUniformItemSizes(true);
@@ -423,9 +426,7 @@ void WareListScreen::resizeEvent(QResizeEvent* event) {
     addButton_->setGeometry(x, height() - button.height() - margin, button.width(), button.height());
     addButton_->raise();
     if (event && (side_ != nullptr) != (!shownId_.empty() && !isMobile())) refreshSidePanel();
-    // The rows' size follows the width (the modern tile is lower on narrow
-    // windows, the grid wraps anew).
-    if (event && event->size().width() != event->oldSize().width()) list_->doItemsLayout();
+    if (event && style() == kGridStyle) list_->doItemsLayout();
 }
 
 void WareListScreen::showWare(const WarePtr& ware) {
