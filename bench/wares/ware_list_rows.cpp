@@ -36,12 +36,13 @@ double since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Notes the first paint of a view's rows.
+// Notes the first paint of a view's rows once `armed` holds.
 class PaintWatch final : public QObject {
 public:
     bool painted = false;
+    std::function<bool()> armed = [] { return true; };
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
+        if (event->type() == QEvent::Paint && armed()) painted = true;
         return false;
     }
 };
@@ -97,11 +98,12 @@ struct UpdateSplit {
 UpdateSplit putWhileOpen(TimedExecutor& store, const services::ShopData& data, ware::WareListScreen& page,
                          const std::shared_ptr<const model::Ware>& ware) {
     auto box = data.boxes().box(services::kWareBox);
-    PaintWatch watch;
-    page.listView()->viewport()->installEventFilter(&watch);
     QApplication::processEvents();
     store.take();
     Clock::time_point delivered{}, reset{};
+    PaintWatch watch;  // the first paint after the model changed
+    watch.armed = [&] { return reset != Clock::time_point{}; };
+    page.listView()->viewport()->installEventFilter(&watch);
     const auto listening = box.watchChanges([&](const auto&) { delivered = Clock::now(); });
     const auto resets = QObject::connect(page.model(), &QAbstractItemModel::modelReset, [&] {
         if (reset == Clock::time_point{}) reset = Clock::now();
@@ -112,7 +114,6 @@ UpdateSplit putWhileOpen(TimedExecutor& store, const services::ShopData& data, w
     box.put(dorv::Key(*ware->wareID), ware);
     split.put = since(start);
     split.current = untilTrue(start, [&] { return page.model()->rowCount() == before + 1; });
-    watch.painted = false;
     split.painted = untilTrue(start, [&] { return watch.painted; });
     QObject::disconnect(resets);
     page.listView()->viewport()->removeEventFilter(&watch);
@@ -159,7 +160,8 @@ bool runListScreenRows(std::size_t n) {
     auto page = std::make_unique<ware::WareListScreen>(
         ware::WareSetup{.groups = groups, .data = data, .users = &users, .values = &values}, std::nullopt);
     const double built = since(start);
-    const double firstRows = built + showAndPaint(*page, *page->listView());
+    const double shown = showAndPaint(*page, *page->listView());
+    const double firstRows = built + shown;
     QStringList names;
     for (const auto& ware : stored) names.append(QString::fromStdString(*ware->wareName));
     start = Clock::now();
@@ -168,6 +170,8 @@ bool runListScreenRows(std::size_t n) {
     plain.setModel(plainModel);
     const double plainRows = since(start) + showAndPaint(plain, plain);
     row("first rows of the list can paint", firstRows, plainRows, "QListView over the names");
+    std::printf("    %-44s %9.2f\n", "of which: the page made, its rows ordered", built);
+    std::printf("    %-44s %9.2f\n", "          shown until its first rows paint", shown);
 
     // One ware put while the list is open, until the list shows it, and
     // where that time goes.

@@ -12,12 +12,13 @@ WareListModel::WareListModel(QObject* parent)
     : QAbstractListModel(parent), prepared_(std::make_unique<PreparedWares>(WareList{})) {}
 
 void WareListModel::setWares(const services::WareIndex::Entries& stored) {
+    constexpr std::size_t kIdLength = 36;  // a ware's id, its usual key
     keys_.clear();
+    keys_.reserve(stored.size(), stored.size() * kIdLength);
     // Room for wares added later: a full list is copied whole by the first
     // insert, on the turn that should show it.
-    keys_.reserve(stored.size() + stored.size() / 4 + 16);
     WareList wares;
-    wares.reserve(keys_.capacity());
+    wares.reserve(stored.size() + stored.size() / 4 + 16);
     for (const auto& [key, entry] : stored) {
         keys_.push_back(key);
         wares.push_back(entry.ware);
@@ -29,16 +30,15 @@ void WareListModel::setWares(const services::WareIndex::Entries& stored) {
 void WareListModel::applyChanges(const std::vector<services::RecordChange<model::Ware>>& changes) {
     if (changes.empty()) return;
     for (const auto& [key, ware] : changes) {
-        const auto at = std::lower_bound(keys_.begin(), keys_.end(), key, dorv::KeyLess());
-        const auto position = std::size_t(at - keys_.begin());
-        const bool held = at != keys_.end() && !dorv::KeyLess()(key, *at);
+        const std::size_t position = keys_.lowerBound(key);
+        const bool held = keys_.holds(position, key);
         if (held && ware) {
             prepared_->replace(position, ware);
         } else if (held) {
-            keys_.erase(at);
+            keys_.erase(position);
             prepared_->erase(position);
         } else if (ware) {
-            keys_.insert(at, key);
+            keys_.insert(position, key);
             prepared_->insert(position, ware);
         }
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "key_column.h"
 #include "screens/ware_screen/services/prepared_wares.h"
 #include "screens/ware_screen/services/ware_query.h"
 #include "services/record_box.h"
@@ -46,7 +47,7 @@ private:
     void refilter();
 
     std::unique_ptr<PreparedWares> prepared_;
-    std::vector<dorv::Key> keys_;  // by position, in key order
+    KeyColumn keys_;  // by position, in key order
     WareQuery query_;
     std::vector<uint32_t> positions_;
     const WareSelection* selection_ = nullptr;
