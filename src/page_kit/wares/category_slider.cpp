@@ -42,8 +42,11 @@ CategorySlider::CategorySlider(const app::WareProvider& wares, Params params, QW
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // Transparent through the palette, not a style sheet: a sheet here would
+    // be matched against every chip, hundreds of them in a large shop.
+    scroll->viewport()->setAutoFillBackground(false);
     auto* strip = new QWidget;
+    strip->setAutoFillBackground(false);
     row_ = new QHBoxLayout(strip);
     row_->setContentsMargins(4, 2, 4, 2);
     row_->setSpacing(5);
@@ -88,12 +91,21 @@ std::vector<CategorySlider::Entry> CategorySlider::entries(const QStringList& gr
 }
 
 void CategorySlider::rebuildChips() {
+    std::vector<Entry> wanted;
+    for (const QString& tag : wares_.tags()) wanted.push_back({tag, true});
+    for (const QString& group : groups()) wanted.push_back({group, false});
+    if (wanted == chipEntries_) {
+        // The same chips: only the chosen one moves.
+        for (std::size_t i = 0; i < chips_.size(); ++i) chips_[i]->setUnchosen(chipEntries_[i].value != params_.selected);
+        return;
+    }
     for (auto* chip : chips_) {  // later: a chip may be the one being tapped
         chip->hide();
         chip->deleteLater();
     }
     chips_.clear();
-    const auto add = [this](const QString& value, bool isTag) {
+    chipEntries_ = std::move(wanted);
+    for (const auto& [value, isTag] : chipEntries_) {
         auto* chip = new LabelTile({.label = value,
                                     .onTap = [this, value, isTag] {
                                         if (params_.onSelect) params_.onSelect(value, isTag);
@@ -103,9 +115,7 @@ void CategorySlider::rebuildChips() {
                                     .unchosenColor = isTag ? kTagUnchosen : kGroupUnchosen});
         row_->insertWidget(row_->count() - 1, chip);  // before the closing stretch
         chips_.push_back(chip);
-    };
-    for (const QString& tag : wares_.tags()) add(tag, true);
-    for (const QString& group : groups()) add(group, false);
+    }
 }
 
 QLineEdit* CategorySlider::menuSearchField() const { return searchField_; }

@@ -81,6 +81,7 @@ private:
     QHBoxLayout* row_;
     CustomIconButton* searchButton_;
     std::vector<LabelTile*> chips_;
+    std::vector<Entry> chipEntries_;  // what each chip stands for
     QPointer<FloatingPanel> menu_;
     QPointer<QLineEdit> searchField_;
     QPointer<QListWidget> list_;

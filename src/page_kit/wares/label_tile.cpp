@@ -20,6 +20,12 @@ LabelTile::LabelTile(Params params, QWidget* parent) : QAbstractButton(parent), 
     });
 }
 
+void LabelTile::setUnchosen(bool unchosen) {
+    if (params_.unchosen == unchosen) return;
+    params_.unchosen = unchosen;
+    update();
+}
+
 QFont LabelTile::labelFont() const {
     QFont f = font();
     f.setPixelSize(11);

@@ -23,6 +23,7 @@ public:
 
     const Params& params() const { return params_; }
     bool isChosen() const { return !params_.unchosen; }
+    void setUnchosen(bool unchosen);
     QColor currentColor() const { return params_.unchosen ? params_.unchosenColor : params_.chosenColor; }
 
     QSize sizeHint() const override;

@@ -13,11 +13,13 @@ WareListModel::WareListModel(QObject* parent)
     : QAbstractListModel(parent), prepared_(std::make_unique<PreparedWares>(WareList{})) {}
 
 void WareListModel::setWares(const services::WareIndex::Entries& stored) {
-    WareList wares;
-    wares.reserve(stored.size());
+    constexpr std::size_t kIdLength = 36;  // a ware's id, its usual key
     keys_.clear();
-    // Room for wares added later: keys are copied, not moved, when the list grows.
-    keys_.reserve(stored.size() + stored.size() / 4 + 16);
+    keys_.reserve(stored.size(), stored.size() * kIdLength);
+    // Room for wares added later: a full list is copied whole by the first
+    // insert, on the turn that should show it.
+    WareList wares;
+    wares.reserve(stored.size() + stored.size() / 4 + 16);
     for (const auto& [key, entry] : stored) {
         keys_.push_back(key);
         wares.push_back(entry.ware);
@@ -29,16 +31,15 @@ void WareListModel::setWares(const services::WareIndex::Entries& stored) {
 void WareListModel::applyChanges(const std::vector<services::RecordChange<model::Ware>>& changes) {
     if (changes.empty()) return;
     for (const auto& [key, ware] : changes) {
-        const auto at = std::lower_bound(keys_.begin(), keys_.end(), key, dorv::KeyLess());
-        const auto position = std::size_t(at - keys_.begin());
-        const bool held = at != keys_.end() && !dorv::KeyLess()(key, *at);
+        const std::size_t position = keys_.lowerBound(key);
+        const bool held = keys_.holds(position, key);
         if (held && ware) {
             prepared_->replace(position, ware);
         } else if (held) {
-            keys_.erase(at);
+            keys_.erase(position);
             prepared_->erase(position);
         } else if (ware) {
-            keys_.insert(at, key);
+            keys_.insert(position, key);
             prepared_->insert(position, ware);
         }
     }
@@ -64,6 +65,11 @@ void WareListModel::setMarks(const WareSelection* selection, std::string shownId
 
 int WareListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(positions_.size());
+}
+
+QModelIndex WareListModel::index(int row, int column, const QModelIndex& parent) const {
+    const bool held = row >= 0 && std::size_t(row) < positions_.size() && column == 0 && !parent.isValid();
+    return held ? createIndex(row, column) : QModelIndex();
 }
 
 WarePtr WareListModel::wareAt(int row) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "key_column.h"
 #include "screens/ware_screen/services/prepared_wares.h"
 #include "screens/ware_screen/services/ware_query.h"
 #include "services/record_box.h"
@@ -34,6 +35,9 @@ public:
     void setMarks(const WareSelection* selection, std::string shownId);
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The view asks for every row's index at each layout: answered without
+    // the virtual row and column counts of the base class.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     WarePtr wareAt(int row) const;
     // The wares as shown, in order.
@@ -43,7 +47,7 @@ private:
     void refilter();
 
     std::unique_ptr<PreparedWares> prepared_;
-    std::vector<dorv::Key> keys_;  // by position, in key order
+    KeyColumn keys_;  // by position, in key order
     WareQuery query_;
     std::vector<uint32_t> positions_;
     const WareSelection* selection_ = nullptr;

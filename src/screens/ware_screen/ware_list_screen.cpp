@@ -331,7 +331,19 @@ void WareListScreen::rebuild() {
                              .onSelect = [this](const QString& value, bool isTag) { chooseGroupOrTag(value, isTag); },
                              .onSearch = [this](const QString& text) { chooserSearch_ = text; }});
     }
-    const QString current = style();
+    applyStyle(style());
+    const bool empty = model_->rowCount() == 0;
+    listPart_->setCurrentIndex(empty ? 1 : 0);
+    count_->setText(countText());
+    refreshMarks();
+}
+
+void WareListScreen::applyStyle(const QString& current) {
+    // Only a change of style lays the rows out here: the view's own layout
+    // after a model change runs once before the next paint, and a second one
+    // here would walk every row again.
+    if (current == appliedStyle_) return;
+    appliedStyle_ = current;
     delegate_->setStyle(current);
     if (current == kGridStyle) {
         list_->setViewMode(QListView::IconMode);
@@ -343,16 +355,15 @@ void WareListScreen::rebuild() {
         list_->setMovement(QListView::Static);
     } else {
         list_->setViewMode(QListView::ListMode);
+        // The rows' height follows the list's width (the modern tile is
+        // lower when narrow), so a resize lays them out again.
+        list_->setResizeMode(QListView::Adjust);
         list_->setWrapping(false);
         list_->setGridSize({});
         list_->setUniformItemSizes(true);
         list_->setResizeMode(QListView::Adjust);  // the rows follow the list's width
     }
     list_->doItemsLayout();
-    const bool empty = model_->rowCount() == 0;
-    listPart_->setCurrentIndex(empty ? 1 : 0);
-    count_->setText(countText());
-    refreshMarks();
 }
 
 void WareListScreen::refreshMarks() {

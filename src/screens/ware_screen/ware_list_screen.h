@@ -95,6 +95,7 @@ private:
     void build();
     QWidget* buildActionBar();
     void rebuildChips();
+    void applyStyle(const QString& style);
     void refreshMarks();
     void refreshSidePanel();
     void fitGrid();
@@ -122,6 +123,7 @@ private:
     std::optional<QString> tag_;
     std::optional<QString> search_;
     QString chooserSearch_;
+    QString appliedStyle_;
 
     WareListModel* model_;
     WareTileDelegate* delegate_;

@@ -115,6 +115,23 @@ private slots:
         QVERIFY(c.chosenChips().isEmpty());
     }
 
+    void chipsFollowTheProviderAndTheChosenValue() {
+        Chooser c({{"Drinks", {"sale"}}, {"Drinks", {}}});
+        auto& slider = c.slider({.selected = "Drinks"});
+        c.provider.addGroup("Snacks");
+        QStringList labels;
+        for (auto* chip : slider.chips()) labels.append(chip->params().label);
+        QCOMPARE(labels, QStringList({"sale", "همه", "Snacks", "Drinks"}));
+        QCOMPARE(c.chosenChips(), QStringList({"Drinks"}));
+        QTest::mouseClick(slider.chips()[2], Qt::LeftButton);
+        QCOMPARE(c.picks, QList<Entry>({{"Snacks", false}}));
+
+        slider.setParams({.selected = "Snacks", .onSelect = {}, .onSearch = {}});
+        QCOMPARE(c.chosenChips(), QStringList({"Snacks"}));
+        slider.setParams({.selected = "sale", .onSelect = {}, .onSearch = {}});
+        QCOMPARE(c.chosenChips(), QStringList({"sale"}));
+    }
+
     void theMenuSearchesReportsAndClearsItsText() {
         Chooser c({{"Drinks", {"sale"}}, {"sale", {}}, {"Dry Food", {}}});
         auto& slider = c.slider({.selected = "Drinks", .search = "d"});

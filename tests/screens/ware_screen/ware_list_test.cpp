@@ -154,6 +154,32 @@ private slots:
         WareListScreen::sortItem() = WareSortKey::modifiedDate;
     }
 
+    void rowsFollowTheWidthTheStyleAndNewWares() {
+        ListRig rig;
+        rig.fx.add("a", "g");
+        WareListScreen& page = rig.open(1200);
+        QListView& list = *page.listView();
+        const auto rowHeight = [&](int row) { return list.visualRect(page.model()->index(row)).height(); };
+        QCOMPARE(page.style(), QString("modern"));
+        QVERIFY(list.viewport()->width() >= WareTileModern::kCompactBelow);
+        QCOMPARE(rowHeight(0), WareTileModern::height(list.viewport()->width()));
+        // The side panel takes half of a middling window: the list narrows.
+        rig.fx.screen.window().resize(700, 900);
+        page.tap(0);
+        QTRY_VERIFY(page.sidePanel());
+        QTRY_VERIFY(list.viewport()->width() < WareTileModern::kCompactBelow);
+        QTRY_COMPARE(rowHeight(0), WareTileModern::height(list.viewport()->width()));
+
+        rig.fx.screen.users.setListViewMode("list");
+        ListRig::settle();
+        QCOMPARE(rowHeight(0), WareTile::kHeight);
+        rig.fx.add("b", "g");
+        ListRig::settle();
+        QCOMPARE(page.model()->rowCount(), 2);
+        QCOMPARE(rowHeight(1), WareTile::kHeight);
+        QCOMPARE(list.indexAt(list.visualRect(page.model()->index(1)).center()).row(), 1);
+    }
+
     void groupAndTagChoicesResetEachOther() {
         ListRig rig;
         rig.fx.add("a", "g1", {"t"});

@@ -62,6 +62,17 @@ void appendSearchKey(std::u16string& out, const std::optional<std::string>& text
     }
 }
 
+// Room for wares put later, kept by each list by position: a list made
+// exactly full would be copied whole by the first insert, on the turn that
+// shows it. Reserved room costs no memory until it is used.
+std::size_t roomFor(std::size_t n) { return n + n / 4 + 16; }
+
+template <class List>
+void sized(List& list, std::size_t n) {
+    list.reserve(roomFor(n));
+    list.resize(n);
+}
+
 uint32_t numberOf(std::unordered_map<std::string, uint32_t>& numbers, const std::string& text) {
     return numbers.try_emplace(text, uint32_t(numbers.size())).first->second;
 }
@@ -102,7 +113,7 @@ std::vector<uint32_t> stableOrder(const std::vector<Key>& keys, Before before) {
         return a.second < b.second;
     });
     std::vector<uint32_t> positions;
-    positions.reserve(keyed.size());
+    positions.reserve(roomFor(keyed.size()));
     for (const auto& entry : keyed) positions.push_back(entry.second);
     return positions;
 }
@@ -144,6 +155,7 @@ auto byKey(const PreparedWares& prepared, PreparedWares::Order order, F f) {
 }
 
 void reRank(PreparedWares::Sorted& sorted) {
+    if (sorted.rank.capacity() < sorted.positions.size()) sorted.rank.reserve(roomFor(sorted.positions.size()));
     sorted.rank.resize(sorted.positions.size());
     for (uint32_t place = 0; place < sorted.positions.size(); ++place) sorted.rank[sorted.positions[place]] = place;
 }
@@ -232,10 +244,10 @@ const PreparedWares::Texts& PreparedWares::texts() const {
         for (const auto& ware : wares_)
             for (const auto* field : {&ware->wareName, &ware->serial, &ware->description, &ware->category})
                 bound += (*field ? (*field)->size() : 0) + 1;
-        texts.all.reserve(bound);
-        texts.start.resize(n);
-        texts.length.resize(n);
-        texts.nameLength.resize(n);
+        texts.all.reserve(roomFor(bound));
+        sized(texts.start, n);
+        sized(texts.length, n);
+        sized(texts.nameLength, n);
         for (std::size_t i = 0; i < n; ++i) texts.write(i, *wares_[i]);
         return texts;
     });
@@ -244,8 +256,8 @@ const PreparedWares::Texts& PreparedWares::texts() const {
 const PreparedWares::Sets& PreparedWares::sets() const {
     return made(sets_, [&] {
         Sets sets;
-        sets.tagStart.resize(size());
-        sets.tagLength.resize(size());
+        sized(sets.tagStart, size());
+        sized(sets.tagLength, size());
         for (uint32_t i = 0; i < size(); ++i) {
             sets.members[sets.group(*wares_[i])].push_back(i);
             sets.writeTags(i, *wares_[i]);
@@ -317,7 +329,8 @@ bool PreparedWares::before(Order which, uint32_t a, uint32_t b) const {
 const PreparedWares::ModifiedOrder& PreparedWares::modifiedOrder() const {
     return made(modified_, [&] {
         ModifiedOrder modified;
-        modified.micros.reserve(size());
+        modified.micros.reserve(roomFor(size()));
+        modified.undated.reserve(roomFor(0));
         std::vector<int64_t> datedMicros;
         for (uint32_t i = 0; i < size(); ++i) {
             const auto& date = wares_[i]->modifiedDate;
@@ -331,7 +344,7 @@ const PreparedWares::ModifiedOrder& PreparedWares::modifiedOrder() const {
         }
         std::vector<uint32_t> byDate = stableOrder(datedMicros, [](int64_t a, int64_t b) { return a > b; });
         for (uint32_t& position : byDate) position = modified.dated[position];
-        modified.dated = std::move(byDate);
+        modified.dated = std::move(byDate);  // with room, as stableOrder makes it
         return modified;
     });
 }

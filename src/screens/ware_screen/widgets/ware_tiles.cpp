@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QTextOption>
 
 #include "app/l10n/app_localizations.h"
@@ -94,6 +95,34 @@ void card(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& fil
         painter.setPen(border);
         painter.drawPath(path);
     }
+}
+
+// The blobs of the modern tile, clipped to its rounded card: the same for
+// every row of one size and colour, so drawn once into a cached picture
+// rather than filling clipped, smoothed paths for each row painted.
+QPixmap modernShapes(const QSize& size, const QColor& accent, qreal pixelRatio) {
+    const QString key = QStringLiteral("ware-modern-shapes-%1x%2-%3-%4")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(accent.rgba())
+                            .arg(pixelRatio);
+    QPixmap layer;
+    if (QPixmapCache::find(key, &layer)) return layer;
+    QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF area(QPointF(0, 0), QSizeF(size));
+        QPainterPath clip;
+        clip.addRoundedRect(area, 8, 8);
+        painter.setClipPath(clip);
+        widgets::ModernShapesPainter(accent).paint(painter, area);
+    }
+    layer = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, layer);
+    return layer;
 }
 
 }  // namespace
@@ -289,17 +318,17 @@ void WareTileModern::paint(QPainter& painter, const QRect& cell, const TileState
         card(painter, frame, 8, s.highlighted ? QColor(0xB2, 0xDF, 0xDB, 166) : QColor(Qt::white), Qt::NoPen,
              QColor(0, 0, 0, 20));
     }
-    QPainterPath clip;
-    clip.addRoundedRect(frame, 8, 8);
-    painter.setClipPath(clip);
-    widgets::ModernShapesPainter(s.accent).paint(painter, frame);
+    painter.drawPixmap(frame.topLeft(), modernShapes(frame.size(), s.accent, painter.device()->devicePixelRatioF()));
     if (s.selected) {
+        QPainterPath clip;
+        clip.addRoundedRect(frame, 8, 8);
+        painter.setClipPath(clip);
         QLinearGradient strip(frame.topLeft(), frame.bottomLeft());
         strip.setColorAt(0, s.accent);
         strip.setColorAt(1, withAlpha(s.accent, 0.4));
         painter.fillRect(QRect(frame.left(), frame.top(), 5, frame.height()), strip);
+        painter.setClipping(false);
     }
-    painter.setClipping(false);
 
     const QRect inner = frame.adjusted(compact ? 10 : 12, compact ? 10 : 12, -(compact ? 10 : 12), -(compact ? 10 : 12));
     int right = inner.right();
