@@ -113,6 +113,9 @@ void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 LargeShopResult runLargeShop(const std::string& dir, const Scale& scale) {
     LargeShopResult result;
+    result.recordSizes = {{"Ware", sizeof(model::Ware)},         {"Bill", sizeof(model::Bill)},
+                          {"Purchase", sizeof(model::Purchase)}, {"Payment", sizeof(model::Payment)},
+                          {"User", sizeof(model::User)}};
     const auto executor = std::make_shared<dorv::ManualExecutor>();
     {
         auto root = makeRoot(executor);

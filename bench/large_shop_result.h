@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -13,6 +16,8 @@ struct LargeShopResult {
     int64_t bytesOnDisk = 0;
     double seconds = 0;     // the best of three opens
     double peakBytes = 0;   // the most memory one open added at its peak
+    // sizeof of each record type the open builds, by name.
+    std::vector<std::pair<std::string, std::size_t>> recordSizes;
 };
 
 }  // namespace bench
