@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "apart.h"
 #include "cheque.h"
 #include "dorv/dorv_object.h"
 #include "json_fields.h"
@@ -38,7 +39,7 @@ struct Bill : dorv::DorvObject {
     std::optional<DateTime> modifiedDate = now();
     std::optional<std::vector<Payment>> payments = std::vector<Payment>{};
     std::optional<std::string> inUseId;
-    std::optional<User> user;
+    Apart<User> user;  // usually none
     std::optional<std::string> type;  // "sale" or "cost"
     std::optional<DateTime> deliveryDate = now();
 
