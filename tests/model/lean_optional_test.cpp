@@ -65,7 +65,7 @@ TEST(LeanOptional, RefusesTheValueThatStandsForNone) {
     Packed<Number> number;
     Packed<DateTime> date;
     EXPECT_THROW(number = kLeast, RecordError);
-    EXPECT_THROW(date = DateTime{kLeast, false}, RecordError);
+    EXPECT_THROW((date = DateTime{kLeast, false}), RecordError);
     EXPECT_FALSE(number || date);
     // Any NaN arithmetic makes is an ordinary value, not none.
     Packed<double> real = std::nan("");
