@@ -1,7 +1,8 @@
-// The reminder lists and the other expenses list of a large shop against
-// SQLite in memory running the same selections over the same rows. Prints
-// one table of median times with their ratio and the 16 ms target, and the
-// number of reminder list rebuilds while a bill of 200 lines is saved.
+// The reminder lists, the cheque list, the book-account list and the other
+// expenses list of a large shop against SQLite in memory running the same
+// selections over the same rows. Prints one table of median times with their
+// ratio and the 16 ms target, and the number of reminder list rebuilds while
+// a bill of 200 lines is saved.
 //   reminder_bench [--scale FACTOR]
 #include <sqlite3.h>
 
@@ -22,6 +23,9 @@
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
 #include "scale_option.h"
+#include "app/provider/filter_provider.h"
+#include "screens/cheque_screen/services/cheque_tools.h"
+#include "screens/ledger_screen/services/ledger_rows.h"
 #include "screens/note_screen/note_list_screen.h"
 #include "screens/note_screen/services/to_do_tools.h"
 #include "screens/other_expenses_screen/services/expense_tools.h"
@@ -132,6 +136,47 @@ ToDoSources makeSources(const Sizes& sizes, const QDateTime& now) {
     return sources;
 }
 
+// Book accounts of 50 lines, 20 payments and 20 bill copies each, a third
+// of them a supplier's.
+std::vector<LedgerPtr> makeAccounts(int count, const QDateTime& now, const std::vector<BillPtr>& bills) {
+    std::vector<LedgerPtr> out;
+    for (int i = 0; i < count; ++i) {
+        model::Ledger ledger;
+        ledger.ledgerId = "a" + std::to_string(i);
+        ledger.type = i % 3 ? "customer" : "supplier";
+        model::User person = *bills[std::size_t(i) % bills.size()]->customer;
+        person.name = "حساب " + std::to_string(i);
+        person.lastName = "خانواده " + std::to_string(i % 97);
+        ledger.customer = person;
+        ledger.ledgerDate = daysFrom(now, -(i % 300), 9);
+        if (i % 4) ledger.modifiedDate = daysFrom(now, -(i % 30), 10);
+        if (i % 2) ledger.dueDate = daysFrom(now, i % 60 - 30, 12);
+        std::vector<model::Purchase> lines;
+        for (int l = 0; l < 50; ++l) {
+            model::Purchase line;
+            line.wareName = "کالا " + std::to_string(l);
+            line.unit = "piece";
+            line.sale = int64_t{10000 + 100 * l};
+            line.quantity = int64_t{1 + (i + l) % 5};
+            lines.push_back(line);
+        }
+        ledger.purchases = lines;
+        std::vector<model::Payment> payments;
+        for (int p = 0; p < 20; ++p) {
+            model::Payment payment = cheque("ap" + std::to_string(i) + "-" + std::to_string(p), daysFrom(now, p - 10, 9));
+            payment.method = p % 4 ? "cash" : "cheque";
+            payment.amount = double(20000 * (1 + (i + p) % 7));
+            payments.push_back(payment);
+        }
+        ledger.payments = payments;
+        std::vector<model::Bill> copies;
+        for (int c = 0; c < 20; ++c) copies.push_back(*bills[std::size_t(i * 20 + c) % bills.size()]);
+        ledger.bills = copies;
+        out.push_back(std::make_shared<const model::Ledger>(ledger));
+    }
+    return out;
+}
+
 // The same rows in SQLite, without indexes, as the lists scan every record too.
 class Reference {
 public:
@@ -140,7 +185,9 @@ public:
         exec("CREATE TABLE bills(id TEXT, due INTEGER); CREATE TABLE ledgers(id TEXT, due INTEGER);"
              "CREATE TABLE cheques(id TEXT, holder TEXT, at INTEGER); CREATE TABLE notes(id TEXT, deadline INTEGER);"
              "CREATE TABLE wares(id TEXT, quantity REAL, warning REAL);"
-             "CREATE TABLE expenses(id TEXT, amount TEXT, description TEXT, registered INTEGER)");
+             "CREATE TABLE expenses(id TEXT, amount TEXT, description TEXT, registered INTEGER);"
+             "CREATE TABLE chequelist(id TEXT, holder TEXT, name TEXT, nick TEXT, owner TEXT, delivered INTEGER);"
+             "CREATE TABLE accounts(id TEXT, name TEXT, type TEXT, payable REAL, opened INTEGER, modified INTEGER)");
     }
     ~Reference() { sqlite3_close(db_); }
 
@@ -162,6 +209,37 @@ public:
             insert("INSERT INTO expenses VALUES(?1, ?2, ?3, ?4)",
                    {*e->paymentId, other_expenses::ExpenseTools::amountText(*e).toStdString(), e->description.value_or("")},
                    {ms(e->deliveryDate)});
+        exec("COMMIT");
+    }
+
+    // The cheque list's rows: one per cheque with its counter-party's names.
+    void loadChequeList(const std::vector<cheque::HeldCheque>& cheques) {
+        exec("BEGIN");
+        for (const auto& held : cheques) {
+            const model::User* person = cheque::ChequeTools::counterParty(held.holder);
+            insert("INSERT INTO chequelist VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+                   {*held.cheque->paymentId, held.billId + held.ledgerId, person ? person->name.value_or("") : "",
+                    person ? person->nickName.value_or("") : "", held.cheque->ownerName.value_or("")},
+                   {held.cheque->deliveryDate ? held.cheque->deliveryDate->millis() : 0});
+        }
+        exec("COMMIT");
+    }
+    // The book accounts with their payables worked out once, as the list holds them.
+    void loadAccounts(const std::vector<LedgerPtr>& ledgers) {
+        exec("BEGIN");
+        for (const auto& l : ledgers) {
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db_, "INSERT INTO accounts VALUES(?1, ?2, ?3, ?4, ?5, ?6)", -1, &statement, nullptr);
+            const std::string name = l->customer->name.value_or("") + l->customer->lastName.value_or("");
+            sqlite3_bind_text(statement, 1, l->ledgerId->c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, 3, l->type.value_or("customer").c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(statement, 4, l->payable().toDouble());
+            sqlite3_bind_int64(statement, 5, l->ledgerDate->millis());
+            sqlite3_bind_int64(statement, 6, l->modifiedDate ? l->modifiedDate->millis() : 0);
+            sqlite3_step(statement);
+            sqlite3_finalize(statement);
+        }
         exec("COMMIT");
     }
 
@@ -274,6 +352,12 @@ void rebuildsDuringABillSave(const Sizes& sizes, const QDateTime& now, const ToD
         std::printf("\nbill of 200 lines saved under the reminder list: %d rebuild(s) (target 1); "
                     "writes %.1f ms, then the rebuild %.1f ms\n",
                     page.rebuildCount() - before, writes, total - writes);
+        const double shownRebuild = medianMs(5, [&] {
+            page.scheduleRebuild();
+            QApplication::processEvents();
+        });
+        std::printf("reminder list shown, rebuilt from the boxes: %.1f ms (16 ms target: %s)\n", shownRebuild,
+                    shownRebuild <= kTargetMs ? "met" : "MISSED");
     }
     bills.impl().close();
     ledgers.impl().close();
@@ -342,6 +426,70 @@ int main(int argc, char** argv) {
     rows.push_back({"expenses: key order (modification label)",
                     medianMs(runs, [&] { ExpenseTools::filterList(searchable, std::nullopt, ExpenseTools::kModifiedSort, now); }),
                     medianMs(runs, [&] { reference.count({"SELECT id FROM expenses ORDER BY rowid"}, {}); })});
+    // The cheque list: gathered with their holders once per change of either
+    // box, then searched per keystroke.
+    std::optional<cheque::ChequeSearch> cheques;
+    rows.push_back({"cheque list: rebuild (gather, texts, sort)",
+                    medianMs(runs, [&] {
+                        cheques.emplace(cheque::ChequeTools::getChequesWithSource(sources.bills, sources.ledgers));
+                        cheques->filter({}, cheque::sort_labels::kDeliveryDate);
+                    }),
+                    0});
+    reference.loadChequeList(cheque::ChequeTools::getChequesWithSource(sources.bills, sources.ledgers));
+    rows.back().reference = medianMs(runs, [&] {
+        reference.count({"SELECT id, holder, name, nick, owner FROM chequelist ORDER BY delivered DESC"}, {});
+    });
+    std::printf("cheque list holds %zu cheques\n", cheques->size());
+    rows.push_back({"cheque list: search keystroke \"مشتری 12\"",
+                    medianMs(runs, [&] { cheques->filter(QStringLiteral("مشتری 12"), cheque::sort_labels::kDeliveryDate); }),
+                    medianMs(runs, [&] {
+                        reference.count({"SELECT id FROM chequelist WHERE replace(name,' ','') LIKE '%مشتری12%' OR "
+                                         "replace(nick,' ','') LIKE '%مشتری12%' OR replace(owner,' ','') LIKE '%مشتری12%' "
+                                         "ORDER BY delivered DESC"},
+                                        {});
+                    })});
+
+    // The book-account list: each payable summed once per change of the box,
+    // then every keystroke and filter works on the prepared rows.
+    const auto accounts = makeAccounts(scaled(2000), now, sources.bills);
+    reference.loadAccounts(accounts);
+    std::optional<ledger::LedgerRows> accountRows;
+    app::FilterProvider noFilter;
+    rows.push_back({"ledger list: rebuild (payables once)",
+                    medianMs(5, [&] { accountRows.emplace(accounts); }),
+                    medianMs(5, [&] {
+                        reference.count({"SELECT id, payable FROM accounts WHERE type = 'customer' ORDER BY modified DESC"}, {});
+                    })});
+    rows.push_back({"ledger list: search keystroke \"حساب 1\"",
+                    medianMs(runs, [&] {
+                        accountRows->rows(QStringLiteral("حساب 1"), ledger::sort_labels::kModifiedDate, ledger::kCustomerType,
+                                          noFilter);
+                    }),
+                    medianMs(runs, [&] {
+                        reference.count({"SELECT id FROM accounts WHERE type = 'customer' AND replace(name,' ','') "
+                                         "LIKE '%حساب1%' ORDER BY modified DESC"},
+                                        {});
+                    })});
+    app::FilterProvider filter;
+    filter.buttonLogic = app::ButtonLogic::setVal(false, true, false, false);
+    filter.payable = app::Bounds<double>{0, 100000};
+    filter.date = app::Bounds<model::DateTime>{daysFrom(now, -200, 0), daysFrom(now, 1, 0)};
+    rows.push_back({"ledger list: filter (unsettled, amount, dates)",
+                    medianMs(runs, [&] {
+                        accountRows->rows({}, ledger::sort_labels::kDueDate, ledger::kCustomerType, filter);
+                    }),
+                    medianMs(runs, [&] {
+                        reference.count({"SELECT id FROM accounts WHERE type = 'customer' AND payable > 0 AND "
+                                         "payable / 10 BETWEEN 0 AND 100000 AND opened > ?1 AND opened < ?2"},
+                                        {daysFrom(now, -200, 0).millis(), daysFrom(now, 1, 0).millis()});
+                    })});
+    rows.push_back({"ledger list: first filter after a change (sums)",
+                    medianMs(5, [&] {
+                        const ledger::LedgerRows fresh(accounts);
+                        fresh.rows({}, ledger::sort_labels::kDueDate, ledger::kCustomerType, filter);
+                    }),
+                    rows.back().reference});
+    std::printf("ledger list: %zu accounts of 50 lines, 20 payments and 20 bill copies\n", accountRows->size());
     printTable(rows);
 
     rebuildsDuringABillSave(sizes, now, sources);

@@ -1,8 +1,10 @@
 // The bills' save, numbering and search over a shop of 100,000 wares and
-// 100,000 bills, with SQLite doing the same search and sort in memory.
+// 100,000 bills, with SQLite doing the same search and sort in memory; then
+// the ware picker over those wares.
 //
 //   bills_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
 
+#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,9 +16,13 @@
 #include "bill_data.h"
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
+#include "model/shop.h"
+#include "picker_rows.h"
 #include "put_in_chunks.h"
 #include "screens/bill_screen/services/bill_saver.h"
+#include "screens/bill_screen/parts/bill_list_model.h"
 #include "screens/bill_screen/services/bill_tools.h"
+#include "screens/bill_screen/services/prepared_bills.h"
 #include "sqlite_bill_search.h"
 #include "temp_folder.h"
 
@@ -78,7 +84,23 @@ std::vector<std::string> idsOf(const std::vector<bills::BillSearch::BillPtr>& bi
 
 }  // namespace
 
+// What the bill list does when it opens: the box's bills prepared, the sale
+// bills in the starting order, and the texts of the rows a window shows.
+std::size_t openList(const services::RecordBox<model::Bill>& box, bills::BillListModel& model) {
+    const bills::PreparedBills prepared(bills::scanOf(box));
+    model.setBills(prepared.matching(QString(), labels::kModifiedDate, bills::kSaleType),
+                   [](const std::string&) { return false; });
+    std::size_t painted = 0;
+    for (int row = 0; row < std::min(15, model.rowCount()); ++row)
+        for (int role = Qt::DisplayRole; role <= Qt::UserRole + 270; ++role)
+            painted += model.data(model.index(row), role).isValid();
+    return painted;
+}
+
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     const double factor = parseScale(argc, argv);
     const auto scaled = [factor](std::size_t n) { return std::max<std::size_t>(1, std::size_t(double(n) * factor)); };
     try {
@@ -88,6 +110,7 @@ int main(int argc, char** argv) {
         model::registerRecordAdapters(root);
         root.openBox<model::Ware>("ware_db", folder.path());
         root.openBox<model::Bill>("bill_db", folder.path());
+        root.openBox<model::Shop>("shop_db", folder.path());
         const auto boxes = bills::BillBoxes::of(services::Boxes(root));
 
         BillData data(kSeed);
@@ -165,9 +188,36 @@ int main(int argc, char** argv) {
                     met(ref / ours >= 1 && (!keystroke || ours <= 16), keystroke ? "<=16 ms, >=1x" : ">= 1x"));
             }
         }
+
+        // The bill list over the box: only the sale bills are listed, so its
+        // lists are shorter than SQLite's, which holds every kind.
+        bills::BillListModel model;
+        const double openMs = medianMs([&] { openList(boxes.bills, model); });
+        row("bill list open: prepare, sort, first 15 rows", openMs, "",
+            medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::modifiedDate, false); }),
+            met(openMs <= 200, "<= 200 ms"));
+        std::vector<bills::PreparedBills> fresh;
+        for (int i = 0; i < kRuns; ++i) fresh.emplace_back(bills::scanOf(boxes.bills));
+        int nextFresh = 0;
+        row("bill list: first sort by " + labels::kAlphabet.toStdString(),
+            medianMs([&] { found = fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bills::kSaleType); }),
+            "", medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::alphabet, false); }), "");
+        const bills::PreparedBills listed(bills::scanOf(boxes.bills));
+        listed.matching(QString(), labels::kModifiedDate, bills::kSaleType);
+        for (const std::string& text : {std::string("k"), std::string("kar")}) {
+            const double ours = medianMs([&] {
+                model.setBills(listed.matching(QString::fromStdString(text), labels::kModifiedDate, bills::kSaleType),
+                               [](const std::string&) { return false; });
+            });
+            const double ref = medianMs([&] { referenceIds = sqlite.filter(text, SqliteBillSearch::Sort::modifiedDate, false); });
+            row("bill list keystroke \"" + text + "\" (" + std::to_string(model.rowCount()) + ")", ours, "", ref,
+                met(ours <= 16, "<= 16 ms"));
+        }
+
         std::cout << "\nnext bill number " << next << "; tarvo and SQLite found "
                   << (same ? "the same bills in the same order" : "DIFFERENT bills or orders") << "\n";
-        return same ? 0 : 1;
+        const bool pickerMet = runPickerRows(root, wares);
+        return same && pickerMet ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "bills_bench: " << e.what() << "\n";
         return 1;

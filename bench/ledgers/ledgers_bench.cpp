@@ -20,6 +20,7 @@
 #include "put_in_chunks.h"
 #include "scale_option.h"
 #include "screens/bill_screen/services/bill_boxes.h"
+#include "screens/ledger_screen/services/ledger_editor_state.h"
 #include "screens/ledger_screen/services/ledger_saver.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
 #include "temp_folder.h"
@@ -170,18 +171,18 @@ int main(int argc, char** argv) {
         });
         row("save an edited account of 500 lines", editMs, written, editRef, referenceWritten);
 
-        // Opening: the bills the account kept go to "bill_db" where it lacks
-        // them, then the counter-party's bills are loaded afresh.
+        // Opening, as the editor opens: the bills the account kept go to
+        // "bill_db" where it lacks them, then the counter-party's bills are
+        // loaded afresh.
         auto withBills = std::make_shared<model::Ledger>(account);
         withBills->bills = partyBills;
         boxes.ledgers.put("bench-ledger", withBills);
-        const auto open = [&](const model::Ledger& stored) {
-            model::Ledger working = stored.copyWith();
-            std::size_t moved = LedgerTools::moveLedgerBillsToBillList(boxes.bills, *stored.bills);
-            working.bills->clear();
-            for (const auto& b : LedgerTools::getUserBills(bills::scanOf(boxes.bills), kParty, working.type))
-                working.bills->push_back(*b);
-            return moved;
+        const auto open = [&](const std::shared_ptr<const model::Ledger>& stored) {
+            const std::size_t before = boxes.bills.length();
+            const ledger::LedgerEditorState state(boxes, stored, std::nullopt);
+            if (state.openingError() || state.working().bills->size() < stored->bills->size())
+                throw std::runtime_error("the opening lost bills");
+            return boxes.bills.length() - before;
         };
         const auto openPlainly = [&](const model::Ledger& stored) {
             model::Ledger working = stored.copyWith();
@@ -192,7 +193,7 @@ int main(int argc, char** argv) {
                     working.bills->push_back(*b);
             return stored.bills->size();
         };
-        const double openMs = medianMs([&] { written = open(*boxes.ledgers.get("bench-ledger")); });
+        const double openMs = medianMs([&] { written = open(boxes.ledgers.get("bench-ledger")); });
         const double openRef = medianMs([&] { referenceWritten = openPlainly(*boxes.ledgers.get("bench-ledger")); });
         row("open an account of 200 bills", openMs, written, openRef, referenceWritten);
 
@@ -201,13 +202,14 @@ int main(int argc, char** argv) {
         const auto olderCopy = [&] {
             auto older = std::make_shared<model::Ledger>(*withBills);
             for (auto& b : *older->bills) b.billId = "older-" + std::to_string(run) + "-" + *b.billId;
+            older->ledgerId = "older-" + std::to_string(run);  // not in "credit_db": opened as given
             ++run;
             return older;
         };
         std::shared_ptr<model::Ledger> older;
         const double olderMs = medianMs([&] {
             older = olderCopy();
-            written = open(*older);
+            written = open(older);
         });
         const double olderRef = medianMs([&] {
             older = olderCopy();

@@ -4,8 +4,10 @@
 // of times with their ratio.
 //
 //   ware_bench [--quick]     --quick runs 1,000 and 10,000 wares
+//   ware_bench --list        only the ware list page over 100,000 wares
 //
-// Then the ware list page itself over a store of generated wares.
+// Then the ware list page itself over a store of generated wares, and the
+// bulk edit and custom-order saves over such a store.
 
 #include <QApplication>
 #include <QString>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bulk_rows.h"
 #include "generated_wares.h"
 #include "sqlite_ware_filter.h"
 #include "ware_list_rows.h"
@@ -130,10 +133,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
-    if (argc > 1 && !quick) {
-        std::fprintf(stderr, "usage: ware_bench [--quick]\n");
+    const bool listOnly = argc > 1 && std::strcmp(argv[1], "--list") == 0;
+    if (argc > 1 && !quick && !listOnly) {
+        std::fprintf(stderr, "usage: ware_bench [--quick | --list]\n");
         return 2;
     }
+    if (listOnly) return ware_bench::runListScreenRows(100'000) ? 0 : 1;
     std::printf("Ware lists: WareTools::filterPositions over wares prepared once per box change, against SQLite in\n"
                 "memory (normalised texts, an index per order, the group and the tags). Median times in ms;\n"
                 "ratio = SQLite / ours, above 1x means faster than SQLite.\n\n");
@@ -149,5 +154,6 @@ int main(int argc, char** argv) {
         std::printf("Slowest keystroke over 100,000 wares: %.2f ms (target %.0f ms): %s\n", verdict.worstKeystroke100k,
                     kKeystrokeMs, verdict.worstKeystroke100k <= kKeystrokeMs ? "met" : "missed");
     const bool listMet = ware_bench::runListScreenRows(quick ? 10'000 : 100'000);
-    return verdict.sameAnswers && listMet ? 0 : 1;
+    const bool bulkMet = ware_bench::runBulkRows(quick ? 10'000 : 100'000);
+    return verdict.sameAnswers && listMet && bulkMet ? 0 : 1;
 }

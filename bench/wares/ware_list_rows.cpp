@@ -14,6 +14,7 @@
 #include "app/provider/ware_provider.h"
 #include "app/qt_executor.h"
 #include "dorv/dorv_impl.h"
+#include "bench_store.h"
 #include "generated_wares.h"
 #include "model/record_adapters.h"
 #include "screens/ware_screen/services/ware_tools.h"
@@ -75,8 +76,7 @@ model::Ware spread(const model::Ware& ware, std::size_t i) {
 
 bool runListScreenRows(std::size_t n) {
     QTemporaryDir folder;
-    dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
-    model::registerRecordAdapters(dorv::Dorv());
+    prepareStore();
     auto box = dorv::Dorv().openBox<model::Ware>(services::box_names::kWares, folder.filePath("db").toStdString());
     auto shops = dorv::Dorv().openBox<model::Shop>(services::box_names::kShop, folder.filePath("db").toStdString());
     const ware::WareList generated = generatedWares(n, 20261215);
@@ -128,6 +128,16 @@ bool runListScreenRows(std::size_t n) {
     plain.viewport()->repaint();
     const double plainUpdate = since(start);
     row("one ware put, until the list is current", update, plainUpdate, "the names list set again");
+
+    // The list's own share of that: one changed ware placed anew, without the
+    // store's write and flush.
+    model::Ware edited = added;
+    edited.wareName = "a ware edited while the list is open";
+    edited.modifiedDate = model::now();
+    start = Clock::now();
+    page->model()->applyChanges({{dorv::Key(*edited.wareID), std::make_shared<const model::Ware>(edited)}});
+    const double placed = since(start);
+    row("one changed ware placed in the list model", placed, plainUpdate, "the names list set again");
 
     // The chip states of the action bar, as a selection change asks them.
     ware::WareSelection selection;

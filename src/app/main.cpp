@@ -24,9 +24,12 @@
 #include "common/widgets/controls/focus_mark_style.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
+#include "screens/bill_screen/bill_routes.h"
+#include "screens/cheque_screen/cheque_routes.h"
 #include "screens/customer_screen/customer_routes.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/invoice_screen/invoice_routes.h"
+#include "screens/ledger_screen/ledger_routes.h"
 #include "screens/note_screen/note_routes.h"
 #include "screens/other_expenses_screen/other_expenses_routes.h"
 #include "screens/photo_screen/photo_routes.h"
@@ -120,9 +123,12 @@ int main(int argc, char** argv) {
     invoice::registerInvoiceRoutes(routes, users);
     ware::registerWareRoutes(routes, ware::WareSetup{.groups = wares, .data = data, .users = &users, .values = &values});
     customer::registerCustomerRoutes(routes, customer::CustomerSetup{.users = users, .data = data});
-    print::registerPrintRoutes(routes, print::PrintSetup{data, users});
+    print::registerPrintRoutes(routes, print::PrintSetup{data, users, &values});
     other_expenses::registerOtherExpensesRoutes(routes, {data, users});
     note::registerNoteRoutes(routes, {data, users});
+    bill::registerBillRoutes(routes, {data, users});
+    cheque::registerChequeRoutes(routes, {data, users});
+    ledger::registerLedgerRoutes(routes, {.users = users, .data = data, .filter = filter});
     app::registerPendingRoutes(routes);
 
     app::RootWindow window(routes);

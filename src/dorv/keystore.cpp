@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 
 #include "dorv_error.h"
@@ -170,12 +171,16 @@ void Keystore::finishLoading() {
 
 std::optional<KeyTransaction> Keystore::beginTransaction(const std::vector<Frame>& frames) {
     KeyTransaction tx;
+    // Looked up once per frame: a scan of tx.added would make a large batch quadratic.
+    std::unordered_set<Key> putByBatch;
     for (const auto& frame : frames) {
         // A key written twice in one batch restores what stood before the
         // batch: nothing, when the batch's own first write made it.
-        const bool madeByBatch = !tx.deleted.count(frame.key) &&
-                                 std::find(tx.added.begin(), tx.added.end(), frame.key) != tx.added.end();
-        if (!frame.deleted) tx.added.push_back(frame.key);
+        const bool madeByBatch = !tx.deleted.count(frame.key) && putByBatch.count(frame.key);
+        if (!frame.deleted) {
+            tx.added.push_back(frame.key);
+            putByBatch.insert(frame.key);
+        }
         auto displaced = insert(frame);
         if (displaced && !madeByBatch) tx.deleted.try_emplace(frame.key, std::move(*displaced));
     }

@@ -109,6 +109,62 @@
     X(invert, "Invert", "معکوس کردن") \
     X(edit, "Edit", "ویرایش") \
     X(pdf, "pdf", "پی دی اف") \
+    X(printSettings, "Print Settings", "تنظیمات چاپ") \
+    X(print, "Print", "چاپ") \
+    X(share, "Share", "اشتراک\u200Cگذاری") \
+    X(preview, "Preview", "پیش\u200Cنمایش") \
+    X(makingFile, "Making the file...", "در حال ساخت فایل…") \
+    X(generalSettings, "General Settings", "تنظیمات عمومی") \
+    X(printGuideTitle, "Print settings guide", "راهنمای صفحه تنظیمات چاپ") \
+    X(printGuideText, "To learn the print and PDF output fully,\nand to solve problems or use special tricks, watch the tutorials at the link below", "جهت یادگیری کامل بخش خروجی چاپ و پی دی اف \nو رفع مشکلات یا ترفند\u200Cهای خاص آموزش\u200Cهای برنامه از طریق لینک زیر مشاهده کنید") \
+    X(visualGuide, "Video guide", "راهنمای تصویری") \
+    X(chooseWareGroup, "Ware group", "انتخاب گروه کالا") \
+    X(printTemplate, "Print template", "قالب چاپ") \
+    X(pageOrientation, "Page orientation", "جهت صفحه") \
+    X(portrait, "Portrait", "عمودی") \
+    X(landscape, "Landscape", "افقی") \
+    X(outputFileName, "Output file name", "نام فایل خروجی") \
+    X(showHeader, "Show header", "نمایش هدر") \
+    X(showFooter, "Show footer", "نمایش پاورقی") \
+    X(groupsOnSeparatePages, "Groups on separate pages", "گروه\u200Cها در صفحات جداگانه") \
+    X(shopInfo, "Shop details", "مشخصات فروشگاه") \
+    X(showFields, "Shown fields", "نمایش فیلدها") \
+    X(count, "Count", "تعداد") \
+    X(appearanceSettings, "Appearance", "تنظیمات ظاهری") \
+    X(printFont, "Print font", "فونت چاپ") \
+    X(sortBy, "Sort by", "ترتیب بر اساس") \
+    X(arrange, "Arrange", "ترتیب\u200Cبندی") \
+    X(advancedSettings, "Advanced Settings", "تنظیمات پیشرفته") \
+    X(pageSize, "Page size", "اندازه برگه") \
+    X(textScale, "Text scale", "بزرگنمایی متن") \
+    X(textSize, "Text size", "اندازه متن") \
+    X(showToday, "Show today's date", "نمایش تاریخ روز حاضر") \
+    X(showHeaderBorder, "Header border", "نمایش حاشیه هدر") \
+    X(roundPictures, "Round picture frames", "نمایش تصاویر با حاشیه گرد") \
+    X(brightText, "Bright text (for a dark background)", "رنگ متن روشن (برای پس\u200Cزمینه تیره)") \
+    X(brightHeaderText, "Bright header text", "رنگ متن هدر روشن") \
+    X(backgroundColor, "Background colour", "رنگ پس\u200Cزمینه") \
+    X(alternateRowColor, "Alternate table row colour", "رنگ پس\u200Cزمینه متناوب جدول") \
+    X(borderColor, "Border colour", "رنگ حاشیه") \
+    X(itemBackgroundColor, "Item background colour", "رنگ پس\u200Cزمینه آیتم") \
+    X(backgroundPicture, "Background picture", "تصویر پس\u200Cزمینه") \
+    X(coverPage, "First page (picture or PDF)", "صفحه اول (تصویر یا PDF)") \
+    X(coverPageHint, "A picture or PDF for the first pages", "انتخاب تصویر یا PDF برای صفحه\u200Cهای اول") \
+    X(watermarkPicture, "Watermark picture", "تصویر واترمارک") \
+    X(headerPicture, "Header picture", "تصویر هدر") \
+    X(headerPictureHint, "Best size 100*575", "ابعاد مناسب 100*575") \
+    X(itemSizeGuideTitle, "Item size guide", "راهنمای ابعاد هر آیتم") \
+    X(itemSizeGuideText, "\n The width and height of each item's holder.\n A value of zero takes the default.", "\n عرض و ارتفاع هر یک از نگهدارنده\u200Cهای آیتم را تعیین می\u200Cکند.\n که اگر مقدار آن صفر باشد، مقدار پیش\u200Cفرض جایگزین می\u200Cشود.") \
+    X(itemSize, "Item size (mm)", "ابعاد هر آیتم (mm)") \
+    X(height, "Height", "ارتفاع") \
+    X(width, "Width", "عرض") \
+    X(columnWidths, "Column widths", "عرض ستون\u200Cها") \
+    X(resetDefaults, "Reset to defaults", "بازگردانی تنظیمات پیش\u200Cفرض") \
+    X(resetQuestion, "Reset the settings to their defaults?", "تنظیمات به حالت پیش\u200Cفرض برگردانده شود؟") \
+    X(confirm, "OK", "تأیید") \
+    X(filterByTags, "Filter by tags:", "فیلتر بر اساس تگ\u200Cها:") \
+    X(pdfPreview, "PDF preview", "پیش\u200Cنمایش PDF") \
+    X(shareCurrentPage, "Share the current page", "اشتراک\u200Cگذاری صفحه فعلی") \
     X(deleteItem, "Delete", "حذف") \
     X(category, "Category", "دسته\u200Cبندی") \
     X(currentName, "Current Name", "نام فعلی") \
@@ -126,4 +182,7 @@
     X(deleteQuestion, "Are you sure you want to delete ", "?", "آیا مطمئن هستید که می\u200Cخواهید ", " را حذف کنید؟") \
     X(noneFound, "No ", " Found", "هیچ ", "\u200Cای یافت نشد") \
     X(addItem, "Add ", "", "افزودن ", "") \
+    X(selectedCount, "Selected: ", " ", "انتخاب شده: ", " ") \
+    X(columnNumber, "Column ", "", "ستون ", "") \
+    X(chooseNamed, "Choose ", "", "انتخاب ", "") \
     X(repeated, "Repeated ", "", "تکراری ", "")

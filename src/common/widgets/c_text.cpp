@@ -20,6 +20,13 @@ QString CText::shownText() const {
     return params_.text.value_or(QString());
 }
 
+void CText::setText(const QString& text) {
+    params_.text = text;
+    params_.localizedText.reset();
+    updateGeometry();
+    update();
+}
+
 TextBlock::Style CText::style(int pixelSize) const {
     TextBlock::Style style;
     style.font = font();

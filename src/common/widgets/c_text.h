@@ -38,6 +38,8 @@ public:
 
     // The localised text, else the text, else nothing.
     QString shownText() const;
+    // Shows another text in the same look.
+    void setText(const QString& text);
     // The size the text is drawn in at the current width.
     int shownPixelSize() const;
     bool isCut() const;

@@ -19,6 +19,18 @@ constexpr int kHomeRadius = 20;
 constexpr int kActionGap = 5;
 constexpr int kTitlePixels = 20;
 
+CText* titleText(const QString& title, QWidget* parent) {
+    auto* text = new CText({.text = title,
+                            .size = kTitlePixels,
+                            .maxLines = 1,
+                            .color = Qt::white,
+                            .shadow = TextShadow{.color = QColor(0, 0, 0, 60), .offset = {0, 1}, .blurRadius = 3},
+                            .weight = QFont::DemiBold},
+                           parent);
+    text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return text;
+}
+
 }  // namespace
 
 CustomAppBar::CustomAppBar(const QString& title, const QList<QWidget*>& actions, Corners corners, int height,
@@ -29,14 +41,7 @@ CustomAppBar::CustomAppBar(const QString& title, const QList<QWidget*>& actions,
     row->setContentsMargins(20, 8, 20, 8 + kShadowRoom);
     row->setSpacing(12);
 
-    title_ = new CText({.text = title,
-                        .size = kTitlePixels,
-                        .maxLines = 1,
-                        .color = Qt::white,
-                        .shadow = TextShadow{.color = QColor(0, 0, 0, 60), .offset = {0, 1}, .blurRadius = 3},
-                        .weight = QFont::DemiBold},
-                       this);
-    title_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    title_ = titleText(title, this);
     row->addWidget(title_, 1, Qt::AlignVCenter);
 
     actionBox_ = new QWidget(this);
@@ -56,6 +61,13 @@ int CustomAppBar::preferredHeight(common::ScreenType layout, int wideHeight) {
 int CustomAppBar::preferredHeight() const { return preferredHeight(common::screenType(window()->width()), wideHeight_); }
 
 QString CustomAppBar::title() const { return title_->shownText(); }
+
+void CustomAppBar::setTitle(const QString& title) { title_->setText(title); }
+
+void CustomAppBar::setColor(const std::optional<QColor>& color) {
+    color_ = color;
+    update();
+}
 
 QSize CustomAppBar::sizeHint() const { return {QWidget::sizeHint().width(), preferredHeight() + kShadowRoom}; }
 
@@ -97,7 +109,10 @@ void CustomAppBar::paintEvent(QPaintEvent*) {
     SoftShadow{.color = QColor(16, 24, 40, 60), .offset = {0, 2}, .sigma = 3}.paint(painter, panel, radius);
     QPainterPath shape;
     shape.addRoundedRect(panel, radius, radius);
-    painter.fillPath(shape, brandGradient(panel));
+    if (color_)
+        painter.fillPath(shape, *color_);
+    else
+        painter.fillPath(shape, brandGradient(panel));
 }
 
 }  // namespace widgets

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "common/screen_type.h"
 
@@ -30,6 +31,10 @@ public:
     int preferredHeight() const;
     bool hasRoundedCorners() const { return corners_ == Corners::round; }
     QString title() const;
+    void setTitle(const QString& title);
+    // A plain fill in place of the brand gradient (a purchase bill is red); none: the gradient.
+    void setColor(const std::optional<QColor>& color);
+    const std::optional<QColor>& color() const { return color_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -48,6 +53,7 @@ private:
     Corners corners_;
     int wideHeight_;
     CText* title_;
+    std::optional<QColor> color_;
     QWidget* actionBox_;
     QPointer<QWidget> window_;
 };

@@ -14,6 +14,12 @@ namespace {
 constexpr int kFallbackWidth = 360;
 const QColor kHoverWash = withOpacity(kBrandColor, 14 / 255.0);
 
+std::optional<QColor> selectedOutline(const ListRow& row, const QModelIndex& index) {
+    const QVariant outline = index.data(BorderColorRole);
+    if (!row.selected || !outline.isValid()) return std::nullopt;
+    return outline.value<QColor>();
+}
+
 }  // namespace
 
 ListRow listRowAt(const QModelIndex& index) {
@@ -75,7 +81,7 @@ void ListRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                  .waveHeight = waveHeight_,
                  .windowWidth = windowWidth,
                  .focused = option.state.testFlag(QStyle::State_HasFocus),
-                 .border = selectedLook ? selectedBorder_ : std::nullopt}
+                 .border = selectedLook ? selectedBorder_ : selectedOutline(row, index)}
             .paint(*painter, rect);
     } else if (option.state.testFlag(QStyle::State_MouseOver) && !row.selected) {
         painter->setPen(Qt::NoPen);

@@ -19,6 +19,7 @@ enum ListRowRole {
     CaptionRole,
     IconColorRole,
     WaveColorRole,  // the card's band, over the delegate's own colour
+    BorderColorRole,  // a selected card's outline, when the delegate has no selected look
 };
 
 ListRow listRowAt(const QModelIndex& index);

@@ -1,5 +1,7 @@
 #include "scroll_body.h"
 
+#include <QEvent>
+
 namespace widgets {
 
 namespace {
@@ -31,6 +33,12 @@ QSize ScrollBody::minimumSizeHint() const {
 int ScrollBody::heightForWidth(int width) const {
     const QWidget* content = widget();
     return content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+}
+
+bool ScrollBody::eventFilter(QObject* watched, QEvent* event) {
+    // The card's layout keeps this area's height for a width until told otherwise.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 }  // namespace widgets

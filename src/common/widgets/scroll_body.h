@@ -15,6 +15,10 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+
+protected:
+    // A content that grows after the card measured it asks for a new measure.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace widgets

@@ -54,10 +54,13 @@ int WrapLayout::arrange(const QRect& rect, bool apply) const {
     int lineWidth = 0;
     int lineHeight = 0;
     int y = area.top();
-    // Rows end at the end side: laid out left to right against the right edge, then mirrored.
+    // Rows are laid out left to right (against the right edge for the end
+    // side), then mirrored for a right-to-left layout.
     const auto flush = [&] {
         if (line.isEmpty()) return;
-        int x = area.right() + 1 - lineWidth;
+        int x = area.left();
+        if (rowAlignment_ & Qt::AlignTrailing) x = area.right() + 1 - lineWidth;
+        if (rowAlignment_ & Qt::AlignHCenter) x = area.left() + (area.width() - lineWidth) / 2;
         for (QLayoutItem* item : line) {
             const QSize hint = item->sizeHint();
             const QRect logical(x, y + (lineHeight - hint.height()) / 2, hint.width(), hint.height());

@@ -25,12 +25,17 @@ public:
     QSize minimumSize() const override;
     void setGeometry(const QRect& rect) override;
 
+    // Which side the rows keep to: Qt::AlignTrailing (the end side, unless
+    // changed), Qt::AlignLeading or Qt::AlignHCenter.
+    void setRowAlignment(Qt::Alignment alignment) { rowAlignment_ = alignment; }
+
 private:
     // The height the items take in `rect`; places them when `apply` is set.
     int arrange(const QRect& rect, bool apply) const;
 
     QList<QLayoutItem*> items_;
     int gap_;
+    Qt::Alignment rowAlignment_ = Qt::AlignTrailing;
 };
 
 }  // namespace widgets

@@ -1,12 +1,28 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
 
 #include "app/shell/route.h"
+
+namespace app {
+class RouteTable;
+class UserProvider;
+}  // namespace app
+namespace common {
+class JalaliDatePicker;
+}
+namespace services {
+class ShopData;
+}
+namespace bills {
+class PreparedWareCache;
+}
 
 namespace model {
 struct Bill;
@@ -21,10 +37,10 @@ namespace bill {
 struct BillEditorArgs {
     // The editor's own key; the book-account editor's route name marks a call
     // from a book account, which hears the saved bill back.
-    std::optional<app::PageKey> key;
-    std::shared_ptr<const model::Bill> oldBill;      // the bill to edit, none for a new one
-    std::shared_ptr<const model::User> oldCustomer;  // the counter-party to start with
-    std::optional<QString> type;                     // "sale" or "cost"
+    std::optional<app::PageKey> key{};
+    std::shared_ptr<const model::Bill> oldBill{};      // the bill to edit, none for a new one
+    std::shared_ptr<const model::User> oldCustomer{};  // the counter-party to start with
+    std::optional<QString> type{};                     // "sale" or "cost"
 };
 
 using PurchaseLines = std::vector<model::Purchase>;
@@ -36,9 +52,27 @@ inline constexpr app::Route<BillEditorArgs, std::shared_ptr<const model::Bill>> 
 inline constexpr app::Route<std::optional<QString>, PurchaseLines> kAddPurchaseRoute{"/AddPurchaseScreen"};
 // The quick add page; closes with the chosen lines.
 inline constexpr app::Route<app::NoArgument, PurchaseLines> kQuickAddRoute{"quick-add-screen"};
-// The bill list; with a key of its own it works as a picker.
-inline constexpr app::Route<std::optional<app::PageKey>> kBillListRoute{"/billListScreen"};
+// The bill list; with a key of its own it works as a picker and closes with
+// the bill tapped.
+inline constexpr app::Route<std::optional<app::PageKey>, std::shared_ptr<const model::Bill>> kBillListRoute{
+    "/billListScreen"};
 
 inline constexpr std::tuple kBillRoutes{kAddBillRoute, kAddPurchaseRoute, kQuickAddRoute, kBillListRoute};
+
+// What the bill pages read and write through; it outlives them. The
+// description snippets are stored through the settings holder.
+struct BillSetup {
+    const services::ShopData& data;
+    app::UserProvider& users;
+    std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
+    // Opens a written document with the system's program; none: the system's own.
+    std::function<bool(const QUrl&)> open{};
+    // The wares prepared for the pickers, shared by their openings; none: the
+    // routes make one.
+    std::shared_ptr<bills::PreparedWareCache> wares{};
+};
+
+// The bill pages built so far.
+void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup);
 
 }  // namespace bill

@@ -13,11 +13,13 @@
 #include "app/l10n/app_localizations.h"
 #include "app/shell/role_check.h"
 #include "common/screen_type.h"
+#include "common/widgets/floating_place.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/list_row_delegate.h"
+#include "common/widgets/back_arrow.h"
 #include "common/widgets/material_icon.h"
 #include "customer_pictures.h"
 #include "customer_routes.h"
@@ -294,18 +296,14 @@ void CustomerListScreen::showEvent(QShowEvent* event) {
     app::Page::showEvent(event);
     back_->setVisible(isOnNavigatorStack());
     back_->setIcon(widgets::materialIcon(
-        layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+        widgets::backArrowName(layoutDirection()),
         Qt::white));
     placeAddButton();
     refreshSidePanel();
 }
 
 void CustomerListScreen::placeAddButton() {
-    const QSize size = addButton_->sizeHint();
-    const int margin = 16;
-    const QRect logical(QPoint(margin, height() - margin - size.height() - selectionBar_->height()), size);
-    addButton_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
-    addButton_->raise();
+    widgets::placeAtStartBottom(*addButton_, selectionBar_->height());
 }
 
 }  // namespace customer

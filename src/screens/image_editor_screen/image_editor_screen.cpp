@@ -14,6 +14,7 @@
 #include "common/widgets/controls/spinner.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/c_text.h"
+#include "common/widgets/back_arrow.h"
 #include "common/widgets/material_icon.h"
 #include "editor_theme.h"
 #include "image_editor_routes.h"
@@ -65,7 +66,7 @@ QWidget* ImageEditorScreen::makeEditorPage() {
     back_->setCursor(Qt::PointingHandCursor);
     back_->setAccessibleName(QStringLiteral("بازگشت"));
     back_->setIcon(widgets::materialIcon(
-        layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+        widgets::backArrowName(layoutDirection()),
         Qt::white));
     connect(back_, &QToolButton::clicked, this, [this] {
         if (!isSaving_) closePage();

@@ -1,14 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
 
-#include "app/shell/route.h"
+#include "app/shell/route_table.h"
+#include "ledger_setup.h"
 
+namespace app {
+class FilterProvider;
+class Page;
+class UserProvider;
+}  // namespace app
 namespace model {
 struct Ledger;
+}
+namespace services {
+class ShopData;
 }
 
 namespace ledger {
@@ -31,5 +41,7 @@ inline constexpr app::Route<LedgerEditorArgs> kAddBookAccountRoute{"/AddBookAcco
 inline constexpr app::Route<> kBookAccountListRoute{"/BookAccountScreen"};
 
 inline constexpr std::tuple kLedgerRoutes{kAddBookAccountRoute, kBookAccountListRoute};
+
+void registerLedgerRoutes(app::RouteTable& routes, const LedgerSetup& setup);
 
 }  // namespace ledger

@@ -42,6 +42,10 @@ NoteListScreen::NoteListScreen(const NoteSetup& setup, QWidget* parent)
     list_->viewport()->setAutoFillBackground(false);
     list_->setMouseTracking(true);
     list_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tens of thousands of past reminders: rows are laid out a batch at a
+    // time after the first screenful, not all before the list shows.
+    list_->setLayoutMode(QListView::Batched);
+    list_->setBatchSize(200);
     connect(delegate, &ReminderListDelegate::tapped, this, [this](int row) {
         if (const ToDoItem* item = model_->itemAt(row)) actions_.tap(*item);
     });

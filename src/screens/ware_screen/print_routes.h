@@ -8,7 +8,8 @@
 
 namespace app {
 class UserProvider;
-}
+class ValueProvider;
+}  // namespace app
 namespace services {
 class ShopData;
 }
@@ -31,6 +32,8 @@ inline constexpr std::tuple kPrintRoutes{kPrintSettingsRoute, kPdfPreviewRoute};
 struct PrintSetup {
     const services::ShopData& data;
     const app::UserProvider& users;
+    // Holds the shared reverse-order flag of the sort; none: never reversed.
+    app::ValueProvider* values = nullptr;
 };
 
 void registerPrintRoutes(app::RouteTable& routes, const PrintSetup& setup);

@@ -4,6 +4,8 @@
 #include "app/shell/page.h"
 #include "app/shell/role_check.h"
 #include "common/widgets/custom_alert.h"
+#include "app/shell/navigator.h"
+#include "print_routes.h"
 #include "ware_pictures.h"
 #include "ware_routes.h"
 
@@ -16,6 +18,11 @@ void WareActions::edit(const std::string& id) {
     const WarePtr stored = store_.byId(id);
     if (!stored || !page_.navigator()) return;
     app::goTo(*page_.navigator(), users_, kAddWareRoute, stored, true);
+}
+
+void WareActions::print(const std::vector<std::string>& ids, const QString& subGroup) {
+    if (!page_.navigator()) return;
+    page_.navigator()->push(print::kPrintSettingsRoute, print::PrintRequest{store_.byIds(ids), subGroup});
 }
 
 int WareActions::remove(const std::vector<std::string>& ids) {

@@ -30,6 +30,9 @@ public:
     // went. onDeleted hears that number after the write returned.
     void askDelete(const std::vector<std::string>& ids, const QString& question,
                    std::function<void(int deleted)> onDeleted);
+    // The print settings page over the wares of these ids as stored now
+    // (those gone meanwhile left out), with the group they were shown under.
+    void print(const std::vector<std::string>& ids, const QString& subGroup);
     // The delete itself, without question or right: the number deleted.
     // Throws when the write fails, with every ware and picture kept.
     int remove(const std::vector<std::string>& ids);

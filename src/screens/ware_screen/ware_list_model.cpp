@@ -11,11 +11,37 @@ namespace ware {
 WareListModel::WareListModel(QObject* parent)
     : QAbstractListModel(parent), prepared_(std::make_unique<PreparedWares>(WareList{})) {}
 
-void WareListModel::setWares(WareList wares) {
-    beginResetModel();
+void WareListModel::setWares(const services::WareIndex::Entries& stored) {
+    WareList wares;
+    wares.reserve(stored.size());
+    keys_.clear();
+    // Room for wares added later: keys are copied, not moved, when the list grows.
+    keys_.reserve(stored.size() + stored.size() / 4 + 16);
+    for (const auto& [key, entry] : stored) {
+        keys_.push_back(key);
+        wares.push_back(entry.ware);
+    }
     prepared_ = std::make_unique<PreparedWares>(std::move(wares));
-    positions_ = WareTools::filterPositions(*prepared_, query_);
-    endResetModel();
+    refilter();
+}
+
+void WareListModel::applyChanges(const std::vector<services::RecordChange<model::Ware>>& changes) {
+    if (changes.empty()) return;
+    for (const auto& [key, ware] : changes) {
+        const auto at = std::lower_bound(keys_.begin(), keys_.end(), key, dorv::KeyLess());
+        const auto position = std::size_t(at - keys_.begin());
+        const bool held = at != keys_.end() && !dorv::KeyLess()(key, *at);
+        if (held && ware) {
+            prepared_->replace(position, ware);
+        } else if (held) {
+            keys_.erase(at);
+            prepared_->erase(position);
+        } else if (ware) {
+            keys_.insert(at, key);
+            prepared_->insert(position, ware);
+        }
+    }
+    refilter();
 }
 
 void WareListModel::setQuery(WareQuery query) {

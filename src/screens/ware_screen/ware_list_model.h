@@ -7,6 +7,8 @@
 
 #include "screens/ware_screen/services/prepared_wares.h"
 #include "screens/ware_screen/services/ware_query.h"
+#include "services/record_box.h"
+#include "services/ware_index.h"
 #include "ware_selection.h"
 
 namespace ware {
@@ -21,8 +23,11 @@ public:
 
     explicit WareListModel(QObject* parent = nullptr);
 
-    // The stored wares changed: prepared again, then filtered.
-    void setWares(WareList wares);
+    // The stored wares, in key order: prepared again, then filtered.
+    void setWares(const services::WareIndex::Entries& stored);
+    // Changes of the box since then: each changed ware alone takes its new
+    // place, the other wares keep what was prepared for them.
+    void applyChanges(const std::vector<services::RecordChange<model::Ware>>& changes);
     void setQuery(WareQuery query);
     const WareQuery& query() const { return query_; }
     // The marks the tiles show; the rows repaint.
@@ -38,6 +43,7 @@ private:
     void refilter();
 
     std::unique_ptr<PreparedWares> prepared_;
+    std::vector<dorv::Key> keys_;  // by position, in key order
     WareQuery query_;
     std::vector<uint32_t> positions_;
     const WareSelection* selection_ = nullptr;

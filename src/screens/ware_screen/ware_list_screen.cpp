@@ -30,6 +30,7 @@
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
 #include "page_kit/wares/category_slider.h"
+#include "panels/ware_actions_panel.h"
 #include "services/shop_data.h"
 #include "services/shop_record.h"
 #include "ware_routes.h"
@@ -46,6 +47,9 @@ const QColor kRed{0xE5, 0x39, 0x35};
 constexpr int kActionBarHeight = 90;
 constexpr int kActionBarWidth = 500;
 constexpr int kLongPressMs = 500;
+// More box changes than this in one turn make the list again from the index
+// rather than placing each changed ware.
+constexpr std::size_t kPatchLimit = 256;
 
 bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
 
@@ -70,6 +74,8 @@ WareListScreen::WareListScreen(const WareSetup& setup, std::optional<app::PageKe
     setup_.groups.loadTags(setup_.data.wares());
     build();
     watch(actions_.store().box());
+    changeWatch_ = actions_.store().box().watchChanges(
+        [this](const services::RecordChange<model::Ware>& change) { pending_.push_back(change); });
     watchHolder(&setup_.groups);
     watchHolder(setup_.users);
     if (setup_.values) watchHolder(setup_.values);
@@ -82,8 +88,8 @@ WareListScreen::WareListScreen(const WareSetup& setup, std::optional<app::PageKe
     tapTimer_.setSingleShot(true);
     tapTimer_.setInterval(QApplication::doubleClickInterval());
     connect(&tapTimer_, &QTimer::timeout, this, [this] { tap(tappedRow_); });
-    model_->setWares(setup_.data.wares().all());
     requery();
+    model_->setWares(setup_.data.wares().entries());
     rebuild();
 }
 
@@ -103,7 +109,15 @@ void WareListScreen::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(persian() ? QStringLiteral("کالاها") : QStringLiteral("Wares")));
+    auto* menu = new widgets::CustomIconButton({.onTap = [this] { openActionsPanel(model_->shown(), group_); },
+                                                .icon = QStringLiteral("menu"),
+                                                .color = Qt::white,
+                                                .size = 24});
+    menu->setObjectName(QStringLiteral("bulkEditMenu"));
+    auto* print = new widgets::CustomIconButton(
+        {.onTap = [this] { printShown(); }, .icon = QStringLiteral("print"), .color = Qt::white, .size = 24});
+    print->setObjectName(QStringLiteral("printWares"));
+    layout->addWidget(new widgets::CustomAppBar(persian() ? QStringLiteral("کالاها") : QStringLiteral("Wares"), {print, menu}));
 
     chooser_ = new widgets::CategorySlider(setup_.groups, {});
     auto* chooserRow = new QWidget;
@@ -240,11 +254,24 @@ QWidget* WareListScreen::buildActionBar() {
         {.onTap = [this] { deleteSelection(); }, .icon = QStringLiteral("delete"), .color = kRed, .size = 24});
     remove->setObjectName(QStringLiteral("deleteSelection"));
     row->addWidget(remove);
+    auto* edit = new widgets::CustomIconButton(
+        {.onTap = [this] { openActionsPanel(selectedWares(), kSelectedGroup); },
+         .icon = QStringLiteral("edit"),
+         .size = 24});
+    edit->setObjectName(QStringLiteral("editSelection"));
+    row->addWidget(edit);
+    auto* print = new widgets::CustomIconButton(
+        {.onTap = [this] { printSelection(); }, .icon = QStringLiteral("print"), .color = QColor(0x37, 0x62, 0x81), .size = 24});
+    print->setObjectName(QStringLiteral("printSelection"));
+    row->addWidget(print);
     column->addLayout(row);
     return bar;
 }
 
 void WareListScreen::rebuildChips() {
+    std::pair lists{setup_.data.wares().tags(), setup_.groups.categories()};
+    if (lists == chipLists_ && !chips_.empty()) return;
+    chipLists_ = lists;
     for (auto* chip : chips_) {  // later: a chip may be the one being tapped
         chip->hide();
         chip->deleteLater();
@@ -262,12 +289,12 @@ void WareListScreen::rebuildChips() {
         chips_.push_back(chip);
         chipKeys_.emplace_back(value, isTag);
     };
-    for (const auto& tag : setup_.data.wares().tags()) add(tag, true);
+    for (const auto& tag : chipLists_.first) add(tag, true);
     auto* separator = new QFrame;
     separator->setFrameShape(QFrame::VLine);
     separator->setStyleSheet(QStringLiteral("color: #B0BEC5;"));
     row->insertWidget(row->count() - 1, separator);
-    for (const QString& group : setup_.groups.categories()) add(group.toStdString(), false);
+    for (const QString& group : chipLists_.second) add(group.toStdString(), false);
 }
 
 void WareListScreen::requery() {
@@ -283,15 +310,24 @@ void WareListScreen::requery() {
 void WareListScreen::rebuild() {
     const services::WareIndex& index = setup_.data.wares();
     // A change of the box: the list, the selection and the shown ware follow it.
-    model_->setWares(index.all());
+    if (pending_.size() > kPatchLimit) model_->setWares(index.entries());
+    else model_->applyChanges(pending_);
+    pending_.clear();
     if (model_->query().reversed != (setup_.values && setup_.values->invertSort())) requery();
     selection_.dropGone(index);
     if (!shownId_.empty() && !index.entries().contains(dorv::Key(shownId_))) shownId_.clear();
 
-    chooser_->setParams({.selected = tag_.value_or(group_),
-                         .search = chooserSearch_,
-                         .onSelect = [this](const QString& value, bool isTag) { chooseGroupOrTag(value, isTag); },
-                         .onSearch = [this](const QString& text) { chooserSearch_ = text; }});
+    const QString selected = tag_.value_or(group_);
+    std::pair chooserLists{setup_.groups.categories(), setup_.groups.tags()};
+    if (chooserLists != chooserLists_ || selected != chooserSelected_ || chooserSearch_ != chooserSearched_) {
+        chooserLists_ = std::move(chooserLists);
+        chooserSelected_ = selected;
+        chooserSearched_ = chooserSearch_;
+        chooser_->setParams({.selected = selected,
+                             .search = chooserSearch_,
+                             .onSelect = [this](const QString& value, bool isTag) { chooseGroupOrTag(value, isTag); },
+                             .onSearch = [this](const QString& text) { chooserSearch_ = text; }});
+    }
     const QString current = style();
     delegate_->setStyle(current);
     if (current == kGridStyle) {
@@ -312,12 +348,13 @@ void WareListScreen::rebuild() {
     const bool empty = model_->rowCount() == 0;
     listPart_->setCurrentIndex(empty ? 1 : 0);
     count_->setText(countText());
-    rebuildChips();
     refreshMarks();
 }
 
 void WareListScreen::refreshMarks() {
     model_->setMarks(&selection_, shownId_);
+    // The chips are made only while the action bar shows them.
+    if (!selection_.empty()) rebuildChips();
     const services::WareIndex& index = setup_.data.wares();
     for (std::size_t i = 0; i < chips_.size(); ++i) {
         const auto& [value, isTag] = chipKeys_[i];
@@ -486,6 +523,33 @@ void WareListScreen::deleteSelection() {
         clearSelection();
     });
 }
+
+WareList WareListScreen::selectedWares() const {
+    WareList wares;
+    for (const std::string& id : selection_.ids())
+        if (WarePtr ware = actions_.store().byId(id)) wares.push_back(std::move(ware));
+    return wares;
+}
+
+void WareListScreen::openActionsPanel(const WareList& wares, const QString& subGroup) {
+    QStringList suggestions;
+    for (const auto& tag : setup_.data.wares().tags()) suggestions.append(QString::fromStdString(tag));
+    auto* panel = new WareActionsPanel({.wares = wares,
+                                        .subGroup = subGroup,
+                                        .store = actions_.store(),
+                                        .groups = &setup_.groups,
+                                        .users = setup_.users,
+                                        .context = this,
+                                        .tagSuggestions = suggestions});
+    panel->open(this);
+}
+void WareListScreen::printShown() {
+    std::vector<std::string> ids;
+    for (const WarePtr& ware : model_->shown()) ids.push_back(ware->wareID.value_or(""));
+    actions_.print(ids, group_);
+}
+
+void WareListScreen::printSelection() { actions_.print(selection_.ids(), kSelectedGroup); }
 
 void WareListScreen::closeSidePanel() {
     shownId_.clear();

@@ -62,6 +62,12 @@ public:
     void tapGroupChip(const QString& group);
     void tapTagChip(const QString& tag);
     void deleteSelection();
+    // The bulk edit panel over these wares, scoped to the group (or "selected").
+    void openActionsPanel(const WareList& wares, const QString& subGroup);
+    // The print page over the shown wares and the group, or over the
+    // selection as "selected"; each ware as stored at the moment of the tap.
+    void printShown();
+    void printSelection();
     void closeSidePanel();
 
     WareListModel* model() const { return model_; }
@@ -96,6 +102,15 @@ private:
     bool isMobile() const { return width() < kMobileBelow; }
     WareInfoView::Params infoParams(const WarePtr& ware);
     QString currency() const;
+    WareList selectedWares() const;
+
+    // Box changes since the last rebuild, applied to the list one by one.
+    std::vector<services::RecordChange<model::Ware>> pending_;
+    services::BoxWatch changeWatch_;
+    // What the chooser and the chips were last built from.
+    std::pair<QStringList, QStringList> chooserLists_;
+    QString chooserSelected_, chooserSearched_;
+    std::pair<std::vector<std::string>, QStringList> chipLists_;
 
     WareSetup setup_;
     std::optional<app::PageKey> key_;

@@ -4,6 +4,14 @@ namespace ware {
 
 WarePtr WareStore::byId(const std::string& id) const { return box_.get(dorv::Key(id)); }
 
+WareList WareStore::byIds(const std::vector<std::string>& ids) const {
+    WareList found;
+    found.reserve(ids.size());
+    for (const std::string& id : ids)
+        if (WarePtr stored = byId(id)) found.push_back(std::move(stored));
+    return found;
+}
+
 void WareStore::putAll(const std::vector<model::Ware>& wares) {
     std::vector<services::RecordBox<model::Ware>::Entry> entries;
     entries.reserve(wares.size());

@@ -18,6 +18,8 @@ public:
     WareList all() const { return box_.values(); }
     // The stored ware of that id now; none when it is gone.
     WarePtr byId(const std::string& id) const;
+    // The stored wares of these ids now, in their order; those gone are left out.
+    WareList byIds(const std::vector<std::string>& ids) const;
     // Puts every ware under its id in one batch: all of them or, on a
     // failure (thrown), none.
     void putAll(const std::vector<model::Ware>& wares);

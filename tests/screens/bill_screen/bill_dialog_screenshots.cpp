@@ -1,13 +1,15 @@
-// Renders the line dialog (a sale line, a returned line, a cost line) and
-// the payment dialog (cash, and a cheque with its rows) at 450 and 1200 wide,
-// in Persian and in English.
+// Renders the line dialog (a sale line, a returned line, a cost line), the
+// payment dialog (cash, and a cheque with its rows) and the print panel at
+// 450, 700 and 1200 wide, in Persian and in English.
 // Usage: bill_dialog_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
 
 #include "app/l10n/app_localizations.h"
 #include "app/theme/theme.h"
 #include "common/time/record_date.h"
+#include "printing/invoice_fixtures.h"
 #include "screens/bill_screen/panels/payment_to_bill.h"
+#include "screens/bill_screen/panels/print_panel.h"
 #include "screens/bill_screen/panels/ware_to_bill_panel.h"
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
@@ -49,9 +51,9 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (const int width : {450, 1200}) {
+        for (const int width : {450, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
-            QWidget window;
+            app::Page window(QStringLiteral("/bill"));
             window.setLayoutDirection(language.direction);
             window.resize(width, 900);
             window.show();
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
                   QStringLiteral("line-cost"));
             shoot(PaymentToBill::ask(&window, 1250000, std::nullopt, paymentSetup, {}), QStringLiteral("payment-cash"));
             shoot(PaymentToBill::ask(&window, 0, cheque(), paymentSetup, {}), QStringLiteral("payment-cheque"));
+            shoot(PrintPanel::show(window, invoice_fixtures::twoLineBill(), {fixture.users}), QStringLiteral("print-panel"));
         }
     }
     return 0;

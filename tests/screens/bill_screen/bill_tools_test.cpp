@@ -186,3 +186,15 @@ TEST(BillSearch, FoldsAndOrdersAsQtWould) {
         for (const QString& b : ordered)
             EXPECT_EQ(bills::utf16Less(a.toStdString(), b.toStdString()), a < b) << a.toStdString() << " " << b.toStdString();
 }
+
+// One search made for a box state answers every keystroke and label as a
+// fresh filterList would, however often a label is asked for again.
+TEST(BillSearch, APreparedSearchAnswersAsAFreshOne) {
+    const BillSearch prepared(sample());
+    for (int round = 0; round < 2; ++round)
+        for (const QString& label : {labels::kAlphabet, labels::kNumber, labels::kBillDate, labels::kModifiedDate,
+                                     labels::kDueDate, QStringLiteral("other")})
+            for (const QString& search : {QString(), QStringLiteral("kar"), QStringLiteral("7"), QStringLiteral("zz")})
+                EXPECT_EQ(ids(prepared.filter(search, label)), ids(BillTools::filterList(sample(), search, label)))
+                    << label.toStdString() << " / " << search.toStdString();
+}

@@ -79,3 +79,16 @@ TEST(ChosenLines, ARenamedLineIsFoundByItsNewName) {
     EXPECT_EQ(chosen.find("cup"), std::optional<std::size_t>(0));
     EXPECT_FALSE(chosen.find("pen"));
 }
+
+TEST(ChosenLines, ASharedListChangedOutsideIsFoundAllTheSame) {
+    std::vector<model::Purchase> editor{line("pen", 1), line("ink", 2), line("cup", 1)};
+    ChosenLines chosen(&editor);
+    editor.erase(editor.begin());  // the editor's own row removal
+    EXPECT_EQ(chosen.find("ink"), std::optional<std::size_t>(0));
+    EXPECT_FALSE(chosen.find("pen"));
+    editor[1].wareName = "mug";  // renamed in the line dialog
+    chosen.sync();
+    EXPECT_EQ(chosen.addOne("mug", [] { return line("mug", 1); }), 1u);
+    EXPECT_EQ(shown(chosen), (Shown{{"ink", 2}, {"mug", 2}}));
+    EXPECT_EQ(editor.size(), 2u);  // the changes are in the editor's list
+}

@@ -15,7 +15,7 @@
 #include "screens/home_screen/card_button.h"
 #include "screens/home_screen/small_card_button.h"
 #include "screens/home_screen/coach_mark.h"
-#include "screens/home_screen/guide_button.h"
+#include "screens/home_screen/widgets/guide_button.h"
 #include "screens/home_screen/home_cards.h"
 #include "screens/home_screen/home_pages.h"
 #include "screens/home_screen/home_top_bar.h"

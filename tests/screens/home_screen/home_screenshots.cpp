@@ -10,7 +10,7 @@
 #include "app/theme/theme.h"
 #include "home_page.h"
 #include "screens/home_screen/coach_mark.h"
-#include "screens/home_screen/guide_button.h"
+#include "screens/home_screen/widgets/guide_button.h"
 #include "screens/home_screen/home_cards.h"
 #include "screens/home_screen/tour_overlay.h"
 #include "screens/home_screen/side_bar/side_bar_drawer.h"

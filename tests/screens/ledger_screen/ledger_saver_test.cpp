@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include "dorv/dorv_impl.h"
-#include "dorv/fault_file_system.h"
 #include "ledger_fixtures.h"
-#include "model/record_adapters.h"
+#include "ledger_store.h"
 #include "screens/bill_screen/services/stock_writer.h"
 #include "screens/ledger_screen/services/ledger_saver.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
@@ -17,32 +13,12 @@ using model::Number;
 
 namespace {
 
-// "ware_db", "bill_db" and "credit_db" in a folder of their own, over a file
-// layer that can be told to fail.
-class LedgerSaverTest : public ::testing::Test {
+class LedgerSaverTest : public LedgerStoreTest {
 protected:
     LedgerSaverTest() {
         boxes_.wares.put("pen", ware("pen", {}, 10));
         boxes_.wares.put("ink", ware("ink", {}, 10));
     }
-
-    dorv::DorvImpl& openedRoot() {
-        root_.init(executor_, &fs_);
-        model::registerRecordAdapters(root_);
-        const std::string dir = folder_.path().toStdString();
-        root_.openBox<model::Ware>("ware_db", dir);
-        root_.openBox<model::Bill>("bill_db", dir);
-        root_.openBox<model::Ledger>("credit_db", dir);
-        return root_;
-    }
-
-    Number stock(const std::string& key) const { return *boxes_.wares.get(key)->quantity; }
-
-    QTemporaryDir folder_;
-    std::shared_ptr<dorv::ManualExecutor> executor_ = std::make_shared<dorv::ManualExecutor>();
-    dorv::test::FaultFileSystem fs_{dorv::FileSystem::native()};
-    dorv::DorvImpl root_;
-    ledger::LedgerBoxes boxes_ = ledger::LedgerBoxes::of(services::Boxes(openedRoot()));
 };
 
 }  // namespace

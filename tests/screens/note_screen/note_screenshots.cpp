@@ -24,13 +24,13 @@ namespace {
 void fill(ScreenFixture& store, const QDateTime& now) {
     const QDateTime today(now.date(), QTime(15, 0));
     const QDateTime before = today.addDays(-3);
-    model::Bill due = reminders::bill("b1", today, {reminders::cheque("c1", today, 2500000)});
+    model::Bill due = reminders::bill("b1", today, {reminders::aCheque("c1", today, 2500000)});
     due.billNumber = 1045;
     due.customer->nickName = "آقا علی";
     due.customer->phone = "09121234567";
     store.billBox.put("b1", share(due));
     store.billBox.put("b2", share(reminders::bill("b2", before)));
-    store.ledgerBox.put("l1", share(reminders::ledger("l1", before, {reminders::cheque("c2", before, 800000)})));
+    store.ledgerBox.put("l1", share(reminders::ledger("l1", before, {reminders::aCheque("c2", before, 800000)})));
     model::NoteDorv call = reminders::aNote("n1", today.addSecs(-3600 * 5));
     call.title = "تماس با پخش البرز برای سفارش چای";
     call.subTitle = "پنجاه بسته چای سیاه و بیست بسته چای سبز";

@@ -30,7 +30,7 @@ inline model::User person(const std::string& name) {
     return user;
 }
 
-inline model::Payment cheque(const std::string& id, std::optional<QDateTime> chequeDate, double amount = 1000) {
+inline model::Payment aCheque(const std::string& id, std::optional<QDateTime> chequeDate, double amount = 1000) {
     model::Payment payment;
     payment.method = "cheque";
     payment.paymentId = id;
@@ -42,7 +42,7 @@ inline model::Payment cheque(const std::string& id, std::optional<QDateTime> che
 }
 
 inline model::Payment cash(const std::string& id) {
-    model::Payment payment = cheque(id, at(20, 10));
+    model::Payment payment = aCheque(id, at(20, 10));
     payment.method = "cash";
     return payment;
 }

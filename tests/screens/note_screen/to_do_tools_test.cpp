@@ -48,7 +48,7 @@ class ReminderDates : public testing::TestWithParam<DateCase> {};
 // One record of each dated kind carries the case's date.
 ToDoSources oneOfEach(const std::optional<QDateTime>& date) {
     ToDoSources sources;
-    sources.bills = {share(bill("b1", date, {cheque("c1", date)}))};
+    sources.bills = {share(bill("b1", date, {aCheque("c1", date)}))};
     sources.ledgers = {share(ledger("l1", date))};
     sources.notes = {share(aNote("n1", date))};
     return sources;
@@ -82,8 +82,8 @@ TEST(ReminderOrder, DayListGoesByKindThenLowStockOnEveryDay) {
     const QDateTime day = at(20, 10);
     sources.wares = {share(ware("w1", 1, 5)), share(ware("w2", 9, 5))};
     sources.notes = {share(aNote("n1", day)), share(aNote("n2", at(21, 10)))};
-    sources.ledgers = {share(ledger("l1", day, {cheque("c3", day), cash("x")}, {bill("b2", std::nullopt, {cheque("c4", day)})}))};
-    sources.bills = {share(bill("b1", day, {cheque("c1", day), cheque("c2", at(22, 1))})), share(bill("b2", std::nullopt, {cheque("c4", day)}))};
+    sources.ledgers = {share(ledger("l1", day, {aCheque("c3", day), cash("x")}, {bill("b2", std::nullopt, {aCheque("c4", day)})}))};
+    sources.bills = {share(bill("b1", day, {aCheque("c1", day), aCheque("c2", at(22, 1))})), share(bill("b2", std::nullopt, {aCheque("c4", day)}))};
 
     EXPECT_EQ(describe(ToDoTools::getCurrentDayToDoList(day, sources)),
               (std::vector<std::string>{"bill:b1", "ledger:l1", "cheque:c1@b1/", "cheque:c4@b2/", "cheque:c3@/l1",
@@ -97,8 +97,8 @@ TEST(ReminderOrder, PastListTakesTheChequesOfBookAccountsFirstAndNoWares) {
     const QDateTime past = at(10, 10);
     sources.wares = {share(ware("w1", 1, 5))};
     sources.notes = {share(aNote("n1", past))};
-    sources.ledgers = {share(ledger("l1", past, {cheque("c3", past)}, {bill("b2", std::nullopt, {cheque("c4", past)})}))};
-    sources.bills = {share(bill("b1", past, {cheque("c1", past)})), share(bill("b2", std::nullopt, {cheque("c4", past)}))};
+    sources.ledgers = {share(ledger("l1", past, {aCheque("c3", past)}, {bill("b2", std::nullopt, {aCheque("c4", past)})}))};
+    sources.bills = {share(bill("b1", past, {aCheque("c1", past)})), share(bill("b2", std::nullopt, {aCheque("c4", past)}))};
 
     EXPECT_EQ(describe(ToDoTools::getPastDaysToDoList(at(20, 10), sources)),
               (std::vector<std::string>{"bill:b1", "ledger:l1", "cheque:c3@/l1", "cheque:c4@b2/l1", "cheque:c1@b1/",
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Reminders, LowStock,
                          case_names::ByName{});
 
 TEST(ReminderTiles, TextsKeepTheirBlanksAndAMissingDateShowsZeros) {
-    model::Payment withoutDelivery = cheque("c1", at(20, 10), 1250000);
+    model::Payment withoutDelivery = aCheque("c1", at(20, 10), 1250000);
     withoutDelivery.deliveryDate.reset();
     const auto chequeTile = ToDoTools::tileData(note::ChequeReminder{share(withoutDelivery), "b1", "", 0});
     EXPECT_EQ(chequeTile.kind, note::ToDoKind::cheque);
@@ -168,10 +168,10 @@ protected:
 
 TEST_F(Ticking, AChequeIsTickedInTheBillAndInEveryBookAccountCopyOfIt) {
     const QDateTime day = at(20, 10);
-    const model::Bill held = bill("b1", std::nullopt, {cheque("c1", day), cheque("c2", day)});
+    const model::Bill held = bill("b1", std::nullopt, {aCheque("c1", day), aCheque("c2", day)});
     billBox.put("b1", share(held));
-    ledgerBox.put("l1", share(ledger("l1", std::nullopt, {cheque("c1", day)}, {held})));
-    ledgerBox.put("l2", share(ledger("l2", std::nullopt, {}, {bill("b9", std::nullopt, {cheque("c1", day)})})));
+    ledgerBox.put("l1", share(ledger("l1", std::nullopt, {aCheque("c1", day)}, {held})));
+    ledgerBox.put("l2", share(ledger("l2", std::nullopt, {}, {bill("b9", std::nullopt, {aCheque("c1", day)})})));
 
     const auto list = ToDoTools::getCurrentDayToDoList(day, sources());
     ASSERT_EQ(describe(list.front()), "cheque:c1@b1/");
@@ -192,7 +192,7 @@ TEST_F(Ticking, AChequeIsTickedInTheBillAndInEveryBookAccountCopyOfIt) {
 
 TEST_F(Ticking, OlderChequesOfOneIdAreToldApartByTheirPlace) {
     const QDateTime day = at(20, 10);
-    ledgerBox.put("l1", share(ledger("l1", std::nullopt, {cheque("0", day), cash("0"), cheque("0", day)})));
+    ledgerBox.put("l1", share(ledger("l1", std::nullopt, {aCheque("0", day), cash("0"), aCheque("0", day)})));
     const auto list = ToDoTools::getCurrentDayToDoList(day, sources());
     ASSERT_EQ(list.size(), 2u);
     ToDoTools::setDone(boxes, list[1], true);
@@ -216,7 +216,7 @@ TEST_F(Ticking, ARecordGoneMeanwhileIsReportedAndNothingIsWritten) {
     const auto gone = share(aNote("n1", at(20, 10)));
     EXPECT_THROW(ToDoTools::setDone(boxes, gone, true), std::runtime_error);
     EXPECT_EQ(noteBox.length(), 0u);
-    EXPECT_THROW(ToDoTools::setDone(boxes, note::ChequeReminder{share(cheque("c1", at(20, 10))), "b1", "", 0}, true),
+    EXPECT_THROW(ToDoTools::setDone(boxes, note::ChequeReminder{share(aCheque("c1", at(20, 10))), "b1", "", 0}, true),
                  std::runtime_error);
 }
 

@@ -14,6 +14,7 @@
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
 #include "screens/ware_screen/add_ware_screen.h"
+#include "screens/ware_screen/print_routes.h"
 #include "screens/ware_screen/panels/ware_info_panel.h"
 #include "screens/ware_screen/widgets/ware_tiles.h"
 
@@ -220,6 +221,41 @@ private slots:
         QVERIFY(!rig.fx.stored("a"));
         QTRY_VERIFY(!page.sidePanel());
         QVERIFY(page.shownId().empty());
+    }
+
+    void printButtonsHandTheWaresAsStoredAtTheTap() {
+        ListRig rig;
+        for (const char* name : {"a", "b", "c"}) rig.fx.add(name, "g");
+        rig.fx.add("d", "h");
+        ListRig::settle();
+        std::vector<print::PrintRequest> requests;
+        rig.fx.screen.routes().add(print::kPrintSettingsRoute, [&requests](const print::PrintRequest& request) {
+            requests.push_back(request);
+            return std::make_unique<app::Page>(print::kPrintSettingsRoute.name());
+        });
+        WareListScreen& page = rig.open(700);
+        page.chooseGroupOrTag("g", false);
+        model::Ware changed = *rig.fx.stored("a");
+        changed.wareName = "a2";  // edited elsewhere, the list not told yet
+        rig.fx.wareBox().put("id-a", std::make_shared<const model::Ware>(changed));
+        page.printShown();
+        QCOMPARE(requests.size(), std::size_t(1));
+        QCOMPARE(requests[0].subGroup, QStringLiteral("g"));
+        QCOMPARE(requests[0].wares.size(), std::size_t(3));
+        QVERIFY(std::any_of(requests[0].wares.begin(), requests[0].wares.end(),
+                            [](const WarePtr& w) { return *w->wareName == "a2"; }));
+
+        rig.navigator->pop();
+        ListRig::settle();
+        page.longPress(0);
+        page.longPress(1);
+        const std::string gone = page.selection().ids()[1];
+        rig.fx.wareBox().remove(dorv::Key(gone));
+        page.printSelection();
+        QCOMPARE(requests.size(), std::size_t(2));
+        QCOMPARE(requests[1].subGroup, QStringLiteral("selected"));
+        QCOMPARE(requests[1].wares.size(), std::size_t(1));
+        QCOMPARE(*requests[1].wares[0]->wareID, page.selection().ids()[0]);
     }
 
     void infoRowsOfAWare() {

@@ -302,6 +302,65 @@ TEST(FilterList, AFewPassingWaresTakeTheOrderOfTheWholeList) {
             }
 }
 
+TEST(FilterList, PatchedPreparedWaresAnswerAsAFreshPreparation) {
+    // A list open over the box takes one changed ware at a time; every query
+    // afterwards must answer as a preparation made anew, whether the orders,
+    // texts and groups were made before the changes or only after them.
+    std::vector<Spec> specs;
+    for (int i = 0; i < 120; ++i)
+        specs.push_back({.name = "ware " + std::to_string(i % 17),
+                         .group = i % 3 == 0 ? "x" : "y",
+                         .tags = i % 4 == 0 ? std::optional(Tags{"t" + std::to_string(i % 3)}) : std::nullopt,
+                         .quantity = i % 4,
+                         .sale = 10 * (i % 6),
+                         .date = i % 9 == 0 ? std::nullopt : std::optional(at(i % 8)),
+                         .modified = i % 5 == 0 ? std::nullopt : std::optional(at(-(i % 6))),
+                         .sortIndex = i % 10 == 0 ? std::nullopt : std::optional<int64_t>(i % 3),
+                         .id = std::to_string(i)});
+    const auto queries = [] {
+        std::vector<WareQuery> all;
+        for (const QString& key : WareSortKey::all)
+            for (const QString group : {"همه", "x", "new group"})
+                for (const QString search : {"", "ware 1"})
+                    for (const bool reversed : {false, true}) {
+                        all.push_back({.search = search, .sortKey = key, .group = group, .reversed = reversed});
+                        all.push_back({.sortKey = key, .group = group, .tags = QStringList{"t1", "t9"}});
+                    }
+        return all;
+    }();
+    for (const bool warm : {false, true}) {
+        WareList mirror = makeAll(specs);
+        PreparedWares patched(mirror);
+        if (warm)
+            for (const auto& query : queries) WareTools::filterPositions(patched, query);
+        const auto change = [&](std::size_t i, Spec spec) {
+            mirror[i] = make(spec);
+            patched.replace(i, mirror[i]);
+        };
+        const auto add = [&](std::size_t i, Spec spec) {
+            mirror.insert(mirror.begin() + std::ptrdiff_t(i), make(spec));
+            patched.insert(i, mirror[i]);
+        };
+        const auto remove = [&](std::size_t i) {
+            mirror.erase(mirror.begin() + std::ptrdiff_t(i));
+            patched.erase(i);
+        };
+        change(5, {.name = "ware 1 renamed", .group = "new group", .tags = Tags{"t9"}, .quantity = 50, .modified = at(3)});
+        change(0, {.name = "aaa", .modified = std::nullopt, .sortIndex = 1});
+        add(0, {.name = "ware 1 first", .group = "x", .sale = 999, .modified = at(1), .id = "n0"});
+        add(60, {.name = "middle", .group = "new group", .tags = Tags{"t1"}, .date = std::nullopt, .id = "n1"});
+        add(mirror.size(), {.name = "ware 1 last", .modified = at(-2), .id = "n2"});
+        remove(10);
+        remove(0);
+        remove(mirror.size() - 1);
+        change(30, specs[31]);
+        const PreparedWares fresh(mirror);
+        for (const auto& query : queries)
+            ASSERT_EQ(WareTools::filterList(patched, query), WareTools::filterList(fresh, query))
+                << (warm ? "warm " : "cold ") << query.sortKey.toStdString() << " " << query.group.toStdString();
+    }
+}
+
 // ---- groups, labels ----
 
 TEST(SortGroups, GroupsByFirstSightKeepingListOrder) {

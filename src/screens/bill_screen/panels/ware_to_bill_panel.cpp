@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/l10n/labels.h"
 #include "app/l10n/unit_keys.h"
 #include "common/widgets/controls/c_switch.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/custom_button.h"
 #include "date_row.h"
+#include "line_controls.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/drop_list_model.h"
 #include "page_kit/inputs/text_controller.h"
@@ -18,36 +18,6 @@
 #include "screens/bill_screen/widgets/label_font.h"
 
 namespace bills {
-
-namespace {
-
-QStringList unitLabels() {
-    QStringList labels;
-    for (const QString& key : app::kUnitKeys) labels << app::unitTranslate(key);
-    return labels;
-}
-
-widgets::CounterTextfield* counter(const QString& label, double max, std::function<void(const QString&)> onChanged,
-                                   QWidget* parent) {
-    return new widgets::CounterTextfield({.isDecimal = true,
-                                          .label = label,
-                                          .onChanged = std::move(onChanged),
-                                          .minValue = 0,
-                                          .maxValue = max,
-                                          .width = WareToBillPanel::kControlWidth},
-                                         parent);
-}
-
-QHBoxLayout* sideBySide(QWidget* first, QWidget* second) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(16);
-    row->addWidget(first, 0, Qt::AlignBottom);
-    row->addWidget(second, 0, Qt::AlignBottom);
-    row->addStretch();
-    return row;
-}
-
-}  // namespace
 
 struct WareToBillPanel::Parts {
     QWidget* body;
@@ -113,7 +83,7 @@ void WareToBillPanel::build(const Setup& setup) {
         body_);
     column->addWidget(price_);
 
-    quantity_ = counter(QStringLiteral("مقدار"), 1000000, [this](const QString& t) { form_.quantity.edit(t); }, body_);
+    quantity_ = lineCounter(QStringLiteral("مقدار"), 1000000, kControlWidth, [this](const QString& t) { form_.quantity.edit(t); }, body_);
     unit_ = new widgets::DropListModel({.items = app::kUnitKeys,
                                         .labels = unitLabels(),
                                         .value = form_.unit,
@@ -128,9 +98,9 @@ void WareToBillPanel::build(const Setup& setup) {
     column->addLayout(sideBySide(quantity_, unit_));
 
     if (!isCost_) {
-        tax_ = counter(QStringLiteral("مالیات"), 100, [this](const QString& t) { form_.tax.edit(t); }, body_);
+        tax_ = lineCounter(QStringLiteral("مالیات"), 100, kControlWidth, [this](const QString& t) { form_.tax.edit(t); }, body_);
         discount_ =
-            counter(QStringLiteral("درصد تخفیف"), 100, [this](const QString& t) { form_.discount.edit(t); }, body_);
+            lineCounter(QStringLiteral("درصد تخفیف"), 100, kControlWidth, [this](const QString& t) { form_.discount.edit(t); }, body_);
         column->addLayout(sideBySide(tax_, discount_));
     }
     countersError_ = formLabel(QString(), 12, colors::kRedAccent, body_);

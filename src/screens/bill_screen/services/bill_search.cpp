@@ -1,5 +1,6 @@
 #include "bill_search.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "model/iso_date.h"
@@ -51,16 +52,18 @@ BillSearch::BillSearch(std::vector<BillPtr> bills) {
     }
 }
 
-std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const QString& label) const {
-    const std::string needle = foldForSearch(search);
-    std::vector<uint32_t> passing;
-    passing.reserve(entries_.size());
-    for (uint32_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        if (matches(needle, e.searchText, e.number)) passing.push_back(i);
-    }
+const std::vector<uint32_t>* BillSearch::orderOf(const QString& label) const {
+    static const std::array<const QString*, 5> labels{&sort_labels::kAlphabet, &sort_labels::kNumber,
+                                                      &sort_labels::kBillDate, &sort_labels::kModifiedDate,
+                                                      &sort_labels::kDueDate};
+    const auto slot = std::find_if(labels.begin(), labels.end(), [&](const QString* l) { return *l == label; });
+    if (slot == labels.end()) return nullptr;
+    std::optional<std::vector<uint32_t>>& order = orders_[std::size_t(slot - labels.begin())];
+    if (order) return &*order;
 
-    const auto sortByKey = [&](auto keyOf, auto before) { sortBy(passing, entries_, keyOf, before); };
+    std::vector<uint32_t> places(entries_.size());
+    for (uint32_t i = 0; i < places.size(); ++i) places[i] = i;
+    const auto sortByKey = [&](auto keyOf, auto before) { sortBy(places, entries_, keyOf, before); };
     if (label == sort_labels::kAlphabet) {
         // Copies: the sort then reads side by side what it compares.
         sortByKey([](const Entry& e) { return e.lastName; }, utf16Less);
@@ -70,15 +73,42 @@ std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const
         sortByKey([](const Entry& e) { return e.billDate; }, std::greater<>());
     } else if (label == sort_labels::kModifiedDate) {
         const int64_t present = model::now().micros;
-        sortByKey([present](const Entry& e) { return e.modifiedDate.value_or(present); },
-                  std::greater<>());
-    } else if (label == sort_labels::kDueDate) {
+        sortByKey([present](const Entry& e) { return e.modifiedDate.value_or(present); }, std::greater<>());
+    } else {
         sortByKey([](const Entry& e) { return e.dueDate; }, std::greater<>());
     }
+    order = std::move(places);
+    return &*order;
+}
 
+std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const QString& label) const {
+    const std::string needle = foldForSearch(search);
+    const std::vector<uint32_t>* order = orderOf(label);
     std::vector<BillPtr> out;
-    out.reserve(passing.size());
-    for (const uint32_t i : passing) out.push_back(entries_[i].bill);
+    if (needle.empty()) {
+        out.reserve(entries_.size());
+        if (order)
+            for (const uint32_t i : *order) out.push_back(entries_[i].bill);
+        else
+            for (const Entry& e : entries_) out.push_back(e.bill);
+        return out;
+    }
+    // The texts are tested in the order they lie in memory, and only the
+    // passing places are then taken in the label's order: walking a date
+    // order through 100,000 entries would jump about the memory at each one.
+    std::vector<char> passes(entries_.size());
+    for (uint32_t i = 0; i < entries_.size(); ++i)
+        passes[i] = matches(needle, entries_[i].searchText, entries_[i].number);
+    // Sorting every entry once and then keeping the passing ones in that
+    // order gives what sorting the passing ones would: equal values keep the
+    // given order.
+    if (order) {
+        for (const uint32_t i : *order)
+            if (passes[i]) out.push_back(entries_[i].bill);
+    } else {
+        for (uint32_t i = 0; i < entries_.size(); ++i)
+            if (passes[i]) out.push_back(entries_[i].bill);
+    }
     return out;
 }
 

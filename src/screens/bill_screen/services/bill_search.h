@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,8 +21,9 @@ inline const QString kDueDate = QStringLiteral("تاریخ تسویه");       /
 }  // namespace sort_labels
 
 // The search and sort of a list of bills. The texts searched are folded
-// once, when the search is made, so a list made once per box change answers
-// each keystroke without touching a name again.
+// once, when the search is made, and each label's order is worked out the
+// first time it is asked for, so a list made once per box change answers
+// each keystroke without touching a name or sorting again.
 class BillSearch {
 public:
     using BillPtr = std::shared_ptr<const model::Bill>;
@@ -45,6 +47,11 @@ private:
     static void appendSearchText(const model::Bill& bill, std::string& out);
     static bool matches(const std::string& needle, std::string_view searchText, std::optional<int64_t> number);
 
+    // The places of every entry in the order of the label; none for a label
+    // that keeps the given order. Worked out once per label, with "now"
+    // for a missing edit date taken when it is.
+    const std::vector<uint32_t>* orderOf(const QString& label) const;
+
     // What the search and the sorts read of one bill, taken out once so
     // that neither touches the bill again.
     struct Entry {
@@ -57,6 +64,7 @@ private:
         int64_t dueDate = 0;        // 1 January 1999 when missing
     };
     std::vector<Entry> entries_;
+    mutable std::array<std::optional<std::vector<uint32_t>>, 5> orders_;  // by label, as in orderOf
 };
 
 }  // namespace bills

@@ -16,14 +16,26 @@ namespace bills {
 // many lines there are. Two lines belong to the same ware when their names
 // are equal; only the first line of a name grows or shrinks by a pick, the
 // others (which an edit or a merge may have made) are left alone.
+//
+// It keeps a list of its own, or works on a list its owner keeps (the bill
+// editor's lines, which the editor also changes by other ways). Such a list
+// is indexed again whenever it no longer matches the index: a line removed,
+// added or renamed outside is then found all the same.
 class ChosenLines {
 public:
     using Lines = std::vector<model::Purchase>;
 
     explicit ChosenLines(Lines lines = {});
+    // Works on the caller's list, which must outlive it.
+    explicit ChosenLines(Lines* shared);
+    // A copy would point into the list of the one it came from.
+    ChosenLines(const ChosenLines&) = delete;
+    ChosenLines& operator=(const ChosenLines&) = delete;
 
-    const Lines& lines() const { return lines_; }
-    bool empty() const { return lines_.empty(); }
+    const Lines& lines() const { return *lines_; }
+    bool empty() const { return lines_->empty(); }
+    // The owner changed the list by other ways: the index is made again.
+    void sync() const { reindex(); }
     // The place of the first line of that name.
     std::optional<std::size_t> find(const std::string& name) const;
     const model::Purchase* firstOf(const std::string& name) const;
@@ -45,10 +57,14 @@ public:
     void merge(const Lines& picked);
 
 private:
-    void reindex();
+    void reindex() const;
+    // Whether the index still matches the list.
+    bool current() const;
 
-    Lines lines_;
-    std::unordered_map<std::string, std::size_t> first_;
+    Lines own_;
+    Lines* lines_;
+    mutable std::unordered_map<std::string, std::size_t> first_;
+    mutable std::size_t indexedSize_ = 0;
 };
 
 }  // namespace bills

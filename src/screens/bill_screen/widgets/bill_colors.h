@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "screens/bill_screen/services/bill_balance.h"
+
 namespace bills::colors {
 
 // The colours the bill screens give meaning to.
@@ -11,5 +13,18 @@ inline const QColor kRedAccent{0xFF, 0x52, 0x52};     // still owed, returned wa
 inline const QColor kOrangeAccent{0xFF, 0xAB, 0x40};  // a book account's own lines
 inline const QColor kMuted{0, 0, 0, 138};             // labels
 inline const QColor kLink{0x21, 0x96, 0xF3};          // tappable values
+
+// The payable colour of a bill: owed red, settled teal, overpaid indigo.
+inline QColor balanceColor(Balance balance) {
+    switch (balance) {
+        case Balance::owed:
+            return kRedAccent;
+        case Balance::overpaid:
+            return kIndigoAccent;
+        case Balance::settled:
+            break;
+    }
+    return kTeal;
+}
 
 }  // namespace bills::colors

@@ -12,6 +12,7 @@
 #include "app/shell/role_check.h"
 #include "avatar_holder.h"
 #include "bar_button.h"
+#include "common/widgets/back_arrow.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/over_cage.h"
 #include "elided_label.h"
@@ -33,11 +34,6 @@ constexpr int kNamePadding = 8;
 constexpr int kNameSize = 20;
 constexpr int kEntriesGap = 15;
 
-QString backIcon(Qt::LayoutDirection direction) {
-    // The arrow points the way back, which in a right-to-left page is right.
-    return direction == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back");
-}
-
 }  // namespace
 
 SideBarPanel::SideBarPanel(const app::UserProvider& users, const services::Boxes& boxes, app::Page& page,
@@ -48,7 +44,7 @@ SideBarPanel::SideBarPanel(const app::UserProvider& users, const services::Boxes
 
     // Made first, so it lies under the buttons that share its area.
     avatar_ = new AvatarHolder(users, this);
-    back_ = new widgets::RoundIconButton(backIcon(layoutDirection()), Qt::white, 24, this);
+    back_ = new widgets::RoundIconButton(widgets::backArrowName(layoutDirection()), Qt::white, 24, this);
     back_->setObjectName(QStringLiteral("sideBarBack"));
     back_->setAccessibleName(QStringLiteral("برگشت"));
     connect(back_, &QToolButton::clicked, this, [onBack = std::move(onBack)] {
@@ -162,7 +158,7 @@ void SideBarPanel::resizeEvent(QResizeEvent* event) {
 
 void SideBarPanel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange) {
-        back_->setIconName(backIcon(layoutDirection()));
+        back_->setIconName(widgets::backArrowName(layoutDirection()));
         placeHeader();
         update();
     }

@@ -9,18 +9,9 @@
 
 namespace ledger {
 
-namespace {
-
-// The unknown counter-party a new account starts with is no counter-party.
-bool hasCounterParty(const model::Ledger& ledger) {
-    return ledger.customer && ledger.customer->userId && !ledger.customer->userId->empty() &&
-           ledger.customer->userId != model::User::getDefaultUser().userId;
-}
-
-}  // namespace
-
 LedgerSaveResult LedgerSaver::save(const model::Ledger& edited, const std::optional<model::Ledger>& opened) {
-    if (!hasCounterParty(edited)) throw LedgerSaveError("A book account without a counter-party is not stored.");
+    if (!LedgerTools::hasCounterParty(edited.customer))
+        throw LedgerSaveError("A book account without a counter-party is not stored.");
 
     model::Ledger ledger = edited;
     if (!model::usableAsKey(ledger.ledgerId)) ledger.ledgerId = model::Uuid::v1();

@@ -19,6 +19,11 @@ BillTools::StockSide sideOf(const std::optional<std::string>& ledgerType) {
 
 bool LedgerTools::isSupplier(const std::optional<std::string>& type) { return type == "supplier"; }
 
+bool LedgerTools::hasCounterParty(const std::optional<model::User>& customer) {
+    return customer && customer->userId && !customer->userId->empty() &&
+           customer->userId != model::User::getDefaultUser().userId;
+}
+
 bills::StockMoves LedgerTools::stockMoves(const Lines& newLines, const std::optional<std::string>& newType,
                                           const model::Ledger* storedLedger) {
     static const Lines kNone;

@@ -26,6 +26,9 @@ public:
 
     // "supplier" is a supplier account; any other type, or none, a customer's.
     static bool isSupplier(const std::optional<std::string>& type);
+    // Whether an account's counter-party is a real one: the unknown person a
+    // new account starts with is none.
+    static bool hasCounterParty(const std::optional<model::User>& customer);
 
     // The stock a save of `newLines` as an account of `newType` moves, given
     // the account as stored (none for a new one). A customer account sells,

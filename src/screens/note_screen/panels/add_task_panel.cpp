@@ -1,7 +1,5 @@
 #include "add_task_panel.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,6 +12,7 @@
 #include "model/note_dorv.h"
 #include "model/uuid.h"
 #include "page_kit/inputs/custom_text_field.h"
+#include "screens/bill_screen/widgets/title_button.h"
 #include "services/shop_data.h"
 
 namespace note {
@@ -22,7 +21,7 @@ struct AddTaskPanel::Parts {
     QWidget* body;
     widgets::CustomTextField* title;
     widgets::CustomTextField* subtitle;
-    QPushButton* date;
+    bills::TitleButton* date;
     widgets::ActionButton* save;
 };
 
@@ -39,19 +38,9 @@ AddTaskPanel::Parts AddTaskPanel::makeParts() {
     column->addWidget(parts.title);
     column->addWidget(parts.subtitle);
 
-    auto* dateRow = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("تاریخ یادآوری:"), parts.body);
-    caption->setStyleSheet(QStringLiteral("color: #616161; font-size: 14px;"));
-    parts.date = new QPushButton(parts.body);
-    parts.date->setObjectName(QStringLiteral("reminderDate"));
-    parts.date->setFlat(true);
-    parts.date->setCursor(Qt::PointingHandCursor);
-    parts.date->setStyleSheet(QStringLiteral("QPushButton { color: #376281; font-size: 15px; font-weight: 600; "
-                                             "padding: 4px 10px; border-radius: 8px; background: #EEF3F7; }"));
-    dateRow->addWidget(caption);
-    dateRow->addWidget(parts.date);
-    dateRow->addStretch(1);
-    column->addLayout(dateRow);
+    parts.date = new bills::TitleButton({.title = QStringLiteral("تاریخ یادآوری:")}, parts.body);
+    parts.date->valueButton()->setObjectName(QStringLiteral("reminderDate"));
+    column->addWidget(parts.date, 0, Qt::AlignLeading);
 
     parts.save = new widgets::ActionButton(
         {.icon = QStringLiteral("add_task"), .label = QStringLiteral("افزودن یادداشت"), .height = 40, .fontSize = 14});
@@ -71,14 +60,14 @@ AddTaskPanel::AddTaskPanel(const NoteSetup& setup, app::Page& page, const QDateT
       title_(parts.title),
       subtitle_(parts.subtitle),
       date_(parts.date) {
-    connect(date_, &QPushButton::clicked, this, &AddTaskPanel::chooseDate);
+    connect(date_->valueButton(), &QPushButton::clicked, this, &AddTaskPanel::chooseDate);
     connect(parts.save, &QAbstractButton::clicked, this, &AddTaskPanel::save);
     showDate();
 }
 
-QAbstractButton* AddTaskPanel::dateButton() const { return date_; }
+QAbstractButton* AddTaskPanel::dateButton() const { return date_->valueButton(); }
 
-void AddTaskPanel::showDate() { date_->setText(common::DateTimeFormatter::formatDate(reminder_)); }
+void AddTaskPanel::showDate() { date_->setValue(common::DateTimeFormatter::formatDate(reminder_)); }
 
 void AddTaskPanel::chooseDate() {
     QPointer<AddTaskPanel> self(this);

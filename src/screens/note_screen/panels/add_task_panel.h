@@ -9,7 +9,9 @@
 #include "screens/note_screen/note_routes.h"
 
 class QAbstractButton;
-class QPushButton;
+namespace bills {
+class TitleButton;
+}
 
 namespace widgets {
 class CustomTextField;
@@ -50,7 +52,7 @@ private:
     std::shared_ptr<common::JalaliDatePicker> picker_;
     widgets::CustomTextField* title_;
     widgets::CustomTextField* subtitle_;
-    QPushButton* date_;
+    bills::TitleButton* date_;
 };
 
 }  // namespace note

@@ -1,10 +1,9 @@
 #include "reminder_actions.h"
 
 #include "app/errors/error_handler.h"
-#include "app/shell/navigator.h"
 #include "dorv/overloaded.h"
-#include "screens/cheque_screen/cheque_routes.h"
-#include "screens/ledger_screen/ledger_routes.h"
+#include "screens/cheque_screen/panels/cheque_info_panel.h"
+#include "screens/ledger_screen/panels/ledger_info_panel.h"
 #include "screens/note_screen/panels/bill_info_panel.h"
 #include "screens/note_screen/panels/note_info_panel.h"
 #include "services/shop_data.h"
@@ -20,14 +19,17 @@ void ReminderActions::tap(const ToDoItem& item) const {
     const auto refreshAfter = [refresh = refresh_](const widgets::DialogResult&) {
         if (refresh) refresh();
     };
-    const auto openRoute = [&page](const app::PlainRoute& route) {
-        if (app::Navigator* navigator = page.navigator()) navigator->push(route);
-    };
     std::visit(dorv::Overloaded{
                    [&](const NotePtr& note) { (new NoteInfoPanel(setup_, page, note))->open(&page, refreshAfter); },
                    [&](const BillPtr& bill) { (new BillInfoPanel(setup_, page, bill))->open(&page, refreshAfter); },
-                   [&](const ChequeReminder&) { openRoute(cheque::kChequeListRoute); },
-                   [&](const LedgerPtr&) { openRoute(ledger::kBookAccountListRoute); },
+                   [&](const ChequeReminder& reminder) {
+                       (new cheque::ChequeInfoPanel({setup_.data, setup_.users}, page, reminder))
+                           ->open(&page, refreshAfter);
+                   },
+                   [&](const LedgerPtr& ledger) {
+                       (new ledger::LedgerInfoPanel({setup_.data, setup_.users}, page, ledger))
+                           ->open(&page, refreshAfter);
+                   },
                    [](const StockReminder&) {},
                },
                item);

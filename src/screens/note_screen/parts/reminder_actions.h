@@ -10,9 +10,9 @@
 namespace note {
 
 // What a reminder tile does, shared by the reminder list and the carousel.
-// A tap opens the record: a note's or a bill's details dialog, the cheque
-// list for a cheque and the book-account list for a book account. A tick
-// stores the done flag; a failed write is recorded and shown on the page.
+// A tap opens the record's details dialog: a note's, a bill's, a cheque's
+// or a book account's. A tick stores the done flag; a failed write is
+// recorded and shown on the page.
 // `refresh` runs after a dialog closed and after a tick was stored.
 class ReminderActions {
 public:

@@ -1,6 +1,5 @@
 #include "to_do_tools.h"
 
-#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -36,36 +35,7 @@ struct DaySpan {
 
 bool before(const std::optional<DateTime>& date, qint64 bound) { return date && date->millis() < bound; }
 
-bool isCheque(const model::Payment& payment) { return payment.method == "cheque"; }
-
-using KeepCheque = std::function<bool(const model::Payment&)>;
-
-bool anyCheque(const model::Payment&) { return true; }
-
-// Appends the cheques of one payment list that `keep` takes, each aliasing
-// the record that keeps it alive; the others cost no reminder at all.
-template <class Holder>
-void addCheques(std::vector<ChequeReminder>& out, const std::shared_ptr<const Holder>& holder,
-                const std::optional<std::vector<model::Payment>>& payments, const std::optional<std::string>& billId,
-                const std::optional<std::string>& ledgerId, const KeepCheque& keep) {
-    if (!payments) return;
-    for (std::size_t i = 0; i < payments->size(); ++i) {
-        const model::Payment& payment = (*payments)[i];
-        if (isCheque(payment) && keep(payment))
-            out.push_back({std::shared_ptr<const model::Payment>(holder, &payment), billId.value_or(""),
-                           ledgerId.value_or(""), i});
-    }
-}
-
-void addLedgerCheques(std::vector<ChequeReminder>& out, const LedgerPtr& ledger, const KeepCheque& keep = anyCheque) {
-    addCheques(out, ledger, ledger->payments, std::nullopt, ledger->ledgerId, keep);
-    if (ledger->bills)
-        for (const model::Bill& bill : *ledger->bills) addCheques(out, ledger, bill.payments, bill.billId, ledger->ledgerId, keep);
-}
-
-void addBillCheques(std::vector<ChequeReminder>& out, const BillPtr& bill, const KeepCheque& keep = anyCheque) {
-    addCheques(out, bill, bill->payments, bill->billId, std::nullopt, keep);
-}
+using cheque::ChequeTools::getCheques;
 
 QString jalaliDate(const std::optional<DateTime>& date) {
     if (!date) return QStringLiteral("0000/00/00");
@@ -77,28 +47,6 @@ QString utf8(const std::optional<std::string>& text) { return QString::fromStdSt
 
 QString personName(const std::optional<model::User>& person) {
     return person ? QString::fromStdString(person->fullName()) : QString();
-}
-
-// Where the cheque stands in a list of payments: at its old place when the
-// same cheque is still there (ids of older cheques may repeat), else at the
-// first cheque of its id.
-std::optional<std::size_t> placeOf(const std::vector<model::Payment>& payments, const model::Payment& cheque,
-                                   std::size_t hint) {
-    const auto same = [&cheque](const model::Payment& payment) {
-        return isCheque(payment) && payment.paymentId == cheque.paymentId;
-    };
-    if (hint < payments.size() && same(payments[hint])) return hint;
-    for (std::size_t i = 0; i < payments.size(); ++i)
-        if (same(payments[i])) return i;
-    return std::nullopt;
-}
-
-bool markIn(std::optional<std::vector<model::Payment>>& payments, const ChequeReminder& reminder, bool done) {
-    if (!payments) return false;
-    const auto place = placeOf(*payments, *reminder.cheque, reminder.index);
-    if (!place) return false;
-    (*payments)[*place].isDone = done;
-    return true;
 }
 
 template <class T>
@@ -116,43 +64,6 @@ void putDone(services::RecordBox<T> box, const std::optional<std::string>& id, b
     box.put(*id, std::make_shared<const T>(std::move(changed)));
 }
 
-void putChequeDone(const services::Boxes& boxes, const ChequeReminder& reminder, bool done) {
-    auto bills = boxes.box(services::kBillBox);
-    auto ledgers = boxes.box(services::kLedgerBox);
-
-    BillPtr storedBill;
-    std::shared_ptr<const model::Bill> changedBill;
-    if (!reminder.billId.empty() && (storedBill = bills.get(reminder.billId))) {
-        model::Bill bill = *storedBill;
-        if (markIn(bill.payments, reminder, done)) changedBill = std::make_shared<const model::Bill>(std::move(bill));
-    }
-
-    std::vector<services::RecordBox<model::Ledger>::Entry> changedLedgers;
-    for (const auto& [key, stored] : ledgers.entries()) {
-        const bool holder = reminder.billId.empty() ? stored->ledgerId == reminder.ledgerId : bool(stored->bills);
-        if (!holder) continue;
-        model::Ledger ledger = *stored;
-        bool marked = false;
-        if (reminder.billId.empty()) {
-            marked = markIn(ledger.payments, reminder, done);
-        } else {
-            for (model::Bill& copy : *ledger.bills)
-                if (copy.billId == reminder.billId) marked = markIn(copy.payments, reminder, done) || marked;
-        }
-        if (marked) changedLedgers.emplace_back(key, std::make_shared<const model::Ledger>(std::move(ledger)));
-    }
-
-    if (!changedBill && changedLedgers.empty()) throw std::runtime_error("the cheque is no longer stored");
-    if (changedBill) bills.put(reminder.billId, changedBill);
-    if (changedLedgers.empty()) return;
-    try {
-        ledgers.putAll(changedLedgers);
-    } catch (...) {
-        if (changedBill) bills.put(reminder.billId, storedBill);
-        throw;
-    }
-}
-
 }  // namespace
 
 ToDoSources ToDoSources::read(const services::Boxes& boxes) {
@@ -163,10 +74,7 @@ ToDoSources ToDoSources::read(const services::Boxes& boxes) {
 namespace ToDoTools {
 
 std::vector<ChequeReminder> cheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers) {
-    std::vector<ChequeReminder> out;
-    for (const BillPtr& bill : bills) addBillCheques(out, bill);
-    for (const LedgerPtr& ledger : ledgers) addLedgerCheques(out, ledger);
-    return out;
+    return getCheques(bills, ledgers);
 }
 
 bool isLowStock(const model::Ware& ware) {
@@ -181,11 +89,10 @@ ToDoList getCurrentDayToDoList(const QDateTime& day, const ToDoSources& sources)
         if (span.holds(bill->dueDate)) out.emplace_back(bill);
     for (const LedgerPtr& ledger : sources.ledgers)
         if (span.holds(ledger->dueDate)) out.emplace_back(ledger);
-    std::vector<ChequeReminder> due;
-    const KeepCheque onTheDay = [&span](const model::Payment& cheque) { return span.holds(cheque.chequeDate); };
-    for (const BillPtr& bill : sources.bills) addBillCheques(due, bill, onTheDay);
-    for (const LedgerPtr& ledger : sources.ledgers) addLedgerCheques(due, ledger, onTheDay);
-    for (ChequeReminder& cheque : due) out.emplace_back(std::move(cheque));
+    for (ChequeReminder& cheque : getCheques(sources.bills, sources.ledgers, [&span](const model::Payment& cheque) {
+             return span.holds(cheque.chequeDate);
+         }))
+        out.emplace_back(std::move(cheque));
     for (const NotePtr& note : sources.notes)
         if (span.holds(note->deadline)) out.emplace_back(note);
     for (const WarePtr& ware : sources.wares)
@@ -195,12 +102,13 @@ ToDoList getCurrentDayToDoList(const QDateTime& day, const ToDoSources& sources)
 
 ToDoList getPastDaysToDoList(const QDateTime& moment, const ToDoSources& sources) {
     const qint64 bound = moment.toMSecsSinceEpoch();
-    std::vector<ChequeReminder> all;
-    const KeepCheque past = [bound](const model::Payment& cheque) { return before(cheque.chequeDate, bound); };
-    for (const LedgerPtr& ledger : sources.ledgers) addLedgerCheques(all, ledger, past);
-    for (const BillPtr& bill : sources.bills) addBillCheques(all, bill, past);
+    const auto past = [bound](const model::Payment& cheque) { return before(cheque.chequeDate, bound); };
+    // The book accounts' cheques come first here, then those of the bills.
+    std::vector<ChequeReminder> all = getCheques({}, sources.ledgers, past);
+    for (ChequeReminder& cheque : getCheques(sources.bills, {}, past)) all.push_back(std::move(cheque));
 
     ToDoList out;
+    out.reserve(sources.bills.size() + sources.ledgers.size() + all.size() + sources.notes.size());
     for (const BillPtr& bill : sources.bills)
         if (before(bill->dueDate, bound)) out.emplace_back(bill);
     for (const LedgerPtr& ledger : sources.ledgers)
@@ -258,7 +166,7 @@ void setDone(const services::Boxes& boxes, const ToDoItem& item, bool done) {
     std::visit(dorv::Overloaded{
                    [&](const NotePtr& note) { putDone(boxes.box(services::kNoteBox), note->noteId, done, "the note"); },
                    [](const StockReminder&) {},
-                   [&](const ChequeReminder& cheque) { putChequeDone(boxes, cheque, done); },
+                   [&](const ChequeReminder& cheque) { cheque::ChequeTools::updateCheque(boxes, cheque, done); },
                    [&](const LedgerPtr& ledger) {
                        putDone(boxes.box(services::kLedgerBox), ledger->ledgerId, done, "the book account");
                    },

@@ -12,6 +12,7 @@
 #include "model/ledger.h"
 #include "model/note_dorv.h"
 #include "model/ware.h"
+#include "screens/cheque_screen/services/cheque_tools.h"
 #include "services/boxes.h"
 
 namespace note {
@@ -21,14 +22,8 @@ using LedgerPtr = std::shared_ptr<const model::Ledger>;
 using NotePtr = std::shared_ptr<const model::NoteDorv>;
 using WarePtr = std::shared_ptr<const model::Ware>;
 
-// A cheque payment and the record that holds it. The payment points into
-// its holder, which it keeps alive, so gathering cheques copies none.
-struct ChequeReminder {
-    std::shared_ptr<const model::Payment> cheque;
-    std::string billId;    // the bill it is paid on; empty for a book account's own payment
-    std::string ledgerId;  // the book account that holds it; empty for a bill of the bill box
-    std::size_t index = 0; // its place in the holder's payments
-};
+// A cheque payment and the record that holds it.
+using ChequeReminder = cheque::HeldCheque;
 
 // A low-stock ware: its own kind, as it has no date and is never ticked.
 struct StockReminder {

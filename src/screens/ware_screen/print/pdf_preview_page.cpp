@@ -1,6 +1,9 @@
 #include "pdf_preview_page.h"
 
+#include <QDir>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QSaveFile>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
@@ -8,7 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "common/widgets/controls/custom_icon_button.h"
 #include "common/widgets/custom_app_bar.h"
+#include "printing/output/pdf_api.h"
+#include "screens/ware_screen/print/services/print_tools.h"
 #include "screens/ware_screen/print_routes.h"
 
 namespace print {
@@ -28,8 +36,9 @@ QString loadError(QPdfDocument::Error error) {
 
 }  // namespace
 
-PdfPreviewPage::PdfPreviewPage(const QString& path, QWidget* parent)
+PdfPreviewPage::PdfPreviewPage(const QString& path, app::PathPicker chooseFolder, QWidget* parent)
     : Page(kPdfPreviewRoute.name(), parent),
+      chooseFolder_(std::move(chooseFolder)),
       document_(new QPdfDocument(this)),
       view_(new QPdfView(this)),
       label_(new QLabel(this)),
@@ -38,7 +47,14 @@ PdfPreviewPage::PdfPreviewPage(const QString& path, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(kTitle, {}, widgets::CustomAppBar::Corners::square, 60, this));
+    const app::AppLocalizations& texts = app::AppLocalizations::current();
+    setLayoutDirection(texts.language() == QLocale::Persian ? Qt::RightToLeft : Qt::LeftToRight);
+    auto* share = new widgets::CustomIconButton(
+        {.onTap = [this] { sharePage(); }, .icon = QStringLiteral("share"), .color = Qt::white});
+    share->setObjectName(QStringLiteral("sharePage"));
+    share->setToolTip(texts.shareCurrentPage());
+    layout->addWidget(
+        new widgets::CustomAppBar(texts.pdfPreview(), {share}, widgets::CustomAppBar::Corners::square, 60, this));
     view_->setPageMode(QPdfView::PageMode::MultiPage);
     view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     view_->setDocument(document_);
@@ -75,6 +91,28 @@ PdfPreviewPage::PdfPreviewPage(const QString& path, QWidget* parent)
     if (error == QPdfDocument::Error::None) count_ = document_->pageCount();
     else queueSnackBar(kLoadFailed + loadError(error), app::SnackType::error);
     refresh();
+}
+
+std::optional<QString> PdfPreviewPage::pagePicture() const {
+    constexpr qreal kDensity = 3;
+    QImage picture(view_->size() * kDensity, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) return std::nullopt;
+    picture.setDevicePixelRatio(kDensity);
+    picture.fill(Qt::white);
+    view_->render(&picture);
+    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("pdf_page_%1.png").arg(current_));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
+        throw printing::DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    return path;
+}
+
+void PdfPreviewPage::sharePage() {
+    app::guard(this, kShareFailed, [this] {
+        const std::optional<QString> picture = pagePicture();
+        if (!picture) return;
+        if (const std::optional<QString> folder = chooseFolder_()) PrintTools::copyInto(*picture, *folder);
+    });
 }
 
 QString PdfPreviewPage::pageLabel() const {

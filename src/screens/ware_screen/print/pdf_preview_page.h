@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/files/pickers.h"
 #include "app/shell/page.h"
 
 class QLabel;
@@ -16,10 +17,18 @@ namespace print {
 class PdfPreviewPage final : public app::Page {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("پیش‌نمایش PDF");
     static inline const QString kLoadFailed = QStringLiteral("خطا در بارگذاری PDF: ");
+    static inline const QString kShareFailed = QStringLiteral("خطا در اشتراک\u200Cگذاری");
 
-    explicit PdfPreviewPage(const QString& path, QWidget* parent = nullptr);
+    explicit PdfPreviewPage(const QString& path, app::PathPicker chooseFolder = app::chooseDirectory,
+                            QWidget* parent = nullptr);
+
+    // A picture of what the viewer shows, at three times the screen's
+    // density, in the temporary folder as "pdf_page_<page>.png"; none when
+    // nothing could be drawn. Throws when it cannot be written.
+    std::optional<QString> pagePicture() const;
+    // Copies that picture into a folder the user picks; failures are recorded and shown.
+    void sharePage();
 
     // "current/count", "?" for a count not known (a file that did not load).
     QString pageLabel() const;
@@ -32,6 +41,7 @@ public:
 private:
     void refresh();
 
+    app::PathPicker chooseFolder_;
     QPdfDocument* document_;
     QPdfView* view_;
     QLabel* label_;

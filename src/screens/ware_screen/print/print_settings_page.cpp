@@ -1,58 +1,98 @@
 #include "print_settings_page.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDoubleSpinBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QSpinBox>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/errors/error_handler.h"
+#include "app/files/file_helpers.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
+#include "app/provider/value_provider.h"
 #include "app/shell/navigator.h"
+#include "common/persian_digits.h"
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/controls/check_button.h"
+#include "common/widgets/controls/counter_textfield.h"
+#include "common/widgets/controls/dynamic_button.h"
+#include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
+#include "common/widgets/wrap_layout.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/drop_list_model.h"
+#include "page_kit/inputs/text_controller.h"
+#include "print_pickers.h"
 #include "printing/output/picture_problems.h"
+#include "screens/home_screen/widgets/guide_button.h"
+#include "screens/settings_screen/settings_routes.h"
+#include "screens/ware_screen/print/services/print_tools.h"
+#include "screens/ware_screen/services/ware_tools.h"
+#include "screens/ware_screen/ware_routes.h"
 #include "services/box_table.h"
 #include "services/shop_data.h"
 #include "services/shop_record.h"
-#include "screens/ware_screen/print/services/print_tools.h"
+#include "tags_filter_bar.h"
 
 namespace print {
 
 namespace {
 
-const std::pair<const char*, const char*> kTypeLabels[] = {
-    {"custom", "سفارشی"}, {"simple", "ساده"}, {"ticket", "اتیکت"}, {"catalog", "کاتالوگ"}, {"catalog2", "کاتالوگ ۲"}};
+using Texts = app::AppLocalizations;
+using Field = std::optional<bool> model::PrintSettings::*;
+
+const QStringList kOrientations{QStringLiteral("عمودی"), QStringLiteral("افقی")};
+const QStringList kPageSizes{"A4", "A5", "A3"};
+const QStringList kFonts{"mitra", "sahel", "sahel-Bold", "koodak", "roya",  "royab", "terafik",
+                         "terafikb", "elham", "titr", "lalezar", "arial", "arialbd"};
+constexpr int kColumns = 9;
 
 // Which show-field switches each print type has, in the page's order.
 struct FieldSwitch {
     const char* key;
-    int label;  // -1: the fixed label; 0 to 2: the sale price of that number
-    const char* fixed;
+    int sale;  // -1: a fixed label; 0 to 2: the sale price of that number
+    app::TextEntry label;
     QStringList types;
 };
 const FieldSwitch kFieldSwitches[] = {
-    {"cost", -1, "قیمت خرید", {"custom"}},
-    {"sale", 0, "", {"custom", "catalog", "catalog2", "catalog3"}},
-    {"sale2", 1, "", {"custom", "catalog2"}},
-    {"sale3", 2, "", {"custom", "catalog2"}},
-    {"serial", -1, "سریال", {"custom", "ticket", "catalog", "catalog2", "catalog3"}},
-    {"des", -1, "توضیحات", {"custom", "catalog", "catalog2", "catalog3"}},
-    {"count", -1, "تعداد", {"custom"}},
+    {"cost", -1, &Texts::costPrice, {"custom"}},
+    {"sale", 0, nullptr, {"custom", "catalog", "catalog2", "catalog3"}},
+    {"sale2", 1, nullptr, {"custom", "catalog2"}},
+    {"sale3", 2, nullptr, {"custom", "catalog2"}},
+    {"serial", -1, &Texts::serial, {"custom", "ticket", "catalog", "catalog2", "catalog3"}},
+    {"des", -1, &Texts::description, {"custom", "catalog", "catalog2", "catalog3"}},
+    {"count", -1, &Texts::count, {"custom"}},
 };
+
+const Texts& texts() { return Texts::current(); }
+bool persian() { return texts().language() == QLocale::Persian; }
 
 QLabel* heading(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
+    font.setPixelSize(18);
     label->setFont(font);
+    label->setContentsMargins(0, 10, 0, 2);
     return label;
+}
+
+QWidget* wrapRow(QWidget* parent, int spacing = 8) {
+    auto* row = new QWidget(parent);
+    new widgets::WrapLayout(spacing, row);
+    return row;
+}
+
+void showValue(widgets::DropListModel* list, const QString& value) {
+    widgets::DropListModel::Params params = list->params();
+    params.value = params.items.contains(value) ? value : params.items.value(0);
+    list->setParams(std::move(params));
+}
+
+QColor colorOf(const std::optional<int64_t>& argb, const QColor& none) {
+    return argb ? QColor::fromRgba(QRgb(uint32_t(*argb))) : none;
 }
 
 }  // namespace
@@ -63,272 +103,558 @@ PrintSettingsPage::PrintSettingsPage(PrintRequest request, const PrintSetup& set
       request_(std::move(request)),
       setup_(setup),
       opener_(std::move(open)),
-      chooseFolder_(std::move(chooseFolder)) {
+      chooseFolder_(std::move(chooseFolder)),
+      subGroup_(request_.subGroup.isEmpty() ? ware::kEveryGroup : request_.subGroup),
+      fileNameText_(std::make_unique<widgets::TextController>()) {
+    setLayoutDirection(persian() ? Qt::RightToLeft : Qt::LeftToRight);
     try {
         settings_ = PrintTools::load(setup_.data.boxes().box(services::kPrintSettingsBox));
     } catch (...) {
         app::ErrorHandler::errorManger(this, std::current_exception(),
-                                       {.route = QStringLiteral("PrintScreen _loadSettings error"), .title = kSaveFailed});
+                                       {.route = QStringLiteral("PrintScreen _loadSettings error"),
+                                        .showSnackbar = true,
+                                        .title = kSaveFailed});
     }
+    colorStore_.setSingleShot(true);
+    connect(&colorStore_, &QTimer::timeout, this, [this] { store(); });
+    connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, [this] { afterGenerate(); });
     build();
-    showSettings();
+    fillMirrors();
+    rebuild();
 }
 
-PrintSettingsPage::~PrintSettingsPage() { watcher_.waitForFinished(); }
+PrintSettingsPage::~PrintSettingsPage() {
+    // A colour still waiting for its write is stored before the page goes.
+    if (colorStore_.isActive()) store();
+    watcher_.waitForFinished();
+}
 
-QPushButton* PrintSettingsPage::actionButton(Action action) const { return actions_[size_t(action)]; }
+QString PrintSettingsPage::tutorialPage() const {
+    const QString configured = QSettings().value(QStringLiteral("print/tutorialPage")).toString().trimmed();
+    return configured.isEmpty() ? kDefaultTutorialPage : configured;
+}
+
+QLineEdit* PrintSettingsPage::columnField(int column) const { return columns_[size_t(column)]; }
 
 void PrintSettingsPage::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(kTitle, {}, widgets::CustomAppBar::Corners::square, 60, this));
-
-    auto* strip = new QWidget(this);
-    auto* buttons = new QHBoxLayout(strip);
-    buttons->setContentsMargins(12, 8, 12, 8);
-    const std::pair<Action, QString> labels[] = {{Action::preview, QStringLiteral("پیش‌نمایش")},
-                                                  {Action::share, QStringLiteral("اشتراک‌گذاری")},
-                                                  {Action::open, QStringLiteral("چاپ")}};
-    actions_.resize(3);
-    for (const auto& [action, label] : labels) {
-        auto* button = new QPushButton(label, strip);
-        button->setMinimumHeight(40);
-        connect(button, &QPushButton::clicked, this, [this, action] { run(action); });
-        actions_[size_t(action)] = button;
-    }
-    // In reading order: print, share, preview.
-    for (const Action action : {Action::open, Action::share, Action::preview}) buttons->addWidget(actions_[size_t(action)], 1);
-    busy_ = new QLabel(QStringLiteral("در حال ساخت فایل…"), strip);
-    busy_->hide();
-    buttons->addWidget(busy_);
-    layout->addWidget(strip);
+    layout->addWidget(new widgets::CustomAppBar(texts().printSettings(), {}, widgets::CustomAppBar::Corners::square, 60, this));
+    layout->addWidget(buildActionStrip());
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(scroll);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(16, 12, 16, 16);
+    auto* outer = new QHBoxLayout(body);
+    outer->setContentsMargins(12, 8, 12, 24);
+    auto* card = new QWidget(body);
+    card->setMaximumWidth(900);
+    outer->addWidget(card);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    if (request_.subGroup == ware::kSelectedGroup)
-        column->addWidget(new QLabel(QStringLiteral("انتخاب شده: %1 ").arg(request_.wares.size()), body));
-
-    column->addWidget(heading(QStringLiteral("تنظیمات عمومی"), body));
-    auto* form = new QGridLayout();
-    const auto row = [&](int r, const QString& label, QWidget* field) {
-        form->addWidget(new QLabel(label, body), r, 0);
-        form->addWidget(field, r, 1);
-    };
-    printType_ = new QComboBox(body);
-    for (const auto& [key, label] : kTypeLabels) printType_->addItem(QString::fromUtf8(label), QString::fromLatin1(key));
-    orientation_ = new QComboBox(body);
-    orientation_->addItems({QStringLiteral("عمودی"), QStringLiteral("افقی")});
-    fileName_ = new QLineEdit(body);
-    fileName_->setMaxLength(35);
-    pageSize_ = new QComboBox(body);
-    pageSize_->addItems({"A4", "A5", "A3"});
-    textScale_ = new QDoubleSpinBox(body);
-    textScale_->setRange(0.5, 3);
-    textScale_->setSingleStep(0.1);
-    textScale_->setDecimals(2);
-    row(0, QStringLiteral("قالب چاپ"), printType_);
-    row(1, QStringLiteral("جهت صفحه"), orientation_);
-    row(2, QStringLiteral("نام فایل خروجی"), fileName_);
-    row(3, QStringLiteral("اندازه برگه"), pageSize_);
-    row(4, QStringLiteral("بزرگنمایی متن"), textScale_);
-    column->addLayout(form);
-
-    auto* switches = new QGridLayout();
-    int slot = 0;
-    addSwitch(switches, slot, QStringLiteral("نمایش هدر"), &model::PrintSettings::showHeader, true);
-    addSwitch(switches, slot, QStringLiteral("نمایش پاورقی"), &model::PrintSettings::showFooter, true);
-    addSwitch(switches, slot, QStringLiteral("نمایش دسته ای"), &model::PrintSettings::separateGroups, true);
-    addSwitch(switches, slot, QStringLiteral("گروهها در صفحات جداگانه"), &model::PrintSettings::separatePagesForGroups, false);
-    addSwitch(switches, slot, QStringLiteral("نمایش تاریخ روز حاضر"), &model::PrintSettings::showCurrentDate, true);
-    addSwitch(switches, slot, QStringLiteral("نمایش حاشیه هدر"), &model::PrintSettings::showHeaderBorder, true);
-    addSwitch(switches, slot, QStringLiteral("نمایش تصاویر با حاشیه گرد"), &model::PrintSettings::isCircle, true);
-    addSwitch(switches, slot, QStringLiteral("رنگ متن روشن (برای پس‌زمینه تیره)"), &model::PrintSettings::useBrightText, false);
-    addSwitch(switches, slot, QStringLiteral("رنگ متن هدر روشن"), &model::PrintSettings::headerTextBright, false);
-    column->addLayout(switches);
-
-    column->addWidget(heading(QStringLiteral("نمایش فیلدها"), body));
-    fieldSwitches_ = new QWidget(body);
-    new QGridLayout(fieldSwitches_);
-    column->addWidget(fieldSwitches_);
-
-    column->addWidget(heading(QStringLiteral("ابعاد هر آیتم (mm)"), body));
-    auto* sizes = new QGridLayout();
-    itemHeight_ = new QSpinBox(body);
-    itemHeight_->setRange(0, 800);
-    itemHeight_->setSingleStep(10);
-    itemWidth_ = new QSpinBox(body);
-    itemWidth_->setRange(0, 1000);
-    itemWidth_->setSingleStep(10);
-    sizes->addWidget(new QLabel(QStringLiteral("ارتفاع"), body), 0, 0);
-    sizes->addWidget(itemHeight_, 0, 1);
-    sizes->addWidget(new QLabel(QStringLiteral("عرض"), body), 0, 2);
-    sizes->addWidget(itemWidth_, 0, 3);
-    column->addLayout(sizes);
-
-    column->addWidget(heading(QStringLiteral("عرض ستون\u200Cها"), body));
-    auto* widths = new QGridLayout();
-    for (int c = 0; c < 9; ++c) {
-        auto* field = new QLineEdit(body);
-        field->setPlaceholderText(QStringLiteral("ستون %1").arg(c + 1));
-        connect(field, &QLineEdit::textEdited, this, [this, c](const QString& text) {
-            model::IndexedReals table = settings_.columnWidths.value_or(model::IndexedReals{});
-            PrintTools::setColumnWidth(table, c, text);
-            settings_.columnWidths = table;
-            store();
-        });
-        widths->addWidget(field, c / 3, c % 3);
-        columns_.push_back(field);
+    if (request_.subGroup == ware::kSelectedGroup) {
+        const QString count = QString::number(request_.wares.size());
+        column->addWidget(new QLabel(texts().selectedCount(persian() ? common::toPersianDigits(count) : count), card));
     }
-    column->addLayout(widths);
-
-    auto* reset = new QPushButton(QStringLiteral("بازگردانی تنظیمات پیش‌فرض"), body);
-    connect(reset, &QPushButton::clicked, this, &PrintSettingsPage::resetSettings);
-    column->addWidget(reset);
+    buildGeneral(column);
+    buildFields(column);
+    buildLooks(column);
+    buildAdvanced(column);
+    buildPickers(column);
+    buildSizes(column);
+    auto* reset = new widgets::ActionButton({.onPressed = [this] { askReset(); },
+                                             .icon = QStringLiteral("restart_alt"),
+                                             .label = texts().resetDefaults(),
+                                             .backgroundColor = QColor(0xE5, 0x39, 0x35),
+                                             .height = 40});
+    reset->setObjectName(QStringLiteral("resetSettings"));
+    column->addWidget(reset, 0, Qt::AlignHCenter);
     column->addStretch(1);
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
-
-    connect(printType_, &QComboBox::currentIndexChanged, this, [this] {
-        if (filling_) return;
-        settings_.printType = printType_->currentData().toString().toStdString();
-        rebuildFieldSwitches();
-        store();
-    });
-    connect(orientation_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (filling_) return;
-        settings_.pageOrientation = text.toStdString();
-        store();
-    });
-    connect(pageSize_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (filling_) return;
-        settings_.pageSize = text.toStdString();
-        store();
-    });
-    connect(fileName_, &QLineEdit::textEdited, this, [this] { store(); });
-    for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{textScale_, itemHeight_, itemWidth_})
-        connect(box, &QAbstractSpinBox::editingFinished, this, [this] { store(); });
-    connect(textScale_, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (!filling_) store();
-    });
-    connect(itemHeight_, &QSpinBox::valueChanged, this, [this] {
-        if (!filling_) store();
-    });
-    connect(itemWidth_, &QSpinBox::valueChanged, this, [this] {
-        if (!filling_) store();
-    });
-    connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, [this] { afterGenerate(pending_); });
 }
 
-void PrintSettingsPage::addSwitch(QGridLayout* grid, int& slot, const QString& label,
-                                  std::optional<bool> model::PrintSettings::*field, bool none) {
-    auto* check = new QCheckBox(label, this);
-    connect(check, &QCheckBox::toggled, this, [this, field](bool on) {
-        if (filling_) return;
-        settings_.*field = on;
-        store();
-    });
-    switches_.push_back({check, field, none});
-    grid->addWidget(check, slot / 2, slot % 2);
-    ++slot;
-}
-
-void PrintSettingsPage::rebuildFieldSwitches() {
-    auto* grid = static_cast<QGridLayout*>(fieldSwitches_->layout());
-    while (QLayoutItem* item = grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
+QWidget* PrintSettingsPage::buildActionStrip() {
+    auto* strip = new QWidget(this);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(12, 8, 12, 8);
+    const struct {
+        Action action;
+        const char* icon;
+        QString label;
+    } buttons[] = {{Action::open, "picture_as_pdf", texts().print()},
+                   {Action::share, "share", texts().share()},
+                   {Action::preview, "preview", texts().preview()}};
+    actions_.resize(3);
+    // In reading order: print, share, preview.
+    for (const auto& b : buttons) {
+        auto* button = new widgets::DynamicButton(
+            {.onPressed = [this, action = b.action] { return run(action); }, .icon = b.icon, .label = b.label}, strip);
+        actions_[size_t(b.action)] = button;
+        row->addWidget(button, 1);
     }
+    busy_ = new QLabel(texts().makingFile(), strip);
+    busy_->hide();
+    row->addWidget(busy_);
+    return strip;
+}
+
+void PrintSettingsPage::buildGeneral(QVBoxLayout* column) {
+    QWidget* card = column->parentWidget();
+    column->addWidget(heading(texts().generalSettings(), card));
+    column->addWidget(new home::GuideButton({.title = texts().printGuideTitle(),
+                                             .helpText = texts().printGuideText(),
+                                             .alignment = Qt::AlignLeading | Qt::AlignVCenter,
+                                             .extraContent = [this]() -> QWidget* {
+                                                 return new widgets::ActionButton(
+                                                     {.onPressed = [this] { app::urlLauncher(*this, tutorialPage()); },
+                                                      .icon = QStringLiteral("smart_display"),
+                                                      .label = texts().visualGuide(),
+                                                      .height = 36});
+                                             }},
+                                            card));
+    group_ = new widgets::DropListModel({.onChanged =
+                                             [this](const QString& value) {
+                                                 subGroup_ = value;
+                                                 showValue(group_, value);
+                                                 store();
+                                             },
+                                         .width = 240,
+                                         .title = texts().chooseWareGroup()},
+                                        card);
+    group_->setVisible(subGroup_ != ware::kSelectedGroup);
+    column->addWidget(group_, 0, Qt::AlignLeading);
+    tagBar_ = new TagsFilterBar({}, card);
+    column->addWidget(tagBar_);
+
+    auto* choices = wrapRow(card, 12);
+    QStringList typeLabels;
+    for (const QString& type : PrintTools::kPrintTypes) typeLabels.append(app::printTypeTranslate(type));
+    printType_ = new widgets::DropListModel({.items = PrintTools::kPrintTypes,
+                                             .labels = typeLabels,
+                                             .onChanged =
+                                                 [this](const QString& value) {
+                                                     settings_.printType = value.toStdString();
+                                                     showValue(printType_, value);
+                                                     refreshFieldSwitches();
+                                                     store();
+                                                 },
+                                             .title = texts().printTemplate()},
+                                            choices);
+    orientation_ = new widgets::DropListModel({.items = kOrientations,
+                                               .labels = QStringList{texts().portrait(), texts().landscape()},
+                                               .onChanged =
+                                                   [this](const QString& value) {
+                                                       settings_.pageOrientation = value.toStdString();
+                                                       showValue(orientation_, value);
+                                                       store();
+                                                   },
+                                               .title = texts().pageOrientation()},
+                                              choices);
+    fileName_ = new widgets::CustomTextField({.controller = fileNameText_.get(),
+                                              .maxLength = 35,
+                                              .width = 240,
+                                              .onChanged = [this](const QString&) { store(); },
+                                              .heading = texts().outputFileName()},
+                                             choices);
+    for (QWidget* w : {static_cast<QWidget*>(printType_), static_cast<QWidget*>(orientation_), static_cast<QWidget*>(fileName_)})
+        choices->layout()->addWidget(w);
+    column->addWidget(choices);
+    column->addWidget(switchRow({{texts().showHeader(), &model::PrintSettings::showHeader},
+                                 {texts().showFooter(), &model::PrintSettings::showFooter},
+                                 {texts().batchDisplay(), &model::PrintSettings::separateGroups},
+                                 {texts().groupsOnSeparatePages(), &model::PrintSettings::separatePagesForGroups}},
+                                {true, true, true, false}));
+    auto* shop = new widgets::ActionButton({.onPressed =
+                                                [this] {
+                                                    if (navigator()) navigator()->push(settings::kShopInfoRoute);
+                                                },
+                                            .icon = QStringLiteral("storefront"),
+                                            .label = texts().shopInfo(),
+                                            .height = 36});
+    shop->setObjectName(QStringLiteral("shopInfo"));
+    column->addWidget(shop, 0, Qt::AlignLeading);
+    auto* divider = new QFrame(card);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: #CFD8DC;"));
+    column->addWidget(divider);
+}
+
+QWidget* PrintSettingsPage::switchRow(std::initializer_list<std::pair<QString, Field>> fields,
+                                      std::initializer_list<bool> nones) {
+    auto* row = wrapRow(this);
+    auto none = nones.begin();
+    for (const auto& [label, field] : fields) {
+        auto* check = new widgets::CheckButton({.label = label, .onChanged = [this, field](bool on) {
+                                                    settings_.*field = on;
+                                                    rebuild();
+                                                    store();
+                                                }},
+                                               row);
+        row->layout()->addWidget(check);
+        switches_.push_back({check, field, *none++});
+    }
+    return row;
+}
+
+void PrintSettingsPage::buildFields(QVBoxLayout* column) {
+    column->addWidget(heading(texts().showFields(), column->parentWidget()));
+    fieldBox_ = wrapRow(column->parentWidget());
+    column->addWidget(fieldBox_);
+}
+
+void PrintSettingsPage::buildLooks(QVBoxLayout* column) {
+    QWidget* card = column->parentWidget();
+    column->addWidget(heading(texts().appearanceSettings(), card));
+    auto* row = wrapRow(card, 12);
+    font_ = new widgets::DropListModel({.items = kFonts,
+                                        .onChanged =
+                                            [this](const QString& value) {
+                                                settings_.pdfFont = value.toStdString();
+                                                showValue(font_, value);
+                                                store();
+                                            },
+                                        .title = texts().printFont()},
+                                       row);
+    QStringList sortLabels;
+    for (const QString& key : ware::WareSortKey::all) sortLabels.append(app::sortTranslate(key));
+    sort_ = new widgets::DropListModel(
+        {.items = QStringList(ware::WareSortKey::all.begin(), ware::WareSortKey::all.end()),
+         .labels = sortLabels,
+         .onChanged =
+             [this](const QString& value) {
+                 settings_.sortItem = value.toStdString();
+                 showValue(sort_, value);
+                 store();
+             },
+         .customAction = widgets::ActionButton::Params{.onPressed =
+                                                           [this] {
+                                                               if (navigator())
+                                                                   navigator()->push(ware::kSortWareRoute, filteredWares());
+                                                           },
+                                                       .label = texts().arrange()},
+         .customValue = ware::WareSortKey::custom,
+         .showInvert = setup_.values != nullptr,
+         .values = setup_.values,
+         .title = texts().sortBy()},
+        row);
+    row->layout()->addWidget(font_);
+    row->layout()->addWidget(sort_);
+    column->addWidget(row);
+}
+
+void PrintSettingsPage::buildAdvanced(QVBoxLayout* column) {
+    QWidget* card = column->parentWidget();
+    column->addWidget(heading(texts().advancedSettings(), card));
+    auto* row = wrapRow(card, 12);
+    pageSize_ = new widgets::DropListModel({.items = kPageSizes,
+                                            .onChanged =
+                                                [this](const QString& value) {
+                                                    settings_.pageSize = value.toStdString();
+                                                    showValue(pageSize_, value);
+                                                    store();
+                                                },
+                                            .title = texts().pageSize()},
+                                           row);
+    textScale_ = new widgets::CounterTextfield({.isDecimal = true,
+                                                .label = texts().textScale(),
+                                                .onChanged = [this](const QString&) { store(); },
+                                                .step = 0.1,
+                                                .minValue = 0.5,
+                                                .maxValue = 3},
+                                               row);
+    row->layout()->addWidget(pageSize_);
+    row->layout()->addWidget(textScale_);
+    column->addWidget(row);
+    column->addWidget(switchRow({{texts().showToday(), &model::PrintSettings::showCurrentDate},
+                                 {texts().showHeaderBorder(), &model::PrintSettings::showHeaderBorder},
+                                 {texts().roundPictures(), &model::PrintSettings::isCircle},
+                                 {texts().brightText(), &model::PrintSettings::useBrightText},
+                                 {texts().brightHeaderText(), &model::PrintSettings::headerTextBright}},
+                                {true, true, true, false, false}));
+}
+
+void PrintSettingsPage::buildPickers(QVBoxLayout* column) {
+    auto* row = new QWidget(column->parentWidget());
+    auto* wrap = new widgets::WrapLayout(10, row);
+    using Colour = std::optional<int64_t> model::PrintSettings::*;
+    const struct {
+        app::TextEntry label;
+        Colour field;
+        bool removable;
+    } colours[] = {{&Texts::backgroundColor, &model::PrintSettings::tableBackgroundColor, true},
+                   {&Texts::alternateRowColor, &model::PrintSettings::alternateRowColor, true},
+                   {&Texts::borderColor, &model::PrintSettings::tableBorderColor, false},
+                   {&Texts::itemBackgroundColor, &model::PrintSettings::itemBackgroundColor, false}};
+    for (const auto& c : colours) {
+        auto* picker = new CustomColorPicker(
+            {.label = (texts().*c.label)(),
+             .onChanged =
+                 [this, field = c.field](const QColor& color) {
+                     settings_.*field = int64_t(color.rgba());
+                     storeColorSoon();
+                 },
+             .onRemove = c.removable ? std::function<void()>([this, field = c.field] {
+                 settings_.*field = std::nullopt;
+                 colorStore_.stop();
+                 rebuild();
+                 store();
+             })
+                                     : std::function<void()>()},
+            row);
+        wrap->addWidget(picker);
+        colors_.push_back(picker);
+    }
+    using Path = std::optional<std::string> model::PrintSettings::*;
+    const struct {
+        CustomFilePicker::Kind kind;
+        app::TextEntry label;
+        app::TextEntry hint;
+        Path field;
+    } pictures[] = {
+        {CustomFilePicker::Kind::picture, &Texts::backgroundPicture, nullptr, &model::PrintSettings::backgroundImagePath},
+        {CustomFilePicker::Kind::pictureOrPdf, &Texts::coverPage, &Texts::coverPageHint, &model::PrintSettings::coverPagePath},
+        {CustomFilePicker::Kind::picture, &Texts::watermarkPicture, nullptr, &model::PrintSettings::watermarkImagePath},
+        {CustomFilePicker::Kind::picture, &Texts::headerPicture, &Texts::headerPictureHint, &model::PrintSettings::headerImagePath}};
+    for (const auto& p : pictures) {
+        auto* picker = new CustomFilePicker({.kind = p.kind,
+                                             .label = (texts().*p.label)(),
+                                             .hint = p.hint ? (texts().*p.hint)() : QString(),
+                                             .onPick =
+                                                 [this, field = p.field](const QString& path) {
+                                                     settings_.*field = path.toStdString();
+                                                     rebuild();
+                                                     store();
+                                                 },
+                                             .onRemove =
+                                                 [this, field = p.field] {
+                                                     settings_.*field = std::nullopt;
+                                                     rebuild();
+                                                     store();
+                                                 },
+                                             .choose = [this]() -> std::optional<QString> {
+                                                 if (pickFile_) return pickFile_();
+                                                 return std::nullopt;
+                                             }},
+                                            row);
+        if (p.kind == CustomFilePicker::Kind::pictureOrPdf) cover_ = picker;
+        wrap->addWidget(picker);
+        pictures_.emplace_back(picker, p.field);
+    }
+    column->addWidget(row);
+}
+
+void PrintSettingsPage::buildSizes(QVBoxLayout* column) {
+    QWidget* card = column->parentWidget();
+    column->addWidget(new home::GuideButton({.title = texts().itemSizeGuideTitle(),
+                                             .helpText = texts().itemSizeGuideText(),
+                                             .alignment = Qt::AlignLeading | Qt::AlignVCenter},
+                                            card));
+    column->addWidget(heading(texts().itemSize(), card));
+    auto* sizes = wrapRow(card, 12);
+    itemHeight_ = new widgets::CounterTextfield({.label = texts().height(),
+                                                 .onChanged = [this](const QString&) { store(); },
+                                                 .step = 10,
+                                                 .maxValue = 800},
+                                                sizes);
+    itemWidth_ = new widgets::CounterTextfield({.label = texts().width(),
+                                                .onChanged = [this](const QString&) { store(); },
+                                                .step = 10,
+                                                .maxValue = 1000},
+                                               sizes);
+    sizes->layout()->addWidget(itemHeight_);
+    sizes->layout()->addWidget(itemWidth_);
+    column->addWidget(sizes);
+
+    column->addWidget(heading(texts().columnWidths(), card));
+    auto* widths = wrapRow(card, 10);
+    for (int c = 0; c < kColumns; ++c) {
+        auto* field = new widgets::CustomTextField(
+            {.width = 110,
+             .onChanged =
+                 [this, c](const QString& text) {
+                     model::IndexedReals table = settings_.columnWidths.value_or(model::IndexedReals{});
+                     PrintTools::setColumnWidth(table, c, text);
+                     settings_.columnWidths = table;
+                     store();
+                 },
+             .heading = texts().columnNumber(persian() ? common::toPersianDigits(QString::number(c + 1))
+                                                       : QString::number(c + 1))},
+            widths);
+        widths->layout()->addWidget(field);
+        columns_.push_back(field->lineEditor());
+    }
+    column->addWidget(widths);
+}
+
+void PrintSettingsPage::fillMirrors() {
+    textScale_->setText(PrintTools::decimalText(settings_.textScale.value_or(1.0)));
+    fileNameText_->setText(QString::fromStdString(settings_.fileName.value_or("")));
+    const auto length = [](const std::optional<double>& value) {
+        return value ? PrintTools::decimalText(*value) : QString();
+    };
+    itemHeight_->setText(length(settings_.containerHeight));
+    itemWidth_->setText(length(settings_.containerWidth));
+    const model::IndexedReals widths = settings_.columnWidths.value_or(model::IndexedReals{});
+    for (int c = 0; c < kColumns; ++c) {
+        const auto found = widths.find(c);
+        columns_[size_t(c)]->setText(found == widths.end() ? QString() : QString::number(found->second));
+    }
+}
+
+void PrintSettingsPage::rebuild() {
+    refreshLists();
+    for (const SwitchField& s : switches_) s.check->setValue((settings_.*s.field).value_or(s.none));
+    refreshFieldSwitches();
+    colors_[size_t(Color::background)]->setColor(colorOf(settings_.tableBackgroundColor, Qt::white));
+    colors_[size_t(Color::alternateRow)]->setColor(colorOf(settings_.alternateRowColor, Qt::white));
+    colors_[size_t(Color::border)]->setColor(colorOf(settings_.tableBorderColor, Qt::black));
+    colors_[size_t(Color::itemBackground)]->setColor(colorOf(settings_.itemBackgroundColor, Qt::transparent));
+    for (const auto& [picker, field] : pictures_) {
+        const auto& path = settings_.*field;
+        picker->setPath(path ? std::optional(QString::fromStdString(*path)) : std::nullopt);
+    }
+    tagBar_->setParams({.selected = tags_,
+                        .allTags =
+                            [this] {
+                                QStringList all;
+                                for (const std::string& tag : setup_.data.wares().tags())
+                                    all.append(QString::fromStdString(tag));
+                                return all;
+                            },
+                        .onChanged =
+                            [this](const QStringList& tags) {
+                                tags_ = tags;
+                                rebuild();
+                            }});
+}
+
+void PrintSettingsPage::refreshLists() {
+    widgets::DropListModel::Params groups = group_->params();
+    groups.items = QStringList{texts().all()};
+    for (const std::string& group : setup_.data.wares().groups()) groups.items.append(QString::fromStdString(group));
+    group_->setParams(std::move(groups));
+    showValue(group_, subGroup_);
+    showValue(printType_, QString::fromStdString(settings_.printType.value_or("")));
+    showValue(orientation_, QString::fromStdString(settings_.pageOrientation.value_or("")));
+    showValue(font_, QString::fromStdString(settings_.pdfFont.value_or("")));
+    showValue(sort_, QString::fromStdString(settings_.sortItem.value_or(ware::WareSortKey::modifiedDate.toStdString())));
+    showValue(pageSize_, QString::fromStdString(settings_.pageSizeName()));
+}
+
+void PrintSettingsPage::refreshFieldSwitches() {
+    for (auto* check : fieldSwitches_) {  // later: a switch may be the one being tapped
+        check->hide();
+        check->deleteLater();
+    }
+    fieldSwitches_.clear();
     printing::SaleLabels labels;
     app::guard(this, kSaveFailed, [&] {
         if (auto shop = services::storedShop(setup_.data.boxes().box(services::kShopBox)))
             labels = printing::SaleLabels::of(*shop);
     });
+    const printing::SaleLabels defaults;
+    const app::TextEntry englishSales[] = {&Texts::sellPrice1, &Texts::sellPrice2, &Texts::sellPrice3};
     const QString type = QString::fromStdString(settings_.printType.value_or(""));
-    int slot = 0;
+    const model::FlagMap shown = settings_.showMap.value_or(model::PrintSettings::defaultShowMap());
     for (const FieldSwitch& field : kFieldSwitches) {
         if (!field.types.contains(type)) continue;
-        const QString label = field.label < 0 ? QString::fromUtf8(field.fixed) : labels.names[size_t(field.label)];
-        bool shown = false;
-        for (const auto& [key, on] : settings_.showMap.value_or(model::PrintSettings::defaultShowMap()))
-            if (key == field.key) shown = on;
-        auto* check = new QCheckBox(label, fieldSwitches_);
-        check->setChecked(shown);
-        connect(check, &QCheckBox::toggled, this, [this, key = std::string(field.key)](bool on) {
-            model::FlagMap map = settings_.showMap.value_or(model::PrintSettings::defaultShowMap());
-            for (auto& [name, flag] : map)
-                if (name == key) flag = on;
-            settings_.showMap = map;
-            store();
-        });
-        grid->addWidget(check, slot / 3, slot % 3);
-        ++slot;
+        QString label;
+        if (field.sale < 0) {
+            label = (texts().*field.label)();
+        } else {
+            label = labels.names[size_t(field.sale)];
+            // A shop without a label of its own gets the label of the interface's language.
+            if (!persian() && label == defaults.names[size_t(field.sale)]) label = (texts().*englishSales[field.sale])();
+        }
+        bool on = false;
+        for (const auto& [key, flag] : shown)
+            if (key == field.key) on = flag;
+        auto* check = new widgets::CheckButton({.label = label, .value = on, .onChanged = [this, key = std::string(field.key)](bool value) {
+                                                    model::FlagMap map =
+                                                        settings_.showMap.value_or(model::PrintSettings::defaultShowMap());
+                                                    for (auto& [name, flag] : map)
+                                                        if (name == key) flag = value;
+                                                    settings_.showMap = map;
+                                                    refreshFieldSwitches();
+                                                    store();
+                                                }},
+                                               fieldBox_);
+        fieldBox_->layout()->addWidget(check);
+        fieldSwitches_.push_back(check);
     }
-}
-
-void PrintSettingsPage::showSettings() {
-    filling_ = true;
-    const int type = printType_->findData(QString::fromStdString(settings_.printType.value_or("")));
-    printType_->setCurrentIndex(std::max(0, type));
-    orientation_->setCurrentIndex(settings_.pageOrientation.value_or("عمودی") == "عمودی" ? 0 : 1);
-    pageSize_->setCurrentIndex(std::max(0, pageSize_->findText(QString::fromStdString(settings_.pageSizeName()))));
-    fileName_->setText(QString::fromStdString(settings_.fileName.value_or("")));
-    textScale_->setValue(settings_.textScale.value_or(1.0));
-    itemHeight_->setValue(int(settings_.containerHeight.value_or(0)));
-    itemWidth_->setValue(int(settings_.containerWidth.value_or(0)));
-    const model::IndexedReals widths = settings_.columnWidths.value_or(model::IndexedReals{});
-    for (int c = 0; c < 9; ++c) {
-        const auto found = widths.find(c);
-        columns_[size_t(c)]->setText(found == widths.end() ? QString() : QString::number(found->second));
-    }
-    for (const SwitchField& s : switches_) s.check->setChecked((settings_.*s.field).value_or(s.none));
-    rebuildFieldSwitches();
-    filling_ = false;
 }
 
 void PrintSettingsPage::store() {
-    settings_.textScale = textScale_->value();
+    colorStore_.stop();
+    settings_.textScale = PrintTools::textScaleOf(textScale_->text());
     settings_.fileName = fileName_->text().toStdString();
-    settings_.containerHeight = double(itemHeight_->value());
-    settings_.containerWidth = double(itemWidth_->value());
+    settings_.containerHeight = PrintTools::lengthOf(itemHeight_->text());
+    settings_.containerWidth = PrintTools::lengthOf(itemWidth_->text());
     app::guard(this, kSaveFailed, [this] {
         auto box = setup_.data.boxes().box(services::kPrintSettingsBox);
         PrintTools::save(box, settings_);
     });
+}
+
+void PrintSettingsPage::storeColorSoon() {
+    if (!colorStore_.isActive()) colorStore_.start(kColorStoreMs);
+}
+
+void PrintSettingsPage::askReset() {
+    auto* alert = new widgets::CustomAlert({.question = texts().resetQuestion(), .onYes = [this](widgets::CustomAlert& alert) {
+                                                resetSettings();
+                                                alert.closeWith(true);
+                                            }});
+    alert->open(this);
 }
 
 void PrintSettingsPage::resetSettings() {
+    colorStore_.stop();
     settings_ = model::PrintSettings{};
-    showSettings();
+    fillMirrors();
+    rebuild();
     app::guard(this, kSaveFailed, [this] {
         auto box = setup_.data.boxes().box(services::kPrintSettingsBox);
         PrintTools::save(box, settings_);
     });
 }
 
-void PrintSettingsPage::run(Action action) {
-    if (isBusy()) return;
+ware::WareList PrintSettingsPage::filteredWares() const {
     ware::WareQuery query;
-    query.sortKey = QString::fromStdString(settings_.sortItem.value_or("modifiedDate"));
-    query.group = request_.subGroup.isEmpty() ? ware::kEveryGroup : request_.subGroup;
-    query.allGroupsValue = app::AppLocalizations::current().all();
+    query.sortKey = QString::fromStdString(settings_.sortItem.value_or(ware::WareSortKey::modifiedDate.toStdString()));
+    query.group = subGroup_;
+    query.allGroupsValue = texts().all();
+    if (!tags_.isEmpty()) query.tags = tags_;
+    query.reversed = setup_.values && setup_.values->invertSort();
+    return ware::WareTools::filterList(request_.wares, query);
+}
+
+QFuture<void> PrintSettingsPage::run(Action action) {
+    if (isBusy()) return running_->future();
     std::vector<model::Ware> wares;
     printing::InvoiceShop shop;
     printing::SaleLabels labels;
     const bool ready = app::guard(this, kGenerateFailed, [&] {
-        wares = PrintTools::documentWares(request_.wares, query, settings_.separateGroups.value_or(true));
-        shop = printing::InvoiceShop::from(setup_.users, app::AppLocalizations::current());
+        wares = PrintTools::documentWares(filteredWares(), settings_.separateGroups.value_or(true));
+        shop = printing::InvoiceShop::from(setup_.users, texts());
         if (auto stored = services::storedShop(setup_.data.boxes().box(services::kShopBox)))
             labels = printing::SaleLabels::of(*stored);
     });
-    if (!ready) return;
+    running_.emplace();
+    running_->start();
+    QFuture<void> done = running_->future();
+    if (!ready) {
+        running_->finish();
+        running_.reset();
+        emit documentFinished();
+        return done;
+    }
     pending_ = action;
-    for (QPushButton* button : actions_) button->setEnabled(false);
+    for (auto* button : actions_) button->setEnabled(false);
     busy_->show();
     // The worker gets copies of everything: the page may change while it runs.
     watcher_.setFuture(QtConcurrent::run([settings = settings_, wares = std::move(wares), shop, labels]() mutable {
@@ -338,10 +664,11 @@ void PrintSettingsPage::run(Action action) {
             return Outcome{std::nullopt, std::current_exception()};
         }
     }));
+    return done;
 }
 
-void PrintSettingsPage::afterGenerate(Action action) {
-    for (QPushButton* button : actions_) button->setEnabled(true);
+void PrintSettingsPage::afterGenerate() {
+    for (auto* button : actions_) button->setEnabled(true);
     busy_->hide();
     const Outcome outcome = watcher_.result();
     if (!outcome.pdf) {
@@ -350,20 +677,23 @@ void PrintSettingsPage::afterGenerate(Action action) {
                                        {.route = QStringLiteral("PrintScreen _generatePdfFile error"),
                                         .showSnackbar = true,
                                         .title = kGenerateFailed});
-        emit documentFinished();
-        return;
+    } else {
+        lastFile_ = outcome.pdf->path;
+        printing::recordPictureProblems(outcome.pdf->problems, this);
+        switch (pending_) {
+        case Action::preview:
+            if (app::Navigator* nav = navigator()) nav->push(kPdfPreviewRoute, *lastFile_);
+            break;
+        case Action::share:
+            if (const std::optional<QString> folder = chooseFolder_())
+                app::guard(this, kShareFailed, [&] { PrintTools::copyInto(*lastFile_, *folder); });
+            break;
+        case Action::open: printing::PdfApi::openFile(lastFile_, this, opener_); break;
+        }
     }
-    lastFile_ = outcome.pdf->path;
-    printing::recordPictureProblems(outcome.pdf->problems, this);
-    switch (action) {
-    case Action::preview:
-        if (app::Navigator* nav = navigator()) nav->push(kPdfPreviewRoute, *lastFile_);
-        break;
-    case Action::share:
-        if (const std::optional<QString> folder = chooseFolder_())
-            app::guard(this, kShareFailed, [&] { PrintTools::copyInto(*lastFile_, *folder); });
-        break;
-    case Action::open: printing::PdfApi::openFile(lastFile_, this, opener_); break;
+    if (running_) {
+        running_->finish();
+        running_.reset();
     }
     emit documentFinished();
 }

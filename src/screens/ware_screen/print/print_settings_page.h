@@ -1,26 +1,37 @@
 #pragma once
 
+#include <QFuture>
 #include <QFutureWatcher>
+#include <QPromise>
 #include <QStringList>
+#include <QTimer>
 #include <optional>
 
 #include "app/files/pickers.h"
 #include "app/shell/page.h"
 #include "model/print_settings.h"
-#include "screens/ware_screen/print_routes.h"
 #include "printing/output/pdf_api.h"
 #include "printing/ware_list/ware_list_pdf.h"
+#include "screens/ware_screen/print_routes.h"
 
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QSpinBox;
+class QVBoxLayout;
+
+namespace widgets {
+class CheckButton;
+class CounterTextfield;
+class CustomTextField;
+class DropListModel;
+class DynamicButton;
+class TextController;
+}  // namespace widgets
 
 namespace print {
+
+class CustomColorPicker;
+class CustomFilePicker;
+class TagsFilterBar;
 
 // The print settings page: edits the one stored print settings record,
 // storing it after every change, and turns the chosen wares into the
@@ -29,12 +40,16 @@ namespace print {
 class PrintSettingsPage final : public app::Page {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("تنظیمات چاپ");
     static inline const QString kGenerateFailed = QStringLiteral("خطا در تشکیل فایل پی دی اف");
     static inline const QString kSaveFailed = QStringLiteral("خطا در ذخیره تنظیمات چاپ");
-    static inline const QString kShareFailed = QStringLiteral("خطا در اشتراک‌گذاری");
+    static inline const QString kShareFailed = QStringLiteral("خطا در اشتراک\u200Cگذاری");
+    // The tutorial page when the setting "print/tutorialPage" names none.
+    static inline const QString kDefaultTutorialPage = QStringLiteral("https://brelmont.com/tutorials/print");
+    // Colour picking stores the record at most this often.
+    static constexpr int kColorStoreMs = 300;
 
     enum class Action { preview, share, open };
+    enum class Color { background, alternateRow, border, itemBackground };
 
     PrintSettingsPage(PrintRequest request, const PrintSetup& setup,
                       printing::PdfApi::Opener open = printing::PdfApi::systemOpener(),
@@ -42,64 +57,106 @@ public:
     ~PrintSettingsPage() override;
 
     const model::PrintSettings& settings() const { return settings_; }
-    // Makes the document on a worker and then runs the action on its file.
-    void run(Action action);
+    // The wares of the document, in its order before regrouping.
+    ware::WareList filteredWares() const;
+    // Makes the document on a worker and then runs the action on its file;
+    // finishes once the action has run (or failed and been reported).
+    QFuture<void> run(Action action);
     bool isBusy() const { return watcher_.isRunning(); }
     // The last document made, none before the first or after a failure.
     const std::optional<QString>& lastFile() const { return lastFile_; }
+    // Asks before the reset; "yes" resets.
+    void askReset();
     // Replaces the record with a new default one and stores it.
     void resetSettings();
+    // The picker of a picture field answers with this instead of a dialog.
+    void setFilePicker(app::PathPicker picker) { pickFile_ = std::move(picker); }
 
-    QComboBox* printTypeBox() const { return printType_; }
-    QLineEdit* fileNameField() const { return fileName_; }
-    QLineEdit* columnField(int column) const { return columns_[size_t(column)]; }
-    QPushButton* actionButton(Action action) const;
+    widgets::DropListModel* printTypeList() const { return printType_; }
+    widgets::DropListModel* groupList() const { return group_; }
+    widgets::DropListModel* sortList() const { return sort_; }
+    widgets::CustomTextField* fileNameField() const { return fileName_; }
+    widgets::CounterTextfield* textScaleField() const { return textScale_; }
+    widgets::CounterTextfield* itemHeightField() const { return itemHeight_; }
+    widgets::CounterTextfield* itemWidthField() const { return itemWidth_; }
+    QLineEdit* columnField(int column) const;
+    widgets::DynamicButton* actionButton(Action action) const { return actions_[size_t(action)]; }
+    TagsFilterBar* tagBar() const { return tagBar_; }
+    CustomColorPicker* colorPicker(Color color) const { return colors_[size_t(color)]; }
+    CustomFilePicker* coverPicker() const { return cover_; }
+    const std::vector<widgets::CheckButton*>& fieldSwitches() const { return fieldSwitches_; }
 
 signals:
     void documentFinished();
+
+protected:
+    void rebuild() override;
 
 private:
     struct Outcome {
         std::optional<printing::ListPdf> pdf;
         std::exception_ptr error;
     };
-
-    void build();
-    void showSettings();
-    void store();
-    void afterGenerate(Action action);
-    void addSwitch(QGridLayout* grid, int& slot, const QString& label, std::optional<bool> model::PrintSettings::*field,
-                   bool none);
-    void rebuildFieldSwitches();
-
     struct SwitchField {
-        QCheckBox* check;
+        widgets::CheckButton* check;
         std::optional<bool> model::PrintSettings::*field;
         bool none;  // what a field of none shows
     };
+
+    void build();
+    QWidget* buildActionStrip();
+    void buildGeneral(QVBoxLayout* column);
+    void buildFields(QVBoxLayout* column);
+    void buildLooks(QVBoxLayout* column);
+    void buildAdvanced(QVBoxLayout* column);
+    void buildPickers(QVBoxLayout* column);
+    void buildSizes(QVBoxLayout* column);
+    QWidget* switchRow(std::initializer_list<std::pair<QString, std::optional<bool> model::PrintSettings::*>> fields,
+                       std::initializer_list<bool> nones);
+    void fillMirrors();
+    void refreshLists();
+    void refreshFieldSwitches();
+    // Stores the record now, the typed numbers and the file name copied in first.
+    void store();
+    void storeColorSoon();
+    void afterGenerate();
+    QString tutorialPage() const;
 
     PrintRequest request_;
     PrintSetup setup_;
     printing::PdfApi::Opener opener_;
     app::PathPicker chooseFolder_;
+    app::PathPicker pickFile_;
     model::PrintSettings settings_;
+    QString subGroup_;
+    QStringList tags_;
     QFutureWatcher<Outcome> watcher_;
+    std::optional<QPromise<void>> running_;
     std::optional<QString> lastFile_;
     Action pending_ = Action::preview;
-    std::vector<SwitchField> switches_;
+    QTimer colorStore_;
 
-    QComboBox* printType_ = nullptr;
-    QComboBox* orientation_ = nullptr;
-    QComboBox* pageSize_ = nullptr;
-    QLineEdit* fileName_ = nullptr;
-    QDoubleSpinBox* textScale_ = nullptr;
-    QSpinBox* itemHeight_ = nullptr;
-    QSpinBox* itemWidth_ = nullptr;
-    QWidget* fieldSwitches_ = nullptr;
+    std::unique_ptr<widgets::TextController> fileNameText_;
+    std::vector<SwitchField> switches_;
+    std::vector<widgets::CheckButton*> fieldSwitches_;
+    std::vector<widgets::DynamicButton*> actions_;
     std::vector<QLineEdit*> columns_;
-    std::vector<QPushButton*> actions_;
+    std::vector<CustomColorPicker*> colors_;
+    std::vector<std::pair<CustomFilePicker*, std::optional<std::string> model::PrintSettings::*>> pictures_;
+    widgets::DropListModel* group_ = nullptr;
+    widgets::DropListModel* printType_ = nullptr;
+    widgets::DropListModel* orientation_ = nullptr;
+    widgets::DropListModel* font_ = nullptr;
+    widgets::DropListModel* sort_ = nullptr;
+    widgets::DropListModel* pageSize_ = nullptr;
+    widgets::CustomTextField* fileName_ = nullptr;
+    widgets::CounterTextfield* textScale_ = nullptr;
+    widgets::CounterTextfield* itemHeight_ = nullptr;
+    widgets::CounterTextfield* itemWidth_ = nullptr;
+    QWidget* fieldBox_ = nullptr;
+    TagsFilterBar* tagBar_ = nullptr;
+    CustomFilePicker* cover_ = nullptr;
     QLabel* busy_ = nullptr;
-    bool filling_ = false;
 };
 
 }  // namespace print

@@ -5,6 +5,7 @@
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -93,7 +94,13 @@ std::vector<uint32_t> stableOrder(const std::vector<Key>& keys, Before before) {
     std::vector<std::pair<Key, uint32_t>> keyed;
     keyed.reserve(keys.size());
     for (uint32_t i = 0; i < keys.size(); ++i) keyed.emplace_back(keys[i], i);
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return before(a.first, b.first); });
+    // Each position once, so ties broken by position give the stable order
+    // without the stable sort's buffer.
+    std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+        if (before(a.first, b.first)) return true;
+        if (before(b.first, a.first)) return false;
+        return a.second < b.second;
+    });
     std::vector<uint32_t> positions;
     positions.reserve(keyed.size());
     for (const auto& entry : keyed) positions.push_back(entry.second);
@@ -114,127 +121,321 @@ struct NameKey {
     }
 };
 
-template <class Key, class Of>
-std::vector<Key> keysOf(const WareList& wares, Of of) {
-    std::vector<Key> keys;
-    keys.reserve(wares.size());
-    for (const auto& ware : wares) keys.push_back(of(*ware));
-    return keys;
+// Calls f with the key of a position in the order and the comparison of two
+// keys that puts the earlier first.
+template <class F>
+auto byKey(const PreparedWares& prepared, PreparedWares::Order order, F f) {
+    using Order = PreparedWares::Order;
+    const WareList& wares = prepared.wares();
+    switch (order) {
+        case Order::createdDate:
+            return f([&](uint32_t i) { return createdMicros(*wares[i]); }, std::greater<>());
+        case Order::quantity:
+            return f([&](uint32_t i) { return orderable(wares[i]->quantity.value_or(0).toDouble()); }, std::greater<>());
+        case Order::custom:
+            return f([&](uint32_t i) { return customPlace(*wares[i]); }, std::less<>());
+        case Order::price:
+            return f([&](uint32_t i) { return finalPrice(*wares[i]); }, std::greater<>());
+        case Order::name:
+        case Order::count:
+            break;
+    }
+    return f([&](uint32_t i) { return NameKey(prepared.nameKey(i)); }, std::less<>());
+}
+
+void reRank(PreparedWares::Sorted& sorted) {
+    sorted.rank.resize(sorted.positions.size());
+    for (uint32_t place = 0; place < sorted.positions.size(); ++place) sorted.rank[sorted.positions[place]] = place;
+}
+
+void shiftAll(std::vector<uint32_t>& positions, uint32_t from, int by) {
+    for (uint32_t& p : positions)
+        if (p >= from) p = uint32_t(int64_t(p) + by);
+}
+
+// Puts the position into an ordered list at its place, or takes it out.
+template <class Before>
+void place(std::vector<uint32_t>& list, uint32_t position, Before before) {
+    list.insert(std::lower_bound(list.begin(), list.end(), position, before), position);
+}
+template <class Before>
+void unplace(std::vector<uint32_t>& list, uint32_t position, Before before) {
+    const auto at = std::lower_bound(list.begin(), list.end(), position, before);
+    if (at != list.end() && *at == position) list.erase(at);
 }
 
 }  // namespace
 
 QString searchKey(QStringView text) { return text.toString().toLower().remove(QChar(kBlank)); }
 
-PreparedWares::PreparedWares(WareList wares) : wares_(std::move(wares)) {
-    const std::size_t n = wares_.size();
-    textStart_.reserve(n + 1);
-    nameLength_.reserve(n);
-    tagStart_.reserve(n + 1);
-    // UTF-16 never takes more units than UTF-8 takes bytes.
-    std::size_t bound = 0;
-    for (const auto& ware : wares_)
-        for (const auto* field : {&ware->wareName, &ware->serial, &ware->description, &ware->category})
-            bound += (*field ? (*field)->size() : 0) + 1;
-    texts_.reserve(bound);
-    for (const auto& ware : wares_) {
-        textStart_.push_back(uint32_t(texts_.size()));
-        appendSearchKey(texts_, ware->wareName);
-        nameLength_.push_back(uint32_t(texts_.size() - textStart_.back()));
-        for (const auto* field : {&ware->serial, &ware->description, &ware->category}) {
-            texts_ += kBlank;
-            appendSearchKey(texts_, *field);
+// The normalised texts, each ware's span in one buffer. A changed ware's
+// texts go to the end; the span it had is left unused.
+struct PreparedWares::Texts {
+    std::u16string all;
+    std::vector<uint32_t> start, length, nameLength;  // by position
+
+    void write(std::size_t i, const model::Ware& ware) {
+        start[i] = uint32_t(all.size());
+        appendSearchKey(all, ware.wareName);
+        nameLength[i] = uint32_t(all.size() - start[i]);
+        for (const auto* field : {&ware.serial, &ware.description, &ware.category}) {
+            all += kBlank;
+            appendSearchKey(all, *field);
         }
-        const uint32_t group = numberOf(groupNumbers_, ware->category.value_or(std::string()));
-        if (group == members_.size()) members_.emplace_back();
-        members_[group].push_back(uint32_t(textStart_.size() - 1));
-        tagStart_.push_back(uint32_t(tagIds_.size()));
-        if (ware->tags)
-            for (const auto& tag : *ware->tags) tagIds_.push_back(numberOf(tagNumbers_, tag));
+        length[i] = uint32_t(all.size() - start[i]);
     }
-    textStart_.push_back(uint32_t(texts_.size()));
-    tagStart_.push_back(uint32_t(tagIds_.size()));
+};
+
+// Groups and tags by number; a ware's tag numbers as a span of one list.
+struct PreparedWares::Sets {
+    std::vector<std::vector<uint32_t>> members;
+    std::unordered_map<std::string, uint32_t> groupNumbers;
+    std::unordered_map<std::string, uint32_t> tagNumbers;
+    std::vector<uint32_t> tagStart, tagLength;  // by position
+    std::vector<uint32_t> tagIds;
+
+    uint32_t group(const model::Ware& ware) {
+        const uint32_t number = numberOf(groupNumbers, ware.category.value_or(std::string()));
+        if (number == members.size()) members.emplace_back();
+        return number;
+    }
+    void writeTags(std::size_t i, const model::Ware& ware) {
+        tagStart[i] = uint32_t(tagIds.size());
+        if (ware.tags)
+            for (const auto& tag : *ware.tags) tagIds.push_back(numberOf(tagNumbers, tag));
+        tagLength[i] = uint32_t(tagIds.size() - tagStart[i]);
+    }
+};
+
+PreparedWares::PreparedWares(WareList wares) : wares_(std::move(wares)) {}
+
+PreparedWares::~PreparedWares() = default;
+
+template <class Part, class Make>
+Part& PreparedWares::made(const Lazy<Part>& lazy, Make make) const {
+    if (!lazy.ready.load(std::memory_order_acquire)) {
+        std::lock_guard guard(lock_);
+        if (!lazy.part) {
+            lazy.part = std::make_unique<Part>(make());
+            lazy.ready.store(true, std::memory_order_release);
+        }
+    }
+    return *lazy.part;
+}
+
+const PreparedWares::Texts& PreparedWares::texts() const {
+    return made(texts_, [&] {
+        Texts texts;
+        const std::size_t n = size();
+        // UTF-16 never takes more units than UTF-8 takes bytes.
+        std::size_t bound = 0;
+        for (const auto& ware : wares_)
+            for (const auto* field : {&ware->wareName, &ware->serial, &ware->description, &ware->category})
+                bound += (*field ? (*field)->size() : 0) + 1;
+        texts.all.reserve(bound);
+        texts.start.resize(n);
+        texts.length.resize(n);
+        texts.nameLength.resize(n);
+        for (std::size_t i = 0; i < n; ++i) texts.write(i, *wares_[i]);
+        return texts;
+    });
+}
+
+const PreparedWares::Sets& PreparedWares::sets() const {
+    return made(sets_, [&] {
+        Sets sets;
+        sets.tagStart.resize(size());
+        sets.tagLength.resize(size());
+        for (uint32_t i = 0; i < size(); ++i) {
+            sets.members[sets.group(*wares_[i])].push_back(i);
+            sets.writeTags(i, *wares_[i]);
+        }
+        return sets;
+    });
 }
 
 std::u16string_view PreparedWares::searchText(std::size_t i) const {
-    return std::u16string_view(texts_).substr(textStart_[i], textStart_[i + 1] - textStart_[i]);
+    const Texts& t = texts();
+    return std::u16string_view(t.all).substr(t.start[i], t.length[i]);
 }
 
 std::u16string_view PreparedWares::nameKey(std::size_t i) const {
-    return std::u16string_view(texts_).substr(textStart_[i], nameLength_[i]);
+    const Texts& t = texts();
+    return std::u16string_view(t.all).substr(t.start[i], t.nameLength[i]);
 }
 
 uint32_t PreparedWares::groupNumber(const std::string& category) const {
-    const auto found = groupNumbers_.find(category);
-    return found == groupNumbers_.end() ? kUnknown : found->second;
+    const Sets& s = sets();
+    const auto found = s.groupNumbers.find(category);
+    return found == s.groupNumbers.end() ? kUnknown : found->second;
 }
 
 uint32_t PreparedWares::tagNumber(const std::string& tag) const {
-    const auto found = tagNumbers_.find(tag);
-    return found == tagNumbers_.end() ? kUnknown : found->second;
+    const Sets& s = sets();
+    const auto found = s.tagNumbers.find(tag);
+    return found == s.tagNumbers.end() ? kUnknown : found->second;
 }
 
+std::size_t PreparedWares::tagCount() const { return sets().tagNumbers.size(); }
+
+const std::vector<uint32_t>& PreparedWares::members(uint32_t group) const { return sets().members[group]; }
+
 std::pair<const uint32_t*, const uint32_t*> PreparedWares::tagsOf(std::size_t i) const {
-    return {tagIds_.data() + tagStart_[i], tagIds_.data() + tagStart_[i + 1]};
+    const Sets& s = sets();
+    const uint32_t* first = s.tagIds.data() + s.tagStart[i];
+    return {first, first + s.tagLength[i]};
 }
 
 const PreparedWares::Sorted& PreparedWares::order(Order which) const {
-    const auto slot = std::size_t(which);
-    std::call_once(orderOnce_[slot], [&] {
-        Sorted& sorted = orders_[slot];
+    return made(orders_[std::size_t(which)], [&] {
+        Sorted sorted;
         sorted.positions = this->sorted(which);
-        sorted.rank.resize(size());
-        for (uint32_t place = 0; place < size(); ++place) sorted.rank[sorted.positions[place]] = place;
+        reRank(sorted);
+        return sorted;
     });
-    return orders_[slot];
 }
 
 std::vector<uint32_t> PreparedWares::sorted(Order which) const {
-    const auto greater = [](auto a, auto b) { return a > b; };
-    const auto less = [](auto a, auto b) { return a < b; };
-    switch (which) {
-        case Order::createdDate:
-            return stableOrder(keysOf<int64_t>(wares_, createdMicros), greater);
-        case Order::quantity:
-            return stableOrder(keysOf<double>(wares_,
-                                              [](const model::Ware& w) {
-                                                  return orderable(w.quantity.value_or(0).toDouble());
-                                              }),
-                               greater);
-        case Order::custom:
-            return stableOrder(keysOf<int64_t>(wares_, customPlace), less);
-        case Order::price:
-            return stableOrder(keysOf<double>(wares_, finalPrice), greater);
-        case Order::name:
-        case Order::count:
-            break;
-    }
-    std::vector<NameKey> names;
-    names.reserve(size());
-    for (std::size_t i = 0; i < size(); ++i) names.emplace_back(nameKey(i));
-    return stableOrder(names, less);
+    return byKey(*this, which, [&](auto key, auto earlier) {
+        std::vector<decltype(key(0u))> keys;
+        keys.reserve(size());
+        for (uint32_t i = 0; i < size(); ++i) keys.push_back(key(i));
+        return stableOrder(keys, earlier);
+    });
+}
+
+bool PreparedWares::before(Order which, uint32_t a, uint32_t b) const {
+    return byKey(*this, which, [&](auto key, auto earlier) {
+        const auto ka = key(a);
+        const auto kb = key(b);
+        if (earlier(ka, kb)) return true;
+        if (earlier(kb, ka)) return false;
+        return a < b;
+    });
 }
 
 const PreparedWares::ModifiedOrder& PreparedWares::modifiedOrder() const {
-    std::call_once(modifiedOnce_, [&] {
-        auto& micros = modified_.micros;
-        micros.reserve(size());
+    return made(modified_, [&] {
+        ModifiedOrder modified;
+        modified.micros.reserve(size());
         std::vector<int64_t> datedMicros;
         for (uint32_t i = 0; i < size(); ++i) {
             const auto& date = wares_[i]->modifiedDate;
-            micros.push_back(date ? date->micros : kUndated);
+            modified.micros.push_back(date ? date->micros : kUndated);
             if (date) {
-                modified_.dated.push_back(i);
+                modified.dated.push_back(i);
                 datedMicros.push_back(date->micros);
             } else {
-                modified_.undated.push_back(i);
+                modified.undated.push_back(i);
             }
         }
         std::vector<uint32_t> byDate = stableOrder(datedMicros, [](int64_t a, int64_t b) { return a > b; });
-        for (uint32_t& position : byDate) position = modified_.dated[position];
-        modified_.dated = std::move(byDate);
+        for (uint32_t& position : byDate) position = modified.dated[position];
+        modified.dated = std::move(byDate);
+        return modified;
     });
-    return modified_;
+}
+
+namespace {
+
+// The dated in the modified order: newest first, ties by position.
+auto newestFirst(const std::vector<int64_t>& micros) {
+    return [&micros](uint32_t a, uint32_t b) { return micros[a] != micros[b] ? micros[a] > micros[b] : a < b; };
+}
+
+}  // namespace
+
+void PreparedWares::leave(std::size_t i) {
+    const auto position = uint32_t(i);
+    if (sets_.part) {
+        Sets& s = *sets_.part;
+        unplace(s.members[s.group(*wares_[i])], position, std::less<>());
+    }
+    for (auto& lazy : orders_)
+        if (lazy.part) lazy.part->positions.erase(lazy.part->positions.begin() + lazy.part->rank[i]);
+    if (modified_.part) {
+        ModifiedOrder& m = *modified_.part;
+        if (m.micros[i] == kUndated) unplace(m.undated, position, std::less<>());
+        else unplace(m.dated, position, newestFirst(m.micros));
+    }
+}
+
+void PreparedWares::enter(std::size_t i) {
+    const auto position = uint32_t(i);
+    const model::Ware& ware = *wares_[i];
+    if (texts_.part) texts_.part->write(i, ware);
+    if (sets_.part) {
+        Sets& s = *sets_.part;
+        place(s.members[s.group(ware)], position, std::less<>());
+        s.writeTags(i, ware);
+    }
+    for (std::size_t o = 0; o < orders_.size(); ++o) {
+        if (!orders_[o].part) continue;
+        Sorted& sorted = *orders_[o].part;
+        place(sorted.positions, position, [&](uint32_t a, uint32_t b) { return before(Order(o), a, b); });
+        reRank(sorted);
+    }
+    if (modified_.part) {
+        ModifiedOrder& m = *modified_.part;
+        m.micros[i] = ware.modifiedDate ? ware.modifiedDate->micros : kUndated;
+        if (m.micros[i] == kUndated) place(m.undated, position, std::less<>());
+        else place(m.dated, position, newestFirst(m.micros));
+    }
+}
+
+void PreparedWares::shift(uint32_t from, int by) {
+    if (sets_.part)
+        for (auto& group : sets_.part->members) shiftAll(group, from, by);
+    for (auto& lazy : orders_)
+        if (lazy.part) shiftAll(lazy.part->positions, from, by);
+    if (modified_.part) {
+        shiftAll(modified_.part->dated, from, by);
+        shiftAll(modified_.part->undated, from, by);
+    }
+}
+
+void PreparedWares::replace(std::size_t i, WarePtr ware) {
+    leave(i);
+    wares_[i] = std::move(ware);
+    enter(i);
+}
+
+void PreparedWares::insert(std::size_t i, WarePtr ware) {
+    shift(uint32_t(i), +1);
+    wares_.insert(wares_.begin() + std::ptrdiff_t(i), std::move(ware));
+    const auto open = [i](auto& byPosition) {
+        byPosition.insert(byPosition.begin() + std::ptrdiff_t(i), typename std::decay_t<decltype(byPosition)>::value_type{});
+    };
+    if (texts_.part) {
+        open(texts_.part->start);
+        open(texts_.part->length);
+        open(texts_.part->nameLength);
+    }
+    if (sets_.part) {
+        open(sets_.part->tagStart);
+        open(sets_.part->tagLength);
+    }
+    if (modified_.part) open(modified_.part->micros);
+    enter(i);
+}
+
+void PreparedWares::erase(std::size_t i) {
+    leave(i);
+    wares_.erase(wares_.begin() + std::ptrdiff_t(i));
+    const auto close = [i](auto& byPosition) { byPosition.erase(byPosition.begin() + std::ptrdiff_t(i)); };
+    if (texts_.part) {
+        close(texts_.part->start);
+        close(texts_.part->length);
+        close(texts_.part->nameLength);
+    }
+    if (sets_.part) {
+        close(sets_.part->tagStart);
+        close(sets_.part->tagLength);
+    }
+    if (modified_.part) close(modified_.part->micros);
+    shift(uint32_t(i) + 1, -1);
+    for (auto& lazy : orders_)
+        if (lazy.part) reRank(*lazy.part);
 }
 
 }  // namespace ware

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -23,18 +24,28 @@ using WareList = std::vector<WarePtr>;
 QString searchKey(QStringView text);
 
 // A list of wares made ready for filtering: the texts a search reads
-// normalised once, groups and tags turned into numbers, and each sort order
-// worked out the first time it is asked for. Build it once per change of the
-// wares (a box change), not per keystroke. The wares are shared, never copied
-// or changed. Safe to read from several threads.
+// normalised, groups and tags turned into numbers, and the sort orders. Each
+// part is worked out the first time a query needs it, so a list that opens
+// unfiltered pays only for its order. One ware replaced, inserted or removed
+// patches the parts already made instead of making them again. The wares are
+// shared, never copied or changed. Reading is safe from several threads;
+// changing is not, and no one may read meanwhile.
 class PreparedWares {
 public:
     explicit PreparedWares(WareList wares);
+    ~PreparedWares();
     PreparedWares(const PreparedWares&) = delete;
     PreparedWares& operator=(const PreparedWares&) = delete;
 
     const WareList& wares() const { return wares_; }
     std::size_t size() const { return wares_.size(); }
+
+    // The ware at position i becomes this one.
+    void replace(std::size_t i, WarePtr ware);
+    // The ware takes position i; the wares from i on move up one place.
+    void insert(std::size_t i, WarePtr ware);
+    // The ware at position i leaves; the wares after it move down one place.
+    void erase(std::size_t i);
 
     // Name, serial, description and category of ware i, each as searchKey
     // makes it, joined by U+0020: a normalised search text holds no blank, so
@@ -47,9 +58,10 @@ public:
     // The number of a category or tag; kUnknown when no ware has it.
     uint32_t groupNumber(const std::string& category) const;
     uint32_t tagNumber(const std::string& tag) const;
-    std::size_t tagCount() const { return tagNumbers_.size(); }
+    // How many tag numbers there are (a tag no ware carries any more may keep one).
+    std::size_t tagCount() const;
     // The positions of the wares of a group, in the given order.
-    const std::vector<uint32_t>& members(uint32_t group) const { return members_[group]; }
+    const std::vector<uint32_t>& members(uint32_t group) const;
     // The tag numbers of ware i.
     std::pair<const uint32_t*, const uint32_t*> tagsOf(std::size_t i) const;
 
@@ -74,22 +86,35 @@ public:
     const ModifiedOrder& modifiedOrder() const;
 
 private:
+    struct Texts;
+    struct Sets;
+
+    // A part made once on first use, under the lock, and read without it after.
+    template <class Part>
+    struct Lazy {
+        mutable std::unique_ptr<Part> part;
+        mutable std::atomic<bool> ready{false};
+    };
+    template <class Part, class Make>
+    Part& made(const Lazy<Part>& lazy, Make make) const;
+    const Texts& texts() const;
+    const Sets& sets() const;
     std::vector<uint32_t> sorted(Order order) const;
+    // Whether position a comes before position b in the order.
+    bool before(Order order, uint32_t a, uint32_t b) const;
+
+    // Each made part with position i taken out, or given to the ware now there.
+    void leave(std::size_t i);
+    void enter(std::size_t i);
+    // Every stored position from `from` on moved by `by`.
+    void shift(uint32_t from, int by);
 
     WareList wares_;
-    std::u16string texts_;
-    std::vector<uint32_t> textStart_;   // size()+1 entries
-    std::vector<uint32_t> nameLength_;
-    std::vector<std::vector<uint32_t>> members_;
-    std::vector<uint32_t> tagStart_;    // size()+1 entries
-    std::vector<uint32_t> tagIds_;
-    std::unordered_map<std::string, uint32_t> groupNumbers_;
-    std::unordered_map<std::string, uint32_t> tagNumbers_;
-
-    mutable std::array<std::once_flag, size_t(Order::count)> orderOnce_;
-    mutable std::array<Sorted, size_t(Order::count)> orders_;
-    mutable std::once_flag modifiedOnce_;
-    mutable ModifiedOrder modified_;
+    mutable std::recursive_mutex lock_;
+    Lazy<Texts> texts_;
+    Lazy<Sets> sets_;
+    std::array<Lazy<Sorted>, size_t(Order::count)> orders_;
+    Lazy<ModifiedOrder> modified_;
 };
 
 }  // namespace ware

@@ -12,12 +12,13 @@ TagChip::TagChip(const QString& tag, Kind kind, QWidget* parent) : QPushButton(t
     const QString brand = widgets::kBrandColor.name();
     switch (kind) {
         case Kind::removable:
+        case Kind::removableMuted:
             setIcon(widgets::materialIcon(QStringLiteral("cancel"), QColor(0xE5, 0x39, 0x35)));
             setIconSize(QSize(14, 14));
             setLayoutDirection(Qt::LeftToRight);  // the mark after the text, seen right to left
             setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-size: 12px;"
                                          " font-weight: 300; border: none; border-radius: 12px; padding: 4px 8px; }")
-                              .arg(brand));
+                              .arg(kind == Kind::removable ? brand : QStringLiteral("#90A4AE")));
             break;
         case Kind::suggestion:
             setStyleSheet(QStringLiteral("QPushButton { background: #EEF1F8; color: #333; font-size: 12px;"

@@ -6,12 +6,13 @@
 namespace ware {
 
 // One tag as a small rounded chip. A removable chip (the tags being edited)
-// is filled with the brand colour and carries a red close mark; a suggestion
+// is filled with the brand colour (grey when muted: tags already carried)
+// and carries a red close mark; a suggestion
 // is a light chip to tap; a plain one only shows the tag.
 class TagChip final : public QPushButton {
     Q_OBJECT
 public:
-    enum class Kind { removable, suggestion, plain };
+    enum class Kind { removable, removableMuted, suggestion, plain };
 
     TagChip(const QString& tag, Kind kind, QWidget* parent = nullptr);
 

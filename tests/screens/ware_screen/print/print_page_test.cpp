@@ -1,5 +1,4 @@
-#include <QCheckBox>
-#include <QComboBox>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QPdfView>
 #include <QPushButton>
@@ -8,17 +7,29 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/l10n/app_localizations.h"
 #include "app/paths/address.h"
+#include "common/widgets/controls/check_button.h"
+#include "common/widgets/controls/counter_textfield.h"
+#include "common/widgets/controls/custom_icon_button.h"
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/custom_dialog.h"
+#include "common/widgets/overlay_host.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/drop_list_model.h"
 #include "pdf_probe.h"
 #include "printing/layout/document.h"
 #include "printing/layout/text_block.h"
 #include "printing/output/pdf_api.h"
 #include "printing/print_fonts.h"
 #include "screens/ware_screen/print/pdf_preview_page.h"
+#include "screens/ware_screen/print/print_pickers.h"
 #include "screens/ware_screen/print/print_settings_page.h"
+#include "screens/ware_screen/print/tags_filter_bar.h"
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "services/box_table.h"
 #include "support/screen_fixture.h"
+#include "../list_rig.h"
 
 using namespace print;
 
@@ -26,9 +37,13 @@ namespace {
 
 static constexpr app::Route<> kFirstRoute{"/first"};
 
-ware::WarePtr aWare(const std::string& id, const std::string& name, const std::string& group) {
+ware::WarePtr aWare(const std::string& id, const std::string& name, const std::string& group,
+                    std::vector<std::string> tags = {}) {
     auto made = std::make_shared<model::Ware>();
+    if (!tags.empty()) made->tags = std::move(tags);
     made->wareID = id;
+    made->unit = "piece";
+    made->date = model::now();
     made->wareName = name;
     made->category = group;
     made->sale = 1000;
@@ -68,6 +83,8 @@ struct PrintRig {
     size_t errors() const { return fx.bugBox.length(); }
 };
 
+void choose(widgets::DropListModel* list, const QString& value) { list->params().onChanged(value); }
+
 // Runs an action and waits for its document.
 bool runAndWait(PrintSettingsPage& page, PrintSettingsPage::Action action) {
     QSignalSpy finished(&page, &PrintSettingsPage::documentFinished);
@@ -93,16 +110,30 @@ private slots:
     void aFreshStoreShowsTheDefaultsAndEveryChangeIsStoredAtOnce() {
         PrintRig rig;
         auto page = rig.page();
-        QCOMPARE(page->printTypeBox()->currentData().toString(), QStringLiteral("custom"));
+        QCOMPARE(page->printTypeList()->params().value, QStringLiteral("custom"));
+        QCOMPARE(page->sortList()->params().value, QStringLiteral("modifiedDate"));
+        QCOMPARE(page->textScaleField()->text(), QStringLiteral("1.0"));
+        QVERIFY(page->itemHeightField()->text().isEmpty());
         QVERIFY(!rig.stored());  // nothing stored before the first change
-        page->printTypeBox()->setCurrentIndex(page->printTypeBox()->findData("ticket"));
+        choose(page->printTypeList(), "ticket");
         QVERIFY(rig.stored());
         QCOMPARE(*rig.stored()->printType, std::string("ticket"));
+        QTest::keyClicks(page->fileNameField()->lineEditor(), "list");
+        QCOMPARE(*rig.stored()->fileName, std::string("list"));
+
         auto again = rig.page();
-        QCOMPARE(again->printTypeBox()->currentData().toString(), QStringLiteral("ticket"));
-        again->resetSettings();
+        QCOMPARE(again->printTypeList()->params().value, QStringLiteral("ticket"));
+        QCOMPARE(again->fileNameField()->text(), QStringLiteral("list"));
+        again->show();
+        again->askReset();
+        auto* alert = qobject_cast<widgets::CustomAlert*>(widgets::OverlayHost::of(again.get())->topModal());
+        QVERIFY(alert);
+        QTest::mouseClick(alert->yesButton(), Qt::LeftButton);
         QCOMPARE(*rig.stored()->printType, std::string("custom"));
-        QCOMPARE(again->printTypeBox()->currentData().toString(), QStringLiteral("custom"));
+        QVERIFY(!rig.stored()->fileName);
+        QCOMPARE(again->printTypeList()->params().value, QStringLiteral("custom"));
+        QVERIFY(again->fileNameField()->text().isEmpty());
+        QCOMPARE(again->textScaleField()->text(), QStringLiteral("1.0"));
     }
 
     void columnFieldsStoreNumbersRemoveEmptiesAndZeroTheRest() {
@@ -129,7 +160,7 @@ private slots:
                      {"ticket", "ticket_ware_list.pdf"}, {"catalog", "catalog_ware_list.pdf"},
                      {"catalog2", "catalog2_ware_list.pdf"}};
         for (const auto& c : cases) {
-            page->printTypeBox()->setCurrentIndex(page->printTypeBox()->findData(c.type));
+            choose(page->printTypeList(), c.type);
             QVERIFY(runAndWait(*page, PrintSettingsPage::Action::open));
             QVERIFY2(page->lastFile() && page->lastFile()->endsWith(c.file), c.type);
         }
@@ -167,7 +198,7 @@ private slots:
     void theSelectedWaresAndNoOthersReachTheDocument() {
         PrintRig rig;
         auto page = rig.page({aWare("1", "چای سبز", "نوشیدنی"), aWare("2", "قهوه ترک", "نوشیدنی")});
-        page->printTypeBox()->setCurrentIndex(page->printTypeBox()->findData("catalog"));
+        choose(page->printTypeList(), "catalog");
         QVERIFY(runAndWait(*page, PrintSettingsPage::Action::open));
         QFile file(*page->lastFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -175,6 +206,103 @@ private slots:
         QVERIFY(pdf_probe::hasWords(text, "چای سبز"));
         QVERIFY(pdf_probe::hasWords(text, "قهوه ترک"));
         QVERIFY(!pdf_probe::hasWords(text, "نان"));
+    }
+
+    void theGroupTagsAndEnglishTextsChooseTheWares() {
+        PrintRig rig;
+        for (const auto& ware : {aWare("1", "a", "x", {"hot", "red"}), aWare("2", "b", "y", {"red"}), aWare("3", "c", "y")})
+            rig.fx.wareBox.put(*ware->wareID, ware);
+        QApplication::processEvents();
+        const ware::WareList given{aWare("1", "a", "x", {"hot", "red"}), aWare("2", "b", "y", {"red"}), aWare("3", "c", "y")};
+        app::AppLocalizations::setLocale(QLocale(QLocale::English));
+        const auto persianAgain = qScopeGuard([] { app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran)); });
+        auto page = rig.page(given, "همه");
+        QCOMPARE(page->groupList()->params().items.value(0), QStringLiteral("All"));
+        QCOMPARE(page->groupList()->params().value, QStringLiteral("All"));
+        QCOMPARE(page->filteredWares().size(), std::size_t(3));
+        choose(page->groupList(), "y");
+        QCOMPARE(page->filteredWares().size(), std::size_t(2));
+        choose(page->groupList(), "All");
+        // Each tag once, in the order first met; a chip narrows, a second tap widens again.
+        QCOMPARE(page->tagBar()->chips().size(), std::size_t(2));
+        page->tagBar()->chips()[0]->click();  // "hot"
+        QCOMPARE(page->filteredWares().size(), std::size_t(1));
+        QVERIFY(page->tagBar()->chips()[0]->value());
+        page->tagBar()->chips()[0]->click();
+        QCOMPARE(page->filteredWares().size(), std::size_t(3));
+        QCOMPARE(TagsFilterBar::toggled({"hot"}, "hot"), QStringList{});
+
+        auto selected = rig.page(given, "selected");
+        QVERIFY(selected->groupList()->isHidden());
+    }
+
+    void switchesPicturesAndColoursStoreTheirFields() {
+        PrintRig rig;
+        auto page = rig.page();
+        page->show();
+        choose(page->printTypeList(), "simple");
+        QVERIFY(page->fieldSwitches().empty());
+        choose(page->printTypeList(), "catalog2");
+        QCOMPARE(page->fieldSwitches().size(), std::size_t(5));
+
+        // A closed chooser changes nothing; a chosen file is stored by its own path; remove clears it.
+        std::optional<QString> answer;
+        page->setFilePicker([&answer] { return answer; });
+        page->coverPicker()->pick();
+        QVERIFY(!rig.stored()->coverPagePath);
+        answer = rig.documents.filePath("cover.pdf");
+        page->coverPicker()->pick();
+        QCOMPARE(QString::fromStdString(*rig.stored()->coverPagePath), *answer);
+        QVERIFY(page->coverPicker()->removeButton()->isVisibleTo(page.get()));
+        page->coverPicker()->removeButton()->click();
+        QVERIFY(!rig.stored()->coverPagePath);
+
+        // Moving through colours stores the record a few times a second, not once per move.
+        int puts = 0;
+        auto box = rig.fx.data().boxes().box(services::kPrintSettingsBox);
+        const auto watch = box.watchChanges([&puts](const auto&) { ++puts; });
+        QApplication::processEvents();
+        puts = 0;
+        CustomColorPicker* border = page->colorPicker(PrintSettingsPage::Color::border);
+        widgets::CustomDialog* dialog = border->openPicker();
+        QVERIFY(!dialog->findChild<QAbstractButton*>("removeColor"));  // no remove for the border
+        for (int i = 0; i < 50; ++i) border->picker()->setCurrentColor(QColor(i * 5, 0, 0));
+        QApplication::processEvents();
+        QVERIFY(puts <= 1);
+        QTest::qWait(PrintSettingsPage::kColorStoreMs + 100);
+        QApplication::processEvents();
+        QVERIFY(puts >= 1 && puts <= 2);
+        QCOMPARE(QColor::fromRgba(QRgb(*rig.stored()->tableBorderColor)), QColor(245, 0, 0));
+        dialog->dismiss();
+
+        widgets::CustomDialog* background = page->colorPicker(PrintSettingsPage::Color::background)->openPicker();
+        auto* remove = background->findChild<QAbstractButton*>("removeColor");
+        QVERIFY(remove);
+        remove->click();
+        QVERIFY(!rig.stored()->tableBackgroundColor);
+    }
+
+    void fromTheWareListASelectionPrintsItsWaresAndNoOthers() {
+        ListRig rig;
+        for (const char* name : {"چای سبز", "قهوه ترک", "نان تازه"}) rig.fx.add(name, "خوراکی");
+        ListRig::settle();
+        registerPrintRoutes(rig.fx.screen.routes(), PrintSetup{rig.fx.data(), rig.fx.screen.users, &rig.values});
+        ware::WareListScreen& list = rig.open(700);
+        for (int row = 0; row < list.model()->rowCount(); ++row)
+            if (*list.model()->wareAt(row)->wareName != "نان تازه") list.longPress(row);
+        list.printSelection();
+        auto* page = qobject_cast<PrintSettingsPage*>(rig.navigator->currentPage());
+        QVERIFY(page);
+        choose(page->printTypeList(), "catalog");
+        QVERIFY(runAndWait(*page, PrintSettingsPage::Action::preview));
+        QVERIFY(page->lastFile());
+        QFile file(*page->lastFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = pdf_probe::text(file.readAll());
+        QVERIFY(pdf_probe::hasWords(text, "چای سبز"));
+        QVERIFY(pdf_probe::hasWords(text, "قهوه ترک"));
+        QVERIFY(!pdf_probe::hasWords(text, "نان تازه"));
+        QCOMPARE(rig.navigator->currentPage()->routeName(), kPdfPreviewRoute.name());
     }
 
     void previewCountsPagesAndStepsThroughThem() {
@@ -202,6 +330,20 @@ private slots:
         PdfPreviewPage broken(dir.filePath("missing.pdf"));
         QCOMPARE(broken.pageLabel(), QStringLiteral("1/?"));
         QVERIFY(!broken.nextButton()->isEnabled());
+        QVERIFY(!broken.previousButton()->isEnabled());
+    }
+
+    void sharingThePageTwiceReplacesOnePicture() {
+        QTemporaryDir dir;
+        QTemporaryDir folder;
+        PdfPreviewPage page(pdfOfPages(dir.filePath("one.pdf"), 1), [&folder] { return std::optional(folder.path()); });
+        page.resize(400, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.sharePage();
+        page.sharePage();
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"pdf_page_1.png"});
+        QVERIFY(!QImage(folder.filePath("pdf_page_1.png")).isNull());
     }
 };
 

@@ -1,12 +1,12 @@
 // Renders the print settings page for each print type and the PDF preview
 // at three widths, in Persian and in English: print_screenshots DIR
 #include <QApplication>
-#include <QComboBox>
 #include <QTemporaryDir>
 
 #include "app/l10n/app_localizations.h"
 #include "app/paths/address.h"
 #include "app/theme/theme.h"
+#include "page_kit/inputs/drop_list_model.h"
 #include "screens/ware_screen/print/pdf_preview_page.h"
 #include "screens/ware_screen/print/print_settings_page.h"
 #include "support/screen_fixture.h"
@@ -35,17 +35,23 @@ int main(int argc, char** argv) {
                 ware->sale = 15000 + 1000 * i;
                 ware->cost = 12000;
                 ware->quantity = 4;
+                ware->unit = "piece";
+                ware->date = model::now();
+                if (i % 3 == 0) ware->tags = std::vector<std::string>{i % 2 ? "ویژه" : "پرفروش"};
                 wares.push_back(ware);
             }
-            print::PrintSettingsPage page({wares, QStringLiteral("selected")}, print::PrintSetup{fx.data(), fx.users});
-            page.resize(width, 1100);
+            for (const auto& ware : wares) fx.wareBox.put(*ware->wareID, ware);
+            QApplication::processEvents();
+            print::PrintSettingsPage page({wares, QStringLiteral("همه")}, print::PrintSetup{fx.data(), fx.users});
+            page.resize(width, 2600);
             page.show();
-            for (const QString& type : {"custom", "catalog2", "simple"}) {
-                page.printTypeBox()->setCurrentIndex(page.printTypeBox()->findData(type));
+            const auto choose = [&](const QString& type) { page.printTypeList()->params().onChanged(type); };
+            for (const QString& type : {"custom", "simple", "ticket", "catalog", "catalog2"}) {
+                choose(type);
                 screenshots::settle(100);
                 screenshots::save(page, out, QStringLiteral("print-settings-%1").arg(type) + suffix);
             }
-            page.printTypeBox()->setCurrentIndex(page.printTypeBox()->findData("catalog"));
+            choose("catalog");
             QEventLoop loop;
             QObject::connect(&page, &print::PrintSettingsPage::documentFinished, &loop, &QEventLoop::quit);
             page.run(print::PrintSettingsPage::Action::preview);  // not on a navigator: only made

@@ -1,6 +1,7 @@
 #include "print_tools.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -53,13 +54,16 @@ void PrintTools::setColumnWidth(model::IndexedReals& widths, int column, const Q
     widths[column] = numberOf(text).value_or(0.0);
 }
 
-std::vector<model::Ware> PrintTools::documentWares(const ware::WareList& wares, const ware::WareQuery& query,
-                                                   bool separateGroups) {
-    ware::WareList chosen = ware::WareTools::filterList(wares, query);
-    if (separateGroups) chosen = ware::WareTools::sortGroups(chosen);
+QString PrintTools::decimalText(double value) {
+    if (std::isfinite(value) && value == std::trunc(value)) return QString::number(value, 'f', 1);
+    return QString::number(value);
+}
+
+std::vector<model::Ware> PrintTools::documentWares(const ware::WareList& chosen, bool separateGroups) {
+    const ware::WareList ordered = separateGroups ? ware::WareTools::sortGroups(chosen) : chosen;
     std::vector<model::Ware> copies;
-    copies.reserve(chosen.size());
-    for (const ware::WarePtr& ware : chosen) copies.push_back(*ware);
+    copies.reserve(ordered.size());
+    for (const ware::WarePtr& ware : ordered) copies.push_back(*ware);
     return copies;
 }
 

@@ -38,10 +38,14 @@ public:
     // text that is no number stores 0 (which the table takes as no width).
     static void setColumnWidth(model::IndexedReals& widths, int column, const QString& text);
 
-    // The wares of the document: those the query lets through in its order,
-    // regrouped (groups in the order of their first ware) when groups are separated.
-    static std::vector<model::Ware> documentWares(const ware::WareList& wares, const ware::WareQuery& query,
-                                                  bool separateGroups);
+    // A stored number as the page's fields show it: always with a decimal
+    // part ("1.0", "0.0", "1.25").
+    static QString decimalText(double value);
+
+    // The wares of the document, copied for the worker: the chosen ones in
+    // their order, regrouped (groups in the order of their first ware) when
+    // groups are separated.
+    static std::vector<model::Ware> documentWares(const ware::WareList& chosen, bool separateGroups);
     // Makes the document of the settings' print type and saves it.
     static printing::ListPdf generate(const model::PrintSettings& settings, std::vector<model::Ware> wares,
                                       const printing::InvoiceShop& shop, const printing::SaleLabels& labels);

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "app/shell/page.h"
+#include "app/shell/route.h"
+#include "bill_routes.h"
+#include "panels/bill_actions.h"
+#include "services/bill_list_state.h"
+#include "services/prepared_bills.h"
+#include "services/record_box.h"
+
+class QListView;
+class QStackedWidget;
+class QToolButton;
+
+namespace widgets {
+class CustomAppBar;
+class CustomFloatActionButton;
+class CustomSearchBar;
+class CustomToggleButton;
+class EmptyHolder;
+class TextController;
+}  // namespace widgets
+
+namespace bills {
+class BillListModel;
+}
+
+namespace bill {
+
+class BillInfoPanelDesktop;
+
+// The stored bills of one kind, searched and sorted, painted by a delegate
+// however many there are. A tap selects a bill and shows it beside the list
+// on wider windows; on a narrow window it opens the row's actions instead.
+// Opened with a key the page is a picker and closes with the tapped bill.
+// Edit, print and delete act on the bill as stored now, and the list
+// follows "bill_db", so a bill saved or deleted anywhere shows at once.
+class BillListScreen final : public app::Page {
+    Q_OBJECT
+public:
+    inline static const QString kEmptyText = QStringLiteral("فاکتری یافت نشد!");
+    inline static const QString kSearchHint = QStringLiteral("جست و جو فاکتور");
+    static constexpr int kListWidth = 550;
+    // Wide enough that a row keeps its number and payable beside a side panel.
+    static constexpr int kListMinimumWidth = 370;
+
+    BillListScreen(std::optional<app::PageKey> key, BillSetup setup, QWidget* parent = nullptr);
+    ~BillListScreen() override;
+
+    // The labels of the sort menu, the first the starting one.
+    static QStringList sortLabels();
+
+    void setSearch(const QString& text);
+    void setSortLabel(const QString& label);
+    // "sale" or "cost".
+    void setType(const QString& type);
+    // A tap on the body of a model row, and on its arrow.
+    void tapRow(int row);
+    void toggleRow(int row);
+    void openAddBill();
+    // A row's "حذف": the role check, then the question.
+    void deleteRow(int row);
+
+    const bills::BillListState& state() const { return state_; }
+    const QString& type() const { return type_; }
+    const QString& sortLabel() const { return sortLabel_; }
+    QString title() const;
+    QListView* listView() const { return list_; }
+    bills::BillListModel* model() const { return model_; }
+    widgets::CustomSearchBar* searchBar() const { return searchBar_; }
+    widgets::CustomToggleButton* typeToggle() const { return typeToggle_; }
+    bool showsEmptyHolder() const;
+    BillInfoPanelDesktop* sidePanel() const { return sidePanel_; }
+    widgets::CustomFloatActionButton* addButton() const { return addButton_; }
+
+protected:
+    void rebuild() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool isNarrow() const;
+    void build();
+    QWidget* buildTypeBar();
+    void refreshList();
+    void markSelected();
+    void placeRowActions();
+    void deleteBill(const std::string& id);
+    void refreshSidePanel();
+    void placeAddButton();
+
+    BillSetup setup_;
+    services::RecordBox<model::Bill> box_;
+    BillActions actions_;
+    bills::BillListState state_;
+    bills::PreparedBills prepared_;
+    std::optional<QString> search_;
+    QString sortLabel_;
+    QString type_;
+    std::unique_ptr<widgets::TextController> searchText_;
+
+    widgets::CustomAppBar* appBar_ = nullptr;
+    widgets::CustomSearchBar* searchBar_ = nullptr;
+    widgets::CustomToggleButton* typeToggle_ = nullptr;
+    QToolButton* back_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    QListView* list_ = nullptr;
+    bills::BillListModel* model_ = nullptr;
+    widgets::EmptyHolder* empty_ = nullptr;
+    QWidget* body_ = nullptr;
+    BillInfoPanelDesktop* sidePanel_ = nullptr;
+    widgets::CustomFloatActionButton* addButton_ = nullptr;
+};
+
+}  // namespace bill

@@ -1,0 +1,25 @@
+#include "bill_routes.h"
+
+#include "add_bill.h"
+#include "add_purchase_screen.h"
+#include "app/shell/route_table.h"
+#include "bill_list_screen.h"
+#include "parts/prepared_ware_cache.h"
+#include "quick_add_screen.h"
+
+namespace bill {
+
+void registerBillRoutes(app::RouteTable& routes, const BillSetup& given) {
+    BillSetup setup = given;
+    if (!setup.wares) setup.wares = std::make_shared<bills::PreparedWareCache>(setup.data);
+    routes.add(kAddBillRoute, [setup](const BillEditorArgs& args) { return std::make_unique<bills::AddBill>(args, setup); });
+    routes.add(kAddPurchaseRoute, [setup](const std::optional<QString>& type) {
+        return std::make_unique<bills::AddPurchaseScreen>(setup, type);
+    });
+    routes.add(kQuickAddRoute, [setup] { return std::make_unique<bills::QuickAddScreen>(setup); });
+    routes.add(kBillListRoute, [setup](const std::optional<app::PageKey>& key) {
+        return std::make_unique<BillListScreen>(key, setup);
+    });
+}
+
+}  // namespace bill

@@ -1,0 +1,70 @@
+#include "bill_actions.h"
+
+#include <QPointer>
+
+#include "app/errors/error_handler.h"
+#include "app/shell/page.h"
+#include "app/shell/role_check.h"
+#include "app/ui_context.h"
+#include "common/widgets/custom_alert.h"
+#include "print_panel.h"
+#include "screens/bill_screen/bill_routes.h"
+#include "services/shop_data.h"
+
+namespace bill {
+
+BillActions::BillPtr BillActions::stored(const std::string& id) const {
+    BillPtr bill = setup_.data.boxes().box(services::kBillBox).get(id);
+    if (!bill) app::showSnackBar(page_, kGone, app::SnackType::error);
+    return bill;
+}
+
+void BillActions::edit(const std::string& id) const {
+    const BillPtr bill = stored(id);
+    if (!bill) return;
+    if (auto* navigator = page_.navigator())
+        app::goTo(*navigator, setup_.users, kAddBillRoute, BillEditorArgs{.oldBill = bill}, true);
+}
+
+void BillActions::print(const std::string& id) const {
+    const BillPtr bill = stored(id);
+    if (!bill) return;
+    bills::PrintPanel::show(page_, *bill, {.users = setup_.users});
+}
+
+void BillActions::confirmDelete(const std::string& id, const std::function<QString(const model::Bill&)>& question,
+                                const QString& doneText, std::function<void()> afterDelete) const {
+    if (!app::userPermission(&page_, setup_.users, QStringLiteral("deleteBill"))) return;
+    const BillPtr bill = stored(id);
+    if (!bill) return;
+    QPointer<app::Page> page(&page_);
+    auto box = setup_.data.boxes().box(services::kBillBox);
+    auto* alert = new widgets::CustomAlert(
+        {.question = question(*bill),
+         .description = kKeepsStock,
+         .onYes = [page, box, id, doneText, afterDelete = std::move(afterDelete)](widgets::CustomAlert& alert) mutable {
+             if (!page) return;
+             // Only the bill goes: its stock moves and the book accounts stay as they are.
+             const bool wasStored = box.get(id) != nullptr;
+             if (!app::guard(page, kDeleteFailedTitle, [&] { box.remove(id); })) return;
+             if (afterDelete) afterDelete();
+             app::showSnackBar(*page, wasStored ? doneText : kGone,
+                               wasStored ? app::SnackType::success : app::SnackType::normal);
+             alert.closeWith(true);
+         }});
+    alert->open(&page_);
+}
+
+QString BillActions::rowQuestion(const model::Bill& bill) {
+    const QString name = bill.customer ? QString::fromStdString(bill.customer->fullName()) : QString();
+    return QStringLiteral("آیا از حذف حساب ") + name + QStringLiteral(" مطمئن هستید؟ ");
+}
+
+QString BillActions::panelQuestion(const model::Bill& bill) {
+    const model::User none;
+    const model::User& party = bill.customer ? *bill.customer : none;
+    return QStringLiteral("آیا از حذف فاکتور ") + QString::fromStdString(party.name.value_or("")) + u' ' +
+           QString::fromStdString(party.lastName.value_or("")) + QStringLiteral(" مطمئن هستید؟ ");
+}
+
+}  // namespace bill

@@ -1,0 +1,97 @@
+#include "bill_list_model.h"
+
+#include "common/number_format.h"
+#include "common/persian_digits.h"
+#include "common/widgets/list_row_delegate.h"
+#include "common/widgets/material_icon.h"
+#include "screens/bill_screen/services/bill_balance.h"
+#include "screens/bill_screen/services/bill_list_state.h"
+#include "screens/bill_screen/widgets/bill_colors.h"
+
+namespace bills {
+
+BillListModel::BillListModel(QObject* parent)
+    : QAbstractListModel(parent),
+      saleIcon_(widgets::materialIcon(QStringLiteral("receipt_long"), QColor(0x3F, 0x51, 0xB5))),
+      costIcon_(widgets::materialIcon(QStringLiteral("receipt_long"), colors::kOrangeAccent)) {}
+
+void BillListModel::setBills(std::vector<BillPtr> bills, const IsOpened& isOpened) {
+    beginResetModel();
+    bills_ = std::move(bills);
+    places_.clear();
+    bool anyOpened = false;
+    for (uint32_t i = 0; i < bills_.size() && !anyOpened; ++i) anyOpened = isOpened(idOf(*bills_[i]));
+    if (anyOpened) {
+        places_.reserve(bills_.size() + 1);
+        for (uint32_t i = 0; i < bills_.size(); ++i) {
+            places_.push_back({i, false});
+            if (isOpened(idOf(*bills_[i]))) places_.push_back({i, true});
+        }
+    }
+    endResetModel();
+}
+
+BillListModel::Place BillListModel::placeOf(int row) const {
+    return places_.empty() ? Place{uint32_t(row), false} : places_[std::size_t(row)];
+}
+
+BillListModel::BillPtr BillListModel::billAt(int row) const {
+    return row >= 0 && row < rowCount() ? bills_[placeOf(row).bill] : nullptr;
+}
+
+bool BillListModel::isActionsRow(int row) const { return row >= 0 && row < rowCount() && placeOf(row).actions; }
+
+std::vector<int> BillListModel::actionRows() const {
+    std::vector<int> rows;
+    for (std::size_t row = 0; row < places_.size(); ++row)
+        if (places_[row].actions) rows.push_back(int(row));
+    return rows;
+}
+
+int BillListModel::rowOf(const std::string& id) const {
+    for (int row = 0; row < rowCount(); ++row) {
+        const Place place = placeOf(row);
+        if (!place.actions && idOf(*bills_[place.bill]) == id) return row;
+    }
+    return -1;
+}
+
+int BillListModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return int(places_.empty() ? bills_.size() : places_.size());
+}
+
+QVariant BillListModel::data(const QModelIndex& index, int role) const {
+    const int row = index.row();
+    if (row < 0 || row >= rowCount()) return {};
+    const Place place = placeOf(row);
+    const model::Bill& bill = *bills_[place.bill];
+    if (role == ActionsRole) return place.actions;
+    if (place.actions) return {};
+    const model::User none;
+    const model::User& party = bill.customer ? *bill.customer : none;
+    switch (role) {
+        case OpenedRole:
+            return !places_.empty() && std::size_t(row + 1) < places_.size() && places_[std::size_t(row) + 1].actions;
+        case widgets::TitleRole:
+            return QString::fromStdString(party.fullName());
+        case widgets::SubtitleRole:
+            return QString::fromStdString(party.nickName.value_or(""));
+        case widgets::IconRole:
+            return bill.type == "cost" ? costIcon_ : saleIcon_;
+        case widgets::CaptionRole:
+            return common::toPersianDigits(QString::number(place.bill + 1));
+        case widgets::TrailingValueRole:
+            return QStringLiteral("فاکتور: ") +
+                   (bill.billNumber ? common::toPersianDigits(QString::number(*bill.billNumber)) : QString());
+        case widgets::TrailingSecondLineRole:
+            return common::addSeparator(bill.payable().toDouble());
+        case widgets::WaveColorRole:
+        case widgets::BorderColorRole:
+            return colors::balanceColor(balanceOf(bill.payable().toDouble()));
+        default:
+            return {};
+    }
+}
+
+}  // namespace bills

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QIcon>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/bill.h"
+
+namespace bills {
+
+// The rows of the bill list: one per bill left by the search, in order, and
+// under each opened bill one more row that holds its actions. Texts and the
+// payable are made for the rows painted, never for all of them.
+class BillListModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using BillPtr = std::shared_ptr<const model::Bill>;
+    using IsOpened = std::function<bool(const std::string& id)>;
+
+    enum Role {
+        ActionsRole = Qt::UserRole + 512,  // true on the actions row under an opened bill
+        OpenedRole,                        // true on a bill whose actions show
+    };
+
+    explicit BillListModel(QObject* parent = nullptr);
+
+    // The bills shown, and which of them are opened.
+    void setBills(std::vector<BillPtr> bills, const IsOpened& isOpened);
+    const std::vector<BillPtr>& bills() const { return bills_; }
+
+    BillPtr billAt(int row) const;
+    bool isActionsRow(int row) const;
+    // The rows that hold actions, in order.
+    std::vector<int> actionRows() const;
+    // The row of the bill with the id; -1 when it is not listed.
+    int rowOf(const std::string& id) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    struct Place {
+        uint32_t bill;
+        bool actions;
+    };
+    Place placeOf(int row) const;
+
+    std::vector<BillPtr> bills_;
+    std::vector<Place> places_;  // empty while no bill is opened: row i is bill i
+    QIcon saleIcon_;
+    QIcon costIcon_;
+};
+
+}  // namespace bills

@@ -1,0 +1,98 @@
+#include "bill_totals.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "model/bill.h"
+#include "screens/bill_screen/services/bill_editor_state.h"
+#include "screens/bill_screen/widgets/bill_colors.h"
+#include "screens/bill_screen/widgets/text_data_field.h"
+
+namespace bills {
+
+namespace {
+
+using Getter = model::Number (model::Bill::*)() const;
+
+struct Row {
+    const char* label;
+    Getter value;
+};
+
+const Row kRows[] = {
+    {"جمع خرید", &model::Bill::purchasesSum},
+    {"جمع پرداختی‌ها", &model::Bill::paymentsSum},
+    {"پرداخت نقد", &model::Bill::cashSum},
+    {"پرداخت با کارتخوان", &model::Bill::atmSum},
+    {"پرداخت با کارت", &model::Bill::cardSum},
+    {"پرداخت چک", &model::Bill::chequeSum},
+    {"تخفیف", &model::Bill::discountSum},
+    {"مالیات", &model::Bill::taxSum},
+};
+
+// A rounded band the payable row sits on.
+class Band final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QColor color = colors::kTeal;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawRoundedRect(rect(), 10, 10);
+    }
+};
+
+}  // namespace
+
+BillTotals::BillTotals(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("billTotals"));
+    setMaximumWidth(kWidth);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->setSpacing(4);
+    for (const Row& row : kRows) {
+        rows_.push_back(new TextDataField({.label = QString::fromUtf8(row.label)}));
+        column->addWidget(rows_.back());
+    }
+    auto* band = new Band;
+    band_ = band;
+    auto* bandRow = new QVBoxLayout(band_);
+    bandRow->setContentsMargins(10, 6, 10, 6);
+    payable_ = new TextDataField({.label = QStringLiteral("قابل پرداخت"), .color = Qt::white});
+    bandRow->addWidget(payable_);
+    column->addWidget(band_);
+}
+
+void BillTotals::setBill(const model::Bill& bill) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->setNumber((bill.*kRows[i].value)().toDouble());
+    const double payable = bill.payable().toDouble();
+    payable_->setNumber(payable);
+    static_cast<Band*>(band_)->color = colors::balanceColor(balanceOf(payable));
+    band_->update();
+}
+
+QStringList BillTotals::shownNumbers() const {
+    QStringList shown;
+    for (const TextDataField* row : rows_) shown << row->shownNumber();
+    shown << payable_->shownNumber();
+    return shown;
+}
+
+QSize BillTotals::sizeHint() const { return {kWidth, QWidget::sizeHint().height()}; }
+
+void BillTotals::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+}
+
+QColor BillTotals::bandColor() const { return static_cast<const Band*>(band_)->color; }
+
+}  // namespace bills

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+
+namespace model {
+struct Bill;
+}
+
+namespace bills {
+
+class TextDataField;
+
+// The bill's totals as it would be saved, one row each, and the payable on
+// a band: teal when settled, indigo when overpaid, red while money is owed.
+class BillTotals final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 450;
+
+    explicit BillTotals(QWidget* parent = nullptr);
+
+    void setBill(const model::Bill& bill);
+
+    // The shown texts of the rows, top to bottom, the payable last.
+    QStringList shownNumbers() const;
+    QColor bandColor() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<TextDataField*> rows_;
+    QWidget* band_;
+    TextDataField* payable_;
+};
+
+}  // namespace bills

@@ -1,0 +1,54 @@
+#include "bill_type_toggle.h"
+
+#include <QVBoxLayout>
+
+#include "app/constants/enums.h"
+#include "app/l10n/labels.h"
+#include "common/widgets/controls/custom_toggle_button.h"
+#include "common/widgets/custom_alert.h"
+
+namespace bills {
+
+namespace {
+
+QStringList labels() {
+    QStringList shown;
+    for (const QString& type : app::namesList<app::BillType>()) shown << BillTypeToggle::labelOf(type);
+    return shown;
+}
+
+}  // namespace
+
+BillTypeToggle::BillTypeToggle(std::function<void(const QString&)> onChanged, QWidget* parent)
+    : QWidget(parent), onChanged_(std::move(onChanged)) {
+    buttons_ = new widgets::CustomToggleButton(
+        {.names = labels(), .onChanged = [this](std::optional<int> index) {
+             if (index) ask(app::namesList<app::BillType>().at(*index));
+         }});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buttons_);
+}
+
+QString BillTypeToggle::labelOf(const QString& type) {
+    return QStringLiteral("فاکتور ") + app::billTypeTranslate(type);
+}
+
+void BillTypeToggle::setType(const QString& type) {
+    type_ = type;
+    buttons_->setSelected(labelOf(type));
+}
+
+widgets::CustomAlert* BillTypeToggle::ask(const QString& chosen) {
+    auto* alert = new widgets::CustomAlert(
+        {.question = QStringLiteral("تغییر فاکتور از %1 به %2")
+                         .arg(app::billTypeTranslate(type_), app::billTypeTranslate(chosen)),
+         .onYes = [this, chosen](widgets::CustomAlert& alert) {
+             alert.closeWith(true);
+             if (onChanged_) onChanged_(chosen);
+         }});
+    alert->open(this);
+    return alert;
+}
+
+}  // namespace bills

@@ -1,0 +1,19 @@
+#include "prepared_ware_cache.h"
+
+#include "screens/ware_screen/services/prepared_wares.h"
+#include "services/shop_data.h"
+
+namespace bills {
+
+PreparedWareCache::PreparedWareCache(const services::ShopData& data)
+    : data_(data),
+      // The ware index hears of a change before this does (it watched the
+      // box first), so the wares prepared after it are current.
+      watch_(data.boxes().box(services::kWareBox).watch([this] { prepared_.reset(); })) {}
+
+std::shared_ptr<const ware::PreparedWares> PreparedWareCache::get() {
+    if (!prepared_) prepared_ = std::make_shared<const ware::PreparedWares>(data_.wares().all());
+    return prepared_;
+}
+
+}  // namespace bills

@@ -1,0 +1,15 @@
+#include "bill_balance.h"
+
+#include <cmath>
+
+namespace bills {
+
+Balance balanceOf(double payable) {
+    if (std::isnan(payable)) return Balance::settled;
+    const double cents = std::round(payable * 100);
+    if (cents > 0) return Balance::owed;
+    if (cents < 0) return Balance::overpaid;
+    return Balance::settled;
+}
+
+}  // namespace bills

@@ -1,0 +1,71 @@
+#include "bill_editor_state.h"
+
+#include <cmath>
+
+#include "bill_tools.h"
+#include "chosen_lines.h"
+#include "model/uuid.h"
+
+namespace bills {
+
+BillEditorState::BillEditorState(const Opening& opening, int64_t nextNumber, const model::DateTime& now)
+    : oldBill_(BillTools::copyToNewBill(opening.oldBill)),
+      number_(nextNumber),
+      billDate_(now),
+      modifiedDate_(now),
+      deliveryDate_(now),
+      type_(opening.type.value_or("sale")),
+      newId_(model::Uuid::v1()),
+      fromBookAccount_(opening.fromBookAccount),
+      customerFixed_(!oldBill_ && opening.fromBookAccount && opening.oldCustomer) {
+    if (!oldBill_) {
+        customer_ = opening.oldCustomer;
+        return;
+    }
+    const model::Bill& old = *oldBill_;
+    lines_ = old.purchases.value_or(Lines{});
+    payments_ = old.payments.value_or(Payments{});
+    number_ = old.billNumber.value_or(-1);
+    if (old.customer) customer_ = std::make_shared<const model::User>(*old.customer);
+    if (old.billDate) billDate_ = *old.billDate;
+    if (old.modifiedDate) modifiedDate_ = *old.modifiedDate;
+    if (old.deliveryDate) deliveryDate_ = *old.deliveryDate;
+    dueDate_ = old.dueDate;
+    type_ = old.type.value_or("sale");
+    description_ = old.description.value_or("");
+}
+
+void BillEditorState::setTypedNumber(double typed) { number_ = std::llround(typed); }
+
+void BillEditorState::mergeLines(const Lines& picked) {
+    ChosenLines(&lines_).merge(picked);
+}
+
+model::Bill BillEditorState::bill(const model::DateTime& now) const {
+    model::Bill bill;
+    bill.purchases = lines_;
+    bill.payments = payments_;
+    bill.customer = customer_ ? *customer_ : model::User{};
+    bill.billNumber = number_;
+    bill.billDate = billDate_;
+    bill.dueDate = dueDate_;
+    bill.deliveryDate = deliveryDate_;
+    bill.modifiedDate = now;
+    bill.type = type_;
+    bill.description = description_;
+    bill.billId = oldBill_ && oldBill_->billId ? *oldBill_->billId : newId_;
+    return bill;
+}
+
+bool BillEditorState::asksOnLeave() const {
+    return isOpened() || customer_ || !lines_.empty() || !payments_.empty();
+}
+
+std::optional<BillSaveResult> BillEditorState::save(BillSaver& saver, const model::DateTime& now) {
+    if (saved_) return saved_;
+    if (!customer_) return std::nullopt;
+    saved_ = saver.save(bill(now), oldBill_);
+    return saved_;
+}
+
+}  // namespace bills

@@ -1,0 +1,44 @@
+#include "prepared_bills.h"
+
+namespace bills {
+
+bool isOfType(const model::Bill& bill, const QString& type) {
+    return QString::fromStdString(bill.type.value_or(kSaleType.toStdString())) == type;
+}
+
+PreparedBills::PreparedBills() : sales_({}), costs_({}) {}
+
+namespace {
+
+struct Split {
+    std::vector<BillSearch::BillPtr> sales;
+    std::vector<BillSearch::BillPtr> costs;
+};
+
+Split splitByType(const RecordScan<model::Bill>& scan) {
+    Split split;
+    scan([&](const BillSearch::BillPtr& bill) {
+        if (!bill->type || *bill->type == "sale")
+            split.sales.push_back(bill);
+        else if (*bill->type == "cost")
+            split.costs.push_back(bill);
+    });
+    return split;
+}
+
+}  // namespace
+
+PreparedBills::PreparedBills(const RecordScan<model::Bill>& scan) : PreparedBills() {
+    Split split = splitByType(scan);
+    sales_ = BillSearch(std::move(split.sales));
+    costs_ = BillSearch(std::move(split.costs));
+}
+
+std::vector<BillSearch::BillPtr> PreparedBills::matching(const QString& search, const QString& label,
+                                                        const QString& type) const {
+    if (type == kSaleType) return sales_.filter(search, label);
+    if (type == kCostType) return costs_.filter(search, label);
+    return {};
+}
+
+}  // namespace bills

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "bill_search.h"
+#include "record_scan.h"
+
+namespace bills {
+
+// The two kinds of bill the list shows, by the name a bill stores.
+inline const QString kSaleType = QStringLiteral("sale");
+inline const QString kCostType = QStringLiteral("cost");
+
+// Whether the bill is of the kind named: a bill stored without a type is a sale.
+bool isOfType(const model::Bill& bill, const QString& type);
+
+// The bills of one box state made ready for the bill list: split by kind,
+// their search texts folded and each order worked out once, so a keystroke,
+// a sort or a switch of kind over 100,000 bills only walks a prepared list.
+// A bill of any other type is in neither kind.
+class PreparedBills {
+public:
+    PreparedBills();
+    explicit PreparedBills(const RecordScan<model::Bill>& scan);
+
+    // The bills of the kind that hold the search, in the order of the label.
+    std::vector<BillSearch::BillPtr> matching(const QString& search, const QString& label, const QString& type) const;
+
+private:
+    BillSearch sales_;
+    BillSearch costs_;
+};
+
+}  // namespace bills

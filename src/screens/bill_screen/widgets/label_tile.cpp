@@ -1,0 +1,83 @@
+#include "label_tile.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextOption>
+
+#include "bill_colors.h"
+#include "common/number_format.h"
+#include "common/persian_digits.h"
+
+namespace bills {
+
+namespace {
+
+const QColor kIndigo{0x3F, 0x51, 0xB5};
+constexpr int kGap = 4;  // between neighbouring chips
+constexpr int kBadge = 20;
+
+}  // namespace
+
+LabelTile LabelTile::ware(QString label, double quantity, bool chosen, bool selected) {
+    return {.label = std::move(label),
+            .quantity = quantity,
+            .chosen = chosen,
+            .selected = selected,
+            .chosenColor = kIndigo,
+            .otherColor = colors::kIndigoAccent};
+}
+
+QString LabelTile::badgeText(double quantity) {
+    return common::toPersianDigits(common::DoubleFormatting::withoutTrailingZeros(quantity));
+}
+
+void LabelTile::paint(QPainter& painter, const QRect& cell) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF chip = QRectF(cell).adjusted(kGap, kGap + 3, -kGap, -kGap);
+    if (chosen) {  // a soft shadow under a chosen chip
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 50));
+        painter.drawRoundedRect(chip.translated(0, 2), 10, 10);
+    }
+    painter.setBrush(chosen ? chosenColor : otherColor);
+    painter.setPen(selected ? QPen(colors::kTeal, 2.5) : Qt::NoPen);
+    painter.drawRoundedRect(chip, 10, 10);
+
+    QFont font = painter.font();
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    QTextOption option(Qt::AlignCenter);
+    // A name reads in its own direction whatever the interface's.
+    option.setTextDirection(label.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Clear of the badge, which overlaps the chip's start corner.
+    const bool rightToLeft = painter.layoutDirection() == Qt::RightToLeft;
+    const qreal clear = quantity != 0 ? 10 : 0;
+    const QRectF textBox = chip.adjusted(rightToLeft ? 8 : 8 + clear, 2, rightToLeft ? -8 - clear : -8, -2);
+    const QFontMetrics metrics(font);
+    // Two lines at most; a longer name ends in an ellipsis.
+    QString shown = label;
+    if (metrics.horizontalAdvance(label) > 2 * textBox.width())
+        shown = metrics.elidedText(label, Qt::ElideRight, int(2 * textBox.width() - metrics.averageCharWidth() * 2));
+    painter.drawText(textBox, shown, option);
+
+    if (quantity != 0) {
+        const QString text = badgeText(quantity);
+        QFont small = font;
+        small.setPixelSize(11);
+        const int width = std::max(kBadge, QFontMetrics(small).horizontalAdvance(text) + 10);
+        // At the chip's start corner, overlapping its edge.
+        const qreal x = rightToLeft ? chip.right() - width + 4 : chip.left() - 4;
+        const QRectF badge(x, cell.top(), width, kBadge);
+        painter.setPen(QPen(Qt::white, 1.5));
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(badge, kBadge / 2.0, kBadge / 2.0);
+        painter.setFont(small);
+        painter.drawText(badge, Qt::AlignCenter, text);
+    }
+    painter.restore();
+}
+
+}  // namespace bills

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+namespace bills {
+
+// The chip of a ware in the bill pickers, distinct from the chooser's chip of
+// the ware list: the name in white on its colour, a badge with the quantity
+// chosen, a teal border while it is the ware of the selected line. A picker
+// shows thousands of them, so it is painted by a list's delegate into the
+// cell of its row, not made as a widget per ware.
+struct LabelTile {
+    QString label;
+    double quantity = 0;    // 0: no badge
+    bool chosen = false;    // a line of this ware is in the list: the darker colour, raised
+    bool selected = false;  // a teal border
+    QColor chosenColor;
+    QColor otherColor;
+
+    static constexpr int kHeight = 46;
+    static constexpr int kMinWidth = 120;
+
+    // The colours of the ware chips: indigo against indigo accent.
+    static LabelTile ware(QString label, double quantity, bool chosen, bool selected);
+
+    // The badge's text: 0 to 2 decimals in Persian digits.
+    static QString badgeText(double quantity);
+
+    void paint(QPainter& painter, const QRect& cell) const;
+};
+
+}  // namespace bills

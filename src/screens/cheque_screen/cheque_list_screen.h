@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "app/shell/page.h"
+#include "cheque_routes.h"
+#include "services/cheque_tools.h"
+
+class QListView;
+class QStackedWidget;
+
+namespace widgets {
+class CustomSearchBar;
+}
+
+namespace cheque {
+
+class ChequeInfoPanel;
+class ChequeListModel;
+
+// The cheques held by bills and book accounts, each once, searched and
+// sorted; a tap opens the cheque's details. It follows "bill_db" and
+// "credit_db": a change of either gathers the cheques again, once per turn.
+class ChequeListScreen final : public app::Page {
+    Q_OBJECT
+public:
+    inline static const QString kTitle = QStringLiteral("لیست چک ها");
+    inline static const QString kEmptyText = QStringLiteral("چکی ای یافت نشد");
+    static constexpr int kListWidth = 500;
+
+    explicit ChequeListScreen(ChequeSetup setup, QWidget* parent = nullptr);
+    ~ChequeListScreen() override;
+
+    void setSearch(const QString& text);
+    void setSortLabel(const QString& label);
+    // A row's tap: the cheque's details.
+    ChequeInfoPanel* tapRow(int row);
+
+    const QString& sortLabel() const { return sortLabel_; }
+    QListView* listView() const { return list_; }
+    ChequeListModel* model() const { return model_; }
+    widgets::CustomSearchBar* searchBar() const { return searchBar_; }
+    bool showsEmptyHolder() const;
+
+protected:
+    void rebuild() override;
+
+private:
+    void refreshList();
+
+    ChequeSetup setup_;
+    std::optional<ChequeSearch> search_;
+    std::optional<QString> searchText_;
+    QString sortLabel_ = sort_labels::kDeliveryDate;
+
+    widgets::CustomSearchBar* searchBar_;
+    QStackedWidget* stack_;
+    QListView* list_;
+    ChequeListModel* model_;
+};
+
+}  // namespace cheque

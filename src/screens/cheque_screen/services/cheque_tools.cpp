@@ -1,0 +1,261 @@
+#include "cheque_tools.h"
+
+#include <QDate>
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_set>
+
+#include "common/number_format.h"
+#include "common/persian_digits.h"
+#include "common/time/date_time_formatter.h"
+#include "common/time/jalali.h"
+#include "common/time/record_date.h"
+#include "dorv/overloaded.h"
+#include "screens/bill_screen/services/search_fold.h"
+#include "screens/bill_screen/services/sort_keys.h"
+
+namespace cheque {
+
+namespace {
+
+QString utf8(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or("")); }
+
+// Undated cheques sort as the start of 1 January 1900, after every real date.
+int64_t missingChequeDate() {
+    return QDate(1900, 1, 1).startOfDay().toMSecsSinceEpoch() * 1000;
+}
+
+template <class Record>
+void addCheques(std::vector<HeldCheque>& out, const std::shared_ptr<const Record>& holder,
+                const std::optional<std::vector<model::Payment>>& payments, const std::string& billId,
+                const std::string& ledgerId, const ChequeTools::Keep& keep) {
+    if (!payments) return;
+    for (std::size_t i = 0; i < payments->size(); ++i) {
+        const model::Payment& payment = (*payments)[i];
+        if (ChequeTools::isCheque(payment) && (!keep || keep(payment)))
+            out.push_back({std::shared_ptr<const model::Payment>(holder, &payment), billId, ledgerId, i, holder});
+    }
+}
+
+// Where the cheque stands in a list of payments: at its old place when the
+// same cheque is still there (ids of older cheques may repeat), else at the
+// first cheque of its id.
+std::optional<std::size_t> placeOf(const std::vector<model::Payment>& payments, const HeldCheque& held) {
+    const auto same = [&held](const model::Payment& payment) {
+        return ChequeTools::isCheque(payment) && payment.paymentId == held.cheque->paymentId;
+    };
+    if (held.index < payments.size() && same(payments[held.index])) return held.index;
+    for (std::size_t i = 0; i < payments.size(); ++i)
+        if (same(payments[i])) return i;
+    return std::nullopt;
+}
+
+bool markIn(std::optional<std::vector<model::Payment>>& payments, const HeldCheque& held, bool done) {
+    if (!payments) return false;
+    const auto place = placeOf(*payments, held);
+    if (!place) return false;
+    (*payments)[*place].isDone = done;
+    return true;
+}
+
+}  // namespace
+
+ChequeSearch::ChequeSearch(std::vector<HeldCheque> cheques) {
+    const int64_t undated = missingChequeDate();
+    entries_.reserve(cheques.size());
+    for (HeldCheque& held : cheques) {
+        Entry entry;
+        const model::Payment& cheque = *held.cheque;
+        if (const model::User* person = ChequeTools::counterParty(held.holder)) {
+            entry.name = bills::foldForSearch(person->name.value_or(""));
+            entry.nickName = bills::foldForSearch(person->nickName.value_or(""));
+        }
+        entry.ownerSortKey = cheque.ownerName.value_or("");
+        entry.owner = bills::foldForSearch(entry.ownerSortKey);
+        entry.deliveryDate = cheque.deliveryDate ? cheque.deliveryDate->micros : undated;
+        entry.chequeDate = cheque.chequeDate ? cheque.chequeDate->micros : undated;
+        entry.cheque = std::move(held);
+        entries_.push_back(std::move(entry));
+    }
+}
+
+std::vector<const HeldCheque*> ChequeSearch::filter(const QString& search, const QString& label) const {
+    const std::string needle = bills::foldForSearch(search);
+    std::vector<uint32_t> passing;
+    passing.reserve(entries_.size());
+    for (uint32_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (needle.empty() || e.name.find(needle) != std::string::npos ||
+            e.nickName.find(needle) != std::string::npos || e.owner.find(needle) != std::string::npos)
+            passing.push_back(i);
+    }
+    if (label == sort_labels::kAlphabet)
+        bills::sortBy(passing, entries_, [](const Entry& e) { return e.ownerSortKey; }, bills::utf16Less);
+    else if (label == sort_labels::kDeliveryDate)
+        bills::sortBy(passing, entries_, [](const Entry& e) { return e.deliveryDate; }, std::greater<>());
+    else if (label == sort_labels::kChequeDate)
+        bills::sortBy(passing, entries_, [](const Entry& e) { return e.chequeDate; }, std::greater<>());
+
+    std::vector<const HeldCheque*> out;
+    out.reserve(passing.size());
+    for (const uint32_t i : passing) out.push_back(&entries_[i].cheque);
+    return out;
+}
+
+ChequeHolders::ChequeHolders(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers) {
+    for (const HeldCheque& held : ChequeTools::getCheques(bills, ledgers))
+        holders_.try_emplace(held.cheque->paymentId.value_or(""), held.holder);
+}
+
+std::optional<Holder> ChequeHolders::find(const std::string& paymentId) const {
+    const auto found = holders_.find(paymentId);
+    if (found == holders_.end()) return std::nullopt;
+    return found->second;
+}
+
+namespace ChequeTools {
+
+bool isCheque(const model::Payment& payment) { return payment.method == "cheque"; }
+
+std::vector<HeldCheque> getCheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers,
+                                   const Keep& keep) {
+    std::vector<HeldCheque> out;
+    out.reserve(bills.size() + ledgers.size());
+    for (const BillPtr& bill : bills) addCheques(out, bill, bill->payments, bill->billId.value_or(""), "", keep);
+    for (const LedgerPtr& ledger : ledgers) {
+        const std::string ledgerId = ledger->ledgerId.value_or("");
+        addCheques(out, ledger, ledger->payments, "", ledgerId, keep);
+        if (ledger->bills)
+            for (const model::Bill& bill : *ledger->bills)
+                addCheques(out, ledger, bill.payments, bill.billId.value_or(""), ledgerId, keep);
+    }
+    return out;
+}
+
+std::vector<HeldCheque> getChequesWithSource(const std::vector<BillPtr>& bills,
+                                             const std::vector<LedgerPtr>& ledgers) {
+    std::vector<HeldCheque> all = getCheques(bills, ledgers);
+    // A cheque of the bill box is known by its bill and its payment id; a
+    // book account's copy of the same bill repeats it. The texts stay in the
+    // records, which the list keeps alive, so the keys copy none.
+    using Key = std::pair<std::string_view, std::string_view>;
+    const auto hash = [](const Key& key) {
+        return std::hash<std::string_view>()(key.first) * 31 + std::hash<std::string_view>()(key.second);
+    };
+    const auto keyOf = [](const HeldCheque& held) {
+        return Key(held.billId, held.cheque->paymentId ? std::string_view(*held.cheque->paymentId) : std::string_view());
+    };
+    const bool anyCopy = std::any_of(all.begin(), all.end(), [](const HeldCheque& held) {
+        return !held.ledgerId.empty() && !held.billId.empty();
+    });
+    if (!anyCopy) return all;
+    std::unordered_set<Key, decltype(hash)> inBillBox(all.size(), hash);
+    for (const HeldCheque& held : all)
+        if (held.ledgerId.empty()) inBillBox.insert(keyOf(held));
+    // Decided before anything moves: the keys point into `all`.
+    std::vector<char> copies(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        copies[i] = !all[i].ledgerId.empty() && !all[i].billId.empty() && inBillBox.count(keyOf(all[i]));
+    std::vector<HeldCheque> out;
+    out.reserve(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!copies[i]) out.push_back(std::move(all[i]));
+    return out;
+}
+
+const model::User* counterParty(const Holder& holder) {
+    return std::visit(
+        [](const auto& record) -> const model::User* {
+            return record && record->customer ? &*record->customer : nullptr;
+        },
+        holder);
+}
+
+QString counterPartyName(const Holder& holder) {
+    const model::User* person = counterParty(holder);
+    return person ? QString::fromStdString(person->fullName()) : QString();
+}
+
+ChequeRowTexts rowTexts(const HeldCheque& held) {
+    const model::Payment& cheque = *held.cheque;
+    const QString party = counterPartyName(held.holder);
+    const QString owner = utf8(cheque.ownerName);
+    return {QStringLiteral("صاحب چک: ") + (owner.isEmpty() ? party : owner), QStringLiteral("طرف حساب: ") + party,
+            QStringLiteral("تاریخ چک:") +
+                (cheque.chequeDate ? common::DateTimeFormatter::formatDate(common::toQDateTime(*cheque.chequeDate))
+                                   : QStringLiteral("نامشخص")),
+            common::addSeparator(cheque.amount.value_or(0).toDouble())};
+}
+
+QString longChequeDate(const std::optional<model::DateTime>& date) {
+    if (!date) return {};
+    const common::JalaliDate jalali = common::jalali::fromGregorian(common::toQDateTime(*date).toLocalTime().date());
+    const QString text = QStringLiteral("%1 %2  %3")
+                             .arg(jalali.day, 2, 10, QLatin1Char('0'))
+                             .arg(common::jalaliMonthName(jalali.month))
+                             .arg(jalali.year);
+    return common::toPersianDigits(text);
+}
+
+QList<QPair<QString, QString>> infoRows(const HeldCheque& held) {
+    const model::Payment& cheque = *held.cheque;
+    const model::User* person = counterParty(held.holder);
+    return {
+        {QStringLiteral("طرف حساب"), counterPartyName(held.holder)},
+        {QStringLiteral("شماره تلفن اول"), person ? utf8(person->phone) : QString()},
+        {QStringLiteral("شماره تلفن دوم"), person ? QString::fromStdString(person->phones()) : QString()},
+        {QStringLiteral("مبلغ چک"), common::addSeparator(cheque.amount.value_or(0).toDouble())},
+        {QStringLiteral("صاحب چک"), utf8(cheque.ownerName)},
+        {QStringLiteral("سریال چک"), utf8(cheque.chequeSerial)},
+        {QStringLiteral("تاریخ ثبت"), longChequeDate(cheque.deliveryDate)},
+        {QStringLiteral("تاریخ چک"), longChequeDate(cheque.chequeDate)},
+        {QStringLiteral("توضیحات"), utf8(cheque.description)},
+    };
+}
+
+void updateCheque(const services::Boxes& boxes, const HeldCheque& held, bool done) {
+    auto bills = boxes.box(services::kBillBox);
+    auto ledgers = boxes.box(services::kLedgerBox);
+    const bool ownPayment = held.billId.empty();
+
+    BillPtr storedBill;
+    BillPtr changedBill;
+    if (!ownPayment && (storedBill = bills.get(held.billId))) {
+        model::Bill bill = *storedBill;
+        if (markIn(bill.payments, held, done)) changedBill = std::make_shared<const model::Bill>(std::move(bill));
+    }
+
+    std::vector<services::RecordBox<model::Ledger>::Entry> changedLedgers;
+    for (const auto& [key, stored] : ledgers.entries()) {
+        const bool holds = ownPayment ? stored->ledgerId == held.ledgerId
+                                      : stored->bills && std::any_of(stored->bills->begin(), stored->bills->end(),
+                                                                     [&held](const model::Bill& copy) {
+                                                                         return copy.billId == held.billId;
+                                                                     });
+        if (!holds) continue;
+        model::Ledger ledger = *stored;
+        bool marked = false;
+        if (ownPayment) {
+            marked = markIn(ledger.payments, held, done);
+        } else {
+            for (model::Bill& copy : *ledger.bills)
+                if (copy.billId == held.billId) marked = markIn(copy.payments, held, done) || marked;
+        }
+        if (marked) changedLedgers.emplace_back(key, std::make_shared<const model::Ledger>(std::move(ledger)));
+    }
+
+    if (!changedBill && changedLedgers.empty()) throw std::runtime_error("the cheque is no longer stored");
+    if (changedBill) bills.put(held.billId, changedBill);
+    if (changedLedgers.empty()) return;
+    try {
+        ledgers.putAll(changedLedgers);
+    } catch (...) {
+        if (changedBill) bills.put(held.billId, storedBill);
+        throw;
+    }
+}
+
+}  // namespace ChequeTools
+
+}  // namespace cheque

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "model/bill.h"
+#include "model/ledger.h"
+#include "services/boxes.h"
+
+namespace cheque {
+
+using BillPtr = std::shared_ptr<const model::Bill>;
+using LedgerPtr = std::shared_ptr<const model::Ledger>;
+
+// The record that holds a cheque: a bill of the bill box or a book account.
+using Holder = std::variant<BillPtr, LedgerPtr>;
+
+// A cheque payment where it is held. The payment points into its holder,
+// which it keeps alive, so gathering cheques copies none.
+struct HeldCheque {
+    std::shared_ptr<const model::Payment> cheque;
+    std::string billId;     // the bill it is paid on; empty for a book account's own payment
+    std::string ledgerId;   // the book account that holds it; empty for a bill of the bill box
+    std::size_t index = 0;  // its place in the payments of the bill or account
+    Holder holder{};        // the bill of the bill box, or the book account
+};
+
+// The sort labels of the cheque list, as the user reads them.
+namespace sort_labels {
+inline const QString kDeliveryDate = QStringLiteral("تاریخ تحویل");  // newest first
+inline const QString kChequeDate = QStringLiteral("تاریخ برداشت");   // newest first, undated last
+inline const QString kAlphabet = QStringLiteral("حروف الفبا");       // owner's name, A first
+}  // namespace sort_labels
+
+// What one row of the cheque list shows.
+struct ChequeRowTexts {
+    QString title;     // "صاحب چک: " and the owner, or the counter-party when there is no owner
+    QString subtitle;  // "طرف حساب: " and the counter-party
+    QString dateLabel; // "تاریخ چک:" and the short date, or "نامشخص"
+    QString amount;
+};
+
+// The search and sort of the cheque list. Every cheque's texts and keys are
+// made once, when the search is made, so a list made once per box change
+// answers each keystroke without reading a record again.
+class ChequeSearch {
+public:
+    explicit ChequeSearch(std::vector<HeldCheque> cheques);
+
+    // The cheques whose counter-party's name or nick name, or whose owner's
+    // name, holds the search (each lower-cased, without blanks; the last name
+    // is not searched; an empty search keeps every cheque), in the order of
+    // the sort label; any other label, and equal keys, keep the given order.
+    // The cheques stay in the search, which must outlive the list.
+    std::vector<const HeldCheque*> filter(const QString& search, const QString& label) const;
+
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        HeldCheque cheque;
+        std::string name;
+        std::string nickName;
+        std::string owner;
+        std::string ownerSortKey;
+        int64_t deliveryDate = 0;
+        int64_t chequeDate = 0;
+    };
+    std::vector<Entry> entries_;
+};
+
+// Which bill or book account holds each cheque, by payment id; the first
+// holder met wins, so a bill of the bill box wins over a book account.
+class ChequeHolders {
+public:
+    ChequeHolders(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers);
+
+    // None when no bill or book account holds a cheque of that id.
+    std::optional<Holder> find(const std::string& paymentId) const;
+
+private:
+    std::unordered_map<std::string, Holder> holders_;
+};
+
+// Cheques are payments of the method "cheque" inside bills and book
+// accounts, never records of their own.
+namespace ChequeTools {
+
+using Keep = std::function<bool(const model::Payment&)>;
+
+bool isCheque(const model::Payment& payment);
+
+// The cheque payments that `keep` takes (every one without it): of the
+// bills first, then of each book account its own payments followed by those
+// of the bills it keeps, in the order met. A bill kept both in the bill box
+// and in an account is met twice.
+std::vector<HeldCheque> getCheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers,
+                                   const Keep& keep = {});
+
+// The cheques of the list, each once: as `getCheques`, less a book account's
+// copy of a cheque that the bill box holds on the same bill under the same
+// payment id, so the bill of the bill box stands for it.
+std::vector<HeldCheque> getChequesWithSource(const std::vector<BillPtr>& bills,
+                                             const std::vector<LedgerPtr>& ledgers);
+
+// The counter-party of the holder; none when it has none.
+const model::User* counterParty(const Holder& holder);
+QString counterPartyName(const Holder& holder);
+
+ChequeRowTexts rowTexts(const HeldCheque& cheque);
+
+// The details dialog's label and value rows, in order.
+QList<QPair<QString, QString>> infoRows(const HeldCheque& cheque);
+
+// "۰۹ مرداد  ۱۴۰۲": the two-digit day, the month's name and, after two
+// blanks, the year, in Persian digits; empty for none.
+QString longChequeDate(const std::optional<model::DateTime>& date);
+
+// Stores the cheque's done flag on every record that holds it: the bill of
+// the bill box it is paid on, every book account's copy of that bill, or the
+// book account whose own payment it is. The records are read afresh; one
+// batch per box, and when the book accounts fail, the bill is put back.
+// Throws when the cheque is no longer stored or a write fails.
+void updateCheque(const services::Boxes& boxes, const HeldCheque& cheque, bool done);
+
+}  // namespace ChequeTools
+
+}  // namespace cheque

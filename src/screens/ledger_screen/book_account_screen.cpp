@@ -1,0 +1,283 @@
+#include "book_account_screen.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QListView>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
+#include "app/provider/filter_provider.h"
+#include "app/shell/role_check.h"
+#include "common/widgets/floating_place.h"
+#include "common/widgets/controls/custom_float_action_button.h"
+#include "common/widgets/controls/custom_toggle_button.h"
+#include "common/widgets/custom_app_bar.h"
+#include "common/widgets/empty_holder.h"
+#include "common/widgets/material_icon.h"
+#include "page_kit/inputs/custom_search_bar.h"
+#include "page_kit/inputs/text_controller.h"
+#include "app/provider/user_provider.h"
+#include "panels/filter_screen.h"
+#include "panels/ledger_actions.h"
+#include "panels/ledger_info_panel.h"
+#include "parts/ledger_list_model.h"
+#include "services/shop_data.h"
+#include "widgets/ledger_tile.h"
+
+namespace ledger {
+
+namespace {
+
+const QStringList kTypes{kCustomerType, kSupplierType};
+const QStringList kSortLabels{sort_labels::kModifiedDate, sort_labels::kAlphabet, sort_labels::kDueDate,
+                              sort_labels::kLedgerDate};
+
+bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
+
+QString inLanguage(const char* persianText, const char* englishText) {
+    return QString::fromUtf8(persian() ? persianText : englishText);
+}
+
+QString titleOf(const QString& type) {
+    return persian() ? QStringLiteral("دفتر حساب های ") + app::ledgerTypeTranslate(type)
+                     : app::ledgerTypeTranslate(type) + QStringLiteral(" book accounts");
+}
+
+}  // namespace
+
+BookAccountScreen::BookAccountScreen(LedgerSetup setup, QWidget* parent)
+    : app::Page(kBookAccountListRoute.name(), parent),
+      setup_(std::move(setup)),
+      searchField_(std::make_unique<widgets::TextController>()) {
+    setObjectName(QStringLiteral("bookAccountScreen"));
+    build();
+    watch(setup_.data.boxes().box(services::kLedgerBox));
+    rebuild();
+}
+
+// A filter lasts only while the list is open.
+BookAccountScreen::~BookAccountScreen() { setup_.filter.cleanFilterProvider(); }
+
+void BookAccountScreen::build() {
+    filterButton_ = new QToolButton;
+    filterButton_->setObjectName(QStringLiteral("filter"));
+    filterButton_->setAccessibleName(QStringLiteral("فیلتر"));
+    filterButton_->setAutoRaise(true);
+    filterButton_->setIconSize(QSize(24, 24));
+    filterButton_->setIcon(widgets::materialIcon(QStringLiteral("filter_alt"), Qt::white));
+    filterButton_->setCursor(Qt::PointingHandCursor);
+    connect(filterButton_, &QToolButton::clicked, this, [this] { openFilter(); });
+    searchBar_ = new widgets::CustomSearchBar({.controller = searchField_.get(),
+                                               .hint = inLanguage("جست و جو حساب", "Search accounts"),
+                                               .onChanged = [this](const QString& text) { setSearch(text); },
+                                               .sortValue = sortLabel_,
+                                               .onSort = [this](const QString& label) { setSortLabel(label); },
+                                               .sortValues = kSortLabels,
+                                               .sortLabels = kSortLabels});
+    appBar_ = new widgets::CustomAppBar(titleOf(type_), {filterButton_, searchBar_});
+
+    QStringList typeLabels;
+    for (const QString& type : kTypes) typeLabels << app::ledgerTypeTranslate(type);
+    toggle_ = new widgets::CustomToggleButton({.names = typeLabels,
+                                               .selected = app::ledgerTypeTranslate(type_),
+                                               .onChanged =
+                                                   [this](std::optional<int> index) {
+                                                       if (index) setType(kTypes[*index]);
+                                                   },
+                                               .labelPrefix = inLanguage("حساب های ", "")});
+    auto* toggleBar = new QHBoxLayout;
+    toggleBar->setContentsMargins(12, 8, 12, 4);
+    toggleBar->addWidget(toggle_, 0, Qt::AlignHCenter);
+
+    model_ = new LedgerListModel(this);
+    list_ = new QListView;
+    list_->setObjectName(QStringLiteral("ledgerList"));
+    list_->setModel(model_);
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_->viewport()->setAutoFillBackground(false);
+    list_->setMouseTracking(true);
+    tile_ = new LedgerTile(list_);
+    list_->setItemDelegate(tile_);
+    // Queued: a tap or button may reset the rows, and with them the button pressed.
+    connect(tile_, &LedgerTile::tapped, this, [this](const QString& id) { tapLedger(id.toStdString()); },
+            Qt::QueuedConnection);
+    connect(tile_, &LedgerTile::arrowTapped, this, [this](const QString& id) { toggleExpanded(id.toStdString()); },
+            Qt::QueuedConnection);
+    connect(tile_, &LedgerTile::viewRequested, this,
+            [this](const QString& id) { openLedgerEditor(setup_.access(), *this, id.toStdString()); }, Qt::QueuedConnection);
+    connect(tile_, &LedgerTile::deleteRequested, this, [this](const QString& id) { askDelete(id.toStdString()); },
+            Qt::QueuedConnection);
+
+    auto* empty = new widgets::EmptyHolder({.message = kEmptyText,
+                                            .icon = widgets::materialIcon(QStringLiteral("menu_book"), Qt::gray),
+                                            .iconSize = 48,
+                                            .textSize = 13});
+    stack_ = new QStackedWidget;
+    stack_->setMaximumWidth(kListWidth);
+    stack_->addWidget(list_);
+    stack_->addWidget(empty);
+
+    body_ = new QWidget;
+    auto* row = new QHBoxLayout(body_);
+    row->setContentsMargins(8, 4, 8, 8);
+    row->setSpacing(8);
+    row->addWidget(stack_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(appBar_);
+    layout->addLayout(toggleBar);
+    layout->addWidget(body_, 1);
+
+    addButton_ = new widgets::CustomFloatActionButton(
+        {.icon = QStringLiteral("library_add"), .label = inLanguage("افزودن حساب", "Add account"), .onPressed = [this] {
+             openAdd();
+         }},
+        this);
+}
+
+bool BookAccountScreen::isWide() const { return body_->width() > kPanelWidth; }
+
+bool BookAccountScreen::showsEmptyHolder() const { return stack_->currentIndex() == 1; }
+
+// The accounts are searched and sorted from what is made here, once per
+// change of the box; payables are summed as rows are painted or filtered.
+void BookAccountScreen::rebuild() {
+    app::guard(this, QStringLiteral("BookAccountScreen - rebuild error"),
+               [this] { rows_.emplace(setup_.data.boxes().box(services::kLedgerBox).values()); });
+    refreshList();
+}
+
+void BookAccountScreen::refreshList() {
+    std::vector<LedgerRow> rows;
+    if (rows_) rows = rows_->rows(searchText_, sortLabel_, type_, setup_.filter);
+    std::vector<bool> hidden;
+    hidden.reserve(rows.size());
+    for (const LedgerRow& row : rows) hidden.push_back(!row.shown);
+    model_->setRows(std::move(rows), rows_ ? &*rows_ : nullptr, selected_, expanded_);
+    for (int i = 0; i < int(hidden.size()); ++i) {
+        list_->setRowHidden(i, hidden[std::size_t(i)]);
+        if (!hidden[std::size_t(i)] && model_->index(i).data(ExpandedRole).toBool())
+            list_->openPersistentEditor(model_->index(i));
+    }
+    stack_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
+    refreshSidePanel();
+}
+
+// The panel shows the selected account as stored now; one gone meanwhile
+// is no longer selected and its panel closes.
+void BookAccountScreen::refreshSidePanel() {
+    std::shared_ptr<const model::Ledger> stored;
+    if (!selected_.empty()) {
+        app::guard(this, QStringLiteral("BookAccountScreen - selection error"),
+                   [&] { stored = setup_.data.boxes().box(services::kLedgerBox).get(selected_); });
+        if (!stored) selected_.clear();
+    }
+    const bool wanted = stored && isWide();
+    if (sidePanel_ && (!wanted || &sidePanel_->ledger() != stored.get())) {
+        sidePanel_->hide();
+        sidePanel_->deleteLater();
+        sidePanel_ = nullptr;
+    }
+    if (!wanted || sidePanel_) return;
+    sidePanel_ = new LedgerInfoPanelDesktop(setup_.access(), *this, stored, [this] {
+        selected_.clear();
+        refreshList();
+    });
+    static_cast<QHBoxLayout*>(body_->layout())->addWidget(sidePanel_, 1);
+}
+
+void BookAccountScreen::setType(const QString& type) {
+    type_ = type;
+    appBar_->setTitle(titleOf(type_));
+    toggle_->setSelected(app::ledgerTypeTranslate(type_));
+    refreshList();
+}
+
+void BookAccountScreen::setSearch(const QString& text) {
+    searchText_ = text;
+    if (searchField_->text() != text) searchField_->setText(text);
+    refreshList();
+}
+
+void BookAccountScreen::setSortLabel(const QString& label) {
+    sortLabel_ = label;
+    auto params = searchBar_->params();
+    params.sortValue = label;
+    searchBar_->setParams(std::move(params));
+    refreshList();
+}
+
+void BookAccountScreen::tapLedger(const std::string& ledgerId) {
+    selected_ = ledgerId;
+    if (!isWide()) {
+        toggleExpanded(ledgerId);
+        return;
+    }
+    refreshList();
+}
+
+void BookAccountScreen::toggleExpanded(const std::string& ledgerId) {
+    if (!expanded_.erase(ledgerId)) expanded_.insert(ledgerId);
+    refreshList();
+}
+
+void BookAccountScreen::askDelete(const std::string& ledgerId) {
+    const int row = model_->rowOf(ledgerId);
+    const QString name = row < 0 ? QString() : model_->index(row).data(FullNameRole).toString();
+    confirmLedgerDelete(setup_.access(), *this, ledgerId,
+                        QStringLiteral("آیا از حذف حساب ") + name + QStringLiteral(" مطمئن هستید؟ "));
+}
+
+void BookAccountScreen::openFilter() {
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    setSearch(QString());
+    QPointer<BookAccountScreen> self(this);
+    const auto closed = [self] {
+        if (self) self->refreshList();
+    };
+    if (setup_.openFilter) {
+        setup_.openFilter(*this, closed);
+        return;
+    }
+    app::guard(this, QStringLiteral("BookAccountScreen - filter error"), [&] {
+        auto* dialog = new FilterScreen({.ledgers = setup_.data.boxes().box(services::kLedgerBox).values(),
+                                         .filter = &setup_.filter,
+                                         .currency = setup_.users.currency()});
+        dialog->open(this, [closed](const widgets::DialogResult&) { closed(); });
+    });
+}
+
+void BookAccountScreen::openAdd() {
+    setup_.filter.cleanFilterProvider();
+    refreshList();
+    if (auto* navigator = this->navigator())
+        app::goTo(*navigator, setup_.users, kAddBookAccountRoute, LedgerEditorArgs(nullptr, type_),
+                  true);
+}
+
+void BookAccountScreen::resizeEvent(QResizeEvent* event) {
+    app::Page::resizeEvent(event);
+    placeAddButton();
+    refreshSidePanel();
+}
+
+void BookAccountScreen::showEvent(QShowEvent* event) {
+    app::Page::showEvent(event);
+    placeAddButton();
+    refreshSidePanel();
+}
+
+void BookAccountScreen::placeAddButton() {
+    widgets::placeAtStartBottom(*addButton_);
+}
+
+}  // namespace ledger

@@ -1,0 +1,71 @@
+#include "ledger_rows.h"
+
+#include "app/provider/filter_provider.h"
+#include "common/number_format.h"
+#include "common/time/date_time_formatter.h"
+#include "common/time/record_date.h"
+
+namespace ledger {
+
+namespace {
+
+QString utf8(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or("")); }
+
+QString longDate(const std::optional<model::DateTime>& date) {
+    return date ? common::DateTimeFormatter::formatLongDate(common::toQDateTime(*date)) : QString();
+}
+
+QString amount(const model::Number& number) { return common::addSeparator(number.toDouble()); }
+
+}  // namespace
+
+Standing standingOf(double payable) {
+    if (payable == 0) return Standing::settled;
+    return payable < 0 ? Standing::creditor : Standing::owing;
+}
+
+LedgerRows::LedgerRows(std::vector<LedgerSearch::LedgerPtr> ledgers)
+    : search_(ledgers), size_(ledgers.size()) {}
+
+double LedgerRows::payableOf(const model::Ledger& ledger) const {
+    const auto [at, added] = payables_.try_emplace(&ledger, 0.0);
+    if (added) at->second = ledger.payable().toDouble();
+    return at->second;
+}
+
+std::vector<LedgerRow> LedgerRows::rows(const QString& search, const QString& sortLabel, const QString& type,
+                                        const app::FilterProvider& filter) const {
+    const std::string wanted = type.toStdString();
+    // Without a payable range or sign the filter never reads the payable.
+    const bool needsPayable = filter.payable || !(filter.buttonLogic == app::FilterProvider::kAnyPayable);
+    std::vector<LedgerRow> out;
+    for (auto& ledger : search_.filter(search, sortLabel)) {
+        if (ledger->type.value_or(kCustomerType.toStdString()) != wanted) continue;
+        const double payable = needsPayable ? payableOf(*ledger) : 0.0;
+        const bool shown =
+            filter.compareData(ledger->dueDate, payable, ledger->ledgerDate.value_or(model::DateTime{}));
+        out.push_back({std::move(ledger), shown});
+    }
+    return out;
+}
+
+QList<QPair<QString, QString>> ledgerInfoRows(const model::Ledger& ledger) {
+    const model::User person = ledger.customer.value_or(model::User{});
+    return {
+        {QStringLiteral("نام:"), QString::fromStdString(person.fullName())},
+        {QStringLiteral("نام مستعار:"), utf8(person.nickName)},
+        {QStringLiteral("شماره تلفن اول:"), utf8(person.phone)},
+        {QStringLiteral("شماره تلفن دیگر:"), QString::fromStdString(person.phones())},
+        {QStringLiteral("توضیحات:"), utf8(ledger.description)},
+        {QStringLiteral("تاریخ ثبت:"), longDate(ledger.ledgerDate)},
+        {QStringLiteral("تاریخ ویرایش:"), longDate(ledger.modifiedDate)},
+        {QStringLiteral("باقی مانده:"), amount(ledger.payable())},
+        {QStringLiteral("پرداختی کل"), amount(ledger.paymentsSum())},
+        {QStringLiteral("جمع چک ها:"), amount(ledger.chequeSum())},
+        {QStringLiteral("جمع نقد:"), amount(ledger.cashSum())},
+        {QStringLiteral("جمع کارتخوان:"), amount(ledger.atmSum())},
+        {QStringLiteral("جمع کارت به کارت:"), amount(ledger.cardSum())},
+    };
+}
+
+}  // namespace ledger

@@ -1,0 +1,73 @@
+#include "sort_row_delegate.h"
+
+#include <QPainter>
+
+#include "common/widgets/brand.h"
+#include "common/widgets/material_icon.h"
+#include "screens/ware_screen/sort_ware_model.h"
+
+namespace ware {
+
+namespace {
+
+constexpr int kPadding = 12;
+constexpr int kHandle = 22;
+
+}  // namespace
+
+QSize SortRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const bool heading = index.data(SortWareModel::kIsHeading).toBool();
+    return {0, heading ? kHeadingHeight : kRowHeight};  // as wide as the list
+}
+
+void SortRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const bool heading = index.data(SortWareModel::kIsHeading).toBool();
+    const bool draggable = index.data(SortWareModel::kDraggable).toBool();
+    const bool rtl = option.direction == Qt::RightToLeft;
+    painter->setLayoutDirection(option.direction);
+    QRectF card = QRectF(option.rect).adjusted(6, 3, -6, -3);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(heading ? QColor(0xE3, 0xEA, 0xF2) : QColor(Qt::white));
+    painter->drawRoundedRect(card, 10, 10);
+    if (!heading) {
+        painter->setPen(QPen(QColor(0xCF, 0xD8, 0xDC), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(card, 10, 10);
+    }
+
+    QRectF text = card.adjusted(kPadding, 0, -kPadding, 0);
+    if (draggable) {
+        const QRectF handle(rtl ? text.left() : text.right() - kHandle, card.center().y() - kHandle / 2.0, kHandle, kHandle);
+        widgets::paintMaterialIcon(*painter, handle, QStringLiteral("drag_handle"), QColor(0x78, 0x90, 0x9C));
+        (rtl ? text.setLeft(handle.right() + 8) : text.setRight(handle.left() - 8));
+    }
+    const Qt::Alignment start = Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    QFont font = option.font;
+    font.setPixelSize(heading ? 14 : 13);
+    font.setWeight(heading ? QFont::DemiBold : QFont::Normal);
+    painter->setFont(font);
+    painter->setPen(heading ? widgets::kBrandColor : QColor(0x26, 0x32, 0x38));
+    const QString name = index.data(Qt::DisplayRole).toString();
+    if (heading) {
+        painter->drawText(text, start, QFontMetrics(font).elidedText(name, Qt::ElideRight, int(text.width())));
+    } else {
+        QFont small = font;
+        small.setPixelSize(10);
+        const QString group = index.data(SortWareModel::kGroupRole).toString();
+        const int groupWidth = std::min(QFontMetrics(small).horizontalAdvance(group) + 4, int(text.width() / 3));
+        const QString shownName =
+            QFontMetrics(font).elidedText(name, Qt::ElideRight, int(text.width()) - groupWidth - 8);
+        const int nameWidth = QFontMetrics(font).horizontalAdvance(shownName);
+        painter->drawText(text, start, shownName);
+        QRectF rest = text;
+        (rtl ? rest.setRight(text.right() - nameWidth - 8) : rest.setLeft(text.left() + nameWidth + 8));
+        painter->setFont(small);
+        painter->setPen(QColor(0x78, 0x90, 0x9C));
+        painter->drawText(rest, start, QFontMetrics(small).elidedText(group, Qt::ElideRight, int(rest.width())));
+    }
+    painter->restore();
+}
+
+}  // namespace ware

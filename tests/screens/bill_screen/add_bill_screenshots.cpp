@@ -1,0 +1,63 @@
+// Renders the bill editor (a sale and a purchase bill with lines and
+// payments) at 450 and 1200 wide, in Persian and in English.
+// Usage: add_bill_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
+#include <QApplication>
+
+#include "app/l10n/app_localizations.h"
+#include "app/theme/theme.h"
+#include "bill_fixtures.h"
+#include "printing/invoice_fixtures.h"
+#include "screens/bill_screen/bill_routes.h"
+#include "support/screen_fixture.h"
+#include "support/screenshot_kit.h"
+
+namespace {
+
+constexpr app::Route<> kHome{"/home"};
+
+model::Bill aBill(const std::string& type) {
+    model::Bill bill = invoice_fixtures::twoLineBill();
+    bill.type = type;
+    auto returned = invoice_fixtures::line("قهوه ترک", -90000, 1);
+    returned.purchaseId = "p-3";
+    bill.purchases->push_back(returned);
+    bill.payments->push_back(invoice_fixtures::payment("cash", 150000));
+    bill.description = "تحویل درب مغازه";
+    return bill;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    const QDir out = screenshots::outputFolder(argc, argv, "add_bill_screenshots");
+    screenshots::loadFonts();
+    app::Theme().apply(application);
+
+    for (const auto& language : screenshots::kLanguages) {
+        app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
+                                                          : QLocale(QLocale::English));
+        QApplication::setLayoutDirection(language.direction);
+        for (const int width : {450, 1200}) {
+            for (const std::string type : {"sale", "cost"}) {
+                ScreenFixture fixture;
+                int n = 0;
+                for (const char* name : {"چای سبز", "عسل طبیعی", "قهوه ترک", "زعفران", "خرما", "گلاب"}) {
+                    model::Ware ware = *bill_fixtures::ware(name, {}, 12, "w-" + std::to_string(n++));
+                    ware.sale = 125000 + 10000 * n, ware.cost = 90000;
+                    fixture.wareBox.put(*ware.wareID, std::make_shared<const model::Ware>(ware));
+                }
+                fixture.routes().add(kHome, [] { return std::make_unique<app::Page>(kHome.name()); });
+                bill::registerBillRoutes(fixture.routes(), bill::BillSetup{fixture.data(), fixture.users});
+                app::Navigator& navigator = fixture.open(kHome, {width, 900});
+                fixture.window().setLayoutDirection(language.direction);
+                auto stored = std::make_shared<const model::Bill>(aBill(type));
+                navigator.push(bill::kAddBillRoute, bill::BillEditorArgs{.oldBill = stored});
+                screenshots::settle(700);
+                screenshots::save(fixture.window(), out,
+                                  QStringLiteral("add-bill-%1-%2-%3").arg(QString::fromStdString(type), language.tag).arg(width));
+            }
+        }
+    }
+    return 0;
+}

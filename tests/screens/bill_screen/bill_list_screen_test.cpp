@@ -1,0 +1,299 @@
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListView>
+#include <QtTest>
+
+#include "bill_list_rig.h"
+#include "screens/home_screen/home_cards.h"
+#include "screens/home_screen/ink_button.h"
+#include "screens/home_screen/side_page_panel.h"
+#include "screens/home_screen/home_page.h"
+#include "common/widgets/controls/custom_toggle_button.h"
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/label_value_rows.h"
+#include "common/widgets/list_row_delegate.h"
+#include "page_kit/inputs/custom_search_bar.h"
+#include "page_kit/inputs/text_controller.h"
+#include "screens/bill_screen/panels/bill_actions.h"
+#include "screens/bill_screen/panels/bill_info_panel.h"
+#include "screens/bill_screen/panels/print_panel.h"
+#include "screens/bill_screen/parts/bill_list_model.h"
+#include "screens/bill_screen/parts/bill_row_actions.h"
+#include "screens/bill_screen/parts/bill_row_delegate.h"
+#include "screens/bill_screen/services/bill_search.h"
+#include "screens/bill_screen/widgets/bill_colors.h"
+
+using bill::BillActions;
+using bill::BillListScreen;
+namespace labels = bills::sort_labels;
+
+namespace {
+
+QStringList ids(const BillListScreen& page) {
+    QStringList out;
+    for (const auto& b : page.model()->bills()) out << QString::fromStdString(*b->billId);
+    return out;
+}
+
+int rowOf(const BillListScreen& page, const std::string& id) { return page.model()->rowOf(id); }
+
+// a: oldest edit, c: stored without a type, d: a purchase bill.
+void addFour(BillListRig& rig) {
+    rig.put({.id = "a", .first = "Ali", .last = "Rezaei", .number = 3, .daysAgo = 3});
+    rig.put({.id = "b", .first = "Sara", .last = "Ahmadi", .number = 12, .daysAgo = 1});
+    rig.put({.id = "c", .first = "Reza", .last = "Karimi", .number = 124, .type = std::nullopt, .daysAgo = 2});
+    rig.put({.id = "d", .first = "Mina", .last = "Bahrami", .number = 5, .type = "cost"});
+}
+
+bills::BillRowActions* rowActions(BillListScreen& page, int row) {
+    return qobject_cast<bills::BillRowActions*>(page.listView()->indexWidget(page.model()->index(row)));
+}
+
+}  // namespace
+
+class BillListScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void searchesSortsAndSwitchesTheKind() {
+        BillListRig rig;
+        BillListScreen& page = rig.open();
+        QVERIFY(page.showsEmptyHolder());
+        addFour(rig);
+        QTRY_COMPARE(ids(page), (QStringList{"b", "c", "a"}));  // newest edit first; no type is a sale
+        QVERIFY(page.title().contains(QStringLiteral("فاکتور‌های فروش")));
+
+        page.setSearch(QStringLiteral("12"));
+        QCOMPARE(ids(page), (QStringList{"b", "c"}));
+        page.setSearch(QStringLiteral("ALI rez"));
+        QCOMPARE(ids(page), QStringList{"a"});
+        page.setSearch(QString());
+
+        const struct {
+            QString label;
+            QStringList order;
+        } sorts[] = {{labels::kAlphabet, {"b", "c", "a"}},
+                     {labels::kModifiedDate, {"b", "c", "a"}},
+                     {labels::kDueDate, {"a", "b", "c"}}};  // none has a due date: box order
+        for (const auto& s : sorts) {
+            page.setSortLabel(s.label);
+            QCOMPARE(ids(page), s.order);
+        }
+
+        // Switching the kind keeps the search and the sort.
+        page.setSortLabel(labels::kAlphabet);
+        page.setSearch(QStringLiteral("a"));
+        page.typeToggle()->option(0)->click();  // "cost" comes first
+        QCOMPARE(page.type(), bills::kCostType);
+        QCOMPARE(ids(page), QStringList{"d"});
+        QCOMPARE(page.sortLabel(), labels::kAlphabet);
+        QCOMPARE(page.searchBar()->params().controller->text(), QStringLiteral("a"));
+        QVERIFY(page.title().contains(QStringLiteral("فاکتور‌های خرید")));
+        page.setSearch(QStringLiteral("zzz"));
+        QVERIFY(page.showsEmptyHolder());
+    }
+
+    void rowsShowTheirPayableColour() {
+        BillListRig rig;
+        rig.put({.id = "owed", .first = "A", .last = "", .number = 1, .owed = 0.01});
+        rig.put({.id = "settled", .first = "B", .last = "", .number = 2, .owed = 0.1 + 0.2 - 0.3});
+        rig.put({.id = "over", .first = "C", .last = "", .number = 3, .owed = -0.01});
+        BillListScreen& page = rig.open();
+        const struct {
+            std::string id;
+            QColor colour;
+        } cases[] = {{"owed", bills::colors::kRedAccent},
+                     {"settled", bills::colors::kTeal},
+                     {"over", bills::colors::kIndigoAccent}};
+        for (const auto& c : cases) {
+            const QModelIndex index = page.model()->index(rowOf(page, c.id));
+            QCOMPARE(index.data(widgets::WaveColorRole).value<QColor>(), c.colour);
+        }
+        const QModelIndex first = page.model()->index(0);
+        QCOMPARE(first.data(widgets::TrailingValueRole).toString(), QStringLiteral("فاکتور: ۳"));
+        QCOMPARE(first.data(widgets::CaptionRole).toString(), QStringLiteral("۱"));
+    }
+
+    void aPickerClosesWithTheTappedBillAlsoWhenNarrow() {
+        for (const QSize size : {QSize(1200, 800), QSize(450, 800)}) {
+            BillListRig rig(size);
+            addFour(rig);
+            std::optional<std::shared_ptr<const model::Bill>> picked;
+            BillListScreen& page = rig.open(app::PageKey(QStringLiteral("pick")), [&](const auto& bill) { picked = bill; });
+            page.tapRow(rowOf(page, "c"));
+            QVERIFY(picked && *picked);
+            QCOMPARE((*picked)->billId, std::optional<std::string>("c"));
+            QCOMPARE(rig.store.currentRoute(), BillListRig::kFirstRoute.name());
+        }
+    }
+
+    void aNarrowTapOpensTheRowsActionsAndNeverASidePanel() {
+        BillListRig rig({450, 800});
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        page.tapRow(rowOf(page, "a"));
+        QVERIFY(!page.sidePanel());
+        QVERIFY(!page.state().selected());
+        const int row = rowOf(page, "a");
+        QVERIFY(page.model()->isActionsRow(row + 1));
+        QVERIFY(rowActions(page, row + 1));
+        page.tapRow(row);
+        QCOMPARE(page.model()->rowCount(), 3);
+    }
+
+    void aClickOnTheArrowOpensTheRowAndOnTheBodySelectsIt() {
+        BillListRig rig;
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        QListView* view = page.listView();
+        const QRect rect = view->visualRect(page.model()->index(rowOf(page, "a")));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          bills::BillRowDelegate::arrowRect(rect, view->layoutDirection()).center());
+        QVERIFY(page.state().isExpanded("a"));
+        QVERIFY(!page.state().selected());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+        QVERIFY(page.state().isSelected("a"));
+        QVERIFY(page.sidePanel());
+    }
+
+    void theSidePanelShowsTheStoredBillAndClosesWhenItIsGone() {
+        BillListRig rig;
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        page.tapRow(rowOf(page, "b"));
+        QVERIFY(page.sidePanel());
+        QCOMPARE(page.sidePanel()->rows()->valueOf(QStringLiteral("نام:")), QStringLiteral("Sara Ahmadi"));
+        QCOMPARE(page.sidePanel()->rows()->valueOf(QStringLiteral("باقی‌مانده:")), QStringLiteral("۱,۰۰۰"));
+
+        // Changed elsewhere: the panel follows the stored bill.
+        rig.put({.id = "b", .first = "Sara", .last = "Ahmadi", .number = 12, .owed = 2500});
+        QTRY_COMPARE(page.sidePanel()->rows()->valueOf(QStringLiteral("باقی‌مانده:")), QStringLiteral("۲,۵۰۰"));
+        // Switching the kind keeps the selection and its panel.
+        page.setType(bills::kCostType);
+        QVERIFY(page.sidePanel());
+        // Deleted elsewhere: the panel closes.
+        rig.store.billBox.remove(std::string("b"));
+        QTRY_VERIFY(!page.sidePanel());
+        QVERIFY(!page.state().selected());
+    }
+
+    void aDeniedDeleteAsksNothing() {
+        BillListRig rig;
+        addFour(rig);
+        rig.store.signInDenied({"deleteBill"});
+        BillListScreen& page = rig.open();
+        page.deleteRow(rowOf(page, "a"));
+        QVERIFY(rig.store.window().findChild<QLabel*>("accessDeniedTitle"));
+        QVERIFY(!qobject_cast<widgets::CustomAlert*>(rig.topCard()));
+        QCOMPARE(rig.store.billBox.length(), std::size_t(4));
+    }
+
+    void deletingFromARowKeepsAnotherSelectionAndSaysStockStays() {
+        BillListRig rig;
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        page.tapRow(rowOf(page, "b"));
+        page.deleteRow(rowOf(page, "a"));
+        auto* alert = qobject_cast<widgets::CustomAlert*>(rig.topCard());
+        QVERIFY(alert);
+        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف حساب Ali Rezaei مطمئن هستید؟ "));
+        QCOMPARE(alert->description(), BillActions::kKeepsStock);
+        alert->yesButton()->click();
+        QTRY_VERIFY(!rig.topCard());
+        QCOMPARE(rig.shownMessage(), BillActions::kRowDone);
+        QVERIFY(!rig.store.billBox.get(std::string("a")));
+        QTRY_COMPARE(ids(page), (QStringList{"b", "c"}));
+        QVERIFY(page.sidePanel());
+        QCOMPARE(page.sidePanel()->bill().billId, std::optional<std::string>("b"));
+    }
+
+    void theSidePanelDeletesItsBillByKey() {
+        BillListRig rig;
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        page.tapRow(rowOf(page, "b"));
+        page.sidePanel()->deleteButton()->click();
+        auto* alert = qobject_cast<widgets::CustomAlert*>(rig.topCard());
+        QVERIFY(alert);
+        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف فاکتور Sara Ahmadi مطمئن هستید؟ "));
+        alert->yesButton()->click();
+        QTRY_VERIFY(!rig.topCard());
+        QCOMPARE(rig.shownMessage(), BillActions::kPanelDone);
+        QVERIFY(!page.sidePanel());
+        QCOMPARE(rig.store.billBox.length(), std::size_t(3));
+    }
+
+    void aBillDeletedElsewhereBeforeTheAnswerIsSaidGone() {
+        BillListRig rig;
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        page.tapRow(rowOf(page, "a"));
+        page.sidePanel()->deleteButton()->click();
+        auto* alert = qobject_cast<widgets::CustomAlert*>(rig.topCard());
+        QVERIFY(alert);
+        rig.store.billBox.remove(std::string("a"));
+        alert->yesButton()->click();
+        QTRY_VERIFY(!rig.topCard());
+        QCOMPARE(rig.shownMessage(), BillActions::kGone);
+        QVERIFY(!page.sidePanel());
+        QCOMPARE(rig.store.billBox.length(), std::size_t(3));
+        QTRY_COMPARE(ids(page), (QStringList{"b", "c"}));
+    }
+
+    void printOpensThePanelOverTheStoredBill() {
+        BillListRig rig({450, 800});
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        page.toggleRow(rowOf(page, "a"));
+        bills::BillRowActions* actions = rowActions(page, rowOf(page, "a") + 1);
+        QVERIFY(actions);
+        rig.put({.id = "a", .first = "Ali", .last = "Rezaei", .number = 3, .owed = 7000});  // changed meanwhile
+        QTRY_VERIFY(rowActions(page, rowOf(page, "a") + 1));
+        rowActions(page, rowOf(page, "a") + 1)->printButton()->click();
+        auto* panel = qobject_cast<bills::PrintPanel*>(rig.topCard());
+        QVERIFY(panel);
+    }
+
+    void theHomePagesBillsCardShowsTheList() {
+        QTemporaryDir documents;
+        app::AppPaths::setDocumentsRoot(documents.path());
+        ScreenFixture store;
+        bill::registerBillRoutes(store.routes(), {.data = store.data(), .users = store.users});
+        home::HomeScreen& home = openHome(store, 1200);
+        home.cards()->cardFor(1)->click();
+        QVERIFY(qobject_cast<BillListScreen*>(home.sidePanel()->page()));
+    }
+
+    void editAndAddOpenTheEditor() {
+        std::optional<bill::BillEditorArgs> opened;
+        BillListRig rig({1200, 800}, [&](app::RouteTable& routes) {
+            routes.add(bill::kAddBillRoute, [&](const bill::BillEditorArgs& args) {
+                opened = args;
+                return std::make_unique<app::Page>(bill::kAddBillRoute.name());
+            });
+        });
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        page.setType(bills::kCostType);
+        page.openAddBill();
+        QVERIFY(opened);
+        QCOMPARE(opened->type, std::optional<QString>(bills::kCostType));
+        QVERIFY(!opened->oldBill);
+        rig.store.navigator().pop();
+        QApplication::processEvents();
+
+        // The edit opens the bill as stored now, not as the row had it.
+        page.setType(bills::kSaleType);
+        page.tapRow(rowOf(page, "a"));
+        rig.store.billBox.put(std::string("a"), [&] {
+            model::Bill changed = *rig.store.billBox.get(std::string("a"));
+            changed.description = "changed";
+            return std::make_shared<const model::Bill>(changed);
+        }());
+        page.sidePanel()->editButton()->click();
+        QVERIFY(opened->oldBill);
+        QCOMPARE(opened->oldBill->description, std::optional<std::string>("changed"));
+    }
+};
+
+QTEST_MAIN(BillListScreenTest)
+#include "bill_list_screen_test.moc"

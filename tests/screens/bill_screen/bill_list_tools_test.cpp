@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "bill_fixtures.h"
+#include "screens/bill_screen/services/bill_balance.h"
+#include "screens/bill_screen/services/bill_list_state.h"
+#include "screens/bill_screen/services/prepared_bills.h"
+
+using namespace bill_fixtures;
+using bills::Balance;
+
+namespace {
+
+std::vector<std::string> ids(const std::vector<bills::BillSearch::BillPtr>& bills) {
+    std::vector<std::string> out;
+    for (const auto& b : bills) out.push_back(*b->billId);
+    return out;
+}
+
+}  // namespace
+
+TEST(BillBalance, JudgesThePayableToTheCent) {
+    const struct {
+        double payable;
+        Balance balance;
+    } cases[] = {{0, Balance::settled},          {1e-9, Balance::settled}, {-1e-9, Balance::settled}, {0.1 + 0.2 - 0.3, Balance::settled}, {0.004, Balance::settled},
+                 {0.01, Balance::owed},          {-0.01, Balance::overpaid},          {1e9, Balance::owed},
+                 {-250'000, Balance::overpaid}};
+    for (const auto& c : cases) EXPECT_EQ(bills::balanceOf(c.payable), c.balance) << c.payable;
+}
+
+TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {
+    std::vector<bills::BillSearch::BillPtr> stored;
+    for (const auto& [id, type] : std::vector<std::pair<std::string, std::optional<std::string>>>{
+             {"s", "sale"}, {"c", "cost"}, {"n", std::nullopt}, {"x", "other"}}) {
+        auto b = bill("sale", {}, id);
+        b.type = type;
+        stored.push_back(std::make_shared<const model::Bill>(std::move(b)));
+    }
+    const bills::PreparedBills prepared(bills::scanOf(stored));
+    EXPECT_EQ(ids(prepared.matching("", "", bills::kSaleType)), (std::vector<std::string>{"s", "n"}));
+    EXPECT_EQ(ids(prepared.matching("", "", bills::kCostType)), (std::vector<std::string>{"c"}));
+    EXPECT_TRUE(bills::isOfType(*stored[2], bills::kSaleType));
+    EXPECT_FALSE(bills::isOfType(*stored[3], bills::kCostType));
+}
+
+TEST(BillListState, ATapSelectsPicksOrOpensTheRow) {
+    const auto a = std::make_shared<const model::Bill>(bill("sale", {}, "a"));
+    const struct {
+        bool picker;
+        bool narrow;
+        bills::BillTap tap;
+        bool selected;
+        bool opened;
+    } cases[] = {{false, false, bills::BillTap::selected, true, false},
+                 {false, true, bills::BillTap::toggled, false, true},
+                 {true, false, bills::BillTap::picked, true, false},
+                 {true, true, bills::BillTap::picked, true, false}};
+    for (const auto& c : cases) {
+        bills::BillListState state(c.picker);
+        EXPECT_EQ(state.tap(a, c.narrow), c.tap);
+        EXPECT_EQ(state.isSelected("a"), c.selected);
+        EXPECT_EQ(state.isExpanded("a"), c.opened);
+    }
+}
+
+TEST(BillListState, ABillGoneFromTheBoxIsNoLongerSelectedOrOpened) {
+    const auto a = std::make_shared<const model::Bill>(bill("sale", {}, "a"));
+    const auto b = std::make_shared<const model::Bill>(bill("sale", {}, "b"));
+    bills::BillListState state(false);
+    state.tap(a, false);
+    state.toggleExpanded("a");
+    state.toggleExpanded("b");
+    auto changedA = std::make_shared<const model::Bill>(bill("cost", {}, "a"));
+    EXPECT_FALSE(state.refresh([&](const std::string& id) { return id == "a" ? changedA : nullptr; }));
+    EXPECT_EQ(state.selected(), changedA);  // the bill as stored now
+    EXPECT_FALSE(state.isExpanded("b"));
+    EXPECT_TRUE(state.refresh([](const std::string&) { return nullptr; }));
+    EXPECT_FALSE(state.selected());
+    EXPECT_FALSE(state.anyExpanded());
+}

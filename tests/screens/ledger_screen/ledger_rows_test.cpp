@@ -1,0 +1,94 @@
+#include "screens/ledger_screen/services/ledger_rows.h"
+
+#include <gtest/gtest.h>
+
+#include "app/provider/filter_provider.h"
+#include "ledger_fixtures.h"
+
+namespace {
+
+using namespace ledger_fixtures;
+using ledger::LedgerRows;
+using ledger::Standing;
+
+struct StandingCase {
+    double payable;
+    Standing standing;
+};
+
+class Standings : public testing::TestWithParam<StandingCase> {};
+
+TEST_P(Standings, FollowTheSignOfThePayable) { EXPECT_EQ(ledger::standingOf(GetParam().payable), GetParam().standing); }
+
+INSTANTIATE_TEST_SUITE_P(Signs, Standings,
+                         testing::Values(StandingCase{0, Standing::settled}, StandingCase{-0.5, Standing::creditor},
+                                         StandingCase{-1e9, Standing::creditor}, StandingCase{0.01, Standing::owing}));
+
+model::Payment paid(double amount, const std::string& method = "cash") {
+    model::Payment p;
+    p.amount = amount, p.method = method, p.paymentId = "p-" + std::to_string(amount);
+    p.deliveryDate = model::now();
+    return p;
+}
+
+// An account owing `quantity` × 1000 less what was paid.
+std::shared_ptr<const model::Ledger> owing(const std::string& id, double quantity, double payment = 0,
+                                           std::optional<std::string> type = std::nullopt) {
+    model::Ledger l = account(std::move(type), {line("A", quantity)}, id, person("c-" + id, id));
+    if (payment) l.payments = std::vector<model::Payment>{paid(payment)};
+    return std::make_shared<const model::Ledger>(l);
+}
+
+std::vector<std::string> shown(const std::vector<ledger::LedgerRow>& rows, bool hiddenToo = false) {
+    std::vector<std::string> out;
+    for (const auto& row : rows) out.push_back(*row.ledger->ledgerId + (row.shown || hiddenToo ? "" : "-hidden"));
+    return out;
+}
+
+TEST(LedgerRowsTest, TypeSearchAndHiddenRowsKeepingTheirPlaces) {
+    const LedgerRows rows({owing("settled", 0), owing("owes", 3), owing("credit", 1, 5000),
+                           owing("buys", 2, 0, "supplier"), owing("typed", 1, 0, "customer")});
+    app::FilterProvider filter;
+    const QString label = QStringLiteral("other");
+    EXPECT_EQ(shown(rows.rows({}, label, ledger::kCustomerType, filter)),
+              (std::vector<std::string>{"settled", "owes", "credit", "typed"}))
+        << "an account without a type is a customer's";
+    EXPECT_EQ(shown(rows.rows({}, label, ledger::kSupplierType, filter)), std::vector<std::string>{"buys"});
+    EXPECT_EQ(shown(rows.rows(QStringLiteral("OW"), label, ledger::kCustomerType, filter)),
+              std::vector<std::string>{"owes"});
+
+    filter.buttonLogic = app::ButtonLogic::setVal(true, false, true, false);  // settled or creditor
+    EXPECT_EQ(shown(rows.rows({}, label, ledger::kCustomerType, filter)),
+              (std::vector<std::string>{"settled", "owes-hidden", "credit", "typed-hidden"}));
+    const auto payables = rows.rows({}, label, ledger::kCustomerType, filter);
+    EXPECT_EQ(rows.payableOf(*payables[1].ledger), 3000);
+    EXPECT_EQ(rows.payableOf(*payables[2].ledger), -4000);
+}
+
+TEST(LedgerRowsTest, TheAmountRangeTakesATenthOfThePayableBothBoundsIncluded) {
+    const LedgerRows rows({owing("inside", 1234.56), owing("low", 999.99), owing("bound", 2000)});
+    app::FilterProvider filter;
+    filter.payable = app::Bounds<double>{100'000, 200'000};
+    EXPECT_EQ(shown(rows.rows({}, QStringLiteral("other"), ledger::kCustomerType, filter)),
+              (std::vector<std::string>{"inside", "low-hidden", "bound"}));
+}
+
+TEST(LedgerRowsTest, DetailsCountTheAccountsOwnAndItsBillsCardPayments) {
+    model::Ledger l = account(std::nullopt, {line("A", 2)}, "l1", person("c1", "Ali", "Karimi"));
+    l.payments = std::vector<model::Payment>{paid(300, "card"), paid(200, "cheque")};
+    model::Bill kept = bill("sale", {line("B", 1)}, "b1");
+    kept.payments = std::vector<model::Payment>{paid(50, "card")};
+    l.bills = std::vector<model::Bill>{kept};
+    l.customer->phoneNumbers = std::vector<std::string>{"0912", "0935"};
+    const auto rows = ledger::ledgerInfoRows(l);
+    ASSERT_EQ(rows.size(), 13);
+    EXPECT_EQ(rows[0], qMakePair(QStringLiteral("نام:"), QStringLiteral("Ali Karimi")));
+    EXPECT_EQ(rows[3].second, QStringLiteral("[0912, 0935]"));
+    EXPECT_EQ(rows[6].second, QString()) << "never edited";
+    EXPECT_EQ(rows[7], qMakePair(QStringLiteral("باقی مانده:"), QStringLiteral("۲,۴۵۰")));
+    EXPECT_EQ(rows[8], qMakePair(QStringLiteral("پرداختی کل"), QStringLiteral("۵۵۰")));
+    EXPECT_EQ(rows[9].second, QStringLiteral("۲۰۰"));
+    EXPECT_EQ(rows[12], qMakePair(QStringLiteral("جمع کارت به کارت:"), QStringLiteral("۳۵۰")));
+}
+
+}  // namespace
