@@ -82,20 +82,24 @@ std::string atRecords(const Scale& scale) {
 }
 
 void largeShopSummary(std::ostream& out, const LargeShopResult& shop) {
+    const auto open = [&](const LargeShopResult::Open& o) {
+        return fixed(o.seconds, 2) + " s, peak " + fixed(o.peakBytes / 1e6, 0) + " MB (" +
+               fixed(o.peakBytes / static_cast<double>(shop.bytesOnDisk), 2) + "× the bytes on disk)";
+    };
     out << "Large shop: " << grouped(static_cast<double>(shop.wares)) << " wares and "
         << grouped(static_cast<double>(shop.bills)) << " bills, " << fixed(shop.bytesOnDisk / 1e6, 1)
-        << " MB on disk, open in " << fixed(shop.seconds, 2) << " s (best of 3) with a peak of "
-        << fixed(shop.peakBytes / 1e6, 0) << " MB (" << fixed(shop.peakBytes / static_cast<double>(shop.bytesOnDisk), 2)
-        << "× the bytes on disk).\nRecords in memory (bytes, without what they point to):";
+        << " MB on disk. Best of 3 opens, each in a fresh process:\n  heap on huge pages (as the application runs) "
+        << open(shop.onHugePages) << "\n  heap on 4 KB pages                             " << open(shop.onSmallPages)
+        << "\nRecords in memory (bytes, without what they point to):";
     for (const auto& [name, size] : shop.recordSizes) out << " " << name << " " << size;
     out << ".\n";
 }
 
 void largeShopTargets(std::ostream& out, const Scale& scale, const LargeShopResult& shop) {
-    target(out, "Large shop opens within 1.0 s", shop.seconds <= 1.0,
-           fixed(shop.seconds, 2) + " s" + atRecords(scale));
-    target(out, "Large shop peak under 2× its bytes on disk", shop.peakBytes < 2.0 * shop.bytesOnDisk,
-           fixed(shop.peakBytes / 1e6, 0) + " MB for " + fixed(shop.bytesOnDisk / 1e6, 1) + " MB");
+    const LargeShopResult::Open& app = shop.onHugePages;
+    target(out, "Large shop opens within 1.0 s", app.seconds <= 1.0, fixed(app.seconds, 2) + " s" + atRecords(scale));
+    target(out, "Large shop peak under 2× its bytes on disk", app.peakBytes < 2.0 * shop.bytesOnDisk,
+           fixed(app.peakBytes / 1e6, 0) + " MB for " + fixed(shop.bytesOnDisk / 1e6, 1) + " MB");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ bool takeLargeShopOption(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     using namespace bench;
+    if (argc == 3 && std::string(argv[1]) == kOpenOption) return openLargeShopOnce(argv[2]);
     const bool largeShopOnly = takeLargeShopOption(argc, argv);
     const Scale scale = Scale::times(parseScale(argc, argv, "store_bench", 10));
     try {
