@@ -1,13 +1,19 @@
 #include "large_shop.h"
 
-#include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "dorv/dorv_impl.h"
 #include "model/bill.h"
@@ -106,13 +112,64 @@ int64_t statusBytes(const char* field) {
     return -1;
 }
 
-// Makes the peak start again from the memory in use now (Linux 4.0 on).
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 }  // namespace
 
+namespace {
+
+// Runs this program again to open the shop in `dir` once, and reads back
+// the line it prints: seconds, peak bytes, wares, bills. `hugePages` runs
+// it with glibc's heap on transparent huge pages, as the application runs.
+std::string openInFreshProcess(const std::string& dir, bool hugePages) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("benchmark: no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::string self = "/proc/self/exe", option = std::string(kOpenOption);
+    std::string folder = dir;
+    char* argv[] = {self.data(), option.data(), folder.data(), nullptr};
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) != 0) env.push_back(*e);
+    std::string tunable = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
+    if (hugePages) env.push_back(tunable.data());
+    env.push_back(nullptr);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string line;
+    char chunk[256];
+    for (ssize_t n; !failed && (n = read(out[0], chunk, sizeof chunk)) > 0;) line.append(chunk, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    if (failed || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error("benchmark: the opening process failed");
+    return line;
+}
+
+}  // namespace
+
+int openLargeShopOnce(const std::string& dir) {
+    const auto executor = std::make_shared<dorv::ManualExecutor>();
+    const int64_t before = statusBytes("VmRSS");
+    const auto start = std::chrono::steady_clock::now();
+    auto root = makeRoot(executor);
+    auto wares = root->openBox<model::Ware>("ware_db", dir);
+    auto bills = root->openBox<model::Bill>("bill_db", dir);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const int64_t peak = statusBytes("VmHWM");
+    std::printf("%.6f %lld %zu %zu\n", seconds, static_cast<long long>(peak - before), wares.length(), bills.length());
+    return 0;
+}
+
 LargeShopResult runLargeShop(const std::string& dir, const Scale& scale) {
     LargeShopResult result;
+    result.recordSizes = {{"Ware", sizeof(model::Ware)},         {"Bill", sizeof(model::Bill)},
+                          {"Purchase", sizeof(model::Purchase)}, {"Payment", sizeof(model::Payment)},
+                          {"User", sizeof(model::User)}};
     const auto executor = std::make_shared<dorv::ManualExecutor>();
     {
         auto root = makeRoot(executor);
@@ -129,23 +186,22 @@ LargeShopResult runLargeShop(const std::string& dir, const Scale& scale) {
     }
     executor->runAll();
 
-    result.seconds = std::numeric_limits<double>::infinity();
-    for (int round = 0; round < kRounds; ++round) {
-        malloc_trim(0);
-        resetPeak();
-        const int64_t before = statusBytes("VmRSS");
-        const auto start = std::chrono::steady_clock::now();
-        auto root = makeRoot(executor);
-        auto wares = root->openBox<model::Ware>("ware_db", dir);
-        auto bills = root->openBox<model::Bill>("bill_db", dir);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        const int64_t peak = statusBytes("VmHWM");
-        result.seconds = std::min(result.seconds, seconds);
-        result.peakBytes = std::max(result.peakBytes, static_cast<double>(peak - before));
-        result.wares = wares.length();
-        result.bills = bills.length();
-        if (result.wares != scale.records || result.bills != scale.records)
-            throw std::runtime_error("benchmark check failed: the large shop opened with records missing");
+    // Each open in a process of its own, as the application opens the shop:
+    // a heap that just freed a shop of records would time its allocator,
+    // not the open.
+    for (const bool hugePages : {false, true}) {
+        LargeShopResult::Open& open = hugePages ? result.onHugePages : result.onSmallPages;
+        for (int round = 0; round < kRounds; ++round) {
+            std::istringstream line(openInFreshProcess(dir, hugePages));
+            double seconds = 0, peak = 0;
+            std::size_t wares = 0, bills = 0;
+            if (!(line >> seconds >> peak >> wares >> bills) || wares != scale.records || bills != scale.records)
+                throw std::runtime_error("benchmark check failed: the large shop opened with records missing");
+            open.seconds = std::min(open.seconds, seconds);
+            open.peakBytes = std::max(open.peakBytes, peak);
+            result.wares = wares;
+            result.bills = bills;
+        }
     }
     return result;
 }

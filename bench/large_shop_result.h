@@ -2,6 +2,10 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -11,8 +15,14 @@ struct LargeShopResult {
     std::size_t wares = 0;
     std::size_t bills = 0;
     int64_t bytesOnDisk = 0;
-    double seconds = 0;     // the best of three opens
-    double peakBytes = 0;   // the most memory one open added at its peak
+    struct Open {
+        double seconds = std::numeric_limits<double>::infinity();  // the best of three opens
+        double peakBytes = 0;  // the most memory one open added at its peak
+    };
+    Open onSmallPages;  // the heap as a program gets it
+    Open onHugePages;   // the heap on transparent huge pages, as the application runs
+    // sizeof of each record type the open builds, by name.
+    std::vector<std::pair<std::string, std::size_t>> recordSizes;
 };
 
 }  // namespace bench

@@ -75,6 +75,33 @@ void ratioTarget(std::ostream& out, const std::string& goal, Workload w, const E
            fixed(ratio, 2) + "× (" + grouped(rate(ours, w)) + " vs " + grouped(rate(theirs, w)) + " " + unit + "/s)");
 }
 
+std::string atRecords(const Scale& scale) {
+    std::string text = " at " + grouped(scale.records) + " records";
+    if (scale.records != Scale{}.records) text += " (the target is set at 100,000)";
+    return text;
+}
+
+void largeShopSummary(std::ostream& out, const LargeShopResult& shop) {
+    const auto open = [&](const LargeShopResult::Open& o) {
+        return fixed(o.seconds, 2) + " s, peak " + fixed(o.peakBytes / 1e6, 0) + " MB (" +
+               fixed(o.peakBytes / static_cast<double>(shop.bytesOnDisk), 2) + "× the bytes on disk)";
+    };
+    out << "Large shop: " << grouped(static_cast<double>(shop.wares)) << " wares and "
+        << grouped(static_cast<double>(shop.bills)) << " bills, " << fixed(shop.bytesOnDisk / 1e6, 1)
+        << " MB on disk. Best of 3 opens, each in a fresh process:\n  heap on huge pages (as the application runs) "
+        << open(shop.onHugePages) << "\n  heap on 4 KB pages                             " << open(shop.onSmallPages)
+        << "\nRecords in memory (bytes, without what they point to):";
+    for (const auto& [name, size] : shop.recordSizes) out << " " << name << " " << size;
+    out << ".\n";
+}
+
+void largeShopTargets(std::ostream& out, const Scale& scale, const LargeShopResult& shop) {
+    const LargeShopResult::Open& app = shop.onHugePages;
+    target(out, "Large shop opens within 1.0 s", app.seconds <= 1.0, fixed(app.seconds, 2) + " s" + atRecords(scale));
+    target(out, "Large shop peak under 2× its bytes on disk", app.peakBytes < 2.0 * shop.bytesOnDisk,
+           fixed(app.peakBytes / 1e6, 0) + " MB for " + fixed(shop.bytesOnDisk / 1e6, 1) + " MB");
+}
+
 }  // namespace
 
 void printReport(std::ostream& out, const Scale& scale, const Results& r, const std::string& folder) {
@@ -115,11 +142,8 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     out << "\n" << padRight("files after W8", kLabel);
     for (const auto* e : engines) out << padLeft(bytes(e->bytesEmpty) + " ", kColumn);
     const LargeShopResult& shop = r.largeShop;
-    out << "\n\nLarge shop: " << grouped(static_cast<double>(shop.wares)) << " wares and "
-        << grouped(static_cast<double>(shop.bills)) << " bills, " << fixed(shop.bytesOnDisk / 1e6, 1)
-        << " MB on disk, open in " << fixed(shop.seconds, 2) << " s (best of 3) with a peak of "
-        << fixed(shop.peakBytes / 1e6, 0) << " MB (" << fixed(shop.peakBytes / static_cast<double>(shop.bytesOnDisk), 2)
-        << "× the bytes on disk).\n";
+    out << "\n\n";
+    largeShopSummary(out, shop);
     out << "\nTargets:\n";
     ratioTarget(out, "W1 ≥ 3× SQLite WAL NORMAL, one transaction per put", W1, r.dorv, r.sqliteNormal, 3, "puts");
     ratioTarget(out, "W2 ≥ 10× SQLite WAL FULL (per-turn flush vs per-put sync)", W2, r.dorv, r.sqliteFull, 10,
@@ -127,13 +151,9 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     ratioTarget(out, "W3 no slower than SQLite loading the decoded records", W3, r.dorv, r.sqliteNormal, 1,
                 "records");
     ratioTarget(out, "W4 at least as fast as LMDB", W4, r.dorv, r.lmdb, 1, "gets");
-    std::string atRecords = " at " + grouped(scale.records) + " records";
-    if (scale.records != Scale{}.records) atRecords += " (the target is set at 100,000)";
     target(out, "W6 longest single write < 50 ms", r.dorv.longestWriteMs < 50,
-           fixed(r.dorv.longestWriteMs, 2) + " ms" + atRecords);
-    target(out, "Large shop opens within 1.0 s", shop.seconds <= 1.0, fixed(shop.seconds, 2) + " s" + atRecords);
-    target(out, "Large shop peak under 2× its bytes on disk", shop.peakBytes < 2.0 * shop.bytesOnDisk,
-           fixed(shop.peakBytes / 1e6, 0) + " MB for " + fixed(shop.bytesOnDisk / 1e6, 1) + " MB");
+           fixed(r.dorv.longestWriteMs, 2) + " ms" + atRecords(scale));
+    largeShopTargets(out, scale, shop);
     out << "\nLike for like (no target; the rows show what the per-turn flush buys and what it costs):\n";
     ratioTarget(out, "W2T one put and its flush per turn vs SQLite FULL autocommit", W2T, r.dorv, r.sqliteFull, 1,
                 "puts");
@@ -176,6 +196,13 @@ Notes:
   W8: counted in records deleted; each engine's own way to empty its store: dorv
       Box::clear() (truncates the file), SQLite DELETE FROM without a WHERE, LMDB mdb_drop.
 )";
+}
+
+void printLargeShopReport(std::ostream& out, const Scale& scale, const LargeShopResult& shop) {
+    out << "\n";
+    largeShopSummary(out, shop);
+    out << "\nTargets:\n";
+    largeShopTargets(out, scale, shop);
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 // table of operations per second with the store's targets.
 //
 //   store_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
+//   store_bench --large-shop [--scale FACTOR]   only the large shop's open
 
 #include <cstdlib>
 #include <iostream>
@@ -30,13 +31,33 @@ double averageValueBytes(const bench::WareCodec& codec, std::size_t records) {
     return total / static_cast<double>(keys.size());
 }
 
+// Takes `--large-shop` out of the arguments; whether it was there.
+bool takeLargeShopOption(int& argc, char** argv) {
+    bool found = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--large-shop")
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace bench;
+    if (argc == 3 && std::string(argv[1]) == kOpenOption) return openLargeShopOnce(argv[2]);
+    const bool largeShopOnly = takeLargeShopOption(argc, argv);
     const Scale scale = Scale::times(parseScale(argc, argv, "store_bench", 10));
     try {
         const TempFolder folder("store-bench-");
+        if (largeShopOnly) {
+            printLargeShopReport(std::cout, scale, runLargeShop(folder / "shop", scale));
+            return 0;
+        }
         const WareCodec codec;
         WorkloadRunner runner(scale, kSeed);
         Results results;

@@ -13,6 +13,7 @@
 #include "app/provider/ware_provider.h"
 #include "app/qt_executor.h"
 #include "app/shell/route_table.h"
+#include "app/startup/huge_pages.h"
 #include "app/startup/notice_card.h"
 #include "app/startup/pending_routes.h"
 #include "app/startup/recovered_boxes.h"
@@ -50,6 +51,7 @@ void recordStartupFailure(const char* title) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    app::runWithHeapOnHugePages(argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName("tarvo");
     QApplication::setOrganizationName("brelmont");

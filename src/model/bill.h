@@ -7,6 +7,7 @@
 #include "cheque.h"
 #include "dorv/dorv_object.h"
 #include "json_fields.h"
+#include "lean_optional.h"
 #include "number.h"
 #include "payment.h"
 #include "purchase.h"
@@ -27,20 +28,20 @@ struct Bill : dorv::DorvObject {
     // a bill moves them into `payments`.
     std::optional<std::vector<Cheque>> billCheques = std::vector<Cheque>{};
     std::optional<std::vector<Number>> billCashes = std::vector<Number>{};
-    std::optional<Number> discount;    // counted in no total
-    std::optional<DateTime> billDate;  // required
+    Packed<Number> discount;       // counted in no total
+    Packed<DateTime> billDate;     // required
     std::optional<std::string> billId;
     std::optional<int64_t> billNumber;
-    std::optional<DateTime> dueDate;
+    Packed<DateTime> dueDate;
     std::optional<bool> isChecked = false;
     std::optional<bool> isDone = false;
     std::optional<std::string> description;
-    std::optional<DateTime> modifiedDate = now();
+    Packed<DateTime> modifiedDate = now();
     std::optional<std::vector<Payment>> payments = std::vector<Payment>{};
     std::optional<std::string> inUseId;
-    std::optional<User> user;
+    Apart<User> user;              // usually none
     std::optional<std::string> type;  // "sale" or "cost"
-    std::optional<DateTime> deliveryDate = now();
+    Packed<DateTime> deliveryDate = now();
 
     // Totals, computed anew at every call; a missing list counts as empty.
     Number purchasesSum() const;

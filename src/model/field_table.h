@@ -90,10 +90,12 @@ private:
     std::array<const Field*, 256> read_;
 };
 
-// A field held in the record member, stored by the codec of its type.
-template <class R, class V>
-typename FieldTable<R>::Field field(uint8_t number, const char* name, std::optional<V> R::*member,
+// A field held in the record member (a std::optional or an Apart), stored
+// by the codec of its value type.
+template <class R, class M>
+typename FieldTable<R>::Field field(uint8_t number, const char* name, M R::*member,
                                     Presence presence = Presence::optional) {
+    using V = typename M::value_type;
     return {number, name, presence,
             [member](const R& record) {
                 const auto& value = record.*member;

@@ -7,6 +7,7 @@
 
 #include "dorv/value.h"
 #include "iso_date.h"
+#include "lean_optional.h"
 #include "number.h"
 
 namespace model {
@@ -69,6 +70,10 @@ Json jsonReal(double value);
 Json jsonNumber(const std::optional<Number>& number);
 template <class T>
 Json jsonOptional(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+template <class T, class Holder>
+Json jsonOptional(const LeanOptional<T, Holder>& value) {
     return value ? Json(*value) : Json(nullptr);
 }
 inline Json jsonOptional(const std::optional<double>& value) { return value ? jsonReal(*value) : Json(nullptr); }

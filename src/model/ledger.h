@@ -10,6 +10,7 @@
 #include "cheque.h"
 #include "dorv/dorv_object.h"
 #include "json_fields.h"
+#include "lean_optional.h"
 #include "number.h"
 #include "payment.h"
 #include "purchase.h"
@@ -43,7 +44,7 @@ struct Ledger : dorv::DorvObject {
     std::optional<bool> isDone = false;
     std::optional<DateTime> modifiedDate;
     std::optional<std::vector<Payment>> payments = std::vector<Payment>{};
-    std::optional<User> user;
+    Apart<User> user;                                              // usually none
     std::optional<std::string> type;  // "customer" (also when none) or "supplier"
     std::optional<std::string> title;
     std::optional<std::string> balance;

@@ -5,6 +5,7 @@
 
 #include "dorv/dorv_object.h"
 #include "json_fields.h"
+#include "lean_optional.h"
 #include "number.h"
 #include "record_adapter.h"
 
@@ -18,20 +19,20 @@ struct Cheque;
 struct Payment : dorv::DorvObject {
     static constexpr const char* kTypeName = "Payment";
 
-    std::optional<Number> amount;                     // required
+    Packed<Number> amount;                            // required
     std::optional<std::string> method = "";           // "cash", "card", "atm", "cheque", "discount", "other"
     std::optional<std::string> paymentId = "0";
-    std::optional<DateTime> deliveryDate;             // required
-    std::optional<DateTime> chequeDate;
+    Packed<DateTime> deliveryDate;                    // required
+    Packed<DateTime> chequeDate;
     std::optional<std::string> chequeSerial = "";
-    std::optional<std::string> ownerName;
-    std::optional<std::string> ownerPhone;
-    std::optional<std::string> description;
+    Apart<std::string> ownerName;
+    Apart<std::string> ownerPhone;
+    Apart<std::string> description;
     std::optional<bool> isDone = false;
     std::optional<bool> isChecked = false;
-    std::optional<DateTime> createDate;
-    std::optional<std::string> userName;
-    std::optional<std::string> type;                  // "cost" or "sale" for other expenses and income
+    Packed<DateTime> createDate;
+    Apart<std::string> userName;
+    Apart<std::string> type;                          // "cost" or "sale" for other expenses and income
 
     // The payment an older cheque or cash record stands for.
     static Payment fromCheque(const Cheque& cheque);

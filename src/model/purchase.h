@@ -5,6 +5,7 @@
 
 #include "dorv/dorv_object.h"
 #include "json_fields.h"
+#include "lean_optional.h"
 #include "number.h"
 #include "record_adapter.h"
 
@@ -17,20 +18,20 @@ struct Purchase : dorv::DorvObject {
 
     std::optional<std::string> wareName;       // required
     std::optional<std::string> unit;           // required
-    std::optional<Number> sale;                // required: unit sale price
-    std::optional<Number> quantity;            // required
-    std::optional<double> cost;                // unit cost price
-    std::optional<DateTime> deliveryDate;
+    Packed<Number> sale;                       // required: unit sale price
+    Packed<Number> quantity;                   // required
+    Packed<double> cost;                       // unit cost price
+    Packed<DateTime> deliveryDate;
     std::optional<std::string> purchaseId;
-    std::optional<Number> tax;                 // percent
-    std::optional<double> discount;            // percent
-    std::optional<DateTime> modifiedDate;
-    std::optional<std::string> description;
-    std::optional<DateTime> createDate;
+    Packed<Number> tax;                        // percent
+    Packed<double> discount;                   // percent
+    Packed<DateTime> modifiedDate;
+    Apart<std::string> description;
+    Packed<DateTime> createDate;
     std::optional<std::string> userName;
-    std::optional<std::string> serial;
+    Apart<std::string> serial;
     std::optional<bool> isCost;
-    std::optional<std::string> wareId;         // the ware it was made from; not stored
+    Apart<std::string> wareId;                 // the ware it was made from; not stored
 
     double price() const;
     double sum() const;

@@ -13,9 +13,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The value of a required field, or a RecordError when it was never set.
-template <class T>
-const T& requireSet(const std::optional<T>& value, const char* record, const char* field) {
+// The value of a required field (a std::optional or a LeanOptional), or a
+// RecordError when it was never set.
+template <class Optional>
+const auto& requireSet(const Optional& value, const char* record, const char* field) {
     if (!value) throw RecordError(std::string(record) + "." + field + " is not set");
     return *value;
 }

@@ -8,6 +8,7 @@
 #include "dorv/dorv_object.h"
 #include "dorv/value.h"
 #include "json_fields.h"
+#include "lean_optional.h"
 #include "record_adapter.h"
 
 namespace model {
@@ -22,25 +23,25 @@ struct User : dorv::DorvObject {
     static constexpr const char* kTypeName = "User";
 
     std::optional<std::string> name;                      // required: first name
-    std::optional<std::string> userName;                  // an operator's login name
-    std::optional<std::string> password;                  // the credential as the user pages keep it
+    Apart<std::string> userName;                          // an operator's login name
+    Apart<std::string> password;                          // the credential as the user pages keep it
     std::optional<dorv::List> accessList = dorv::List{};  // required
     std::optional<std::string> userType;                  // required: "customer", or an operator's role
-    std::optional<std::string> image;
-    std::optional<std::string> socialCode;
-    std::optional<std::string> email;
+    Apart<std::string> image;
+    Apart<std::string> socialCode;
+    Apart<std::string> email;
     std::optional<std::string> phone;
-    std::optional<std::string> description;
+    Apart<std::string> description;
     std::optional<double> score;
     std::optional<DateTime> createDate;            // required
     std::optional<DateTime> modifiedDate = now();  // required
     std::optional<std::string> userId;             // required: the box key
-    std::optional<std::string> userDevice;
+    Apart<std::string> userDevice;
     std::optional<std::string> lastName;
-    std::optional<std::string> nickName;
-    std::optional<std::vector<std::string>> phoneNumbers;  // further phones
+    Apart<std::string> nickName;
+    Apart<std::vector<std::string>> phoneNumbers;         // further phones
     std::optional<double> preDiscount;
-    std::optional<std::string> address;
+    Apart<std::string> address;
     std::optional<bool> isChecked = false;
 
     // The unknown counter-party of a new book account; kept in no box.

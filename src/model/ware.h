@@ -6,6 +6,7 @@
 
 #include "dorv/dorv_object.h"
 #include "json_fields.h"
+#include "lean_optional.h"
 #include "number.h"
 #include "record_adapter.h"
 
@@ -27,17 +28,17 @@ struct Ware : dorv::DorvObject {
     std::optional<bool> isChecked = false;
     std::optional<DateTime> modifiedDate = now();
     std::optional<std::string> serial;
-    std::optional<std::string> imagePath;
-    std::optional<std::string> color;
+    Apart<std::string> imagePath;
+    Apart<std::string> color;
     std::optional<double> discount;           // percent
     std::optional<Number> sale2;
     std::optional<Number> sale3;
     std::optional<int64_t> saleIndex;         // which sale price is in use: 0, 1, 2
     std::optional<int64_t> sortIndex;
     std::optional<double> warningQuantity;
-    std::optional<dorv::List> saleHistory;    // maps with text keys; set by nothing
+    Apart<dorv::List> saleHistory;            // maps with text keys; set by nothing
     std::optional<std::vector<std::string>> tags;
-    std::optional<std::vector<std::string>> images;  // further pictures
+    Apart<std::vector<std::string>> images;   // further pictures
 
     // The sale price in use.
     Number selectedSale() const;

@@ -113,10 +113,10 @@ private:
 };
 
 // An empty path is no picture; a present one is rebased or dropped.
-bool rebaseMain(std::optional<std::string>& path, const PictureFolderIndex& index) {
+bool rebaseMain(model::Apart<std::string>& path, const PictureFolderIndex& index) {
     if (!path || path->empty()) return false;
     auto moved = index.rebased(*path);
-    if (moved == path) return false;
+    if (moved == *path) return false;
     path = std::move(moved);
     return true;
 }

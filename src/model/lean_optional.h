@@ -1,0 +1,204 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "iso_date.h"
+#include "number.h"
+#include "record_error.h"
+
+namespace model {
+
+// An optional record field that takes less room than std::optional: the
+// shop holds hundreds of thousands of records in memory, most of their
+// fields empty. It reads and writes like std::optional and copies like a
+// value; `Holder` decides where the value lives (see Apart and Packed).
+template <class T, class Holder>
+class LeanOptional {
+    template <class U>
+    static constexpr bool kForeign = !std::is_same_v<std::decay_t<U>, LeanOptional> &&
+                                     !std::is_same_v<std::decay_t<U>, std::nullopt_t> &&
+                                     !std::is_same_v<std::decay_t<U>, std::optional<T>>;
+
+public:
+    using value_type = T;
+
+    LeanOptional() = default;
+    LeanOptional(std::nullopt_t) {}  // NOLINT(implicit)
+    template <class U = T>
+        requires std::is_constructible_v<T, U&&> && kForeign<U>
+    LeanOptional(U&& value) {  // NOLINT(implicit)
+        holder_.set(T(std::forward<U>(value)));
+    }
+    LeanOptional(const std::optional<T>& value) {  // NOLINT(implicit)
+        if (value) holder_.set(T(*value));
+    }
+    LeanOptional(std::optional<T>&& value) {  // NOLINT(implicit)
+        if (value) holder_.set(std::move(*value));
+    }
+
+    LeanOptional& operator=(std::nullopt_t) {
+        holder_.reset();
+        return *this;
+    }
+    LeanOptional& operator=(const std::optional<T>& value) {
+        if (value)
+            holder_.set(T(*value));
+        else
+            holder_.reset();
+        return *this;
+    }
+    LeanOptional& operator=(std::optional<T>&& value) {
+        if (value)
+            holder_.set(std::move(*value));
+        else
+            holder_.reset();
+        return *this;
+    }
+    template <class U = T>
+        requires std::is_constructible_v<T, U&&> && kForeign<U>
+    LeanOptional& operator=(U&& value) {
+        holder_.set(T(std::forward<U>(value)));
+        return *this;
+    }
+
+    bool has_value() const { return holder_.get() != nullptr; }
+    explicit operator bool() const { return has_value(); }
+
+    const T& operator*() const { return *holder_.get(); }
+    T& operator*() { return *holder_.get(); }
+    const T* operator->() const { return holder_.get(); }
+    T* operator->() { return holder_.get(); }
+
+    const T& value() const {
+        if (!has_value()) throw std::bad_optional_access();
+        return **this;
+    }
+    template <class U>
+    T value_or(U&& fallback) const {
+        return has_value() ? **this : static_cast<T>(std::forward<U>(fallback));
+    }
+
+    void reset() { holder_.reset(); }
+    template <class... Args>
+    T& emplace(Args&&... args) {
+        holder_.set(T(std::forward<Args>(args)...));
+        return **this;
+    }
+
+    // The value as a plain optional, for code written for one.
+    operator std::optional<T>() const {  // NOLINT(implicit)
+        return has_value() ? std::optional<T>(**this) : std::nullopt;
+    }
+
+    friend bool operator==(const LeanOptional& a, std::nullopt_t) { return !a.has_value(); }
+    friend bool operator==(const LeanOptional& a, const LeanOptional& b) {
+        return a.has_value() && b.has_value() ? *a == *b : a.has_value() == b.has_value();
+    }
+    friend bool operator==(const LeanOptional& a, const std::optional<T>& b) {
+        return a.has_value() && b.has_value() ? *a == *b : a.has_value() == b.has_value();
+    }
+    template <class U>
+        requires kForeign<U>
+    friend bool operator==(const LeanOptional& a, const U& value) {
+        return a.has_value() && *a == value;
+    }
+    // Ordered as std::optional orders: none first.
+    friend bool operator<(const LeanOptional& a, const LeanOptional& b)
+        requires requires(const T& x) { x < x; }
+    {
+        return b.has_value() && (!a.has_value() || *a < *b);
+    }
+
+private:
+    Holder holder_;
+};
+
+// The value on the heap, behind one pointer: for large values and texts
+// that are usually missing.
+template <class T>
+class HeapHolder {
+public:
+    HeapHolder() = default;
+    HeapHolder(const HeapHolder& other) : p_(other.p_ ? std::make_unique<T>(*other.p_) : nullptr) {}
+    HeapHolder(HeapHolder&&) noexcept = default;
+    HeapHolder& operator=(const HeapHolder& other) {
+        if (this != &other) p_ = other.p_ ? std::make_unique<T>(*other.p_) : nullptr;
+        return *this;
+    }
+    HeapHolder& operator=(HeapHolder&&) noexcept = default;
+    ~HeapHolder() = default;
+
+    const T* get() const { return p_.get(); }
+    T* get() { return p_.get(); }
+    void set(T&& value) {
+        if (p_)
+            *p_ = std::move(value);
+        else
+            p_ = std::make_unique<T>(std::move(value));
+    }
+    void reset() { p_.reset(); }
+
+private:
+    std::unique_ptr<T> p_;
+};
+
+// Which value of T stands for "none" inside a Packed field: one no stored
+// or typed value can be, since the store refuses numbers beyond ±2^53 and
+// numbers that are not finite.
+template <class T>
+struct NoneOf;
+
+template <>
+struct NoneOf<double> {
+    // A signalling NaN with a payload of its own: no arithmetic makes one.
+    static constexpr uint64_t kBits = 0x7ff40000'0000a5a5;
+    static double value() { return std::bit_cast<double>(kBits); }
+    static bool is(double v) { return std::bit_cast<uint64_t>(v) == kBits; }
+};
+
+template <>
+struct NoneOf<Number> {
+    static Number value() { return Number(std::numeric_limits<int64_t>::min()); }
+    static bool is(const Number& n) { return n.isWhole() && n.whole() == std::numeric_limits<int64_t>::min(); }
+};
+
+template <>
+struct NoneOf<DateTime> {
+    static DateTime value() { return DateTime{std::numeric_limits<int64_t>::min(), false}; }
+    static bool is(const DateTime& d) { return d.micros == std::numeric_limits<int64_t>::min(); }
+};
+
+// The value in place, "none" being one value T never takes (NoneOf<T>).
+template <class T>
+class InPlaceHolder {
+public:
+    const T* get() const { return NoneOf<T>::is(v_) ? nullptr : &v_; }
+    T* get() { return NoneOf<T>::is(v_) ? nullptr : &v_; }
+    // The value that stands for none is refused rather than read back as
+    // none: the store could not keep it either.
+    void set(T&& value) {
+        if (NoneOf<T>::is(value)) throw RecordError("a value out of the range a record can hold");
+        v_ = std::move(value);
+    }
+    void reset() { v_ = NoneOf<T>::value(); }
+
+private:
+    T v_ = NoneOf<T>::value();
+};
+
+// A field that is usually missing: one pointer in the record.
+template <class T>
+using Apart = LeanOptional<T, HeapHolder<T>>;
+
+// A number or date without std::optional's flag and padding: a real takes
+// 8 bytes instead of 16, a Number or DateTime 16 instead of 24.
+template <class T>
+using Packed = LeanOptional<T, InPlaceHolder<T>>;
+
+}  // namespace model

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/bill.h"
+#include "model/lean_optional.h"
+#include "model/record_error.h"
+
+using namespace model;
+
+namespace {
+
+// The fields behave as std::optional does: set, none, compared, reset.
+TEST(LeanOptional, ReadsAndWritesLikeAnOptional) {
+    Apart<std::string> text;
+    Packed<Number> number;
+    Packed<double> real;
+    Packed<DateTime> date;
+    EXPECT_FALSE(text || number || real || date);
+    EXPECT_TRUE(text == std::nullopt && real == std::nullopt);
+    EXPECT_EQ(text.value_or("none"), "none");
+    EXPECT_THROW(number.value(), std::bad_optional_access);
+
+    text = "چای";
+    number = 0;
+    real = 0.0;
+    date = DateTime{0, true};
+    EXPECT_TRUE(text && number && real && date);
+    EXPECT_EQ(*text, "چای");
+    EXPECT_TRUE(text == "چای");
+    EXPECT_TRUE(number->isWhole());
+    EXPECT_EQ(real.value_or(5.0), 0.0);
+    EXPECT_EQ(date->micros, 0);
+
+    number = 2.5;
+    EXPECT_FALSE(number->isWhole());
+    text = std::optional<std::string>();
+    real.reset();
+    EXPECT_FALSE(text || real);
+    const std::optional<Number> plain = number;
+    EXPECT_EQ(plain, Number(2.5));
+}
+
+// A copy shares nothing with its original, however the value is held.
+TEST(LeanOptional, CopiesAreValues) {
+    Bill original;
+    original.user = User::getDefaultUser();
+    original.discount = 10;
+    Bill copy = original;
+    copy.user->name = "changed";
+    copy.discount = 20;
+    EXPECT_EQ(original.user->name, "ناشناس");
+    EXPECT_EQ(*original.discount, Number(10));
+    copy.user.reset();
+    EXPECT_TRUE(original.user);
+    copy = original;
+    EXPECT_EQ(copy.user->name, "ناشناس");
+}
+
+// The value a packed field keeps for "none" is refused when set, so it can
+// never turn a typed value into a missing one.
+TEST(LeanOptional, RefusesTheValueThatStandsForNone) {
+    constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
+    Packed<Number> number;
+    Packed<DateTime> date;
+    EXPECT_THROW(number = kLeast, RecordError);
+    EXPECT_THROW((date = DateTime{kLeast, false}), RecordError);
+    EXPECT_FALSE(number || date);
+    // Any NaN arithmetic makes is an ordinary value, not none.
+    Packed<double> real = std::nan("");
+    EXPECT_TRUE(real);
+    real = -std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(real);
+    number = kLeast + 1;
+    EXPECT_EQ(number->whole(), kLeast + 1);
+}
+
+TEST(LeanOptional, KeepsRecordsSmall) {
+    EXPECT_EQ(sizeof(Apart<User>), sizeof(void*));
+    EXPECT_EQ(sizeof(Packed<double>), sizeof(double));
+    EXPECT_EQ(sizeof(Packed<Number>), sizeof(Number));
+    EXPECT_EQ(sizeof(Packed<DateTime>), sizeof(DateTime));
+}
+
+}  // namespace
