@@ -21,6 +21,7 @@
 #include "app/qt_executor.h"
 #include "common/time/record_date.h"
 #include "dorv/dorv_impl.h"
+#include "model/iso_date.h"
 #include "model/record_adapters.h"
 #include "scale_option.h"
 #include "app/provider/filter_provider.h"
@@ -483,12 +484,31 @@ int main(int argc, char** argv) {
                                          "payable / 10 BETWEEN 0 AND 100000 AND opened > ?1 AND opened < ?2"},
                                         {daysFrom(now, -200, 0).millis(), daysFrom(now, 1, 0).millis()});
                     })});
-    rows.push_back({"ledger list: first filter after a change (sums)",
+    const double filterReference = rows.back().reference;
+    rows.push_back({"ledger list: first filter on opening (all sums)",
                     medianMs(5, [&] {
                         const ledger::LedgerRows fresh(accounts);
                         fresh.rows({}, ledger::sort_labels::kDueDate, ledger::kCustomerType, filter);
                     }),
-                    rows.back().reference});
+                    filterReference});
+    // An account saved: the list is made again from the box, where one
+    // record is new, and takes the other payables over from the shown list.
+    {
+        std::vector<LedgerPtr> changed = accounts;
+        accountRows->rows({}, ledger::sort_labels::kDueDate, ledger::kCustomerType, filter);
+        int turn = 0;
+        rows.push_back({"ledger list: first filter after a change (sums)",
+                        medianMs(runs, [&] {
+                            const std::size_t at = std::size_t(3 * turn++) % changed.size();
+                            model::Ledger edited = *changed[at];
+                            edited.modifiedDate = model::now();
+                            changed[at] = std::make_shared<const model::Ledger>(edited);
+                            ledger::LedgerRows next(changed, &*accountRows);
+                            next.rows({}, ledger::sort_labels::kDueDate, ledger::kCustomerType, filter);
+                            accountRows.emplace(std::move(next));
+                        }),
+                        filterReference});
+    }
     std::printf("ledger list: %zu accounts of 50 lines, 20 payments and 20 bill copies\n", accountRows->size());
     printTable(rows);
 
