@@ -25,6 +25,7 @@
 #include "model/record_adapters.h"
 #include "scale_option.h"
 #include "app/provider/filter_provider.h"
+#include "screens/cheque_screen/services/cheque_index.h"
 #include "screens/cheque_screen/services/cheque_tools.h"
 #include "screens/ledger_screen/services/ledger_rows.h"
 #include "screens/note_screen/note_list_screen.h"
@@ -429,17 +430,36 @@ int main(int argc, char** argv) {
                     medianMs(runs, [&] { reference.count({"SELECT id FROM expenses ORDER BY rowid"}, {}); })});
     // The cheque list: gathered with their holders once per change of either
     // box, then searched per keystroke.
+    // The list keeps its index while it is open: a rebuild after a bill was
+    // saved prepares that one bill again.
     std::optional<cheque::ChequeSearch> cheques;
-    rows.push_back({"cheque list: rebuild (gather, texts, sort)",
-                    medianMs(runs, [&] {
-                        cheques.emplace(cheque::ChequeTools::getChequesWithSource(sources.bills, sources.ledgers));
-                        cheques->filter({}, cheque::sort_labels::kDeliveryDate);
-                    }),
-                    0});
     reference.loadChequeList(cheque::ChequeTools::getChequesWithSource(sources.bills, sources.ledgers));
-    rows.back().reference = medianMs(runs, [&] {
+    const double chequeReference = medianMs(runs, [&] {
         reference.count({"SELECT id, holder, name, nick, owner FROM chequelist ORDER BY delivered DESC"}, {});
     });
+    rows.push_back({"cheque list: opening (gather, texts, sort)",
+                    medianMs(runs, [&] {
+                        cheque::ChequeIndex index;
+                        cheques.emplace(index.rebuild(sources.bills, sources.ledgers));
+                        cheques->filter({}, cheque::sort_labels::kDeliveryDate);
+                    }),
+                    chequeReference});
+    {
+        cheque::ChequeIndex index;
+        std::vector<BillPtr> changed = sources.bills;
+        cheques.emplace(index.rebuild(changed, sources.ledgers));
+        int turn = 0;
+        rows.push_back({"cheque list: rebuild after a bill saved",
+                        medianMs(runs, [&] {
+                            const std::size_t at = std::size_t(7 * turn++) % changed.size();
+                            model::Bill edited = *changed[at];
+                            edited.isDone = !edited.isDone.value_or(false);
+                            changed[at] = std::make_shared<const model::Bill>(edited);
+                            cheques.emplace(index.rebuild(changed, sources.ledgers));
+                            cheques->filter({}, cheque::sort_labels::kDeliveryDate);
+                        }),
+                        chequeReference});
+    }
     std::printf("cheque list holds %zu cheques\n", cheques->size());
     rows.push_back({"cheque list: search keystroke \"مشتری 12\"",
                     medianMs(runs, [&] { cheques->filter(QStringLiteral("مشتری 12"), cheque::sort_labels::kDeliveryDate); }),
