@@ -99,9 +99,9 @@ void NoteListScreen::setMoment(const QDateTime& moment) {
 void NoteListScreen::rebuild() {
     slider_->setParams(sliderParams());
     app::guard(this, QStringLiteral("NoteListScreen - rebuild error"), [this] {
-        const ToDoSources sources = ToDoSources::read(setup_.data.boxes());
-        model_->setLists(ToDoTools::getCurrentDayToDoList(moment_, sources),
-                         ToDoTools::getPastDaysToDoList(moment_.addSecs(ToDoTools::kPastReachSeconds), sources));
+        ToDoLists lists = ToDoTools::getToDoLists(moment_, moment_.addSecs(ToDoTools::kPastReachSeconds),
+                                                  ToDoSources::read(setup_.data.boxes()));
+        model_->setLists(std::move(lists.day), std::move(lists.past));
     });
 }
 

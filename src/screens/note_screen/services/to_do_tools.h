@@ -54,6 +54,12 @@ struct ToDoSources {
     static ToDoSources read(const services::Boxes& boxes);
 };
 
+// The reminder list's two parts.
+struct ToDoLists {
+    ToDoList day;
+    ToDoList past;
+};
+
 // Reminders are not stored: they are worked out from bills and book
 // accounts that fall due, cheques, notes and low stock whenever a view is drawn.
 namespace ToDoTools {
@@ -64,6 +70,10 @@ inline constexpr qint64 kPastReachSeconds = 7 * 3600;
 // The cheque payments of the bills, then those of the book accounts (their
 // own payments, then those of the bills they keep), in that order.
 std::vector<ChequeReminder> cheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers);
+
+// `getCurrentDayToDoList` of `day` and `getPastDaysToDoList` of `pastBefore`
+// in one walk over the records, as the reminder list shows them together.
+ToDoLists getToDoLists(const QDateTime& day, const QDateTime& pastBefore, const ToDoSources& sources);
 
 // The reminders that fall on the local calendar day of `day`: due bills,
 // due book accounts, cheques, notes, then every low-stock ware whatever the day.
