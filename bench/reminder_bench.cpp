@@ -354,12 +354,43 @@ void rebuildsDuringABillSave(const Sizes& sizes, const QDateTime& now, const ToD
         std::printf("\nbill of 200 lines saved under the reminder list: %d rebuild(s) (target 1); "
                     "writes %.1f ms, then the rebuild %.1f ms\n",
                     page.rebuildCount() - before, writes, total - writes);
-        const double shownRebuild = medianMs(5, [&] {
-            page.scheduleRebuild();
-            QApplication::processEvents();
-        });
-        std::printf("reminder list shown, rebuilt from the boxes: %.1f ms (16 ms target: %s)\n", shownRebuild,
-                    shownRebuild <= kTargetMs ? "met" : "MISSED");
+        // The list reads again only the boxes written since its last read.
+        int turn = 0;
+        const auto writeOne = [&](auto box, const auto& records, auto idOf) {
+            const auto& record = records[std::size_t(turn) % records.size()];
+            box.put(idOf(*record), record);
+        };
+        const auto note = [&] { writeOne(boxes.box(services::kNoteBox), sources.notes, [](const auto& n) { return *n.noteId; }); };
+        const auto billAndWares = [&] {
+            writeOne(boxes.box(services::kBillBox), sources.bills, [](const auto& b) { return *b.billId; });
+            writeOne(boxes.box(services::kWareBox), sources.wares, [](const auto& w) { return *w.wareID; });
+        };
+        const auto everyBox = [&] {
+            note();
+            billAndWares();
+            writeOne(boxes.box(services::kLedgerBox), sources.ledgers, [](const auto& l) { return *l.ledgerId; });
+        };
+        const std::vector<std::pair<const char*, std::function<void()>>> cases{
+            {"nothing written (the day moved)", [] {}},
+            {"a note written", note},
+            {"a bill and a ware written", billAndWares},
+            {"all four boxes written", everyBox}};
+        for (const auto& [what, write] : cases) {
+            std::vector<double> times;
+            for (int run = 0; run < 7; ++run) {
+                ++turn;
+                write();  // on disk when it returns; its events come in the next turn, with the rebuild
+                QElapsedTimer timer;
+                timer.start();
+                page.scheduleRebuild();
+                QApplication::processEvents();
+                times.push_back(timer.nsecsElapsed() / 1e6);
+            }
+            std::sort(times.begin(), times.end());
+            const double shown = times[times.size() / 2];
+            std::printf("reminder list shown, rebuilt after %-32s %6.1f ms (16 ms target: %s)\n", what, shown,
+                        shown <= kTargetMs ? "met" : "MISSED");
+        }
     }
     bills.impl().close();
     ledgers.impl().close();

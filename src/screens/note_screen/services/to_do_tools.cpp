@@ -69,14 +69,6 @@ void putDone(services::RecordBox<T> box, const std::optional<std::string>& id, b
 
 namespace {
 
-template <class T>
-std::vector<std::shared_ptr<const T>> recordsOf(const services::RecordBox<T>& box) {
-    std::vector<std::shared_ptr<const T>> out;
-    out.reserve(box.length());
-    box.forEach([&out](std::shared_ptr<const T> record) { out.push_back(std::move(record)); });
-    return out;
-}
-
 // Which of the two lists a walk fills: a list not wanted is left empty.
 struct Wanted {
     std::optional<DaySpan> day;

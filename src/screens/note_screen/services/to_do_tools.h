@@ -44,6 +44,15 @@ struct ToDoTileData {
     bool showCheckBox = true;
 };
 
+// Every record of the box in key order, read without the box's copy of its values.
+template <class T>
+std::vector<std::shared_ptr<const T>> recordsOf(const services::RecordBox<T>& box) {
+    std::vector<std::shared_ptr<const T>> out;
+    out.reserve(box.length());
+    box.forEach([&out](std::shared_ptr<const T> record) { out.push_back(std::move(record)); });
+    return out;
+}
+
 // The lists the reminders are worked out from, each in its box's key order.
 struct ToDoSources {
     std::vector<BillPtr> bills;
