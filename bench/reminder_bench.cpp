@@ -21,9 +21,11 @@
 #include "app/qt_executor.h"
 #include "common/time/record_date.h"
 #include "dorv/dorv_impl.h"
+#include "model/iso_date.h"
 #include "model/record_adapters.h"
 #include "scale_option.h"
 #include "app/provider/filter_provider.h"
+#include "screens/cheque_screen/services/cheque_index.h"
 #include "screens/cheque_screen/services/cheque_tools.h"
 #include "screens/ledger_screen/services/ledger_rows.h"
 #include "screens/note_screen/note_list_screen.h"
@@ -352,12 +354,43 @@ void rebuildsDuringABillSave(const Sizes& sizes, const QDateTime& now, const ToD
         std::printf("\nbill of 200 lines saved under the reminder list: %d rebuild(s) (target 1); "
                     "writes %.1f ms, then the rebuild %.1f ms\n",
                     page.rebuildCount() - before, writes, total - writes);
-        const double shownRebuild = medianMs(5, [&] {
-            page.scheduleRebuild();
-            QApplication::processEvents();
-        });
-        std::printf("reminder list shown, rebuilt from the boxes: %.1f ms (16 ms target: %s)\n", shownRebuild,
-                    shownRebuild <= kTargetMs ? "met" : "MISSED");
+        // The list reads again only the boxes written since its last read.
+        int turn = 0;
+        const auto writeOne = [&](auto box, const auto& records, auto idOf) {
+            const auto& record = records[std::size_t(turn) % records.size()];
+            box.put(idOf(*record), record);
+        };
+        const auto note = [&] { writeOne(boxes.box(services::kNoteBox), sources.notes, [](const auto& n) { return *n.noteId; }); };
+        const auto billAndWares = [&] {
+            writeOne(boxes.box(services::kBillBox), sources.bills, [](const auto& b) { return *b.billId; });
+            writeOne(boxes.box(services::kWareBox), sources.wares, [](const auto& w) { return *w.wareID; });
+        };
+        const auto everyBox = [&] {
+            note();
+            billAndWares();
+            writeOne(boxes.box(services::kLedgerBox), sources.ledgers, [](const auto& l) { return *l.ledgerId; });
+        };
+        const std::vector<std::pair<const char*, std::function<void()>>> cases{
+            {"nothing written (the day moved)", [] {}},
+            {"a note written", note},
+            {"a bill and a ware written", billAndWares},
+            {"all four boxes written", everyBox}};
+        for (const auto& [what, write] : cases) {
+            std::vector<double> times;
+            for (int run = 0; run < 7; ++run) {
+                ++turn;
+                write();  // on disk when it returns; its events come in the next turn, with the rebuild
+                QElapsedTimer timer;
+                timer.start();
+                page.scheduleRebuild();
+                QApplication::processEvents();
+                times.push_back(timer.nsecsElapsed() / 1e6);
+            }
+            std::sort(times.begin(), times.end());
+            const double shown = times[times.size() / 2];
+            std::printf("reminder list shown, rebuilt after %-32s %6.1f ms (16 ms target: %s)\n", what, shown,
+                        shown <= kTargetMs ? "met" : "MISSED");
+        }
     }
     bills.impl().close();
     ledgers.impl().close();
@@ -428,17 +461,36 @@ int main(int argc, char** argv) {
                     medianMs(runs, [&] { reference.count({"SELECT id FROM expenses ORDER BY rowid"}, {}); })});
     // The cheque list: gathered with their holders once per change of either
     // box, then searched per keystroke.
+    // The list keeps its index while it is open: a rebuild after a bill was
+    // saved prepares that one bill again.
     std::optional<cheque::ChequeSearch> cheques;
-    rows.push_back({"cheque list: rebuild (gather, texts, sort)",
-                    medianMs(runs, [&] {
-                        cheques.emplace(cheque::ChequeTools::getChequesWithSource(sources.bills, sources.ledgers));
-                        cheques->filter({}, cheque::sort_labels::kDeliveryDate);
-                    }),
-                    0});
     reference.loadChequeList(cheque::ChequeTools::getChequesWithSource(sources.bills, sources.ledgers));
-    rows.back().reference = medianMs(runs, [&] {
+    const double chequeReference = medianMs(runs, [&] {
         reference.count({"SELECT id, holder, name, nick, owner FROM chequelist ORDER BY delivered DESC"}, {});
     });
+    rows.push_back({"cheque list: opening (gather, texts, sort)",
+                    medianMs(runs, [&] {
+                        cheque::ChequeIndex index;
+                        cheques.emplace(index.rebuild(sources.bills, sources.ledgers));
+                        cheques->filter({}, cheque::sort_labels::kDeliveryDate);
+                    }),
+                    chequeReference});
+    {
+        cheque::ChequeIndex index;
+        std::vector<BillPtr> changed = sources.bills;
+        cheques.emplace(index.rebuild(changed, sources.ledgers));
+        int turn = 0;
+        rows.push_back({"cheque list: rebuild after a bill saved",
+                        medianMs(runs, [&] {
+                            const std::size_t at = std::size_t(7 * turn++) % changed.size();
+                            model::Bill edited = *changed[at];
+                            edited.isDone = !edited.isDone.value_or(false);
+                            changed[at] = std::make_shared<const model::Bill>(edited);
+                            cheques.emplace(index.rebuild(changed, sources.ledgers));
+                            cheques->filter({}, cheque::sort_labels::kDeliveryDate);
+                        }),
+                        chequeReference});
+    }
     std::printf("cheque list holds %zu cheques\n", cheques->size());
     rows.push_back({"cheque list: search keystroke \"مشتری 12\"",
                     medianMs(runs, [&] { cheques->filter(QStringLiteral("مشتری 12"), cheque::sort_labels::kDeliveryDate); }),
@@ -483,12 +535,31 @@ int main(int argc, char** argv) {
                                          "payable / 10 BETWEEN 0 AND 100000 AND opened > ?1 AND opened < ?2"},
                                         {daysFrom(now, -200, 0).millis(), daysFrom(now, 1, 0).millis()});
                     })});
-    rows.push_back({"ledger list: first filter after a change (sums)",
+    const double filterReference = rows.back().reference;
+    rows.push_back({"ledger list: first filter on opening (all sums)",
                     medianMs(5, [&] {
                         const ledger::LedgerRows fresh(accounts);
                         fresh.rows({}, ledger::sort_labels::kDueDate, ledger::kCustomerType, filter);
                     }),
-                    rows.back().reference});
+                    filterReference});
+    // An account saved: the list is made again from the box, where one
+    // record is new, and takes the other payables over from the shown list.
+    {
+        std::vector<LedgerPtr> changed = accounts;
+        accountRows->rows({}, ledger::sort_labels::kDueDate, ledger::kCustomerType, filter);
+        int turn = 0;
+        rows.push_back({"ledger list: first filter after a change (sums)",
+                        medianMs(runs, [&] {
+                            const std::size_t at = std::size_t(3 * turn++) % changed.size();
+                            model::Ledger edited = *changed[at];
+                            edited.modifiedDate = model::now();
+                            changed[at] = std::make_shared<const model::Ledger>(edited);
+                            ledger::LedgerRows next(changed, &*accountRows);
+                            next.rows({}, ledger::sort_labels::kDueDate, ledger::kCustomerType, filter);
+                            accountRows.emplace(std::move(next));
+                        }),
+                        filterReference});
+    }
     std::printf("ledger list: %zu accounts of 50 lines, 20 payments and 20 bill copies\n", accountRows->size());
     printTable(rows);
 

@@ -5,7 +5,18 @@
 #include "dorv_error.h"
 #include "dorv_impl.h"
 
+#include <atomic>
+
 namespace dorv {
+
+namespace {
+
+uint64_t nextRevision() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
 
 BoxImpl::BoxImpl(DorvImpl& root, std::string name, std::type_index recordType, std::string recordTypeName,
                  std::shared_ptr<StorageBackend> backend)
@@ -15,7 +26,8 @@ BoxImpl::BoxImpl(DorvImpl& root, std::string name, std::type_index recordType, s
       recordTypeName_(std::move(recordTypeName)),
       backend_(std::move(backend)),
       notifier_(root.executor()),
-      keystore_(this, notifier_) {}
+      keystore_(this, notifier_),
+      revision_(nextRevision()) {}
 
 BoxImpl::~BoxImpl() {
     // Records that outlive the box must not point at it.
@@ -25,6 +37,7 @@ BoxImpl::~BoxImpl() {
 void BoxImpl::initialize() {
     backend_->initialize(root_, [this](Frame&& frame) { keystore_.loadFrame(std::move(frame)); });
     keystore_.finishLoading();
+    revision_ = nextRevision();
 }
 
 void BoxImpl::checkOpen() const {
@@ -120,6 +133,7 @@ void BoxImpl::writeFrames(std::vector<Frame> frames) {
     }
     auto undo = keystore_.beginTransaction(frames);
     if (!undo) return;
+    revision_ = nextRevision();
     std::vector<int64_t> offsets;
     try {
         offsets = backend_->writeFrames(writer.toBytes(), lengths);
@@ -190,6 +204,7 @@ void BoxImpl::compact() {
 std::size_t BoxImpl::clear() {
     checkOpen();
     backend_->clear();
+    revision_ = nextRevision();
     return keystore_.clear();
 }
 

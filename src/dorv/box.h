@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +46,10 @@ public:
     // Every value in key order, in place; `visit` must not write to the box.
     void forEach(const std::function<void(const Value&)>& visit) const;
     std::vector<Key> keys() const;
+    // Changes with every write to the entries; no two states of any boxes
+    // of the process share one, so a reader may keep what it read until it
+    // changes, even across a box closed and opened again.
+    uint64_t revision() const { return revision_; }
 
     // Writes.
     void put(const Key& key, Value value);
@@ -89,6 +95,7 @@ private:
     // the new file holds none of them.
     int64_t staleAtCompactionStart_ = 0;
     bool open_ = true;
+    uint64_t revision_;
 };
 
 }  // namespace dorv

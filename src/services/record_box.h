@@ -36,6 +36,8 @@ public:
     // None when the key is absent.
     Record get(const dorv::Key& key) const { return recordOf(box_->get(key)); }
     std::vector<dorv::Key> keys() const { return box_->keys(); }
+    // Changes with every write; see dorv::BoxImpl::revision.
+    uint64_t revision() const { return box_->revision(); }
     // Every record in key order; a stored value that is no T is left out.
     std::vector<Record> values() const {
         std::vector<Record> records;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "dorv/box_listenable.h"
@@ -67,6 +68,33 @@ TEST_F(StoreTest, AddAndClearCountFromZero) {
     EXPECT_EQ(fileBytes(boxFile()).size(), 0u);
     EXPECT_EQ(box.add(item("e")), 0);
     EXPECT_EQ(box.impl().backend().writeOffset(), fileBytes(boxFile()).size());
+}
+
+TEST_F(StoreTest, TheRevisionChangesWithEveryWriteAndNeverRepeatsAcrossAReopen) {
+    auto box = openItems();
+    std::vector<uint64_t> seen{box.impl().revision()};
+    const auto changed = [&] {
+        const uint64_t now = box.impl().revision();
+        const bool fresh = std::find(seen.begin(), seen.end(), now) == seen.end();
+        seen.push_back(now);
+        return fresh;
+    };
+    box.put("a", item("ay"));
+    EXPECT_TRUE(changed()) << "a put";
+    box.values();
+    box.get("a");
+    EXPECT_FALSE(changed()) << "reads";
+    box.remove("absent");
+    EXPECT_FALSE(changed()) << "a removal of nothing writes nothing";
+    box.remove("a");
+    EXPECT_TRUE(changed()) << "a removal";
+    box.put("b", item("bee"));
+    seen.push_back(box.impl().revision());
+    box.clear();
+    EXPECT_TRUE(changed()) << "a clear";
+    reopenRoot();
+    box = openItems();
+    EXPECT_TRUE(changed()) << "the same box opened again";
 }
 
 TEST_F(StoreTest, EventsArriveInALaterTurnInOrderOnePerChange) {

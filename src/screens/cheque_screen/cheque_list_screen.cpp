@@ -79,12 +79,11 @@ ChequeListScreen::ChequeListScreen(ChequeSetup setup, QWidget* parent)
 ChequeListScreen::~ChequeListScreen() = default;
 
 // The cheques are gathered once per change of the boxes, each with its
-// holder, so neither a row nor a keystroke looks a holder up again.
+// holder, so neither a row nor a keystroke looks a holder up again; the
+// index prepares again only the records that changed.
 void ChequeListScreen::rebuild() {
     app::guard(this, QStringLiteral("ChequeListScreen - rebuild error"), [this] {
-        const services::Boxes& boxes = setup_.data.boxes();
-        search_.emplace(ChequeTools::getChequesWithSource(boxes.box(services::kBillBox).values(),
-                                                          boxes.box(services::kLedgerBox).values()));
+        search_.emplace(index_.rebuild(setup_.data.boxes()));
     });
     refreshList();
 }

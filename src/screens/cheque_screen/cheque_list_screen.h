@@ -5,6 +5,7 @@
 
 #include "app/shell/page.h"
 #include "cheque_routes.h"
+#include "services/cheque_index.h"
 #include "services/cheque_tools.h"
 
 class QListView;
@@ -50,6 +51,7 @@ private:
     void refreshList();
 
     ChequeSetup setup_;
+    ChequeIndex index_;
     std::optional<ChequeSearch> search_;
     std::optional<QString> searchText_;
     QString sortLabel_ = sort_labels::kDeliveryDate;

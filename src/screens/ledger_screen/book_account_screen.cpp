@@ -152,7 +152,11 @@ bool BookAccountScreen::showsEmptyHolder() const { return stack_->currentIndex()
 // change of the box; payables are summed as rows are painted or filtered.
 void BookAccountScreen::rebuild() {
     app::guard(this, QStringLiteral("BookAccountScreen - rebuild error"),
-               [this] { rows_.emplace(setup_.data.boxes().box(services::kLedgerBox).values()); });
+               [this] {
+                   // Made before the old list goes, so it can take over the old payables.
+                   LedgerRows next(setup_.data.boxes().box(services::kLedgerBox).values(), rows_ ? &*rows_ : nullptr);
+                   rows_.emplace(std::move(next));
+               });
     refreshList();
 }
 

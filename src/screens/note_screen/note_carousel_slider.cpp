@@ -25,7 +25,8 @@ NoteCarouselSlider::NoteCarouselSlider(const NoteSetup& setup, std::function<voi
     : app::Page(QStringLiteral("NoteCarouselSlider"), parent),
       setup_(setup),
       onBack_(std::move(onBack)),
-      actions_(setup, *this, {}) {
+      actions_(setup, *this, {}),
+      sources_(setup.data.boxes()) {
     stage_ = new QWidget(this);
     stage_->setFixedHeight(kHeight);
     for (int i = 0; i < 3; ++i) tiles_.push_back(new ToDoTile({}, stage_));
@@ -81,7 +82,7 @@ ToDoTile* NoteCarouselSlider::currentTile() const { return count() > 0 ? tiles_[
 
 void NoteCarouselSlider::rebuild() {
     app::guard(this, QStringLiteral("NoteCarouselSlider - rebuild error"), [this] {
-        items_ = ToDoTools::getCurrentDayToDoList(widgets::nowFrom(setup_.clock), ToDoSources::read(setup_.data.boxes()));
+        items_ = ToDoTools::getCurrentDayToDoList(widgets::nowFrom(setup_.clock), sources_.sources());
     });
     turn_->stop();
     shift_ = 0;

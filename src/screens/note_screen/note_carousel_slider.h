@@ -7,6 +7,7 @@
 #include "app/shell/page.h"
 #include "note_routes.h"
 #include "parts/reminder_actions.h"
+#include "services/to_do_source_cache.h"
 
 class QAbstractButton;
 class QLabel;
@@ -57,6 +58,7 @@ private:
     NoteSetup setup_;
     std::function<void()> onBack_;
     ReminderActions actions_;
+    ToDoSourceCache sources_;
     ToDoList items_;
     int current_ = 0;
     qreal shift_ = 0;  // 0 at rest, 1 when the next page reached the middle

@@ -26,7 +26,8 @@ NoteListScreen::NoteListScreen(const NoteSetup& setup, QWidget* parent)
     : app::Page(kNoteListRoute.name(), parent),
       setup_(setup),
       moment_(widgets::nowFrom(setup.clock)),
-      actions_(setup, *this, [this] { scheduleRebuild(); }) {
+      actions_(setup, *this, [this] { scheduleRebuild(); }),
+      sources_(setup.data.boxes()) {
     auto* appBar = new widgets::CustomAppBar(QStringLiteral("لیست یاد آوری"), {}, widgets::CustomAppBar::Corners::square,
                                              60, this);
     slider_ = new widgets::DaySlider(sliderParams(), this);
@@ -99,9 +100,9 @@ void NoteListScreen::setMoment(const QDateTime& moment) {
 void NoteListScreen::rebuild() {
     slider_->setParams(sliderParams());
     app::guard(this, QStringLiteral("NoteListScreen - rebuild error"), [this] {
-        const ToDoSources sources = ToDoSources::read(setup_.data.boxes());
-        model_->setLists(ToDoTools::getCurrentDayToDoList(moment_, sources),
-                         ToDoTools::getPastDaysToDoList(moment_.addSecs(ToDoTools::kPastReachSeconds), sources));
+        ToDoLists lists = ToDoTools::getToDoLists(moment_, moment_.addSecs(ToDoTools::kPastReachSeconds),
+                                                  sources_.sources());
+        model_->setLists(std::move(lists.day), std::move(lists.past));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "common/widgets/date/day_slider.h"
 #include "note_routes.h"
 #include "parts/reminder_actions.h"
+#include "services/to_do_source_cache.h"
 
 class QListView;
 
@@ -51,6 +52,7 @@ private:
     NoteSetup setup_;
     QDateTime moment_;
     ReminderActions actions_;
+    ToDoSourceCache sources_;
     widgets::DaySlider* slider_;
     QListView* list_;
     ReminderListModel* model_;

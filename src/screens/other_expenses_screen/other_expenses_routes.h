@@ -20,9 +20,10 @@ inline constexpr app::Route<std::optional<app::PageKey>> kOtherExpensesRoute{"/O
 inline constexpr std::tuple kOtherExpensesRoutes{kOtherExpensesRoute};
 
 // What the list and its dialogs read and write through; it outlives them.
+// The description snippets are stored through the settings holder.
 struct ExpenseSetup {
     const services::ShopData& data;
-    const app::UserProvider& users;
+    app::UserProvider& users;
 };
 
 void registerOtherExpensesRoutes(app::RouteTable& routes, const ExpenseSetup& setup);

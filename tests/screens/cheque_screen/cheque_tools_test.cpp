@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/cheque_screen/services/cheque_index.h"
 #include "screens/note_screen/reminder_records.h"
 #include "services/box_names.h"
 #include "support/test_store.h"
@@ -145,6 +146,31 @@ TEST(ChequeTexts, RowsAndDetailsShowTheOwnerOrTheCounterPartyAndTheDates) {
     EXPECT_EQ(rows[7], qMakePair(QStringLiteral("تاریخ چک"), QStringLiteral("۱۵ اسفند  ۱۴۰۲")));
     EXPECT_EQ(ChequeTools::longChequeDate(date(QDateTime(QDate(2024, 3, 25), QTime(9, 0)))),
               QStringLiteral("۰۶ فروردین  ۱۴۰۳"));
+}
+
+// "c1@b1/l1" of each cheque a search lists, in its given order.
+std::vector<std::string> listed(const cheque::ChequeSearch& search) {
+    std::vector<std::string> out;
+    for (const HeldCheque* c : search.filter({}, {})) out.push_back(*c->cheque->paymentId + "@" + c->billId + "/" + c->ledgerId);
+    return out;
+}
+
+TEST(ChequeIndexTest, ARebuildFollowsChangedAndRemovedRecordsAndTheCopiesTheyHide) {
+    const model::Bill kept = bill("b1", std::nullopt, {aCheque("c1", {}), aCheque("c2", {})});
+    std::vector<cheque::BillPtr> bills{share(kept), share(bill("b2", std::nullopt, {aCheque("c3", {})}))};
+    const std::vector<cheque::LedgerPtr> ledgers{share(ledger("l1", std::nullopt, {}, {kept}))};
+    cheque::ChequeIndex index;
+    const cheque::ChequeSearch first = index.rebuild(bills, ledgers);
+    EXPECT_EQ(listed(first), (std::vector<std::string>{"c1@b1/", "c2@b1/", "c3@b2/"}));
+
+    // b1 is stored anew without c2, so the account's copy of c2 shows; b2 goes.
+    model::Bill edited = kept;
+    edited.payments->pop_back();
+    bills = {share(edited)};
+    EXPECT_EQ(listed(index.rebuild(bills, ledgers)), (std::vector<std::string>{"c1@b1/", "c2@b1/l1"}));
+    EXPECT_EQ(index.preparedRecords(), 2u) << "the records no longer listed are let go";
+    EXPECT_EQ(listed(first), (std::vector<std::string>{"c1@b1/", "c2@b1/", "c3@b2/"}))
+        << "a search made before stays whole";
 }
 
 // The boxes a cheque's done flag is written into.

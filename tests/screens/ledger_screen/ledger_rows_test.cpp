@@ -73,6 +73,24 @@ TEST(LedgerRowsTest, TheAmountRangeTakesATenthOfThePayableBothBoundsIncluded) {
               (std::vector<std::string>{"inside", "low-hidden", "bound"}));
 }
 
+TEST(LedgerRowsTest, AListMadeAgainSumsTheChangedAccountAfreshAndKeepsTheOthers) {
+    const auto kept = owing("kept", 2);
+    const auto before = owing("edited", 1);
+    const LedgerRows first({kept, before});
+    app::FilterProvider owingOnly;
+    owingOnly.buttonLogic = app::ButtonLogic::setVal(false, true, false, false);
+    EXPECT_EQ(shown(first.rows({}, QStringLiteral("other"), ledger::kCustomerType, owingOnly)),
+              (std::vector<std::string>{"kept", "edited"}));
+
+    // The edit stores a new record under the same id: now settled.
+    const auto after = owing("edited", 1, 1000);
+    const LedgerRows second({kept, after}, &first);
+    EXPECT_EQ(shown(second.rows({}, QStringLiteral("other"), ledger::kCustomerType, owingOnly)),
+              (std::vector<std::string>{"kept", "edited-hidden"}));
+    EXPECT_EQ(second.payableOf(*after), 0);
+    EXPECT_EQ(second.payableOf(*kept), 2000);
+}
+
 TEST(LedgerRowsTest, DetailsCountTheAccountsOwnAndItsBillsCardPayments) {
     model::Ledger l = account(std::nullopt, {line("A", 2)}, "l1", person("c1", "Ali", "Karimi"));
     l.payments = std::vector<model::Payment>{paid(300, "card"), paid(200, "cheque")};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/note_screen/services/to_do_source_cache.h"
 #include "dorv/overloaded.h"
 #include "reminder_records.h"
 #include "services/box_names.h"
@@ -165,6 +166,24 @@ protected:
         return payments->at(index).isDone.value_or(false);
     }
 };
+
+TEST_F(Ticking, TheSourceCacheReadsAWrittenBoxAtOnceAndKeepsTheOthers) {
+    billBox.put("b1", share(bill("b1", at(20, 10), {})));
+    note::ToDoSourceCache cache(boxes);
+    const auto firstRead = cache.sources().bills.at(0);
+
+    // Written in this very turn, before any event of the box arrives.
+    noteBox.put("n1", share(aNote("n1", at(20, 11))));
+    ASSERT_EQ(cache.sources().notes.size(), 1u);
+    EXPECT_EQ(cache.sources().bills.at(0), firstRead) << "the bill box was not read again";
+    EXPECT_EQ(describe(ToDoTools::getCurrentDayToDoList(at(20, 9), cache.sources())),
+              (std::vector<std::string>{"bill:b1", "note:n1"}));
+
+    billBox.put("b1", share(bill("b1", at(21, 10), {})));
+    EXPECT_NE(cache.sources().bills.at(0), firstRead);
+    billBox.remove("b1");
+    EXPECT_TRUE(cache.sources().bills.empty());
+}
 
 TEST_F(Ticking, AChequeIsTickedInTheBillAndInEveryBookAccountCopyOfIt) {
     const QDateTime day = at(20, 10);

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QListView>
+#include <QToolButton>
 #include <QtTest>
 
 #include "common/persian_digits.h"
@@ -8,6 +9,8 @@
 #include "common/widgets/overlay_host.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
+#include "screens/bill_screen/widgets/description_bar.h"
+#include "screens/bill_screen/widgets/description_field.h"
 #include "screens/other_expenses_screen/other_expenses_routes.h"
 #include "screens/other_expenses_screen/other_expenses_screen.h"
 #include "screens/other_expenses_screen/panels/add_expense_panel.h"
@@ -15,6 +18,7 @@
 #include "screens/other_expenses_screen/parts/expense_list_model.h"
 #include "common/time/record_date.h"
 #include "services/box_names.h"
+#include "services/dorv_boxes.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 #include "support/test_store.h"
@@ -81,7 +85,7 @@ private slots:
         QCOMPARE(rig.expenseBox.length(), 0u);
 
         dialog->amountField()->controller()->setText(QStringLiteral("۲۵۰"));
-        dialog->descriptionField()->controller()->setText(QStringLiteral("فروش ضایعات"));
+        dialog->descriptionField()->textField()->controller()->setText(QStringLiteral("فروش ضایعات"));
         dialog->save();
         QCOMPARE(rig.expenseBox.length(), 1u);
         const auto stored = rig.expenseBox.values().front();
@@ -121,13 +125,47 @@ private slots:
         QCOMPARE(common::toAsciiDigits(dialog->amountField()->text()), QStringLiteral("2"));
         dialog->typeToggle()->option(1)->click();
         QCOMPARE(dialog->type(), QStringLiteral("sale"));
-        dialog->descriptionField()->controller()->setText(QStringLiteral("اجاره"));
+        dialog->descriptionField()->textField()->controller()->setText(QStringLiteral("اجاره"));
         dialog->save();
         const auto stored = rig.expenseBox.get("e1");
         QCOMPARE(*stored->amount, model::Number(2.5));
         QCOMPARE(*stored->description, std::string("اجاره"));
         QCOMPARE(*stored->type, std::string("sale"));
         QCOMPARE(rig.expenseBox.length(), 1u);
+    }
+
+    void theDescriptionIsAlwaysOpenWithTheExpensesOwnSnippets() {
+        ExpenseRig rig;
+        services::DorvBoxes::putShop(model::Shop{});
+        rig.store.users.addDescription({{dorv::Value("id"), dorv::Value("public")},
+                                        {dorv::Value("value"), dorv::Value("از فاکتور")},
+                                        {dorv::Value("isPrivate"), dorv::Value(int64_t{0})}});
+        OtherExpensesScreen& page = rig.open(800);
+        page.openAdd();
+        auto* dialog = waitFor<AddExpensePanel>(rig);
+        QVERIFY(dialog);
+        bills::DescriptionField* description = dialog->descriptionField();
+        QVERIFY(!description->toggle());
+        QVERIFY(description->bar()->isVisible() && description->textField()->isVisible());
+        QCOMPARE(description->textField()->shownLabel().value_or(QString()), QStringLiteral("عنوان و توضیحات"));
+        QVERIFY2(description->bar()->chips().isEmpty(), "a private bar shows only its own tag");
+
+        description->textField()->controller()->setText(QStringLiteral("قبض آب"));
+        description->bar()->saveButton()->click();
+        const dorv::Map saved{{dorv::Value("id"), dorv::Value("expense")},
+                              {dorv::Value("value"), dorv::Value("قبض آب")},
+                              {dorv::Value("isPrivate"), dorv::Value(int64_t{1})}};
+        const auto& snippets = rig.store.users.values().descriptions;
+        QVERIFY(std::find(snippets.begin(), snippets.end(), saved) != snippets.end());
+        const auto stored = *rig.store.shopBox.getAt(0)->descriptions;
+        QVERIFY(std::find(stored.begin(), stored.end(), saved) != stored.end());
+        QCOMPARE(description->bar()->chips().size(), 1);
+
+        description->textField()->controller()->setText(QString());
+        description->bar()->chips()[0]->click();
+        dialog->amountField()->controller()->setText(QStringLiteral("1000"));
+        dialog->save();
+        QCOMPARE(*rig.expenseBox.values().front()->description, std::string("قبض آب"));
     }
 
     void narrowListDeletesFromTheDetailsDialog() {

@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             ScreenFixture store;
             auto& box = store.expenseBox;
+            for (const char* text : {"اجاره مغازه", "قبض برق", "حقوق کارگر"})
+                store.users.addDescription({{dorv::Value("id"), dorv::Value("expense")},
+                                            {dorv::Value("value"), dorv::Value(text)},
+                                            {dorv::Value("isPrivate"), dorv::Value(int64_t{1})}});
             registerOtherExpensesRoutes(store.routes(), {store.data(), store.users});
             store.open(kOtherExpensesRoute, QSize(width, 760));
             auto& page = *qobject_cast<OtherExpensesScreen*>(store.navigator().currentPage());

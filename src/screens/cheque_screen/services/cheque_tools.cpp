@@ -1,10 +1,11 @@
 #include "cheque_tools.h"
 
+#include "cheque_index.h"
+
 #include <QDate>
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
 
 #include "common/number_format.h"
 #include "common/persian_digits.h"
@@ -61,45 +62,57 @@ bool markIn(std::optional<std::vector<model::Payment>>& payments, const HeldCheq
 
 }  // namespace
 
-ChequeSearch::ChequeSearch(std::vector<HeldCheque> cheques) {
-    const int64_t undated = missingChequeDate();
-    entries_.reserve(cheques.size());
-    for (HeldCheque& held : cheques) {
-        Entry entry;
-        const model::Payment& cheque = *held.cheque;
-        if (const model::User* person = ChequeTools::counterParty(held.holder)) {
-            entry.name = bills::foldForSearch(person->name.value_or(""));
-            entry.nickName = bills::foldForSearch(person->nickName.value_or(""));
-        }
-        entry.ownerSortKey = cheque.ownerName.value_or("");
-        entry.owner = bills::foldForSearch(entry.ownerSortKey);
-        entry.deliveryDate = cheque.deliveryDate ? cheque.deliveryDate->micros : undated;
-        entry.chequeDate = cheque.chequeDate ? cheque.chequeDate->micros : undated;
-        entry.cheque = std::move(held);
-        entries_.push_back(std::move(entry));
+ChequeSearch::Entry ChequeSearch::prepared(HeldCheque held) {
+    static const int64_t undated = missingChequeDate();
+    Entry entry;
+    const model::Payment& cheque = *held.cheque;
+    if (const model::User* person = ChequeTools::counterParty(held.holder)) {
+        entry.name = bills::foldForSearch(person->name.value_or(""));
+        entry.nickName = bills::foldForSearch(person->nickName.value_or(""));
     }
+    entry.ownerSortKey = cheque.ownerName.value_or("");
+    entry.owner = bills::foldForSearch(entry.ownerSortKey);
+    entry.deliveryDate = cheque.deliveryDate ? cheque.deliveryDate->micros : undated;
+    entry.chequeDate = cheque.chequeDate ? cheque.chequeDate->micros : undated;
+    entry.sourceHash = std::hash<std::string_view>()(held.billId) * 31 +
+                       std::hash<std::string_view>()(cheque.paymentId ? std::string_view(*cheque.paymentId) : "");
+    entry.cheque = std::move(held);
+    return entry;
 }
+
+ChequeSearch::ChequeSearch(std::vector<HeldCheque> cheques) {
+    auto block = std::make_shared<Block>();
+    block->reserve(cheques.size());
+    for (HeldCheque& held : cheques) block->push_back(prepared(std::move(held)));
+    entries_.reserve(block->size());
+    for (const Entry& entry : *block) entries_.push_back(&entry);
+    blocks_.push_back(std::move(block));
+}
+
+ChequeSearch::ChequeSearch(std::vector<std::shared_ptr<const Block>> blocks, std::vector<const Entry*> entries)
+    : blocks_(std::move(blocks)), entries_(std::move(entries)) {}
 
 std::vector<const HeldCheque*> ChequeSearch::filter(const QString& search, const QString& label) const {
     const std::string needle = bills::foldForSearch(search);
     std::vector<uint32_t> passing;
     passing.reserve(entries_.size());
     for (uint32_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
+        const Entry& e = *entries_[i];
         if (needle.empty() || e.name.find(needle) != std::string::npos ||
             e.nickName.find(needle) != std::string::npos || e.owner.find(needle) != std::string::npos)
             passing.push_back(i);
     }
     if (label == sort_labels::kAlphabet)
-        bills::sortBy(passing, entries_, [](const Entry& e) { return e.ownerSortKey; }, bills::utf16Less);
+        bills::sortBy(passing, entries_, [](const Entry* e) { return std::string_view(e->ownerSortKey); },
+                      bills::utf16Less);
     else if (label == sort_labels::kDeliveryDate)
-        bills::sortBy(passing, entries_, [](const Entry& e) { return e.deliveryDate; }, std::greater<>());
+        bills::sortBy(passing, entries_, [](const Entry* e) { return e->deliveryDate; }, std::greater<>());
     else if (label == sort_labels::kChequeDate)
-        bills::sortBy(passing, entries_, [](const Entry& e) { return e.chequeDate; }, std::greater<>());
+        bills::sortBy(passing, entries_, [](const Entry* e) { return e->chequeDate; }, std::greater<>());
 
     std::vector<const HeldCheque*> out;
     out.reserve(passing.size());
-    for (const uint32_t i : passing) out.push_back(&entries_[i].cheque);
+    for (const uint32_t i : passing) out.push_back(&entries_[i]->cheque);
     return out;
 }
 
@@ -118,49 +131,37 @@ namespace ChequeTools {
 
 bool isCheque(const model::Payment& payment) { return payment.method == "cheque"; }
 
+std::vector<HeldCheque> chequesOf(const BillPtr& bill, const Keep& keep) {
+    std::vector<HeldCheque> out;
+    addCheques(out, bill, bill->payments, bill->billId.value_or(""), "", keep);
+    return out;
+}
+
+std::vector<HeldCheque> chequesOf(const LedgerPtr& ledger, const Keep& keep) {
+    std::vector<HeldCheque> out;
+    const std::string ledgerId = ledger->ledgerId.value_or("");
+    addCheques(out, ledger, ledger->payments, "", ledgerId, keep);
+    if (ledger->bills)
+        for (const model::Bill& bill : *ledger->bills)
+            addCheques(out, ledger, bill.payments, bill.billId.value_or(""), ledgerId, keep);
+    return out;
+}
+
 std::vector<HeldCheque> getCheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers,
                                    const Keep& keep) {
     std::vector<HeldCheque> out;
     out.reserve(bills.size() + ledgers.size());
     for (const BillPtr& bill : bills) addCheques(out, bill, bill->payments, bill->billId.value_or(""), "", keep);
-    for (const LedgerPtr& ledger : ledgers) {
-        const std::string ledgerId = ledger->ledgerId.value_or("");
-        addCheques(out, ledger, ledger->payments, "", ledgerId, keep);
-        if (ledger->bills)
-            for (const model::Bill& bill : *ledger->bills)
-                addCheques(out, ledger, bill.payments, bill.billId.value_or(""), ledgerId, keep);
-    }
+    for (const LedgerPtr& ledger : ledgers)
+        for (HeldCheque& held : chequesOf(ledger, keep)) out.push_back(std::move(held));
     return out;
 }
 
 std::vector<HeldCheque> getChequesWithSource(const std::vector<BillPtr>& bills,
                                              const std::vector<LedgerPtr>& ledgers) {
-    std::vector<HeldCheque> all = getCheques(bills, ledgers);
-    // A cheque of the bill box is known by its bill and its payment id; a
-    // book account's copy of the same bill repeats it. The texts stay in the
-    // records, which the list keeps alive, so the keys copy none.
-    using Key = std::pair<std::string_view, std::string_view>;
-    const auto hash = [](const Key& key) {
-        return std::hash<std::string_view>()(key.first) * 31 + std::hash<std::string_view>()(key.second);
-    };
-    const auto keyOf = [](const HeldCheque& held) {
-        return Key(held.billId, held.cheque->paymentId ? std::string_view(*held.cheque->paymentId) : std::string_view());
-    };
-    const bool anyCopy = std::any_of(all.begin(), all.end(), [](const HeldCheque& held) {
-        return !held.ledgerId.empty() && !held.billId.empty();
-    });
-    if (!anyCopy) return all;
-    std::unordered_set<Key, decltype(hash)> inBillBox(all.size(), hash);
-    for (const HeldCheque& held : all)
-        if (held.ledgerId.empty()) inBillBox.insert(keyOf(held));
-    // Decided before anything moves: the keys point into `all`.
-    std::vector<char> copies(all.size());
-    for (std::size_t i = 0; i < all.size(); ++i)
-        copies[i] = !all[i].ledgerId.empty() && !all[i].billId.empty() && inBillBox.count(keyOf(all[i]));
+    ChequeIndex index;
     std::vector<HeldCheque> out;
-    out.reserve(all.size());
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (!copies[i]) out.push_back(std::move(all[i]));
+    for (const HeldCheque* held : index.rebuild(bills, ledgers).filter({}, {})) out.push_back(*held);
     return out;
 }
 

@@ -50,7 +50,7 @@ struct ChequeRowTexts {
 };
 
 // The search and sort of the cheque list. Every cheque's texts and keys are
-// made once, when the search is made, so a list made once per box change
+// made once, when it is prepared, so a list made once per box change
 // answers each keystroke without reading a record again.
 class ChequeSearch {
 public:
@@ -66,6 +66,8 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
+    friend class ChequeIndex;
+
     struct Entry {
         HeldCheque cheque;
         std::string name;
@@ -74,8 +76,16 @@ private:
         std::string ownerSortKey;
         int64_t deliveryDate = 0;
         int64_t chequeDate = 0;
+        std::size_t sourceHash = 0;  // of the bill id and the payment id, which tell a copy of a bill's cheque
     };
-    std::vector<Entry> entries_;
+    // The prepared cheques of one record, shared by the searches made from it.
+    using Block = std::vector<Entry>;
+
+    static Entry prepared(HeldCheque held);
+    ChequeSearch(std::vector<std::shared_ptr<const Block>> blocks, std::vector<const Entry*> entries);
+
+    std::vector<std::shared_ptr<const Block>> blocks_;  // keep the entries alive
+    std::vector<const Entry*> entries_;
 };
 
 // Which bill or book account holds each cheque, by payment id; the first
@@ -98,6 +108,12 @@ namespace ChequeTools {
 using Keep = std::function<bool(const model::Payment&)>;
 
 bool isCheque(const model::Payment& payment);
+
+// The cheque payments of one bill of the bill box, and of one book account
+// (its own payments followed by those of the bills it keeps), that `keep`
+// takes (every one without it), in the order met.
+std::vector<HeldCheque> chequesOf(const BillPtr& bill, const Keep& keep = {});
+std::vector<HeldCheque> chequesOf(const LedgerPtr& ledger, const Keep& keep = {});
 
 // The cheque payments that `keep` takes (every one without it): of the
 // bills first, then of each book account its own payments followed by those

@@ -24,8 +24,17 @@ Standing standingOf(double payable) {
     return payable < 0 ? Standing::creditor : Standing::owing;
 }
 
-LedgerRows::LedgerRows(std::vector<LedgerSearch::LedgerPtr> ledgers)
-    : search_(ledgers), size_(ledgers.size()) {}
+LedgerRows::LedgerRows(std::vector<LedgerSearch::LedgerPtr> ledgers, const LedgerRows* previous)
+    : search_(ledgers), size_(ledgers.size()) {
+    if (!previous || previous->payables_.empty()) return;
+    // The previous list keeps its records alive, so an address found in both
+    // is the same unchanged record, not a new one stored where an old one was.
+    payables_.reserve(ledgers.size());
+    for (const auto& ledger : ledgers) {
+        const auto known = previous->payables_.find(ledger.get());
+        if (known != previous->payables_.end()) payables_.emplace(known->first, known->second);
+    }
+}
 
 double LedgerRows::payableOf(const model::Ledger& ledger) const {
     const auto [at, added] = payables_.try_emplace(&ledger, 0.0);

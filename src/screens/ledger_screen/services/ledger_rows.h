@@ -32,13 +32,15 @@ struct LedgerRow {
 };
 
 // The book accounts of one list. An account's payable is summed when it is
-// first wanted (a painted row, or a filter on the payable) and kept until
-// the list is made again, so neither a keystroke nor a repaint sums an
-// account's lines twice, and a list without such a filter sums only the
-// rows it paints.
+// first wanted (a painted row, or a filter on the payable) and kept, so
+// neither a keystroke nor a repaint sums an account's lines twice, and a list
+// without such a filter sums only the rows it paints.
 class LedgerRows {
 public:
-    explicit LedgerRows(std::vector<LedgerSearch::LedgerPtr> ledgers);
+    // `previous`, the list this one replaces, hands over the payables of the
+    // accounts that are still the same records, so a list made again after a
+    // change sums only the accounts that changed. It must still be alive.
+    explicit LedgerRows(std::vector<LedgerSearch::LedgerPtr> ledgers, const LedgerRows* previous = nullptr);
 
     // The accounts of `type` whose names hold the search, in the order of the
     // sort label (see `LedgerSearch`); those the filter does not pass are

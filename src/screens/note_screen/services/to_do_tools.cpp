@@ -1,5 +1,6 @@
 #include "to_do_tools.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -66,9 +67,62 @@ void putDone(services::RecordBox<T> box, const std::optional<std::string>& id, b
 
 }  // namespace
 
+namespace {
+
+// Which of the two lists a walk fills: a list not wanted is left empty.
+struct Wanted {
+    std::optional<DaySpan> day;
+    std::optional<qint64> pastBound;
+};
+
+ToDoLists walk(const Wanted& wanted, const ToDoSources& sources) {
+    const auto inDay = [&wanted](const std::optional<DateTime>& date) { return wanted.day && wanted.day->holds(date); };
+    const auto inPast = [&wanted](const std::optional<DateTime>& date) {
+        return wanted.pastBound && before(date, *wanted.pastBound);
+    };
+    const auto either = [&](const std::optional<DateTime>& date) { return inDay(date) || inPast(date); };
+
+    ToDoLists lists;
+    if (wanted.pastBound)
+        lists.past.reserve(sources.bills.size() + sources.ledgers.size() + sources.notes.size());
+    for (const BillPtr& bill : sources.bills) {
+        if (inDay(bill->dueDate)) lists.day.emplace_back(bill);
+        if (inPast(bill->dueDate)) lists.past.emplace_back(bill);
+    }
+    for (const LedgerPtr& ledger : sources.ledgers) {
+        if (inDay(ledger->dueDate)) lists.day.emplace_back(ledger);
+        if (inPast(ledger->dueDate)) lists.past.emplace_back(ledger);
+    }
+    // One walk over every cheque for both lists; the past list takes the
+    // book accounts' cheques before those of the bills.
+    std::vector<ChequeReminder> cheques =
+        getCheques(sources.bills, sources.ledgers, [&](const model::Payment& cheque) { return either(cheque.chequeDate); });
+    for (const ChequeReminder& cheque : cheques)
+        if (inDay(cheque.cheque->chequeDate)) lists.day.emplace_back(cheque);
+    // The walk meets the bills' cheques first, then the book accounts'.
+    const auto accounts = std::find_if(cheques.begin(), cheques.end(),
+                                       [](const ChequeReminder& c) { return !c.ledgerId.empty(); });
+    const auto takePast = [&](auto from, auto to) {
+        for (auto at = from; at != to; ++at)
+            if (inPast(at->cheque->chequeDate)) lists.past.emplace_back(std::move(*at));
+    };
+    takePast(accounts, cheques.end());
+    takePast(cheques.begin(), accounts);
+    for (const NotePtr& note : sources.notes) {
+        if (inDay(note->deadline)) lists.day.emplace_back(note);
+        if (inPast(note->deadline)) lists.past.emplace_back(note);
+    }
+    if (wanted.day)
+        for (const WarePtr& ware : sources.wares)
+            if (ToDoTools::isLowStock(*ware)) lists.day.emplace_back(StockReminder{ware});
+    return lists;
+}
+
+}  // namespace
+
 ToDoSources ToDoSources::read(const services::Boxes& boxes) {
-    return {boxes.box(services::kBillBox).values(), boxes.box(services::kLedgerBox).values(),
-            boxes.box(services::kNoteBox).values(), boxes.box(services::kWareBox).values()};
+    return {recordsOf(boxes.box(services::kBillBox)), recordsOf(boxes.box(services::kLedgerBox)),
+            recordsOf(boxes.box(services::kNoteBox)), recordsOf(boxes.box(services::kWareBox))};
 }
 
 namespace ToDoTools {
@@ -82,41 +136,16 @@ bool isLowStock(const model::Ware& ware) {
     return quantity < ware.warningQuantity.value_or(0);
 }
 
+ToDoLists getToDoLists(const QDateTime& day, const QDateTime& pastBefore, const ToDoSources& sources) {
+    return walk({DaySpan(day), pastBefore.toMSecsSinceEpoch()}, sources);
+}
+
 ToDoList getCurrentDayToDoList(const QDateTime& day, const ToDoSources& sources) {
-    const DaySpan span(day);
-    ToDoList out;
-    for (const BillPtr& bill : sources.bills)
-        if (span.holds(bill->dueDate)) out.emplace_back(bill);
-    for (const LedgerPtr& ledger : sources.ledgers)
-        if (span.holds(ledger->dueDate)) out.emplace_back(ledger);
-    for (ChequeReminder& cheque : getCheques(sources.bills, sources.ledgers, [&span](const model::Payment& cheque) {
-             return span.holds(cheque.chequeDate);
-         }))
-        out.emplace_back(std::move(cheque));
-    for (const NotePtr& note : sources.notes)
-        if (span.holds(note->deadline)) out.emplace_back(note);
-    for (const WarePtr& ware : sources.wares)
-        if (isLowStock(*ware)) out.emplace_back(StockReminder{ware});
-    return out;
+    return walk({DaySpan(day), std::nullopt}, sources).day;
 }
 
 ToDoList getPastDaysToDoList(const QDateTime& moment, const ToDoSources& sources) {
-    const qint64 bound = moment.toMSecsSinceEpoch();
-    const auto past = [bound](const model::Payment& cheque) { return before(cheque.chequeDate, bound); };
-    // The book accounts' cheques come first here, then those of the bills.
-    std::vector<ChequeReminder> all = getCheques({}, sources.ledgers, past);
-    for (ChequeReminder& cheque : getCheques(sources.bills, {}, past)) all.push_back(std::move(cheque));
-
-    ToDoList out;
-    out.reserve(sources.bills.size() + sources.ledgers.size() + all.size() + sources.notes.size());
-    for (const BillPtr& bill : sources.bills)
-        if (before(bill->dueDate, bound)) out.emplace_back(bill);
-    for (const LedgerPtr& ledger : sources.ledgers)
-        if (before(ledger->dueDate, bound)) out.emplace_back(ledger);
-    for (ChequeReminder& cheque : all) out.emplace_back(std::move(cheque));
-    for (const NotePtr& note : sources.notes)
-        if (before(note->deadline, bound)) out.emplace_back(note);
-    return out;
+    return walk({std::nullopt, moment.toMSecsSinceEpoch()}, sources).past;
 }
 
 ToDoTileData tileData(const ToDoItem& item) {

@@ -44,6 +44,15 @@ struct ToDoTileData {
     bool showCheckBox = true;
 };
 
+// Every record of the box in key order, read without the box's copy of its values.
+template <class T>
+std::vector<std::shared_ptr<const T>> recordsOf(const services::RecordBox<T>& box) {
+    std::vector<std::shared_ptr<const T>> out;
+    out.reserve(box.length());
+    box.forEach([&out](std::shared_ptr<const T> record) { out.push_back(std::move(record)); });
+    return out;
+}
+
 // The lists the reminders are worked out from, each in its box's key order.
 struct ToDoSources {
     std::vector<BillPtr> bills;
@@ -52,6 +61,12 @@ struct ToDoSources {
     std::vector<WarePtr> wares;
 
     static ToDoSources read(const services::Boxes& boxes);
+};
+
+// The reminder list's two parts.
+struct ToDoLists {
+    ToDoList day;
+    ToDoList past;
 };
 
 // Reminders are not stored: they are worked out from bills and book
@@ -64,6 +79,10 @@ inline constexpr qint64 kPastReachSeconds = 7 * 3600;
 // The cheque payments of the bills, then those of the book accounts (their
 // own payments, then those of the bills they keep), in that order.
 std::vector<ChequeReminder> cheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers);
+
+// `getCurrentDayToDoList` of `day` and `getPastDaysToDoList` of `pastBefore`
+// in one walk over the records, as the reminder list shows them together.
+ToDoLists getToDoLists(const QDateTime& day, const QDateTime& pastBefore, const ToDoSources& sources);
 
 // The reminders that fall on the local calendar day of `day`: due bills,
 // due book accounts, cheques, notes, then every low-stock ware whatever the day.

@@ -13,6 +13,8 @@
 #include "model/uuid.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
+#include "screens/bill_screen/widgets/description_bar.h"
+#include "screens/bill_screen/widgets/description_field.h"
 #include "screens/other_expenses_screen/services/expense_tools.h"
 #include "services/shop_data.h"
 
@@ -22,7 +24,8 @@ struct AddExpensePanel::Parts {
     QWidget* body;
     widgets::CustomToggleButton* toggle;
     widgets::CustomTextField* amount;
-    widgets::CustomTextField* description;
+    bills::DescriptionField* description;
+    widgets::TextController* descriptionText;
     widgets::ActionButton* save;
 };
 
@@ -66,11 +69,17 @@ AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, con
     column->addWidget(parts.amount);
 
     const QString description = edited ? QString::fromStdString(edited->description.value_or("")) : QString();
-    parts.description = new widgets::CustomTextField(
-        {.label = QStringLiteral("عنوان و توضیحات"),
-         .controller = new widgets::TextController(description, parts.body),
-         .maxLines = 5},
-        parts.body);
+    parts.descriptionText = new widgets::TextController(description, parts.body);
+    // Always open, so it has no toggle; its snippets stay among the expenses.
+    parts.description = new bills::DescriptionField({.controller = parts.descriptionText,
+                                                     .label = QStringLiteral("عنوان و توضیحات"),
+                                                     .tag = QStringLiteral("expense"),
+                                                     .open = true,
+                                                     .showToggle = false,
+                                                     .isPrivate = true,
+                                                     .lines = 5},
+                                                    {setup.users, setup.data.boxes().box(services::kShopBox)},
+                                                    parts.body);
     column->addWidget(parts.description);
 
     parts.save = new widgets::ActionButton({.icon = edited ? QStringLiteral("save") : QStringLiteral("add"),
@@ -96,6 +105,7 @@ AddExpensePanel::AddExpensePanel(const ExpenseSetup& setup, app::Page& page,
       toggle_(parts.toggle),
       amount_(parts.amount),
       description_(parts.description),
+      descriptionText_(parts.descriptionText),
       save_(parts.save) {
     auto params = toggle_->params();
     params.onChanged = [this](std::optional<int> index) { chooseType(index); };
@@ -119,7 +129,7 @@ void AddExpensePanel::save() {
             current = box.get(edited_->paymentId.value_or(""));
             if (!current) throw std::runtime_error("the entry is no longer stored");
         }
-        const model::Payment entry = ExpenseTools::saved({type_, amount_->text(), description_->text()}, current.get(),
+        const model::Payment entry = ExpenseTools::saved({type_, amount_->text(), descriptionText_->text()}, current.get(),
                                                          openedAmount_, common::toRecordDate(QDateTime::currentDateTime()),
                                                          model::Uuid::v1());
         box.put(*entry.paymentId, std::make_shared<const model::Payment>(entry));

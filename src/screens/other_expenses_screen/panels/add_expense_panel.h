@@ -10,6 +10,9 @@
 #include "common/widgets/custom_dialog.h"
 #include "screens/other_expenses_screen/other_expenses_routes.h"
 
+namespace bills {
+class DescriptionField;
+}
 namespace model {
 struct Payment;
 }
@@ -34,7 +37,7 @@ public:
     const QString& type() const { return type_; }
     widgets::CustomToggleButton* typeToggle() const { return toggle_; }
     widgets::CustomTextField* amountField() const { return amount_; }
-    widgets::CustomTextField* descriptionField() const { return description_; }
+    bills::DescriptionField* descriptionField() const { return description_; }
     QWidget* saveButton() const { return save_; }
 
     // What the save button does.
@@ -54,7 +57,8 @@ private:
     QString openedAmount_;
     widgets::CustomToggleButton* toggle_;
     widgets::CustomTextField* amount_;
-    widgets::CustomTextField* description_;
+    bills::DescriptionField* description_;
+    widgets::TextController* descriptionText_;
     QWidget* save_;
 };
 
