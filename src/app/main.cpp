@@ -26,7 +26,6 @@
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
 #include "screens/bill_screen/bill_routes.h"
-#include "screens/bill_screen/parts/prepared_ware_cache.h"
 #include "screens/cheque_screen/cheque_routes.h"
 #include "screens/customer_screen/customer_routes.h"
 #include "screens/home_screen/home_routes.h"
@@ -130,7 +129,7 @@ int main(int argc, char** argv) {
     other_expenses::registerOtherExpensesRoutes(routes, {data, users});
     note::registerNoteRoutes(routes, {data, users});
     // The bill and book-account pickers prepare the wares once per ware-box change.
-    const auto preparedWares = std::make_shared<bills::PreparedWareCache>(data);
+    const auto preparedWares = bill::makePreparedWares(data);
     bill::registerBillRoutes(routes, {.data = data, .users = users, .wares = preparedWares});
     cheque::registerChequeRoutes(routes, {data, users});
     ledger::registerLedgerRoutes(routes, {.users = users, .data = data, .filter = filter, .wares = preparedWares});

@@ -9,9 +9,13 @@
 
 namespace bill {
 
+std::shared_ptr<bills::PreparedWareCache> makePreparedWares(const services::ShopData& data) {
+    return std::make_shared<bills::PreparedWareCache>(data);
+}
+
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& given) {
     BillSetup setup = given;
-    if (!setup.wares) setup.wares = std::make_shared<bills::PreparedWareCache>(setup.data);
+    if (!setup.wares) setup.wares = makePreparedWares(setup.data);
     routes.add(kAddBillRoute, [setup](const BillEditorArgs& args) { return std::make_unique<bills::AddBill>(args, setup); });
     routes.add(kAddPurchaseRoute, [setup](const std::optional<QString>& type) {
         return std::make_unique<bills::AddPurchaseScreen>(setup, type);

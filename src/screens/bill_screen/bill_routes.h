@@ -72,6 +72,10 @@ struct BillSetup {
     std::shared_ptr<bills::PreparedWareCache> wares{};
 };
 
+// The wares prepared for the bill and book-account pickers, to share between
+// their routes.
+std::shared_ptr<bills::PreparedWareCache> makePreparedWares(const services::ShopData& data);
+
 // The bill pages built so far.
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup);
 

@@ -6,9 +6,8 @@ namespace cheque {
 
 namespace {
 
-bool isCopy(const HeldCheque& held) { return !held.ledgerId.empty() && !held.billId.empty(); }
-
-bool inBillBox(const HeldCheque& held) { return held.ledgerId.empty(); }
+using ChequeTools::inBillBox;
+using ChequeTools::isCopy;
 
 std::string_view paymentIdOf(const HeldCheque& held) {
     const auto& id = held.cheque->paymentId;

@@ -1,11 +1,12 @@
 #include "cheque_tools.h"
 
-#include "cheque_index.h"
-
 #include <QDate>
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_set>
+
+#include "cheque_index.h"
 
 #include "common/number_format.h"
 #include "common/persian_digits.h"
@@ -155,6 +156,21 @@ std::vector<HeldCheque> getCheques(const std::vector<BillPtr>& bills, const std:
     for (const LedgerPtr& ledger : ledgers)
         for (HeldCheque& held : chequesOf(ledger, keep)) out.push_back(std::move(held));
     return out;
+}
+
+bool isCopy(const HeldCheque& held) { return !held.ledgerId.empty() && !held.billId.empty(); }
+
+bool inBillBox(const HeldCheque& held) { return held.ledgerId.empty(); }
+
+void dropCopiesHeldByTheBillBox(std::vector<HeldCheque>& cheques) {
+    const auto sourceOf = [](const HeldCheque& held) {
+        return held.billId + '\0' + held.cheque->paymentId.value_or("");
+    };
+    if (std::none_of(cheques.begin(), cheques.end(), [](const HeldCheque& held) { return isCopy(held); })) return;
+    std::unordered_set<std::string> inTheBillBox;
+    for (const HeldCheque& held : cheques)
+        if (inBillBox(held)) inTheBillBox.insert(sourceOf(held));
+    std::erase_if(cheques, [&](const HeldCheque& held) { return isCopy(held) && inTheBillBox.contains(sourceOf(held)); });
 }
 
 std::vector<HeldCheque> getChequesWithSource(const std::vector<BillPtr>& bills,

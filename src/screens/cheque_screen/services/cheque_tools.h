@@ -128,6 +128,16 @@ std::vector<HeldCheque> getCheques(const std::vector<BillPtr>& bills, const std:
 std::vector<HeldCheque> getChequesWithSource(const std::vector<BillPtr>& bills,
                                              const std::vector<LedgerPtr>& ledgers);
 
+// A book account's copy of a bill holds the same cheque as the bill box's
+// bill: `isCopy` tells the copy, `inBillBox` the bill box's own.
+bool isCopy(const HeldCheque& held);
+bool inBillBox(const HeldCheque& held);
+
+// Drops, keeping the order of the rest, every book account's copy of a cheque
+// that `cheques` also holds from the bill box on the same bill under the same
+// payment id, so each cheque stands once, for the bill of the bill box.
+void dropCopiesHeldByTheBillBox(std::vector<HeldCheque>& cheques);
+
 // The counter-party of the holder; none when it has none.
 const model::User* counterParty(const Holder& holder);
 QString counterPartyName(const Holder& holder);

@@ -97,6 +97,8 @@ ToDoLists walk(const Wanted& wanted, const ToDoSources& sources) {
     // book accounts' cheques before those of the bills.
     std::vector<ChequeReminder> cheques =
         getCheques(sources.bills, sources.ledgers, [&](const model::Payment& cheque) { return either(cheque.chequeDate); });
+    // A cheque kept by a bill and by a book account's copy of it is one reminder.
+    cheque::ChequeTools::dropCopiesHeldByTheBillBox(cheques);
     for (const ChequeReminder& cheque : cheques)
         if (inDay(cheque.cheque->chequeDate)) lists.day.emplace_back(cheque);
     // The walk meets the bills' cheques first, then the book accounts'.
