@@ -83,12 +83,16 @@ TEST(ReminderOrder, DayListGoesByKindThenLowStockOnEveryDay) {
     const QDateTime day = at(20, 10);
     sources.wares = {share(ware("w1", 1, 5)), share(ware("w2", 9, 5))};
     sources.notes = {share(aNote("n1", day)), share(aNote("n2", at(21, 10)))};
-    sources.ledgers = {share(ledger("l1", day, {aCheque("c3", day), cash("x")}, {bill("b2", std::nullopt, {aCheque("c4", day)})}))};
+    // The account keeps a copy of b2, whose cheque the bill box holds too, and
+    // of b3, which the bill box no longer holds.
+    sources.ledgers = {share(ledger("l1", day, {aCheque("c3", day), cash("x")},
+                                    {bill("b2", std::nullopt, {aCheque("c4", day)}), bill("b3", std::nullopt, {aCheque("c5", day)})}))};
     sources.bills = {share(bill("b1", day, {aCheque("c1", day), aCheque("c2", at(22, 1))})), share(bill("b2", std::nullopt, {aCheque("c4", day)}))};
 
+    // A cheque kept by a bill and by an account's copy of it is one reminder, the bill's.
     EXPECT_EQ(describe(ToDoTools::getCurrentDayToDoList(day, sources)),
               (std::vector<std::string>{"bill:b1", "ledger:l1", "cheque:c1@b1/", "cheque:c4@b2/", "cheque:c3@/l1",
-                                        "cheque:c4@b2/l1", "note:n1", "stock:w1"}));
+                                        "cheque:c5@b3/l1", "note:n1", "stock:w1"}));
     // A day with nothing dated still lists the low stock.
     EXPECT_EQ(describe(ToDoTools::getCurrentDayToDoList(at(25, 10), sources)), (std::vector<std::string>{"stock:w1"}));
 }
@@ -102,8 +106,8 @@ TEST(ReminderOrder, PastListTakesTheChequesOfBookAccountsFirstAndNoWares) {
     sources.bills = {share(bill("b1", past, {aCheque("c1", past)})), share(bill("b2", std::nullopt, {aCheque("c4", past)}))};
 
     EXPECT_EQ(describe(ToDoTools::getPastDaysToDoList(at(20, 10), sources)),
-              (std::vector<std::string>{"bill:b1", "ledger:l1", "cheque:c3@/l1", "cheque:c4@b2/l1", "cheque:c1@b1/",
-                                        "cheque:c4@b2/", "note:n1"}));
+              (std::vector<std::string>{"bill:b1", "ledger:l1", "cheque:c3@/l1", "cheque:c1@b1/", "cheque:c4@b2/",
+                                        "note:n1"}));
 }
 
 struct StockCase {
