@@ -76,7 +76,8 @@ private:
     std::string value() {
         // Now and then one larger than the copy buffers.
         const std::size_t size = input_.ConsumeIntegralInRange<int>(0, 9) == 0 ? 70000 : input_.ConsumeIntegralInRange<int>(0, 300);
-        return std::to_string(++written_) + std::string(size, static_cast<char>('a' + written_ % 26));
+        ++written_;
+        return std::to_string(written_) + std::string(size, static_cast<char>('a' + written_ % 26));
     }
 
     // Runs a store call; the model changes only when it returned.

@@ -31,11 +31,11 @@ WareChooser::WareChooser(const services::ShopData& data, std::shared_ptr<Prepare
                          QWidget* parent)
     : QWidget(parent),
       data_(data),
-      cache_(std::move(cache)),
       params_(std::move(params)),
       groups_(std::make_unique<app::WareProvider>()),
       values_(std::make_unique<app::ValueProvider>()),
       searchText_(std::make_unique<widgets::TextController>()),
+      cache_(std::move(cache)),
       group_(ware::kEveryGroup),
       sortKey_(ware::WareSortKey::modifiedDate) {
     auto* column = new QVBoxLayout(this);
