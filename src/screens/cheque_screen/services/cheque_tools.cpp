@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
+#include <utility>
 
 #include "cheque_index.h"
 
@@ -163,14 +164,37 @@ bool isCopy(const HeldCheque& held) { return !held.ledgerId.empty() && !held.bil
 bool inBillBox(const HeldCheque& held) { return held.ledgerId.empty(); }
 
 void dropCopiesHeldByTheBillBox(std::vector<HeldCheque>& cheques) {
-    const auto sourceOf = [](const HeldCheque& held) {
-        return held.billId + '\0' + held.cheque->paymentId.value_or("");
+    // The copies are usually far fewer than the bill box's cheques, so only
+    // they go in a table, keyed by views into the cheques themselves: no text
+    // is copied on this path of every reminder rebuild.
+    using Source = std::pair<std::string_view, std::string_view>;
+    struct SourceHash {
+        std::size_t operator()(const Source& source) const {
+            const std::hash<std::string_view> hash;
+            return hash(source.first) * 31 + hash(source.second);
+        }
     };
-    if (std::none_of(cheques.begin(), cheques.end(), [](const HeldCheque& held) { return isCopy(held); })) return;
-    std::unordered_set<std::string> inTheBillBox;
+    const auto sourceOf = [](const HeldCheque& held) {
+        const auto& id = held.cheque->paymentId;
+        return Source(held.billId, id ? std::string_view(*id) : std::string_view());
+    };
+    std::unordered_map<Source, bool, SourceHash> copies;  // whether the bill box holds it too
     for (const HeldCheque& held : cheques)
-        if (inBillBox(held)) inTheBillBox.insert(sourceOf(held));
-    std::erase_if(cheques, [&](const HeldCheque& held) { return isCopy(held) && inTheBillBox.contains(sourceOf(held)); });
+        if (isCopy(held)) copies.try_emplace(sourceOf(held), false);
+    if (copies.empty()) return;
+    for (const HeldCheque& held : cheques)
+        if (inBillBox(held))
+            if (const auto copy = copies.find(sourceOf(held)); copy != copies.end()) copy->second = true;
+    // Marked before anything moves, since the table's views point into the cheques.
+    std::vector<bool> dropped(cheques.size());
+    for (std::size_t i = 0; i < cheques.size(); ++i) dropped[i] = isCopy(cheques[i]) && copies.find(sourceOf(cheques[i]))->second;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < cheques.size(); ++i)
+        if (!dropped[i]) {
+            if (kept != i) cheques[kept] = std::move(cheques[i]);
+            ++kept;
+        }
+    cheques.erase(cheques.begin() + static_cast<std::ptrdiff_t>(kept), cheques.end());
 }
 
 std::vector<HeldCheque> getChequesWithSource(const std::vector<BillPtr>& bills,
