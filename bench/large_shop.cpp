@@ -1,5 +1,6 @@
 #include "large_shop.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,11 +158,15 @@ int openLargeShopOnce(const std::string& dir) {
     const int64_t before = statusBytes("VmRSS");
     const auto start = std::chrono::steady_clock::now();
     auto root = makeRoot(executor);
+    const std::size_t heapBefore = mallinfo2().uordblks;
     auto wares = root->openBox<model::Ware>("ware_db", dir);
+    const std::size_t heapWithWares = mallinfo2().uordblks;
     auto bills = root->openBox<model::Bill>("bill_db", dir);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const int64_t peak = statusBytes("VmHWM");
-    std::printf("%.6f %lld %zu %zu\n", seconds, static_cast<long long>(peak - before), wares.length(), bills.length());
+    const std::size_t heapWithBills = mallinfo2().uordblks;
+    std::printf("%.6f %lld %zu %zu %zu %zu\n", seconds, static_cast<long long>(peak - before), wares.length(),
+                bills.length(), heapWithWares - heapBefore, heapWithBills - heapWithWares);
     return 0;
 }
 
@@ -181,8 +186,9 @@ LargeShopResult runLargeShop(const std::string& dir, const Scale& scale) {
             if (i % 1000 == 999) executor->runAll();
         }
         executor->runAll();
-        result.bytesOnDisk = static_cast<int64_t>(std::filesystem::file_size(wares.impl().backend().path()) +
-                                                  std::filesystem::file_size(bills.impl().backend().path()));
+        result.wareBytesOnDisk = static_cast<int64_t>(std::filesystem::file_size(wares.impl().backend().path()));
+        result.bytesOnDisk =
+            result.wareBytesOnDisk + static_cast<int64_t>(std::filesystem::file_size(bills.impl().backend().path()));
     }
     executor->runAll();
 
@@ -193,12 +199,15 @@ LargeShopResult runLargeShop(const std::string& dir, const Scale& scale) {
         LargeShopResult::Open& open = hugePages ? result.onHugePages : result.onSmallPages;
         for (int round = 0; round < kRounds; ++round) {
             std::istringstream line(openInFreshProcess(dir, hugePages));
-            double seconds = 0, peak = 0;
+            double seconds = 0, peak = 0, wareHeap = 0, billHeap = 0;
             std::size_t wares = 0, bills = 0;
-            if (!(line >> seconds >> peak >> wares >> bills) || wares != scale.records || bills != scale.records)
+            if (!(line >> seconds >> peak >> wares >> bills >> wareHeap >> billHeap) || wares != scale.records ||
+                bills != scale.records)
                 throw std::runtime_error("benchmark check failed: the large shop opened with records missing");
             open.seconds = std::min(open.seconds, seconds);
             open.peakBytes = std::max(open.peakBytes, peak);
+            open.wareHeapBytes = std::max(open.wareHeapBytes, wareHeap);
+            open.billHeapBytes = std::max(open.billHeapBytes, billHeap);
             result.wares = wares;
             result.bills = bills;
         }

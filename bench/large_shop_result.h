@@ -15,9 +15,12 @@ struct LargeShopResult {
     std::size_t wares = 0;
     std::size_t bills = 0;
     int64_t bytesOnDisk = 0;
+    int64_t wareBytesOnDisk = 0;
     struct Open {
         double seconds = std::numeric_limits<double>::infinity();  // the best of three opens
         double peakBytes = 0;  // the most memory one open added at its peak
+        double wareHeapBytes = 0;  // the heap the ware box holds once open
+        double billHeapBytes = 0;  // the heap the bill box holds once open
     };
     Open onSmallPages;  // the heap as a program gets it
     Open onHugePages;   // the heap on transparent huge pages, as the application runs

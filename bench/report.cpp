@@ -89,8 +89,15 @@ void largeShopSummary(std::ostream& out, const LargeShopResult& shop) {
     out << "Large shop: " << grouped(static_cast<double>(shop.wares)) << " wares and "
         << grouped(static_cast<double>(shop.bills)) << " bills, " << fixed(shop.bytesOnDisk / 1e6, 1)
         << " MB on disk. Best of 3 opens, each in a fresh process:\n  heap on huge pages (as the application runs) "
-        << open(shop.onHugePages) << "\n  heap on 4 KB pages                             " << open(shop.onSmallPages)
-        << "\nRecords in memory (bytes, without what they point to):";
+        << open(shop.onHugePages) << "\n  heap on 4 KB pages                             " << open(shop.onSmallPages);
+    const auto box = [&](const char* name, double heap, int64_t disk) {
+        out << "\n  " << name << " " << fixed(disk / 1e6, 1) << " MB on disk, " << fixed(heap / 1e6, 0)
+            << " MB of heap (" << fixed(heap / static_cast<double>(disk), 2) << "×)";
+    };
+    out << "\nWhat each box holds once open:";
+    box("wares", shop.onHugePages.wareHeapBytes, shop.wareBytesOnDisk);
+    box("bills", shop.onHugePages.billHeapBytes, shop.bytesOnDisk - shop.wareBytesOnDisk);
+    out << "\nRecords in memory (bytes, without what they point to):";
     for (const auto& [name, size] : shop.recordSizes) out << " " << name << " " << size;
     out << ".\n";
 }
