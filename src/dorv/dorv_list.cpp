@@ -14,7 +14,8 @@ std::vector<Key> DorvListImpl::keys() const {
     if (!delegate_) return keys_;
     std::vector<Key> out;
     for (const auto& object : *delegate_)
-        if (object->isInDorvList(this) && object->key()) out.push_back(*object->key());
+        if (object->isInDorvList(this))
+            if (auto key = object->key()) out.push_back(std::move(*key));
     return out;
 }
 

@@ -35,7 +35,7 @@ public:
     void add(std::shared_ptr<const DorvObject> object);
 
 private:
-    friend class DorvObject;
+    friend class Keystore;
     void invalidate() { invalidated_ = true; }
 
     std::string boxName_;

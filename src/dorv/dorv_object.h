@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -10,13 +9,16 @@ namespace dorv {
 
 class BoxImpl;
 class DorvListImpl;
+class Keystore;
+struct LiveFrame;
 
 // Base of every stored record type. Records are values: a box hands out
 // shared immutable records, and a change is a new record put in its place.
 // The binding to a box and key is bookkeeping of the store, not record
-// content, so the store keeps it even on a const record. Only records held
-// by a box have one: it is kept apart, so that the many records nested in
-// others (the lines of a bill) carry one pointer for it and no more.
+// content, so the store keeps it even on a const record. A record held by a
+// box points at the frame that holds it there, which knows the key and the
+// box; the many records nested in others (the lines of a bill) carry that
+// one pointer and no more.
 class DorvObject {
 public:
     DorvObject() = default;
@@ -25,31 +27,21 @@ public:
     DorvObject& operator=(const DorvObject&) { return *this; }
     virtual ~DorvObject() = default;
 
-    BoxImpl* box() const { return binding_ ? binding_->box : nullptr; }
-    const std::optional<Key>& key() const;
+    BoxImpl* box() const;
+    std::optional<Key> key() const;
     bool isInBox() const { return box() != nullptr; }
 
 private:
     friend class Keystore;
     friend class DorvListImpl;
 
-    struct Binding {
-        BoxImpl* box = nullptr;
-        std::optional<Key> key;
-        std::map<DorvListImpl*, int> lists;
-    };
-
     void requireInitialized() const;
-    void bind(BoxImpl* box, const Key& key) const;
-    // Leaves its box: the record lists holding it learn it left.
-    void dispose() const;
     void linkDorvList(DorvListImpl* list) const;
     void unlinkDorvList(DorvListImpl* list) const;
-    bool isInDorvList(const DorvListImpl* list) const {
-        return binding_ && binding_->lists.count(const_cast<DorvListImpl*>(list)) > 0;
-    }
+    bool isInDorvList(const DorvListImpl* list) const;
 
-    mutable std::unique_ptr<Binding> binding_;
+    // Set and cleared by the keystore that holds the frame.
+    mutable const LiveFrame* binding_ = nullptr;
 };
 
 using ObjectPtr = std::shared_ptr<const DorvObject>;

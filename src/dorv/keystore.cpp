@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "dorv_error.h"
+#include "dorv_list.h"
 
 namespace dorv {
 
@@ -19,7 +20,7 @@ const DorvObject* objectOf(const Value& v) {
 
 std::string quoted(const Key& key) { return "\"" + key.toString() + "\""; }
 
-using Detached = IndexableSkipList<Frame>::Detached;
+using Detached = IndexableSkipList<LiveFrame>::Detached;
 
 // A node being loaded, with a number from the front of its key that orders as
 // the keys do: sorting then compares the keys themselves, which lie all over
@@ -67,15 +68,26 @@ struct RankedEntry {
 
 }  // namespace
 
+Keystore::~Keystore() {
+    // Records that outlive the store must not point into it.
+    const auto unbind = [](const LiveFrame& frame) {
+        const DorvObject* object = objectOf(frame.value);
+        if (object && object->binding_ == &frame) object->binding_ = nullptr;
+    };
+    for (const LiveFrame& frame : index_.values()) unbind(frame);
+    for (const auto& entry : loading_) unbind(entry.entry().second);
+}
+
 void Keystore::checkBinding(const Frame& frame) const {
     if (frame.deleted) return;
     const DorvObject* object = objectOf(frame.value);
-    if (!object || !object->box()) return;
-    if (object->box() != box_)
+    if (!object || !object->binding_ || !object->box()) return;
+    const LiveFrame& home = *object->binding_;
+    if (home.keystore != this)
         throw DorvError("The same instance of an DorvObject cannot be stored in two different boxes.");
-    if (!(*object->key() == frame.key))
+    if (!(home.key == frame.key))
         throw DorvError("The same instance of an DorvObject cannot be stored with two different keys (" +
-                        quoted(*object->key()) + " and " + quoted(frame.key) + ").");
+                        quoted(home.key) + " and " + quoted(frame.key) + ").");
 }
 
 void Keystore::checkBindings(const std::vector<Frame>& frames) const {
@@ -85,30 +97,65 @@ void Keystore::checkBindings(const std::vector<Frame>& frames) const {
 void Keystore::admit(const Frame& frame) {
     if (frame.key.isInt() && frame.key.asInt() > autoIncrement_) autoIncrement_ = frame.key.asInt();
     checkBinding(frame);
-    if (const DorvObject* object = objectOf(frame.value)) object->bind(box_, frame.key);
 }
 
 void Keystore::retire(const Frame& displaced, const DorvObject* incoming) {
     ++deletedEntries_;
     const DorvObject* old = objectOf(displaced.value);
-    if (old && old != incoming) old->dispose();
+    if (old && old != incoming) dispose(old);
 }
 
-Frame* Keystore::find(const Key& key) const {
+void Keystore::bindRecord(const LiveFrame& frame) {
+    if (const DorvObject* object = objectOf(frame.value)) object->binding_ = &frame;
+}
+
+void Keystore::dispose(const DorvObject* object) {
+    // The record's frame may be gone already: nothing here reads it.
+    object->binding_ = nullptr;
+    if (lists_.empty()) return;
+    const auto it = lists_.find(object);
+    if (it == lists_.end()) return;
+    const auto lists = std::move(it->second);
+    lists_.erase(it);
+    for (const auto& [list, count] : lists) list->invalidate();
+}
+
+void Keystore::linkList(const DorvObject* object, DorvListImpl* list) { ++lists_[object][list]; }
+
+void Keystore::unlinkList(const DorvObject* object, DorvListImpl* list) {
+    const auto it = lists_.find(object);
+    if (it == lists_.end()) return;
+    const auto at = it->second.find(list);
+    if (at != it->second.end() && --at->second <= 0) it->second.erase(at);
+    if (it->second.empty()) lists_.erase(it);
+}
+
+bool Keystore::isInList(const DorvObject* object, const DorvListImpl* list) const {
+    const auto it = lists_.find(object);
+    return it != lists_.end() && it->second.count(const_cast<DorvListImpl*>(list)) > 0;
+}
+
+LiveFrame* Keystore::find(const Key& key) const {
     const auto it = byKey_.find(key);
     return it == byKey_.end() ? nullptr : *it;
 }
 
 std::optional<Frame> Keystore::place(const Frame& frame) {
-    if (Frame* live = find(frame.key)) return std::exchange(*live, frame);
-    Frame& added = index_.tryEmplace(frame.key, frame).first->second;
-    try {
-        byKey_.insert(&added);
-    } catch (...) {
-        index_.remove(frame.key);
-        throw;
+    std::optional<Frame> displaced;
+    LiveFrame* live = find(frame.key);
+    if (live) {
+        displaced = std::exchange(static_cast<Frame&>(*live), frame);
+    } else {
+        live = &index_.tryEmplace(frame.key, LiveFrame{frame, this}).first->second;
+        try {
+            byKey_.insert(live);
+        } catch (...) {
+            index_.remove(frame.key);
+            throw;
+        }
     }
-    return std::nullopt;
+    bindRecord(*live);
+    return displaced;
 }
 
 std::optional<Frame> Keystore::removeKey(const Key& key) {
@@ -135,24 +182,27 @@ std::optional<Frame> Keystore::insert(Frame frame, bool notify) {
 void Keystore::loadFrame(Frame&& frame) {
     // One hash lookup per frame; the skip list is built once at the end.
     const auto it = byKey_.find(frame.key);
-    Frame* live = it == byKey_.end() ? nullptr : *it;
+    LiveFrame* live = it == byKey_.end() ? nullptr : *it;
     if (frame.deleted) {
         if (!live) return;
         byKey_.erase(it);
-        const Frame removed = std::exchange(*live, std::move(frame));
+        const Frame removed = std::exchange(static_cast<Frame&>(*live), std::move(frame));
         retire(removed, nullptr);
         return;
     }
     admit(frame);
     if (live) {
         const DorvObject* incoming = objectOf(frame.value);
-        const Frame displaced = std::exchange(*live, std::move(frame));
+        const Frame displaced = std::exchange(static_cast<Frame&>(*live), std::move(frame));
+        bindRecord(*live);
         retire(displaced, incoming);
         return;
     }
     Key key = frame.key;
-    loading_.push_back(index_.makeDetached(std::move(key), std::move(frame)));
-    byKey_.insert(&loading_.back().entry().second);
+    loading_.push_back(index_.makeDetached(std::move(key), LiveFrame{std::move(frame), this}));
+    live = &loading_.back().entry().second;
+    bindRecord(*live);
+    byKey_.insert(live);
 }
 
 void Keystore::finishLoading() {
@@ -191,18 +241,17 @@ std::optional<KeyTransaction> Keystore::beginTransaction(const std::vector<Frame
 void Keystore::cancelTransaction(KeyTransaction tx) {
     for (auto& [key, frame] : tx.deleted) {
         const DorvObject* restored = objectOf(frame.value);
-        if (restored) restored->bind(box_, key);
         // The record whose write failed must not go on believing it is in the box.
         if (auto undone = place(frame)) {
             const DorvObject* failed = objectOf(undone->value);
-            if (failed && failed != restored) failed->dispose();
+            if (failed && failed != restored) dispose(failed);
         }
         notifier_.notify({key, frame.value, false});
     }
     for (const auto& key : tx.added) {
         if (tx.deleted.count(key)) continue;
         if (auto removed = removeKey(key)) {
-            if (const DorvObject* object = objectOf(removed->value)) object->dispose();
+            if (const DorvObject* object = objectOf(removed->value)) dispose(object);
             notifier_.notify({key, Value{}, true});
         }
     }
@@ -215,7 +264,7 @@ std::size_t Keystore::clear() {
     for (auto& frame : index_.values()) frames.push_back(std::move(frame));
     index_.clear();
     for (const auto& frame : frames) {
-        if (const DorvObject* object = objectOf(frame.value)) object->dispose();
+        if (const DorvObject* object = objectOf(frame.value)) dispose(object);
         notifier_.notify({frame.key, Value{}, true});
     }
     deletedEntries_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -13,6 +14,14 @@
 namespace dorv {
 
 class BoxImpl;
+class DorvListImpl;
+class Keystore;
+
+// A frame as the keystore holds it. A record stored in it is bound to it and
+// reads its key and box from here, so the store holds the key once.
+struct LiveFrame : Frame {
+    Keystore* keystore = nullptr;
+};
 
 // What undoes one write in memory when its append fails. Writes are
 // synchronous, so there is never more than one of them.
@@ -34,7 +43,7 @@ struct FrameKeyEqual {
     bool operator()(const Key& a, const Frame* b) const { return a == b->key; }
     bool operator()(const Frame* a, const Key& b) const { return a->key == b; }
 };
-using FramesByKey = std::unordered_set<Frame*, FrameKeyHash, FrameKeyEqual>;
+using FramesByKey = std::unordered_set<LiveFrame*, FrameKeyHash, FrameKeyEqual>;
 
 // A box's whole state in memory: its frames by key, the count of stale
 // frames in its file and the counter behind `add`.
@@ -46,6 +55,12 @@ using FramesByKey = std::unordered_set<Frame*, FrameKeyHash, FrameKeyEqual>;
 class Keystore {
 public:
     Keystore(BoxImpl* box, ChangeNotifier& notifier) : box_(box), notifier_(notifier) {}
+    ~Keystore();
+    // Records point at the frames in it.
+    Keystore(const Keystore&) = delete;
+    Keystore& operator=(const Keystore&) = delete;
+
+    BoxImpl* box() const { return box_; }
 
     std::size_t length() const { return index_.length(); }
     const Frame* frame(const Key& key) const { return find(key); }
@@ -79,23 +94,38 @@ public:
     std::size_t clear();
 
 private:
+    friend class DorvObject;
+    using Index = IndexableSkipList<LiveFrame>;
+
     void checkBinding(const Frame& frame) const;
     // What applying a live frame does before it takes its place.
     void admit(const Frame& frame);
     // What displacing a frame does once the incoming one has taken its place.
     void retire(const Frame& displaced, const DorvObject* incoming);
-    Frame* find(const Key& key) const;
+    // The record of a frame now in its place learns where it lives.
+    static void bindRecord(const LiveFrame& frame);
+    // A record leaves the box: the record lists holding it learn it left.
+    void dispose(const DorvObject* object);
+    LiveFrame* find(const Key& key) const;
     // Puts the frame in the place of its key; gives the frame it replaced.
     std::optional<Frame> place(const Frame& frame);
     std::optional<Frame> removeKey(const Key& key);
 
+    // The record lists that hold a bound record, for its own bookkeeping.
+    void linkList(const DorvObject* object, DorvListImpl* list);
+    void unlinkList(const DorvObject* object, DorvListImpl* list);
+    bool isInList(const DorvObject* object, const DorvListImpl* list) const;
+
     BoxImpl* box_;
     ChangeNotifier& notifier_;
-    IndexableSkipList<Frame> index_;
+    Index index_;
     FramesByKey byKey_;
     // While loading: every key's node since its first frame, in file order;
     // a node whose key was deleted again holds the deletion frame.
-    std::vector<IndexableSkipList<Frame>::Detached> loading_;
+    std::vector<Index::Detached> loading_;
+    // Per record, how often each record list holds it. Hardly any record is
+    // in a list, so this is kept here rather than on every record.
+    std::unordered_map<const DorvObject*, std::map<DorvListImpl*, int>> lists_;
     int64_t deletedEntries_ = 0;
     int64_t autoIncrement_ = -1;
 };
