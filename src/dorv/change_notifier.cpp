@@ -9,9 +9,13 @@ ChangeNotifier::ChangeNotifier(Executor& executor)
 
 ChangeNotifier::~ChangeNotifier() = default;
 
+bool ChangeNotifier::hasListeners() const {
+    return std::any_of(subscriptions_.begin(), subscriptions_.end(), [](const Subscription& s) { return !s.cancelled; });
+}
+
 void ChangeNotifier::notify(BoxEvent event) {
     ++sent_;
-    if (closed_ || subscriptions_.empty()) return;
+    if (closed_ || !hasListeners()) return;
     pending_.push_back({sent_, std::move(event)});
     scheduleDrain();
 }
@@ -23,7 +27,12 @@ ChangeNotifier::SubscriptionId ChangeNotifier::subscribe(Listener listener, std:
 }
 
 void ChangeNotifier::cancel(SubscriptionId id) {
-    std::erase_if(subscriptions_, [id](const Subscription& s) { return s.id == id; });
+    if (delivering_ == 0) {
+        std::erase_if(subscriptions_, [id](const Subscription& s) { return s.id == id; });
+        return;
+    }
+    for (auto& s : subscriptions_)
+        if (s.id == id) s.cancelled = true;
 }
 
 void ChangeNotifier::close() {
@@ -45,16 +54,22 @@ void ChangeNotifier::drain() {
     // Events sent by a listener during this turn wait for the next drain.
     std::deque<Pending> batch;
     batch.swap(pending_);
-    for (const auto& [number, event] : batch) {
-        // Over a copy: a listener may subscribe or cancel while being called.
-        const auto listeners = subscriptions_;
-        for (const auto& sub : listeners) {
-            if (sub.sinceEvent >= number) continue;
-            const bool stillSubscribed = std::any_of(subscriptions_.begin(), subscriptions_.end(),
-                                                     [&](const Subscription& s) { return s.id == sub.id; });
-            if (stillSubscribed) sub.listener(event);
-        }
+    // By place, the count read afresh: a listener may subscribe or cancel
+    // while being called, or even run another turn that drains again.
+    ++delivering_;
+    try {
+        for (const auto& [number, event] : batch)
+            for (std::size_t i = 0; i < subscriptions_.size(); ++i) {
+                const Subscription& sub = subscriptions_[i];
+                if (!sub.cancelled && sub.sinceEvent < number) sub.listener(event);
+            }
+    } catch (...) {
+        --delivering_;
+        throw;
     }
+    // The outermost delivery tidies up and ends the stream.
+    if (--delivering_ > 0) return;
+    std::erase_if(subscriptions_, [](const Subscription& s) { return s.cancelled; });
     if (closed_ && pending_.empty() && !doneDelivered_) {
         doneDelivered_ = true;
         const auto ending = std::move(subscriptions_);

@@ -27,7 +27,7 @@ public:
     void notify(BoxEvent event);
     SubscriptionId subscribe(Listener listener, std::function<void()> onDone = {});
     void cancel(SubscriptionId id);
-    bool hasListeners() const { return !subscriptions_.empty(); }
+    bool hasListeners() const;
     // Ends the stream: listeners get their end after the events already sent.
     void close();
     bool isClosed() const { return closed_; }
@@ -38,6 +38,7 @@ private:
         uint64_t sinceEvent;   // receives events numbered above this
         Listener listener;
         std::function<void()> onDone;
+        bool cancelled = false;
     };
     struct Pending {
         uint64_t number;
@@ -48,7 +49,11 @@ private:
     void drain();
 
     Executor& executor_;
-    std::vector<Subscription> subscriptions_;
+    // A deque, so that a listener that subscribes while it is being called
+    // moves no listener, itself included. One cancelled meanwhile is only
+    // marked, and removed once no delivery is under way.
+    std::deque<Subscription> subscriptions_;
+    int delivering_ = 0;
     std::deque<Pending> pending_;
     uint64_t sent_ = 0;
     SubscriptionId nextId_ = 1;

@@ -28,13 +28,43 @@
 
 namespace dorv {
 
+// How the list holds an entry and finds its key. By default each key is kept
+// beside its value, as a map does.
 template <class V>
+struct KeyBesideValue {
+    using Entry = std::pair<const Key, V>;
+    static const Key& key(const Entry& e) { return e.first; }
+    static V& value(Entry& e) { return e.second; }
+    static const V& value(const Entry& e) { return e.second; }
+    template <class K, class W>
+    static Entry make(K&& key, W&& value) {
+        return Entry(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(key)),
+                     std::forward_as_tuple(std::forward<W>(value)));
+    }
+};
+
+// A value that carries its own key, at `Member`, is the entry itself: the
+// key is held once. The key given beside it only finds its place.
+template <class V, auto Member>
+struct KeyInsideValue {
+    using Entry = V;
+    static const Key& key(const Entry& e) { return e.*Member; }
+    static V& value(Entry& e) { return e; }
+    static const V& value(const Entry& e) { return e; }
+    template <class K, class W>
+    static Entry make([[maybe_unused]] K&& key, W&& value) {
+        assert(key == value.*Member);
+        return Entry(std::forward<W>(value));
+    }
+};
+
+template <class V, class Holding = KeyBesideValue<V>>
 class IndexableSkipList {
 public:
     static constexpr int kMaxLevels = 12;
     static constexpr int kMaxLevel = kMaxLevels - 1;
 
-    using Entry = std::pair<const Key, V>;
+    using Entry = typename Holding::Entry;
 
 private:
     struct Node;
@@ -52,10 +82,7 @@ private:
         int level;  // 0..11; the node has level + 1 links
 
         template <class K, class W>
-        Node(K&& k, W&& v, int lvl)
-            : entry(std::piecewise_construct, std::forward_as_tuple(std::forward<K>(k)),
-                    std::forward_as_tuple(std::forward<W>(v))),
-              level(lvl) {}
+        Node(K&& k, W&& v, int lvl) : entry(Holding::make(std::forward<K>(k), std::forward<W>(v))), level(lvl) {}
 
         static constexpr std::size_t linksOffset() {
             return (sizeof(Node) + alignof(Link) - 1) / alignof(Link) * alignof(Link);
@@ -70,7 +97,7 @@ private:
             return std::launder(
                 reinterpret_cast<const Link*>(reinterpret_cast<const char*>(this) + linksOffset()));
         }
-        const Key& key() const { return entry.first; }
+        const Key& key() const { return Holding::key(entry); }
     };
 
     template <class K, class W>
@@ -158,8 +185,8 @@ private:
         using reference = std::conditional_t<Const, const V&, V&>;
 
         BasicValueIterator() = default;
-        reference operator*() const { return node_->entry.second; }
-        pointer operator->() const { return &node_->entry.second; }
+        reference operator*() const { return Holding::value(node_->entry); }
+        pointer operator->() const { return &Holding::value(node_->entry); }
         BasicValueIterator& operator++() {
             node_ = node_->links()[0].next;
             return *this;
@@ -329,7 +356,7 @@ public:
         if (node->level == height_ - 1 && height_ > 1 && head_[height_ - 1].next == nullptr) --height_;
         --length_;
 
-        std::optional<V> out(std::move(node->entry.second));
+        std::optional<V> out(std::move(Holding::value(node->entry)));
         freeNode(node);
         return out;
     }
@@ -347,11 +374,11 @@ public:
     // The value of the key, or nullptr.
     V* find(const Key& key) {
         Node* n = findNode(key);
-        return n ? &n->entry.second : nullptr;
+        return n ? &Holding::value(n->entry) : nullptr;
     }
     const V* find(const Key& key) const {
         const Node* n = findNode(key);
-        return n ? &n->entry.second : nullptr;
+        return n ? &Holding::value(n->entry) : nullptr;
     }
     bool contains(const Key& key) const { return findNode(key) != nullptr; }
 
@@ -502,8 +529,8 @@ private:
         // try_emplace leaves the value alone when the key is present.
         auto [at, added] = tryEmplaceImpl(std::forward<K>(key), std::forward<W>(value));
         if (added) return std::nullopt;
-        std::optional<V> old(std::move(at->second));
-        at->second = std::forward<W>(value);  // NOLINT(bugprone-use-after-move)
+        std::optional<V> old(std::move(Holding::value(*at)));
+        Holding::value(*at) = std::forward<W>(value);  // NOLINT(bugprone-use-after-move)
         return old;
     }
 

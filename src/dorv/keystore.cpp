@@ -20,7 +20,7 @@ const DorvObject* objectOf(const Value& v) {
 
 std::string quoted(const Key& key) { return "\"" + key.toString() + "\""; }
 
-using Detached = IndexableSkipList<LiveFrame>::Detached;
+using Detached = FrameIndex::Detached;
 
 // A node being loaded, with a number from the front of its key that orders as
 // the keys do: sorting then compares the keys themselves, which lie all over
@@ -31,7 +31,7 @@ struct RankedEntry {
     Detached entry;
 
     static RankedEntry of(Detached entry) {
-        const Key& key = entry.entry().first;
+        const Key& key = entry.entry().key;
         // Flipping the sign bit keeps the order of signed integers as unsigned ones.
         if (key.isInt()) return {false, static_cast<uint64_t>(key.asInt()) ^ (uint64_t{1} << 63), std::move(entry)};
         return {true, stringPrefix(key.asString()), std::move(entry)};
@@ -62,7 +62,7 @@ struct RankedEntry {
     friend bool operator<(const RankedEntry& a, const RankedEntry& b) {
         if (a.isString != b.isString) return b.isString;
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        return defaultKeyComparator(a.entry.entry().first, b.entry.entry().first) < 0;
+        return defaultKeyComparator(a.entry.entry().key, b.entry.entry().key) < 0;
     }
 };
 
@@ -75,7 +75,7 @@ Keystore::~Keystore() {
         if (object && object->binding_ == &frame) object->binding_ = nullptr;
     };
     for (const LiveFrame& frame : index_.values()) unbind(frame);
-    for (const auto& entry : loading_) unbind(entry.entry().second);
+    for (const auto& entry : loading_) unbind(entry.entry());
 }
 
 void Keystore::checkBinding(const Frame& frame) const {
@@ -135,10 +135,7 @@ bool Keystore::isInList(const DorvObject* object, const DorvListImpl* list) cons
     return it != lists_.end() && it->second.count(const_cast<DorvListImpl*>(list)) > 0;
 }
 
-LiveFrame* Keystore::find(const Key& key) const {
-    const auto it = byKey_.find(key);
-    return it == byKey_.end() ? nullptr : *it;
-}
+LiveFrame* Keystore::find(const Key& key) const { return byKey_.find(key); }
 
 std::optional<Frame> Keystore::place(const Frame& frame) {
     std::optional<Frame> displaced;
@@ -146,7 +143,7 @@ std::optional<Frame> Keystore::place(const Frame& frame) {
     if (live) {
         displaced = std::exchange(static_cast<Frame&>(*live), frame);
     } else {
-        live = &index_.tryEmplace(frame.key, LiveFrame{frame, this}).first->second;
+        live = &*index_.tryEmplace(frame.key, LiveFrame{frame, this}).first;
         try {
             byKey_.insert(live);
         } catch (...) {
@@ -159,9 +156,7 @@ std::optional<Frame> Keystore::place(const Frame& frame) {
 }
 
 std::optional<Frame> Keystore::removeKey(const Key& key) {
-    const auto it = byKey_.find(key);
-    if (it == byKey_.end()) return std::nullopt;
-    byKey_.erase(it);
+    if (!byKey_.erase(key)) return std::nullopt;
     return index_.remove(key);
 }
 
@@ -181,11 +176,10 @@ std::optional<Frame> Keystore::insert(Frame frame, bool notify) {
 
 void Keystore::loadFrame(Frame&& frame) {
     // One hash lookup per frame; the skip list is built once at the end.
-    const auto it = byKey_.find(frame.key);
-    LiveFrame* live = it == byKey_.end() ? nullptr : *it;
+    LiveFrame* live = byKey_.find(frame.key);
     if (frame.deleted) {
         if (!live) return;
-        byKey_.erase(it);
+        byKey_.erase(frame.key);
         const Frame removed = std::exchange(static_cast<Frame&>(*live), std::move(frame));
         retire(removed, nullptr);
         return;
@@ -198,9 +192,9 @@ void Keystore::loadFrame(Frame&& frame) {
         retire(displaced, incoming);
         return;
     }
-    Key key = frame.key;
-    loading_.push_back(index_.makeDetached(std::move(key), LiveFrame{std::move(frame), this}));
-    live = &loading_.back().entry().second;
+    LiveFrame added{std::move(frame), this};
+    loading_.push_back(index_.makeDetached(added.key, std::move(added)));
+    live = &loading_.back().entry();
     bindRecord(*live);
     byKey_.insert(live);
 }
@@ -211,7 +205,7 @@ void Keystore::finishLoading() {
     std::vector<RankedEntry> ranked;
     ranked.reserve(loaded.size());
     for (auto& entry : loaded)
-        if (!entry.entry().second.deleted) ranked.push_back(RankedEntry::of(std::move(entry)));
+        if (!entry.entry().deleted) ranked.push_back(RankedEntry::of(std::move(entry)));
     std::sort(ranked.begin(), ranked.end());
     std::vector<Detached> sorted;
     sorted.reserve(ranked.size());

@@ -4,12 +4,12 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "change_notifier.h"
 #include "frame.h"
 #include "indexable_skip_list.h"
+#include "key_table.h"
 
 namespace dorv {
 
@@ -23,27 +23,17 @@ struct LiveFrame : Frame {
     Keystore* keystore = nullptr;
 };
 
+// The frames of a box in key order, each holding its own key.
+using FrameIndex = IndexableSkipList<LiveFrame, KeyInsideValue<LiveFrame, &LiveFrame::key>>;
+// The same frames by key alone, for lookups.
+using FramesByKey = KeyTable<LiveFrame>;
+
 // What undoes one write in memory when its append fails. Writes are
 // synchronous, so there is never more than one of them.
 struct KeyTransaction {
     std::vector<Key> added;                        // keys the write puts, in frame order
     std::unordered_map<Key, Frame> deleted;        // frames the write displaced from memory
 };
-
-// A set of frames held elsewhere, looked up by each frame's own key, so no
-// key is copied. The frames must stay where they are while they are in it.
-struct FrameKeyHash {
-    using is_transparent = void;
-    std::size_t operator()(const Frame* frame) const { return frame->key.hash(); }
-    std::size_t operator()(const Key& key) const { return key.hash(); }
-};
-struct FrameKeyEqual {
-    using is_transparent = void;
-    bool operator()(const Frame* a, const Frame* b) const { return a->key == b->key; }
-    bool operator()(const Key& a, const Frame* b) const { return a == b->key; }
-    bool operator()(const Frame* a, const Key& b) const { return a->key == b; }
-};
-using FramesByKey = std::unordered_set<LiveFrame*, FrameKeyHash, FrameKeyEqual>;
 
 // A box's whole state in memory: its frames by key, the count of stale
 // frames in its file and the counter behind `add`.
@@ -65,8 +55,8 @@ public:
     std::size_t length() const { return index_.length(); }
     const Frame* frame(const Key& key) const { return find(key); }
     Frame* mutableFrame(const Key& key) { return find(key); }
-    const Frame& frameAt(int64_t index) const { return index_.getNodeAt(index).second; }
-    const Key& keyAt(int64_t index) const { return index_.getNodeAt(index).first; }
+    const Frame& frameAt(int64_t index) const { return index_.getNodeAt(index); }
+    const Key& keyAt(int64_t index) const { return index_.getNodeAt(index).key; }
     bool containsKey(const Key& key) const { return find(key) != nullptr; }
     auto frames() const { return index_.values(); }
     auto frames() { return index_.values(); }
@@ -95,7 +85,6 @@ public:
 
 private:
     friend class DorvObject;
-    using Index = IndexableSkipList<LiveFrame>;
 
     void checkBinding(const Frame& frame) const;
     // What applying a live frame does before it takes its place.
@@ -118,11 +107,11 @@ private:
 
     BoxImpl* box_;
     ChangeNotifier& notifier_;
-    Index index_;
+    FrameIndex index_;
     FramesByKey byKey_;
     // While loading: every key's node since its first frame, in file order;
     // a node whose key was deleted again holds the deletion frame.
-    std::vector<Index::Detached> loading_;
+    std::vector<FrameIndex::Detached> loading_;
     // Per record, how often each record list holds it. Hardly any record is
     // in a list, so this is kept here rather than on every record.
     std::unordered_map<const DorvObject*, std::map<DorvListImpl*, int>> lists_;

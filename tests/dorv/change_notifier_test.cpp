@@ -66,6 +66,23 @@ TEST_F(ChangeNotifierTest, ListenerAddedDuringDeliveryGetsOnlyLaterEvents) {
     EXPECT_EQ(turn(), (Seen{"first:1", "first:2", "first:sent during delivery", "second:sent during delivery"}));
 }
 
+TEST_F(ChangeNotifierTest, ListenerCancelledDuringDeliveryGetsNothingMore) {
+    ChangeNotifier::SubscriptionId self = 0, later = 0;
+    self = notifier_.subscribe([&](const BoxEvent& e) {
+        seen_.push_back("self:" + e.key.toString());
+        notifier_.cancel(self);   // while it is being called
+        notifier_.cancel(later);  // before its turn
+        listen("added");
+    });
+    later = notifier_.subscribe([&](const BoxEvent& e) { seen_.push_back("later:" + e.key.toString()); });
+    send(1);
+    send(2);
+    EXPECT_EQ(turn(), (Seen{"self:1"}));
+    EXPECT_TRUE(notifier_.hasListeners());
+    send(3);
+    EXPECT_EQ(turn(), (Seen{"added:3"}));
+}
+
 TEST_F(StoreTest, ClearSendsOneDeletionPerEntryInKeyOrder) {
     auto box = openItems();
     for (const Key& key : std::vector<Key>{"b", 30, "a", 4, "c"}) box.put(key, item(key.toString()));
