@@ -76,13 +76,19 @@ private:
         std::size_t width;
     };
 
-    // A node is allocated once with its links placed right after it.
+    // A node is allocated once with its links placed right after it. Every
+    // level-0 width is 1, so a node keeps its level (0..11; it has level + 1
+    // links) in that place instead of in a field of its own, which would
+    // cost a whole word of padding.
     struct Node {
         Entry entry;
-        int level;  // 0..11; the node has level + 1 links
 
         template <class K, class W>
-        Node(K&& k, W&& v, int lvl) : entry(Holding::make(std::forward<K>(k), std::forward<W>(v))), level(lvl) {}
+        Node(K&& k, W&& v) : entry(Holding::make(std::forward<K>(k), std::forward<W>(v))) {}
+
+        int level() const { return static_cast<int>(links()[0].width); }
+        void setLevel(int level) { links()[0].width = static_cast<std::size_t>(level); }
+        std::size_t width(int l) const { return l == 0 ? 1 : links()[l].width; }
 
         static constexpr std::size_t linksOffset() {
             return (sizeof(Node) + alignof(Link) - 1) / alignof(Link) * alignof(Link);
@@ -106,13 +112,14 @@ private:
         void* mem = ::operator new(size, std::align_val_t(Node::allocAlign()));
         Node* node;
         try {
-            node = ::new (mem) Node(std::forward<K>(key), std::forward<W>(value), level);
+            node = ::new (mem) Node(std::forward<K>(key), std::forward<W>(value));
         } catch (...) {
             ::operator delete(mem, std::align_val_t(Node::allocAlign()));
             throw;
         }
         Link* links = reinterpret_cast<Link*>(static_cast<char*>(mem) + Node::linksOffset());
         for (int l = 0; l <= level; ++l) ::new (&links[l]) Link{nullptr, 0};
+        node->setLevel(level);
         return node;
     }
 
@@ -315,12 +322,12 @@ public:
         for (Detached& entry : entries) {
             Node* node = entry.node_.release();
             assert(previous == nullptr || defaultKeyComparator(previous->key(), node->key()) < 0);
-            if (node->level >= height_) node->level = height_++;
+            if (node->level() >= height_) node->setLevel(height_++);
             const std::size_t pos = ++length_;
             Link* nl = node->links();
-            for (int l = 0; l <= node->level; ++l) {
+            for (int l = 0; l <= node->level(); ++l) {
                 last[l][l].next = node;
-                nl[l].width = pos - lastPos[l];
+                if (l > 0) nl[l].width = pos - lastPos[l];
                 last[l] = nl;
                 lastPos[l] = pos;
             }
@@ -346,14 +353,14 @@ public:
 
         Link* nl = node->links();
         for (int l = 0; l < height_; ++l) {
-            if (l > node->level) {
+            if (l > node->level()) {
                 if (Node* after = update[l][l].next) after->links()[l].width -= 1;
             } else {
                 update[l][l].next = nl[l].next;
-                if (Node* after = nl[l].next) after->links()[l].width += nl[l].width - 1;
+                if (Node* after = nl[l].next; after && l > 0) after->links()[l].width += nl[l].width - 1;
             }
         }
-        if (node->level == height_ - 1 && height_ > 1 && head_[height_ - 1].next == nullptr) --height_;
+        if (node->level() == height_ - 1 && height_ > 1 && head_[height_ - 1].next == nullptr) --height_;
         --length_;
 
         std::optional<V> out(std::move(Holding::value(node->entry)));
@@ -420,14 +427,13 @@ public:
             if (head_[l].next != nullptr) return "head link above height at level " + std::to_string(l);
         for (int l = 0; l < kMaxLevels; ++l)
             if (head_[l].width != 0) return "head width not 0 at level " + std::to_string(l);
-        // Level 0: order, count, level bounds, width 1.
+        // Level 0: order, count, level bounds.
         std::size_t count = 0;
         const Node* prev = nullptr;
         for (const Node* n = head_[0].next; n != nullptr; n = n->links()[0].next) {
             ++count;
-            if (n->level < 0 || n->level >= height_)
-                return "node level " + std::to_string(n->level) + " outside height " + std::to_string(height_);
-            if (n->links()[0].width != 1) return "level-0 width not 1 at position " + std::to_string(count);
+            if (n->level() < 0 || n->level() >= height_)
+                return "node level " + std::to_string(n->level()) + " outside height " + std::to_string(height_);
             if (prev != nullptr && defaultKeyComparator(prev->key(), n->key()) >= 0)
                 return "keys out of order at position " + std::to_string(count);
             prev = n;
@@ -442,7 +448,7 @@ public:
             std::size_t pos = 0;
             for (const Node* n = head_[0].next; n != nullptr; n = n->links()[0].next) {
                 ++pos;
-                if (n->level < l) continue;
+                if (n->level() < l) continue;
                 if (from[l].next != n)
                     return "level " + std::to_string(l) + " skips or misorders the node at position " +
                            std::to_string(pos);
@@ -513,8 +519,8 @@ private:
         // index + 1: move while the remaining count is not below the width.
         for (int l = height_ - 1; l >= 0; --l) {
             next = cur[l].next;
-            while (next != nullptr && r >= next->links()[l].width) {
-                r -= next->links()[l].width;
+            while (next != nullptr && r >= next->width(l)) {
+                r -= next->width(l);
                 cur = next->links();
                 next = cur[l].next;
             }
@@ -543,7 +549,7 @@ private:
         for (int l = height_ - 1; l >= 0; --l) {
             Node* next = cur[l].next;
             while (next != nullptr && defaultKeyComparator(key, next->key()) > 0) {
-                pos += next->links()[l].width;
+                pos += next->width(l);
                 cur = next->links();
                 next = cur[l].next;
             }
@@ -570,9 +576,10 @@ private:
                 if (Node* after = prev[l].next) after->links()[l].width += 1;
                 continue;
             }
-            nl[l].width = newPos - rank[l];
             nl[l].next = prev[l].next;
             prev[l].next = node;
+            if (l == 0) continue;
+            nl[l].width = newPos - rank[l];
             if (Node* after = nl[l].next) after->links()[l].width -= nl[l].width - 1;
         }
         ++length_;

@@ -27,7 +27,7 @@ public:
         const uint64_t h = mix(key.hash());
         const uint8_t tag = tagOf(h);
         for (std::size_t i = h & mask(); tags_[i] != kEmpty; i = (i + 1) & mask())
-            if (tags_[i] == tag && slots_[i]->key == key) return slots_[i];
+            if (tags_[i] == tag && entries_[i]->key == key) return entries_[i];
         return nullptr;
     }
 
@@ -45,27 +45,27 @@ public:
         const uint64_t h = mix(key.hash());
         const uint8_t tag = tagOf(h);
         std::size_t i = h & mask();
-        while (tags_[i] != tag || !(slots_[i]->key == key)) {
+        while (tags_[i] != tag || !(entries_[i]->key == key)) {
             if (tags_[i] == kEmpty) return false;
             i = (i + 1) & mask();
         }
         // Close the gap: move back each later object of the run that may sit
         // there, that is whose home slot is not cyclically after the gap.
         for (std::size_t j = (i + 1) & mask(); tags_[j] != kEmpty; j = (j + 1) & mask()) {
-            const std::size_t home = mix(slots_[j]->key.hash()) & mask();
+            const std::size_t home = mix(entries_[j]->key.hash()) & mask();
             if (((j - home) & mask()) < ((j - i) & mask())) continue;
-            slots_[i] = slots_[j];
+            entries_[i] = entries_[j];
             tags_[i] = tags_[j];
             i = j;
         }
         tags_[i] = kEmpty;
-        slots_[i] = nullptr;
+        entries_[i] = nullptr;
         --size_;
         return true;
     }
 
     void clear() {
-        slots_ = {};
+        entries_ = {};
         tags_ = {};
         size_ = 0;
     }
@@ -88,21 +88,21 @@ private:
     void place(T* object, uint64_t h) {
         std::size_t i = h & mask();
         while (tags_[i] != kEmpty) i = (i + 1) & mask();
-        slots_[i] = object;
+        entries_[i] = object;
         tags_[i] = tagOf(h);
     }
 
     void grow() {
         const std::size_t capacity = tags_.empty() ? 16 : tags_.size() * 2;
-        std::vector<T*> slots(capacity, nullptr);
+        std::vector<T*> entries(capacity, nullptr);
         std::vector<uint8_t> tags(capacity, kEmpty);
-        std::swap(slots, slots_);
+        std::swap(entries, entries_);
         std::swap(tags, tags_);
         for (std::size_t i = 0; i < tags.size(); ++i)
-            if (tags[i] != kEmpty) place(slots[i], mix(slots[i]->key.hash()));
+            if (tags[i] != kEmpty) place(entries[i], mix(entries[i]->key.hash()));
     }
 
-    std::vector<T*> slots_;
+    std::vector<T*> entries_;
     std::vector<uint8_t> tags_;  // per slot: kEmpty, or the top byte of the key's mixed hash
     std::size_t size_ = 0;
 };

@@ -26,15 +26,18 @@ using Detached = FrameIndex::Detached;
 // the keys do: sorting then compares the keys themselves, which lie all over
 // memory, only where those numbers tie.
 struct RankedEntry {
-    bool isString;
-    uint64_t prefix;
+    uint64_t rank;
     Detached entry;
 
+    // Integers below 2^63, strings from 2^63 on, as integer keys come first.
+    // Every mapping here keeps the order of the keys or makes them tie
+    // (all negative integers, which no box file holds, tie at 0).
     static RankedEntry of(Detached entry) {
         const Key& key = entry.entry().key;
-        // Flipping the sign bit keeps the order of signed integers as unsigned ones.
-        if (key.isInt()) return {false, static_cast<uint64_t>(key.asInt()) ^ (uint64_t{1} << 63), std::move(entry)};
-        return {true, stringPrefix(key.asString()), std::move(entry)};
+        constexpr uint64_t kStrings = uint64_t{1} << 63;
+        if (key.isInt())
+            return {static_cast<uint64_t>(std::max<int64_t>(key.asInt(), 0)), std::move(entry)};
+        return {kStrings | stringPrefix(key.asString()) >> 1, std::move(entry)};
     }
 
     // The first eight bytes, big-endian. ASCII bytes count as themselves: up
@@ -60,8 +63,7 @@ struct RankedEntry {
     }
 
     friend bool operator<(const RankedEntry& a, const RankedEntry& b) {
-        if (a.isString != b.isString) return b.isString;
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        if (a.rank != b.rank) return a.rank < b.rank;
         return defaultKeyComparator(a.entry.entry().key, b.entry.entry().key) < 0;
     }
 };
@@ -207,10 +209,10 @@ void Keystore::finishLoading() {
     for (auto& entry : loaded)
         if (!entry.entry().deleted) ranked.push_back(RankedEntry::of(std::move(entry)));
     std::sort(ranked.begin(), ranked.end());
-    std::vector<Detached> sorted;
-    sorted.reserve(ranked.size());
-    for (auto& r : ranked) sorted.push_back(std::move(r.entry));
-    index_.buildFromSorted(std::move(sorted));
+    // The sorted nodes take the places of the loaded ones, deletions let go.
+    loaded.clear();
+    for (auto& r : ranked) loaded.push_back(std::move(r.entry));
+    index_.buildFromSorted(std::move(loaded));
 }
 
 std::optional<KeyTransaction> Keystore::beginTransaction(const std::vector<Frame>& frames) {

@@ -41,7 +41,7 @@ struct KeyTransaction {
 // The frames live in the skip list, which keeps them in key order and by
 // position; beside it a hash of the same frames answers lookups by key.
 // Skip-list nodes never move and replace their frames in place, so the
-// hash points at the frames in the nodes.
+// hash, and every record bound to a frame, points at the frames in the nodes.
 class Keystore {
 public:
     Keystore(BoxImpl* box, ChangeNotifier& notifier) : box_(box), notifier_(notifier) {}

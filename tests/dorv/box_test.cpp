@@ -198,6 +198,18 @@ TEST_F(StoreTest, StoredObjectsKnowTheirBoxAndRefuseASecondHome) {
     EXPECT_EQ(record->box(), &other.impl());
 }
 
+TEST_F(StoreTest, RecordThatOutlivesItsBoxIsLetGo) {
+    const auto record = item("r");
+    openItems().put("a", record);
+    reopenRoot();  // closes every box, and the box goes
+    EXPECT_FALSE(record->isInBox());
+    EXPECT_FALSE(record->key().has_value());
+    auto box = openItems();
+    box.put("b", record);  // like a new record
+    EXPECT_EQ(record->key(), Key("b"));
+    EXPECT_EQ(record->box(), &box.impl());
+}
+
 TEST_F(StoreTest, BatchIsValidatedWholeBeforeAnyOfItApplies) {
     auto box = root_->openBox<Value>("plain", dir_);
     box.put("keep", 1);

@@ -212,7 +212,7 @@ public:
 
     static const std::vector<Key>& keys() {
         static const std::vector<Key> all{
-            0, 7, 4294967295, "", "a", std::string("a\0b", 3), "ab", "abcdefgh", "abcdefgh1", "abcdefgh2",
+            0, 7, 4294967295, "", "a", std::string("a\0b", 3), "ab", "abcdefgh", "abcdefgh1", "abcdefgh2", "abcdefgi",
             "abcdefg\u00E9", "abcdefg\uE000", "abcdefg\U00010000", "abcdefg\uFFFD", "\uE000", "\uFFFD",
             "\U00010000", "\U0001F600", "\u00E9z", "\u00EA", "Z", "zzzzzzzzzzzz"};
         return all;
