@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -10,6 +12,7 @@
 namespace dorv {
 
 class TypeAdapter;
+struct SharedKind;
 
 // The reader record adapters receive: each call decodes one piece of a record.
 class BinaryReader {
@@ -44,6 +47,19 @@ public:
     // A type byte and the value it announces, passed over without building
     // it; a record is passed over by its adapter's `skip`.
     virtual void skipValue() = 0;
+
+    // A value that many records of one load repeat (the customer of a
+    // shop's bills, the unit of their lines), made once per load: the value
+    // whose type byte is at `start` (at or before the reader's place). When
+    // an earlier value of the same kind had the same bytes, that value is
+    // given again and the bytes are passed over unread; else `decode` reads
+    // it from the reader's place. Either way the caller receives a reference
+    // of its own. A reader that keeps no values across records decodes each.
+    virtual const void* readShared(const SharedKind& kind, std::size_t start,
+                                   const std::function<const void*()>& decode) {
+        (void)kind, (void)start;
+        return decode();
+    }
 };
 
 }  // namespace dorv

@@ -11,8 +11,9 @@
 
 namespace dorv {
 
-BinaryReaderImpl::BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry)
-    : bytes_(bytes.data()), end_(bytes.size()), limit_(bytes.size()), registry_(registry) {}
+BinaryReaderImpl::BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry,
+                                   SharedValues* shared)
+    : bytes_(bytes.data()), end_(bytes.size()), limit_(bytes.size()), registry_(registry), shared_(shared) {}
 
 void BinaryReaderImpl::requireBytes(std::size_t n) const {
     if (limit_ - position_ < n) throw DorvRangeError("Not enough bytes available.");
@@ -196,6 +197,29 @@ void BinaryReaderImpl::skipValue() {
         throw DorvError("Cannot read, unknown typeId: " + std::to_string(type) +
                         ". Did you forget to register an adapter?");
     resolved->adapter->skip(*this);
+}
+
+const void* BinaryReaderImpl::readShared(const SharedKind& kind, std::size_t start,
+                                         const std::function<const void*()>& decode) {
+    if (!shared_) return decode();
+    if (start > position_) throw DorvError("A shared value cannot begin after the reader's place.");
+    const std::size_t here = position_;
+    position_ = start;
+    skipValue();
+    const std::size_t end = position_;
+    const std::string_view bytes(reinterpret_cast<const char*>(bytes_ + start), end - start);
+    if (const void* known = shared_->find(kind, bytes)) {
+        kind.retain(known);
+        return known;
+    }
+    position_ = here;
+    const void* value = decode();
+    if (position_ != end) {
+        kind.release(value);
+        throw DorvError("A shared value was read to another length than it was passed over.");
+    }
+    shared_->add(kind, bytes, value);
+    return value;
 }
 
 Value BinaryReaderImpl::read() { return readValue(readByte()); }

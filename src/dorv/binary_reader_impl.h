@@ -5,6 +5,7 @@
 
 #include "binary_reader.h"
 #include "frame.h"
+#include "shared_values.h"
 #include "type_registry.h"
 
 namespace dorv {
@@ -14,7 +15,10 @@ namespace dorv {
 // numbers that cannot be an integer or a date are refused, UTF-8 is strict.
 class BinaryReaderImpl final : public BinaryReader {
 public:
-    BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry);
+    // `shared` keeps the values the records of one load share; without it
+    // every value is decoded where it stands.
+    BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry,
+                     SharedValues* shared = nullptr);
 
     std::size_t availableBytes() const override { return limit_ - position_; }
     std::size_t usedBytes() const override { return position_; }
@@ -38,6 +42,8 @@ public:
     Value readValue(uint8_t type) override;
     const TypeAdapter* adapterFor(uint8_t type) const override;
     void skipValue() override;
+    const void* readShared(const SharedKind& kind, std::size_t start,
+                           const std::function<const void*()>& decode) override;
 
     // One frame at the position, or none when the bytes there are not a sound
     // frame. An error inside a sound frame is thrown.
@@ -59,6 +65,7 @@ private:
     std::size_t limit_;
     std::size_t position_ = 0;
     const TypeRegistryImpl& registry_;
+    SharedValues* shared_;
     int depth_ = 0;
 };
 

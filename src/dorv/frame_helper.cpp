@@ -33,6 +33,9 @@ int64_t FrameHelper::framesFromSource(const ByteSource& source, int64_t total, c
                                       const TypeRegistryImpl& registry, std::size_t window) {
     window = std::max<std::size_t>(window, 1);
     std::vector<uint8_t> buffer;
+    // One for the whole file, so that a value its records repeat is made
+    // once wherever it stands.
+    SharedValues shared;
     int64_t bufferStart = 0;  // the file offset of buffer[0]
     int64_t read = 0;
     for (;;) {
@@ -60,7 +63,7 @@ int64_t FrameHelper::framesFromSource(const ByteSource& source, int64_t total, c
         }
         const bool wholeFileRead = read >= total;
 
-        BinaryReaderImpl reader(buffer, registry);
+        BinaryReaderImpl reader(buffer, registry, &shared);
         while (!reader.atEnd()) {
             const std::size_t at = reader.position();
             if (!wholeFileRead) {

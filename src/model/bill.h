@@ -22,7 +22,7 @@ namespace model {
 struct Bill : dorv::DorvObject {
     static constexpr const char* kTypeName = "Bill";
 
-    std::optional<User> customer;  // required
+    Shared<User> customer;         // required
     std::optional<std::vector<Purchase>> purchases = std::vector<Purchase>{};
     // Older bills kept cheques and cash apart from their payments; reading
     // a bill moves them into `payments`.
@@ -40,7 +40,7 @@ struct Bill : dorv::DorvObject {
     std::optional<std::vector<Payment>> payments = std::vector<Payment>{};
     std::optional<std::string> inUseId;
     Apart<User> user;              // usually none
-    std::optional<std::string> type;  // "sale" or "cost"
+    Shared<std::string> type;      // "sale" or "cost"
     Packed<DateTime> deliveryDate = now();
 
     // Totals, computed anew at every call; a missing list counts as empty.

@@ -90,8 +90,9 @@ private:
     std::array<const Field*, 256> read_;
 };
 
-// A field held in the record member (a std::optional or an Apart), stored
-// by the codec of its value type.
+// A field held in the record member (a std::optional, an Apart, a Packed or
+// a Shared), stored by the codec of its value type; a Shared field is read
+// shared with the records of the same load that stored it alike.
 template <class R, class M>
 typename FieldTable<R>::Field field(uint8_t number, const char* name, M R::*member,
                                     Presence presence = Presence::optional) {
@@ -102,7 +103,12 @@ typename FieldTable<R>::Field field(uint8_t number, const char* name, M R::*memb
                 return value ? StoredCodec<V>::store(*value) : dorv::Value();
             },
             [presence, member](R& record, StoredValue& stored) {
-                auto value = StoredCodec<V>::load(stored);
+                auto value = [&] {
+                    if constexpr (kIsShared<M>)
+                        return StoredCodec<V>::loadShared(stored);
+                    else
+                        return StoredCodec<V>::load(stored);
+                }();
                 if (!value && presence == Presence::required) stored.fail("a value");
                 record.*member = std::move(value);
             }};

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
 
+#include "dorv/shared_values.h"
 #include "iso_date.h"
 #include "number.h"
 #include "record_error.h"
@@ -41,6 +45,8 @@ public:
     LeanOptional(std::optional<T>&& value) {  // NOLINT(implicit)
         if (value) holder_.set(std::move(*value));
     }
+    // A field around a holder made elsewhere (a value shared between records).
+    explicit LeanOptional(Holder holder) : holder_(std::move(holder)) {}
 
     LeanOptional& operator=(std::nullopt_t) {
         holder_.reset();
@@ -115,6 +121,8 @@ public:
         return b.has_value() && (!a.has_value() || *a < *b);
     }
 
+    const Holder& holder() const { return holder_; }
+
 private:
     Holder holder_;
 };
@@ -146,6 +154,79 @@ public:
 
 private:
     std::unique_ptr<T> p_;
+};
+
+// The value in one node that every copy of the field points to, with a
+// count of its holders (atomic, so records copied on several threads at once
+// count right, as with std::shared_ptr). Changing the value through one
+// holder while others hold it too gives that holder a copy of its own first,
+// so a change to one record never reaches another. A reference taken from a
+// mutable access is the holder's own only until the holder is next copied.
+template <class T>
+class SharedHolder {
+    struct Node {
+        explicit Node(T&& v) : value(std::move(v)) {}
+        mutable std::atomic<std::size_t> refs{1};
+        T value;
+    };
+
+public:
+    SharedHolder() = default;
+    SharedHolder(const SharedHolder& other) : node_(other.node_) { retain(node_); }
+    SharedHolder(SharedHolder&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+    SharedHolder& operator=(const SharedHolder& other) {
+        retain(other.node_);
+        release(std::exchange(node_, other.node_));
+        return *this;
+    }
+    SharedHolder& operator=(SharedHolder&& other) noexcept {
+        if (this != &other) release(std::exchange(node_, std::exchange(other.node_, nullptr)));
+        return *this;
+    }
+    ~SharedHolder() { release(node_); }
+
+    const T* get() const { return node_ ? &node_->value : nullptr; }
+    T* get() {
+        if (node_ && !unique()) *this = SharedHolder(new Node(T(node_->value)));
+        return node_ ? &node_->value : nullptr;
+    }
+    void set(T&& value) {
+        if (node_ && unique())
+            node_->value = std::move(value);
+        else
+            *this = SharedHolder(new Node(std::move(value)));
+    }
+    void reset() { release(std::exchange(node_, nullptr)); }
+
+    // Whether both hold the very same value, not merely an equal one.
+    bool sameAs(const SharedHolder& other) const { return node_ == other.node_; }
+
+    // A new node holding `value`, with one reference for the caller.
+    static const void* make(T&& value) { return new Node(std::move(value)); }
+    // The holder of a node from `make` or a table of kind kKind, taking over
+    // the caller's reference.
+    static SharedHolder adopt(const void* node) {
+        return SharedHolder(static_cast<Node*>(const_cast<void*>(node)));
+    }
+
+private:
+    explicit SharedHolder(Node* node) : node_(node) {}
+
+    bool unique() const { return node_->refs.load(std::memory_order_acquire) == 1; }
+    static void retain(const Node* node) {
+        if (node) node->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    static void release(const Node* node) {
+        if (node && node->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete node;
+    }
+
+    Node* node_ = nullptr;
+
+public:
+    // How a load's table of shared values counts the nodes it keeps.
+    static constexpr dorv::SharedKind kKind{
+        [](const void* node) { SharedHolder::retain(static_cast<const Node*>(node)); },
+        [](const void* node) { SharedHolder::release(static_cast<const Node*>(node)); }};
 };
 
 // Which value of T stands for "none" inside a Packed field: one no stored
@@ -195,6 +276,23 @@ private:
 // A field that is usually missing: one pointer in the record.
 template <class T>
 using Apart = LeanOptional<T, HeapHolder<T>>;
+
+// A value many records hold alike (a bill's customer, a line's unit): one
+// pointer in each record, one value for all the records of a load that
+// stored it alike, copied on change.
+template <class T>
+using Shared = LeanOptional<T, SharedHolder<T>>;
+
+template <class M>
+inline constexpr bool kIsShared = false;
+template <class T>
+inline constexpr bool kIsShared<Shared<T>> = true;
+
+// The empty text, shared: the default of text fields that are set when read.
+inline const Shared<std::string>& sharedEmptyText() {
+    static const Shared<std::string> empty = std::string();
+    return empty;
+}
 
 // A number or date without std::optional's flag and padding: a real takes
 // 8 bytes instead of 16, a Number or DateTime 16 instead of 24.

@@ -28,7 +28,7 @@ using LedgerEntry = std::variant<Purchase, Payment, Bill>;
 struct Ledger : dorv::DorvObject {
     static constexpr const char* kTypeName = "Ledger";
 
-    std::optional<User> customer = User::getDefaultUser();  // required
+    Shared<User> customer = User::getDefaultUser();  // required
     std::optional<std::vector<Purchase>> purchases = std::vector<Purchase>{};
     // Older accounts kept cheques and cash apart from their payments;
     // reading an account moves them into `payments`.

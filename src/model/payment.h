@@ -20,11 +20,11 @@ struct Payment : dorv::DorvObject {
     static constexpr const char* kTypeName = "Payment";
 
     Packed<Number> amount;                            // required
-    std::optional<std::string> method = "";           // "cash", "card", "atm", "cheque", "discount", "other"
+    Shared<std::string> method = sharedEmptyText();   // "cash", "card", "atm", "cheque", "discount", "other"
     std::optional<std::string> paymentId = "0";
     Packed<DateTime> deliveryDate;                    // required
     Packed<DateTime> chequeDate;
-    std::optional<std::string> chequeSerial = "";
+    Shared<std::string> chequeSerial = sharedEmptyText();
     Apart<std::string> ownerName;
     Apart<std::string> ownerPhone;
     Apart<std::string> description;

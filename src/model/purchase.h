@@ -16,8 +16,8 @@ namespace model {
 struct Purchase : dorv::DorvObject {
     static constexpr const char* kTypeName = "Purchase";
 
-    std::optional<std::string> wareName;       // required
-    std::optional<std::string> unit;           // required
+    Shared<std::string> wareName;              // required
+    Shared<std::string> unit;                  // required
     Packed<Number> sale;                       // required: unit sale price
     Packed<Number> quantity;                   // required
     Packed<double> cost;                       // unit cost price
@@ -28,7 +28,7 @@ struct Purchase : dorv::DorvObject {
     Packed<DateTime> modifiedDate;
     Apart<std::string> description;
     Packed<DateTime> createDate;
-    std::optional<std::string> userName;
+    Shared<std::string> userName;
     Apart<std::string> serial;
     std::optional<bool> isCost;
     Apart<std::string> wareId;                 // the ware it was made from; not stored

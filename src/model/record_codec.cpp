@@ -45,7 +45,7 @@ void skipStoredRecord(dorv::BinaryReader& reader) {
 }
 
 StoredValue::StoredValue(dorv::BinaryReader& reader, const std::string& record, const char* name)
-    : reader_(&reader), record_(record), name_(name), type_(reader.readByte()) {}
+    : reader_(&reader), record_(record), name_(name), start_(reader.usedBytes()), type_(reader.readByte()) {}
 
 StoredValue::StoredValue(const std::string& record, const char* name) : record_(record), name_(name) {}
 
@@ -123,6 +123,15 @@ std::optional<std::vector<std::string>> StoredValue::textList() {
         out.push_back(reader_->readString());
     }
     return out;
+}
+
+Shared<std::string> StoredValue::sharedText() {
+    if (!isNone() && type_ != kText) fail("text");
+    return shared<std::string>([&] { return reader_->readString(); });
+}
+
+Shared<std::vector<std::string>> StoredValue::sharedTextList() {
+    return shared<std::vector<std::string>>([&] { return *textList(); });
 }
 
 std::optional<dorv::List> StoredValue::anyList() {

@@ -10,6 +10,7 @@
 #include "dorv/binary_reader.h"
 #include "dorv/binary_writer.h"
 #include "iso_date.h"
+#include "lean_optional.h"
 #include "number.h"
 #include "record_error.h"
 
@@ -58,6 +59,10 @@ public:
     std::optional<bool> flag();
     std::optional<DateTime> date();
     std::optional<std::vector<std::string>> textList();
+    // A text or list of texts that the records of one load share when stored
+    // alike (see Shared).
+    Shared<std::string> sharedText();
+    Shared<std::vector<std::string>> sharedTextList();
     // Plain values of any kind; a typed list gives a list of its values.
     std::optional<dorv::List> anyList();
 
@@ -73,6 +78,15 @@ public:
         if (isNone()) return std::nullopt;
         if (!holdsRecord<T>()) fail("a record");
         return T::readStored(*reader_);
+    }
+    // A value that the records of one load share when stored alike: `read`,
+    // which reads this value as a T, runs once per distinct stored value.
+    template <class T, class Read>
+    Shared<T> shared(Read read) {
+        if (isNone()) return std::nullopt;
+        const void* node = reader_->readShared(SharedHolder<T>::kKind, start_,
+                                               [&] { return SharedHolder<T>::make(read()); });
+        return Shared<T>(SharedHolder<T>::adopt(node));
     }
     // A list of records; elements of another record type fail the read.
     template <class T>
@@ -108,6 +122,7 @@ private:
     dorv::BinaryReader* reader_ = nullptr;
     const std::string& record_;
     const char* name_;
+    std::size_t start_ = 0;  // where the type byte stands
     uint8_t type_ = kNone;
     std::optional<dorv::Value> value_;
 };

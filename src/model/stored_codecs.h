@@ -28,6 +28,7 @@ template <>
 struct StoredCodec<std::string> {
     static dorv::Value store(const std::string& v) { return v; }
     static auto load(StoredValue& v) { return v.text(); }
+    static auto loadShared(StoredValue& v) { return v.sharedText(); }
 };
 
 // Whole or real, keeping the kind.
@@ -65,6 +66,7 @@ template <>
 struct StoredCodec<std::vector<std::string>> {
     static dorv::Value store(const std::vector<std::string>& v) { return dorv::StringList(v); }
     static auto load(StoredValue& v) { return v.textList(); }
+    static auto loadShared(StoredValue& v) { return v.sharedTextList(); }
 };
 
 // Plain values of any kind; a typed list is read as a list of its values.
@@ -127,6 +129,7 @@ template <>
 struct StoredCodec<User> {
     static dorv::Value store(const User& v) { return dorv::Value(std::make_shared<const User>(v)); }
     static auto load(StoredValue& v) { return storedPerson(v); }
+    static auto loadShared(StoredValue& v) { return v.shared<User>([&] { return *storedPerson(v); }); }
 };
 
 template <class T>

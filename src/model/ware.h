@@ -17,8 +17,8 @@ struct Ware : dorv::DorvObject {
     static constexpr const char* kTypeName = "Ware";
 
     std::optional<std::string> wareName;      // required
-    std::optional<std::string> unit;          // required
-    std::optional<std::string> category;      // required: the ware's group
+    Shared<std::string> unit;                 // required
+    Shared<std::string> category;             // required: the ware's group
     std::optional<std::string> description;
     std::optional<Number> cost;               // required
     std::optional<Number> sale;               // required: sale price 1
@@ -37,7 +37,7 @@ struct Ware : dorv::DorvObject {
     std::optional<int64_t> sortIndex;
     std::optional<double> warningQuantity;
     Apart<dorv::List> saleHistory;            // maps with text keys; set by nothing
-    std::optional<std::vector<std::string>> tags;
+    Shared<std::vector<std::string>> tags;
     Apart<std::vector<std::string>> images;   // further pictures
 
     // The sale price in use.

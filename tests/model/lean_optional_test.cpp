@@ -42,20 +42,36 @@ TEST(LeanOptional, ReadsAndWritesLikeAnOptional) {
     EXPECT_EQ(plain, Number(2.5));
 }
 
-// A copy shares nothing with its original, however the value is held.
+// A copy shares nothing with its original that a change could reach,
+// however the value is held.
 TEST(LeanOptional, CopiesAreValues) {
     Bill original;
     original.user = User::getDefaultUser();
+    original.customer = User::getDefaultUser();
+    original.type = "sale";
     original.discount = 10;
     Bill copy = original;
     copy.user->name = "changed";
+    copy.customer->name = "changed";
+    copy.type->append("s");
     copy.discount = 20;
     EXPECT_EQ(original.user->name, "ناشناس");
+    EXPECT_EQ(original.customer->name, "ناشناس");
+    EXPECT_EQ(original.type, "sale");
     EXPECT_EQ(*original.discount, Number(10));
     copy.user.reset();
-    EXPECT_TRUE(original.user);
+    copy.customer.reset();
+    EXPECT_TRUE(original.user && original.customer);
     copy = original;
     EXPECT_EQ(copy.user->name, "ناشناس");
+    EXPECT_EQ(copy.customer->name, "ناشناس");
+    // A shared value set again, emplaced or assigned to itself stays apart.
+    copy.type = "cost";
+    copy.customer.emplace(User::getDefaultUser()).lastName = "changed";
+    copy = copy;
+    EXPECT_EQ(original.type, "sale");
+    EXPECT_FALSE(original.customer->lastName);
+    EXPECT_EQ(copy.type, "cost");
 }
 
 // The value a packed field keeps for "none" is refused when set, so it can
@@ -78,6 +94,7 @@ TEST(LeanOptional, RefusesTheValueThatStandsForNone) {
 
 TEST(LeanOptional, KeepsRecordsSmall) {
     EXPECT_EQ(sizeof(Apart<User>), sizeof(void*));
+    EXPECT_EQ(sizeof(Shared<User>), sizeof(void*));
     EXPECT_EQ(sizeof(Packed<double>), sizeof(double));
     EXPECT_EQ(sizeof(Packed<Number>), sizeof(Number));
     EXPECT_EQ(sizeof(Packed<DateTime>), sizeof(DateTime));

@@ -29,7 +29,7 @@ bool caseless(char32_t c) {
 // Appends searchKey of UTF-8 text. Most names are Persian or ASCII, which
 // need no case tables, so they skip the trip through QString; any other
 // letter, or text that is not clean UTF-8, takes the QString route.
-void appendSearchKey(std::u16string& out, const std::optional<std::string>& text) {
+void appendSearchKey(std::u16string& out, const std::string* text) {
     if (!text) return;
     const std::size_t start = out.size();
     const auto* p = reinterpret_cast<const unsigned char*>(text->data());
@@ -60,6 +60,13 @@ void appendSearchKey(std::u16string& out, const std::optional<std::string>& text
         out += view(searchKey(QString::fromStdString(*text)));
         return;
     }
+}
+
+// The text of a ware's field, or nullptr when it has none: read in place,
+// whichever way the field holds it.
+template <class Field>
+const std::string* textOf(const Field& field) {
+    return field ? &*field : nullptr;
 }
 
 // Room for wares put later, kept by each list by position: a list made
@@ -188,11 +195,11 @@ struct PreparedWares::Texts {
 
     void write(std::size_t i, const model::Ware& ware) {
         start[i] = uint32_t(all.size());
-        appendSearchKey(all, ware.wareName);
+        appendSearchKey(all, textOf(ware.wareName));
         nameLength[i] = uint32_t(all.size() - start[i]);
-        for (const auto* field : {&ware.serial, &ware.description, &ware.category}) {
+        for (const std::string* text : {textOf(ware.serial), textOf(ware.description), textOf(ware.category)}) {
             all += kBlank;
-            appendSearchKey(all, *field);
+            appendSearchKey(all, text);
         }
         length[i] = uint32_t(all.size() - start[i]);
     }
@@ -242,8 +249,9 @@ const PreparedWares::Texts& PreparedWares::texts() const {
         // UTF-16 never takes more units than UTF-8 takes bytes.
         std::size_t bound = 0;
         for (const auto& ware : wares_)
-            for (const auto* field : {&ware->wareName, &ware->serial, &ware->description, &ware->category})
-                bound += (*field ? (*field)->size() : 0) + 1;
+            for (const std::string* text :
+                 {textOf(ware->wareName), textOf(ware->serial), textOf(ware->description), textOf(ware->category)})
+                bound += (text ? text->size() : 0) + 1;
         texts.all.reserve(roomFor(bound));
         sized(texts.start, n);
         sized(texts.length, n);

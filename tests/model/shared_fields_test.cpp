@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dorv/dorv_impl.h"
+#include "dorv/executor.h"
+#include "model/bill.h"
+#include "model/record_adapters.h"
+#include "model/ware.h"
+
+using namespace model;
+
+namespace {
+
+const DateTime kDate{1710930909120000, false};
+
+User customer(const std::string& id, const std::string& lastName) {
+    User u = User::getDefaultUser();
+    u.userId = id;
+    u.lastName = lastName;
+    u.createDate = kDate;
+    u.modifiedDate = kDate;
+    return u;
+}
+
+Purchase line(const std::string& ware) {
+    Purchase p;
+    p.wareName = ware;
+    p.unit = "عدد";
+    p.sale = 1500;
+    p.quantity = 2;
+    p.userName = "admin";
+    p.modifiedDate = kDate;
+    return p;
+}
+
+Bill bill(const std::string& id, const User& who, std::vector<std::string> wares) {
+    Bill b;
+    b.billId = id;
+    b.billDate = kDate;
+    b.modifiedDate = kDate;
+    b.deliveryDate = kDate;
+    b.type = "sale";
+    b.customer = who;
+    b.purchases.emplace();
+    for (const auto& w : wares) b.purchases->push_back(line(w));
+    Payment cash;
+    cash.amount = 3000;
+    cash.method = "cash";
+    cash.deliveryDate = kDate;
+    b.payments = std::vector<Payment>{cash};
+    return b;
+}
+
+template <class T>
+bool sameValue(const Shared<T>& a, const Shared<T>& b) {
+    return a.holder().sameAs(b.holder());
+}
+
+// A folder of boxes written by one store and opened again by another, as the
+// shop opens them at start-up.
+class SharedFieldsTest : public ::testing::Test {
+protected:
+    SharedFieldsTest() {
+        static std::mt19937_64 seed{std::random_device{}()};
+        dir_ = (std::filesystem::temp_directory_path() / ("shared-fields-" + std::to_string(seed()))).string();
+        std::filesystem::create_directories(dir_);
+    }
+    ~SharedFieldsTest() override { std::filesystem::remove_all(dir_); }
+
+    template <class T>
+    void put(const std::string& box, const std::vector<T>& records) {
+        withBox<T>(box, [&](dorv::Box<T>& b) {
+            for (const T& r : records) b.put(key(r), std::make_shared<const T>(r));
+        });
+    }
+
+    // Every record of the box, in key order, as a fresh open reads them.
+    template <class T>
+    std::vector<std::shared_ptr<const T>> opened(const std::string& box) {
+        std::vector<std::shared_ptr<const T>> out;
+        withBox<T>(box, [&](dorv::Box<T>& b) {
+            for (std::size_t i = 0; i < b.length(); ++i) out.push_back(b.getAt(static_cast<int64_t>(i)));
+        });
+        return out;
+    }
+
+private:
+    static std::string key(const Bill& b) { return *b.billId; }
+    static std::string key(const Ware& w) { return *w.wareID; }
+
+    template <class T, class Use>
+    void withBox(const std::string& name, Use use) {
+        const auto executor = std::make_shared<dorv::ManualExecutor>();
+        {
+            dorv::DorvImpl root;
+            root.init(executor);
+            registerRecordAdapters(root);
+            auto box = root.openBox<T>(name, dir_);
+            use(box);
+            executor->runAll();
+        }
+        executor->runAll();
+    }
+
+    std::string dir_;
+};
+
+// The records of one load hold one value per distinct stored value: the
+// bills of one customer one customer, the lines of one unit one unit, and
+// every record reads back exactly as it was put.
+TEST_F(SharedFieldsTest, RecordsOfOneLoadShareWhatTheyStoredAlike) {
+    const std::vector<Bill> bills = {bill("b1", customer("c1", "احمدی"), {"چای", "قند"}),
+                                     bill("b2", customer("c1", "احمدی"), {"چای"}),
+                                     bill("b3", customer("c2", "رضایی"), {"قند"})};
+    put("bill_db", bills);
+    const auto read = opened<Bill>("bill_db");
+    ASSERT_EQ(read.size(), 3u);
+    for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i]->toJson(), bills[i].toJson());
+
+    EXPECT_TRUE(sameValue(read[0]->customer, read[1]->customer));
+    EXPECT_FALSE(sameValue(read[0]->customer, read[2]->customer));
+    EXPECT_EQ(*read[2]->customer->userId, "c2");
+    const auto& lines0 = *read[0]->purchases;
+    const auto& lines2 = *read[2]->purchases;
+    EXPECT_TRUE(sameValue(lines0[0].wareName, (*read[1]->purchases)[0].wareName));  // "چای"
+    EXPECT_TRUE(sameValue(lines0[1].wareName, lines2[0].wareName));                 // "قند"
+    EXPECT_FALSE(sameValue(lines0[0].wareName, lines0[1].wareName));
+    EXPECT_TRUE(sameValue(lines0[0].unit, lines2[0].unit));
+    EXPECT_TRUE(sameValue(lines0[0].userName, lines2[0].userName));
+    EXPECT_TRUE(sameValue(read[0]->type, read[2]->type));
+    EXPECT_TRUE(sameValue((*read[0]->payments)[0].method, (*read[2]->payments)[0].method));
+}
+
+// Changing a record read shared changes a copy of its own: the other records
+// of the load keep their values, and the changed record is stored and read
+// back as changed.
+TEST_F(SharedFieldsTest, AChangedCopyChangesAloneAndIsStoredSo) {
+    put("bill_db", std::vector<Bill>{bill("b1", customer("c1", "احمدی"), {"چای"}),
+                                     bill("b2", customer("c1", "احمدی"), {"چای"})});
+    const auto read = opened<Bill>("bill_db");
+    ASSERT_EQ(read.size(), 2u);
+
+    Bill changed = *read[1];
+    changed.customer->lastName = "کریمی";
+    (*changed.purchases)[0].unit = "بسته";
+    (*changed.purchases)[0].wareName->append(" سبز");
+    EXPECT_EQ(*read[0]->customer->lastName, "احمدی");
+    EXPECT_EQ(*read[1]->customer->lastName, "احمدی");
+    EXPECT_EQ(*(*read[1]->purchases)[0].unit, "عدد");
+    EXPECT_EQ(*(*read[0]->purchases)[0].wareName, "چای");
+    EXPECT_TRUE(sameValue(read[0]->customer, read[1]->customer));
+
+    put("bill_db", std::vector<Bill>{changed});
+    const auto again = opened<Bill>("bill_db");
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(*again[0]->customer->lastName, "احمدی");
+    EXPECT_EQ(*again[1]->customer->lastName, "کریمی");
+    EXPECT_EQ(*(*again[1]->purchases)[0].unit, "بسته");
+    EXPECT_EQ(*(*again[1]->purchases)[0].wareName, "چای سبز");
+    EXPECT_FALSE(sameValue(again[0]->customer, again[1]->customer));
+}
+
+// Wares share their unit, group and tag list; the none of a missing field
+// stays none.
+TEST_F(SharedFieldsTest, WaresShareUnitGroupAndTags) {
+    std::vector<Ware> wares(3);
+    for (std::size_t i = 0; i < wares.size(); ++i) {
+        Ware& w = wares[i];
+        w.wareID = "w" + std::to_string(i);
+        w.wareName = "کالا " + std::to_string(i);
+        w.unit = "کیلوگرم";
+        w.category = i < 2 ? "خشکبار" : "لبنیات";
+        if (i < 2) w.tags = std::vector<std::string>{"تازه", "ویژه"};
+        w.cost = 1;
+        w.sale = 2;
+        w.quantity = 3;
+        w.date = kDate;
+        w.modifiedDate = kDate;
+    }
+    put("ware_db", wares);
+    const auto read = opened<Ware>("ware_db");
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_TRUE(sameValue(read[0]->unit, read[2]->unit));
+    EXPECT_TRUE(sameValue(read[0]->category, read[1]->category));
+    EXPECT_EQ(*read[2]->category, "لبنیات");
+    EXPECT_TRUE(sameValue(read[0]->tags, read[1]->tags));
+    EXPECT_EQ(*read[1]->tags, (std::vector<std::string>{"تازه", "ویژه"}));
+    EXPECT_FALSE(read[2]->tags);
+}
+
+// Records read from a box are copied and changed on worker threads at once:
+// each copy changes alone and the shared values keep their count.
+TEST_F(SharedFieldsTest, CopiesOnSeveralThreadsChangeAlone) {
+    put("bill_db", std::vector<Bill>{bill("b1", customer("c1", "احمدی"), {"چای"}),
+                                     bill("b2", customer("c1", "احمدی"), {"چای"})});
+    const auto read = opened<Bill>("bill_db");
+    ASSERT_EQ(read.size(), 2u);
+    std::vector<std::thread> threads;
+    std::vector<int> faults(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            const std::string mine = "نام " + std::to_string(t);
+            for (int i = 0; i < 2000; ++i) {
+                Bill copy = *read[i % 2];
+                const Bill unchanged = copy;
+                copy.customer->lastName = mine;
+                (*copy.purchases)[0].unit = mine;
+                faults[t] += *copy.customer->lastName != mine || *unchanged.customer->lastName != "احمدی" ||
+                             *(*unchanged.purchases)[0].unit != "عدد";
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(faults, std::vector<int>(4, 0));
+    EXPECT_EQ(*read[0]->customer->lastName, "احمدی");
+    EXPECT_TRUE(sameValue(read[0]->customer, read[1]->customer));
+}
+
+}  // namespace
