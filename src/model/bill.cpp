@@ -83,8 +83,8 @@ std::vector<Payment> Bill::atmPayments() const { return paymentsByMethod(payment
 std::vector<Payment> Bill::cardPayments() const { return paymentsByMethod(payments, "card"); }
 
 void Bill::adoptOlderEntries() {
-    adoptOlderCheques(payments, *billCheques);
-    adoptOlderCashAmounts(payments, *billCashes);
+    adoptOlderCheques(payments, billCheques);
+    adoptOlderCashAmounts(payments, billCashes);
 }
 
 Json Bill::toMap() const {

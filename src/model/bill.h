@@ -26,22 +26,22 @@ struct Bill : dorv::DorvObject {
     std::optional<std::vector<Purchase>> purchases = std::vector<Purchase>{};
     // Older bills kept cheques and cash apart from their payments; reading
     // a bill moves them into `payments`.
-    std::optional<std::vector<Cheque>> billCheques = std::vector<Cheque>{};
-    std::optional<std::vector<Number>> billCashes = std::vector<Number>{};
+    LeanList<Cheque> billCheques = std::vector<Cheque>{};
+    LeanList<Number> billCashes = std::vector<Number>{};
     Packed<Number> discount;       // counted in no total
     Packed<DateTime> billDate;     // required
     std::optional<std::string> billId;
-    std::optional<int64_t> billNumber;
+    Packed<int64_t> billNumber;
     Packed<DateTime> dueDate;
-    std::optional<bool> isChecked = false;
-    std::optional<bool> isDone = false;
     std::optional<std::string> description;
     Packed<DateTime> modifiedDate = now();
     std::optional<std::vector<Payment>> payments = std::vector<Payment>{};
-    std::optional<std::string> inUseId;
+    Apart<std::string> inUseId;    // usually none
     Apart<User> user;              // usually none
     Shared<std::string> type;      // "sale" or "cost"
     Packed<DateTime> deliveryDate = now();
+    std::optional<bool> isChecked = false;
+    std::optional<bool> isDone = false;
 
     // Totals, computed anew at every call; a missing list counts as empty.
     Number purchasesSum() const;

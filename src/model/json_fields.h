@@ -69,14 +69,18 @@ Json jsonDate(const std::optional<DateTime>& date);
 Json jsonReal(double value);
 Json jsonNumber(const std::optional<Number>& number);
 template <class T>
+Json jsonValue(const T& value) {
+    return Json(value);
+}
+inline Json jsonValue(double value) { return jsonReal(value); }
+template <class T>
 Json jsonOptional(const std::optional<T>& value) {
-    return value ? Json(*value) : Json(nullptr);
+    return value ? jsonValue(*value) : Json(nullptr);
 }
 template <class T, class Holder>
 Json jsonOptional(const LeanOptional<T, Holder>& value) {
-    return value ? Json(*value) : Json(nullptr);
+    return value ? jsonValue(*value) : Json(nullptr);
 }
-inline Json jsonOptional(const std::optional<double>& value) { return value ? jsonReal(*value) : Json(nullptr); }
 inline Json jsonFlag(const std::optional<bool>& flag) { return flag.value_or(false) ? 1 : 0; }
 
 // Plain values (null, flags, numbers, texts, lists, maps with text keys)

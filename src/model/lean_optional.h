@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "dorv/shared_values.h"
 #include "iso_date.h"
@@ -244,6 +245,12 @@ struct NoneOf<double> {
 };
 
 template <>
+struct NoneOf<int64_t> {
+    static int64_t value() { return std::numeric_limits<int64_t>::min(); }
+    static bool is(int64_t v) { return v == std::numeric_limits<int64_t>::min(); }
+};
+
+template <>
 struct NoneOf<Number> {
     static Number value() { return Number(std::numeric_limits<int64_t>::min()); }
     static bool is(const Number& n) { return n.isWhole() && n.whole() == std::numeric_limits<int64_t>::min(); }
@@ -273,6 +280,52 @@ private:
     T v_ = NoneOf<T>::value();
 };
 
+// A list that is nearly always empty but must tell empty from missing: an
+// empty list points at one shared empty list, so only a list with entries
+// takes room of its own. Changing the shared empty list through a field
+// first gives the field a list of its own.
+template <class List>
+class EmptyListHolder {
+public:
+    EmptyListHolder() = default;
+    EmptyListHolder(const EmptyListHolder& other) : p_(other.owns() ? new List(*other.p_) : other.p_) {}
+    EmptyListHolder(EmptyListHolder&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+    EmptyListHolder& operator=(EmptyListHolder other) noexcept {
+        std::swap(p_, other.p_);
+        return *this;
+    }
+    ~EmptyListHolder() { reset(); }
+
+    const List* get() const { return p_; }
+    List* get() {
+        if (p_ == shared()) p_ = new List();
+        return p_;
+    }
+    void set(List&& value) {
+        if (value.empty()) {
+            reset();
+            p_ = shared();
+        } else if (owns()) {
+            *p_ = std::move(value);
+        } else {
+            p_ = new List(std::move(value));
+        }
+    }
+    void reset() {
+        if (owns()) delete p_;
+        p_ = nullptr;
+    }
+
+private:
+    static List* shared() {
+        static List empty;
+        return &empty;
+    }
+    bool owns() const { return p_ && p_ != shared(); }
+
+    List* p_ = nullptr;
+};
+
 // A field that is usually missing: one pointer in the record.
 template <class T>
 using Apart = LeanOptional<T, HeapHolder<T>>;
@@ -294,9 +347,14 @@ inline const Shared<std::string>& sharedEmptyText() {
     return empty;
 }
 
-// A number or date without std::optional's flag and padding: a real takes
-// 8 bytes instead of 16, a Number or DateTime 16 instead of 24.
+// A number or date without std::optional's flag and padding: a real or a
+// whole number takes 8 bytes instead of 16, a Number or DateTime 16 instead
+// of 24.
 template <class T>
 using Packed = LeanOptional<T, InPlaceHolder<T>>;
+
+// A list that is nearly always empty: one pointer in the record.
+template <class T>
+using LeanList = LeanOptional<std::vector<T>, EmptyListHolder<std::vector<T>>>;
 
 }  // namespace model

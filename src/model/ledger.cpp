@@ -107,8 +107,8 @@ std::vector<Payment> Ledger::ledgerChequePayments() const { return paymentsByMet
 std::string Ledger::customerFullName() const { return customer ? customer->fullName() : ""; }
 
 void Ledger::adoptOlderEntries() {
-    adoptOlderCheques(payments, *cheques);
-    adoptOlderCashes(payments, *cashes);
+    adoptOlderCheques(payments, cheques);
+    adoptOlderCashes(payments, cashes);
 }
 
 Json Ledger::toMap() const {

@@ -32,22 +32,22 @@ struct Ledger : dorv::DorvObject {
     std::optional<std::vector<Purchase>> purchases = std::vector<Purchase>{};
     // Older accounts kept cheques and cash apart from their payments;
     // reading an account moves them into `payments`.
-    std::optional<std::vector<Cheque>> cheques = std::vector<Cheque>{};
-    std::optional<std::vector<Cash>> cashes = std::vector<Cash>{};
+    LeanList<Cheque> cheques = std::vector<Cheque>{};
+    LeanList<Cash> cashes = std::vector<Cash>{};
     std::optional<std::vector<Bill>> bills = std::vector<Bill>{};  // copies of the counter-party's bills
-    std::optional<DateTime> ledgerDate;                            // required: opened
+    Packed<DateTime> ledgerDate;                                   // required: opened
     std::optional<std::string> ledgerId;                           // required: the box key
-    std::optional<DateTime> dueDate;
+    Packed<DateTime> dueDate;
     std::optional<std::string> description = "";
-    std::optional<Number> discount;  // counted in no sum
-    std::optional<bool> isChecked = false;
-    std::optional<bool> isDone = false;
-    std::optional<DateTime> modifiedDate;
+    Packed<Number> discount;  // counted in no sum
+    Packed<DateTime> modifiedDate;
     std::optional<std::vector<Payment>> payments = std::vector<Payment>{};
     Apart<User> user;                                              // usually none
     std::optional<std::string> type;  // "customer" (also when none) or "supplier"
     std::optional<std::string> title;
     std::optional<std::string> balance;
+    std::optional<bool> isChecked = false;
+    std::optional<bool> isDone = false;
 
     // Sums over the account's own lines and payments and its bills,
     // computed anew at every call; a missing list counts as empty.

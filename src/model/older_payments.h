@@ -5,6 +5,7 @@
 
 #include "cash.h"
 #include "cheque.h"
+#include "lean_optional.h"
 #include "number.h"
 #include "payment.h"
 
@@ -15,11 +16,12 @@ namespace model {
 // each older entry, in list order, after the payments already there, and
 // empties the older list, so every total counts each entry once and the
 // record is written back without the older form. A list with nothing to
-// add leaves a missing payment list missing.
-void adoptOlderCheques(std::optional<std::vector<Payment>>& payments, std::vector<Cheque>& cheques);
-void adoptOlderCashes(std::optional<std::vector<Payment>>& payments, std::vector<Cash>& cashes);
+// add leaves a missing payment list missing; a missing older list adds
+// nothing.
+void adoptOlderCheques(std::optional<std::vector<Payment>>& payments, LeanList<Cheque>& cheques);
+void adoptOlderCashes(std::optional<std::vector<Payment>>& payments, LeanList<Cash>& cashes);
 // Bills kept their cash as bare amounts; each becomes a cash payment paid
 // now under a new id.
-void adoptOlderCashAmounts(std::optional<std::vector<Payment>>& payments, std::vector<Number>& amounts);
+void adoptOlderCashAmounts(std::optional<std::vector<Payment>>& payments, LeanList<Number>& amounts);
 
 }  // namespace model

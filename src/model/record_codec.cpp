@@ -9,6 +9,11 @@ namespace model {
 
 namespace {
 
+// Type bytes of the store encoding for a whole number, a real and a flag.
+constexpr uint8_t kWhole = 1;
+constexpr uint8_t kReal = 2;
+constexpr uint8_t kFlag = 3;
+
 // Every number a value holds, however deep in its lists and maps: JSON has
 // no form for the others, so a backup would change them without a word.
 // Nested records are written, and checked, by their own adapters.
@@ -72,11 +77,13 @@ std::optional<std::string> StoredValue::text() {
     return reader_->readString();
 }
 
+// Numbers and flags are read straight from their bytes: they are most of a
+// record's fields, and building each as a store value first costs more than
+// reading it.
 std::optional<Number> StoredValue::number() {
-    const auto& v = value();
-    if (v.isNull()) return std::nullopt;
-    if (const auto* i = v.getIf<int64_t>()) return Number(*i);
-    if (const auto* d = v.getIf<double>()) return Number(*d);
+    if (isNone()) return std::nullopt;
+    if (type_ == kWhole) return Number(reader_->readInt());
+    if (type_ == kReal) return Number(reader_->readDouble());
     fail("a number");
 }
 
@@ -89,16 +96,14 @@ std::optional<double> StoredValue::real() {
 }
 
 std::optional<int64_t> StoredValue::whole() {
-    const auto& v = value();
-    if (v.isNull()) return std::nullopt;
-    if (const auto* i = v.getIf<int64_t>()) return *i;
+    if (isNone()) return std::nullopt;
+    if (type_ == kWhole) return reader_->readInt();
     fail("a whole number");
 }
 
 std::optional<bool> StoredValue::flag() {
-    const auto& v = value();
-    if (v.isNull()) return std::nullopt;
-    if (const auto* b = v.getIf<bool>()) return *b;
+    if (isNone()) return std::nullopt;
+    if (type_ == kFlag) return reader_->readBool();
     fail("a flag");
 }
 

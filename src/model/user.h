@@ -32,15 +32,15 @@ struct User : dorv::DorvObject {
     Apart<std::string> email;
     std::optional<std::string> phone;
     Apart<std::string> description;
-    std::optional<double> score;
-    std::optional<DateTime> createDate;            // required
-    std::optional<DateTime> modifiedDate = now();  // required
+    Packed<double> score;
+    Packed<DateTime> createDate;                   // required
+    Packed<DateTime> modifiedDate = now();         // required
     std::optional<std::string> userId;             // required: the box key
     Apart<std::string> userDevice;
     std::optional<std::string> lastName;
     Apart<std::string> nickName;
     Apart<std::vector<std::string>> phoneNumbers;         // further phones
-    std::optional<double> preDiscount;
+    Packed<double> preDiscount;
     Apart<std::string> address;
     std::optional<bool> isChecked = false;
 

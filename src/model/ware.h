@@ -20,25 +20,25 @@ struct Ware : dorv::DorvObject {
     Shared<std::string> unit;                 // required
     Shared<std::string> category;             // required: the ware's group
     std::optional<std::string> description;
-    std::optional<Number> cost;               // required
-    std::optional<Number> sale;               // required: sale price 1
-    std::optional<Number> quantity;           // required: stock
-    std::optional<DateTime> date;             // required: created
+    Packed<Number> cost;                      // required
+    Packed<Number> sale;                      // required: sale price 1
+    Packed<Number> quantity;                  // required: stock
+    Packed<DateTime> date;                    // required: created
     std::optional<std::string> wareID;
-    std::optional<bool> isChecked = false;
-    std::optional<DateTime> modifiedDate = now();
+    Packed<DateTime> modifiedDate = now();
     std::optional<std::string> serial;
     Apart<std::string> imagePath;
     Apart<std::string> color;
-    std::optional<double> discount;           // percent
-    std::optional<Number> sale2;
-    std::optional<Number> sale3;
-    std::optional<int64_t> saleIndex;         // which sale price is in use: 0, 1, 2
-    std::optional<int64_t> sortIndex;
-    std::optional<double> warningQuantity;
+    Packed<double> discount;                  // percent
+    Packed<Number> sale2;
+    Packed<Number> sale3;
+    Packed<int64_t> saleIndex;                // which sale price is in use: 0, 1, 2
+    Packed<int64_t> sortIndex;
+    Packed<double> warningQuantity;
     Apart<dorv::List> saleHistory;            // maps with text keys; set by nothing
     Shared<std::vector<std::string>> tags;
     Apart<std::vector<std::string>> images;   // further pictures
+    std::optional<bool> isChecked = false;
 
     // The sale price in use.
     Number selectedSale() const;

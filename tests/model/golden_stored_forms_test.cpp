@@ -3,6 +3,7 @@
 #include <functional>
 #include <iomanip>
 #include <sstream>
+#include <tuple>
 
 #include "model/bill.h"
 #include "model/bug.h"
@@ -571,3 +572,33 @@ TEST_P(GoldenStoredForm, ReadsEveryFieldFromItsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRecordKind, GoldenStoredForm, ::testing::ValuesIn(everyKind()),
                          [](const ::testing::TestParamInfo<Golden>& info) { return info.param.name; });
+
+// Numbers and flags are read straight from their bytes: a value of another
+// kind still fails the read with the field's name, and a whole number in a
+// real field reads as real.
+TEST(StoredFieldKinds, AFieldOfAnotherKindFailsTheRead) {
+    const auto withField = [](int number, const dorv::Value& value) {
+        Fields fields = kWare;
+        for (auto& field : fields)
+            if (field.first == number) field.second = value;
+        return stored_form::handMade(2, fields);
+    };
+    const std::vector<std::tuple<int, dorv::Value, const char*>> wrong{
+        {4, dorv::Value(std::string("1500")), "Ware.cost: expected a number"},
+        {9, dorv::Value(int64_t{1}), "Ware.isChecked: expected a flag"},
+        {14, dorv::Value(true), "Ware.discount: expected a number"},
+        {17, dorv::Value(1.0), "Ware.saleIndex: expected a whole number"},
+        {10, dorv::Value(int64_t{5}), "Ware.modifiedDate: expected a date"},
+    };
+    for (const auto& [number, value, message] : wrong) {
+        try {
+            stored_form::read<Ware>(withField(number, value));
+            ADD_FAILURE() << message << ": read without error";
+        } catch (const RecordError& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+    }
+    const Ware w = stored_form::read<Ware>(withField(14, dorv::Value(int64_t{10})));
+    EXPECT_EQ(*w.discount, 10.0);
+    EXPECT_EQ(stored_form::read<Ware>(withField(17, dorv::Value())).saleIndex, std::nullopt);
+}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "model/bill.h"
 #include "model/lean_optional.h"
@@ -80,9 +81,13 @@ TEST(LeanOptional, RefusesTheValueThatStandsForNone) {
     constexpr int64_t kLeast = std::numeric_limits<int64_t>::min();
     Packed<Number> number;
     Packed<DateTime> date;
+    Packed<int64_t> whole;
     EXPECT_THROW(number = kLeast, RecordError);
     EXPECT_THROW((date = DateTime{kLeast, false}), RecordError);
-    EXPECT_FALSE(number || date);
+    EXPECT_THROW(whole = kLeast, RecordError);
+    EXPECT_FALSE(number || date || whole);
+    whole = kLeast + 1;
+    EXPECT_EQ(*whole, kLeast + 1);
     // Any NaN arithmetic makes is an ordinary value, not none.
     Packed<double> real = std::nan("");
     EXPECT_TRUE(real);
@@ -92,12 +97,35 @@ TEST(LeanOptional, RefusesTheValueThatStandsForNone) {
     EXPECT_EQ(number->whole(), kLeast + 1);
 }
 
+// An empty list is shared by every field that holds one; changing it
+// through one field must reach no other, and empty stays apart from none.
+TEST(LeanOptional, AnEmptyListIsSharedUntilChanged) {
+    Bill a, b;
+    EXPECT_TRUE(a.billCashes && a.billCashes->empty());
+    a.billCashes->push_back(5);
+    EXPECT_TRUE(std::as_const(b).billCashes->empty());
+    Bill copy = a;
+    copy.billCashes->push_back(2.5);
+    EXPECT_EQ(*a.billCashes, std::vector<Number>{5});
+    a.billCashes = std::vector<Number>{};
+    EXPECT_TRUE(a.billCashes && a.billCashes->empty());
+    EXPECT_EQ(copy.billCashes->size(), 2u);
+    a.billCashes.reset();
+    EXPECT_FALSE(a.billCashes);
+    EXPECT_TRUE(b.billCashes);
+    b = copy;
+    copy.billCashes.reset();
+    EXPECT_EQ(b.billCashes->size(), 2u);
+}
+
 TEST(LeanOptional, KeepsRecordsSmall) {
     EXPECT_EQ(sizeof(Apart<User>), sizeof(void*));
     EXPECT_EQ(sizeof(Shared<User>), sizeof(void*));
     EXPECT_EQ(sizeof(Packed<double>), sizeof(double));
     EXPECT_EQ(sizeof(Packed<Number>), sizeof(Number));
     EXPECT_EQ(sizeof(Packed<DateTime>), sizeof(DateTime));
+    EXPECT_EQ(sizeof(Packed<int64_t>), sizeof(int64_t));
+    EXPECT_EQ(sizeof(LeanList<Cheque>), sizeof(void*));
 }
 
 }  // namespace

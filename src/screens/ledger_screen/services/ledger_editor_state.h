@@ -51,7 +51,7 @@ public:
     model::DateTime ledgerDate() const { return *working_.ledgerDate; }
     // When it was last saved; the current moment when never.
     model::DateTime modifiedDate() const;
-    const std::optional<model::DateTime>& dueDate() const { return working_.dueDate; }
+    std::optional<model::DateTime> dueDate() const { return working_.dueDate; }
     void setDueDate(const model::DateTime& date) { working_.dueDate = date; }
 
     // A counter-party who already has another account of this type is

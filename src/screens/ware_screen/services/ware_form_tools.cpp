@@ -90,7 +90,7 @@ std::variant<model::Ware, FieldErrors> WareFormTools::buildWare(const WareForm& 
     FieldErrors errors;
     FieldReader reader(errors);
     const auto& t = form.texts;
-    const auto of = [&](std::optional<model::Number> model::Ware::*member) {
+    const auto of = [&](model::Packed<model::Number> model::Ware::*member) -> std::optional<model::Number> {
         return stored ? (*stored).*member : std::nullopt;
     };
     const auto cost = reader.read(WareField::cost, t.cost, filled.cost, of(&model::Ware::cost), 0);
