@@ -1,6 +1,7 @@
 #include "backup_shop.h"
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 

@@ -3,6 +3,7 @@
 // written and read again, the way a backup of a restored shop is.
 #include <cstddef>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "fuzz_support.h"

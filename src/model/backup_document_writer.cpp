@@ -1,5 +1,6 @@
 #include "backup_document_writer.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "database_dorv.h"

@@ -111,6 +111,8 @@ Json Bill::toMap() const {
     return m;
 }
 
+std::string Bill::toJson() const { return toMap().dump(); }
+
 Bill Bill::fromMap(const Json& map) {
     const JsonFields f(map, "Bill");
     Bill b;

@@ -65,7 +65,7 @@ struct Bill : dorv::DorvObject {
     std::vector<Payment> cardPayments() const;
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     static Bill fromMap(const Json& map);
     static Bill fromJson(const std::string& text);
 

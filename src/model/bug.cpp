@@ -1,6 +1,7 @@
 #include "bug.h"
 
 #include "field_table.h"
+#include "json_values.h"
 
 namespace model {
 
@@ -37,6 +38,8 @@ Json Bug::toMap() const {
     m["appVersion"] = jsonOptional(appVersion);
     return m;
 }
+
+std::string Bug::toJson() const { return toMap().dump(); }
 
 void Bug::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
 

@@ -26,7 +26,7 @@ struct Bug : dorv::DorvObject {
     std::optional<std::string> appVersion;
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
 
     void writeStored(dorv::BinaryWriter& writer) const;
     static Bug readStored(dorv::BinaryReader& reader);

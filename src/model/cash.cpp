@@ -1,6 +1,7 @@
 #include "cash.h"
 
 #include "field_table.h"
+#include "json_values.h"
 
 namespace model {
 
@@ -28,6 +29,8 @@ Json Cash::toMap() const {
     m["isChecked"] = jsonFlag(isChecked);
     return m;
 }
+
+std::string Cash::toJson() const { return toMap().dump(); }
 
 Cash Cash::fromMap(const Json& map) {
     const JsonFields f(map, "Cash");

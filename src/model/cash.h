@@ -22,7 +22,7 @@ struct Cash : dorv::DorvObject {
     std::optional<bool> isChecked = false;
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     static Cash fromMap(const Json& map);
 
     void writeStored(dorv::BinaryWriter& writer) const;

@@ -1,6 +1,7 @@
 #include "cheque.h"
 
 #include "field_table.h"
+#include "json_values.h"
 
 namespace model {
 
@@ -38,6 +39,8 @@ Json Cheque::toMap() const {
     m["chequeSerial"] = jsonOptional(chequeSerial);
     return m;
 }
+
+std::string Cheque::toJson() const { return toMap().dump(); }
 
 Cheque Cheque::fromMap(const Json& map) {
     const JsonFields f(map, "Cheque");

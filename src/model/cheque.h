@@ -27,7 +27,7 @@ struct Cheque : dorv::DorvObject {
     std::optional<std::string> chequeSerial = "";
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     static Cheque fromMap(const Json& map);
 
     void writeStored(dorv::BinaryWriter& writer) const;

@@ -1,6 +1,7 @@
 #include "customer.h"
 
 #include "field_table.h"
+#include "json_values.h"
 
 namespace model {
 
@@ -44,6 +45,8 @@ Json Customer::toMap() const {
     m["isChecked"] = jsonFlag(isChecked);
     return m;
 }
+
+std::string Customer::toJson() const { return toMap().dump(); }
 
 Customer Customer::fromMap(const Json& map) {
     const JsonFields f(map, "Customer");

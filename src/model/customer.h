@@ -33,7 +33,7 @@ struct Customer : dorv::DorvObject {
     std::string fullName() const;
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     static Customer fromMap(const Json& map);
 
     void writeStored(dorv::BinaryWriter& writer) const;

@@ -58,6 +58,8 @@ Json DatabaseDorv::toMap() const {
     return m;
 }
 
+std::string DatabaseDorv::toJson() const { return toMap().dump(); }
+
 DatabaseDorv DatabaseDorv::fromMap(const Json& map) {
     const JsonFields f(map, "DatabaseDorv");
     DatabaseDorv d;

@@ -32,7 +32,7 @@ struct DatabaseDorv : dorv::DorvObject {
     std::optional<std::vector<Payment>> expenses;
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     // Every record comes out with an id its box can key it by: one read
     // without an id, or with one too long for a key, gets a new one.
     static DatabaseDorv fromMap(const Json& map);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QSysInfo>
 
+#include "json_values.h"
+
 namespace model {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "json_fields.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "record_error.h"
 

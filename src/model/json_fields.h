@@ -1,18 +1,20 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dorv/value.h"
 #include "iso_date.h"
-#include "lean_optional.h"
 #include "number.h"
 
 namespace model {
 
 // Keeps key order and whole versus real numbers, which the JSON forms rely on.
+// Only named here: the library itself is among the heaviest headers of the
+// build, so it reaches just the files that read or build values
+// (json_values.h), not every file that sees a record.
 using Json = nlohmann::ordered_json;
 
 // Reads the fields of one record's JSON map. A value of the wrong JSON type
@@ -68,21 +70,6 @@ Json jsonDate(const std::optional<DateTime>& date);
 // does: JSON would write null, which reads back as another value.
 Json jsonReal(double value);
 Json jsonNumber(const std::optional<Number>& number);
-template <class T>
-Json jsonValue(const T& value) {
-    return Json(value);
-}
-inline Json jsonValue(double value) { return jsonReal(value); }
-template <class T>
-Json jsonOptional(const std::optional<T>& value) {
-    return value ? jsonValue(*value) : Json(nullptr);
-}
-template <class T, class Holder>
-Json jsonOptional(const LeanOptional<T, Holder>& value) {
-    return value ? jsonValue(*value) : Json(nullptr);
-}
-inline Json jsonFlag(const std::optional<bool>& flag) { return flag.value_or(false) ? 1 : 0; }
-
 // Plain values (null, flags, numbers, texts, lists, maps with text keys)
 // between the store's value model and JSON.
 Json jsonFromValue(const dorv::Value& value);

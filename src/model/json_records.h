@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "json_fields.h"
+#include "json_values.h"
 
 namespace model {
 

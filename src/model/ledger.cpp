@@ -135,6 +135,8 @@ Json Ledger::toMap() const {
     return m;
 }
 
+std::string Ledger::toJson() const { return toMap().dump(); }
+
 Ledger Ledger::fromMap(const Json& map) {
     const JsonFields f(map, "Ledger");
     Ledger l;

@@ -90,7 +90,7 @@ struct Ledger : dorv::DorvObject {
     Ledger copyWith() const { return *this; }
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     static Ledger fromMap(const Json& map);
     static Ledger fromJson(const std::string& text);
 

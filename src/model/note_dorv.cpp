@@ -1,6 +1,7 @@
 #include "note_dorv.h"
 
 #include "field_table.h"
+#include "json_values.h"
 
 namespace model {
 
@@ -38,6 +39,8 @@ Json NoteDorv::toMap() const {
     m["isDone"] = jsonFlag(need(isDone, "isDone"));
     return m;
 }
+
+std::string NoteDorv::toJson() const { return toMap().dump(); }
 
 NoteDorv NoteDorv::fromMap(const Json& map) {
     const JsonFields f(map, "NoteDorv");

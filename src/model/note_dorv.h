@@ -22,7 +22,7 @@ struct NoteDorv : dorv::DorvObject {
     std::optional<bool> isDone = false;           // required
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     static NoteDorv fromMap(const Json& map);
 
     void writeStored(dorv::BinaryWriter& writer) const;

@@ -1,6 +1,7 @@
 #include "notice.h"
 
 #include "field_table.h"
+#include "json_values.h"
 
 namespace model {
 
@@ -43,6 +44,8 @@ Json Notice::toMap() const {
     m["noticeId"] = need(noticeId, "noticeId");
     return m;
 }
+
+std::string Notice::toJson() const { return toMap().dump(); }
 
 Notice Notice::fromMap(const Json& map) {
     const JsonFields f(map, "Notice");

@@ -28,7 +28,7 @@ struct Notice : dorv::DorvObject {
     Notice copyWith() const;
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     static Notice fromMap(const Json& map);
     static Notice fromJson(const std::string& text);
 

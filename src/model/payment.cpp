@@ -3,6 +3,7 @@
 #include "cash.h"
 #include "cheque.h"
 #include "field_table.h"
+#include "json_values.h"
 
 namespace model {
 
@@ -73,6 +74,8 @@ Json Payment::toMap() const {
     m["type"] = jsonOptional(type);
     return m;
 }
+
+std::string Payment::toJson() const { return toMap().dump(); }
 
 Payment Payment::fromMap(const Json& map) {
     const JsonFields f(map, "Payment");

@@ -39,7 +39,7 @@ struct Payment : dorv::DorvObject {
     static Payment fromCash(const Cash& cash);
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     static Payment fromMap(const Json& map);
     static Payment fromJson(const std::string& text);
 

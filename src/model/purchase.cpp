@@ -1,6 +1,7 @@
 #include "purchase.h"
 
 #include "field_table.h"
+#include "json_values.h"
 
 namespace model {
 
@@ -63,6 +64,8 @@ Json Purchase::toMap() const {
     m["isCost"] = jsonFlag(isCost);
     return m;
 }
+
+std::string Purchase::toJson() const { return toMap().dump(); }
 
 Purchase Purchase::fromMap(const Json& map) {
     const JsonFields f(map, "Purchase");

@@ -40,7 +40,7 @@ struct Purchase : dorv::DorvObject {
     double allSum() const;
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     static Purchase fromMap(const Json& map);
 
     void writeStored(dorv::BinaryWriter& writer) const;

@@ -2,6 +2,7 @@
 
 #include "customer.h"
 #include "field_table.h"
+#include "json_values.h"
 
 namespace model {
 
@@ -102,6 +103,8 @@ Json User::toMap() const {
     m["isChecked"] = jsonFlag(isChecked);
     return m;
 }
+
+std::string User::toJson() const { return toMap().dump(); }
 
 User User::fromMap(const Json& map) {
     const JsonFields f(map, "User");

@@ -55,7 +55,7 @@ struct User : dorv::DorvObject {
     std::string phones() const;
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     // Also reads an older customer map (one with "firstName").
     static User fromMap(const Json& map);
     static User fromJson(const std::string& text);

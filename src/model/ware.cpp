@@ -1,6 +1,7 @@
 #include "ware.h"
 
 #include "field_table.h"
+#include "json_values.h"
 
 namespace model {
 
@@ -82,6 +83,8 @@ Json Ware::toMap() const {
     m["saleHistory"] = saleHistory ? jsonFromValue(*saleHistory) : Json(nullptr);
     return m;
 }
+
+std::string Ware::toJson() const { return toMap().dump(); }
 
 Ware Ware::fromMap(const Json& map) {
     const JsonFields f(map, "Ware");

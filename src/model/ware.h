@@ -48,7 +48,7 @@ struct Ware : dorv::DorvObject {
     Number saleSum() const;
 
     Json toMap() const;
-    std::string toJson() const { return toMap().dump(); }
+    std::string toJson() const;
     static Ware fromMap(const Json& map);
     static Ware fromJson(const std::string& text);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iomanip>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "dorv/binary_reader_impl.h"

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "model/device.h"

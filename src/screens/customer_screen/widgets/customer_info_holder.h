@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <any>
 #include <functional>
 
 #include "screens/customer_screen/parts/customer_picture.h"

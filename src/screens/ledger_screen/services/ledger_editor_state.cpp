@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 #include "ledger_tools.h"
