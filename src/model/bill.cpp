@@ -88,7 +88,7 @@ void Bill::adoptOlderEntries() {
 }
 
 Json Bill::toMap() const {
-    const auto need = [](const auto& v, const char* field) -> const auto& { return requireSet(v, "Bill", field); };
+    const auto need = [](const auto& v, const char* field) -> decltype(auto) { return requireSet(v, "Bill", field); };
     Json m = jsonMap();
     m["customer"] = need(customer, "customer").toMap();
     m["purchases"] = jsonRecords(need(purchases, "purchases"));

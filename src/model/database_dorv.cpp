@@ -44,7 +44,7 @@ bool usableAsKey(const std::optional<std::string>& id) {
 }
 
 Json DatabaseDorv::toMap() const {
-    const auto need = [](const auto& v, const char* field) -> const auto& {
+    const auto need = [](const auto& v, const char* field) -> decltype(auto) {
         return requireSet(v, "DatabaseDorv", field);
     };
     Json m = Json::object();

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <bit>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "dorv/encoding_limits.h"
 #include "dorv/shared_values.h"
 #include "iso_date.h"
 #include "number.h"
@@ -23,12 +25,34 @@ namespace model {
 // shop holds hundreds of thousands of records in memory, most of their
 // fields empty. It reads and writes like std::optional and copies like a
 // value; `Holder` decides where the value lives (see Apart and Packed).
+// A holder that keeps its value encoded, with no T to point at: it gives
+// the value by copy (`load`) and tells whether there is one (`has`).
+template <class Holder>
+concept EncodingHolder = requires(const Holder& h) {
+    { h.has() } -> std::same_as<bool>;
+    h.load();
+};
+
+// An optional record field that takes less room than std::optional: the
+// shop holds hundreds of thousands of records in memory, most of their
+// fields empty. It reads and writes like std::optional and copies like a
+// value; `Holder` decides where the value lives (see Apart and Packed). The
+// value of an encoding holder is read by copy: `*field` is a const T, and a
+// change is made by assigning to the field.
 template <class T, class Holder>
 class LeanOptional {
     template <class U>
     static constexpr bool kForeign = !std::is_same_v<std::decay_t<U>, LeanOptional> &&
                                      !std::is_same_v<std::decay_t<U>, std::nullopt_t> &&
                                      !std::is_same_v<std::decay_t<U>, std::optional<T>>;
+    static constexpr bool kEncoded = EncodingHolder<Holder>;
+
+    // What `->` gives for an encoded value: a copy that lives to the end of
+    // the expression.
+    struct Arrow {
+        const T value;
+        const T* operator->() const { return &value; }
+    };
 
 public:
     using value_type = T;
@@ -74,15 +98,38 @@ public:
         return *this;
     }
 
-    bool has_value() const { return holder_.get() != nullptr; }
+    bool has_value() const {
+        if constexpr (kEncoded)
+            return holder_.has();
+        else
+            return holder_.get() != nullptr;
+    }
     explicit operator bool() const { return has_value(); }
 
-    const T& operator*() const { return *holder_.get(); }
-    T& operator*() { return *holder_.get(); }
-    const T* operator->() const { return holder_.get(); }
-    T* operator->() { return holder_.get(); }
+    decltype(auto) operator*() const {
+        if constexpr (kEncoded)
+            return static_cast<const T>(holder_.load());
+        else
+            return static_cast<const T&>(*holder_.get());
+    }
+    T& operator*()
+        requires(!kEncoded)
+    {
+        return *holder_.get();
+    }
+    auto operator->() const {
+        if constexpr (kEncoded)
+            return Arrow{holder_.load()};
+        else
+            return static_cast<const T*>(holder_.get());
+    }
+    T* operator->()
+        requires(!kEncoded)
+    {
+        return holder_.get();
+    }
 
-    const T& value() const {
+    decltype(auto) value() const {
         if (!has_value()) throw std::bad_optional_access();
         return **this;
     }
@@ -93,7 +140,7 @@ public:
 
     void reset() { holder_.reset(); }
     template <class... Args>
-    T& emplace(Args&&... args) {
+    decltype(auto) emplace(Args&&... args) {
         holder_.set(T(std::forward<Args>(args)...));
         return **this;
     }
@@ -256,12 +303,6 @@ struct NoneOf<Number> {
     static bool is(const Number& n) { return n.isWhole() && n.whole() == std::numeric_limits<int64_t>::min(); }
 };
 
-template <>
-struct NoneOf<DateTime> {
-    static DateTime value() { return DateTime{std::numeric_limits<int64_t>::min(), false}; }
-    static bool is(const DateTime& d) { return d.micros == std::numeric_limits<int64_t>::min(); }
-};
-
 // The value in place, "none" being one value T never takes (NoneOf<T>).
 template <class T>
 class InPlaceHolder {
@@ -278,6 +319,45 @@ public:
 
 private:
     T v_ = NoneOf<T>::value();
+};
+
+// A date in one word instead of two: the microseconds and the UTC flag
+// share 64 bits. Every record holds several dates, most of them set. Dates
+// within about 73,000 years of 1970 keep their microseconds; a date further
+// out keeps whole milliseconds (toward the past), all that the store keeps
+// of any date. A date beyond the store's range is refused, as the store
+// would refuse it.
+template <>
+class InPlaceHolder<DateTime> {
+public:
+    bool has() const { return v_ != kNone; }
+    DateTime load() const {
+        if (v_ < kWide) return DateTime{v_ >> 1, (v_ & 1) != 0};
+        const int64_t w = v_ - kWide;
+        return DateTime{((w >> 1) - kMillisBias) * 1000, (w & 1) != 0};
+    }
+    void set(DateTime&& d) {
+        const int64_t utc = d.isUtc ? 1 : 0;
+        if (d.micros > -kNearMicros && d.micros < kNearMicros) {
+            v_ = d.micros * 2 + utc;
+            return;
+        }
+        const int64_t millis = d.millis();
+        if (millis < -dorv::limits::kMaxDateMillis || millis > dorv::limits::kMaxDateMillis)
+            throw RecordError("a value out of the range a record can hold");
+        v_ = kWide + (millis + kMillisBias) * 2 + utc;
+    }
+    void reset() { v_ = kNone; }
+
+private:
+    // Near dates take the codes between -2^62 and 2^62, further dates those
+    // from 2^62 up: their milliseconds, made positive, and the flag.
+    static constexpr int64_t kNearMicros = int64_t{1} << 61;
+    static constexpr int64_t kWide = int64_t{1} << 62;
+    static constexpr int64_t kMillisBias = int64_t{1} << 55;
+    static constexpr int64_t kNone = std::numeric_limits<int64_t>::min();
+
+    int64_t v_ = kNone;
 };
 
 // A list that is nearly always empty but must tell empty from missing: an
@@ -347,8 +427,8 @@ inline const Shared<std::string>& sharedEmptyText() {
     return empty;
 }
 
-// A number or date without std::optional's flag and padding: a real or a
-// whole number takes 8 bytes instead of 16, a Number or DateTime 16 instead
+// A number or date without std::optional's flag and padding: a real, a
+// whole number or a date takes 8 bytes instead of 16, a Number 16 instead
 // of 24.
 template <class T>
 using Packed = LeanOptional<T, InPlaceHolder<T>>;

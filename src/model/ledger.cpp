@@ -112,7 +112,7 @@ void Ledger::adoptOlderEntries() {
 }
 
 Json Ledger::toMap() const {
-    const auto need = [](const auto& v, const char* field) -> const auto& { return requireSet(v, "Ledger", field); };
+    const auto need = [](const auto& v, const char* field) -> decltype(auto) { return requireSet(v, "Ledger", field); };
     Json m = jsonMap();
     m["customer"] = need(customer, "customer").toMap();
     m["purchases"] = jsonRecords(need(purchases, "purchases"));

@@ -29,7 +29,7 @@ DateTime dateOrDefault(const JsonFields& f, const char* key) {
 }  // namespace
 
 Json NoteDorv::toMap() const {
-    const auto need = [](const auto& v, const char* name) -> const auto& { return requireSet(v, "NoteDorv", name); };
+    const auto need = [](const auto& v, const char* name) -> decltype(auto) { return requireSet(v, "NoteDorv", name); };
     Json m = jsonMap();
     m["title"] = need(title, "title");
     m["subTitle"] = need(subTitle, "subTitle");

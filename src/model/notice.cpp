@@ -31,7 +31,7 @@ Notice Notice::copyWith() const {
 }
 
 Json Notice::toMap() const {
-    const auto need = [](const auto& v, const char* name) -> const auto& { return requireSet(v, "Notice", name); };
+    const auto need = [](const auto& v, const char* name) -> decltype(auto) { return requireSet(v, "Notice", name); };
     Json m = jsonMap();
     m["title"] = need(title, "title");
     m["content"] = jsonOptional(content);

@@ -14,9 +14,10 @@ public:
 };
 
 // The value of a required field (a std::optional or a LeanOptional), or a
-// RecordError when it was never set.
+// RecordError when it was never set: a reference to it, or a copy where the
+// field keeps it encoded.
 template <class Optional>
-const auto& requireSet(const Optional& value, const char* record, const char* field) {
+decltype(auto) requireSet(const Optional& value, const char* record, const char* field) {
     if (!value) throw RecordError(std::string(record) + "." + field + " is not set");
     return *value;
 }

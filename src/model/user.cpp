@@ -78,7 +78,7 @@ std::string User::phones() const {
 }
 
 Json User::toMap() const {
-    const auto need = [](const auto& v, const char* field) -> const auto& { return requireSet(v, "User", field); };
+    const auto need = [](const auto& v, const char* field) -> decltype(auto) { return requireSet(v, "User", field); };
     Json m = jsonMap();
     m["name"] = need(name, "name");
     m["userName"] = jsonOptional(userName);

@@ -56,7 +56,7 @@ Number Ware::saleConverted() const {
 Number Ware::saleSum() const { return selectedSale() * quantity.value(); }
 
 Json Ware::toMap() const {
-    const auto need = [](const auto& v, const char* name) -> const auto& { return requireSet(v, "Ware", name); };
+    const auto need = [](const auto& v, const char* name) -> decltype(auto) { return requireSet(v, "Ware", name); };
     Json m = jsonMap();
     m["wareName"] = need(wareName, "wareName");
     m["unit"] = need(unit, "unit");

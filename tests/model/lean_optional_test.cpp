@@ -97,6 +97,48 @@ TEST(LeanOptional, RefusesTheValueThatStandsForNone) {
     EXPECT_EQ(number->whole(), kLeast + 1);
 }
 
+// A packed date keeps its flag everywhere and its microseconds within
+// ±2^61 of 1970; further out it keeps the whole milliseconds toward the past,
+// as the store does, up to the store's own range.
+TEST(LeanOptional, PacksEveryDateTheStoreCanHold) {
+    constexpr int64_t kNear = int64_t{1} << 61;
+    constexpr int64_t kFar = 8'640'000'000'000'000 * 1000;  // the store's last date, in microseconds
+    struct Case {
+        int64_t micros;
+        bool keepsMicros;
+    };
+    const Case cases[] = {
+        {0, true},
+        {1, true},
+        {-1, true},
+        {1710930909120123, true},
+        {-1710930909120123, true},
+        {kNear - 1, true},
+        {-kNear + 1, true},
+        {kNear, false},
+        {kNear + 999, false},
+        {-kNear - 1, false},
+        {kFar, false},
+        {-kFar, false},
+        {kFar + 999, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool utc : {false, true}) {
+            const DateTime given{c.micros, utc};
+            const DateTime expected{c.keepsMicros ? c.micros : given.millis() * 1000, utc};
+            Packed<DateTime> date = given;
+            ASSERT_TRUE(date) << c.micros;
+            EXPECT_EQ(*date, expected) << c.micros << " " << utc;
+            EXPECT_EQ(date->millis(), given.millis()) << c.micros;
+        }
+    }
+    for (const int64_t beyond : {kFar + 1000, -kFar - 1, std::numeric_limits<int64_t>::max()}) {
+        Packed<DateTime> date = DateTime{0, false};
+        EXPECT_THROW((date = DateTime{beyond, true}), RecordError) << beyond;
+        EXPECT_EQ(*date, (DateTime{0, false}));
+    }
+}
+
 // An empty list is shared by every field that holds one; changing it
 // through one field must reach no other, and empty stays apart from none.
 TEST(LeanOptional, AnEmptyListIsSharedUntilChanged) {
@@ -123,7 +165,7 @@ TEST(LeanOptional, KeepsRecordsSmall) {
     EXPECT_EQ(sizeof(Shared<User>), sizeof(void*));
     EXPECT_EQ(sizeof(Packed<double>), sizeof(double));
     EXPECT_EQ(sizeof(Packed<Number>), sizeof(Number));
-    EXPECT_EQ(sizeof(Packed<DateTime>), sizeof(DateTime));
+    EXPECT_EQ(sizeof(Packed<DateTime>), sizeof(int64_t));
     EXPECT_EQ(sizeof(Packed<int64_t>), sizeof(int64_t));
     EXPECT_EQ(sizeof(LeanList<Cheque>), sizeof(void*));
 }
