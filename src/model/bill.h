@@ -30,10 +30,10 @@ struct Bill : dorv::DorvObject {
     LeanList<Number> billCashes = std::vector<Number>{};
     Packed<Number> discount;       // counted in no total
     Packed<DateTime> billDate;     // required
-    std::optional<std::string> billId;
+    Packed<std::string> billId;
     Packed<int64_t> billNumber;
     Packed<DateTime> dueDate;
-    std::optional<std::string> description;
+    Packed<std::string> description;
     Packed<DateTime> modifiedDate = now();
     std::optional<std::vector<Payment>> payments = std::vector<Payment>{};
     Apart<std::string> inUseId;    // usually none

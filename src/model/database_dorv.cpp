@@ -23,8 +23,8 @@ const FieldTable<DatabaseDorv>& storedFields() {
     return table;
 }
 
-template <class T>
-std::vector<T> keyedRecords(const JsonFields& fields, const char* key, std::optional<std::string> T::*id,
+template <class T, class Id>
+std::vector<T> keyedRecords(const JsonFields& fields, const char* key, Id T::*id,
                             std::initializer_list<const char*> idKeys) {
     std::vector<T> out;
     for (const Json& map : fields.objectList(key)) out.push_back(keyedRecord(map, id, idKeys));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -278,8 +279,8 @@ public:
 };
 
 // Which value of T stands for "none" inside a Packed field: one no stored
-// or typed value can be, since the store refuses numbers beyond ±2^53 and
-// numbers that are not finite.
+// or typed value can be, since the store refuses numbers beyond ±2^53,
+// numbers that are not finite and texts that are not UTF-8.
 template <class T>
 struct NoneOf;
 
@@ -301,6 +302,15 @@ template <>
 struct NoneOf<Number> {
     static Number value() { return Number(std::numeric_limits<int64_t>::min()); }
     static bool is(const Number& n) { return n.isWhole() && n.whole() == std::numeric_limits<int64_t>::min(); }
+};
+
+// The byte 0xFF is never UTF-8: no text from the store, from JSON or from
+// the interface can be this.
+template <>
+struct NoneOf<std::string> {
+    static constexpr std::string_view kBytes{"\xFF\xFE\xFF", 3};
+    static std::string value() { return std::string(kBytes); }
+    static bool is(const std::string& s) { return s == kBytes; }
 };
 
 // The value in place, "none" being one value T never takes (NoneOf<T>).
@@ -427,9 +437,9 @@ inline const Shared<std::string>& sharedEmptyText() {
     return empty;
 }
 
-// A number or date without std::optional's flag and padding: a real, a
-// whole number or a date takes 8 bytes instead of 16, a Number 16 instead
-// of 24.
+// A number, date or text without std::optional's flag and padding: a real,
+// a whole number or a date takes 8 bytes instead of 16, a Number 16 instead
+// of 24, a text 32 instead of 40.
 template <class T>
 using Packed = LeanOptional<T, InPlaceHolder<T>>;
 

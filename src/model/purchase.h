@@ -22,7 +22,7 @@ struct Purchase : dorv::DorvObject {
     Packed<Number> quantity;                   // required
     Packed<double> cost;                       // unit cost price
     Packed<DateTime> deliveryDate;
-    std::optional<std::string> purchaseId;
+    Packed<std::string> purchaseId;
     Packed<Number> tax;                        // percent
     Packed<double> discount;                   // percent
     Packed<DateTime> modifiedDate;

@@ -16,17 +16,17 @@ namespace model {
 struct Ware : dorv::DorvObject {
     static constexpr const char* kTypeName = "Ware";
 
-    std::optional<std::string> wareName;      // required
+    Packed<std::string> wareName;             // required
     Shared<std::string> unit;                 // required
     Shared<std::string> category;             // required: the ware's group
-    std::optional<std::string> description;
+    Packed<std::string> description;
     Packed<Number> cost;                      // required
     Packed<Number> sale;                      // required: sale price 1
     Packed<Number> quantity;                  // required: stock
     Packed<DateTime> date;                    // required: created
-    std::optional<std::string> wareID;
+    Packed<std::string> wareID;
     Packed<DateTime> modifiedDate = now();
-    std::optional<std::string> serial;
+    Packed<std::string> serial;
     Apart<std::string> imagePath;
     Apart<std::string> color;
     Packed<double> discount;                  // percent

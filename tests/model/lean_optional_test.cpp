@@ -85,7 +85,13 @@ TEST(LeanOptional, RefusesTheValueThatStandsForNone) {
     EXPECT_THROW(number = kLeast, RecordError);
     EXPECT_THROW((date = DateTime{kLeast, false}), RecordError);
     EXPECT_THROW(whole = kLeast, RecordError);
-    EXPECT_FALSE(number || date || whole);
+    Packed<std::string> text;
+    EXPECT_THROW(text = std::string("\xFF\xFE\xFF", 3), RecordError);
+    EXPECT_FALSE(number || date || whole || text);
+    text = "";
+    EXPECT_TRUE(text && text->empty());
+    text = "\xFF";
+    EXPECT_EQ(*text, "\xFF");
     whole = kLeast + 1;
     EXPECT_EQ(*whole, kLeast + 1);
     // Any NaN arithmetic makes is an ordinary value, not none.
@@ -167,6 +173,7 @@ TEST(LeanOptional, KeepsRecordsSmall) {
     EXPECT_EQ(sizeof(Packed<Number>), sizeof(Number));
     EXPECT_EQ(sizeof(Packed<DateTime>), sizeof(int64_t));
     EXPECT_EQ(sizeof(Packed<int64_t>), sizeof(int64_t));
+    EXPECT_EQ(sizeof(Packed<std::string>), sizeof(std::string));
     EXPECT_EQ(sizeof(LeanList<Cheque>), sizeof(void*));
 }
 

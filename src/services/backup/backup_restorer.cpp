@@ -49,8 +49,8 @@ struct BoxBatch {
     }
 };
 
-template <class T>
-BoxBatch batchOf(const dorv::Box<T>& box, const std::vector<T>& records, const std::optional<std::string> T::*id) {
+template <class T, class Id>
+BoxBatch batchOf(const dorv::Box<T>& box, const std::vector<T>& records, const Id T::*id) {
     BoxBatch batch{&box.impl(), {}, {}, {}};
     batch.entries.reserve(records.size());
     for (const T& record : records) {

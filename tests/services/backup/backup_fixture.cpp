@@ -156,8 +156,8 @@ void Shop::writeFile(const QString& relative, const QByteArray& bytes) const {
 
 namespace {
 
-template <class T>
-void putAll(dorv::Box<T>& box, const std::vector<T>& records, std::optional<std::string> T::*id) {
+template <class T, class Id>
+void putAll(dorv::Box<T>& box, const std::vector<T>& records, Id T::*id) {
     for (const auto& r : records) box.put(*(r.*id), std::make_shared<const T>(r));
 }
 

@@ -18,7 +18,7 @@ struct NameSerialHash {
     }
 };
 
-std::string_view serialOf(const std::optional<std::string>& serial) {
+std::string_view serialOf(const model::Packed<std::string>& serial) {
     return serial ? std::string_view(*serial) : std::string_view();
 }
 

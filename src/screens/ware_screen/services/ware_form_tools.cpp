@@ -44,11 +44,11 @@ private:
     FieldErrors& errors_;
 };
 
-bool existsOther(const QString& text, const std::optional<std::string>& ownValue,
-                 const std::optional<std::string> model::Ware::*field, const WareList& wares) {
+bool existsOther(const QString& text, const model::Ware* own, const model::Packed<std::string> model::Ware::*field,
+                 const WareList& wares) {
     if (text.isEmpty()) return false;
     const std::string wanted = text.toStdString();
-    if (ownValue && *ownValue == wanted) return false;
+    if (own && own->*field == wanted) return false;
     for (const auto& ware : wares)
         if ((*ware).*field == wanted) return true;
     return false;
@@ -139,11 +139,11 @@ QString WareFormTools::finalPriceText(const WareFormTexts& texts, int64_t saleIn
 }
 
 bool WareFormTools::nameExists(const QString& text, const model::Ware* own, const WareList& wares) {
-    return existsOther(text, own ? own->wareName : std::nullopt, &model::Ware::wareName, wares);
+    return existsOther(text, own, &model::Ware::wareName, wares);
 }
 
 bool WareFormTools::serialExists(const QString& text, const model::Ware* own, const WareList& wares) {
-    return existsOther(text, own ? own->serial : std::nullopt, &model::Ware::serial, wares);
+    return existsOther(text, own, &model::Ware::serial, wares);
 }
 
 }  // namespace ware
