@@ -6,7 +6,9 @@ namespace services {
 
 namespace {
 
-QString keyOf(const std::optional<std::string>& text) {
+// Any optional text field, read in place rather than copied into a std::optional.
+template <class Text>
+QString keyOf(const Text& text) {
     return text ? searchKey(QString::fromStdString(*text)) : QString();
 }
 

@@ -7,7 +7,11 @@ namespace printing {
 
 namespace {
 
-QString textOf(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
+// Any optional text field, read in place rather than copied into a std::optional.
+template <class Text>
+QString textOf(const Text& value) {
+    return value ? QString::fromStdString(*value) : QString();
+}
 
 QString amount(const std::optional<model::Number>& value) {
     return common::addSeparator(value ? value->toDouble() : 0.0);
