@@ -26,7 +26,8 @@ using Detached = FrameIndex::Detached;
 // the keys do: sorting then compares the keys themselves, which lie all over
 // memory, only where those numbers tie.
 struct RankedEntry {
-    uint64_t rank;
+    uint64_t rank;  // the key's kind and its first bytes
+    uint64_t next;  // the bytes after those, so that keys alike in their first eight rarely tie
     Detached entry;
 
     // Integers below 2^63, strings from 2^63 on, as integer keys come first.
@@ -35,20 +36,22 @@ struct RankedEntry {
     static RankedEntry of(Detached entry) {
         const Key& key = entry.entry().key;
         constexpr uint64_t kStrings = uint64_t{1} << 63;
-        if (key.isInt())
-            return {static_cast<uint64_t>(std::max<int64_t>(key.asInt(), 0)), std::move(entry)};
-        return {kStrings | stringPrefix(key.asString()) >> 1, std::move(entry)};
+        if (key.isInt()) return {static_cast<uint64_t>(std::max<int64_t>(key.asInt(), 0)), 0, std::move(entry)};
+        const auto [first, second] = stringPrefix(key.asString());
+        // The kind's bit pushes the sixteen bytes one bit to the right.
+        return {kStrings | first >> 1, first << 63 | second >> 1, std::move(entry)};
     }
 
-    // The first eight bytes, big-endian. ASCII bytes count as themselves: up
-    // to the first other byte, UTF-16 order is byte order, and any other
-    // character comes after every ASCII one. From the first non-ASCII byte
-    // on everything counts as 0xFF, so that all keys alike up to there tie;
-    // past the end of a key that is all ASCII, 0, as a shorter key comes first.
-    static uint64_t stringPrefix(const std::string& s) {
-        uint64_t prefix = 0;
+    // The first sixteen bytes, big-endian, in two words. ASCII bytes count
+    // as themselves: up to the first other byte, UTF-16 order is byte order,
+    // and any other character comes after every ASCII one. From the first
+    // non-ASCII byte on everything counts as 0xFF, so that all keys alike up
+    // to there tie; past the end of a key that is all ASCII, 0, as a shorter
+    // key comes first.
+    static std::pair<uint64_t, uint64_t> stringPrefix(const std::string& s) {
+        uint64_t words[2] = {0, 0};
         bool ascii = true;
-        for (std::size_t i = 0; i < 8; ++i) {
+        for (std::size_t i = 0; i < 16; ++i) {
             uint64_t byte = 0xFF;
             if (ascii && i >= s.size()) {
                 byte = 0;
@@ -57,13 +60,14 @@ struct RankedEntry {
                 ascii = c < 0x80;
                 if (ascii) byte = c;
             }
-            prefix = prefix << 8 | byte;
+            words[i / 8] = words[i / 8] << 8 | byte;
         }
-        return prefix;
+        return {words[0], words[1]};
     }
 
     friend bool operator<(const RankedEntry& a, const RankedEntry& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
+        if (a.next != b.next) return a.next < b.next;
         return defaultKeyComparator(a.entry.entry().key, b.entry.entry().key) < 0;
     }
 };

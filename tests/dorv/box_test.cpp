@@ -55,6 +55,36 @@ TEST_F(StoreTest, RecordsSurviveReopenInKeyOrder) {
     EXPECT_EQ(*box.get(2)->key(), Key(2));
 }
 
+// Loading orders keys by their first sixteen bytes before it compares them
+// whole: keys alike up to each of those bytes, differing in the last bit of
+// one, turning non-ASCII or ending there must still come back in key order.
+TEST_F(StoreTest, ReopenKeepsTheOrderOfKeysAlikeInTheirFirstBytes) {
+    std::vector<Key> keys = {0, 1, 4294967295, "", "a", "b"};
+    const std::string stems[] = {"", "bill-123", "bill-1234567890ab", "\xD8\xA8", "bill-\xD8\xA8"};
+    for (const std::string& stem : stems) {
+        for (const char* tail : {"", "a", "`", "b", "a0", "`1", "0", "1", "\xDB\xB1", "\xEF\xBF\xBD", "\xF0\x9F\x98\x80"}) {
+            for (std::size_t width : {0u, 6u, 7u, 8u, 9u, 15u, 16u, 17u}) {
+                std::string text = stem;
+                if (text.size() < width) text.append(width - text.size(), 'x');
+                keys.emplace_back(text + tail);
+            }
+        }
+    }
+    std::sort(keys.begin(), keys.end(), KeyLess{});
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+
+    auto box = openItems();
+    std::vector<Key> shuffled = keys;
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::rotate(shuffled.begin(), shuffled.begin() + static_cast<std::ptrdiff_t>(shuffled.size() / 3), shuffled.end());
+    for (const Key& key : shuffled) box.put(key, item(key.toString()));
+    EXPECT_EQ(box.keys(), keys);
+
+    reopenRoot();
+    box = openItems();
+    EXPECT_EQ(box.keys(), keys);
+}
+
 TEST_F(StoreTest, AddAndClearCountFromZero) {
     auto box = openItems();
     EXPECT_EQ(box.add(item("a")), 0);
