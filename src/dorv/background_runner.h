@@ -3,7 +3,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <utility>
 
 namespace dorv {
@@ -29,22 +28,7 @@ public:
 // most one at a time.
 class ThreadRunner final : public BackgroundRunner {
 public:
-    std::unique_ptr<BackgroundTask> start(std::function<void()> work) override {
-        return std::make_unique<Task>(std::move(work));
-    }
-
-private:
-    class Task final : public BackgroundTask {
-    public:
-        explicit Task(std::function<void()> work) : thread_(std::move(work)) {}
-        ~Task() override { wait(); }
-        void wait() override {
-            if (thread_.joinable()) thread_.join();
-        }
-
-    private:
-        std::thread thread_;
-    };
+    std::unique_ptr<BackgroundTask> start(std::function<void()> work) override;
 };
 
 // Work that runs only when told to, on the calling thread: tests step

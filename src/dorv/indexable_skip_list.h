@@ -17,7 +17,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -27,6 +26,9 @@
 #include "dorv/key.h"
 
 namespace dorv {
+
+// A fresh seed for a list's level generator, from std::random_device.
+std::uint64_t skipListSeed();
 
 // How the list holds an entry and finds its key. By default each key is kept
 // beside its value, as a map does.
@@ -128,12 +130,10 @@ private:
         ::operator delete(static_cast<void*>(node), std::align_val_t(Node::allocAlign()));
     }
 
-    // Small fast uniform generator (xorshift64*), seeded from random_device.
+    // Small fast uniform generator (xorshift64*), seeded by skipListSeed.
     class Random {
     public:
-        Random() {
-            std::random_device rd;
-            state_ = (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+        Random() : state_(skipListSeed()) {
             if (state_ == 0) state_ = 0x9E3779B97F4A7C15ull;
         }
         std::uint64_t next() {
