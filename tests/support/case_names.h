@@ -31,4 +31,15 @@ struct ByName {
     }
 };
 
+// Names each case by its printed form (its PrintTo) and its place, for tables
+// whose cases print well but carry no name; the place keeps apart cases that
+// differ only in letters a test name cannot hold, such as Persian ones.
+struct ByPrintedForm {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        const std::string label = readable(::testing::PrintToString(info.param), info.index);
+        return label.starts_with("case_") ? label : label + "_" + std::to_string(info.index);
+    }
+};
+
 }  // namespace case_names

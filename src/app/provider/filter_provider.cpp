@@ -1,5 +1,7 @@
 #include "filter_provider.h"
 
+#include "common/balance.h"
+
 namespace app {
 
 namespace {
@@ -13,8 +15,12 @@ bool strictlyInside(const dorv::DateTime& moment, const Bounds<dorv::DateTime>& 
 bool FilterProvider::compareData(const std::optional<dorv::DateTime>& dueDate, double payableAmount,
                                  const dorv::DateTime& ledgerDate) const {
     if (!dataFilter1(dueDate, payableAmount, ledgerDate)) return false;
-    return (buttonLogic.unsettled && payableAmount > 0) || (buttonLogic.settled && payableAmount == 0) ||
-           (buttonLogic.creditor && payableAmount < 0) || buttonLogic.showAll;
+    // Judged to the cent as the list shows it, so an account paid in full is
+    // settled whatever floating-point remainder its sums leave.
+    const common::Balance balance = common::balanceOf(payableAmount);
+    return (buttonLogic.unsettled && balance == common::Balance::owed) ||
+           (buttonLogic.settled && balance == common::Balance::settled) ||
+           (buttonLogic.creditor && balance == common::Balance::overpaid) || buttonLogic.showAll;
 }
 
 bool FilterProvider::dataFilter1(const std::optional<dorv::DateTime>& dueDate, double payableAmount,

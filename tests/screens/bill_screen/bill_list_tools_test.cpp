@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "bill_fixtures.h"
-#include "screens/bill_screen/services/bill_balance.h"
+#include "common/balance.h"
 #include "screens/bill_screen/services/bill_list_state.h"
 #include "screens/bill_screen/services/prepared_bills.h"
 
 using namespace bill_fixtures;
-using bills::Balance;
+using common::Balance;
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(BillBalance, JudgesThePayableToTheCent) {
     } cases[] = {{0, Balance::settled},          {1e-9, Balance::settled}, {-1e-9, Balance::settled}, {0.1 + 0.2 - 0.3, Balance::settled}, {0.004, Balance::settled},
                  {0.01, Balance::owed},          {-0.01, Balance::overpaid},          {1e9, Balance::owed},
                  {-250'000, Balance::overpaid}};
-    for (const auto& c : cases) EXPECT_EQ(bills::balanceOf(c.payable), c.balance) << c.payable;
+    for (const auto& c : cases) EXPECT_EQ(common::balanceOf(c.payable), c.balance) << c.payable;
 }
 
 TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {

@@ -93,8 +93,25 @@ TEST(BillSearch, EachLabelSortsWithItsRuleForMissingValues) {
     for (const auto& c : cases)
         EXPECT_EQ(ids(BillTools::filterList(sample(), "", c.label)), c.order) << c.label.toStdString();
     EXPECT_EQ(ids(BillTools::filterList(sample(), "karimi", labels::kAlphabet)), (std::vector<std::string>{"d", "a"}));
+    // A missing number ties with 0 rather than sorting below it.
+    const auto numbered = listed({{"none", "x", {}, std::nullopt, day(2024, 1, 1), {}, {}},
+                                  {"zero", "x", {}, 0, day(2024, 1, 1), {}, {}},
+                                  {"one", "x", {}, 1, day(2024, 1, 1), {}, {}}});
+    EXPECT_EQ(ids(BillTools::filterList(numbered, "", labels::kNumber)), (std::vector<std::string>{"one", "none", "zero"}));
     EXPECT_FALSE(sample()[1]->dueDate);  // sorting left the missing value missing
     EXPECT_FALSE(sample()[1]->modifiedDate);
+}
+
+TEST(BillTools, OnlyANegativeSalePriceIsAReturn) {
+    const struct {
+        std::optional<double> sale;
+        bool returned;
+    } cases[] = {{-0.01, true}, {-500, true}, {0, false}, {-0.0, false}, {0.01, false}, {std::nullopt, false}};
+    for (const auto& c : cases) {
+        auto l = line("pen", 1);
+        l.sale = c.sale ? std::optional<model::Number>(*c.sale) : std::nullopt;
+        EXPECT_EQ(BillTools::isReturned(l), c.returned) << (c.sale ? std::to_string(*c.sale) : "none");
+    }
 }
 
 TEST(BillTools, NextNumberFollowsTheHighest) {

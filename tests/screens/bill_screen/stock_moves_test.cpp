@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 
 #include "bill_fixtures.h"
@@ -126,7 +127,7 @@ TEST(StockMoves, OneWritePerWareEndsWhereLineByLineEnds) {
         const auto lines = [&] {
             std::vector<model::Purchase> out;
             for (int n = pick(8); n > 0; --n)
-                out.push_back(line(names[pick(4)], quantity(), serials[pick(4)], pick(5) ? 100 : -100));
+                out.push_back(line(names[pick(4)], quantity(), serials[pick(4)], std::array{100, 100, 0, -100}[pick(4)]));
             return out;
         };
         const std::string oldType = pick(2) ? "sale" : "cost";
@@ -135,9 +136,10 @@ TEST(StockMoves, OneWritePerWareEndsWhereLineByLineEnds) {
         const auto now = lines();
         const bool edit = pick(3) > 0;
 
-        // The direction a line moves stock, by its bill's type.
+        // The direction a line moves stock, by its bill's type and its price's
+        // sign: only a negative sale price is a return; a free line is sold.
         const auto sign = [](const std::string& type, const model::Purchase& l) {
-            return type == "cost" ? 1 : (BillTools::isReturned(l) ? 1 : -1);
+            return type == "cost" ? 1 : (l.sale->toDouble() < 0 ? 1 : -1);
         };
         std::vector<std::pair<model::Purchase, int>> steps;
         if (edit)

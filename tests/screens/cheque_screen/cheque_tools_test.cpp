@@ -5,6 +5,7 @@
 #include "screens/cheque_screen/services/cheque_index.h"
 #include "screens/note_screen/reminder_records.h"
 #include "services/box_names.h"
+#include "support/case_names.h"
 #include "support/test_store.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST(ChequeWalk, AChequeOfTheBillBoxIsListedOnceThoughAnAccountKeepsACopyOfItsBi
 }
 
 struct SortCase {
+    std::string name;
     QString label;
     std::vector<std::string> order;
 };
@@ -82,10 +84,13 @@ TEST_P(ChequeSorts, OrderByTheLabelAndKeepTheGivenOrderOfTies) {
 
 INSTANTIATE_TEST_SUITE_P(
     Labels, ChequeSorts,
-    testing::Values(SortCase{sort_labels::kDeliveryDate, {"b", "c", "a", "d"}},
-                    SortCase{sort_labels::kChequeDate, {"c", "a", "b", "d"}},  // undated last, in given order
-                    SortCase{sort_labels::kAlphabet, {"d", "a", "c", "b"}},    // code units: "" < "Z" < "a"
-                    SortCase{QStringLiteral("other"), {"a", "b", "c", "d"}}));
+    testing::Values(SortCase{"delivery_date", sort_labels::kDeliveryDate, {"b", "c", "a", "d"}},
+                    // undated last, in given order
+                    SortCase{"cheque_date", sort_labels::kChequeDate, {"c", "a", "b", "d"}},
+                    // code units: "" < "Z" < "a"
+                    SortCase{"alphabet", sort_labels::kAlphabet, {"d", "a", "c", "b"}},
+                    SortCase{"unknown_label", QStringLiteral("other"), {"a", "b", "c", "d"}}),
+    case_names::ByName());
 
 struct SearchCase {
     std::string name;
@@ -118,12 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"owner with a blank", QStringLiteral("san kar"), {"c1"}},
                     SearchCase{"last name alone finds nothing", QStringLiteral("ahmadi"), {}},
                     SearchCase{"persian name of the fixture", QStringLiteral("علی"), {"c2"}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+    case_names::ByName());
 
 TEST(ChequeTexts, RowsAndDetailsShowTheOwnerOrTheCounterPartyAndTheDates) {
     model::Payment noOwner = chequeOf("c1", std::nullopt, "", at(1, 9));

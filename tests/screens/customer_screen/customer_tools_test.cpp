@@ -96,6 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"a search keeps the sorted order", QStringLiteral("ali"), QStringLiteral("امتیاز"), "a f"}),
     case_names::ByName());
 
+TEST(CustomerFilter, AMissingScoreSortsAfterZeroWhateverTheirOrder) {
+    const Customers customers{make({"none"}), make({"zero", {}, {}, {}, 0.0}), make({"low", {}, {}, {}, -2.0})};
+    EXPECT_EQ(ids(CustomerTools::filterList(customers, {}, QStringLiteral("امتیاز"), day(2025, 1, 1))), "zero none low");
+}
+
+TEST(CustomerForm, ShowsEachStoredFieldInItsOwnPlace) {
+    User stored;
+    stored.name = "Name", stored.lastName = "Last", stored.nickName = "Nick", stored.phone = "0912";
+    stored.phoneNumbers = std::vector<std::string>{"0935", "0936"}, stored.description = "Note";
+    const CustomerForm form = CustomerForm::of(stored);
+    EXPECT_EQ(form.name, "Name");
+    EXPECT_EQ(form.lastName, "Last");
+    EXPECT_EQ(form.nickName, "Nick");
+    EXPECT_EQ(form.phone, "0912");
+    EXPECT_EQ(form.secondPhone, "0935");
+    EXPECT_EQ(form.description, "Note");
+}
+
 TEST(CustomerFilter, LeavesTheRecordsAsTheyWere) {
     const Customers customers = shop();
     const auto sorted = CustomerTools::filterList(customers, {}, QStringLiteral("تاریخ ثبت"), day(2025, 1, 1));

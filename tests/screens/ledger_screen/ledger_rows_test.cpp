@@ -4,6 +4,7 @@
 
 #include "app/provider/filter_provider.h"
 #include "ledger_fixtures.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ using ledger::LedgerRows;
 using ledger::Standing;
 
 struct StandingCase {
+    std::string name;
     double payable;
     Standing standing;
 };
@@ -20,9 +22,16 @@ class Standings : public testing::TestWithParam<StandingCase> {};
 
 TEST_P(Standings, FollowTheSignOfThePayable) { EXPECT_EQ(ledger::standingOf(GetParam().payable), GetParam().standing); }
 
-INSTANTIATE_TEST_SUITE_P(Signs, Standings,
-                         testing::Values(StandingCase{0, Standing::settled}, StandingCase{-0.5, Standing::creditor},
-                                         StandingCase{-1e9, Standing::creditor}, StandingCase{0.01, Standing::owing}));
+INSTANTIATE_TEST_SUITE_P(
+    Signs, Standings,
+    testing::Values(StandingCase{"zero", 0, Standing::settled}, StandingCase{"half_in_credit", -0.5, Standing::creditor},
+                    StandingCase{"a_billion_in_credit", -1e9, Standing::creditor},
+                    StandingCase{"one_cent_owed", 0.01, Standing::owing},
+                    // 1,234 at 9 % tax paid with 1,345.06 leaves a floating-point remainder
+                    StandingCase{"paid_to_the_cent", 1234 * 1.09 - 1345.06, Standing::settled},
+                    StandingCase{"under_half_a_cent_in_credit", -0.004, Standing::settled},
+                    StandingCase{"half_a_cent_owed", 0.005, Standing::owing}),
+    case_names::ByName());
 
 model::Payment paid(double amount, const std::string& method = "cash") {
     model::Payment p;

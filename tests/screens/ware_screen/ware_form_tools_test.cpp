@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "support/case_names.h"
+
 using namespace ware;
 using model::Number;
 
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FinalPriceTest,
                                            PriceCase{{.sale = "1000", .sale2 = "", .discount = "10"}, 1, "0"},
                                            PriceCase{{.sale = "1", .sale2 = "۲,۰۰۰"}, 1, "۲,۰۰۰"},
                                            PriceCase{{.sale3 = "500"}, 2, "۵۰۰"},
-                                           PriceCase{{.sale = "abc"}, 0, "0"}));
+                                           PriceCase{{.sale = "abc"}, 0, "0"}),
+    case_names::ByPrintedForm());
 
 TEST(WareForm, DuplicateHintsIgnoreTheWareBeingChanged) {
     const auto a = std::make_shared<const model::Ware>(storedWare());

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "support/case_names.h"
+
 using namespace ware;
 using model::DateTime;
 using model::Ware;
@@ -113,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupCase{"Office", "همه", {"Pen"}},
                       GroupCase{"نوشیدنی", "All", {"چای سیاه"}},
                       GroupCase{"office", "همه", {}},           // exact comparison
-                      GroupCase{"Unknown", "همه", {}}));
+                      GroupCase{"Unknown", "همه", {}}),
+    case_names::ByPrintedForm());
 
 // ---- search ----
 
@@ -146,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"چای", {"چای سیاه"}},
                       SearchCase{"abzsn", {}},                   // no match across two fields
                       SearchCase{"null", {}},                    // a missing field is the empty text
-                      SearchCase{"zzz", {}}));
+                      SearchCase{"zzz", {}}),
+    case_names::ByPrintedForm());
 
 // ---- tags ----
 
@@ -170,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Values, TagTest,
                                            TagCase{QStringList{"Red"}, {"Pen"}},
                                            TagCase{QStringList{"red "}, {"چای سیاه"}},
                                            TagCase{QStringList{"hot", "Red"}, {"Chai Sabz", "Pen"}},
-                                           TagCase{QStringList{"nobody"}, {}}));
+                                           TagCase{QStringList{"nobody"}, {}}),
+    case_names::ByPrintedForm());
 
 TEST(PreparedWares, NormaliseEveryScriptAsTheSearchDoes) {
     // Persian and ASCII take a short cut; every other text must come out the
@@ -246,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"price", false, {"Milk", "b tea", "Btea", "A coffee", "c  juice"}},
         // an unknown key, a label among them, keeps the given order
         SortCase{"نام", false, {"b tea", "A coffee", "c  juice", "Milk", "Btea"}},
-        SortCase{"Name", true, {"Btea", "Milk", "c  juice", "A coffee", "b tea"}}));
+        SortCase{"Name", true, {"Btea", "Milk", "c  juice", "A coffee", "b tea"}}),
+    case_names::ByPrintedForm());
 
 TEST(FilterList, AWareModifiedInTheFutureStaysBeforeOneNeverModified) {
     const DateTime future{model::now().micros + 24 * kHour, false};
@@ -421,7 +427,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // modified exactly at the bound is not exported; never modified neither
                       ExportCase{"همه", std::nullopt, at(0), {"new"}},
                       ExportCase{"همه", at(0), std::nullopt, {"new"}},
-                      ExportCase{"همه", at(-11), at(-11), {"old", "edge", "new"}}));
+                      ExportCase{"همه", at(-11), at(-11), {"old", "edge", "new"}}),
+    case_names::ByPrintedForm());
 
 TEST(FilterForExport, MasksBlankCopiesAndLeaveTheStoredWares) {
     const WareList stored = exportable();
@@ -525,6 +532,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ExistTest,
                                            ExistCase{"all carrying u", "u", {1}, true, true},
                                            // a group only in memory counts as wholly selected;
                                            // a tag nobody carries never does
-                                           ExistCase{"unknown, nothing", "new", {}, true, false}));
+                                           ExistCase{"unknown, nothing", "new", {}, true, false}),
+    case_names::ByPrintedForm());
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "common/persian_digits.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
-#include "screens/bill_screen/services/bill_balance.h"
+#include "common/balance.h"
 #include "screens/bill_screen/services/bill_list_state.h"
 #include "screens/bill_screen/widgets/bill_colors.h"
 
@@ -88,7 +88,7 @@ QVariant BillListModel::data(const QModelIndex& index, int role) const {
             return common::addSeparator(bill.payable().toDouble());
         case widgets::WaveColorRole:
         case widgets::BorderColorRole:
-            return colors::balanceColor(balanceOf(bill.payable().toDouble()));
+            return colors::balanceColor(common::balanceOf(bill.payable().toDouble()));
         default:
             return {};
     }

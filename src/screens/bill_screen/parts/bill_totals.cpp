@@ -72,7 +72,7 @@ void BillTotals::setBill(const model::Bill& bill) {
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->setNumber((bill.*kRows[i].value)().toDouble());
     const double payable = bill.payable().toDouble();
     payable_->setNumber(payable);
-    static_cast<Band*>(band_)->color = colors::balanceColor(balanceOf(payable));
+    static_cast<Band*>(band_)->color = colors::balanceColor(common::balanceOf(payable));
     band_->update();
 }
 

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "screens/bill_screen/services/bill_balance.h"
+#include "common/balance.h"
 
 namespace bills::colors {
 
@@ -15,7 +15,8 @@ inline const QColor kMuted{0, 0, 0, 138};             // labels
 inline const QColor kLink{0x21, 0x96, 0xF3};          // tappable values
 
 // The payable colour of a bill: owed red, settled teal, overpaid indigo.
-inline QColor balanceColor(Balance balance) {
+inline QColor balanceColor(common::Balance balance) {
+    using common::Balance;
     switch (balance) {
         case Balance::owed:
             return kRedAccent;

@@ -1,6 +1,7 @@
 #include "ledger_rows.h"
 
 #include "app/provider/filter_provider.h"
+#include "common/balance.h"
 #include "common/number_format.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
@@ -20,8 +21,15 @@ QString amount(const model::Number& number) { return common::addSeparator(number
 }  // namespace
 
 Standing standingOf(double payable) {
-    if (payable == 0) return Standing::settled;
-    return payable < 0 ? Standing::creditor : Standing::owing;
+    switch (common::balanceOf(payable)) {
+        case common::Balance::owed:
+            return Standing::owing;
+        case common::Balance::overpaid:
+            return Standing::creditor;
+        case common::Balance::settled:
+            break;
+    }
+    return Standing::settled;
 }
 
 LedgerRows::LedgerRows(std::vector<LedgerSearch::LedgerPtr> ledgers, const LedgerRows* previous)

@@ -19,8 +19,8 @@ namespace ledger {
 inline const QString kCustomerType = QStringLiteral("customer");
 inline const QString kSupplierType = QStringLiteral("supplier");
 
-// How an account stands: settled at 0, the shop owes below 0 (creditor), the
-// counter-party owes above 0.
+// How an account stands, judged to the cent: settled at 0, the shop owes
+// below 0 (creditor), the counter-party owes above 0.
 enum class Standing { settled, creditor, owing };
 Standing standingOf(double payable);
 

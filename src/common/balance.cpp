@@ -1,8 +1,8 @@
-#include "bill_balance.h"
+#include "balance.h"
 
 #include <cmath>
 
-namespace bills {
+namespace common {
 
 Balance balanceOf(double payable) {
     if (std::isnan(payable)) return Balance::settled;
@@ -12,4 +12,4 @@ Balance balanceOf(double payable) {
     return Balance::settled;
 }
 
-}  // namespace bills
+}  // namespace common
