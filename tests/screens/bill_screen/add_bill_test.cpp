@@ -70,8 +70,9 @@ class AddBillTest : public QObject {
         fixture_->window().resize(width, 900);
         result_.reset();
         fixture_->navigator().push(bill::kAddBillRoute, std::move(args), [this](const Result& result) { result_ = result; });
-        QTest::qWait(30);
-        return qobject_cast<AddBill*>(fixture_->navigator().currentPage());
+        auto* editor = qobject_cast<AddBill*>(fixture_->navigator().currentPage());
+        QTest::qWaitFor([editor] { return editor && editor->isVisible(); });
+        return editor;
     }
     std::shared_ptr<const model::Bill> stored(model::Bill bill) {
         auto record = std::make_shared<const model::Bill>(std::move(bill));
@@ -91,8 +92,9 @@ class AddBillTest : public QObject {
         auto* dialog = qobject_cast<bills::PaymentToBill*>(topCard());
         QVERIFY(dialog);
         if (!amount.isEmpty()) dialog->amountField()->lineEditor()->setText(amount);
+        QPointer<QWidget> shown(dialog);
         dialog->addButton()->click();
-        QTest::qWait(30);
+        QTRY_VERIFY(shown.isNull() || topCard() != shown);
     }
     static void press(QAbstractButton* button) {
         QVERIFY(button);
@@ -127,8 +129,7 @@ private slots:
         QVERIFY(!wide->deliveryDateRow() && !wide->registeredRow());
 
         fixture_->window().resize(450, 900);
-        QTest::qWait(30);
-        QVERIFY(!wide->isWide());
+        QTRY_VERIFY(!wide->isWide());
         QVERIFY(!wide->findChild<bills::AddBillSidebar*>());
         QVERIFY(!wide->inlinePicker() && !wide->billDateRow());
         QVERIFY(wide->deliveryDateRow() && wide->registeredRow() && wide->modifiedRow());
@@ -164,8 +165,7 @@ private slots:
         QCOMPARE(wares_->preparations(), 1);
 
         fixture_->wareBox.put("ink", bill_fixtures::ware("ink", {}, 10));
-        QTest::qWait(30);
-        QCOMPARE(first->inlinePicker()->chooser()->shownCount(), 2);
+        QTRY_COMPARE(first->inlinePicker()->chooser()->shownCount(), 2);
         QCOMPARE(second->inlinePicker()->chooser()->shownCount(), 2);
         QCOMPARE(wares_->preparations(), 2);
     }
@@ -177,9 +177,8 @@ private slots:
         press(editor->addWaresButton());
         QCOMPARE(fixture_->currentRoute(), bill::kAddPurchaseRoute.name());
         fixture_->navigator().pop(bill::PurchaseLines{bill_fixtures::line("pen", 2), bill_fixtures::line("ink", 1)});
-        QTest::qWait(30);
         QCOMPARE(fixture_->navigator().currentPage(), editor);
-        QCOMPARE(editor->state().lines().size(), std::size_t(2));
+        QTRY_COMPARE(editor->state().lines().size(), std::size_t(2));
         QCOMPARE(editor->state().lines()[0].quantity, Number(5));
         QCOMPARE(editor->lineList()->box()->countText(), QString("۲"));
     }
@@ -253,8 +252,7 @@ private slots:
         // A quick second tap, before the editor is gone, stores nothing more.
         sale->saveButton()->click();
         sale->saveButton()->click();
-        QTest::qWait(30);
-        QCOMPARE(stock("pen"), Number(7));
+        QTRY_COMPARE(stock("pen"), Number(7));
         QCOMPARE(fixture_->billBox.length(), std::size_t(1));
 
         AddBill* edit = open({.oldBill = fixture_->billBox.getAt(0)});

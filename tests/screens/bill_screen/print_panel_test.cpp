@@ -51,7 +51,7 @@ class PrintPanelTest : public QObject {
     }
     PrintPanel* show(std::optional<QString> frame = std::nullopt) {
         auto* panel = PrintPanel::show(page(), invoice_fixtures::twoLineBill(), setup(), std::move(frame));
-        QTest::qWait(50);
+        QTest::qWaitFor([panel] { return panel->isVisible(); });
         return panel;
     }
     static void finish(QFuture<void> future) {
@@ -96,8 +96,9 @@ private slots:
         QCOMPARE(panel->frameList()->params().value, shown);
         panel->chooseFrame("p57mm");
         QCOMPARE(panel->frameList()->params().value, QString("p57mm"));
+        QPointer<PrintPanel> dismissed(panel);
         panel->dismiss();
-        QTest::qWait(50);
+        QTRY_VERIFY(dismissed.isNull() || !dismissed->isVisible());
         QCOMPARE(show()->chosenFrame(), shown);
         QCOMPARE(fixture_->users.values().printTemplate, stored ? std::optional(QString::fromStdString(*stored))
                                                                 : std::optional<QString>());

@@ -221,9 +221,11 @@ private slots:
         QCOMPARE(QDir(app::Address::waresImage()).entryList(QDir::Files).size(), 6);
 
         rig.fx.screen.users.getData(model::Shop{});  // an operator with every right
-        while (auto* card = widgets::OverlayHost::of(&rig.fx.screen.window())->topModal()) {  // denial, question
+        auto* host = widgets::OverlayHost::of(&rig.fx.screen.window());
+        while (auto* card = host->topModal()) {  // denial, question
+            QPointer<QWidget> dismissed(card);
             card->dismiss();
-            QTest::qWait(400);
+            QTRY_VERIFY(dismissed.isNull() || host->topModal() != dismissed);
         }
         page.deleteSelection();
         QTRY_VERIFY(topAlert(rig));
