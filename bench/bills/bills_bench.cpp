@@ -21,7 +21,7 @@
 #include "put_in_chunks.h"
 #include "screens/bill_screen/services/bill_saver.h"
 #include "screens/bill_screen/parts/bill_list_model.h"
-#include "screens/bill_screen/services/bill_tools.h"
+#include "screens/bill_screen/shared/services/bill_tools.h"
 #include "screens/bill_screen/services/prepared_bills.h"
 #include "sqlite_bill_search.h"
 #include "temp_folder.h"

@@ -11,8 +11,8 @@
 
 #include "app/provider/user_provider.h"
 #include "screens/bill_screen/add_purchase_screen.h"
-#include "screens/bill_screen/parts/ware_chooser.h"
-#include "screens/bill_screen/widgets/chip_list.h"
+#include "screens/bill_screen/shared/parts/ware_chooser.h"
+#include "screens/bill_screen/shared/widgets/chip_list.h"
 #include "services/shop_data.h"
 
 namespace bench {

@@ -19,7 +19,7 @@
 #include "model/record_adapters.h"
 #include "put_in_chunks.h"
 #include "scale_option.h"
-#include "screens/bill_screen/services/bill_boxes.h"
+#include "screens/bill_screen/shared/services/bill_boxes.h"
 #include "screens/ledger_screen/services/ledger_editor_state.h"
 #include "screens/ledger_screen/services/ledger_saver.h"
 #include "screens/ledger_screen/services/ledger_tools.h"

@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "app/errors/error_handler.h"
+#include "app/print/print_services.h"
 #include "app/provider/user_provider.h"
 #include "app/recorder_fixture.h"
 #include "invoice_fixtures.h"
@@ -14,7 +16,6 @@
 #include "printing/output/pdf_api.h"
 #include "printing/output/pdf_print_job.h"
 #include "printing/output/picture_problems.h"
-#include "printing/output/print_services.h"
 
 using namespace printing;
 namespace fx = invoice_fixtures;
@@ -67,15 +68,15 @@ TEST_F(PdfFiles, OpeningRecordsEveryFailureAndNothingElse) {
     auto opener = [&](bool answer) {
         return [&asked, answer](const QUrl&) { ++asked; return answer; };
     };
-    PdfApi::openFile(std::nullopt, &page, opener(true));
+    PdfApi::openFile(std::nullopt, app::reportTo(&page), opener(true));
     const QString saved = PdfApi::saveUni8File("%PDF");
-    PdfApi::openFile(saved, &page, opener(true));
+    PdfApi::openFile(saved, app::reportTo(&page), opener(true));
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(entries().empty());
     EXPECT_TRUE(page.bars.empty());
 
-    PdfApi::openFile(saved, &page, opener(false));                      // the system cannot open it
-    PdfApi::openFile(path("docs/gone.pdf"), &page, opener(true));       // no such file
+    PdfApi::openFile(saved, app::reportTo(&page), opener(false));        // the system cannot open it
+    PdfApi::openFile(path("docs/gone.pdf"), app::reportTo(&page), opener(true));  // no such file
     EXPECT_EQ(asked, 2);
     ASSERT_EQ(entries().size(), 2u);
     for (const auto& entry : entries()) EXPECT_EQ(entry->title, "خطا در باز کردن فایل پی دی اف");
@@ -84,7 +85,7 @@ TEST_F(PdfFiles, OpeningRecordsEveryFailureAndNothingElse) {
 }
 
 TEST_F(PdfFiles, EveryPictureADocumentLeftOutIsOneEntry) {
-    recordPictureProblems({{"/a/logo.png", "missing"}, {"/a/stamp.png", "unreadable"}}, nullptr);
+    recordPictureProblems({{"/a/logo.png", "missing"}, {"/a/stamp.png", "unreadable"}}, app::reportTo(nullptr));
     ASSERT_EQ(entries().size(), 2u);
 }
 
@@ -142,7 +143,7 @@ TEST(DirectPrinting, BytesThatAreNoPdfAreRefusedBeforeAnyJob) {
 TEST_F(PdfFiles, WithoutAPrinterThereIsAWarningAndNoJob) {
     FakeContext page(QStringLiteral("/bill"));
     app::UserProvider users;
-    PrintServices(page, users, invoice(2, InvoiceFormat::roll80)).printPriority();
+    app::PrintServices(page, users, invoice(2, InvoiceFormat::roll80)).printPriority();
     ASSERT_EQ(page.bars.size(), 1u);
     EXPECT_EQ(page.bars[0].second, app::SnackType::warning);
     EXPECT_TRUE(entries().empty());
@@ -151,7 +152,7 @@ TEST_F(PdfFiles, WithoutAPrinterThereIsAWarningAndNoJob) {
 TEST_F(PdfFiles, APrinterTheSystemDoesNotHaveIsReported) {
     FakeContext page(QStringLiteral("/bill"));
     app::UserProvider users;
-    const PrintServices services(page, users, invoice(2, InvoiceFormat::roll80));
+    const app::PrintServices services(page, users, invoice(2, InvoiceFormat::roll80));
     app::PrinterDescription missing;
     missing.url = QStringLiteral("no-such-printer-x9");
     EXPECT_THROW(services.windowsDirectPrint(missing, {}), PrintError);

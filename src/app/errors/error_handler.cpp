@@ -145,4 +145,10 @@ bool guard(UiContext* context, const QString& title, const std::function<void()>
     }
 }
 
+FailureReport reportTo(UiContext* context) {
+    return [context](const std::exception_ptr& error, const QString& text, const QString& title, bool showOnPage) {
+        ErrorHandler::errorManger(context, error, {.errorText = text, .showSnackbar = showOnPage, .title = title});
+    };
+}
+
 }  // namespace app

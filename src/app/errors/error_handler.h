@@ -55,6 +55,15 @@ private:
     QString dateStamp_;
 };
 
+// A failure told by a layer below the pages (the documents), which knows no
+// page: the error, its text for the log, its title, and whether the page
+// should show it.
+using FailureReport =
+    std::function<void(const std::exception_ptr& error, const QString& text, const QString& title, bool showOnPage)>;
+// Records such failures as errorManger does, shown on the context's page when
+// asked; a null context records them only.
+FailureReport reportTo(UiContext* context);
+
 // Runs a user action; whatever it throws is recorded under the title and
 // shown as an error bar on the context's page. True when the action completed.
 bool guard(UiContext* context, const QString& title, const std::function<void()>& action);

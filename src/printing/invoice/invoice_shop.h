@@ -4,15 +4,11 @@
 #include <QString>
 #include <optional>
 
-namespace app {
-class AppLocalizations;
-class UserProvider;
-}  // namespace app
-
 namespace printing {
 
 // What an invoice shows of the shop, taken from the shared settings on the
-// interface thread so that the documents can be made anywhere.
+// interface thread (app::invoiceShopOf) so that the documents can be made
+// anywhere.
 struct InvoiceShop {
     QString shopName;
     QString shopCode;
@@ -29,9 +25,6 @@ struct InvoiceShop {
     QString phoneNumberLabel;
     QString createdDateLabel;
     QDateTime now;  // the moment the invoice is issued
-
-    static InvoiceShop from(const app::UserProvider& users, const app::AppLocalizations& texts,
-                            const QDateTime& now = QDateTime::currentDateTime());
 };
 
 }  // namespace printing

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "app/errors/error_handler.h"
 #include "app/paths/address.h"
 
 namespace printing {
@@ -47,7 +46,7 @@ void PdfApi::saveDocumentAt(const QString& path, const QByteArray& bytes) {
 
 QString PdfApi::saveUni8File(const QByteArray& pdf) { return saveDocument(kViewFileName, pdf); }
 
-void PdfApi::openFile(const std::optional<QString>& path, app::UiContext* context, const Opener& open,
+void PdfApi::openFile(const std::optional<QString>& path, const ProblemReport& report, const Opener& open,
                       const QString& failureTitle) {
     if (!path) return;
     QString problem;
@@ -56,11 +55,7 @@ void PdfApi::openFile(const std::optional<QString>& path, app::UiContext* contex
     else if (!open(QUrl::fromLocalFile(*path)))
         problem = QStringLiteral("The system could not open ") + *path;
     if (problem.isEmpty()) return;
-    app::ErrorHandler::errorManger(context, std::make_exception_ptr(DocumentFileError(problem.toStdString())),
-                                   {.errorText = problem,
-                                    .route = QStringLiteral("pdf_api openPdf error"),
-                                    .showSnackbar = true,
-                                    .title = failureTitle});
+    report(std::make_exception_ptr(DocumentFileError(problem.toStdString())), problem, failureTitle, true);
 }
 
 PdfApi::Opener PdfApi::systemOpener() {

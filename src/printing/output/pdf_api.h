@@ -8,9 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace app {
-class UiContext;
-}
+#include "problem_report.h"
 
 namespace printing {
 
@@ -49,10 +47,9 @@ public:
     static inline const QString kOpenFailed = QStringLiteral("خطا در باز کردن فایل پی دی اف");
 
     // Opens the file with the system's program for its type. A file that is
-    // missing, or that the system cannot open, is recorded under the title
-    // and shown on the context's page; nothing happens without a file.
-    // Never throws.
-    static void openFile(const std::optional<QString>& path, app::UiContext* context = nullptr,
+    // missing, or that the system cannot open, is reported under the title,
+    // to be shown on the page; nothing happens without a file. Never throws.
+    static void openFile(const std::optional<QString>& path, const ProblemReport& report,
                          const Opener& open = systemOpener(), const QString& failureTitle = kOpenFailed);
 
     static Opener systemOpener();

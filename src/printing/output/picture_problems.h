@@ -3,14 +3,11 @@
 #include <vector>
 
 #include "printing/invoice/picture_loader.h"
-
-namespace app {
-class UiContext;
-}
+#include "problem_report.h"
 
 namespace printing {
 
-// Records each picture a document had to leave out as one error entry.
-void recordPictureProblems(const std::vector<PictureProblem>& problems, app::UiContext* context);
+// Reports each picture a document had to leave out as one failure.
+void recordPictureProblems(const std::vector<PictureProblem>& problems, const ProblemReport& report);
 
 }  // namespace printing

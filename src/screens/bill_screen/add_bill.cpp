@@ -24,27 +24,27 @@
 #include "common/widgets/back_button.h"
 #include "common/widgets/wrap_layout.h"
 #include "page_kit/inputs/text_controller.h"
-#include "panels/date_row.h"
-#include "panels/payment_to_bill.h"
+#include "common/widgets/date/date_row.h"
+#include "screens/bill_screen/shared/panels/payment_to_bill.h"
 #include "panels/print_panel.h"
 #include "panels/textfield_dialog.h"
-#include "panels/ware_to_bill_panel.h"
+#include "screens/bill_screen/shared/panels/ware_to_bill_panel.h"
 #include "parts/add_bill_sidebar.h"
 #include "parts/bill_totals.h"
 #include "parts/bill_type_toggle.h"
-#include "parts/item_selection_part.h"
+#include "screens/bill_screen/shared/parts/item_selection_part.h"
 #include "parts/payments_part.h"
-#include "parts/shopping_list.h"
+#include "screens/bill_screen/shared/parts/shopping_list.h"
 #include "screens/customer_screen/widgets/customer_info_holder.h"
 #include "screens/ledger_screen/ledger_routes.h"
-#include "services/bill_boxes.h"
-#include "services/bill_tools.h"
+#include "screens/bill_screen/shared/services/bill_boxes.h"
+#include "screens/bill_screen/shared/services/bill_tools.h"
 #include "services/shop_data.h"
-#include "widgets/bill_colors.h"
-#include "widgets/description_bar.h"
-#include "widgets/description_field.h"
-#include "widgets/title_button.h"
-#include "widgets/title_text.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
+#include "page_kit/controls/description_bar.h"
+#include "page_kit/controls/description_field.h"
+#include "common/widgets/controls/title_button.h"
+#include "common/widgets/controls/title_text.h"
 
 namespace bills {
 
@@ -127,9 +127,9 @@ void AddBill::build() {
 void AddBill::makeParts() {
     typeToggle_ = new BillTypeToggle([this](const QString& type) { setType(type); });
     card_ = new customer::CustomerInfoHolder({}, setup_.users);
-    number_ = new TitleButton({.title = QStringLiteral("شماره فاکتور:"), .onTap = [this] { editNumber(); }});
+    number_ = new widgets::TitleButton({.title = QStringLiteral("شماره فاکتور:"), .onTap = [this] { editNumber(); }});
     const auto dateRow = [this](const QString& title, std::function<void(const model::DateTime&)> set) {
-        return new DateRow({.title = title,
+        return new widgets::DateRow({.title = title,
                             .onChosen = [this, set](const QDateTime& day) {
                                 set(common::toRecordDate(day));
                                 changed();
@@ -143,15 +143,15 @@ void AddBill::makeParts() {
     } else {
         deliveryDate_ = dateRow(QStringLiteral("تاریخ تحویل:"), [this](const auto& d) { state_.setDeliveryDate(d); });
         if (state_.isOpened()) {
-            registered_ = new TitleText({.title = QStringLiteral("تاریخ ثبت:")});
-            modified_ = new TitleText({.title = QStringLiteral("تاریخ ویرایش:")});
+            registered_ = new widgets::TitleText({.title = QStringLiteral("تاریخ ثبت:")});
+            modified_ = new widgets::TitleText({.title = QStringLiteral("تاریخ ویرایش:")});
         }
     }
     dueDate_ = dateRow(QStringLiteral("تاریخ تسویه:"), [this](const auto& d) { state_.setDueDate(d); });
     addWares_ = formButton(QStringLiteral("افزودن کالا"), QStringLiteral("add_shopping_cart"), [this] { addWares(); });
     addPayment_ = formButton(QStringLiteral("پرداخت جدید"), QStringLiteral("payments"), [this] { addPayment(); });
-    const SnippetStore snippets{setup_.users, setup_.data.boxes().box(services::kShopBox)};
-    description_ = new DescriptionField({.controller = descriptionText_.get(),
+    const widgets::SnippetStore snippets{setup_.users, setup_.data.boxes().box(services::kShopBox)};
+    description_ = new widgets::DescriptionField({.controller = descriptionText_.get(),
                                          .open = descriptionOpen_,
                                          .onToggle =
                                              [this] {

@@ -20,7 +20,11 @@ class ActionButton;
 class CustomAlert;
 class CustomAppBar;
 class CustomFloatActionButton;
+class DateRow;
+class DescriptionField;
 class TextController;
+class TitleButton;
+class TitleText;
 }  // namespace widgets
 
 namespace bills {
@@ -28,12 +32,8 @@ namespace bills {
 class BillTotals;
 class BillTypeToggle;
 class ItemSelectionPart;
-class DateRow;
-class DescriptionField;
 class PaymentList;
 class ShoppingList;
-class TitleButton;
-class TitleText;
 
 // The bill editor: one sale or purchase bill made or changed. It works on
 // copies (BillEditorState) and writes only when saved: the stock the lines
@@ -77,16 +77,16 @@ public:
     widgets::CustomFloatActionButton* saveButton() const { return save_; }
     BillTypeToggle* typeToggle() const { return typeToggle_; }
     customer::CustomerInfoHolder* customerCard() const { return card_; }
-    TitleButton* numberRow() const { return number_; }
-    DateRow* billDateRow() const { return billDate_; }          // wide only
-    DateRow* deliveryDateRow() const { return deliveryDate_; }  // narrow only
-    DateRow* dueDateRow() const { return dueDate_; }
+    widgets::TitleButton* numberRow() const { return number_; }
+    widgets::DateRow* billDateRow() const { return billDate_; }          // wide only
+    widgets::DateRow* deliveryDateRow() const { return deliveryDate_; }  // narrow only
+    widgets::DateRow* dueDateRow() const { return dueDate_; }
     // "تاریخ ثبت:" and "تاریخ ویرایش:" of an opened bill on narrow windows.
-    TitleText* registeredRow() const { return registered_; }
-    TitleText* modifiedRow() const { return modified_; }
+    widgets::TitleText* registeredRow() const { return registered_; }
+    widgets::TitleText* modifiedRow() const { return modified_; }
     widgets::ActionButton* addWaresButton() const { return addWares_; }
     widgets::ActionButton* addPaymentButton() const { return addPayment_; }
-    DescriptionField* descriptionField() const { return description_; }
+    widgets::DescriptionField* descriptionField() const { return description_; }
     BillTotals* totals() const { return totals_; }
     // The inline ware picker of wide windows; none on narrow ones.
     ItemSelectionPart* inlinePicker() const { return picker_; }
@@ -124,15 +124,15 @@ private:
     widgets::CustomFloatActionButton* save_ = nullptr;
     BillTypeToggle* typeToggle_ = nullptr;
     customer::CustomerInfoHolder* card_ = nullptr;
-    TitleButton* number_ = nullptr;
-    DateRow* billDate_ = nullptr;
-    DateRow* deliveryDate_ = nullptr;
-    DateRow* dueDate_ = nullptr;
-    TitleText* registered_ = nullptr;
-    TitleText* modified_ = nullptr;
+    widgets::TitleButton* number_ = nullptr;
+    widgets::DateRow* billDate_ = nullptr;
+    widgets::DateRow* deliveryDate_ = nullptr;
+    widgets::DateRow* dueDate_ = nullptr;
+    widgets::TitleText* registered_ = nullptr;
+    widgets::TitleText* modified_ = nullptr;
     widgets::ActionButton* addWares_ = nullptr;
     widgets::ActionButton* addPayment_ = nullptr;
-    DescriptionField* description_ = nullptr;
+    widgets::DescriptionField* description_ = nullptr;
     BillTotals* totals_ = nullptr;
     ItemSelectionPart* picker_ = nullptr;
     ShoppingList* lines_ = nullptr;

@@ -7,8 +7,8 @@
 
 #include "common/screen_type.h"
 #include "parts/add_purchase_part.h"
-#include "parts/candidate_line.h"
-#include "parts/ware_chooser.h"
+#include "screens/bill_screen/shared/parts/candidate_line.h"
+#include "screens/bill_screen/shared/parts/ware_chooser.h"
 #include "services/shop_data.h"
 #include "services/shop_record.h"
 #include "widgets/chosen_line_rows.h"

@@ -29,7 +29,7 @@
 #include "parts/bill_list_model.h"
 #include "parts/bill_row_actions.h"
 #include "parts/bill_row_delegate.h"
-#include "services/bill_boxes.h"
+#include "screens/bill_screen/shared/services/bill_boxes.h"
 #include "services/shop_data.h"
 
 namespace bill {

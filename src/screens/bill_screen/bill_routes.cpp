@@ -4,7 +4,7 @@
 #include "add_purchase_screen.h"
 #include "app/shell/route_table.h"
 #include "bill_list_screen.h"
-#include "parts/prepared_ware_cache.h"
+#include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
 #include "quick_add_screen.h"
 
 namespace bill {

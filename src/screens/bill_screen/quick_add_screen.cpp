@@ -9,11 +9,11 @@
 #include "app/provider/ware_provider.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
-#include "parts/candidate_line.h"
+#include "screens/bill_screen/shared/parts/candidate_line.h"
 #include "services/shop_data.h"
-#include "widgets/bill_colors.h"
-#include "widgets/chip_list.h"
-#include "widgets/label_font.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
+#include "screens/bill_screen/shared/widgets/chip_list.h"
+#include "common/widgets/controls/label_font.h"
 #include "widgets/quick_ware_dorv_tile.h"
 
 namespace bills {
@@ -68,7 +68,7 @@ void QuickAddScreen::build() {
                                std::function<void(const QString&)> onChanged) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(formLabel(label, 14, Qt::black, column));
+        row->addWidget(widgets::formLabel(label, 14, Qt::black, column));
         auto* field = new widgets::CustomTextField(
             {.controller = text, .maxLength = 35, .hint = hint, .onChanged = std::move(onChanged)}, column);
         row->addWidget(field, 1);

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/print/invoice_shop_of.h"
 #include "app/errors/error_handler.h"
 #include "app/paths/address.h"
 #include "app/l10n/app_localizations.h"
@@ -50,7 +51,7 @@ InvoicePage::InvoicePage(model::Bill bill, const app::UserProvider& users, print
       opener_(std::move(open)),
       chooseFolder_(std::move(chooseFolder)),
       view_(new InvoiceView(
-          printing::InvoicePicture(std::move(bill), printing::InvoiceShop::from(users, app::AppLocalizations::current())))) {
+          printing::InvoicePicture(std::move(bill), app::invoiceShopOf(users, app::AppLocalizations::current())))) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -78,7 +79,7 @@ std::optional<QString> InvoicePage::generateInvoiceImage() {
     std::optional<QString> saved;
     app::guard(this, kSaveFailed, [&] {
         const QImage picture = view_->picture().render(std::max<qreal>(view_->invoiceWidth(), 1));
-        printing::recordPictureProblems(view_->picture().problems(), this);
+        printing::recordPictureProblems(view_->picture().problems(), app::reportTo(this));
         saved = printing::PdfApi::saveDocument(freshName(), pngBytes(picture));
     });
     if (saved) savedPath_ = saved;
@@ -87,7 +88,7 @@ std::optional<QString> InvoicePage::generateInvoiceImage() {
 
 void InvoicePage::openInvoice() {
     const std::optional<QString> path = savedPath_ ? savedPath_ : generateInvoiceImage();
-    printing::PdfApi::openFile(path, this, opener_, kOpenFailed);
+    printing::PdfApi::openFile(path, app::reportTo(this), opener_, kOpenFailed);
 }
 
 void InvoicePage::shareInvoice() {

@@ -9,6 +9,7 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
+#include "app/print/invoice_shop_of.h"
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/custom_button.h"
@@ -35,7 +36,7 @@ InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& user
                                  QWidget* parent)
     : Page(kInvoiceTextRoute.name(), parent),
       bill_(std::move(bill)),
-      shop_(printing::InvoiceShop::from(users, app::AppLocalizations::current())),
+      shop_(app::invoiceShopOf(users, app::AppLocalizations::current())),
       opener_(std::move(open)),
       text_(new QPlainTextEdit(this)) {
     auto* filter = new widgets::CustomIconButton(

@@ -19,7 +19,7 @@
 #include "parts/book_part.h"
 #include "parts/ledger_header.h"
 #include "parts/ledger_totals.h"
-#include "screens/bill_screen/parts/item_selection_part.h"
+#include "screens/bill_screen/shared/parts/item_selection_part.h"
 
 namespace ledger {
 

@@ -12,8 +12,8 @@
 #include "model/keyed_record.h"
 #include "parts/book_part.h"
 #include "screens/bill_screen/bill_routes.h"
-#include "screens/bill_screen/panels/payment_to_bill.h"
-#include "screens/bill_screen/panels/ware_to_bill_panel.h"
+#include "screens/bill_screen/shared/panels/payment_to_bill.h"
+#include "screens/bill_screen/shared/panels/ware_to_bill_panel.h"
 
 namespace ledger {
 

@@ -2,7 +2,7 @@
 
 #include "add_book_account.h"
 #include "book_account_screen.h"
-#include "screens/bill_screen/parts/prepared_ware_cache.h"
+#include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
 
 namespace ledger {
 

@@ -8,9 +8,9 @@
 #include "app/theme/theme.h"
 #include "common/time/record_date.h"
 #include "printing/invoice_fixtures.h"
-#include "screens/bill_screen/panels/payment_to_bill.h"
+#include "screens/bill_screen/shared/panels/payment_to_bill.h"
 #include "screens/bill_screen/panels/print_panel.h"
-#include "screens/bill_screen/panels/ware_to_bill_panel.h"
+#include "screens/bill_screen/shared/panels/ware_to_bill_panel.h"
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
 

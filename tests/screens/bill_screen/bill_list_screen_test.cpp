@@ -21,7 +21,7 @@
 #include "screens/bill_screen/parts/bill_row_actions.h"
 #include "screens/bill_screen/parts/bill_row_delegate.h"
 #include "screens/bill_screen/services/bill_search.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "support/qt_test_main.h"
 
 using bill::BillActions;

@@ -4,10 +4,10 @@
 #include "common/widgets/custom_tile.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/my_list_tile.h"
-#include "screens/bill_screen/parts/folding_list_box.h"
+#include "screens/bill_screen/shared/parts/folding_list_box.h"
 #include "screens/bill_screen/parts/payments_part.h"
-#include "screens/bill_screen/parts/shopping_list.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
+#include "screens/bill_screen/shared/parts/shopping_list.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "support/qt_test_main.h"
 
 using namespace bills;

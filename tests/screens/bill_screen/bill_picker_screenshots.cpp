@@ -7,8 +7,8 @@
 #include "app/theme/theme.h"
 #include "picker_rig.h"
 #include "screens/bill_screen/add_purchase_screen.h"
-#include "screens/bill_screen/parts/item_selection_part.h"
-#include "screens/bill_screen/parts/prepared_ware_cache.h"
+#include "screens/bill_screen/shared/parts/item_selection_part.h"
+#include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
 #include "screens/bill_screen/quick_add_screen.h"
 #include "support/screenshot_kit.h"
 

@@ -15,15 +15,15 @@
 #include "model/cheque.h"
 #include "page_kit/inputs/text_controller.h"
 #include "screens/bill_screen/panels/textfield_dialog.h"
-#include "screens/bill_screen/parts/folding_list_box.h"
+#include "screens/bill_screen/shared/parts/folding_list_box.h"
 #include "screens/bill_screen/parts/payments_part.h"
-#include "screens/bill_screen/parts/shopping_list.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
-#include "screens/bill_screen/widgets/description_bar.h"
-#include "screens/bill_screen/widgets/description_field.h"
-#include "screens/bill_screen/widgets/text_data_field.h"
-#include "screens/bill_screen/widgets/title_button.h"
-#include "screens/bill_screen/widgets/title_text.h"
+#include "screens/bill_screen/shared/parts/shopping_list.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
+#include "page_kit/controls/description_bar.h"
+#include "page_kit/controls/description_field.h"
+#include "common/widgets/controls/text_data_field.h"
+#include "common/widgets/controls/title_button.h"
+#include "common/widgets/controls/title_text.h"
 #include "services/box_names.h"
 #include "services/shop_record.h"
 #include "support/screenshot_kit.h"
@@ -68,8 +68,8 @@ QWidget* totalsBox(const std::vector<model::Purchase>& lines, const std::vector<
         {"پرداخت نقد", bill.cashSum().toDouble()},    {"پرداخت چک", bill.chequeSum().toDouble()},
         {"تخفیف", bill.discountSum().toDouble()},     {"مالیات", bill.taxSum().toDouble()},
     };
-    for (const auto& [label, sum] : sums) rows->addWidget(new TextDataField({.label = label, .number = sum}));
-    auto* payable = new TextDataField({.label = "قابل پرداخت", .number = bill.payable().toDouble(), .color = Qt::white});
+    for (const auto& [label, sum] : sums) rows->addWidget(new widgets::TextDataField({.label = label, .number = sum}));
+    auto* payable = new widgets::TextDataField({.label = "قابل پرداخت", .number = bill.payable().toDouble(), .color = Qt::white});
     payable->setAutoFillBackground(true);
     QPalette band = payable->palette();
     band.setColor(QPalette::Window, bill.payable().toDouble() > 0 ? colors::kRedAccent : colors::kTeal);
@@ -79,15 +79,15 @@ QWidget* totalsBox(const std::vector<model::Purchase>& lines, const std::vector<
 }
 
 // The side column of a bill: title rows and the description.
-QWidget* formColumn(const SnippetStore& store, widgets::TextController& text) {
+QWidget* formColumn(const widgets::SnippetStore& store, widgets::TextController& text) {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
-    layout->addWidget(new TitleButton({.title = "شماره فاکتور:", .value = "۱۵"}));
-    layout->addWidget(new TitleButton({.title = "تاریخ فاکتور:", .value = "۱۴۰۵/۰۹/۲۳"}));
-    layout->addWidget(new TitleText({.title = "تاریخ ثبت:", .value = "۱۴۰۵/۰۹/۲۰ ۱۰:۴۲", .fontSize = 12}));
+    layout->addWidget(new widgets::TitleButton({.title = "شماره فاکتور:", .value = "۱۵"}));
+    layout->addWidget(new widgets::TitleButton({.title = "تاریخ فاکتور:", .value = "۱۴۰۵/۰۹/۲۳"}));
+    layout->addWidget(new widgets::TitleText({.title = "تاریخ ثبت:", .value = "۱۴۰۵/۰۹/۲۰ ۱۰:۴۲", .fontSize = 12}));
     bool open = true;
-    DescriptionField* field = nullptr;
-    field = new DescriptionField({.controller = &text, .open = true, .onToggle = [&field, open]() mutable {
+    widgets::DescriptionField* field = nullptr;
+    field = new widgets::DescriptionField({.controller = &text, .open = true, .onToggle = [&field, open]() mutable {
                                       field->setOpen(open = !open);
                                   }},
                                  store);
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     services::putShop(shops, shop);
     app::UserProvider users;
     users.getData(shop);
-    const SnippetStore store{users, shops};
+    const widgets::SnippetStore store{users, shops};
 
     for (const auto& language : screenshots::kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)

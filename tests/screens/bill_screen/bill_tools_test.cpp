@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "bill_fixtures.h"
-#include "screens/bill_screen/services/bill_tools.h"
+#include "screens/bill_screen/shared/services/bill_tools.h"
 #include "screens/bill_screen/services/search_fold.h"
 
 using namespace bill_fixtures;

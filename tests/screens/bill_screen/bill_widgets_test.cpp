@@ -9,11 +9,11 @@
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
 #include "screens/bill_screen/panels/textfield_dialog.h"
-#include "screens/bill_screen/widgets/description_bar.h"
-#include "screens/bill_screen/widgets/description_field.h"
-#include "screens/bill_screen/widgets/snippet_chip.h"
-#include "screens/bill_screen/widgets/text_data_field.h"
-#include "screens/bill_screen/widgets/title_button.h"
+#include "page_kit/controls/description_bar.h"
+#include "page_kit/controls/description_field.h"
+#include "page_kit/controls/snippet_chip.h"
+#include "common/widgets/controls/text_data_field.h"
+#include "common/widgets/controls/title_button.h"
 #include "services/box_names.h"
 #include "services/shop_record.h"
 #include "support/qt_test_main.h"
@@ -29,7 +29,7 @@ dorv::Map snippet(const std::string& tag, const std::string& text, int64_t isPri
             {dorv::Value("isPrivate"), dorv::Value(isPrivate)}};
 }
 
-QStringList chipTexts(const DescriptionBar& bar) {
+QStringList chipTexts(const widgets::DescriptionBar& bar) {
     QStringList out;
     for (auto* chip : bar.chips()) out << chip->text();
     return out;
@@ -44,7 +44,7 @@ class BillWidgetsTest : public QObject {
     std::unique_ptr<app::UserProvider> users_;
     std::optional<services::RecordBox<model::Shop>> shops_;
 
-    SnippetStore store() { return {*users_, *shops_}; }
+    widgets::SnippetStore store() { return {*users_, *shops_}; }
     std::vector<dorv::Map> storedSnippets() const { return *services::storedShop(*shops_)->descriptions; }
 
 private slots:
@@ -66,16 +66,16 @@ private slots:
 
     void barsShowTheirTagFirstAndPrivateSnippetsOnlyUnderTheirTag() {
         widgets::TextController text;
-        DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, store());
+        widgets::DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, store());
         QCOMPARE(chipTexts(bill), (QStringList{"thanks", "open to all"}));
-        DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, store());
+        widgets::DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, store());
         QCOMPARE(chipTexts(payment), (QStringList{"paid by Ali", "open to all"}));
     }
 
     void savingStoresANewTextOnceAndNothingElse() {
         widgets::TextController text;
-        DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, store());
-        DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, store());
+        widgets::DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, store());
+        widgets::DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, store());
         const auto before = storedSnippets();
         for (const QString& nothing : {QString(), QStringLiteral("rent")}) {  // empty; held by another tag
             text.setText(nothing);
@@ -92,11 +92,11 @@ private slots:
 
     void aLongPressRemovesTheSnippetFromEveryBarAndTheShop() {
         widgets::TextController text;
-        DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, store());
-        DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, store());
+        widgets::DescriptionBar bill({.controller = &text, .tag = "public", .isPrivate = false}, store());
+        widgets::DescriptionBar payment({.controller = &text, .tag = "payment", .isPrivate = true}, store());
         QPointer<QAbstractButton> chip = bill.chips()[1];  // "open to all"
         QTest::mousePress(chip, Qt::LeftButton);
-        QTest::qWait(SnippetChip::kLongPressMs + 100);
+        QTest::qWait(widgets::SnippetChip::kLongPressMs + 100);
         QVERIFY(!chip);  // the bar was rebuilt without it
         QCoreApplication::processEvents();
         QCOMPARE(chipTexts(bill), QStringList{"thanks"});
@@ -108,10 +108,10 @@ private slots:
     void theFieldTogglesAndAChipReplacesTheText() {
         widgets::TextController text(QStringLiteral("typed"));
         bool open = false;
-        DescriptionField* field = nullptr;
-        field = new DescriptionField({.controller = &text, .onToggle = [&] { field->setOpen(open = !open); }},
+        widgets::DescriptionField* field = nullptr;
+        field = new widgets::DescriptionField({.controller = &text, .onToggle = [&] { field->setOpen(open = !open); }},
                                      store());
-        std::unique_ptr<DescriptionField> owner(field);
+        std::unique_ptr<widgets::DescriptionField> owner(field);
         QVERIFY(field->bar()->isHidden() && field->textField()->isHidden());
         field->toggle()->click();
         QVERIFY(!field->bar()->isHidden() && !field->textField()->isHidden());
@@ -120,11 +120,11 @@ private slots:
     }
 
     void titleAndSumRows() {
-        TitleButton plain({.title = "شماره فاکتور:", .value = "۱۵"});
-        TitleButton alternative({.title = "شماره فاکتور:", .alternativeTitle = "Bill number:", .value = "۱۵"});
+        widgets::TitleButton plain({.title = "شماره فاکتور:", .value = "۱۵"});
+        widgets::TitleButton alternative({.title = "شماره فاکتور:", .alternativeTitle = "Bill number:", .value = "۱۵"});
         QCOMPARE(plain.shownTitle(), QStringLiteral("شماره فاکتور:"));
         QCOMPARE(alternative.shownTitle(), QStringLiteral("Bill number:"));
-        TextDataField sum({.label = "جمع خرید", .number = 1234567.4});
+        widgets::TextDataField sum({.label = "جمع خرید", .number = 1234567.4});
         QCOMPARE(sum.shownNumber(), common::addSeparator(1234567.4));
         QVERIFY(!sum.shownNumber().contains(u'٫') && !sum.shownNumber().contains(u'.'));
     }

@@ -9,8 +9,8 @@
 #include "bill_fixtures.h"
 #include "common/widgets/overlay_host.h"
 #include "screens/bill_screen/bill_routes.h"
-#include "screens/bill_screen/parts/ware_chooser.h"
-#include "screens/bill_screen/widgets/chip_list.h"
+#include "screens/bill_screen/shared/parts/ware_chooser.h"
+#include "screens/bill_screen/shared/widgets/chip_list.h"
 #include "support/screen_fixture.h"
 
 // The bill pickers over the screen fixture: a shop whose default tax is 9, a

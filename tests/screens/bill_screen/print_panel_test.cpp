@@ -10,7 +10,7 @@
 #include "common/widgets/snack_bar_queue.h"
 #include "page_kit/inputs/drop_list_model.h"
 #include "printing/invoice_fixtures.h"
-#include "printing/output/print_services.h"
+#include "app/print/print_services.h"
 #include "screens/bill_screen/panels/print_panel.h"
 #include "screens/invoice_screen/invoice_routes.h"
 #include "support/qt_test_main.h"
@@ -125,7 +125,7 @@ private slots:
         QTest::mouseClick(panel->printButton(), Qt::LeftButton);
         QVERIFY(panel->printButton()->isLoading());
         QVERIFY(QTest::qWaitFor([&] { return !panel->printButton()->isLoading(); }, 20000));
-        QCOMPARE(snack(), printing::PrintServices::kNoPrinter);
+        QCOMPARE(snack(), app::PrintServices::kNoPrinter);
         QCOMPARE(fixture_->bugBox.length(), std::size_t(0));
     }
 

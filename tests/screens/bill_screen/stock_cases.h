@@ -9,7 +9,7 @@
 
 #include "model/purchase.h"
 #include "model/ware.h"
-#include "screens/bill_screen/services/stock_moves.h"
+#include "screens/bill_screen/shared/services/stock_moves.h"
 
 // A table of saves (a bill's or a book account's) and the stock each leaves,
 // shared by the bill and the book-account stock tests.

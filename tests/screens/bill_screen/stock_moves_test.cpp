@@ -4,7 +4,7 @@
 #include <random>
 
 #include "bill_fixtures.h"
-#include "screens/bill_screen/services/bill_tools.h"
+#include "screens/bill_screen/shared/services/bill_tools.h"
 #include "stock_cases.h"
 
 using namespace bill_fixtures;

@@ -15,7 +15,7 @@
 #include "screens/home_screen/card_button.h"
 #include "screens/home_screen/small_card_button.h"
 #include "screens/home_screen/coach_mark.h"
-#include "screens/home_screen/widgets/guide_button.h"
+#include "page_kit/controls/guide_button.h"
 #include "screens/home_screen/home_cards.h"
 #include "screens/home_screen/home_pages.h"
 #include "screens/home_screen/home_top_bar.h"
@@ -387,7 +387,7 @@ private slots:
     void theHelpChipOpensItsDialog() {
         QWidget window;
         window.resize(700, 500);
-        auto* guide = new home::GuideButton(
+        auto* guide = new widgets::GuideButton(
             {.title = "راهنما", .helpText = "متن راهنما", .extraContent = [] { return new QLabel("بیشتر"); }}, &window);
         guide->resize(700, 30);
         window.show();
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(dialog);
         QCOMPARE(dialog->findChild<QLabel*>("guideHelpText")->text(), QString("متن راهنما"));
         QVERIFY(dialog->findChild<QWidget*>("guideContact"));
-        QCOMPARE(home::GuideButton::supportPageAddress(), home::GuideButton::kDefaultSupportPage);
+        QCOMPARE(widgets::GuideButton::supportPageAddress(), widgets::GuideButton::kDefaultSupportPage);
         closeDialogs(window);
     }
 };

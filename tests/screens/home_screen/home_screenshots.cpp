@@ -10,7 +10,7 @@
 #include "app/theme/theme.h"
 #include "home_page.h"
 #include "screens/home_screen/coach_mark.h"
-#include "screens/home_screen/widgets/guide_button.h"
+#include "page_kit/controls/guide_button.h"
 #include "screens/home_screen/home_cards.h"
 #include "screens/home_screen/tour_overlay.h"
 #include "screens/home_screen/side_bar/side_bar_drawer.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         }
         QWidget chipWindow;
         chipWindow.resize(700, 500);
-        auto* guide = new home::GuideButton({.title = QStringLiteral("راهنما"),
+        auto* guide = new widgets::GuideButton({.title = QStringLiteral("راهنما"),
                                              .helpText = QStringLiteral("در این بخش قالب چاپ فاکتور و چاپگر پیش\u200cفرض را "
                                                                         "انتخاب کنید. تغییرات پس از ذخیره در همه فاکتورها "
                                                                         "به کار می\u200cرود.")},

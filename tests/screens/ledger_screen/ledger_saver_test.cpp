@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger_fixtures.h"
-#include "screens/bill_screen/services/stock_writer.h"
+#include "screens/bill_screen/shared/services/stock_writer.h"
 #include "screens/bill_screen/stock_store.h"
 #include "screens/ledger_screen/services/ledger_saver.h"
 #include "screens/ledger_screen/services/ledger_tools.h"

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "ledger_fixtures.h"
-#include "screens/bill_screen/services/bill_tools.h"
+#include "screens/bill_screen/shared/services/bill_tools.h"
 #include "screens/bill_screen/stock_cases.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
 

@@ -9,8 +9,8 @@
 #include "common/widgets/overlay_host.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
-#include "screens/bill_screen/widgets/description_bar.h"
-#include "screens/bill_screen/widgets/description_field.h"
+#include "page_kit/controls/description_bar.h"
+#include "page_kit/controls/description_field.h"
 #include "screens/other_expenses_screen/other_expenses_routes.h"
 #include "screens/other_expenses_screen/other_expenses_screen.h"
 #include "screens/other_expenses_screen/panels/add_expense_panel.h"
@@ -144,7 +144,7 @@ private slots:
         page.openAdd();
         auto* dialog = waitFor<AddExpensePanel>(rig);
         QVERIFY(dialog);
-        bills::DescriptionField* description = dialog->descriptionField();
+        widgets::DescriptionField* description = dialog->descriptionField();
         QVERIFY(!description->toggle());
         QVERIFY(description->bar()->isVisible() && description->textField()->isVisible());
         QCOMPARE(description->textField()->shownLabel().value_or(QString()), QStringLiteral("عنوان و توضیحات"));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/print/invoice_shop_of.h"
 #include "app/constants/print_templates.h"
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
@@ -17,9 +18,9 @@
 #include "page_kit/inputs/drop_list_model.h"
 #include "print_job.h"
 #include "printing/output/picture_problems.h"
-#include "printing/output/print_services.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
-#include "screens/bill_screen/widgets/label_font.h"
+#include "app/print/print_services.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
+#include "common/widgets/controls/label_font.h"
 #include "screens/invoice_screen/invoice_routes.h"
 #include "screens/settings_screen/settings_routes.h"
 
@@ -63,13 +64,13 @@ PrintPanel::Parts PrintPanel::makeParts() {
     column->setSpacing(14);
 
     auto* frameRow = new QHBoxLayout;
-    frameRow->addWidget(formLabel(QStringLiteral("قالب چاپ :"), 14, colors::kMuted, body));
+    frameRow->addWidget(widgets::formLabel(QStringLiteral("قالب چاپ :"), 14, colors::kMuted, body));
     frameRow->addStretch();
     auto* frames = new widgets::DropListModel({.items = app::printTemplateList(), .width = 140, .height = 35}, body);
     frameRow->addWidget(frames);
     column->addLayout(frameRow);
 
-    column->addWidget(formLabel(QStringLiteral("چاپ و نمایش نهایی:"), 14, colors::kMuted, body));
+    column->addWidget(widgets::formLabel(QStringLiteral("چاپ و نمایش نهایی:"), 14, colors::kMuted, body));
     auto* buttons = new QWidget(body);
     auto* wrap = new widgets::WrapLayout(8, buttons);
     auto* print = documentButton(QStringLiteral("چاپ نهایی"), QStringLiteral("print"), kIndigo);
@@ -149,7 +150,7 @@ QFuture<void> PrintPanel::printPdf(const QString& key, bool isView) {
     };
     QFuture<printing::InvoicePdf> rendering;
     try {
-        rendering = renderInvoice(bill_, printing::InvoiceShop::from(setup_.users, app::AppLocalizations::current()),
+        rendering = renderInvoice(bill_, app::invoiceShopOf(setup_.users, app::AppLocalizations::current()),
                                   key);
     } catch (...) {
         record();
@@ -159,10 +160,10 @@ QFuture<void> PrintPanel::printPdf(const QString& key, bool isView) {
                                  users = &setup_.users](QFuture<printing::InvoicePdf> rendered) {
         try {
             const printing::InvoicePdf pdf = rendered.result();
-            printing::recordPictureProblems(pdf.problems, page.data());
-            if (isView) return printing::PdfApi::openFile(printing::PdfApi::saveUni8File(pdf.bytes), page.data(), open);
+            printing::recordPictureProblems(pdf.problems, app::reportTo(page.data()));
+            if (isView) return printing::PdfApi::openFile(printing::PdfApi::saveUni8File(pdf.bytes), app::reportTo(page.data()), open);
             if (!self || self->isClosed() || !page) return;
-            printing::PrintServices(*page, *users, pdf.bytes).printPriority();
+            app::PrintServices(*page, *users, pdf.bytes).printPriority();
         } catch (...) {
             record();
         }

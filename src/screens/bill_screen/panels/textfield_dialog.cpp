@@ -7,8 +7,8 @@
 #include "common/number_format.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/custom_button.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
-#include "screens/bill_screen/widgets/label_font.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
+#include "common/widgets/controls/label_font.h"
 
 namespace bills {
 
@@ -33,7 +33,7 @@ DialogTextField::Parts DialogTextField::makeParts(const QString& initialText) {
                                                 body);
     field->setText(initialText);
     column->addWidget(field, 0, Qt::AlignHCenter);
-    auto* error = formLabel(QString(), 12, colors::kRedAccent, body);
+    auto* error = widgets::formLabel(QString(), 12, colors::kRedAccent, body);
     error->setAlignment(Qt::AlignHCenter);
     error->hide();
     column->addWidget(error);

@@ -11,7 +11,7 @@
 #include "page_kit/inputs/drop_list_model.h"
 #include "page_kit/inputs/text_controller.h"
 #include "page_kit/inputs/ware_suggestion_text_field.h"
-#include "screens/bill_screen/panels/date_row.h"
+#include "common/widgets/date/date_row.h"
 
 namespace bills {
 

@@ -9,7 +9,7 @@
 
 #include "model/purchase.h"
 #include "model/ware.h"
-#include "screens/bill_screen/panels/line_fields.h"
+#include "screens/bill_screen/shared/panels/line_fields.h"
 #include "screens/bill_screen/services/form_number.h"
 
 namespace bills {

@@ -6,7 +6,7 @@
 #include "common/widgets/material_icon.h"
 #include "common/balance.h"
 #include "screens/bill_screen/services/bill_list_state.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
 
 namespace bills {
 

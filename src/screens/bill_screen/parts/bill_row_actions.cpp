@@ -5,7 +5,7 @@
 #include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/drop_buttons.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
 
 namespace bills {
 

@@ -5,8 +5,8 @@
 
 #include "model/bill.h"
 #include "screens/bill_screen/services/bill_editor_state.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
-#include "screens/bill_screen/widgets/text_data_field.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
+#include "common/widgets/controls/text_data_field.h"
 
 namespace bills {
 
@@ -56,14 +56,14 @@ BillTotals::BillTotals(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(4);
     for (const Row& row : kRows) {
-        rows_.push_back(new TextDataField({.label = QString::fromUtf8(row.label)}));
+        rows_.push_back(new widgets::TextDataField({.label = QString::fromUtf8(row.label)}));
         column->addWidget(rows_.back());
     }
     auto* band = new Band;
     band_ = band;
     auto* bandRow = new QVBoxLayout(band_);
     bandRow->setContentsMargins(10, 6, 10, 6);
-    payable_ = new TextDataField({.label = QStringLiteral("قابل پرداخت"), .color = Qt::white});
+    payable_ = new widgets::TextDataField({.label = QStringLiteral("قابل پرداخت"), .color = Qt::white});
     bandRow->addWidget(payable_);
     column->addWidget(band_);
 }
@@ -78,7 +78,7 @@ void BillTotals::setBill(const model::Bill& bill) {
 
 QStringList BillTotals::shownNumbers() const {
     QStringList shown;
-    for (const TextDataField* row : rows_) shown << row->shownNumber();
+    for (const widgets::TextDataField* row : rows_) shown << row->shownNumber();
     shown << payable_->shownNumber();
     return shown;
 }

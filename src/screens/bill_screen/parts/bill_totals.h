@@ -9,9 +9,11 @@ namespace model {
 struct Bill;
 }
 
-namespace bills {
-
+namespace widgets {
 class TextDataField;
+}
+
+namespace bills {
 
 // The bill's totals as it would be saved, one row each, and the payable on
 // a band: teal when settled, indigo when overpaid, red while money is owed.
@@ -34,9 +36,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<TextDataField*> rows_;
+    std::vector<widgets::TextDataField*> rows_;
     QWidget* band_;
-    TextDataField* payable_;
+    widgets::TextDataField* payable_;
 };
 
 }  // namespace bills

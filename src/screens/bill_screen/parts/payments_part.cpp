@@ -8,9 +8,9 @@
 #include "common/time/record_date.h"
 #include "common/widgets/custom_tile.h"
 #include "common/widgets/material_icon.h"
-#include "folding_list_box.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
-#include "tapped_item.h"
+#include "screens/bill_screen/shared/parts/folding_list_box.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
+#include "screens/bill_screen/shared/parts/tapped_item.h"
 
 namespace bills {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "bill_tools.h"
+#include "screens/bill_screen/shared/services/bill_tools.h"
 #include "chosen_lines.h"
 #include "model/uuid.h"
 

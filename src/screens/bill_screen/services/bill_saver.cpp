@@ -1,7 +1,7 @@
 #include "bill_saver.h"
 
-#include "bill_tools.h"
-#include "stock_writer.h"
+#include "screens/bill_screen/shared/services/bill_tools.h"
+#include "screens/bill_screen/shared/services/stock_writer.h"
 
 namespace bills {
 

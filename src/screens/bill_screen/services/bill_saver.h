@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "bill_boxes.h"
+#include "screens/bill_screen/shared/services/bill_boxes.h"
 #include "model/bill.h"
 
 namespace bills {

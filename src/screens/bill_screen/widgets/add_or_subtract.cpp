@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "bill_colors.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
 
 namespace bills {
 

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 
 #include "add_or_subtract.h"
-#include "painted_rows.h"
+#include "screens/bill_screen/shared/widgets/painted_rows.h"
 
 namespace bills {
 

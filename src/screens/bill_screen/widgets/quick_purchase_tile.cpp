@@ -5,7 +5,7 @@
 
 #include "add_or_subtract.h"
 #include "common/widgets/brand.h"
-#include "picker_chip.h"
+#include "screens/bill_screen/shared/widgets/picker_chip.h"
 
 namespace bills {
 

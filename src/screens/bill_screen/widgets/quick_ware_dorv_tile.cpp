@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "common/widgets/controls/counter_textfield.h"
-#include "label_font.h"
+#include "common/widgets/controls/label_font.h"
 #include "screens/bill_screen/services/form_number.h"
 #include "screens/bill_screen/services/quick_add_tools.h"
 
@@ -17,7 +17,7 @@ QuickWareDorvTile::QuickWareDorvTile(Params params, QWidget* parent) : QWidget(p
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 12, 4);
     row->setSpacing(12);
-    auto* name = formLabel(params_.name, 14, QColor(0x26, 0x32, 0x38), this);
+    auto* name = widgets::formLabel(params_.name, 14, QColor(0x26, 0x32, 0x38), this);
     name->setWordWrap(true);
     // On the row's start side whatever the name's own direction.
     const bool rightToLeft = QApplication::layoutDirection() == Qt::RightToLeft;

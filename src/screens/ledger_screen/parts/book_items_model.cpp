@@ -7,8 +7,8 @@
 #include "common/time/record_date.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
-#include "screens/bill_screen/parts/shopping_list.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
+#include "screens/bill_screen/shared/parts/shopping_list.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
 
 namespace ledger {

@@ -11,7 +11,7 @@
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
 #include "page_kit/inputs/custom_search_bar.h"
-#include "screens/bill_screen/parts/tapped_item.h"
+#include "screens/bill_screen/shared/parts/tapped_item.h"
 #include "screens/ledger_screen/services/ledger_items.h"
 
 namespace ledger {

@@ -9,8 +9,8 @@
 #include "common/time/record_date.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
-#include "screens/bill_screen/panels/date_row.h"
-#include "screens/bill_screen/widgets/title_text.h"
+#include "common/widgets/date/date_row.h"
+#include "common/widgets/controls/title_text.h"
 #include "screens/customer_screen/widgets/customer_info_holder.h"
 #include "screens/ledger_screen/services/ledger_editor_state.h"
 
@@ -59,9 +59,9 @@ LedgerHeader::LedgerHeader(Params params, const app::UserProvider& users, QWidge
     card_ = new customer::CustomerInfoHolder({}, users, this);
     column->addWidget(card_);
 
-    ledgerDate_ = new bills::TitleText({.title = QStringLiteral("تارریخ ثبت:")}, this);
-    modifiedDate_ = new bills::TitleText({.title = QStringLiteral("تارریخ تغییر:")}, this);
-    dueDate_ = new bills::DateRow({.title = QStringLiteral("تاریخ تسویه:"),
+    ledgerDate_ = new widgets::TitleText({.title = QStringLiteral("تارریخ ثبت:")}, this);
+    modifiedDate_ = new widgets::TitleText({.title = QStringLiteral("تارریخ تغییر:")}, this);
+    dueDate_ = new widgets::DateRow({.title = QStringLiteral("تاریخ تسویه:"),
                                    .onChosen = [this](const QDateTime& day) {
                                        if (params_.onDueDateChosen) params_.onDueDateChosen(day);
                                    },

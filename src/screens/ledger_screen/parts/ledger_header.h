@@ -19,13 +19,11 @@ class JalaliDatePicker;
 namespace widgets {
 class ActionButton;
 class CustomToggleButton;
+class DateRow;
+class TitleText;
 }
 namespace customer {
 class CustomerInfoHolder;
-}
-namespace bills {
-class DateRow;
-class TitleText;
 }
 
 namespace ledger {
@@ -57,9 +55,9 @@ public:
 
     widgets::CustomToggleButton* typeToggle() const { return typeToggle_; }
     customer::CustomerInfoHolder* counterPartyCard() const { return card_; }
-    bills::TitleText* ledgerDateText() const { return ledgerDate_; }
-    bills::TitleText* modifiedDateText() const { return modifiedDate_; }
-    bills::DateRow* dueDateRow() const { return dueDate_; }
+    widgets::TitleText* ledgerDateText() const { return ledgerDate_; }
+    widgets::TitleText* modifiedDateText() const { return modifiedDate_; }
+    widgets::DateRow* dueDateRow() const { return dueDate_; }
     widgets::ActionButton* addWaresButton() const { return addWares_; }
     widgets::ActionButton* addBillButton() const { return addBill_; }
     widgets::ActionButton* addPaymentButton() const { return addPayment_; }
@@ -70,9 +68,9 @@ private:
     Params params_;
     widgets::CustomToggleButton* typeToggle_;
     customer::CustomerInfoHolder* card_;
-    bills::TitleText* ledgerDate_;
-    bills::TitleText* modifiedDate_;
-    bills::DateRow* dueDate_;
+    widgets::TitleText* ledgerDate_;
+    widgets::TitleText* modifiedDate_;
+    widgets::DateRow* dueDate_;
     QBoxLayout* buttons_;
     widgets::ActionButton* addWares_;
     widgets::ActionButton* addBill_;

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "model/ledger.h"
-#include "screens/bill_screen/widgets/bill_colors.h"
-#include "screens/bill_screen/widgets/text_data_field.h"
+#include "screens/bill_screen/shared/widgets/bill_colors.h"
+#include "common/widgets/controls/text_data_field.h"
 
 namespace ledger {
 
@@ -42,7 +42,7 @@ LedgerTotals::LedgerTotals(QWidget* parent) : QWidget(parent) {
     column->setSpacing(2);
     for (const Row& row : kRows) {
         const bool last = &row == &kRows[std::size(kRows) - 1];
-        rows_.push_back(new bills::TextDataField(
+        rows_.push_back(new widgets::TextDataField(
             {.label = QString::fromUtf8(row.label), .color = last ? QColor(Qt::white) : QColor(Qt::black)}));
         if (!last) {
             column->addWidget(rows_.back());

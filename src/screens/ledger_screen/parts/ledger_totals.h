@@ -7,7 +7,7 @@ namespace model {
 struct Ledger;
 }
 
-namespace bills {
+namespace widgets {
 class TextDataField;
 }
 
@@ -26,7 +26,7 @@ public:
     void refresh(const model::Ledger& ledger);
 
     // The rows, top to bottom; the last is "قابل پرداخت".
-    const std::vector<bills::TextDataField*>& rows() const { return rows_; }
+    const std::vector<widgets::TextDataField*>& rows() const { return rows_; }
     QColor payableBand() const { return band_; }
     QSize sizeHint() const override;
 
@@ -34,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<bills::TextDataField*> rows_;
+    std::vector<widgets::TextDataField*> rows_;
     QWidget* payable_;
     QColor band_;
 };

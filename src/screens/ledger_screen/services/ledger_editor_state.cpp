@@ -7,7 +7,7 @@
 
 #include "ledger_tools.h"
 #include "model/keyed_record.h"
-#include "screens/bill_screen/services/bill_boxes.h"
+#include "screens/bill_screen/shared/services/bill_boxes.h"
 
 namespace ledger {
 

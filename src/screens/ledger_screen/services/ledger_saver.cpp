@@ -4,8 +4,8 @@
 #include "model/iso_date.h"
 #include "model/keyed_record.h"
 #include "model/uuid.h"
-#include "screens/bill_screen/services/bill_boxes.h"
-#include "screens/bill_screen/services/stock_writer.h"
+#include "screens/bill_screen/shared/services/bill_boxes.h"
+#include "screens/bill_screen/shared/services/stock_writer.h"
 
 namespace ledger {
 

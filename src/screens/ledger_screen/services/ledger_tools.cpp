@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "screens/bill_screen/services/bill_tools.h"
+#include "screens/bill_screen/shared/services/bill_tools.h"
 
 namespace ledger {
 

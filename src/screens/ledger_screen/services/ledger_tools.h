@@ -10,7 +10,7 @@
 #include "ledger_search.h"
 #include "model/ledger.h"
 #include "screens/bill_screen/services/record_scan.h"
-#include "screens/bill_screen/services/stock_moves.h"
+#include "screens/bill_screen/shared/services/stock_moves.h"
 #include "services/record_box.h"
 
 namespace ledger {

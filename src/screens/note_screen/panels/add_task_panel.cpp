@@ -12,7 +12,7 @@
 #include "model/note_dorv.h"
 #include "model/uuid.h"
 #include "page_kit/inputs/custom_text_field.h"
-#include "screens/bill_screen/widgets/title_button.h"
+#include "common/widgets/controls/title_button.h"
 #include "services/shop_data.h"
 
 namespace note {
@@ -21,7 +21,7 @@ struct AddTaskPanel::Parts {
     QWidget* body;
     widgets::CustomTextField* title;
     widgets::CustomTextField* subtitle;
-    bills::TitleButton* date;
+    widgets::TitleButton* date;
     widgets::ActionButton* save;
 };
 
@@ -38,7 +38,7 @@ AddTaskPanel::Parts AddTaskPanel::makeParts() {
     column->addWidget(parts.title);
     column->addWidget(parts.subtitle);
 
-    parts.date = new bills::TitleButton({.title = QStringLiteral("تاریخ یادآوری:")}, parts.body);
+    parts.date = new widgets::TitleButton({.title = QStringLiteral("تاریخ یادآوری:")}, parts.body);
     parts.date->valueButton()->setObjectName(QStringLiteral("reminderDate"));
     column->addWidget(parts.date, 0, Qt::AlignLeading);
 

@@ -9,12 +9,10 @@
 #include "screens/note_screen/note_routes.h"
 
 class QAbstractButton;
-namespace bills {
-class TitleButton;
-}
 
 namespace widgets {
 class CustomTextField;
+class TitleButton;
 }
 
 namespace note {
@@ -52,7 +50,7 @@ private:
     std::shared_ptr<common::JalaliDatePicker> picker_;
     widgets::CustomTextField* title_;
     widgets::CustomTextField* subtitle_;
-    bills::TitleButton* date_;
+    widgets::TitleButton* date_;
 };
 
 }  // namespace note

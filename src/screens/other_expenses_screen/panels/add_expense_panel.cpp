@@ -13,8 +13,8 @@
 #include "model/uuid.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
-#include "screens/bill_screen/widgets/description_bar.h"
-#include "screens/bill_screen/widgets/description_field.h"
+#include "page_kit/controls/description_bar.h"
+#include "page_kit/controls/description_field.h"
 #include "screens/other_expenses_screen/services/expense_tools.h"
 #include "services/shop_data.h"
 
@@ -24,7 +24,7 @@ struct AddExpensePanel::Parts {
     QWidget* body;
     widgets::CustomToggleButton* toggle;
     widgets::CustomTextField* amount;
-    bills::DescriptionField* description;
+    widgets::DescriptionField* description;
     widgets::TextController* descriptionText;
     widgets::ActionButton* save;
 };
@@ -71,7 +71,7 @@ AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, con
     const QString description = edited ? QString::fromStdString(edited->description.value_or("")) : QString();
     parts.descriptionText = new widgets::TextController(description, parts.body);
     // Always open, so it has no toggle; its snippets stay among the expenses.
-    parts.description = new bills::DescriptionField({.controller = parts.descriptionText,
+    parts.description = new widgets::DescriptionField({.controller = parts.descriptionText,
                                                      .label = QStringLiteral("عنوان و توضیحات"),
                                                      .tag = QStringLiteral("expense"),
                                                      .open = true,

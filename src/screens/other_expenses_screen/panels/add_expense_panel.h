@@ -10,14 +10,12 @@
 #include "common/widgets/custom_dialog.h"
 #include "screens/other_expenses_screen/other_expenses_routes.h"
 
-namespace bills {
-class DescriptionField;
-}
 namespace model {
 struct Payment;
 }
 namespace widgets {
 class CustomTextField;
+class DescriptionField;
 class CustomToggleButton;
 class TextController;
 }  // namespace widgets
@@ -37,7 +35,7 @@ public:
     const QString& type() const { return type_; }
     widgets::CustomToggleButton* typeToggle() const { return toggle_; }
     widgets::CustomTextField* amountField() const { return amount_; }
-    bills::DescriptionField* descriptionField() const { return description_; }
+    widgets::DescriptionField* descriptionField() const { return description_; }
     QWidget* saveButton() const { return save_; }
 
     // What the save button does.
@@ -57,7 +55,7 @@ private:
     QString openedAmount_;
     widgets::CustomToggleButton* toggle_;
     widgets::CustomTextField* amount_;
-    bills::DescriptionField* description_;
+    widgets::DescriptionField* description_;
     widgets::TextController* descriptionText_;
     QWidget* save_;
 };

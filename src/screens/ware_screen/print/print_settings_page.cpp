@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "app/print/invoice_shop_of.h"
 #include "app/errors/error_handler.h"
 #include "app/files/file_helpers.h"
 #include "app/l10n/app_localizations.h"
@@ -26,7 +27,7 @@
 #include "page_kit/inputs/text_controller.h"
 #include "print_pickers.h"
 #include "printing/output/picture_problems.h"
-#include "screens/home_screen/widgets/guide_button.h"
+#include "page_kit/controls/guide_button.h"
 #include "screens/settings_screen/settings_routes.h"
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "screens/ware_screen/services/ware_tools.h"
@@ -205,7 +206,7 @@ QWidget* PrintSettingsPage::buildActionStrip() {
 void PrintSettingsPage::buildGeneral(QVBoxLayout* column) {
     QWidget* card = column->parentWidget();
     column->addWidget(heading(texts().generalSettings(), card));
-    column->addWidget(new home::GuideButton({.title = texts().printGuideTitle(),
+    column->addWidget(new widgets::GuideButton({.title = texts().printGuideTitle(),
                                              .helpText = texts().printGuideText(),
                                              .alignment = Qt::AlignLeading | Qt::AlignVCenter,
                                              .extraContent = [this]() -> QWidget* {
@@ -449,7 +450,7 @@ void PrintSettingsPage::buildPickers(QVBoxLayout* column) {
 
 void PrintSettingsPage::buildSizes(QVBoxLayout* column) {
     QWidget* card = column->parentWidget();
-    column->addWidget(new home::GuideButton({.title = texts().itemSizeGuideTitle(),
+    column->addWidget(new widgets::GuideButton({.title = texts().itemSizeGuideTitle(),
                                              .helpText = texts().itemSizeGuideText(),
                                              .alignment = Qt::AlignLeading | Qt::AlignVCenter},
                                             card));
@@ -640,7 +641,7 @@ QFuture<void> PrintSettingsPage::run(Action action) {
     printing::SaleLabels labels;
     const bool ready = app::guard(this, kGenerateFailed, [&] {
         wares = PrintTools::documentWares(filteredWares(), settings_.separateGroups.value_or(true));
-        shop = printing::InvoiceShop::from(setup_.users, texts());
+        shop = app::invoiceShopOf(setup_.users, texts());
         if (auto stored = services::storedShop(setup_.data.boxes().box(services::kShopBox)))
             labels = printing::SaleLabels::of(*stored);
     });
@@ -679,7 +680,7 @@ void PrintSettingsPage::afterGenerate() {
                                         .title = kGenerateFailed});
     } else {
         lastFile_ = outcome.pdf->path;
-        printing::recordPictureProblems(outcome.pdf->problems, this);
+        printing::recordPictureProblems(outcome.pdf->problems, app::reportTo(this));
         switch (pending_) {
         case Action::preview:
             if (app::Navigator* nav = navigator()) nav->push(kPdfPreviewRoute, *lastFile_);
@@ -688,7 +689,7 @@ void PrintSettingsPage::afterGenerate() {
             if (const std::optional<QString> folder = chooseFolder_())
                 app::guard(this, kShareFailed, [&] { PrintTools::copyInto(*lastFile_, *folder); });
             break;
-        case Action::open: printing::PdfApi::openFile(lastFile_, this, opener_); break;
+        case Action::open: printing::PdfApi::openFile(lastFile_, app::reportTo(this), opener_); break;
         }
     }
     if (running_) {

@@ -1,0 +1,27 @@
+#include "invoice_shop_of.h"
+
+#include "app/currency_services.h"
+#include "app/l10n/app_localizations.h"
+#include "app/provider/user_provider.h"
+
+namespace app {
+
+printing::InvoiceShop invoiceShopOf(const UserProvider& users, const AppLocalizations& texts, const QDateTime& now) {
+    const UserProvider::Values& v = users.values();
+    return {v.shopName,
+            v.shopCode,
+            v.description,
+            v.address,
+            v.phoneNumber,
+            v.phoneNumber2,
+            v.logoPath,
+            v.signaturePath,
+            v.stampPath,
+            CurrencyServices::getCurrency(users.currency(), CurrencyFormat::symbolOnly, texts),
+            texts.shopAddress(),
+            texts.phoneNumber(),
+            texts.createdDate(),
+            now};
+}
+
+}  // namespace app

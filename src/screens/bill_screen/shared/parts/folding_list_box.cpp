@@ -1,0 +1,143 @@
+#include "folding_list_box.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+
+#include "common/number_format.h"
+#include "common/persian_digits.h"
+#include "common/widgets/custom_tile.h"
+#include "common/widgets/empty_holder.h"
+#include "common/widgets/material_icon.h"
+#include "common/widgets/controls/label_font.h"
+
+namespace bills {
+
+FoldingListBox::FoldingListBox(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
+    // 450 wide, or the window's width when that is less.
+    setMaximumWidth(kWidth);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+
+    header_ = new QWidget(this);
+    header_->setCursor(Qt::PointingHandCursor);
+    header_->installEventFilter(this);
+    auto* row = new QHBoxLayout(header_);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->addWidget(widgets::formLabel(params_.name, 17, Qt::black, header_));
+    total_ = widgets::formLabel(QString(), 15, Qt::black, header_);
+    row->addWidget(total_);
+    row->addStretch();
+    count_ = widgets::formLabel(QString(), 15, QColor(0, 0, 0, 138), header_);
+    row->addWidget(count_);
+    arrow_ = new QLabel(header_);
+    row->addWidget(arrow_);
+    column->addWidget(header_);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content_ = new QWidget(scroll_);
+    rowsLayout_ = new QVBoxLayout(content_);
+    rowsLayout_->setContentsMargins(0, 0, 0, 0);
+    rowsLayout_->setSpacing(4);
+    placeholder_ = new widgets::EmptyHolder(
+        {.message = params_.emptyText, .icon = widgets::materialIcon(params_.emptyIcon, QColor(0, 0, 0, 97)),
+         .height = 120},
+        content_);
+    rowsLayout_->addWidget(placeholder_);
+    rowsLayout_->addStretch();
+    scroll_->setWidget(content_);
+    column->addWidget(scroll_);
+
+    animation_ = new QPropertyAnimation(scroll_, "maximumHeight", this);
+    animation_->setDuration(kFoldMs);
+    animation_->setEasingCurve(QEasingCurve::InOutCubic);
+    fold(false);
+}
+
+void FoldingListBox::setHeader(double total, int count) {
+    total_->setText(common::addSeparator(total));
+    count_->setText(common::toPersianDigits(QString::number(count)));
+}
+
+QString FoldingListBox::totalText() const { return total_->text(); }
+QString FoldingListBox::countText() const { return count_->text(); }
+
+void FoldingListBox::setRows(const QList<widgets::CustomTile*>& rows) {
+    for (widgets::CustomTile* old : rows_) {
+        rowsLayout_->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    rows_ = rows;
+    for (int i = 0; i < rows_.size(); ++i) {
+        rows_[i]->setParent(content_);
+        rowsLayout_->insertWidget(i, rows_[i]);
+        rows_[i]->show();
+    }
+    placeholder_->setVisible(rows_.isEmpty());
+    fold(false);
+}
+
+void FoldingListBox::toggleFolded() {
+    folded_ = !folded_;
+    fold(true);
+}
+
+int FoldingListBox::bodyHeight() const {
+    if (folded_) {
+        const QWidget* w = window();
+        return int((w ? w->height() : 800) * params_.foldedShare);
+    }
+    return content_->sizeHint().height();
+}
+
+void FoldingListBox::fold(bool animated) {
+    arrow_->setPixmap(widgets::materialIcon(folded_ ? QStringLiteral("keyboard_arrow_down")
+                                                    : QStringLiteral("keyboard_arrow_up"),
+                                            Qt::black)
+                          .pixmap(24, 24));
+    const int target = bodyHeight();
+    animation_->stop();
+    if (!animated) {
+        scroll_->setMaximumHeight(target);
+        return;
+    }
+    animation_->setStartValue(scroll_->maximumHeight() == QWIDGETSIZE_MAX ? scroll_->height()
+                                                                          : scroll_->maximumHeight());
+    animation_->setEndValue(target);
+    animation_->start();
+}
+
+void FoldingListBox::showEvent(QShowEvent* event) {
+    // The folded share follows the window's height, so the window is watched
+    // once the box sits in it.
+    if (window() != watchedWindow_) {
+        if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+        watchedWindow_ = window();
+        watchedWindow_->installEventFilter(this);
+    }
+    fold(false);
+    QWidget::showEvent(event);
+}
+
+bool FoldingListBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::Resize && folded_ &&
+        animation_->state() != QAbstractAnimation::Running)
+        fold(false);
+    if (watched == header_ && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        toggleFolded();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace bills

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "model/ware.h"
+#include "screens/bill_screen/shared/widgets/picker_chip.h"
+#include "services/box_watch.h"
+
+namespace app {
+class ValueProvider;
+class WareProvider;
+}  // namespace app
+namespace services {
+class ShopData;
+}
+namespace ware {
+class PreparedWares;
+}
+namespace widgets {
+class CategorySlider;
+class CustomSearchBar;
+class TextController;
+}  // namespace widgets
+
+namespace bills {
+
+class ChipList;
+class PreparedWareCache;
+
+// What the two ware pickers share: the group and tag chooser, the row
+// "انتخاب آیتم:" with its search and sort, and a chip per shown ware. It
+// keeps the choice of group, tag, search and sort (lost when it goes) and
+// follows the ware box; what a chip shows and what a tap does are the
+// owner's. The wares are prepared once per box change (and kept between
+// openings by the cache), so a keystroke only filters, and a chip reads its
+// ware only when it is painted.
+class WareChooser final : public QWidget {
+    Q_OBJECT
+public:
+    struct Params {
+        std::function<PickerChip(const model::Ware&)> chipOf{};  // required
+        std::function<void(const model::Ware&)> onTap{};
+        std::function<void(const model::Ware&)> onSecondaryTap{};
+        int chipsHeight = 300;  // of the box the chips scroll in
+    };
+
+    // The pages of one store share the cache.
+    WareChooser(const services::ShopData& data, std::shared_ptr<PreparedWareCache> cache, Params params,
+                QWidget* parent = nullptr);
+    ~WareChooser() override;
+
+    // The owner's lines changed: the chips in view repaint.
+    void refreshChips();
+    void setChipsHeight(int height);
+
+    void chooseGroupOrTag(const QString& value, bool isTag);
+    void setSearch(const QString& text);
+    void setSort(const QString& key);
+
+    const QString& group() const { return group_; }
+    const std::optional<QString>& tag() const { return tag_; }
+    // The ware of a chip, none outside the chips.
+    std::shared_ptr<const model::Ware> wareAt(int row) const;
+    int shownCount() const;
+    ChipList* chips() const { return chips_; }
+    widgets::CategorySlider* slider() const { return slider_; }
+    widgets::CustomSearchBar* searchBar() const { return searchBar_; }
+
+private:
+    void prepare();
+    void requery();
+    void refreshSlider();
+
+    const services::ShopData& data_;
+    Params params_;
+    // The chooser's own: the groups and tags it offers and the reverse flag.
+    std::unique_ptr<app::WareProvider> groups_;
+    std::unique_ptr<app::ValueProvider> values_;
+    std::unique_ptr<widgets::TextController> searchText_;
+    std::shared_ptr<PreparedWareCache> cache_;
+    std::shared_ptr<const ware::PreparedWares> prepared_;
+    std::vector<uint32_t> shown_;
+    QString group_;
+    std::optional<QString> tag_;
+    QString sortKey_;
+    QString search_;
+    QString chooserSearch_;
+    bool preparePending_ = false;
+    services::BoxWatch watch_;
+
+    widgets::CategorySlider* slider_;
+    widgets::CustomSearchBar* searchBar_;
+    ChipList* chips_;
+};
+
+}  // namespace bills

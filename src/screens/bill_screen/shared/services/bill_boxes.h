@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/bill.h"
+#include "model/ware.h"
+#include "screens/bill_screen/services/record_scan.h"
+#include "services/boxes.h"
+
+namespace bills {
+
+// The two boxes a bill save writes, handed to the save so that tests and
+// other callers can give their own.
+struct BillBoxes {
+    services::RecordBox<model::Ware> wares;
+    services::RecordBox<model::Bill> bills;
+
+    // The shop's "ware_db" and "bill_db".
+    static BillBoxes of(const services::Boxes& boxes) {
+        return {boxes.box(services::kWareBox), boxes.box(services::kBillBox)};
+    }
+};
+
+template <class Record>
+RecordScan<Record> scanOf(const services::RecordBox<Record>& box) {
+    return [box](const RecordVisit<Record>& visit) { box.forEach(visit); };
+}
+
+}  // namespace bills
