@@ -3,6 +3,7 @@
 #include <random>
 
 #include "bill_fixtures.h"
+#include "services/lists/record_scan.h"
 #include "screens/bill_screen/services/bill_tools.h"
 #include "stock_cases.h"
 
@@ -17,7 +18,7 @@ namespace {
 Outcome save(const Wares& wares, const std::vector<model::Purchase>& lines, const std::optional<std::string>& type,
              const std::optional<model::Bill>& oldBill) {
     return outcomeOf(wares, BillTools::billStockMoves(lines, type, oldBill ? &*oldBill : nullptr)
-                                .applyTo(bills::scanOf(wares)));
+                                .applyTo(lists::scanOf(wares)));
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ TEST(StockMoves, ChangesKeepEverythingButTheQuantityAndComeInKeyOrder) {
     StockMoves moves;
     moves.add(line("pen", 1), StockMoves::Direction::outOfStock);
     moves.add(line("cup", 1), StockMoves::Direction::outOfStock);
-    const auto changes = moves.applyTo(bills::scanOf(wares));
+    const auto changes = moves.applyTo(lists::scanOf(wares));
     ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[0].stored, wares[0]);
     EXPECT_EQ(changes[1].stored, wares[1]);
