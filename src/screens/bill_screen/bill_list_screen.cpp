@@ -223,4 +223,6 @@ bool BillListScreen::eventFilter(QObject* watched, QEvent* event) {
     return app::Page::eventFilter(watched, event);
 }
 
+BillInfoPanelDesktop* BillListScreen::sidePanel() const { return details_->panel<BillInfoPanelDesktop>(); }
+
 }  // namespace bill

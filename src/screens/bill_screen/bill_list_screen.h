@@ -66,7 +66,7 @@ public:
     widgets::CustomSearchBar* searchBar() const { return frame_->searchBar(); }
     widgets::CustomToggleButton* typeToggle() const { return typeToggle_; }
     bool showsEmptyHolder() const;
-    BillInfoPanelDesktop* sidePanel() const { return details_->panel<BillInfoPanelDesktop>(); }
+    BillInfoPanelDesktop* sidePanel() const;
     widgets::CustomFloatActionButton* addButton() const { return frame_->addButton(); }
 
 protected:

@@ -218,4 +218,6 @@ bool CustomerListScreen::bulkDelete() {
     return true;
 }
 
+CustomerInfoPanelDesktop* CustomerListScreen::sidePanel() const { return details_->panel<CustomerInfoPanelDesktop>(); }
+
 }  // namespace customer

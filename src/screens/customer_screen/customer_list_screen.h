@@ -55,7 +55,7 @@ public:
     widgets::EmptyHolder* emptyHolder() const;
     bool showsEmptyHolder() const;
     SelectionBar* selectionBar() const { return selectionBar_; }
-    CustomerInfoPanelDesktop* sidePanel() const { return details_->panel<CustomerInfoPanelDesktop>(); }
+    CustomerInfoPanelDesktop* sidePanel() const;
     widgets::CustomFloatActionButton* addButton() const { return frame_->addButton(); }
 
 protected:

@@ -228,4 +228,6 @@ void BookAccountScreen::openAdd() {
                   true);
 }
 
+LedgerInfoPanelDesktop* BookAccountScreen::sidePanel() const { return details_->panel<LedgerInfoPanelDesktop>(); }
+
 }  // namespace ledger

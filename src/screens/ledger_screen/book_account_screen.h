@@ -59,7 +59,7 @@ public:
     widgets::CustomToggleButton* typeToggle() const { return toggle_; }
     QToolButton* filterButton() const { return filterButton_; }
     widgets::CustomFloatActionButton* addButton() const { return frame_->addButton(); }
-    LedgerInfoPanelDesktop* sidePanel() const { return details_->panel<LedgerInfoPanelDesktop>(); }
+    LedgerInfoPanelDesktop* sidePanel() const;
     bool showsEmptyHolder() const;
 
 protected:

@@ -118,4 +118,6 @@ void OtherExpensesScreen::followWidth() {
 
 void OtherExpensesScreen::openAdd() { (new AddExpensePanel(setup_, *this))->open(this); }
 
+ExpenseInfoPanelDesktop* OtherExpensesScreen::sidePanel() const { return details_->panel<ExpenseInfoPanelDesktop>(); }
+
 }  // namespace other_expenses

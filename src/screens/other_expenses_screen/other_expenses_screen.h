@@ -37,7 +37,7 @@ public:
     QListView* list() const { return list_; }
     ExpenseListModel* model() const { return model_; }
     bool showsEmpty() const;
-    ExpenseInfoPanelDesktop* sidePanel() const { return details_->panel<ExpenseInfoPanelDesktop>(); }
+    ExpenseInfoPanelDesktop* sidePanel() const;
     widgets::CustomSearchBar* searchBar() const { return frame_->searchBar(); }
 
 protected:

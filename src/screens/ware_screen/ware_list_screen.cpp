@@ -562,4 +562,6 @@ void WareListScreen::closeSidePanel() {
     refreshMarks();
 }
 
+InfoPanelDesktop* WareListScreen::sidePanel() const { return details_->panel<InfoPanelDesktop>(); }
+
 }  // namespace ware

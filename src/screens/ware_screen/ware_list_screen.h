@@ -73,7 +73,7 @@ public:
     QString style() const;
     QString countText() const;
     bool showsPlaceholder() const;
-    InfoPanelDesktop* sidePanel() const { return details_->panel<InfoPanelDesktop>(); }
+    InfoPanelDesktop* sidePanel() const;
     QWidget* actionBar() const { return actionBar_; }
     widgets::CustomFloatActionButton* addButton() const;
     widgets::CategorySlider* chooser() const { return chooser_; }
