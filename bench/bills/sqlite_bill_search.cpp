@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "model/iso_date.h"
-#include "screens/bill_screen/services/search_fold.h"
+#include "services/lists/search_fold.h"
 
 namespace bench {
 
@@ -41,7 +41,7 @@ SqliteBillSearch::SqliteBillSearch(const std::vector<std::shared_ptr<const model
     for (const auto& b : bills) {
         const std::string name = b->customer->name.value_or(""), last = b->customer->lastName.value_or("");
         const std::string folded =
-            bills::foldForSearch(name + last);
+            lists::foldForSearch(name + last);
         const std::string numberText = b->billNumber ? std::to_string(*b->billNumber) : "";
         sqlite3_bind_text(insert, 1, b->billId->c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -69,7 +69,7 @@ std::vector<std::string> SqliteBillSearch::filter(const std::string& search, Sor
     const std::string sql = "SELECT id FROM bills WHERE ?1 = '' OR " + where + " ORDER BY " + orderOf(sort) + ", rowid";
     sqlite3_stmt* query = nullptr;
     check(sqlite3_prepare_v2(db_, sql.c_str(), -1, &query, nullptr), "prepare");
-    const std::string needle = bills::foldForSearch(search);
+    const std::string needle = lists::foldForSearch(search);
     sqlite3_bind_text(query, 1, needle.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int64(query, 2, model::now().micros);
     sqlite3_bind_int64(query, 3, QDateTime(QDate(1999, 1, 1), QTime(0, 0)).toMSecsSinceEpoch() * 1000);

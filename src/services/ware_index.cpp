@@ -9,7 +9,7 @@ namespace {
 // Any optional text field, read in place rather than copied into a std::optional.
 template <class Text>
 QString keyOf(const Text& text) {
-    return text ? searchKey(QString::fromStdString(*text)) : QString();
+    return text ? lists::searchKey(QString::fromStdString(*text)) : QString();
 }
 
 const std::vector<std::string>& tagsOf(const model::Ware& ware) {
@@ -36,12 +36,6 @@ bool sameTexts(const model::Ware& a, const model::Ware& b) {
 }
 
 }  // namespace
-
-QString searchKey(QStringView text) {
-    QString key = text.toString().toLower();
-    key.remove(u' ');
-    return key;
-}
 
 WareIndex::WareIndex(const RecordBox<model::Ware>& wares) {
     for (auto& [key, ware] : wares.entries()) insert(key, std::move(ware));
@@ -89,7 +83,7 @@ WareList WareIndex::all() const {
 WareList WareIndex::withNameContaining(QStringView text) const {
     WareList found;
     if (text.isEmpty()) return found;
-    const QString query = searchKey(text);
+    const QString query = lists::searchKey(text);
     for (const auto& [key, entry] : entries_)
         if (entry.name.contains(query)) found.push_back(entry.ware);
     return found;

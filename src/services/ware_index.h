@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "box_watch.h"
+#include "lists/search_fold.h"
 #include "model/ware.h"
 #include "record_box.h"
 
 namespace services {
 
 using WareList = std::vector<std::shared_ptr<const model::Ware>>;
-
-// A text as ware searches compare it: lower case, without the blank U+0020.
-// Other spaces stay, the Persian half-space U+200C among them.
-QString searchKey(QStringView text);
 
 // The wares of a box made ready for searching and grouping, kept current
 // from the box's change events: a keystroke or a group list reads ready
@@ -29,8 +26,8 @@ class WareIndex {
 public:
     struct Entry {
         std::shared_ptr<const model::Ware> ware;
-        QString name;        // searchKey of the name; empty when the ware has none
-        QString searchText;  // name, serial, description and group, each a searchKey, one per line
+        QString name;        // lists::searchKey of the name; empty when the ware has none
+        QString searchText;  // name, serial, description and group, each folded, one per line
         std::string group;   // the category; "" when the ware has none
         std::vector<std::string> tags;  // as the ware lists them
 
@@ -46,7 +43,7 @@ public:
     // In the box's key order.
     const Entries& entries() const { return entries_; }
     WareList all() const;
-    // The wares whose name contains the text, both compared by searchKey,
+    // The wares whose name contains the text, both folded (lists::searchKey),
     // in key order. None for the empty text; a text of blanks alone matches
     // every ware.
     WareList withNameContaining(QStringView text) const;

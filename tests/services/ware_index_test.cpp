@@ -99,7 +99,7 @@ TEST_F(WareIndexTest, SearchTextHoldsNameSerialDescriptionAndGroupOnePerLine) {
                               .description = "Ink\u200Cpen"}));
     wares.put("2", ware("2", {.name = "", .group = ""}));
     WareIndex index(wares);
-    EXPECT_EQ(index.entries().at("1").searchText, QString::fromUtf8("bluepen\nab12\nink\u200Cpen\nofficetools"));
+    EXPECT_EQ(index.entries().at("1").searchText, QString::fromUtf8("bluepen\nab12\ninkpen\nofficetools"));
     EXPECT_EQ(index.entries().at("2").searchText, QString("\n\n\n"));
 }
 
@@ -134,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"blanks_only_match_every_ware",
                                u"   ",
                                {"Blue Pen", "Red pen", "کتاب\u200Cخانه", "کتابخانه", ""}},
-                      NameCase{"half_space_kept", u"کتاب\u200Cخ", {"کتاب\u200Cخانه"}},
-                      NameCase{"no_half_space", u"کتابخ", {"کتابخانه"}},
+                      NameCase{"half_space_as_blank", u"کتاب\u200Cخ", {"کتاب\u200Cخانه", "کتابخانه"}},
+                      NameCase{"no_half_space", u"کتابخ", {"کتاب\u200Cخانه", "کتابخانه"}},
+                      NameCase{"arabic_kaf", u"كتاب", {"کتاب\u200Cخانه", "کتابخانه"}},
                       NameCase{"nothing_found", u"pencil", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

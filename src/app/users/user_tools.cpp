@@ -1,21 +1,15 @@
 #include "user_tools.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "app/provider/map_entry.h"
+#include "services/lists/search_fold.h"
 
 namespace app {
 
 namespace {
 
-// Lower case without any white space: the form a search and the names it
-// looks in are compared in. The pattern is built once; the filter runs on
-// every keystroke, for every user.
-QString folded(const QString& text) {
-    static const QRegularExpression kSpace(QStringLiteral("\\s"));
-    return text.toLower().remove(kSpace);
-}
+QString folded(const QString& text) { return lists::searchKey(text); }
 
 QString folded(const std::optional<std::string>& text) { return folded(QString::fromStdString(text.value_or(""))); }
 

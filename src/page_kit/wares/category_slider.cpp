@@ -13,6 +13,7 @@
 #include "common/widgets/material_icon.h"
 #include "label_tile.h"
 #include "page_kit/inputs/floating_panel.h"
+#include "services/lists/search_fold.h"
 
 namespace widgets {
 
@@ -28,7 +29,7 @@ const QColor kIndigo{0x3F, 0x51, 0xB5};
 const QColor kBlueGrey{0x60, 0x7D, 0x8B};
 
 bool containsIgnoringCase(const QString& text, const QString& search) {
-    return search.isEmpty() || text.toLower().contains(search.toLower());
+    return search.isEmpty() || lists::searchKey(text).contains(lists::searchKey(search));
 }
 
 }  // namespace

@@ -5,9 +5,6 @@
 #include <QListView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QShortcut>
-#include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/constants/enums.h"
@@ -15,16 +12,11 @@
 #include "app/shell/navigator.h"
 #include "app/shell/role_check.h"
 #include "bill_routes.h"
-#include "common/screen_type.h"
-#include "common/widgets/floating_place.h"
-#include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
-#include "common/widgets/empty_holder.h"
-#include "common/widgets/back_button.h"
 #include "common/widgets/material_icon.h"
-#include "page_kit/inputs/custom_search_bar.h"
-#include "page_kit/inputs/text_controller.h"
+#include "page_kit/lists/list_stack.h"
+#include "page_kit/lists/list_view.h"
 #include "panels/bill_info_panel.h"
 #include "parts/bill_list_model.h"
 #include "parts/bill_row_actions.h"
@@ -40,9 +32,7 @@ BillListScreen::BillListScreen(std::optional<app::PageKey> key, BillSetup setup,
       box_(setup_.data.boxes().box(services::kBillBox)),
       actions_(*this, setup_),
       state_(key.has_value()),
-      sortLabel_(sortLabels().front()),
-      type_(bills::kSaleType),
-      searchText_(std::make_unique<widgets::TextController>()) {
+      type_(bills::kSaleType) {
     setObjectName(QStringLiteral("billListScreen"));
     build();
     watch(box_);
@@ -69,65 +59,34 @@ QString BillListScreen::title() const {
 }
 
 void BillListScreen::build() {
-    searchBar_ = new widgets::CustomSearchBar({.controller = searchText_.get(),
-                                               .hint = kSearchHint,
-                                               .onChanged = [this](const QString& text) { setSearch(text); },
-                                               .sortValue = sortLabel_,
-                                               .onSort = [this](const QString& label) { setSortLabel(label); },
-                                               .sortValues = sortLabels()});
-    back_ = new widgets::BackButton([this] {
+    const auto back = [this] {
         if (isOnNavigatorStack()) closePage();
-    });
-    back_->hide();
-    appBar_ = new widgets::CustomAppBar(title(), {back_, searchBar_});
+    };
+    frame_ = new lists::ListFrame(
+        *this, {.title = title(),
+                .search = lists::ListFrame::Search{.hint = kSearchHint,
+                                                   .sortLabel = sortLabels().front(),
+                                                   .sortValues = sortLabels()},
+                .onBack = back,
+                .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("note_add"),
+                                                                .label = QStringLiteral("افزودن فاکتور"),
+                                                                .onPressed = [this] { openAddBill(); }},
+                .onQuery = [this] { refreshList(); },
+                .onLayout = [this] { refreshSidePanel(); }});
 
     model_ = new bills::BillListModel(this);
-    list_ = new QListView;
-    list_->setObjectName(QStringLiteral("billList"));
-    list_->setModel(model_);
-    list_->setUniformItemSizes(true);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->viewport()->setAutoFillBackground(false);
-    list_->setItemDelegate(new bills::BillRowDelegate(list_));
+    list_ = lists::makeListView(model_, new bills::BillRowDelegate, {.name = QStringLiteral("billList")});
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);
-
-    empty_ = new widgets::EmptyHolder({.message = kEmptyText,
-                                       .icon = widgets::materialIcon(QStringLiteral("receipt_long"), Qt::gray),
-                                       .iconSize = 48,
-                                       .textSize = 13});
-    stack_ = new QStackedWidget;
-    stack_->addWidget(list_);
-    stack_->addWidget(empty_);
+    stack_ = new lists::ListStack(list_, {.message = kEmptyText,
+                                          .icon = widgets::materialIcon(QStringLiteral("receipt_long"), Qt::gray),
+                                          .iconSize = 48,
+                                          .textSize = 13});
     stack_->setMaximumWidth(kListWidth);
     stack_->setMinimumWidth(kListMinimumWidth);
 
-    body_ = new QWidget;
-    auto* row = new QHBoxLayout(body_);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(8);
-    row->addStretch(0);
-    row->addWidget(stack_, 1);
-    row->addStretch(0);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(appBar_);
-    layout->addWidget(buildTypeBar());
-    layout->addWidget(body_, 1);
-
-    addButton_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("note_add"), .label = QStringLiteral("افزودن فاکتور"), .onPressed = [this] {
-             openAddBill();
-         }},
-        this);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
-        if (isOnNavigatorStack()) closePage();
-    });
+    frame_->column()->addWidget(buildTypeBar());
+    details_.emplace(*this, lists::DetailsSlot::Place{.layout = frame_->addBody(stack_), .at = 2});
 }
 
 QWidget* BillListScreen::buildTypeBar() {
@@ -152,11 +111,7 @@ QWidget* BillListScreen::buildTypeBar() {
     return bar;
 }
 
-bool BillListScreen::isNarrow() const {
-    return common::screenType(window()->width()) == common::ScreenType::mobile;
-}
-
-bool BillListScreen::showsEmptyHolder() const { return stack_->currentWidget() == empty_; }
+bool BillListScreen::showsEmptyHolder() const { return stack_->showsEmpty(); }
 
 void BillListScreen::rebuild() {
     prepared_ = bills::PreparedBills(bills::scanOf(box_));
@@ -164,32 +119,21 @@ void BillListScreen::rebuild() {
     refreshList();
 }
 
-void BillListScreen::setSearch(const QString& text) {
-    search_ = text;
-    if (searchText_->text() != text) searchText_->setText(text);
-    refreshList();
-}
+void BillListScreen::setSearch(const QString& text) { frame_->setSearch(text); }
 
-void BillListScreen::setSortLabel(const QString& label) {
-    if (QWidget* focused = focusWidget(); focused && searchBar_->isAncestorOf(focused)) focused->clearFocus();
-    sortLabel_ = label;
-    auto params = searchBar_->params();
-    params.sortValue = sortLabel_;
-    searchBar_->setParams(std::move(params));
-    refreshList();
-}
+void BillListScreen::setSortLabel(const QString& label) { frame_->setSortLabel(label); }
 
 void BillListScreen::setType(const QString& type) {
     type_ = type;
     typeToggle_->setSelected(type_);
-    appBar_->setTitle(title());
+    frame_->appBar()->setTitle(title());
     refreshList();
 }
 
 void BillListScreen::refreshList() {
-    model_->setBills(prepared_.matching(search_.value_or(QString()), sortLabel_, type_),
+    model_->setBills(prepared_.matching(frame_->query().searchText(), sortLabel(), type_),
                      [this](const std::string& id) { return state_.isExpanded(id); });
-    stack_->setCurrentWidget(model_->rowCount() == 0 ? static_cast<QWidget*>(empty_) : list_);
+    stack_->showRows(model_->rowCount() > 0);
     markSelected();
     placeRowActions();
     refreshSidePanel();
@@ -214,26 +158,18 @@ void BillListScreen::placeRowActions() {
 }
 
 void BillListScreen::refreshSidePanel() {
-    if (!state_.selected() || isNarrow()) {
-        delete sidePanel_;
-        sidePanel_ = nullptr;
-        return;
-    }
-    if (sidePanel_) {
-        sidePanel_->setBill(state_.selected());
-        return;
-    }
-    sidePanel_ = new BillInfoPanelDesktop(state_.selected(), actions_, [this] {
+    if (!state_.selected() || !details_->wide()) return details_->clear();
+    if (auto* panel = sidePanel()) return panel->setBill(state_.selected());
+    details_->put(new BillInfoPanelDesktop(state_.selected(), actions_, [this] {
         if (state_.selected()) state_.forget(bills::idOf(*state_.selected()));
         refreshList();
-    });
-    static_cast<QHBoxLayout*>(body_->layout())->insertWidget(2, sidePanel_, 1);
+    }));
 }
 
 void BillListScreen::tapRow(int row) {
     const auto bill = model_->billAt(row);
     if (!bill || model_->isActionsRow(row)) return;
-    if (state_.tap(bill, isNarrow()) == bills::BillTap::picked) {
+    if (state_.tap(bill, !details_->wide()) == bills::BillTap::picked) {
         closePage(app::RouteResult(bill));
         return;
     }
@@ -287,21 +223,6 @@ bool BillListScreen::eventFilter(QObject* watched, QEvent* event) {
     return app::Page::eventFilter(watched, event);
 }
 
-void BillListScreen::resizeEvent(QResizeEvent* event) {
-    app::Page::resizeEvent(event);
-    placeAddButton();
-    refreshSidePanel();
-}
-
-void BillListScreen::showEvent(QShowEvent* event) {
-    app::Page::showEvent(event);
-    back_->setVisible(isOnNavigatorStack());
-    placeAddButton();
-    refreshSidePanel();
-}
-
-void BillListScreen::placeAddButton() {
-    widgets::placeAtStartBottom(*addButton_);
-}
+BillInfoPanelDesktop* BillListScreen::sidePanel() const { return details_->panel<BillInfoPanelDesktop>(); }
 
 }  // namespace bill

@@ -7,23 +7,15 @@
 #include "app/shell/page.h"
 #include "app/shell/route.h"
 #include "bill_routes.h"
+#include "page_kit/lists/list_page_parts.h"
 #include "panels/bill_actions.h"
 #include "services/bill_list_state.h"
 #include "services/prepared_bills.h"
 #include "services/record_box.h"
 
-class QListView;
-class QStackedWidget;
-class QToolButton;
-
 namespace widgets {
-class CustomAppBar;
-class CustomFloatActionButton;
-class CustomSearchBar;
 class CustomToggleButton;
-class EmptyHolder;
-class TextController;
-}  // namespace widgets
+}
 
 namespace bills {
 class BillListModel;
@@ -67,24 +59,21 @@ public:
 
     const bills::BillListState& state() const { return state_; }
     const QString& type() const { return type_; }
-    const QString& sortLabel() const { return sortLabel_; }
+    const QString& sortLabel() const { return frame_->query().sortLabel(); }
     QString title() const;
     QListView* listView() const { return list_; }
     bills::BillListModel* model() const { return model_; }
-    widgets::CustomSearchBar* searchBar() const { return searchBar_; }
+    widgets::CustomSearchBar* searchBar() const { return frame_->searchBar(); }
     widgets::CustomToggleButton* typeToggle() const { return typeToggle_; }
     bool showsEmptyHolder() const;
-    BillInfoPanelDesktop* sidePanel() const { return sidePanel_; }
-    widgets::CustomFloatActionButton* addButton() const { return addButton_; }
+    BillInfoPanelDesktop* sidePanel() const;
+    widgets::CustomFloatActionButton* addButton() const { return frame_->addButton(); }
 
 protected:
     void rebuild() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool isNarrow() const;
     void build();
     QWidget* buildTypeBar();
     void refreshList();
@@ -92,29 +81,20 @@ private:
     void placeRowActions();
     void deleteBill(const std::string& id);
     void refreshSidePanel();
-    void placeAddButton();
 
     BillSetup setup_;
     services::RecordBox<model::Bill> box_;
     BillActions actions_;
     bills::BillListState state_;
     bills::PreparedBills prepared_;
-    std::optional<QString> search_;
-    QString sortLabel_;
     QString type_;
-    std::unique_ptr<widgets::TextController> searchText_;
 
-    widgets::CustomAppBar* appBar_ = nullptr;
-    widgets::CustomSearchBar* searchBar_ = nullptr;
+    lists::ListFrame* frame_ = nullptr;
     widgets::CustomToggleButton* typeToggle_ = nullptr;
-    QToolButton* back_ = nullptr;
-    QStackedWidget* stack_ = nullptr;
     QListView* list_ = nullptr;
     bills::BillListModel* model_ = nullptr;
-    widgets::EmptyHolder* empty_ = nullptr;
-    QWidget* body_ = nullptr;
-    BillInfoPanelDesktop* sidePanel_ = nullptr;
-    widgets::CustomFloatActionButton* addButton_ = nullptr;
+    lists::ListStack* stack_ = nullptr;
+    std::optional<lists::DetailsSlot> details_;
 };
 
 }  // namespace bill

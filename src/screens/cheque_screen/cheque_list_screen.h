@@ -5,15 +5,9 @@
 
 #include "app/shell/page.h"
 #include "cheque_routes.h"
+#include "page_kit/lists/list_page_parts.h"
 #include "services/cheque_index.h"
 #include "services/cheque_tools.h"
-
-class QListView;
-class QStackedWidget;
-
-namespace widgets {
-class CustomSearchBar;
-}
 
 namespace cheque {
 
@@ -38,10 +32,10 @@ public:
     // A row's tap: the cheque's details.
     ChequeInfoPanel* tapRow(int row);
 
-    const QString& sortLabel() const { return sortLabel_; }
+    const QString& sortLabel() const;
     QListView* listView() const { return list_; }
     ChequeListModel* model() const { return model_; }
-    widgets::CustomSearchBar* searchBar() const { return searchBar_; }
+    widgets::CustomSearchBar* searchBar() const;
     bool showsEmptyHolder() const;
 
 protected:
@@ -53,13 +47,11 @@ private:
     ChequeSetup setup_;
     ChequeIndex index_;
     std::optional<ChequeSearch> search_;
-    std::optional<QString> searchText_;
-    QString sortLabel_ = sort_labels::kDeliveryDate;
 
-    widgets::CustomSearchBar* searchBar_;
-    QStackedWidget* stack_;
+    lists::ListFrame* frame_;
     QListView* list_;
     ChequeListModel* model_;
+    lists::ListStack* stack_;
 };
 
 }  // namespace cheque

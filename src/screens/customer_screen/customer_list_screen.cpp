@@ -2,29 +2,19 @@
 
 #include <QHBoxLayout>
 #include <QListView>
-#include <QScrollBar>
-#include <QShortcut>
-#include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <unordered_set>
 
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
 #include "app/shell/role_check.h"
-#include "common/screen_type.h"
-#include "common/widgets/floating_place.h"
 #include "common/widgets/custom_alert.h"
-#include "common/widgets/custom_app_bar.h"
-#include "common/widgets/controls/custom_float_action_button.h"
-#include "common/widgets/empty_holder.h"
 #include "common/widgets/list_row_delegate.h"
-#include "common/widgets/back_button.h"
 #include "common/widgets/material_icon.h"
 #include "customer_pictures.h"
 #include "customer_routes.h"
-#include "page_kit/inputs/custom_search_bar.h"
-#include "page_kit/inputs/text_controller.h"
+#include "page_kit/lists/list_stack.h"
+#include "page_kit/lists/list_view.h"
 #include "panels/customer_info_panel.h"
 #include "panels/customer_info_panel_desktop.h"
 #include "parts/customer_list_model.h"
@@ -44,9 +34,7 @@ CustomerListScreen::CustomerListScreen(std::optional<app::PageKey> key, Customer
     : app::Page(kCustomerListRoute.name(), parent),
       setup_(std::move(setup)),
       box_(setup_.data.boxes().box(services::kCustomerBox)),
-      state_(key.has_value()),
-      sortLabel_(sort_labels::kModifiedDate),
-      searchText_(std::make_unique<widgets::TextController>()) {
+      state_(key.has_value()) {
     setObjectName(QStringLiteral("customerListScreen"));
     build();
     watch(box_);
@@ -56,44 +44,34 @@ CustomerListScreen::CustomerListScreen(std::optional<app::PageKey> key, Customer
 CustomerListScreen::~CustomerListScreen() = default;
 
 void CustomerListScreen::build() {
-    searchBar_ = new widgets::CustomSearchBar({.controller = searchText_.get(),
-                                               .hint = QStringLiteral("جست و جو مشتری"),
-                                               .onChanged = [this](const QString& text) { setSearch(text); },
-                                               .sortValue = sortLabel_,
-                                               .onSort = [this](const QString& label) { setSortLabel(label); },
-                                               .sortValues = customerSortLabels()});
-    back_ = new widgets::BackButton([this] { goBack(); });
-    back_->hide();
-    auto* appBar = new widgets::CustomAppBar(kTitle, {back_, searchBar_});
+    frame_ = new lists::ListFrame(
+        *this, {.title = kTitle,
+                .search = lists::ListFrame::Search{.hint = QStringLiteral("جست و جو مشتری"),
+                                                   .sortLabel = sort_labels::kModifiedDate,
+                                                   .sortValues = customerSortLabels()},
+                .onBack = [this] { goBack(); },
+                .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("person_add"),
+                                                                .label = QStringLiteral("افزودن مشتری"),
+                                                                .onPressed = [this] { openAddCustomer(); }},
+                .addAbove = [this] { return selectionBar_->height(); },
+                .onQuery = [this] { refreshList(); },
+                .onLayout = [this] { refreshSidePanel(); }});
 
     model_ = new CustomerListModel(this);
-    list_ = new QListView;
-    list_->setObjectName(QStringLiteral("customerList"));
-    list_->setModel(model_);
-    list_->setUniformItemSizes(true);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->viewport()->setAutoFillBackground(false);
-    list_->setMouseTracking(true);
-    auto* delegate = new widgets::ListRowDelegate(widgets::ListRowDelegate::Look::card, list_);
+    auto* delegate = new widgets::ListRowDelegate(widgets::ListRowDelegate::Look::card);
     delegate->setWave(QColor(0x53, 0x6D, 0xFE), 60);           // indigo
     delegate->setSelectedLook(QColor(0x1D, 0xE9, 0xB6), QColor(0x21, 0x96, 0xF3));  // teal in blue
-    list_->setItemDelegate(delegate);
+    list_ = lists::makeListView(model_, delegate, {.name = QStringLiteral("customerList"), .hover = true});
     auto* presses = new RowPressWatcher(list_);
     connect(presses, &RowPressWatcher::tapped, this, [this](const QModelIndex& index) { tapRow(index.row()); });
     connect(presses, &RowPressWatcher::longPressed, this,
             [this](const QModelIndex& index) { longPressRow(index.row()); });
     connect(list_, &QListView::activated, this, [this](const QModelIndex& index) { tapRow(index.row()); });
 
-    empty_ = new widgets::EmptyHolder({.message = kEmptyText,
-                                       .icon = widgets::materialIcon(QStringLiteral("person_search"), Qt::gray),
-                                       .iconSize = 48,
-                                       .textSize = 13});
-    stack_ = new QStackedWidget;
-    stack_->addWidget(list_);
-    stack_->addWidget(empty_);
+    stack_ = new lists::ListStack(list_, {.message = kEmptyText,
+                                          .icon = widgets::materialIcon(QStringLiteral("person_search"), Qt::gray),
+                                          .iconSize = 48,
+                                          .textSize = 13});
     selectionBar_ = new SelectionBar([this] { clearSelection(); }, [this] { askBulkDelete(); });
 
     auto* listColumn = new QWidget;
@@ -104,64 +82,33 @@ void CustomerListScreen::build() {
     column->addWidget(stack_, 1);
     column->addWidget(selectionBar_);
 
-    body_ = new QWidget;
-    auto* row = new QHBoxLayout(body_);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(8);
-    row->addStretch(0);
-    row->addWidget(listColumn, 1);
-    row->addStretch(0);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(appBar);
-    layout->addWidget(body_, 1);
-
-    addButton_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("person_add"), .label = QStringLiteral("افزودن مشتری"), .onPressed = [this] {
-             openAddCustomer();
-         }},
-        this);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { goBack(); });
-}
-
-bool CustomerListScreen::isNarrow() const {
-    return common::screenType(window()->width()) == common::ScreenType::mobile;
+    details_.emplace(*this, lists::DetailsSlot::Place{.layout = frame_->addBody(listColumn), .at = 2});
 }
 
 const Customers& CustomerListScreen::shownCustomers() const { return model_->customers(); }
 
-bool CustomerListScreen::showsEmptyHolder() const { return stack_->currentWidget() == empty_; }
+bool CustomerListScreen::showsEmptyHolder() const { return stack_->showsEmpty(); }
+
+widgets::EmptyHolder* CustomerListScreen::emptyHolder() const { return stack_->emptyHolder(); }
 
 void CustomerListScreen::rebuild() {
     prepared_ = PreparedCustomers(box_.values());
-    prepared_.sort(customerSortOf(sortLabel_));
     state_.refresh([this](const std::string& id) { return box_.get(id); });
     refreshList();
 }
 
-void CustomerListScreen::setSearch(const QString& text) {
-    search_ = text;
-    if (searchText_->text() != text) searchText_->setText(text);
-    refreshList();
-}
+void CustomerListScreen::setSearch(const QString& text) { frame_->setSearch(text); }
 
-void CustomerListScreen::setSortLabel(const QString& label) {
-    sortLabel_ = label;
-    prepared_.sort(customerSortOf(sortLabel_));
-    refreshList();
-}
+void CustomerListScreen::setSortLabel(const QString& label) { frame_->setSortLabel(label); }
 
 void CustomerListScreen::refreshList() {
-    model_->setCustomers(prepared_.matching(search_));
+    prepared_.sort(customerSortOf(sortLabel()));
+    model_->setCustomers(prepared_.matching(frame_->query().search()));
     syncMarks();
-    stack_->setCurrentWidget(model_->rowCount() == 0 ? static_cast<QWidget*>(empty_) : list_);
+    stack_->showRows(model_->rowCount() > 0);
     selectionBar_->setCount(int(state_.selection().size()));
-    addButton_->setVisible(state_.selection().empty());
-    auto params = searchBar_->params();
-    params.sortValue = sortLabel_;
-    searchBar_->setParams(std::move(params));  // the clear mark follows the text
+    addButton()->setVisible(state_.selection().empty());
+    frame_->refreshSearchBar();
     refreshSidePanel();
 }
 
@@ -180,21 +127,12 @@ void CustomerListScreen::syncMarks() {
 }
 
 void CustomerListScreen::refreshSidePanel() {
-    const bool wanted = state_.shown() && !isNarrow();
-    if (!wanted) {
-        delete sidePanel_;
-        sidePanel_ = nullptr;
-        return;
-    }
-    if (sidePanel_) {
-        sidePanel_->setCustomer(state_.shown());
-        return;
-    }
-    sidePanel_ = new CustomerInfoPanelDesktop(state_.shown(), *this, setup_.users, setup_.data, [this] {
+    if (!state_.shown() || !details_->wide()) return details_->clear();
+    if (auto* panel = sidePanel()) return panel->setCustomer(state_.shown());
+    details_->put(new CustomerInfoPanelDesktop(state_.shown(), *this, setup_.users, setup_.data, [this] {
         state_.clearShown();
         refreshList();
-    });
-    static_cast<QHBoxLayout*>(body_->layout())->insertWidget(2, sidePanel_, 1);
+    }));
 }
 
 void CustomerListScreen::tapRow(int row) {
@@ -206,7 +144,7 @@ void CustomerListScreen::tapRow(int row) {
             return;
         case TapOutcome::shown:
             refreshList();
-            if (isNarrow()) openDetailsDialog(customer);
+            if (!details_->wide()) openDetailsDialog(customer);
             return;
         case TapOutcome::selectionChanged:
             refreshList();
@@ -280,21 +218,6 @@ bool CustomerListScreen::bulkDelete() {
     return true;
 }
 
-void CustomerListScreen::resizeEvent(QResizeEvent* event) {
-    app::Page::resizeEvent(event);
-    placeAddButton();
-    refreshSidePanel();
-}
-
-void CustomerListScreen::showEvent(QShowEvent* event) {
-    app::Page::showEvent(event);
-    back_->setVisible(isOnNavigatorStack());
-    placeAddButton();
-    refreshSidePanel();
-}
-
-void CustomerListScreen::placeAddButton() {
-    widgets::placeAtStartBottom(*addButton_, selectionBar_->height());
-}
+CustomerInfoPanelDesktop* CustomerListScreen::sidePanel() const { return details_->panel<CustomerInfoPanelDesktop>(); }
 
 }  // namespace customer

@@ -6,20 +6,10 @@
 #include "app/shell/page.h"
 #include "app/shell/route.h"
 #include "customer_setup.h"
+#include "page_kit/lists/list_page_parts.h"
 #include "services/customer_list_state.h"
 #include "services/prepared_customers.h"
 #include "services/record_box.h"
-
-class QListView;
-class QStackedWidget;
-class QToolButton;
-
-namespace widgets {
-class CustomFloatActionButton;
-class CustomSearchBar;
-class EmptyHolder;
-class TextController;
-}  // namespace widgets
 
 namespace customer {
 
@@ -43,7 +33,7 @@ public:
 
     const CustomerListState& state() const { return state_; }
     ListMode mode() const { return state_.mode(); }
-    const QString& sortLabel() const { return sortLabel_; }
+    const QString& sortLabel() const { return frame_->query().sortLabel(); }
     const Customers& shownCustomers() const;
 
     void setSearch(const QString& text);
@@ -61,45 +51,34 @@ public:
 
     QListView* listView() const { return list_; }
     CustomerListModel* model() const { return model_; }
-    widgets::CustomSearchBar* searchBar() const { return searchBar_; }
-    widgets::EmptyHolder* emptyHolder() const { return empty_; }
+    widgets::CustomSearchBar* searchBar() const { return frame_->searchBar(); }
+    widgets::EmptyHolder* emptyHolder() const;
     bool showsEmptyHolder() const;
     SelectionBar* selectionBar() const { return selectionBar_; }
-    CustomerInfoPanelDesktop* sidePanel() const { return sidePanel_; }
-    widgets::CustomFloatActionButton* addButton() const { return addButton_; }
+    CustomerInfoPanelDesktop* sidePanel() const;
+    widgets::CustomFloatActionButton* addButton() const { return frame_->addButton(); }
 
 protected:
     void rebuild() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    bool isNarrow() const;
     void build();
     void refreshList();
     void syncMarks();
     void refreshSidePanel();
-    void placeAddButton();
     void openDetailsDialog(const CustomerPtr& customer);
 
     CustomerSetup setup_;
     services::RecordBox<model::User> box_;
     CustomerListState state_;
     PreparedCustomers prepared_;
-    std::optional<QString> search_;
-    QString sortLabel_;
-    std::unique_ptr<widgets::TextController> searchText_;
 
-    widgets::CustomSearchBar* searchBar_ = nullptr;
-    QToolButton* back_ = nullptr;
-    QStackedWidget* stack_ = nullptr;
+    lists::ListFrame* frame_ = nullptr;
     QListView* list_ = nullptr;
     CustomerListModel* model_ = nullptr;
-    widgets::EmptyHolder* empty_ = nullptr;
+    lists::ListStack* stack_ = nullptr;
     SelectionBar* selectionBar_ = nullptr;
-    QWidget* body_ = nullptr;
-    CustomerInfoPanelDesktop* sidePanel_ = nullptr;
-    widgets::CustomFloatActionButton* addButton_ = nullptr;
+    std::optional<lists::DetailsSlot> details_;
 };
 
 }  // namespace customer

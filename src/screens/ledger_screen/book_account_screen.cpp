@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QListView>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -12,14 +11,11 @@
 #include "app/l10n/labels.h"
 #include "app/provider/filter_provider.h"
 #include "app/shell/role_check.h"
-#include "common/widgets/floating_place.h"
-#include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
-#include "common/widgets/empty_holder.h"
 #include "common/widgets/material_icon.h"
-#include "page_kit/inputs/custom_search_bar.h"
-#include "page_kit/inputs/text_controller.h"
+#include "page_kit/lists/list_stack.h"
+#include "page_kit/lists/list_view.h"
 #include "app/provider/user_provider.h"
 #include "panels/filter_screen.h"
 #include "panels/ledger_actions.h"
@@ -50,9 +46,7 @@ QString titleOf(const QString& type) {
 }  // namespace
 
 BookAccountScreen::BookAccountScreen(LedgerSetup setup, QWidget* parent)
-    : app::Page(kBookAccountListRoute.name(), parent),
-      setup_(std::move(setup)),
-      searchField_(std::make_unique<widgets::TextController>()) {
+    : app::Page(kBookAccountListRoute.name(), parent), setup_(std::move(setup)) {
     setObjectName(QStringLiteral("bookAccountScreen"));
     build();
     watch(setup_.data.boxes().box(services::kLedgerBox));
@@ -71,14 +65,18 @@ void BookAccountScreen::build() {
     filterButton_->setIcon(widgets::materialIcon(QStringLiteral("filter_alt"), Qt::white));
     filterButton_->setCursor(Qt::PointingHandCursor);
     connect(filterButton_, &QToolButton::clicked, this, [this] { openFilter(); });
-    searchBar_ = new widgets::CustomSearchBar({.controller = searchField_.get(),
-                                               .hint = inLanguage("جست و جو حساب", "Search accounts"),
-                                               .onChanged = [this](const QString& text) { setSearch(text); },
-                                               .sortValue = sortLabel_,
-                                               .onSort = [this](const QString& label) { setSortLabel(label); },
-                                               .sortValues = kSortLabels,
-                                               .sortLabels = kSortLabels});
-    appBar_ = new widgets::CustomAppBar(titleOf(type_), {filterButton_, searchBar_});
+    frame_ = new lists::ListFrame(
+        *this, {.title = titleOf(type_),
+                .actions = {filterButton_},
+                .search = lists::ListFrame::Search{.hint = inLanguage("جست و جو حساب", "Search accounts"),
+                                                   .sortLabel = sort_labels::kModifiedDate,
+                                                   .sortValues = kSortLabels,
+                                                   .sortLabels = kSortLabels},
+                .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("library_add"),
+                                                                .label = inLanguage("افزودن حساب", "Add account"),
+                                                                .onPressed = [this] { openAdd(); }},
+                .onQuery = [this] { refreshList(); },
+                .onLayout = [this] { refreshSidePanel(); }});
 
     QStringList typeLabels;
     for (const QString& type : kTypes) typeLabels << app::ledgerTypeTranslate(type);
@@ -94,17 +92,8 @@ void BookAccountScreen::build() {
     toggleBar->addWidget(toggle_, 0, Qt::AlignHCenter);
 
     model_ = new LedgerListModel(this);
-    list_ = new QListView;
-    list_->setObjectName(QStringLiteral("ledgerList"));
-    list_->setModel(model_);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->viewport()->setAutoFillBackground(false);
-    list_->setMouseTracking(true);
-    tile_ = new LedgerTile(list_);
-    list_->setItemDelegate(tile_);
+    tile_ = new LedgerTile;
+    list_ = lists::makeListView(model_, tile_, {.name = QStringLiteral("ledgerList"), .uniformRows = false, .hover = true});
     // Queued: a tap or button may reset the rows, and with them the button pressed.
     connect(tile_, &LedgerTile::tapped, this, [this](const QString& id) { tapLedger(id.toStdString()); },
             Qt::QueuedConnection);
@@ -115,38 +104,24 @@ void BookAccountScreen::build() {
     connect(tile_, &LedgerTile::deleteRequested, this, [this](const QString& id) { askDelete(id.toStdString()); },
             Qt::QueuedConnection);
 
-    auto* empty = new widgets::EmptyHolder({.message = kEmptyText,
-                                            .icon = widgets::materialIcon(QStringLiteral("menu_book"), Qt::gray),
-                                            .iconSize = 48,
-                                            .textSize = 13});
-    stack_ = new QStackedWidget;
+    stack_ = new lists::ListStack(list_, {.message = kEmptyText,
+                                          .icon = widgets::materialIcon(QStringLiteral("menu_book"), Qt::gray),
+                                          .iconSize = 48,
+                                          .textSize = 13});
     stack_->setMaximumWidth(kListWidth);
-    stack_->addWidget(list_);
-    stack_->addWidget(empty);
 
-    body_ = new QWidget;
-    auto* row = new QHBoxLayout(body_);
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
     row->setContentsMargins(8, 4, 8, 8);
     row->setSpacing(8);
     row->addWidget(stack_, 1);
+    details_.emplace(*this, lists::DetailsSlot::Place{.layout = row});
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(appBar_);
-    layout->addLayout(toggleBar);
-    layout->addWidget(body_, 1);
-
-    addButton_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("library_add"), .label = inLanguage("افزودن حساب", "Add account"), .onPressed = [this] {
-             openAdd();
-         }},
-        this);
+    frame_->column()->addLayout(toggleBar);
+    frame_->column()->addWidget(body, 1);
 }
 
-bool BookAccountScreen::isWide() const { return body_->width() > kPanelWidth; }
-
-bool BookAccountScreen::showsEmptyHolder() const { return stack_->currentIndex() == 1; }
+bool BookAccountScreen::showsEmptyHolder() const { return stack_->showsEmpty(); }
 
 // The accounts are searched and sorted from what is made here, once per
 // change of the box; payables are summed as rows are painted or filtered.
@@ -162,17 +137,17 @@ void BookAccountScreen::rebuild() {
 
 void BookAccountScreen::refreshList() {
     std::vector<LedgerRow> rows;
-    if (rows_) rows = rows_->rows(searchText_, sortLabel_, type_, setup_.filter);
+    if (rows_) rows = rows_->rows(frame_->query().searchText(), sortLabel(), type_, setup_.filter);
     std::vector<bool> hidden;
     hidden.reserve(rows.size());
     for (const LedgerRow& row : rows) hidden.push_back(!row.shown);
-    model_->setRows(std::move(rows), rows_ ? &*rows_ : nullptr, selected_, expanded_);
+    model_->setRows(std::move(rows), rows_ ? &*rows_ : nullptr, selectedId(), expanded_);
     for (int i = 0; i < int(hidden.size()); ++i) {
         list_->setRowHidden(i, hidden[std::size_t(i)]);
         if (!hidden[std::size_t(i)] && model_->index(i).data(ExpandedRole).toBool())
             list_->openPersistentEditor(model_->index(i));
     }
-    stack_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
+    stack_->showRows(model_->rowCount() > 0);
     refreshSidePanel();
 }
 
@@ -180,49 +155,34 @@ void BookAccountScreen::refreshList() {
 // is no longer selected and its panel closes.
 void BookAccountScreen::refreshSidePanel() {
     std::shared_ptr<const model::Ledger> stored;
-    if (!selected_.empty()) {
+    if (frame_->query().hasSelection()) {
         app::guard(this, QStringLiteral("BookAccountScreen - selection error"),
-                   [&] { stored = setup_.data.boxes().box(services::kLedgerBox).get(selected_); });
-        if (!stored) selected_.clear();
+                   [&] { stored = setup_.data.boxes().box(services::kLedgerBox).get(selectedId()); });
+        if (!stored) frame_->query().clearSelection();
     }
-    const bool wanted = stored && isWide();
-    if (sidePanel_ && (!wanted || &sidePanel_->ledger() != stored.get())) {
-        sidePanel_->hide();
-        sidePanel_->deleteLater();
-        sidePanel_ = nullptr;
-    }
-    if (!wanted || sidePanel_) return;
-    sidePanel_ = new LedgerInfoPanelDesktop(setup_.access(), *this, stored, [this] {
-        selected_.clear();
+    const bool wanted = stored && details_->wide();
+    if (sidePanel() && (!wanted || &sidePanel()->ledger() != stored.get())) details_->clear();
+    if (!wanted || sidePanel()) return;
+    details_->put(new LedgerInfoPanelDesktop(setup_.access(), *this, stored, [this] {
+        frame_->query().clearSelection();
         refreshList();
-    });
-    static_cast<QHBoxLayout*>(body_->layout())->addWidget(sidePanel_, 1);
+    }));
 }
 
 void BookAccountScreen::setType(const QString& type) {
     type_ = type;
-    appBar_->setTitle(titleOf(type_));
+    appBar()->setTitle(titleOf(type_));
     toggle_->setSelected(app::ledgerTypeTranslate(type_));
     refreshList();
 }
 
-void BookAccountScreen::setSearch(const QString& text) {
-    searchText_ = text;
-    if (searchField_->text() != text) searchField_->setText(text);
-    refreshList();
-}
+void BookAccountScreen::setSearch(const QString& text) { frame_->setSearch(text); }
 
-void BookAccountScreen::setSortLabel(const QString& label) {
-    sortLabel_ = label;
-    auto params = searchBar_->params();
-    params.sortValue = label;
-    searchBar_->setParams(std::move(params));
-    refreshList();
-}
+void BookAccountScreen::setSortLabel(const QString& label) { frame_->setSortLabel(label); }
 
 void BookAccountScreen::tapLedger(const std::string& ledgerId) {
-    selected_ = ledgerId;
-    if (!isWide()) {
+    frame_->query().select(ledgerId);
+    if (!details_->wide()) {
         toggleExpanded(ledgerId);
         return;
     }
@@ -268,20 +228,6 @@ void BookAccountScreen::openAdd() {
                   true);
 }
 
-void BookAccountScreen::resizeEvent(QResizeEvent* event) {
-    app::Page::resizeEvent(event);
-    placeAddButton();
-    refreshSidePanel();
-}
-
-void BookAccountScreen::showEvent(QShowEvent* event) {
-    app::Page::showEvent(event);
-    placeAddButton();
-    refreshSidePanel();
-}
-
-void BookAccountScreen::placeAddButton() {
-    widgets::placeAtStartBottom(*addButton_);
-}
+LedgerInfoPanelDesktop* BookAccountScreen::sidePanel() const { return details_->panel<LedgerInfoPanelDesktop>(); }
 
 }  // namespace ledger

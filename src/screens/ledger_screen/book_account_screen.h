@@ -7,18 +7,14 @@
 
 #include "app/shell/page.h"
 #include "ledger_routes.h"
+#include "page_kit/lists/list_page_parts.h"
 #include "services/ledger_rows.h"
 
-class QListView;
-class QStackedWidget;
 class QToolButton;
 
 namespace widgets {
 class CustomAppBar;
-class CustomFloatActionButton;
-class CustomSearchBar;
 class CustomToggleButton;
-class TextController;
 }  // namespace widgets
 
 namespace ledger {
@@ -28,16 +24,14 @@ class LedgerListModel;
 class LedgerTile;
 
 // The book accounts of one type, searched, sorted and filtered. A tap
-// selects an account, shown in a side panel beside a list wider than 500;
-// on a narrower list the tap expands the row instead. It follows
+// selects an account, shown in a side panel unless the window is narrow;
+// on a narrow window the tap expands the row instead. It follows
 // "credit_db", and clears the filter when it ends.
 class BookAccountScreen final : public app::Page {
     Q_OBJECT
 public:
     inline static const QString kEmptyText = QStringLiteral("حسابی یافت نشد!");
     static constexpr int kListWidth = 550;
-    // The list measure above which the side panel shows and a tap no longer expands.
-    static constexpr int kPanelWidth = 500;
 
     explicit BookAccountScreen(LedgerSetup setup, QWidget* parent = nullptr);
     ~BookAccountScreen() override;
@@ -55,51 +49,40 @@ public:
     void openAdd();
 
     const QString& type() const { return type_; }
-    const QString& sortLabel() const { return sortLabel_; }
-    const std::string& selectedId() const { return selected_; }
+    const QString& sortLabel() const { return frame_->query().sortLabel(); }
+    const std::string& selectedId() const { return frame_->query().selected(); }
     QListView* listView() const { return list_; }
     LedgerListModel* model() const { return model_; }
     LedgerTile* tile() const { return tile_; }
-    widgets::CustomAppBar* appBar() const { return appBar_; }
-    widgets::CustomSearchBar* searchBar() const { return searchBar_; }
+    widgets::CustomAppBar* appBar() const { return frame_->appBar(); }
+    widgets::CustomSearchBar* searchBar() const { return frame_->searchBar(); }
     widgets::CustomToggleButton* typeToggle() const { return toggle_; }
     QToolButton* filterButton() const { return filterButton_; }
-    widgets::CustomFloatActionButton* addButton() const { return addButton_; }
-    LedgerInfoPanelDesktop* sidePanel() const { return sidePanel_; }
+    widgets::CustomFloatActionButton* addButton() const { return frame_->addButton(); }
+    LedgerInfoPanelDesktop* sidePanel() const;
     bool showsEmptyHolder() const;
 
 protected:
     void rebuild() override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    bool isWide() const;
     void build();
     void refreshList();
     void refreshSidePanel();
-    void placeAddButton();
 
     LedgerSetup setup_;
     std::optional<LedgerRows> rows_;
     QString type_ = kCustomerType;
-    QString searchText_;
-    QString sortLabel_ = sort_labels::kModifiedDate;
-    std::string selected_;
     std::set<std::string> expanded_;
-    std::unique_ptr<widgets::TextController> searchField_;
 
-    widgets::CustomAppBar* appBar_ = nullptr;
+    lists::ListFrame* frame_ = nullptr;
     QToolButton* filterButton_ = nullptr;
-    widgets::CustomSearchBar* searchBar_ = nullptr;
     widgets::CustomToggleButton* toggle_ = nullptr;
-    QStackedWidget* stack_ = nullptr;
     QListView* list_ = nullptr;
     LedgerListModel* model_ = nullptr;
     LedgerTile* tile_ = nullptr;
-    QWidget* body_ = nullptr;
-    LedgerInfoPanelDesktop* sidePanel_ = nullptr;
-    widgets::CustomFloatActionButton* addButton_ = nullptr;
+    lists::ListStack* stack_ = nullptr;
+    std::optional<lists::DetailsSlot> details_;
 };
 
 }  // namespace ledger

@@ -2,14 +2,12 @@
 
 #include <QHBoxLayout>
 #include <QListView>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
-#include "common/widgets/floating_place.h"
-#include "common/widgets/controls/custom_float_action_button.h"
-#include "common/widgets/custom_app_bar.h"
 #include "common/widgets/date/day_slider.h"
+#include "page_kit/lists/list_frame.h"
+#include "page_kit/lists/list_view.h"
 #include "panels/add_task_panel.h"
 #include "parts/reminder_list_delegate.h"
 #include "parts/reminder_list_model.h"
@@ -17,32 +15,22 @@
 
 namespace note {
 
-namespace {
-
-
-}  // namespace
-
 NoteListScreen::NoteListScreen(const NoteSetup& setup, QWidget* parent)
     : app::Page(kNoteListRoute.name(), parent),
       setup_(setup),
       moment_(widgets::nowFrom(setup.clock)),
       actions_(setup, *this, [this] { scheduleRebuild(); }),
       sources_(setup.data.boxes()) {
-    auto* appBar = new widgets::CustomAppBar(QStringLiteral("لیست یاد آوری"), {}, widgets::CustomAppBar::Corners::square,
-                                             60, this);
+    frame_ = new lists::ListFrame(
+        *this, {.title = QStringLiteral("لیست یاد آوری"),
+                .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("note_add"),
+                                                                .label = QStringLiteral("افزودن یادداشت"),
+                                                                .onPressed = [this] { openAddTask(); }}});
     slider_ = new widgets::DaySlider(sliderParams(), this);
 
     model_ = new ReminderListModel(this);
-    auto* delegate = new ReminderListDelegate(this);
-    list_ = new QListView(this);
-    list_->setModel(model_);
-    list_->setItemDelegate(delegate);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->viewport()->setAutoFillBackground(false);
-    list_->setMouseTracking(true);
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    auto* delegate = new ReminderListDelegate;
+    list_ = lists::makeListView(model_, delegate, {.uniformRows = false, .hover = true});
     // Tens of thousands of past reminders: rows are laid out a batch at a
     // time after the first screenful, not all before the list shows.
     list_->setLayoutMode(QListView::Batched);
@@ -62,18 +50,9 @@ NoteListScreen::NoteListScreen(const NoteSetup& setup, QWidget* parent)
     centred->addStretch(1);
     centred->addLayout(column, 100);
     centred->addStretch(1);
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
-    page->addWidget(appBar);
-    page->addLayout(centred, 1);
+    frame_->column()->addLayout(centred, 1);
     slider_->setMaximumWidth(kWidth);
     list_->setMaximumWidth(kWidth);
-
-    add_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("note_add"), .label = QStringLiteral("افزودن یادداشت"), .onPressed = [this] { openAddTask(); }},
-        this);
-    add_->raise();
 
     const services::Boxes& boxes = setup_.data.boxes();
     watch(boxes.box(services::kWareBox));
@@ -110,11 +89,6 @@ void NoteListScreen::openAddTask() {
     (new AddTaskPanel(setup_, *this))->open(this, [self = QPointer<NoteListScreen>(this)](const widgets::DialogResult&) {
         if (self) self->scheduleRebuild();
     });
-}
-
-void NoteListScreen::resizeEvent(QResizeEvent* event) {
-    app::Page::resizeEvent(event);
-    widgets::placeAtStartBottom(*add_);
 }
 
 }  // namespace note

@@ -6,14 +6,9 @@
 #include "app/shell/page.h"
 #include "common/widgets/date/day_slider.h"
 #include "note_routes.h"
+#include "page_kit/lists/list_page_parts.h"
 #include "parts/reminder_actions.h"
 #include "services/to_do_source_cache.h"
-
-class QListView;
-
-namespace widgets {
-class CustomFloatActionButton;
-}
 
 namespace note {
 
@@ -44,7 +39,6 @@ public:
 
 protected:
     void rebuild() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     widgets::DaySlider::Params sliderParams();
@@ -53,10 +47,10 @@ private:
     QDateTime moment_;
     ReminderActions actions_;
     ToDoSourceCache sources_;
+    lists::ListFrame* frame_;
     widgets::DaySlider* slider_;
     QListView* list_;
     ReminderListModel* model_;
-    widgets::CustomFloatActionButton* add_;
 };
 
 }  // namespace note

@@ -2,18 +2,13 @@
 
 #include <QHBoxLayout>
 #include <QListView>
-#include <QResizeEvent>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
-#include "common/widgets/floating_place.h"
-#include "common/widgets/controls/custom_float_action_button.h"
-#include "common/widgets/custom_app_bar.h"
-#include "common/widgets/empty_holder.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
-#include "page_kit/inputs/custom_search_bar.h"
+#include "page_kit/lists/list_stack.h"
+#include "page_kit/lists/list_view.h"
 #include "panels/add_expense_panel.h"
 #include "panels/expense_info_panel.h"
 #include "parts/expense_list_model.h"
@@ -30,52 +25,39 @@ constexpr int kListWidth = 600;
 
 OtherExpensesScreen::OtherExpensesScreen(const ExpenseSetup& setup, QWidget* parent)
     : app::Page(kOtherExpensesRoute.name(), parent), setup_(setup) {
-    search_ = new widgets::CustomSearchBar({.hint = QStringLiteral("جست و جو"),
-                                            .onChanged = [this](const QString& text) { setSearch(text); },
-                                            .sortValue = sortLabel_,
-                                            .onSort = [this](const QString& label) { setSortLabel(label); },
-                                            .sortValues = ExpenseTools::sortLabels(),
-                                            .sortLabels = ExpenseTools::sortLabels()});
-    auto* appBar = new widgets::CustomAppBar(QStringLiteral("هزینه و درآمد‌های متفرقه"), {search_},
-                                             widgets::CustomAppBar::Corners::square, 60, this);
+    frame_ = new lists::ListFrame(
+        *this, {.title = QStringLiteral("هزینه و درآمد‌های متفرقه"),
+                .search = lists::ListFrame::Search{.hint = QStringLiteral("جست و جو"),
+                                                   .sortLabel = ExpenseTools::kModifiedSort,
+                                                   .sortValues = ExpenseTools::sortLabels(),
+                                                   .sortLabels = ExpenseTools::sortLabels()},
+                .add = widgets::CustomFloatActionButton::Params{.label = QStringLiteral("افزودن"),
+                                                                .onPressed = [this] { openAdd(); }},
+                .onQuery = [this] { refilter(); },
+                .onLayout = [this] { followWidth(); }});
 
-    body_ = new QStackedWidget(this);
-    body_->addWidget(new widgets::EmptyHolder({.message = QStringLiteral("هزینه یا درآمدی یافت نشد!"),
-                                               .icon = widgets::materialIcon(QStringLiteral("receipt_long"),
-                                                                             QColor(0, 0, 0, 97))},
-                                              body_));
-    auto* listPart = new QWidget(body_);
+    auto* listPart = new QWidget;
     auto* row = new QHBoxLayout(listPart);
     row->setContentsMargins(0, kListSpace, 0, kListSpace);
     model_ = new ExpenseListModel(this);
-    list_ = new QListView(listPart);
-    list_->setModel(model_);
-    list_->setItemDelegate(new widgets::ListRowDelegate(widgets::ListRowDelegate::Look::card, list_));
-    list_->setUniformItemSizes(true);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->viewport()->setAutoFillBackground(false);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_ = lists::makeListView(model_, new widgets::ListRowDelegate(widgets::ListRowDelegate::Look::card), {});
+    // The tapped entry keeps the view's own mark.
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setMaximumWidth(kListWidth);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { tapRow(index.row()); });
-    panelHolder_ = new QWidget(listPart);
-    panelHolder_->setMaximumWidth(kPanelWidth);
-    auto* panelColumn = new QVBoxLayout(panelHolder_);
+    auto* panelHolder = new QWidget(listPart);
+    panelHolder->setMaximumWidth(kPanelWidth);
+    auto* panelColumn = new QVBoxLayout(panelHolder);
     panelColumn->setContentsMargins(8, 0, 8, 0);
     row->addWidget(list_, 1);
-    row->addWidget(panelHolder_, 1, Qt::AlignTop);
-    panelHolder_->hide();
-    body_->addWidget(listPart);
+    row->addWidget(panelHolder, 1, Qt::AlignTop);
+    panelHolder->hide();
+    details_.emplace(*this, lists::DetailsSlot::Place{.layout = panelColumn, .holder = panelHolder});
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(appBar);
-    column->addWidget(body_, 1);
-
-    add_ = new widgets::CustomFloatActionButton({.label = QStringLiteral("افزودن"), .onPressed = [this] { openAdd(); }},
-                                                this);
-    add_->raise();
+    stack_ = new lists::ListStack(listPart, {.message = QStringLiteral("هزینه یا درآمدی یافت نشد!"),
+                                             .icon = widgets::materialIcon(QStringLiteral("receipt_long"),
+                                                                           QColor(0, 0, 0, 97))});
+    frame_->column()->addWidget(stack_, 1);
 
     watch(setup_.data.boxes().box(services::kExpenseBox));
     rebuild();
@@ -92,64 +74,50 @@ void OtherExpensesScreen::rebuild() {
 }
 
 void OtherExpensesScreen::refilter() {
-    model_->setEntries(ExpenseTools::filterList(entries_, searchText_, sortLabel_));
-    body_->setCurrentIndex(model_->rowCount() == 0 ? 0 : 1);
+    const lists::ListQuery& query = frame_->query();
+    model_->setEntries(ExpenseTools::filterList(entries_, query.search(), query.sortLabel()));
+    stack_->showRows(model_->rowCount() > 0);
 }
 
-bool OtherExpensesScreen::showsEmpty() const { return body_->currentIndex() == 0; }
+bool OtherExpensesScreen::showsEmpty() const { return stack_->showsEmpty(); }
 
-void OtherExpensesScreen::setSearch(const QString& text) {
-    searchText_ = text;
-    refilter();
-}
+void OtherExpensesScreen::setSearch(const QString& text) { frame_->setSearch(text); }
 
-void OtherExpensesScreen::setSortLabel(const QString& label) {
-    sortLabel_ = label;
-    auto params = search_->params();
-    params.sortValue = label;
-    search_->setParams(params);
-    refilter();
-}
+void OtherExpensesScreen::setSortLabel(const QString& label) { frame_->setSortLabel(label); }
 
 void OtherExpensesScreen::tapRow(int row) {
     if (row < 0 || row >= model_->rowCount()) return;
     const ExpensePtr entry = model_->entryAt(row);
-    if (width() < kPanelWidth) (new ExpenseInfoPanel(setup_, *this, entry))->open(this);
-    selected_ = entry->paymentId;
+    if (!details_->wide()) (new ExpenseInfoPanel(setup_, *this, entry))->open(this);
+    frame_->query().select(entry->paymentId.value_or(""));
     showPanel();
 }
 
 // The side panel shows the selected entry as it is stored now; an entry
 // gone meanwhile is no longer selected.
 void OtherExpensesScreen::showPanel() {
-    if (panel_) {
-        panel_->hide();
-        panel_->deleteLater();
-        panel_ = nullptr;
-    }
+    details_->clear();
+    lists::ListQuery& query = frame_->query();
     ExpensePtr stored;
-    if (selected_) {
+    if (query.hasSelection()) {
         app::guard(this, QStringLiteral("OtherExpensesScreen - selection error"),
-                   [&] { stored = setup_.data.boxes().box(services::kExpenseBox).get(*selected_); });
-        if (!stored) selected_.reset();
+                   [&] { stored = setup_.data.boxes().box(services::kExpenseBox).get(query.selected()); });
+        if (!stored) query.clearSelection();
     }
-    const bool shown = stored && width() >= kPanelWidth;
-    if (shown) {
-        panel_ = new ExpenseInfoPanelDesktop(setup_, *this, stored, [this] {
-            selected_.reset();
-            showPanel();
-        });
-        panelHolder_->layout()->addWidget(panel_);
-    }
-    panelHolder_->setVisible(shown);
+    if (!stored || !details_->wide()) return;
+    details_->put(new ExpenseInfoPanelDesktop(setup_, *this, stored, [this] {
+        frame_->query().clearSelection();
+        showPanel();
+    }));
+}
+
+void OtherExpensesScreen::followWidth() {
+    if (!details_->wide()) details_->clear();
+    else if (!sidePanel() && frame_->query().hasSelection()) showPanel();
 }
 
 void OtherExpensesScreen::openAdd() { (new AddExpensePanel(setup_, *this))->open(this); }
 
-void OtherExpensesScreen::resizeEvent(QResizeEvent* event) {
-    app::Page::resizeEvent(event);
-    widgets::placeAtStartBottom(*add_);
-    if ((event->oldSize().width() < kPanelWidth) != (width() < kPanelWidth)) showPanel();
-}
+ExpenseInfoPanelDesktop* OtherExpensesScreen::sidePanel() const { return details_->panel<ExpenseInfoPanelDesktop>(); }
 
 }  // namespace other_expenses

@@ -7,16 +7,8 @@
 
 #include "app/shell/page.h"
 #include "other_expenses_routes.h"
+#include "page_kit/lists/list_page_parts.h"
 #include "services/expense_tools.h"
-
-class QListView;
-class QModelIndex;
-class QStackedWidget;
-
-namespace widgets {
-class CustomSearchBar;
-class CustomFloatActionButton;
-}  // namespace widgets
 
 namespace other_expenses {
 
@@ -24,12 +16,12 @@ class ExpenseInfoPanelDesktop;
 class ExpenseListModel;
 
 // The list of other expenses and income: searched, sorted by the two labels,
-// and, for the entry tapped, a details dialog on a narrow list or a side
-// panel beside a list at least 500 wide. It follows "expense_db".
+// and, for the entry tapped, a details dialog on a narrow window or a side
+// panel beside the list on a wider one. It follows "expense_db".
 class OtherExpensesScreen final : public app::Page {
     Q_OBJECT
 public:
-    // The list measure at and above which the side panel shows.
+    // The side panel's widest.
     static constexpr int kPanelWidth = 500;
 
     explicit OtherExpensesScreen(const ExpenseSetup& setup, QWidget* parent = nullptr);
@@ -45,31 +37,26 @@ public:
     QListView* list() const { return list_; }
     ExpenseListModel* model() const { return model_; }
     bool showsEmpty() const;
-    ExpenseInfoPanelDesktop* sidePanel() const { return panel_; }
-    widgets::CustomSearchBar* searchBar() const { return search_; }
-    const std::optional<std::string>& selectedId() const { return selected_; }
+    ExpenseInfoPanelDesktop* sidePanel() const;
+    widgets::CustomSearchBar* searchBar() const { return frame_->searchBar(); }
 
 protected:
     void rebuild() override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refilter();
     void showPanel();
+    // Resized: the panel goes on a narrow window and comes back on a wider one.
+    void followWidth();
 
     ExpenseSetup setup_;
-    std::optional<QString> searchText_;
-    QString sortLabel_ = ExpenseTools::kModifiedSort;
-    std::optional<std::string> selected_;
     std::vector<SearchableExpense> entries_;
 
-    widgets::CustomSearchBar* search_;
-    QStackedWidget* body_;
+    lists::ListFrame* frame_;
+    lists::ListStack* stack_;
     QListView* list_;
     ExpenseListModel* model_;
-    QWidget* panelHolder_;
-    ExpenseInfoPanelDesktop* panel_ = nullptr;
-    widgets::CustomFloatActionButton* add_;
+    std::optional<lists::DetailsSlot> details_;
 };
 
 }  // namespace other_expenses

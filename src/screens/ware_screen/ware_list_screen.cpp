@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "app/currency_services.h"
@@ -21,16 +20,16 @@
 #include "app/shell/role_check.h"
 #include "app/ui_context.h"
 #include "common/persian_digits.h"
-#include "common/widgets/floating_place.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_icon_button.h"
 #include "common/widgets/controls/icon_switcher.h"
-#include "common/widgets/custom_app_bar.h"
-#include "common/widgets/empty_holder.h"
 #include "common/widgets/material_icon.h"
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
+#include "page_kit/lists/list_frame.h"
+#include "page_kit/lists/list_stack.h"
+#include "page_kit/lists/list_view.h"
 #include "page_kit/wares/category_slider.h"
 #include "panels/ware_actions_panel.h"
 #include "services/shop_data.h"
@@ -108,9 +107,6 @@ QString WareListScreen::style() const {
 
 void WareListScreen::build() {
     setLayoutDirection(persian() ? Qt::RightToLeft : Qt::LeftToRight);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     auto* menu = new widgets::CustomIconButton({.onTap = [this] { openActionsPanel(model_->shown(), group_); },
                                                 .icon = QStringLiteral("menu"),
                                                 .color = Qt::white,
@@ -119,7 +115,17 @@ void WareListScreen::build() {
     auto* print = new widgets::CustomIconButton(
         {.onTap = [this] { printShown(); }, .icon = QStringLiteral("print"), .color = Qt::white, .size = 24});
     print->setObjectName(QStringLiteral("printWares"));
-    layout->addWidget(new widgets::CustomAppBar(persian() ? QStringLiteral("کالاها") : QStringLiteral("Wares"), {print, menu}));
+    frame_ = new lists::ListFrame(
+        *this, {.title = persian() ? QStringLiteral("کالاها") : QStringLiteral("Wares"),
+                .actions = {print, menu},
+                .add = widgets::CustomFloatActionButton::Params{
+                    .icon = QStringLiteral("add"),
+                    .label = persian() ? QStringLiteral("افزودن کالا") : QStringLiteral("Add Ware"),
+                    .onPressed = [this] {
+                        if (navigator()) app::goTo(*navigator(), *setup_.users, kAddWareRoute, nullptr, true);
+                    }}});
+    addButton()->setObjectName(QStringLiteral("addWare"));
+    QVBoxLayout* layout = frame_->column();
 
     chooser_ = new widgets::CategorySlider(setup_.groups, {});
     auto* chooserRow = new QWidget;
@@ -159,7 +165,6 @@ void WareListScreen::build() {
     column->setMaximumWidth(kListWidth);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
-    listPart_ = new QStackedWidget;
     auto* shown = new QWidget;
     auto* shownLayout = new QVBoxLayout(shown);
     shownLayout->setContentsMargins(0, 0, 0, 0);
@@ -168,19 +173,9 @@ void WareListScreen::build() {
     count_->setContentsMargins(16, 2, 16, 2);
     count_->setStyleSheet(QStringLiteral("color: #455A64; font-size: 12px;"));
     shownLayout->addWidget(count_);
-    list_ = new QListView;
-    list_->setObjectName(QStringLiteral("wareList"));
-    list_->setModel(model_);
-    list_->setItemDelegate(delegate_);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // rows and cards fit the width
-    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_ = lists::makeListView(model_, delegate_, {.name = QStringLiteral("wareList"), .uniformRows = false});
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setMouseTracking(false);
-    // Room under the last row for the floating button and the action bar.
     list_->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
-    list_->viewport()->setAutoFillBackground(false);
     list_->viewport()->installEventFilter(this);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
         if (suppressClick_) return void(suppressClick_ = false);
@@ -192,34 +187,28 @@ void WareListScreen::build() {
         doubleTap(index.row());
     });
     shownLayout->addWidget(list_, 1);
-    listPart_->addWidget(shown);
-    listPart_->addWidget(new widgets::EmptyHolder(
-        {.message = persian() ? QStringLiteral(" کالایی یافت نشد!") : QStringLiteral("No wares found!"),
-         .icon = widgets::materialIcon(QStringLiteral("inventory_2"), QColor(0, 0, 0, 97))}));
+    listPart_ = new lists::ListStack(
+        shown, {.message = persian() ? QStringLiteral(" کالایی یافت نشد!") : QStringLiteral("No wares found!"),
+                .icon = widgets::materialIcon(QStringLiteral("inventory_2"), QColor(0, 0, 0, 97))});
     columnLayout->addWidget(listPart_, 1);
     body->addStretch();
     body->addWidget(column, 3);
-    sideHolder_ = new QWidget;
-    sideHolder_->setObjectName(QStringLiteral("sidePanelHolder"));
-    sideHolder_->setMaximumWidth(InfoPanelDesktop::kWidth);
-    auto* sideLayout = new QVBoxLayout(sideHolder_);
+    auto* sideHolder = new QWidget;
+    sideHolder->setObjectName(QStringLiteral("sidePanelHolder"));
+    sideHolder->setMaximumWidth(InfoPanelDesktop::kWidth);
+    auto* sideLayout = new QVBoxLayout(sideHolder);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideHolder_->hide();
-    body->addWidget(sideHolder_, 3);
+    sideHolder->hide();
+    details_.emplace(*this, lists::DetailsSlot::Place{.layout = sideLayout, .holder = sideHolder});
+    body->addWidget(sideHolder, 3);
     body->addStretch();
     layout->addLayout(body, 1);
 
     actionBar_ = buildActionBar();
     actionBar_->setParent(this);
-    addButton_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("add"),
-         .label = persian() ? QStringLiteral("افزودن کالا") : QStringLiteral("Add Ware"),
-         .onPressed = [this] {
-             if (navigator()) app::goTo(*navigator(), *setup_.users, kAddWareRoute, nullptr, true);
-         }},
-        this);
-    addButton_->setObjectName(QStringLiteral("addWare"));
 }
+
+widgets::CustomFloatActionButton* WareListScreen::addButton() const { return frame_->addButton(); }
 
 QWidget* WareListScreen::buildActionBar() {
     auto* bar = new QWidget;
@@ -333,7 +322,7 @@ void WareListScreen::rebuild() {
     }
     applyStyle(style());
     const bool empty = model_->rowCount() == 0;
-    listPart_->setCurrentIndex(empty ? 1 : 0);
+    listPart_->showRows(!empty);
     count_->setText(countText());
     refreshMarks();
 }
@@ -377,29 +366,22 @@ void WareListScreen::refreshMarks() {
     }
     selectedCount_->setText(common::toPersianDigits(QString::number(selection_.size())));
     actionBar_->setVisible(!selection_.empty());
-    addButton_->setVisible(selection_.empty());
+    addButton()->setVisible(selection_.empty());
     refreshSidePanel();
     resizeEvent(nullptr);
 }
 
 void WareListScreen::refreshSidePanel() {
     const WarePtr ware = shownId_.empty() ? nullptr : actions_.store().byId(shownId_);
-    const bool show = ware && !isMobile();
+    const bool show = ware && details_->wide();
     if (!show || ware.get() != sideWare_) {
-        // Later: the panel may be the one whose delete button is running now.
-        if (side_) {
-            side_->hide();
-            side_->deleteLater();
-        }
-        side_ = nullptr;
+        details_->clear();
         sideWare_ = nullptr;
     }
-    if (show && !side_) {
-        side_ = new InfoPanelDesktop(infoParams(ware));
+    if (show && !sidePanel()) {
+        details_->put(new InfoPanelDesktop(infoParams(ware)));
         sideWare_ = ware.get();
-        sideHolder_->layout()->addWidget(side_);
     }
-    sideHolder_->setVisible(side_ != nullptr);
 }
 
 WareInfoView::Params WareListScreen::infoParams(const WarePtr& ware) {
@@ -417,7 +399,7 @@ QString WareListScreen::countText() const {
     return (persian() ? QStringLiteral("تعداد کالا :") : QStringLiteral("Wares: ")) + common::toPersianDigits(QString::number(model_->rowCount()));
 }
 
-bool WareListScreen::showsPlaceholder() const { return listPart_->currentIndex() == 1; }
+bool WareListScreen::showsPlaceholder() const { return listPart_->showsEmpty(); }
 
 // The cards' cells share the list's whole width, so that the cards spread
 // over it rather than leave a strip empty at the end of each row.
@@ -435,15 +417,15 @@ void WareListScreen::resizeEvent(QResizeEvent* event) {
     const int barWidth = std::min(kActionBarWidth, width());
     actionBar_->setGeometry((width() - barWidth) / 2, height() - kActionBarHeight, barWidth, kActionBarHeight);
     actionBar_->raise();
-    widgets::placeAtStartBottom(*addButton_);
-    if (event && (side_ != nullptr) != (!shownId_.empty() && !isMobile())) refreshSidePanel();
+    addButton()->raise();
+    if (event && (sidePanel() != nullptr) != (!shownId_.empty() && details_->wide())) refreshSidePanel();
     if (event && style() == kGridStyle) list_->doItemsLayout();
 }
 
 void WareListScreen::showWare(const WarePtr& ware) {
     shownId_ = ware->wareID.value_or("");
     refreshMarks();
-    if (isMobile()) {
+    if (!details_->wide()) {
         auto* panel = new WareInfoPanel(infoParams(ware));
         panel->open(this);
     }
@@ -516,7 +498,7 @@ void WareListScreen::chooseGroupOrTag(const QString& value, bool isTag) {
 void WareListScreen::setSearch(const QString& text) {
     search_ = text;
     requery();
-    listPart_->setCurrentIndex(model_->rowCount() == 0 ? 1 : 0);
+    listPart_->showRows(model_->rowCount() > 0);
     count_->setText(countText());
 }
 
@@ -579,5 +561,7 @@ void WareListScreen::closeSidePanel() {
     shownId_.clear();
     refreshMarks();
 }
+
+InfoPanelDesktop* WareListScreen::sidePanel() const { return details_->panel<InfoPanelDesktop>(); }
 
 }  // namespace ware

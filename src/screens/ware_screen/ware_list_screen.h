@@ -7,6 +7,7 @@
 
 #include "app/shell/page.h"
 #include "app/shell/route.h"
+#include "page_kit/lists/list_page_parts.h"
 #include "panels/ware_info_panel.h"
 #include "ware_actions.h"
 #include "ware_list_model.h"
@@ -14,14 +15,10 @@
 #include "ware_setup.h"
 
 class QLabel;
-class QListView;
-class QStackedWidget;
 
 namespace widgets {
 class CategorySlider;
 class CheckButton;
-class CustomFloatActionButton;
-class CustomSearchBar;
 class IconSwitcher;
 class TextController;
 }  // namespace widgets
@@ -40,7 +37,6 @@ class WareListScreen final : public app::Page {
     Q_OBJECT
 public:
     static constexpr int kListWidth = 550;
-    static constexpr int kMobileBelow = 500;
 
     WareListScreen(const WareSetup& setup, std::optional<app::PageKey> key, QWidget* parent = nullptr);
     ~WareListScreen() override;
@@ -77,9 +73,9 @@ public:
     QString style() const;
     QString countText() const;
     bool showsPlaceholder() const;
-    InfoPanelDesktop* sidePanel() const { return side_; }
+    InfoPanelDesktop* sidePanel() const;
     QWidget* actionBar() const { return actionBar_; }
-    widgets::CustomFloatActionButton* addButton() const { return addButton_; }
+    widgets::CustomFloatActionButton* addButton() const;
     widgets::CategorySlider* chooser() const { return chooser_; }
     widgets::CustomSearchBar* searchBar() const { return searchBar_; }
     widgets::IconSwitcher* styleSwitch() const { return styleSwitch_; }
@@ -101,7 +97,6 @@ private:
     void fitGrid();
     void requery();
     void showWare(const WarePtr& ware);
-    bool isMobile() const { return width() < kMobileBelow; }
     WareInfoView::Params infoParams(const WarePtr& ware);
     QString currency() const;
     WareList selectedWares() const;
@@ -132,18 +127,16 @@ private:
     widgets::CustomSearchBar* searchBar_ = nullptr;
     widgets::IconSwitcher* styleSwitch_ = nullptr;
     QLabel* count_ = nullptr;
+    lists::ListFrame* frame_ = nullptr;
     QListView* list_ = nullptr;
-    QStackedWidget* listPart_ = nullptr;
-    QWidget* sideHolder_ = nullptr;
-    InfoPanelDesktop* side_ = nullptr;
-    std::string sideId_;
+    lists::ListStack* listPart_ = nullptr;
+    std::optional<lists::DetailsSlot> details_;
     const model::Ware* sideWare_ = nullptr;
     QWidget* actionBar_ = nullptr;
     QWidget* chipStrip_ = nullptr;
     std::vector<widgets::CheckButton*> chips_;
     std::vector<std::pair<std::string, bool>> chipKeys_;  // value, is a tag
     QLabel* selectedCount_ = nullptr;
-    widgets::CustomFloatActionButton* addButton_ = nullptr;
     QTimer pressTimer_;
     QTimer tapTimer_;
     int pressedRow_ = -1;

@@ -2,6 +2,7 @@
 
 #include "bill_fixtures.h"
 #include "common/balance.h"
+#include "services/lists/record_scan.h"
 #include "screens/bill_screen/services/bill_list_state.h"
 #include "screens/bill_screen/services/prepared_bills.h"
 
@@ -36,7 +37,7 @@ TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {
         b.type = type;
         stored.push_back(std::make_shared<const model::Bill>(std::move(b)));
     }
-    const bills::PreparedBills prepared(bills::scanOf(stored));
+    const bills::PreparedBills prepared(lists::scanOf(stored));
     EXPECT_EQ(ids(prepared.matching("", "", bills::kSaleType)), (std::vector<std::string>{"s", "n"}));
     EXPECT_EQ(ids(prepared.matching("", "", bills::kCostType)), (std::vector<std::string>{"c"}));
     EXPECT_TRUE(bills::isOfType(*stored[2], bills::kSaleType));
@@ -77,4 +78,22 @@ TEST(BillListState, ABillGoneFromTheBoxIsNoLongerSelectedOrOpened) {
     EXPECT_TRUE(state.refresh([](const std::string&) { return nullptr; }));
     EXPECT_FALSE(state.selected());
     EXPECT_FALSE(state.anyExpanded());
+}
+
+// Text typed on an Arabic keyboard, or in Persian digits, finds what a
+// Persian keyboard stored: the counter-party's name and the bill's number.
+TEST(PreparedBills, FindWhatAnotherKeyboardTyped) {
+    std::vector<bills::BillSearch::BillPtr> stored;
+    for (const auto& [id, name, number] : std::vector<std::tuple<std::string, std::string, int64_t>>{
+             {"a", "علی کاظمی", 124}, {"b", "میز\u200Cساز", 7}, {"c", "Ali", 31}}) {
+        auto b = bill("sale", {}, id);
+        b.customer->name = name;
+        b.billNumber = number;
+        stored.push_back(std::make_shared<const model::Bill>(std::move(b)));
+    }
+    const bills::PreparedBills prepared(lists::scanOf(stored));
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"علي", {"a"}}, {"كاظمي", {"a"}}, {"۱۲", {"a"}}, {"\u0661\u0662\u0664", {"a"}}, {"میز ساز", {"b"}}, {"ALI", {"c"}}};
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(ids(prepared.matching(QString::fromUtf8(typed), "", bills::kSaleType)), expected) << typed;
 }

@@ -4,7 +4,7 @@
 
 #include "bill_fixtures.h"
 #include "screens/bill_screen/shared/services/bill_tools.h"
-#include "screens/bill_screen/services/search_fold.h"
+#include "services/lists/record_scan.h"
 
 using namespace bill_fixtures;
 using bills::BillSearch;
@@ -125,7 +125,7 @@ TEST(BillTools, NextNumberFollowsTheHighest) {
         return out;
     };
     const auto next = [&](std::vector<std::optional<int64_t>> numbers) {
-        return BillTools::getBillNumber(bills::scanOf(numbered(std::move(numbers))));
+        return BillTools::getBillNumber(lists::scanOf(numbered(std::move(numbers))));
     };
     EXPECT_EQ(next({}), 1);
     EXPECT_EQ(next({3, 7, std::nullopt}), 8);
@@ -190,18 +190,6 @@ TEST(BillTools, SaveKeepsWhatTheEditorDoesNotEdit) {
     EXPECT_EQ(p[1].type, "sale");
     EXPECT_EQ(p[2].isDone, false);  // second "0" pairs with the second
     EXPECT_EQ(p[3].isDone, false);  // a new payment keeps its own
-}
-
-TEST(BillSearch, FoldsAndOrdersAsQtWould) {
-    const QString texts[] = {"Sara KARIMI", "علی  احمدی", "پاک‌کن", "ÉLODIE Ünal", "ΣΟΦΙΑ", "Ali\u00a0Reza", "۱۲ Ab",
-                             "😀 X", "\uFF21bc", ""};
-    for (const QString& t : texts)
-        EXPECT_EQ(bills::foldForSearch(t), t.toLower().remove(QLatin1Char(' ')).toStdString()) << t.toStdString();
-
-    const QString ordered[] = {"", "A", "Ab", "a", "é", "علی", "\U0001F600", "\uFF21"};  // UTF-16 code unit order
-    for (const QString& a : ordered)
-        for (const QString& b : ordered)
-            EXPECT_EQ(bills::utf16Less(a.toStdString(), b.toStdString()), a < b) << a.toStdString() << " " << b.toStdString();
 }
 
 // One search made for a box state answers every keystroke and label as a

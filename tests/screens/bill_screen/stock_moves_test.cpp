@@ -5,6 +5,7 @@
 
 #include "bill_fixtures.h"
 #include "screens/bill_screen/shared/services/bill_tools.h"
+#include "services/lists/record_scan.h"
 #include "stock_cases.h"
 
 using namespace bill_fixtures;
@@ -18,7 +19,7 @@ namespace {
 Outcome save(const Wares& wares, const std::vector<model::Purchase>& lines, const std::optional<std::string>& type,
              const std::optional<model::Bill>& oldBill) {
     return outcomeOf(wares, BillTools::billStockMoves(lines, type, oldBill ? &*oldBill : nullptr)
-                                .applyTo(bills::scanOf(wares)));
+                                .applyTo(lists::scanOf(wares)));
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ TEST(StockMoves, ChangesKeepEverythingButTheQuantityAndComeInKeyOrder) {
     StockMoves moves;
     moves.add(line("pen", 1), StockMoves::Direction::outOfStock);
     moves.add(line("cup", 1), StockMoves::Direction::outOfStock);
-    const auto changes = moves.applyTo(bills::scanOf(wares));
+    const auto changes = moves.applyTo(lists::scanOf(wares));
     ASSERT_EQ(changes.size(), 3u);
     EXPECT_EQ(changes[0].stored, wares[0]);
     EXPECT_EQ(changes[1].stored, wares[1]);

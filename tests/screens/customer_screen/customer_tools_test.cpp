@@ -6,6 +6,7 @@
 #include "screens/customer_screen/services/customer_list_state.h"
 #include "screens/customer_screen/services/customer_names.h"
 #include "screens/customer_screen/services/customer_tools.h"
+#include "screens/customer_screen/services/prepared_customers.h"
 #include "support/case_names.h"
 
 using customer::CustomerForm;
@@ -331,3 +332,15 @@ TEST(CustomerListState, ARefreshTakesTheStoredCustomersAndDropsTheGone) {
 }
 
 }  // namespace
+
+// Text typed on an Arabic keyboard, in Arabic-Indic or Persian digits, or
+// with a blank for the half-space, finds what a Persian keyboard stored.
+TEST(CustomerFilter, FindsWhatAnotherKeyboardTyped) {
+    const Customers customers{make({"a", "علی", "کاظمی"}), make({"b", "میز\u200Cساز", {}, "نجار ۱۲"}),
+                              make({"c", "Ali", "Karimi"})};
+    const customer::PreparedCustomers prepared(customers);
+    const std::pair<const char*, const char*> cases[] = {
+        {"علي", "a"}, {"كاظمي", "a"}, {"علی کاظ", "a"}, {"میز ساز", "b"}, {"نجار12", "b"}, {"\u0661\u0662", "b"}};
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(ids(prepared.matching(QString::fromUtf8(typed))), expected) << typed;
+}

@@ -4,6 +4,7 @@
 
 #include "ledger_fixtures.h"
 #include "screens/bill_screen/shared/services/bill_tools.h"
+#include "services/lists/record_scan.h"
 #include "screens/bill_screen/stock_cases.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
 
@@ -17,7 +18,7 @@ namespace {
 Outcome save(const Wares& wares, const std::vector<model::Purchase>& lines, const std::optional<std::string>& type,
              const std::optional<model::Ledger>& stored) {
     return outcomeOf(wares, LedgerTools::stockMoves(lines, type, stored ? &*stored : nullptr)
-                                .applyTo(bills::scanOf(wares)));
+                                .applyTo(lists::scanOf(wares)));
 }
 
 }  // namespace

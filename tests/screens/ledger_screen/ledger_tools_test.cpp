@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger_fixtures.h"
+#include "services/lists/record_scan.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
 
 using namespace ledger_fixtures;
@@ -51,11 +52,11 @@ TEST(LedgerTools, UserBillsMatchTheCounterPartyAndTheAccountType) {
         {"anything else", {"sale", "untyped"}},
     };
     for (const auto& c : cases) {
-        const auto found = LedgerTools::getUserBills(bills::scanOf(bills), "c1", c.type);
+        const auto found = LedgerTools::getUserBills(lists::scanOf(bills), "c1", c.type);
         EXPECT_EQ(idsOf(found), c.expected) << c.type.value_or("none");
     }
     // The box's own records, not copies.
-    EXPECT_EQ(LedgerTools::getUserBills(bills::scanOf(bills), "c1", "supplier")[0], bills[1]);
+    EXPECT_EQ(LedgerTools::getUserBills(lists::scanOf(bills), "c1", "supplier")[0], bills[1]);
 }
 
 TEST(LedgerTools, SearchFindsTheNameJoinedToTheLastName) {
@@ -169,7 +170,7 @@ TEST(LedgerTools, TheDuplicateCheckSkipsTheAccountItself) {
         std::make_shared<const model::Ledger>(account("customer", {}, "l1", person("c1", "Ali"))),
         std::make_shared<const model::Ledger>(account(std::nullopt, {}, "l2", person("c2", "Sara"))),
     };
-    const auto scan = bills::scanOf(ledgers);
+    const auto scan = lists::scanOf(ledgers);
     const struct {
         const char* name;
         std::string userId;

@@ -7,6 +7,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/theme/theme.h"
+#include "common/screen_type.h"
 #include "common/widgets/overlay_host.h"
 #include "list_rig.h"
 #include "page_kit/pictures/picture_test_support.h"
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
                     page.tap(0);
                     screenshots::settle(400);
                     screenshots::save(rig.fx.screen.window(), out,
-                                      (width < WareListScreen::kMobileBelow ? "details-dialog" : "side-panel") + suffix);
+                                      (common::screenType(width) == common::ScreenType::mobile ? "details-dialog" : "side-panel") + suffix);
                     closeCards(rig.fx.screen.window());
                 }
                 rig.navigator->pop();

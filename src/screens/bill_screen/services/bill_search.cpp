@@ -4,15 +4,15 @@
 #include <charconv>
 
 #include "model/iso_date.h"
-#include "search_fold.h"
-#include "sort_keys.h"
+#include "services/lists/search_fold.h"
+#include "services/lists/sort_keys.h"
 
 namespace bills {
 
 void BillSearch::appendSearchText(const model::Bill& bill, std::string& out) {
     if (!bill.customer) return;
-    if (bill.customer->name) appendFoldedForSearch(out, *bill.customer->name);
-    if (bill.customer->lastName) appendFoldedForSearch(out, *bill.customer->lastName);
+    if (bill.customer->name) lists::appendFoldedForSearch(out, *bill.customer->name);
+    if (bill.customer->lastName) lists::appendFoldedForSearch(out, *bill.customer->lastName);
 }
 
 bool BillSearch::matches(const std::string& needle, std::string_view searchText, std::optional<int64_t> number) {
@@ -25,7 +25,7 @@ bool BillSearch::matches(const std::string& needle, std::string_view searchText,
 
 std::vector<BillSearch::BillPtr> BillSearch::filterOnce(const std::vector<BillPtr>& bills, const QString& search,
                                                         const QString& label) {
-    const std::string needle = foldForSearch(search);
+    const std::string needle = lists::foldForSearch(search);
     std::vector<BillPtr> passing;
     std::string scratch;
     for (const auto& bill : bills) {
@@ -37,7 +37,7 @@ std::vector<BillSearch::BillPtr> BillSearch::filterOnce(const std::vector<BillPt
 }
 
 BillSearch::BillSearch(std::vector<BillPtr> bills) {
-    const int64_t missingDue = fallbackSortDate();
+    const int64_t missingDue = lists::fallbackSortDate();
     entries_.reserve(bills.size());
     for (auto& bill : bills) {
         Entry entry;
@@ -63,10 +63,10 @@ const std::vector<uint32_t>* BillSearch::orderOf(const QString& label) const {
 
     std::vector<uint32_t> places(entries_.size());
     for (uint32_t i = 0; i < places.size(); ++i) places[i] = i;
-    const auto sortByKey = [&](auto keyOf, auto before) { sortBy(places, entries_, keyOf, before); };
+    const auto sortByKey = [&](auto keyOf, auto before) { lists::sortBy(places, entries_, keyOf, before); };
     if (label == sort_labels::kAlphabet) {
         // Copies: the sort then reads side by side what it compares.
-        sortByKey([](const Entry& e) { return e.lastName; }, utf16Less);
+        sortByKey([](const Entry& e) { return e.lastName; }, lists::utf16Less);
     } else if (label == sort_labels::kNumber) {
         sortByKey([](const Entry& e) { return e.number.value_or(0); }, std::greater<>());
     } else if (label == sort_labels::kBillDate) {
@@ -82,7 +82,7 @@ const std::vector<uint32_t>* BillSearch::orderOf(const QString& label) const {
 }
 
 std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const QString& label) const {
-    const std::string needle = foldForSearch(search);
+    const std::string needle = lists::foldForSearch(search);
     const std::vector<uint32_t>* order = orderOf(label);
     std::vector<BillPtr> out;
     if (needle.empty()) {

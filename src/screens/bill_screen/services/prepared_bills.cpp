@@ -15,7 +15,7 @@ struct Split {
     std::vector<BillSearch::BillPtr> costs;
 };
 
-Split splitByType(const RecordScan<model::Bill>& scan) {
+Split splitByType(const lists::RecordScan<model::Bill>& scan) {
     Split split;
     scan([&](const BillSearch::BillPtr& bill) {
         if (!bill->type || *bill->type == "sale")
@@ -28,7 +28,7 @@ Split splitByType(const RecordScan<model::Bill>& scan) {
 
 }  // namespace
 
-PreparedBills::PreparedBills(const RecordScan<model::Bill>& scan) : PreparedBills() {
+PreparedBills::PreparedBills(const lists::RecordScan<model::Bill>& scan) : PreparedBills() {
     Split split = splitByType(scan);
     sales_ = BillSearch(std::move(split.sales));
     costs_ = BillSearch(std::move(split.costs));

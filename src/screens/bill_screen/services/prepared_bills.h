@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bill_search.h"
-#include "record_scan.h"
+#include "services/lists/record_scan.h"
 
 namespace bills {
 
@@ -22,7 +22,7 @@ bool isOfType(const model::Bill& bill, const QString& type);
 class PreparedBills {
 public:
     PreparedBills();
-    explicit PreparedBills(const RecordScan<model::Bill>& scan);
+    explicit PreparedBills(const lists::RecordScan<model::Bill>& scan);
 
     // The bills of the kind that hold the search, in the order of the label.
     std::vector<BillSearch::BillPtr> matching(const QString& search, const QString& label, const QString& type) const;

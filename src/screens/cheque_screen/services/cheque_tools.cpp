@@ -15,8 +15,8 @@
 #include "common/time/jalali.h"
 #include "common/time/record_date.h"
 #include "dorv/overloaded.h"
-#include "screens/bill_screen/services/search_fold.h"
-#include "screens/bill_screen/services/sort_keys.h"
+#include "services/lists/search_fold.h"
+#include "services/lists/sort_keys.h"
 
 namespace cheque {
 
@@ -69,11 +69,11 @@ ChequeSearch::Entry ChequeSearch::prepared(HeldCheque held) {
     Entry entry;
     const model::Payment& cheque = *held.cheque;
     if (const model::User* person = ChequeTools::counterParty(held.holder)) {
-        entry.name = bills::foldForSearch(person->name.value_or(""));
-        entry.nickName = bills::foldForSearch(person->nickName.value_or(""));
+        entry.name = lists::foldForSearch(person->name.value_or(""));
+        entry.nickName = lists::foldForSearch(person->nickName.value_or(""));
     }
     entry.ownerSortKey = cheque.ownerName.value_or("");
-    entry.owner = bills::foldForSearch(entry.ownerSortKey);
+    entry.owner = lists::foldForSearch(entry.ownerSortKey);
     entry.deliveryDate = cheque.deliveryDate ? cheque.deliveryDate->micros : undated;
     entry.chequeDate = cheque.chequeDate ? cheque.chequeDate->micros : undated;
     entry.sourceHash = std::hash<std::string_view>()(held.billId) * 31 +
@@ -95,7 +95,7 @@ ChequeSearch::ChequeSearch(std::vector<std::shared_ptr<const Block>> blocks, std
     : blocks_(std::move(blocks)), entries_(std::move(entries)) {}
 
 std::vector<const HeldCheque*> ChequeSearch::filter(const QString& search, const QString& label) const {
-    const std::string needle = bills::foldForSearch(search);
+    const std::string needle = lists::foldForSearch(search);
     std::vector<uint32_t> passing;
     passing.reserve(entries_.size());
     for (uint32_t i = 0; i < entries_.size(); ++i) {
@@ -105,12 +105,12 @@ std::vector<const HeldCheque*> ChequeSearch::filter(const QString& search, const
             passing.push_back(i);
     }
     if (label == sort_labels::kAlphabet)
-        bills::sortBy(passing, entries_, [](const Entry* e) { return std::string_view(e->ownerSortKey); },
-                      bills::utf16Less);
+        lists::sortBy(passing, entries_, [](const Entry* e) { return std::string_view(e->ownerSortKey); },
+                      lists::utf16Less);
     else if (label == sort_labels::kDeliveryDate)
-        bills::sortBy(passing, entries_, [](const Entry* e) { return e->deliveryDate; }, std::greater<>());
+        lists::sortBy(passing, entries_, [](const Entry* e) { return e->deliveryDate; }, std::greater<>());
     else if (label == sort_labels::kChequeDate)
-        bills::sortBy(passing, entries_, [](const Entry* e) { return e->chequeDate; }, std::greater<>());
+        lists::sortBy(passing, entries_, [](const Entry* e) { return e->chequeDate; }, std::greater<>());
 
     std::vector<const HeldCheque*> out;
     out.reserve(passing.size());

@@ -7,6 +7,7 @@
 #include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
+#include "services/lists/search_fold.h"
 
 namespace customer {
 
@@ -36,7 +37,7 @@ std::optional<std::vector<std::string>> furtherPhones(std::optional<std::vector<
 
 }  // namespace
 
-QString CustomerTools::normalise(QStringView text) { return text.toString().toLower().remove(u' '); }
+QString CustomerTools::normalise(QStringView text) { return lists::searchKey(text); }
 
 Customers CustomerTools::filterList(const Customers& customers, const std::optional<QString>& search,
                                     const QString& sortLabel, const model::DateTime& now) {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "screens/bill_screen/services/search_fold.h"
-#include "screens/bill_screen/services/sort_keys.h"
+#include "services/lists/search_fold.h"
+#include "services/lists/sort_keys.h"
 
 namespace ledger {
 
@@ -15,7 +15,7 @@ using Kind = LedgerItem::Kind;
 using Date = std::optional<model::DateTime>;
 
 bool holds(const std::optional<std::string>& text, const std::string& needle) {
-    return text && bills::foldForSearch(*text).find(needle) != std::string::npos;
+    return text && lists::foldForSearch(*text).find(needle) != std::string::npos;
 }
 
 // The date an item sorts by under a label; none for a date the kind of item
@@ -58,7 +58,7 @@ std::vector<LedgerItem> LedgerItems::all() const {
 
 std::vector<LedgerItem> LedgerItems::filter(const QString& search, const QString& label) const {
     std::vector<LedgerItem> items = all();
-    const std::string needle = bills::foldForSearch(search);
+    const std::string needle = lists::foldForSearch(search);
     if (!needle.empty()) {
         std::erase_if(items, [&](const LedgerItem& item) {
             switch (item.kind) {
@@ -74,7 +74,7 @@ std::vector<LedgerItem> LedgerItems::filter(const QString& search, const QString
     }
     if (!isSortLabel(label)) return items;
 
-    const int64_t fallback = bills::fallbackSortDate();
+    const int64_t fallback = lists::fallbackSortDate();
     const auto keyOf = [&](const LedgerItem& item) {
         Date date;
         switch (item.kind) {
@@ -86,7 +86,7 @@ std::vector<LedgerItem> LedgerItems::filter(const QString& search, const QString
     };
     std::vector<uint32_t> places(items.size());
     for (uint32_t i = 0; i < places.size(); ++i) places[i] = i;
-    bills::sortBy(places, items, keyOf, std::greater<>());
+    lists::sortBy(places, items, keyOf, std::greater<>());
     std::vector<LedgerItem> sorted;
     sorted.reserve(items.size());
     for (const uint32_t i : places) sorted.push_back(items[i]);

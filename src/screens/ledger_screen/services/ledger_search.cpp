@@ -1,20 +1,20 @@
 #include "ledger_search.h"
 
 #include "model/iso_date.h"
-#include "screens/bill_screen/services/search_fold.h"
-#include "screens/bill_screen/services/sort_keys.h"
+#include "services/lists/search_fold.h"
+#include "services/lists/sort_keys.h"
 
 namespace ledger {
 
 LedgerSearch::LedgerSearch(std::vector<LedgerPtr> ledgers) {
-    const int64_t missingDue = bills::fallbackSortDate();
+    const int64_t missingDue = lists::fallbackSortDate();
     entries_.reserve(ledgers.size());
     for (auto& ledger : ledgers) {
         Entry entry;
         if (const auto& person = ledger->customer) {
             entry.lastName = person->lastName.value_or("");
-            if (person->name) bills::appendFoldedForSearch(entry.searchText, *person->name);
-            bills::appendFoldedForSearch(entry.searchText, entry.lastName);
+            if (person->name) lists::appendFoldedForSearch(entry.searchText, *person->name);
+            lists::appendFoldedForSearch(entry.searchText, entry.lastName);
         }
         entry.ledgerDate = ledger->ledgerDate ? ledger->ledgerDate->micros : 0;
         if (ledger->modifiedDate) entry.modifiedDate = ledger->modifiedDate->micros;
@@ -25,15 +25,15 @@ LedgerSearch::LedgerSearch(std::vector<LedgerPtr> ledgers) {
 }
 
 std::vector<LedgerSearch::LedgerPtr> LedgerSearch::filter(const QString& search, const QString& label) const {
-    const std::string needle = bills::foldForSearch(search);
+    const std::string needle = lists::foldForSearch(search);
     std::vector<uint32_t> passing;
     passing.reserve(entries_.size());
     for (uint32_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].searchText.find(needle) != std::string::npos) passing.push_back(i);
 
-    const auto sortByKey = [&](auto keyOf, auto before) { bills::sortBy(passing, entries_, keyOf, before); };
+    const auto sortByKey = [&](auto keyOf, auto before) { lists::sortBy(passing, entries_, keyOf, before); };
     if (label == sort_labels::kAlphabet) {
-        sortByKey([](const Entry& e) { return e.lastName; }, bills::utf16Less);
+        sortByKey([](const Entry& e) { return e.lastName; }, lists::utf16Less);
     } else if (label == sort_labels::kLedgerDate) {
         sortByKey([](const Entry& e) { return e.ledgerDate; }, std::greater<>());
     } else if (label == sort_labels::kModifiedDate) {

@@ -34,7 +34,7 @@ bills::StockMoves LedgerTools::stockMoves(const Lines& newLines, const std::opti
     return moves;
 }
 
-std::vector<LedgerTools::BillPtr> LedgerTools::getUserBills(const bills::RecordScan<model::Bill>& bills,
+std::vector<LedgerTools::BillPtr> LedgerTools::getUserBills(const lists::RecordScan<model::Bill>& bills,
                                                              const std::string& userId,
                                                              const std::optional<std::string>& ledgerType) {
     const std::string wanted = isSupplier(ledgerType) ? "cost" : "sale";
@@ -72,7 +72,7 @@ std::vector<LedgerItem> LedgerTools::sortAllTypes(const LedgerItems& items, cons
     return items.filter(search, label);
 }
 
-bool LedgerTools::hasOtherLedger(const bills::RecordScan<model::Ledger>& ledgers, const std::string& userId,
+bool LedgerTools::hasOtherLedger(const lists::RecordScan<model::Ledger>& ledgers, const std::string& userId,
                                  const std::optional<std::string>& ledgerType,
                                  const std::optional<std::string>& ownLedgerId) {
     const bool supplier = isSupplier(ledgerType);

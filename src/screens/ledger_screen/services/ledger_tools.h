@@ -9,8 +9,8 @@
 #include "ledger_items.h"
 #include "ledger_search.h"
 #include "model/ledger.h"
-#include "screens/bill_screen/services/record_scan.h"
 #include "screens/bill_screen/shared/services/stock_moves.h"
+#include "services/lists/record_scan.h"
 #include "services/record_box.h"
 
 namespace ledger {
@@ -42,7 +42,7 @@ public:
     // The bills of `userId` that an account of `ledgerType` shows, in key
     // order: "cost" bills for a supplier account; "sale" bills and bills
     // without a type for any other.
-    static std::vector<BillPtr> getUserBills(const bills::RecordScan<model::Bill>& bills, const std::string& userId,
+    static std::vector<BillPtr> getUserBills(const lists::RecordScan<model::Bill>& bills, const std::string& userId,
                                              const std::optional<std::string>& ledgerType);
 
     // Puts into `bills` ("bill_db"), as one batch, the bills an account kept
@@ -64,7 +64,7 @@ public:
     // True when an account other than `ownLedgerId` (none for a new account)
     // already keeps the books of `userId` in the type of `ledgerType`; an
     // account stored without a type is a customer's.
-    static bool hasOtherLedger(const bills::RecordScan<model::Ledger>& ledgers, const std::string& userId,
+    static bool hasOtherLedger(const lists::RecordScan<model::Ledger>& ledgers, const std::string& userId,
                                const std::optional<std::string>& ledgerType,
                                const std::optional<std::string>& ownLedgerId);
 

@@ -6,16 +6,13 @@
 #include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
+#include "services/lists/search_fold.h"
 
 namespace other_expenses::ExpenseTools {
 
 QStringList sortLabels() { return {kModifiedSort, kRegisteredSort}; }
 
-QString normalised(const QString& text) {
-    QString out = common::toAsciiDigits(text).toLower();
-    out.remove(u' ');
-    return out;
-}
+QString normalised(const QString& text) { return lists::searchKey(text); }
 
 QString amountText(const model::Payment& entry) {
     return QString::fromStdString(entry.amount.value_or(0).toString());

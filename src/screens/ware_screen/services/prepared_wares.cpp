@@ -15,51 +15,9 @@ namespace {
 
 constexpr char16_t kBlank = u' ';
 
-std::u16string_view view(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
-}
-
-// Letters with no case: the Arabic script (Persian among it) and the joiners
-// and marks of general punctuation. ASCII is lowered by hand.
-bool caseless(char32_t c) {
-    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x2000 && c <= 0x206F) || (c >= 0xFB50 && c <= 0xFDFF) ||
-           (c >= 0xFE70 && c <= 0xFEFF);
-}
-
-// Appends searchKey of UTF-8 text. Most names are Persian or ASCII, which
-// need no case tables, so they skip the trip through QString; any other
-// letter, or text that is not clean UTF-8, takes the QString route.
+// Appends the folded UTF-8 text of a field, if it has one.
 void appendSearchKey(std::u16string& out, const std::string* text) {
-    if (!text) return;
-    const std::size_t start = out.size();
-    const auto* p = reinterpret_cast<const unsigned char*>(text->data());
-    const auto* end = p + text->size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            if (c != ' ') out += char16_t(c >= 'A' && c <= 'Z' ? c + 32 : c);
-            ++p;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0 && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
-            const char32_t code = char32_t(c & 0x1F) << 6 | (p[1] & 0x3F);
-            if (code >= 0x80 && caseless(code)) {
-                out += char16_t(code);
-                p += 2;
-                continue;
-            }
-        } else if ((c & 0xF0) == 0xE0 && end - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
-            const char32_t code = char32_t(c & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
-            if (code >= 0x800 && caseless(code)) {
-                out += char16_t(code);
-                p += 3;
-                continue;
-            }
-        }
-        out.resize(start);
-        out += view(searchKey(QString::fromStdString(*text)));
-        return;
-    }
+    if (text) lists::appendSearchKey(out, *text);
 }
 
 // The text of a ware's field, or nullptr when it has none: read in place,
@@ -184,8 +142,6 @@ void unplace(std::vector<uint32_t>& list, uint32_t position, Before before) {
 }
 
 }  // namespace
-
-QString searchKey(QStringView text) { return text.toString().toLower().remove(QChar(kBlank)); }
 
 // The normalised texts, each ware's span in one buffer. A changed ware's
 // texts go to the end; the span it had is left unused.

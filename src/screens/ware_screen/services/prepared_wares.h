@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "model/ware.h"
+#include "services/lists/search_fold.h"
 
 namespace ware {
 
 using WarePtr = std::shared_ptr<const model::Ware>;
 using WareList = std::vector<WarePtr>;
 
-// A text as ware searches compare it: lower case, without the blank U+0020.
-// Other spaces stay, the Persian half-space U+200C among them.
-QString searchKey(QStringView text);
+// A text as ware searches compare it: the one fold of every list search.
+using lists::searchKey;
 
 // A list of wares made ready for filtering: the texts a search reads
 // normalised, groups and tags turned into numbers, and the sort orders. Each

@@ -2,7 +2,7 @@
 
 #include "model/bill.h"
 #include "model/ware.h"
-#include "screens/bill_screen/services/record_scan.h"
+#include "services/lists/record_scan.h"
 #include "services/boxes.h"
 
 namespace bills {
@@ -20,8 +20,8 @@ struct BillBoxes {
 };
 
 template <class Record>
-RecordScan<Record> scanOf(const services::RecordBox<Record>& box) {
-    return [box](const RecordVisit<Record>& visit) { box.forEach(visit); };
+lists::RecordScan<Record> scanOf(const services::RecordBox<Record>& box) {
+    return [box](const lists::RecordVisit<Record>& visit) { box.forEach(visit); };
 }
 
 }  // namespace bills

@@ -65,7 +65,7 @@ std::vector<BillSearch::BillPtr> BillTools::filterList(const std::vector<BillSea
     return BillSearch::filterOnce(bills, search, label);
 }
 
-int64_t BillTools::getBillNumber(const RecordScan<model::Bill>& bills) {
+int64_t BillTools::getBillNumber(const lists::RecordScan<model::Bill>& bills) {
     int64_t highest = 0;
     bills([&](const std::shared_ptr<const model::Bill>& bill) { highest = std::max(highest, bill->billNumber.value_or(0)); });
     return highest + 1;

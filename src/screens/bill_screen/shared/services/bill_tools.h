@@ -51,7 +51,7 @@ public:
 
     // 1 for no bills, else the highest number plus 1; a missing number counts
     // as 0 and so does a negative one, so the next number is never below 1.
-    static int64_t getBillNumber(const RecordScan<model::Bill>& bills);
+    static int64_t getBillNumber(const lists::RecordScan<model::Bill>& bills);
 
     // A working copy that shares nothing with the bill: edits of the bill,
     // its lines or its payments never reach it.

@@ -31,7 +31,7 @@ void StockMoves::add(const model::Purchase& line, Direction direction) {
     moves_.push_back({line.wareName.value_or(""), serial, *line.quantity, direction});
 }
 
-std::vector<StockChange> StockMoves::applyTo(const RecordScan<model::Ware>& wares) const {
+std::vector<StockChange> StockMoves::applyTo(const lists::RecordScan<model::Ware>& wares) const {
     if (moves_.empty()) return {};
     // Only the names the lines use are indexed: one hash look-up per ware,
     // whatever the number of lines.

@@ -7,7 +7,7 @@
 
 #include "model/purchase.h"
 #include "model/ware.h"
-#include "screens/bill_screen/services/record_scan.h"
+#include "services/lists/record_scan.h"
 
 namespace bills {
 
@@ -41,7 +41,7 @@ public:
     // the order they were taken, so it ends exactly where writing it once per
     // line would have left it. One walk over the wares finds them through an
     // index of the names and serials the lines use.
-    std::vector<StockChange> applyTo(const RecordScan<model::Ware>& wares) const;
+    std::vector<StockChange> applyTo(const lists::RecordScan<model::Ware>& wares) const;
 
 private:
     struct Move {

@@ -5,7 +5,7 @@
 #include <vector>
 
 
-namespace bills {
+namespace lists {
 
 // A walk over records in the key order of their box. Over a large box this
 // costs far less than a list of shared records; a visitor keeps only the
@@ -24,4 +24,4 @@ RecordScan<Record> scanOf(const std::vector<std::shared_ptr<const Record>>& reco
     };
 }
 
-}  // namespace bills
+}  // namespace lists

@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 
-namespace bills {
+namespace lists {
 
 int64_t fallbackSortDate() { return QDateTime(QDate(1999, 1, 1), QTime(0, 0)).toMSecsSinceEpoch() * 1000; }
 
-}  // namespace bills
+}  // namespace lists

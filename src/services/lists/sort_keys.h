@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace bills {
+namespace lists {
 
 // The moment that stands in for a missing date in the date sorts: the start
 // of 1 January 1999, local time, in microseconds since the epoch.
@@ -27,4 +27,4 @@ void sortBy(std::vector<uint32_t>& passing, const Entries& entries, KeyOf keyOf,
     for (std::size_t k = 0; k < keyed.size(); ++k) passing[k] = keyed[k].second;
 }
 
-}  // namespace bills
+}  // namespace lists

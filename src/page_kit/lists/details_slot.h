@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QBoxLayout;
+
+namespace lists {
+
+// Where a list page shows the record it was tapped on: a side panel beside
+// the list on a window that is not narrow (isNarrow), a dialog the page
+// opens on a narrow one. The slot holds the side panel; the page decides
+// what it shows.
+class DetailsSlot {
+public:
+    struct Place {
+        QBoxLayout* layout = nullptr;  // the row beside the list
+        int at = -1;                   // its place in the row; -1: the end
+        int stretch = 1;
+        QWidget* holder = nullptr;     // shown only while a panel is, when given
+    };
+
+    DetailsSlot(QWidget& page, Place place) : page_(page), place_(place) {}
+
+    // Whether a side panel may show now.
+    bool wide() const;
+    QWidget* panel() const { return panel_; }
+    template <class Panel>
+    Panel* panel() const {
+        return static_cast<Panel*>(panel_.data());
+    }
+    // The panel in the slot, in place of any before it.
+    void put(QWidget* panel);
+    // The panel goes, later: it may be the one whose button is running now.
+    void clear();
+
+private:
+    QWidget& page_;
+    Place place_;
+    QPointer<QWidget> panel_;
+};
+
+}  // namespace lists
