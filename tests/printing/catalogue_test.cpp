@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
@@ -131,6 +134,25 @@ TEST(Catalogue, MissingOrBrokenPicturesDrawThePlaceholderAndAreToldOnce) {
     QFile written(saved.path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf_probe::hasWords(pdf_probe::text(written.readAll()), "کالای 3"));
+}
+
+TEST(Catalogue, FinishesOnAOneThreadPoolThatAlsoDecodesItsPictures) {
+    // The worst case: the document holds the only thread of the pool its
+    // pictures are decoded ahead on.
+    QTemporaryDir dir;
+    std::vector<model::Ware> wares = fx::wares(60);
+    for (int i = 0; i < int(wares.size()); ++i)
+        wares[size_t(i)].imagePath = fx::samplePicture(QDir(dir.path()), i, 120).toStdString();
+    QThreadPool* shared = QThreadPool::globalInstance();
+    const int threads = shared->maxThreadCount();
+    shared->setMaxThreadCount(1);
+    const QFuture<QByteArray> document =
+        QtConcurrent::run(shared, [&wares] { return catalogue(Kind::one, wares, flat()); });
+    const bool finished = QTest::qWaitFor([&] { return document.isFinished(); }, 20000);
+    // More threads free a document that waited for its own pool, so a failure ends too.
+    shared->setMaxThreadCount(threads);
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(pdf_probe::hasWords(pdf_probe::text(document.result()), "کالای 60"));
 }
 
 TEST(Catalogue, SecondCatalogueShowsFurtherPricesOnlyWhenThereAreAny) {

@@ -43,9 +43,9 @@ QImage TilePictures::placeholder() {
 }
 
 TilePictures::~TilePictures() {
-    // Decodings still running hold only their own state; wait so no thread
-    // outlives the document for long.
-    for (const auto& pending : ahead_) pending.wait();
+    // Pictures no thread has taken are not decoded any more; those being
+    // decoded hold only their own state and end on their own.
+    for (const auto& ahead : ahead_) ahead->taken = true;
 }
 
 PictureSource TilePictures::at(const QString& path, QSizeF frame, PictureFit fit) {
@@ -97,15 +97,24 @@ void TilePictures::scheduleAfter(const Key& key) {
     for (; scheduled_ < order_.size() && scheduled_ < cursor_ + kAhead; ++scheduled_) {
         const Key& next = order_[scheduled_];
         if (ahead_.contains(next)) continue;
-        auto promise = std::make_shared<std::promise<Decoded>>();
-        ahead_.insert(next, promise->get_future().share());
+        auto ahead = std::make_shared<Ahead>(next);
+        ahead_.insert(next, ahead);
         // The pool's threads, one a core, so decoding ahead never crowds the machine.
-        QThreadPool::globalInstance()->start([promise, next] { promise->set_value(decode(next)); });
+        QThreadPool::globalInstance()->start([ahead] {
+            if (!ahead->taken.exchange(true)) ahead->promise.set_value(decode(ahead->key));
+        });
     }
 }
 
+TilePictures::Decoded TilePictures::collect(const std::shared_ptr<Ahead>& ahead, const Key& key) {
+    // A pool thread that took the picture is decoding it now: waiting for it
+    // waits for work under way, never for a thread to become free.
+    if (ahead && ahead->taken.exchange(true)) return ahead->result.get();
+    return decode(key);
+}
+
 QImage TilePictures::read(const Key& key) {
-    std::shared_future<Decoded> pending;
+    std::shared_ptr<Ahead> pending;
     {
         std::lock_guard lock(mutex_);
         for (auto it = recent_.begin(); it != recent_.end(); ++it) {
@@ -116,7 +125,7 @@ QImage TilePictures::read(const Key& key) {
         scheduleAfter(key);
         pending = ahead_.take(key);
     }
-    const Decoded decoded = pending.valid() ? pending.get() : decode(key);
+    const Decoded decoded = collect(pending, key);
     std::lock_guard lock(mutex_);
     QImage image = decoded.image;
     if (image.isNull()) {

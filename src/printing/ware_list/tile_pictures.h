@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <atomic>
 #include <future>
 #include <list>
 #include <memory>
@@ -19,8 +20,10 @@ namespace printing {
 // is drawn, scaled down while it is decoded to what its frame needs at
 // print resolution, so ten thousand photos never sit in memory together.
 // Pages are drawn in the order the tiles were made, so the next few dozen
-// pictures are decoded ahead on the worker threads while a page is drawn;
-// the last few are kept for wares that share a picture. A file that is
+// pictures are decoded ahead on Qt's global pool while a page is drawn; a
+// picture no thread of it has taken yet is decoded by the drawing thread
+// itself, so a document never waits for a pool (perhaps its own) to find a
+// thread. The last few are kept for wares that share a picture. A file that is
 // missing or no picture draws the placeholder and is told to the problems
 // once.
 class TilePictures {
@@ -47,11 +50,22 @@ private:
         QImage image;  // null when the file could not be read
         QString problem;
     };
+    // A picture decoded ahead: by whichever thread takes it first, a pool
+    // thread or the one that draws it.
+    struct Ahead {
+        explicit Ahead(Key picture) : key(std::move(picture)) {}
+        const Key key;
+        std::atomic_bool taken = false;
+        std::promise<Decoded> promise;
+        std::shared_future<Decoded> result = promise.get_future().share();
+    };
 
     QImage read(const Key& key);
     // Starts decoding the pictures after the one being drawn.
     void scheduleAfter(const Key& key);
     static Decoded decode(const Key& key);
+    // The picture decoded ahead, or decoded now when no pool thread has taken it.
+    static Decoded collect(const std::shared_ptr<Ahead>& ahead, const Key& key);
     static QImage fitted(const QImage& image, const Key& key);
 
     QImage placeholder_;
@@ -60,7 +74,7 @@ private:
     std::vector<Key> order_;  // the pictures in the order their tiles were made
     size_t cursor_ = 0;       // the next of them to be drawn
     size_t scheduled_ = 0;    // how many of them were started
-    QHash<Key, std::shared_future<Decoded>> ahead_;
+    QHash<Key, std::shared_ptr<Ahead>> ahead_;
     std::list<std::pair<Key, QImage>> recent_;
     QSet<QString> reported_;
 };

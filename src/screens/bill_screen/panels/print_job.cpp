@@ -1,8 +1,7 @@
 #include "print_job.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
 #include "app/constants/print_templates.h"
+#include "common/jobs/long_jobs.h"
 
 namespace bills {
 
@@ -13,7 +12,7 @@ QString startFrame(const std::optional<QString>& stored) {
 
 QFuture<printing::InvoicePdf> renderInvoice(model::Bill bill, printing::InvoiceShop shop, const QString& key) {
     const printing::InvoiceFormat format = printing::invoiceFormatOf(key);
-    return QtConcurrent::run([api = printing::PdfInvoiceApi(std::move(bill), std::move(shop)), format] {
+    return jobs::run([api = printing::PdfInvoiceApi(std::move(bill), std::move(shop)), format] {
         return api.generate(format);
     });
 }

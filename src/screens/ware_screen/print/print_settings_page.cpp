@@ -5,7 +5,6 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/print/invoice_shop_of.h"
 #include "app/errors/error_handler.h"
@@ -14,6 +13,7 @@
 #include "app/l10n/labels.h"
 #include "app/provider/value_provider.h"
 #include "app/shell/navigator.h"
+#include "common/jobs/long_jobs.h"
 #include "common/persian_digits.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/check_button.h"
@@ -127,7 +127,9 @@ PrintSettingsPage::PrintSettingsPage(PrintRequest request, const PrintSetup& set
 PrintSettingsPage::~PrintSettingsPage() {
     // A colour still waiting for its write is stored before the page goes.
     if (colorStore_.isActive()) store();
-    watcher_.waitForFinished();
+    // Leaving never waits for the document: one not started is not made, one
+    // under way ends on its own copies and its result goes with the watcher.
+    watcher_.cancel();
 }
 
 QString PrintSettingsPage::tutorialPage() const {
@@ -658,7 +660,7 @@ QFuture<void> PrintSettingsPage::run(Action action) {
     for (auto* button : actions_) button->setEnabled(false);
     busy_->show();
     // The worker gets copies of everything: the page may change while it runs.
-    watcher_.setFuture(QtConcurrent::run([settings = settings_, wares = std::move(wares), shop, labels]() mutable {
+    watcher_.setFuture(jobs::run([settings = settings_, wares = std::move(wares), shop, labels]() mutable {
         try {
             return Outcome{PrintTools::generate(settings, std::move(wares), shop, labels), nullptr};
         } catch (...) {

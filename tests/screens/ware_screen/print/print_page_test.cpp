@@ -28,6 +28,7 @@
 #include "screens/ware_screen/print/tags_filter_bar.h"
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "services/box_table.h"
+#include "support/held_jobs.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 #include "../list_rig.h"
@@ -304,6 +305,21 @@ private slots:
         QVERIFY(pdf_probe::hasWords(text, "قهوه ترک"));
         QVERIFY(!pdf_probe::hasWords(text, "نان تازه"));
         QCOMPARE(rig.navigator->currentPage()->routeName(), kPdfPreviewRoute.name());
+    }
+
+    void leavingWhileTheDocumentWaitsNeitherWaitsForItNorMakesIt() {
+        PrintRig rig;
+        HeldJobs held;
+        auto page = rig.page({aWare("1", "چای", "نوشیدنی")});
+        const QFuture<void> done = page->run(PrintSettingsPage::Action::open);
+        page.reset();  // the document has not started: the pool is held
+        QVERIFY(done.isCanceled());
+        held.release();
+        jobs::pool().waitForDone();
+        QCoreApplication::processEvents();
+        QVERIFY(QDir(rig.documents.path()).entryList({"*.pdf"}, QDir::Files).isEmpty());
+        QVERIFY(rig.opened.empty());
+        QCOMPARE(rig.errors(), std::size_t(0));
     }
 
     void previewCountsPagesAndStepsThroughThem() {
