@@ -18,6 +18,7 @@
 #include "app/startup/pending_routes.h"
 #include "app/startup/recovered_boxes.h"
 #include "app/startup/root_window.h"
+#include "app/startup/shop_data_startup.h"
 #include "app/startup/store_failure.h"
 #include "app/startup/store_startup.h"
 #include "app/theme/theme.h"
@@ -90,7 +91,9 @@ int main(int argc, char** argv) {
     }
 
     // What the pages read the boxes through, made once every box is open.
-    const services::ShopData data(dorv::Dorv());
+    const auto shopData = app::openShopData(dorv::Dorv());
+    if (!shopData) return 1;
+    const services::ShopData& data = *shopData;
 
     // The shared state holders, in the order the pages expect them to exist.
     app::WareProvider wares;

@@ -4,7 +4,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_set>
 
+#include "backup_refusal.h"
 #include "keyed_record.h"
 #include "record_error.h"
 
@@ -82,6 +84,7 @@ public:
     void begin() {
         root_ = jsonMap();
         stack_ = {&root_};
+        longText_.reset();
     }
     bool open() const { return !stack_.empty(); }
 
@@ -112,30 +115,77 @@ public:
     void key(std::string key) { key_ = std::move(key); }
     const Json& element() const { return root_; }
 
+    // A text too long to keep: it stands as an empty text until the element
+    // closes and its id can be named.
+    void tooLong() {
+        if (!longText_) longText_ = key_;
+        value(std::string());
+    }
+    const std::optional<std::string>& longText() const { return longText_; }
+
 private:
     Json root_;
     std::vector<Json*> stack_;
     std::string key_;
+    std::optional<std::string> longText_;
+};
+
+// The keys of every object still open, innermost last: a key given twice in
+// one object would silently drop the first value.
+class OpenObjects {
+public:
+    void open() {
+        if (open_ == keys_.size()) keys_.emplace_back();
+        keys_[open_++].clear();
+    }
+    void close() { --open_; }
+    // False when the innermost object already has the key.
+    bool add(const std::string& key) { return keys_[open_ - 1].insert(key).second; }
+
+private:
+    std::vector<std::unordered_set<std::string>> keys_;  // kept for reuse: a record opens a few objects each
+    std::size_t open_ = 0;
 };
 
 // Parser events into records. Depths: 1 is the document object, 2 a value
 // under one of its keys, 3 and deeper the inside of a list element.
 class DocumentSax {
 public:
+    explicit DocumentSax(const BackupLimits& limits) : limits_(limits) {}
+
     bool null() { return scalar(nullptr); }
     bool boolean(bool v) { return scalar(v); }
     bool number_integer(Json::number_integer_t v) { return scalar(v); }
     bool number_unsigned(Json::number_unsigned_t v) { return scalar(v); }
     bool number_float(Json::number_float_t v, const std::string&) { return scalar(v); }
-    bool string(std::string& v) { return scalar(std::move(v)); }
+    bool string(std::string& v) {
+        if (v.size() <= limits_.textBytes) return scalar(std::move(v));
+        if (!element_.open())
+            throw BackupRefusal(BackupRefusal::Reason::textTooLong, depth_ == 1 ? std::string() : topKey_, {},
+                                lastKey_);
+        element_.tooLong();
+        return true;
+    }
     bool binary(Json::binary_t&) { return scalar(nullptr); }
 
-    bool start_object(std::size_t) { return container(jsonMap()); }
+    bool start_object(std::size_t) {
+        container(jsonMap());
+        objects_.open();
+        return true;
+    }
     bool start_array(std::size_t) { return container(Json::array()); }
-    bool end_object() { return end(); }
+    bool end_object() {
+        objects_.close();
+        return end();
+    }
     bool end_array() { return end(); }
 
     bool key(std::string& key) {
+        if (key.size() > limits_.textBytes)
+            throw BackupRefusal(BackupRefusal::Reason::textTooLong, depth_ == 1 ? std::string() : topKey_, {}, {});
+        if (!objects_.add(key))
+            throw BackupRefusal(BackupRefusal::Reason::duplicateKey, depth_ == 1 ? std::string() : topKey_, {}, key);
+        lastKey_ = key;
         if (depth_ == 1) {
             topKey_ = key;
             list_ = lists_.find(key);
@@ -181,6 +231,9 @@ private:
 
     bool end() {
         if (depth_ >= 3 && element_.open() && element_.close()) {
+            if (element_.longText())
+                throw BackupRefusal(BackupRefusal::Reason::textTooLong, topKey_,
+                                    backupRecordId(element_.element(), topKey_), *element_.longText());
             list_->append(element_.element());
         }
         --depth_;
@@ -216,10 +269,13 @@ private:
 
     [[noreturn]] void elementNotAMap() const { fail("." + topKey_ + ": expected a list of maps"); }
 
+    const BackupLimits& limits_;
     DocumentLists lists_;
     const DocumentLists::List* list_ = nullptr;
     ElementBuilder element_;
+    OpenObjects objects_;
     std::string topKey_;
+    std::string lastKey_;
     std::string databaseId_;
     int depth_ = 0;
     bool listOpen_ = false;
@@ -227,14 +283,14 @@ private:
 
 }  // namespace
 
-DatabaseDorv readBackupDocument(std::istream& input) {
-    DocumentSax sax;
+DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits) {
+    DocumentSax sax(limits);
     Json::sax_parse(input, &sax);
     return sax.take();
 }
 
-DatabaseDorv readBackupDocument(std::string_view text) {
-    DocumentSax sax;
+DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits) {
+    DocumentSax sax(limits);
     Json::sax_parse(text.begin(), text.end(), &sax);
     return sax.take();
 }

@@ -3,6 +3,7 @@
 #include <istream>
 #include <string_view>
 
+#include "backup_limits.h"
 #include "database_dorv.h"
 
 namespace model {
@@ -16,8 +17,10 @@ inline constexpr int kMaxDocumentNesting = 64;
 // built for keys the document does not use. Nesting deeper than
 // kMaxDocumentNesting fails before any value of that depth is built, so no
 // input can exhaust the stack. Reads as DatabaseDorv::fromMap reads the
-// parsed text; every failure is a RecordError.
-DatabaseDorv readBackupDocument(std::istream& input);
-DatabaseDorv readBackupDocument(std::string_view text);
+// parsed text; every failure is a RecordError. A text or key longer than
+// the limits allow, or a key given twice in one object, refuses the whole
+// document with a BackupRefusal.
+DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits = {});
+DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits = {});
 
 }  // namespace model

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "backup_refusal.h"
 #include "database_dorv.h"
 #include "record_error.h"
 
@@ -13,10 +14,14 @@ namespace {
 constexpr std::size_t kPieceSize = 1 << 20;
 
 // A text that is not UTF-8 has no JSON form; the failure names the list.
+// A text the restore would refuse fails the backup rather than make one
+// that cannot be restored.
 template <class T>
-std::string jsonText(const T& record, const char* key) {
+std::string jsonText(const T& record, const char* key, const BackupLimits& limits) {
     try {
-        return record.toMap().dump();
+        const Json map = record.toMap();
+        checkBackupTexts(map, key, limits.textBytes);
+        return map.dump();
     } catch (const Json::exception& e) {
         throw RecordError(std::string("DatabaseDorv.") + key + ": a record has no JSON form (" + e.what() + ")");
     }
@@ -25,8 +30,8 @@ std::string jsonText(const T& record, const char* key) {
 class PieceWriter {
 public:
     PieceWriter(const std::function<void(std::string_view)>& sink,
-                const std::function<void(std::size_t)>& progress)
-        : sink_(sink), progress_(progress) {
+                const std::function<void(std::size_t)>& progress, const BackupLimits& limits)
+        : sink_(sink), progress_(progress), limits_(limits) {
         buffer_.reserve(kPieceSize * 2);
     }
 
@@ -46,7 +51,7 @@ public:
             if (!record) throw RecordError(std::string("DatabaseDorv.") + key + ": a value that is not a " + T::kTypeName);
             if (!firstRecord) text(",");
             firstRecord = false;
-            text(jsonText(*record, key));
+            text(jsonText(*record, key, limits_));
             if (progress_) progress_(++written_);
         }
         text("]");
@@ -61,6 +66,7 @@ public:
 private:
     const std::function<void(std::string_view)>& sink_;
     const std::function<void(std::size_t)>& progress_;
+    const BackupLimits& limits_;
     std::string buffer_;
     std::size_t written_ = 0;
     bool first_ = true;
@@ -73,8 +79,8 @@ std::size_t BackupRecords::size() const {
 }
 
 void writeBackupDocument(const BackupRecords& records, const std::function<void(std::string_view)>& sink,
-                         const std::function<void(std::size_t)>& progress) {
-    PieceWriter out(sink, progress);
+                         const std::function<void(std::size_t)>& progress, const BackupLimits& limits) {
+    PieceWriter out(sink, progress, limits);
     // The keys and their order are the document's, as DatabaseDorv::toMap writes them.
     out.list("ledgers", records.ledgers);
     out.list("bills", records.bills);

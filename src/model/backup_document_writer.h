@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backup_limits.h"
 #include "bill.h"
 #include "ledger.h"
 #include "note_dorv.h"
@@ -33,8 +34,10 @@ struct BackupRecords {
 // records, a record at a time: a large shop's document is never held whole.
 // `sink` takes the text in pieces of about a megabyte; `progress` hears how
 // many records are written. A record that has no JSON form fails with a
-// RecordError.
+// RecordError, one holding a text the restore would refuse (over the limits)
+// with a BackupRefusal.
 void writeBackupDocument(const BackupRecords& records, const std::function<void(std::string_view)>& sink,
-                         const std::function<void(std::size_t written)>& progress = {});
+                         const std::function<void(std::size_t written)>& progress = {},
+                         const BackupLimits& limits = {});
 
 }  // namespace model

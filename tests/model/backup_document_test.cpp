@@ -8,6 +8,7 @@
 #include "account_fixtures.h"
 #include "model/backup_document_reader.h"
 #include "model/backup_document_writer.h"
+#include "model/backup_refusal.h"
 #include "model/database_dorv.h"
 #include "model/record_error.h"
 #include "stored_fields.h"
@@ -303,7 +304,6 @@ TEST(BackupDocument, StreamedReaderReadsAsTheParsedMap) {
         {"credits then ledgers", R"({"credits":[)" + ledger.dump() + R"(],"ledgers":[]})"},
         {"unknown keys with nested values",
          withKey(Json::parse(full), "extra", Json::parse(R"({"a":[[1,{"b":[2]}]],"wares":[1]})"))},
-        {"a key repeated: the last wins", R"({"wares":[)" + ware("w-1").toMap().dump() + R"(],"wares":[]})"},
         {"null lists and id", R"({"bills":null,"expenses":null,"databaseId":null})"},
         {"big numbers and nested maps in a record",
          withKey(Json::parse(full), "notes", Json::array({with(note("n").toMap(), "x", Json::parse(
@@ -340,4 +340,103 @@ TEST(BackupDocument, StreamedReaderRefusesHostileAndBrokenText) {
     };
     for (const auto& [name, text] : cases) EXPECT_THROW(readBackupDocument(text), RecordError) << name;
     EXPECT_NO_THROW(readBackupDocument(nested(kMaxDocumentNesting - 1, R"({"x":)", "}"))) << "the deepest allowed";
+}
+
+namespace {
+
+// The refusal a document meets, or none when it is read.
+std::optional<BackupRefusal> refusalOf(const std::string& text, const BackupLimits& limits = {}) {
+    try {
+        readBackupDocument(text, limits);
+        std::istringstream stream(text);
+        readBackupDocument(stream, limits);
+    } catch (const BackupRefusal& refusal) {
+        return refusal;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A text the restore would choke on later is refused with the record that holds it, wherever it stands in it.
+TEST(BackupDocument, TextsOverTheLimitRefuseTheDocumentNamingTheRecord) {
+    BackupLimits limits;
+    limits.textBytes = 40;
+    const std::string atLimit(40, 'a'), over(41, 'a');
+    const auto letters = [](int n) {  // Arabic letters, two bytes each in UTF-8
+        std::string text;
+        for (int i = 0; i < n; ++i) text += "\u0627";
+        return text;
+    };
+    // Written with escapes, as some writers do: "\u0627" is six characters for two bytes.
+    const auto wareWith = [](const char* key, const std::string& text) {
+        Json map = ware("w-1").toMap();
+        map[key] = text;
+        return R"({"wares":[)" + map.dump(-1, ' ', true) + "]}";
+    };
+    struct Row {
+        const char* name;
+        std::string text;
+        std::optional<std::vector<std::string>> refusal;  // list, id, key
+    };
+    const std::vector<Row> rows{
+        {"a text at the limit", wareWith("description", atLimit), std::nullopt},
+        {"escapes count as the bytes they stand for", wareWith("serial", letters(20)), std::nullopt},
+        {"over it", wareWith("description", over), std::vector<std::string>{"wares", "w-1", "description"}},
+        {"over it, the id after it", R"({"wares":[{"description":")" + over + R"(","wareID":"w-1"}]})",
+         std::vector<std::string>{"wares", "w-1", "description"}},
+        {"counted in UTF-8 bytes", R"({"notes":[{"noteId":"n-1","title":")" + letters(21) + R"("}]})",
+         std::vector<std::string>{"notes", "n-1", "title"}},
+        {"inside a line of a bill", R"({"bills":[{"billId":"b-1","purchases":[{"wareName":")" + over + R"("}]}]})",
+         std::vector<std::string>{"bills", "b-1", "wareName"}},
+        {"an older customer id", R"({"customers":[{"customerId":"u-9","name":")" + over + R"("}]})",
+         std::vector<std::string>{"customers", "u-9", "name"}},
+        {"a record without id", R"({"expenses":[{"description":")" + over + R"("}]})",
+         std::vector<std::string>{"expenses", "", "description"}},
+        {"a key", R"({"wares":[{")" + over + R"(":1}]})", std::vector<std::string>{"wares", "", ""}},
+        {"the document's id", R"({"databaseId":")" + over + R"("})", std::vector<std::string>{"", "", "databaseId"}},
+        {"under a key no list has", R"({"extra":{"a":")" + over + R"("}})", std::vector<std::string>{"extra", "", "a"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto refusal = refusalOf(row.text, limits);
+        ASSERT_EQ(refusal.has_value(), row.refusal.has_value());
+        if (!refusal) continue;
+        EXPECT_EQ(refusal->reason(), BackupRefusal::Reason::textTooLong);
+        EXPECT_EQ((std::vector<std::string>{refusal->list(), refusal->recordId(), refusal->key()}), *row.refusal);
+    }
+
+    // The real limit: one mebibyte of text is a ware's, one byte more is not.
+    const std::string mebibyte(std::size_t(1) << 20, 'x');
+    Ware big = ware("w-big");
+    big.description = mebibyte;
+    DatabaseDorv document;
+    document.wares = std::vector{big};
+    EXPECT_EQ(readBackupDocument(document.toJson()).wares->at(0).description, mebibyte);
+    big.description = mebibyte + "x";
+    document.wares = std::vector{big};
+    EXPECT_TRUE(refusalOf(document.toJson()).has_value());
+    // ...and the writer makes no backup the reader would refuse.
+    EXPECT_THROW(streamed(recordsOf(document)), BackupRefusal);
+}
+
+// A key given twice would silently drop one of its values: the document is refused.
+TEST(BackupDocument, AKeyGivenTwiceInOneObjectRefusesTheDocument) {
+    const std::string w1 = ware("w-1").toMap().dump();
+    const std::vector<std::tuple<const char*, std::string, std::string>> twice{
+        {"a list", R"({"wares":[)" + w1 + R"(],"wares":[]})", "wares"},
+        {"the document's id", R"({"databaseId":"a","databaseId":"b"})", "databaseId"},
+        {"a record's id", R"({"bills":[{"billId":"b-1","billId":"b-2"}]})", "billId"},
+        {"inside a record", R"({"bills":[{"billId":"b-1","purchases":[{"cost":1,"cost":2}]}]})", "cost"},
+        {"under a key no list has", R"({"extra":{"a":1,"a":2}})", "a"},
+    };
+    for (const auto& [name, text, key] : twice) {
+        SCOPED_TRACE(name);
+        const auto refusal = refusalOf(text);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->reason(), BackupRefusal::Reason::duplicateKey);
+        EXPECT_EQ(refusal->key(), key);
+    }
+    EXPECT_FALSE(refusalOf(R"({"wares":[)" + w1 + "," + ware("w-2").toMap().dump() + R"(],"extra":{"wares":1}})"))
+        << "the same key in different objects is no repetition";
 }

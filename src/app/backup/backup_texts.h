@@ -11,6 +11,7 @@ inline const QString kSaved = QStringLiteral("فایل پشتیبان با مو�
 inline const QString kChooseFolder = QStringLiteral("انتخاب مکان ذخیره فایل پشتیبان");
 inline const QString kCreateBackupError = QStringLiteral("BackupTools - createBackup error");
 inline const QString kCreateZipError = QStringLiteral("BackupTools - createZipFile error");
+inline const QString kPicturesLeftOut = QStringLiteral("BackupTools - createZipFile pictures left out");
 
 inline const QString kRestored = QStringLiteral("فایل پشتیبان با موفقیت بارگیری شد !");
 inline const QString kSelectedRestored = QStringLiteral("فایل بکاپ با موفقیت بارگیری شد!");

@@ -8,6 +8,7 @@
 #include "app/errors/error_handler.h"
 #include "app/paths/address.h"
 #include "app/ui_context.h"
+#include "backup_messages.h"
 #include "backup_texts.h"
 #include "restore_run.h"
 #include "services/backup/backup_boxes.h"
@@ -25,6 +26,7 @@ bool backupRunning = false;
 
 struct Written {
     QString path;
+    std::vector<QString> leftOutPictures;
     std::exception_ptr error;
 };
 
@@ -33,6 +35,14 @@ void show(UiContext* context, const QString& text, SnackType type) {
 }
 
 QFuture<std::optional<QString>> none() { return QtFuture::makeReadyFuture(std::optional<QString>()); }
+
+// The pictures too large for a restore are told by name and kept in the error log.
+void reportLeftOut(UiContext* context, const std::vector<QString>& names) {
+    const QString message = picturesLeftOutMessage(names);
+    ErrorHandler::errorManger(context, nullptr,
+                              {.errorText = message, .showSnackbar = false, .title = backup_texts::kPicturesLeftOut});
+    show(context, message, SnackType::warning);
+}
 
 }  // namespace
 
@@ -66,10 +76,12 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
     const QString target = QDir(*directory).filePath(zipFileName());
     auto work = QtConcurrent::run([target, records = std::move(records), folders = std::move(folders),
                                    relay = ProgressRelay(progress)]() mutable {
-        Written written{target, nullptr};
+        Written written{target, {}, nullptr};
         try {
-            services::writeBackupZip(target, records, folders,
-                                     [&](std::size_t done, std::size_t total) { relay(done, total); });
+            written.leftOutPictures =
+                services::writeBackupZip(target, records, folders,
+                                         [&](std::size_t done, std::size_t total) { relay(done, total); })
+                    .leftOutPictures;
         } catch (...) {
             written.error = std::current_exception();
         }
@@ -78,10 +90,12 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
     return work.then(qApp, [context](const Written& written) -> std::optional<QString> {
         backupRunning = false;
         if (written.error) {
-            reportBackupFailure(context, written.error, backup_texts::kCreateZipError, std::nullopt);
+            reportBackupFailure(context, written.error, backup_texts::kCreateZipError, std::nullopt, std::nullopt,
+                                BackupStep::saving);
             return std::nullopt;
         }
         show(context, backup_texts::kSaved, SnackType::success);
+        if (!written.leftOutPictures.empty()) reportLeftOut(context, written.leftOutPictures);
         return written.path;
     });
 }

@@ -33,11 +33,12 @@ public:
 
     // Reads the boxes now and writes the backup into `directory` on a worker:
     // a full backup takes the ware and customer folders too, and a handed
-    // ware list stands for the ware box. Yields the file's path once it is
-    // complete and the success message shown; none, after a message, when no
-    // folder was given, another backup is still being written, or the backup
-    // failed (the previous file of that name is then as it was). The context
-    // must outlive the future.
+    // ware list stands for the ware box. Only what a restore takes goes in:
+    // pictures too large for it are left out and named after the success
+    // message. Yields the file's path once it is complete and the success
+    // message shown; none, after a message, when no folder was given, another
+    // backup is still being written, or the backup failed (the previous file
+    // of that name is then as it was). The context must outlive the future.
     QFuture<std::optional<QString>> createBackup(
         UiContext* context, const std::optional<QString>& directory,
         const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList = std::nullopt,

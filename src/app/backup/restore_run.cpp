@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/paths/address.h"
 #include "app/provider/ware_provider.h"
 #include "app/ui_context.h"
@@ -39,16 +40,29 @@ void reportSkipped(UiContext* context, const std::vector<services::SkippedEntry>
     if (context) showSnackBar(*context, backup_texts::kSkippedMembers, SnackType::warning);
 }
 
+// The records are in their boxes, but a step after the puts failed: the
+// user hears that the records were restored, and the error log why the rest
+// was not done.
+void reportRestoredDespite(UiContext* context, const std::exception_ptr& error, const RestoreReport& report) {
+    ErrorHandler::errorManger(context, error,
+                              {.route = report.failureRoute, .showSnackbar = false, .title = report.failureTitle});
+    if (context) showSnackBar(*context, AppLocalizations::current().restoredFollowUpFailed(), SnackType::warning);
+}
+
 }  // namespace
 
 void reportBackupFailure(UiContext* context, const std::exception_ptr& error, const QString& title,
-                         const std::optional<QString>& route, const std::optional<QString>& message) {
+                         const std::optional<QString>& route, const std::optional<QString>& message,
+                         BackupStep step) {
+    const auto refusal = backupRefusalMessage(error, step);
     ErrorHandler::errorManger(context, error,
                               {.errorText = message ? std::optional(QStringLiteral("Exception: ") + *message)
                                                     : std::nullopt,
                                .route = route,
-                               .showSnackbar = true,
+                               .showSnackbar = !refusal,
                                .title = title});
+    // A backup refused for a reason of its own says which, in place of the title.
+    if (refusal && context) showSnackBar(*context, *refusal, SnackType::error);
 }
 
 QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path, services::ExtractScope scope,
@@ -88,17 +102,27 @@ QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path,
         if (documentGiven) prepared->restore.document = std::move(given);
         if (!prepared->restore.document) {
             reportBackupFailure(context, nullptr, report.failureTitle, report.failureRoute, backup_texts::kNoDocument);
+            reportSkipped(context, prepared->restore.files.skipped);
             return false;
         }
+        bool put = false;
         try {
             services::BackupBoxes boxes = services::BackupBoxes::open();
-            services::restoreRecords(prepared->restore, boxes, pictures);
+            services::putDocument(*prepared->restore.document, boxes);
+            put = true;
+            services::rebasePicturePaths(boxes, pictures.wares, pictures.customers);
             // Read afresh: the application's index hears of these puts only a turn later.
             const services::WareIndex current(services::Boxes(dorv::Dorv()).box(services::kWareBox));
             wares.loadCategories(current);
         } catch (...) {
-            reportBackupFailure(context, std::current_exception(), report.failureTitle, report.failureRoute);
-            return false;
+            // The puts are all or nothing: before they are done nothing was restored.
+            if (!put) {
+                reportBackupFailure(context, std::current_exception(), report.failureTitle, report.failureRoute);
+                return false;
+            }
+            reportRestoredDespite(context, std::current_exception(), report);
+            reportSkipped(context, prepared->restore.files.skipped);
+            return true;
         }
         reportSkipped(context, prepared->restore.files.skipped);
         if (context) showSnackBar(*context, report.success, SnackType::success);

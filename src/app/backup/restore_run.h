@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "backup_messages.h"
 #include "backup_progress.h"
 #include "model/database_dorv.h"
 #include "services/backup/backup_zip_reader.h"
@@ -28,13 +29,16 @@ struct RestoreReport {
 // records are put all or nothing (the document given, when there is one,
 // instead of the file's), the picture paths are rebased and the ware groups
 // reloaded. Every failure is recorded and shown; the future yields whether
-// the restore was done. The context must outlive the future.
+// the records were restored (a failure after the puts is told as such, with
+// the records kept). The context must outlive the future.
 QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path, services::ExtractScope scope,
                          std::optional<model::DatabaseDorv> document, const RestoreReport& report,
                          WareProvider& wares, const ProgressListener& progress);
 
-// Records a failure of the backup tools and shows its title.
+// Records a failure of the backup tools and shows its title, or the reason
+// of a backup refused for one of its own (backupRefusalMessage).
 void reportBackupFailure(UiContext* context, const std::exception_ptr& error, const QString& title,
-                         const std::optional<QString>& route, const std::optional<QString>& message = {});
+                         const std::optional<QString>& route, const std::optional<QString>& message = {},
+                         BackupStep step = BackupStep::restoring);
 
 }  // namespace app

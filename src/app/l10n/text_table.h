@@ -174,7 +174,16 @@
     X(wareName, "Ware name", "نام کالا") \
     X(discount, "Discount", "تخفیف") \
     X(imageLoadError, "Image loading encountered a problem", "خطای بارگذاری تصویر") \
-    X(ware, "ware", "کالا")
+    X(ware, "ware", "کالا") \
+    X(backupKindBill, "bill", "فاکتور") \
+    X(backupKindLedger, "book account", "حساب") \
+    X(backupKindNote, "note", "یادداشت") \
+    X(backupKindExpense, "expense", "هزینه") \
+    X(backupDocumentPart, "the backup's document", "سند پشتیبان") \
+    X(restoreEncrypted, "The backup was not restored: its document (data-file.brm) is encrypted. Nothing was changed.", "پشتیبان بازگردانده نشد: سند آن (data-file.brm) رمزگذاری شده است. هیچ چیزی تغییر نکرد.") \
+    X(restoredFollowUpFailed, "The records were restored, but bringing the pictures and ware groups up to date failed; the error was recorded.", "داده\u200Cها بازگردانده شدند، اما به\u200Cروزرسانی تصاویر و گروه\u200Cهای کالا با خطا روبه\u200Cرو شد؛ خطا ثبت شد.") \
+    X(startupFailedTitle, "Tarvo could not start", "تاروو باز نشد") \
+    X(startupFailedText, "Loading the shop's records failed. The error was recorded in the error log. Please close other programs and start Tarvo again; if it keeps happening, send the error log to support.", "بارگذاری داده\u200Cهای فروشگاه با خطا روبه\u200Cرو شد. خطا در گزارش خطاها ثبت شد. لطفاً برنامه\u200Cهای دیگر را ببندید و تاروو را دوباره باز کنید؛ اگر باز هم تکرار شد، گزارش خطاها را برای پشتیبانی بفرستید.")
 
 // The texts built around one word of the table above (in the same language):
 // name, English text before and after the word, Persian text before and after.
@@ -185,4 +194,8 @@
     X(selectedCount, "Selected: ", " ", "انتخاب شده: ", " ") \
     X(columnNumber, "Column ", "", "ستون ", "") \
     X(chooseNamed, "Choose ", "", "انتخاب ", "") \
-    X(repeated, "Repeated ", "", "تکراری ", "")
+    X(repeated, "Repeated ", "", "تکراری ", "") \
+    X(restoreTextTooLong, "The backup was not restored: a text of ", " is longer than 1 MB. Nothing was changed.", "پشتیبان بازگردانده نشد: متنی از ", " بیش از ۱ مگابایت است. هیچ چیزی تغییر نکرد.") \
+    X(backupTextTooLong, "The backup was not saved: a text of ", " is longer than 1 MB, and no restore would take it.", "پشتیبان ذخیره نشد: متنی از ", " بیش از ۱ مگابایت است و بازگردانی آن را نمی\u200Cپذیرد.") \
+    X(restoreDuplicateKey, "The backup was not restored: the key ", " is given twice in one place. Nothing was changed.", "پشتیبان بازگردانده نشد: کلید ", " در یک جا دو بار آمده است. هیچ چیزی تغییر نکرد.") \
+    X(picturesLeftOut, "These pictures are larger than 50 MB, which no restore would take, and were left out of the backup: ", "", "این تصاویر بزرگ\u200Cتر از ۵۰ مگابایت هستند و بازگردانی آن\u200Cها را نمی\u200Cپذیرد؛ در پشتیبان گذاشته نشدند: ", "")

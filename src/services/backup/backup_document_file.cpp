@@ -38,14 +38,15 @@ private:
 
 }  // namespace
 
-model::DatabaseDorv readBackupDocumentFile(const QString& path, const std::function<void(qint64, qint64)>& progress) {
+model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::BackupLimits& limits,
+                                           const std::function<void(qint64, qint64)>& progress) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw BackupError(("cannot read " + path + ": " + file.errorString()).toStdString());
     FileBuffer buffer(file, progress);
     std::istream in(&buffer);
     in.exceptions(std::istream::badbit);
-    return model::readBackupDocument(in);
+    return model::readBackupDocument(in, limits);
 }
 
 }  // namespace services

@@ -11,4 +11,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A backup whose document is encrypted: this system writes none, and reads
+// none.
+class EncryptedDocument : public BackupError {
+public:
+    using BackupError::BackupError;
+};
+
 }  // namespace services

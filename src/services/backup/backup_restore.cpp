@@ -12,11 +12,11 @@ PreparedRestore prepareRestore(const QString& path, const QString& folder, Extra
     PreparedRestore prepared;
     switch (backupKindOf(path)) {
     case BackupKind::document:
-        if (scope != ExtractScope::pictures) prepared.document = readBackupDocumentFile(path, progress);
+        if (scope != ExtractScope::pictures) prepared.document = readBackupDocumentFile(path, limits, progress);
         break;
     case BackupKind::zip:
         prepared.files = extractBackup(path, folder, scope, limits);
-        if (prepared.files.documentPath) prepared.document = readBackupDocumentFile(*prepared.files.documentPath, progress);
+        if (prepared.files.documentPath) prepared.document = readBackupDocumentFile(*prepared.files.documentPath, limits, progress);
         break;
     case BackupKind::unknown:
         throw BackupError(("not a backup file: " + path).toStdString());

@@ -18,6 +18,7 @@ constexpr uLong kEncryptedFlag = 1;
 constexpr int kUnixHost = 3;
 constexpr uLong kFileTypeMask = 0170000;
 constexpr uLong kSymbolicLink = 0120000;
+const QString kEncrypted = QStringLiteral("encrypted");
 
 [[noreturn]] void fail(const QString& text) { throw BackupError(text.toStdString()); }
 
@@ -51,7 +52,7 @@ bool isSymbolicLink(const unz_file_info64& info) {
 // Why a member the names allow is still not taken; empty when it is.
 QString unreadable(const unz_file_info64& info) {
     if (isSymbolicLink(info)) return QStringLiteral("symbolic link");
-    if (info.flag & kEncryptedFlag) return QStringLiteral("encrypted");
+    if (info.flag & kEncryptedFlag) return kEncrypted;
     if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
         return QStringLiteral("unsupported compression");
     return {};
@@ -61,12 +62,11 @@ class Unpacker {
 public:
     Unpacker(unzFile unz, const ZipLimits& limits) : unz_(unz), limits_(limits) {}
 
-    // Inflates the current member into `target`, counting what actually comes out.
-    void unpack(const QString& name, const unz_file_info64& info, qint64 cap, const QString& target) {
-        const auto tooLarge = [&] {
-            fail(QStringLiteral("%1 unpacks to more than %2 bytes: the backup is refused").arg(name).arg(cap));
-        };
-        if (info.uncompressed_size > static_cast<ZPOS64_T>(cap)) tooLarge();
+    // Inflates the current member into `target`, counting what actually comes
+    // out. False, with nothing left at `target`, when it unpacks to more than
+    // `cap` bytes.
+    bool unpack(const QString& name, const unz_file_info64& info, qint64 cap, const QString& target) {
+        if (info.uncompressed_size > static_cast<ZPOS64_T>(cap)) return false;
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             fail(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
@@ -84,7 +84,8 @@ public:
             total_ += n;
             if (size > cap) {
                 unzCloseCurrentFile(unz_);
-                tooLarge();
+                out.remove();
+                return false;
             }
             if (total_ > limits_.totalBytes) {
                 unzCloseCurrentFile(unz_);
@@ -99,6 +100,7 @@ public:
         if (unzCloseCurrentFile(unz_) != UNZ_OK || static_cast<ZPOS64_T>(size) != info.uncompressed_size)
             fail(QStringLiteral("%1 is damaged in the ZIP file").arg(name));
         if (!out.flush()) fail(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+        return true;
     }
 
 private:
@@ -106,6 +108,12 @@ private:
     const ZipLimits& limits_;
     qint64 total_ = 0;
 };
+
+[[noreturn]] void unreadableDocument(const QString& reason) {
+    const QString text = QStringLiteral("data-file.brm is %1: the backup cannot be read").arg(reason);
+    if (reason == kEncrypted) throw EncryptedDocument(text.toStdString());
+    fail(text);
+}
 
 void makeFolder(const QString& path) {
     if (!QDir().mkpath(path)) fail(QStringLiteral("cannot make the folder %1").arg(path));
@@ -137,6 +145,8 @@ ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, Ext
         EntryVerdict verdict = classifyEntryName(m.rawName);
         if (verdict.role != EntryRole::skipped && verdict.role != EntryRole::folder) {
             const QString reason = unreadable(m.info);
+            if (!reason.isEmpty() && verdict.role == EntryRole::document && scope != ExtractScope::pictures)
+                unreadableDocument(reason);
             if (!reason.isEmpty()) verdict = {EntryRole::skipped, {}, reason};
         }
         switch (verdict.role) {
@@ -150,7 +160,10 @@ ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, Ext
             documentSeen = true;
             if (scope == ExtractScope::pictures) break;
             const QString target = root.filePath(QStringLiteral("data-file.brm"));
-            unpacker.unpack(name, m.info, limits.documentBytes, target);
+            if (!unpacker.unpack(name, m.info, limits.documentBytes, target))
+                fail(QStringLiteral("%1 unpacks to more than %2 bytes: the backup is refused")
+                         .arg(name)
+                         .arg(limits.documentBytes));
             result.documentPath = target;
             break;
         }
@@ -159,7 +172,11 @@ ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, Ext
             if (scope == ExtractScope::document) break;
             const bool ware = verdict.role == EntryRole::warePicture;
             const QString target = QDir(ware ? wares : customers).filePath(verdict.fileName);
-            unpacker.unpack(name, m.info, limits.pictureBytes, target);
+            if (!unpacker.unpack(name, m.info, limits.pictureBytes, target)) {
+                result.skipped.push_back(
+                    {name, QStringLiteral("picture larger than %1 bytes").arg(limits.pictureBytes)});
+                break;
+            }
             (ware ? warePictures : customerPictures)[verdict.fileName] = target;
             break;
         }

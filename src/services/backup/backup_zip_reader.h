@@ -5,13 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "model/backup_limits.h"
+
 namespace services {
 
 // How much a backup may unpack to: the bytes actually inflated are counted,
-// whatever the ZIP file declares, so a ZIP bomb stops at these.
-struct ZipLimits {
-    qint64 documentBytes = qint64(2) << 30;
-    qint64 pictureBytes = qint64(50) << 20;
+// whatever the ZIP file declares, so a ZIP bomb stops at these. The limits
+// of one document and one picture are those the writer keeps to.
+struct ZipLimits : model::BackupLimits {
     qint64 totalBytes = qint64(64) << 30;
     qint64 entries = 1'000'000;
 };
@@ -43,9 +44,11 @@ enum class ExtractScope {
 // Reads a backup ZIP file member by member into `folder`, which should be a
 // fresh temporary folder: only the document and the two picture folders'
 // files are taken, under names this reader makes; every other member
-// (symbolic links, encrypted members, unknown or unsafe names) is skipped and
-// listed. Throws BackupError for a file that is no readable ZIP file, a
-// member that is damaged or unpacks beyond the limits, or a second document.
+// (symbolic links, encrypted members, unknown or unsafe names, pictures over
+// the limit) is skipped and listed. Throws BackupError for a file that is no
+// readable ZIP file, a member that is damaged, a document that unpacks beyond
+// the limits or cannot be read (EncryptedDocument when it is encrypted), or a
+// second document.
 // Touches no box: safe on a worker thread.
 ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, ExtractScope scope,
                               const ZipLimits& limits = {});

@@ -10,6 +10,7 @@
 #include <quazip/quazipnewinfo.h>
 
 #include "backup_error.h"
+#include "zip_entry_name.h"
 
 namespace services {
 
@@ -25,15 +26,26 @@ struct FolderItem {
 
 [[noreturn]] void fail(const QString& text) { throw BackupError(text.toStdString()); }
 
-std::vector<FolderItem> listFolder(const PictureFolder& folder) {
+// The folder's entries that a restore takes, in the order of its listing;
+// pictures too large for a restore are named in `leftOut` instead. Any other
+// file (not a picture of the picture folder, or named as no restore takes)
+// is no part of a backup and is passed over.
+std::vector<FolderItem> listFolder(const PictureFolder& folder, qint64 pictureBytes, std::vector<QString>& leftOut) {
     std::vector<FolderItem> items;
     const QDir root(folder.path);
     QDirIterator it(folder.path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
-        const QString relative = folder.memberName + u'/' + root.relativeFilePath(info.filePath());
-        items.push_back({info.isDir() ? relative + u'/' : relative, info.filePath(), info.isDir()});
+        QString name = folder.memberName + u'/' + root.relativeFilePath(info.filePath());
+        if (info.isDir()) name += u'/';
+        const EntryRole role = classifyEntryName(name.toUtf8()).role;
+        if (role == EntryRole::skipped || role == EntryRole::document) continue;
+        if (!info.isDir() && info.size() > pictureBytes) {
+            leftOut.push_back(name);
+            continue;
+        }
+        items.push_back({name, info.filePath(), info.isDir()});
     }
     return items;
 }
@@ -70,27 +82,41 @@ void writeAll(QuaZipFile& out, const char* data, qint64 size, const QString& nam
     if (out.write(data, size) != size) fail(QStringLiteral("cannot write %1 into the ZIP file").arg(name));
 }
 
-void addFile(ZipOut& zip, const FolderItem& item) {
+void addFile(ZipOut& zip, const FolderItem& item, qint64 cap) {
     QFile in(item.path);
     if (!in.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read %1: %2").arg(item.path, in.errorString()));
     zip.entry(QuaZipNewInfo(item.memberName, item.path), [&](QuaZipFile& out) {
         QByteArray chunk(kChunk, Qt::Uninitialized);
+        qint64 size = 0;
         for (;;) {
             const qint64 n = in.read(chunk.data(), kChunk);
             if (n < 0) fail(QStringLiteral("cannot read %1: %2").arg(item.path, in.errorString()));
             if (n == 0) break;
+            // A picture that grew past the limit since it was listed would make a backup no restore takes.
+            if ((size += n) > cap) fail(QStringLiteral("%1 grew larger than a backup may hold").arg(item.path));
             writeAll(out, chunk.constData(), n, item.memberName);
         }
     });
 }
 
+// The document is made in memory, so it takes the permissions of an
+// ordinary file, which unzip gives back.
+QuaZipNewInfo documentInfo() {
+    QuaZipNewInfo info(QStringLiteral("data-file.brm"));
+    info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    return info;
+}
+
 }  // namespace
 
-void writeBackupZip(const QString& targetPath, const model::BackupRecords& records,
-                    const std::vector<PictureFolder>& folders, const BackupProgress& progress) {
+WrittenBackup writeBackupZip(const QString& targetPath, const model::BackupRecords& records,
+                             const std::vector<PictureFolder>& folders, const BackupProgress& progress,
+                             const model::BackupLimits& limits) {
+    WrittenBackup written;
     std::vector<FolderItem> items;
     for (const auto& folder : folders) {
-        auto listed = listFolder(folder);
+        auto listed = listFolder(folder, limits.pictureBytes, written.leftOutPictures);
         items.insert(items.end(), listed.begin(), listed.end());
     }
     const std::size_t total = items.size() + records.size();
@@ -109,21 +135,22 @@ void writeBackupZip(const QString& targetPath, const model::BackupRecords& recor
             if (item.isFolder) {
                 zip.entry(QuaZipNewInfo(item.memberName, item.path), [](QuaZipFile&) {});
             } else {
-                addFile(zip, item);
+                addFile(zip, item, limits.pictureBytes);
             }
             step();
         }
-        zip.entry(QuaZipNewInfo(QStringLiteral("data-file.brm")), [&](QuaZipFile& out) {
+        zip.entry(documentInfo(), [&](QuaZipFile& out) {
             model::writeBackupDocument(
                 records,
                 [&](std::string_view piece) {
                     writeAll(out, piece.data(), static_cast<qint64>(piece.size()), QStringLiteral("data-file.brm"));
                 },
-                [&](std::size_t) { step(); });
+                [&](std::size_t) { step(); }, limits);
         });
         zip.finish();
     }
     if (!file.commit()) fail(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
+    return written;
 }
 
 }  // namespace services

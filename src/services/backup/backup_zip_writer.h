@@ -19,14 +19,23 @@ struct PictureFolder {
 // and files).
 using BackupProgress = std::function<void(std::size_t done, std::size_t total)>;
 
-// Writes a backup file: the picture folders in the order given (each
-// sub-folder a folder entry, each file a file entry, "/" between the parts of
-// every name; symbolic links are left out), then the document as
+// What a backup left out that the user is to hear of: the pictures larger
+// than a restore takes, by member name.
+struct WrittenBackup {
+    std::vector<QString> leftOutPictures;
+};
+
+// Writes a backup file that a restore takes whole: the picture folders in the
+// order given (each sub-folder a folder entry, each picture of "images" a
+// file entry, "/" between the parts of every name; symbolic links, other
+// files and pictures over the limit are left out), then the document as
 // "data-file.brm", streamed into its entry. The file is written to a
 // temporary file beside the target and moved over it only once complete: a
-// failure (throws BackupError) leaves a previous file of that name as it was
-// and no partial file. Touches no box: safe on a worker thread.
-void writeBackupZip(const QString& targetPath, const model::BackupRecords& records,
-                    const std::vector<PictureFolder>& folders, const BackupProgress& progress = {});
+// failure (throws BackupError, or model::RecordError for a record the
+// document cannot hold) leaves a previous file of that name as it was and no
+// partial file. Touches no box: safe on a worker thread.
+WrittenBackup writeBackupZip(const QString& targetPath, const model::BackupRecords& records,
+                             const std::vector<PictureFolder>& folders, const BackupProgress& progress = {},
+                             const model::BackupLimits& limits = {});
 
 }  // namespace services

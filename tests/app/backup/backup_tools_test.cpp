@@ -8,12 +8,18 @@
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
+#include <zlib.h>
+
+#include <algorithm>
 
 #include "../recorder_fixture.h"
+#include "app/backup/backup_messages.h"
 #include "app/backup/backup_texts.h"
 #include "app/backup/backup_tools.h"
 #include "app/backup/load_backup_tools.h"
+#include "app/l10n/app_localizations.h"
 #include "app/provider/ware_provider.h"
+#include "app/startup/shop_data_startup.h"
 #include "support/test_store.h"
 
 using namespace app;
@@ -77,6 +83,9 @@ protected:
         for (const auto& bug : bugs_.values())
             if (bug->title == title.toStdString()) return true;
         return false;
+    }
+    bool shownExactly(const QString& text) const {
+        return std::any_of(context.bars.begin(), context.bars.end(), [&](const auto& bar) { return bar.first == text; });
     }
     bool shown(const QString& text) const {
         for (const auto& [bar, type] : context.bars)
@@ -177,6 +186,105 @@ TEST_F(BackupToolsTest, SelectedItemsComeWithThePicturesOfTheirBackup) {
     EXPECT_TRUE(QFile::exists(picture));
     EXPECT_EQ(wares_.get("w-1")->imagePath, picture.toStdString());
     EXPECT_TRUE(shown(texts::kSelectedRestored));
+}
+
+// Texts too long for a shop, keys given twice and encrypted documents are refused whole, saying why in the
+// interface's language; a text of the largest size allowed comes back.
+TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
+    const auto documentWith = [](const model::Ware& w) {
+        model::DatabaseDorv d;
+        d.wares = std::vector{w};
+        return QByteArray::fromStdString(d.toJson());
+    };
+    model::Ware huge = ware("w-huge");
+    huge.description = std::string(std::size_t(2) << 20, 'x');
+    writeZip(path("huge.tbrm"), {{"data-file.brm", documentWith(huge)}});
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("huge.tbrm"), wareGroups)));
+    EXPECT_TRUE(wareIds().empty());
+    const AppLocalizations& l10n = AppLocalizations::current();
+    EXPECT_TRUE(shownExactly(l10n.restoreTextTooLong(l10n.ware() + u' ' + QChar(0x2068) + "w-huge" + QChar(0x2069))))
+        << "naming the kind and id";
+    EXPECT_TRUE(recorded(texts::kReadZipTitle));
+    // The next start-up builds the ware index as usual.
+    EXPECT_NE(openShopData(dorv::Dorv(), [](const QString& title, const QString&) {
+                  ADD_FAILURE() << title.toStdString();
+              }),
+              nullptr);
+
+    model::Ware largest = ware("w-largest");
+    largest.description = std::string(std::size_t(1) << 20, 'x');
+    writeZip(path("largest.tbrm"), {{"data-file.brm", documentWith(largest)}});
+    EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, path("largest.tbrm"), wareGroups)));
+    EXPECT_EQ(wares_.get("w-largest")->description, largest.description);
+    wares_.remove("w-largest");
+
+    const std::string good = ware("w-a").toMap().dump();
+    for (const std::string& twice : {R"({"wares":[)" + good + R"(],"wares":[]})",
+                                     R"({"wares":[)" + good.substr(0, good.size() - 1) + R"(,"wareID":"w-b"}]})"}) {
+        context.bars.clear();
+        writeZip(path("twice.tbrm"), {{"data-file.brm", QByteArray::fromStdString(twice)}});
+        EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("twice.tbrm"), wareGroups)));
+        EXPECT_TRUE(wareIds().empty());
+        EXPECT_TRUE(shownExactly(l10n.restoreDuplicateKey(QChar(0x2068) + (twice.find("w-b") == std::string::npos
+                                                                              ? QStringLiteral("wares")
+                                                                              : QStringLiteral("wareID")) +
+                                                          QChar(0x2069))));
+    }
+
+    // An encrypted document, read in full or for choosing.
+    const QByteArray document = documentWith(ware("w-sealed"));
+    {
+        QuaZip zip(path("sealed.tbrm"));
+        ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+        QuaZipFile out(&zip);
+        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(document.constData()), uInt(document.size()));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly, QuaZipNewInfo("data-file.brm"), "secret", quint32(crc)));
+        out.write(document);
+    }
+    context.bars.clear();
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("sealed.tbrm"), wareGroups)));
+    EXPECT_TRUE(shownExactly(l10n.restoreEncrypted()));
+    context.bars.clear();
+    EXPECT_TRUE(waitFor(LoadBackupTools::readBackupFile(&context, path("sealed.tbrm"))).wares->empty());
+    EXPECT_TRUE(shownExactly(l10n.restoreEncrypted()));
+    EXPECT_TRUE(wareIds().empty());
+}
+
+// A picture too large for a restore stays out of a full backup, which says so by name; the backup then
+// restores every record without a warning, and a file no restore takes is neither written nor mentioned.
+TEST_F(BackupToolsTest, APictureTooLargeIsLeftOutByName) {
+    wares_.put("w-1", std::make_shared<const model::Ware>(ware("w-1", (Address::waresImage() + "/w-1-0.jpg").toStdString())));
+    QFile small(Address::waresImage() + "/w-1-0.jpg");
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.write("picture");
+    small.close();
+    QFile big(Address::waresImage() + "/big.jpg");  // sparse: nothing of it is read
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(qint64(60) << 20));
+    big.close();
+    QFile unlisted(Address::waresDirectory() + "/notes.txt");
+    ASSERT_TRUE(unlisted.open(QIODevice::WriteOnly));
+    unlisted.close();
+
+    const auto written = waitFor(BackupTools().createBackup(&context, path("out")));
+    ASSERT_TRUE(written.has_value());
+    EXPECT_TRUE(shown(texts::kSaved));
+    const QString leftOut = picturesLeftOutMessage({QStringLiteral("wares/images/big.jpg")});
+    EXPECT_TRUE(shownExactly(leftOut)) << "the picture is named";
+    EXPECT_TRUE(recorded(texts::kPicturesLeftOut));
+    QuaZip zip(*written);
+    ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
+    const QStringList members = zip.getFileNameList();
+    EXPECT_FALSE(members.contains("wares/images/big.jpg"));
+    EXPECT_FALSE(members.contains("wares/notes.txt"));
+    EXPECT_TRUE(members.contains("wares/images/w-1-0.jpg"));
+
+    wares_.remove("w-1");
+    context.bars.clear();
+    EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, *written, wareGroups)));
+    EXPECT_EQ(wareIds(), std::vector<std::string>{"w-1"});
+    EXPECT_TRUE(shown(texts::kRestored));
+    EXPECT_FALSE(shown(texts::kSkippedMembers)) << "nothing in the shop's own backup is passed over";
 }
 
 int main(int argc, char** argv) {

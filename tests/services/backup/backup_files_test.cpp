@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
+#include <quazip/quazip.h>
+#include <quazip/quazipfileinfo.h>
 #include <sys/fsuid.h>
 
 #include "backup_fixture.h"
@@ -95,6 +99,61 @@ TEST(BackupWriter, MembersOfFullAndDataOnlyBackups) {
     writeBackupZip(shop.path("out/empty.tbrm"), shop.boxes().snapshot(std::vector<std::shared_ptr<const model::Ware>>{}), {});
     EXPECT_EQ(model::Json::parse(memberBytes(shop.path("out/empty.tbrm"), "data-file.brm").toStdString())["wares"],
               model::Json::array());
+}
+
+// Whatever the writer puts in, a restore takes without a word: pictures too large for it are left out and
+// named, files a restore would pass over are not written at all.
+TEST(BackupWriter, TakesOnlyWhatARestoreTakes) {
+    Shop shop;
+    shop.put(sampleDocument());
+    shop.writeFile("tarvo/wares/images/w-1-0.jpg", QByteArray(1000, 'w'));
+    shop.writeFile("tarvo/wares/images/big.jpg", QByteArray(1001, 'b'));
+    shop.writeFile("tarvo/customers/images/u-1-0.jpg", "customer picture");
+    for (const char* unlisted : {"tarvo/wares/notes.txt", "tarvo/wares/images/thumbs/w-1-0.jpg",
+                                 "tarvo/customers/old/u-1-0.jpg", "tarvo/wares/images/a:b.jpg",
+                                 "tarvo/wares/images/con.jpg"})
+        shop.writeFile(unlisted, "not a picture of a backup");
+    ZipLimits limits;
+    limits.pictureBytes = 1000;
+
+    const QString target = shop.path("out/tarvo-full.tbrm");
+    const WrittenBackup written = writeBackupZip(target, shop.boxes().snapshot(), fullFolders(shop), {}, limits);
+    EXPECT_EQ(written.leftOutPictures, std::vector<QString>{"wares/images/big.jpg"});
+    QStringList files = membersOf(target).filter(QRegularExpression("[^/]$"));
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"customers/images/u-1-0.jpg", "data-file.brm", "wares/images/w-1-0.jpg"}));
+
+    Shop restored;
+    const PreparedRestore prepared = restore(restored, target, limits);
+    EXPECT_TRUE(prepared.files.skipped.empty()) << "nothing for a restore to warn of";
+    EXPECT_EQ(restored.contents(), shop.contents()) << "every record comes back";
+    EXPECT_EQ(filesUnder(restored.pictures().wares).size(), 1u);
+}
+
+// The document is made in memory, not copied from a file: it still unpacks as a file its owner can read.
+TEST(BackupWriter, TheDocumentUnpacksReadable) {
+    Shop shop;
+    const QString file = backupOf(shop, "tarvo-database.tbrm", false);
+    const QString unzip = QStandardPaths::findExecutable("unzip");
+    if (unzip.isEmpty()) {
+        QuaZip zip(file);
+        ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
+        ASSERT_TRUE(zip.setCurrentFile("data-file.brm"));
+        QuaZipFileInfo64 info;
+        ASSERT_TRUE(zip.getCurrentFileInfo(&info));
+        EXPECT_TRUE(info.getPermissions().testFlag(QFileDevice::ReadOwner));
+        return;
+    }
+    QTemporaryDir out;
+    QProcess run;
+    run.start(unzip, {"-q", file, "-d", out.path()});
+    ASSERT_TRUE(run.waitForFinished());
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const QFileInfo document(out.filePath("data-file.brm"));
+    EXPECT_TRUE(document.permissions().testFlag(QFileDevice::ReadOwner));
+    EXPECT_TRUE(document.permissions().testFlag(QFileDevice::WriteOwner));
+    EXPECT_FALSE(document.permissions().testFlag(QFileDevice::ExeOwner));
+    EXPECT_TRUE(document.isFile());
 }
 
 TEST(BackupWriter, EmptyBoxesStillGiveADocument) {

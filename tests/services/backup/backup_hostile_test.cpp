@@ -66,6 +66,8 @@ std::vector<Row> rows() {
     encrypted.encrypted = true;
     Member bomb{"wares/images/bomb.jpg", QByteArray(4 << 20, '\0')};
     bomb.declaredSize = 10;
+    Member encryptedDocument{"data-file.brm", doc};
+    encryptedDocument.encrypted = true;
 
     return {
         {"../x", named("../" + kMarker), Outcome::skipped},
@@ -80,7 +82,9 @@ std::vector<Row> rows() {
         {"NUL in a name", named(QByteArray("wares/images/a\0", 15) + kMarker), Outcome::skipped},
         {"\":\" in a name", named("wares/images/a:" + kMarker), Outcome::skipped},
         {"encrypted member", {encrypted, {"data-file.brm", doc}}, Outcome::skipped},
-        {"oversized picture", named("wares/images/big.jpg", QByteArray(2000, 'b')), Outcome::refused, smallPictures},
+        {"oversized picture", named("wares/images/big.jpg", QByteArray(2000, 'b') + kMarker), Outcome::skipped,
+         smallPictures},
+        {"encrypted document", {encryptedDocument}, Outcome::refused},
         {"oversized document", named("wares/images/a.jpg"), Outcome::refused, smallDocument},
         {"bomb that declares itself small", {bomb, {"data-file.brm", doc}}, Outcome::refused},
         {"bad JSON", {{"data-file.brm", "{\"wares\":[}"}}, Outcome::refused},

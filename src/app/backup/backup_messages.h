@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <optional>
+#include <vector>
+
+namespace app {
+
+// Whether a failure stopped a backup being saved or a backup being restored.
+enum class BackupStep { saving, restoring };
+
+// What the user is told, in the interface's language, of a backup refused
+// for a reason of its own (a text too long, a key given twice, an encrypted
+// document); none for any other failure, which its title stands for.
+std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, BackupStep step);
+
+// The pictures left out of a saved backup for their size, named.
+QString picturesLeftOutMessage(const std::vector<QString>& names);
+
+}  // namespace app

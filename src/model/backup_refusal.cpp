@@ -1,0 +1,89 @@
+#include "backup_refusal.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace model {
+
+namespace {
+
+// Ids and keys are named in messages; a hostile one is not repeated whole.
+std::string shortened(std::string text) {
+    constexpr std::size_t kShown = 64;
+    if (text.size() <= kShown) return text;
+    std::size_t cut = kShown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text + "\u2026";
+}
+
+std::string describe(BackupRefusal::Reason reason, const std::string& list, const std::string& recordId,
+                     const std::string& key) {
+    std::string text = "DatabaseDorv";
+    if (!list.empty()) text += "." + list;
+    if (!recordId.empty()) text += " (id " + recordId + ")";
+    switch (reason) {
+    case BackupRefusal::Reason::textTooLong:
+        return text + ": a text" + (key.empty() ? std::string() : " under \"" + key + "\"") +
+               " is longer than a backup may hold: the document is refused";
+    case BackupRefusal::Reason::duplicateKey:
+        return text + ": the key \"" + key + "\" is given twice in one object: the document is refused";
+    }
+    return text;
+}
+
+// Where the records of each list keep their id, as their readers look for it.
+const std::vector<const char*>& idKeys(const std::string& list) {
+    static const std::map<std::string, std::vector<const char*>> keys{
+        {"bills", {"billId"}},     {"customers", {"userId", "customerId"}}, {"wares", {"wareID"}},
+        {"ledgers", {"ledgerId"}}, {"credits", {"ledgerId"}},               {"notes", {"noteId"}},
+        {"expenses", {"paymentId"}},
+    };
+    static const std::vector<const char*> none;
+    const auto it = keys.find(list);
+    return it == keys.end() ? none : it->second;
+}
+
+// The first text or key over the limit, as the key it stands under.
+bool findLongText(const Json& value, std::size_t limit, const std::string& under, std::string& found) {
+    if (value.is_string()) {
+        if (value.get_ref<const std::string&>().size() <= limit) return false;
+        found = under;
+        return true;
+    }
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            if (key.size() > limit) return true;
+            if (findLongText(item, limit, key, found)) return true;
+        }
+    } else if (value.is_array()) {
+        for (const auto& item : value)
+            if (findLongText(item, limit, under, found)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+BackupRefusal::BackupRefusal(Reason reason, std::string list, std::string recordId, std::string key)
+    : RecordError(describe(reason, shortened(list), shortened(recordId), shortened(key))), reason_(reason),
+      list_(shortened(std::move(list))), recordId_(shortened(std::move(recordId))), key_(shortened(std::move(key))) {}
+
+std::string backupRecordId(const Json& record, const std::string& list) {
+    if (!record.is_object()) return {};
+    for (const char* key : idKeys(list)) {
+        const auto it = record.find(key);
+        if (it == record.end() || it->is_null()) continue;
+        return it->is_string() ? it->get<std::string>() : it->dump();
+    }
+    return {};
+}
+
+void checkBackupTexts(const Json& record, const std::string& list, std::size_t textBytes) {
+    std::string key;
+    if (findLongText(record, textBytes, {}, key))
+        throw BackupRefusal(BackupRefusal::Reason::textTooLong, list, backupRecordId(record, list), key);
+}
+
+}  // namespace model

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "json_fields.h"
+#include "record_error.h"
+
+namespace model {
+
+// A backup document that is refused as a whole, for a reason the user is to
+// be told in the interface's language: what() is the technical text for the
+// error log.
+class BackupRefusal : public RecordError {
+public:
+    enum class Reason {
+        textTooLong,   // a text over BackupLimits::textBytes
+        duplicateKey,  // one key twice in one object
+    };
+
+    // `list` is the document key of the record ("wares"), empty outside any
+    // list; `recordId` the record's id, empty when it has none; `key` the
+    // key concerned, empty when unknown.
+    BackupRefusal(Reason reason, std::string list, std::string recordId, std::string key);
+
+    Reason reason() const { return reason_; }
+    const std::string& list() const { return list_; }
+    const std::string& recordId() const { return recordId_; }
+    const std::string& key() const { return key_; }
+
+private:
+    Reason reason_;
+    std::string list_;
+    std::string recordId_;
+    std::string key_;
+};
+
+// The id of a record of a backup list as its JSON form holds it ("wareID" in
+// "wares", ...): text as it stands, a number as written; empty when none.
+std::string backupRecordId(const Json& record, const std::string& list);
+
+// Refuses a record whose JSON form holds a text, or a key, longer than the
+// limit, naming its list, its id and the key of the text.
+void checkBackupTexts(const Json& record, const std::string& list, std::size_t textBytes);
+
+}  // namespace model
