@@ -15,6 +15,7 @@
 #include "app/shell/route_table.h"
 #include "app/startup/huge_pages.h"
 #include "app/startup/notice_card.h"
+#include "app/startup/password_startup.h"
 #include "app/startup/pending_routes.h"
 #include "app/startup/recovered_boxes.h"
 #include "app/startup/root_window.h"
@@ -38,7 +39,7 @@
 #include "screens/ware_screen/print_routes.h"
 #include "screens/ware_screen/ware_routes.h"
 #include "screens/splash_screen/splash_routes.h"
-#include "services/password_migration.h"
+#include "services/password_service.h"
 #include "services/shop_data.h"
 
 namespace {
@@ -84,11 +85,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     app::recordRecoveredBoxes(recovered);
-    try {
-        services::migratePlainPasswords();
-    } catch (...) {
-        recordStartupFailure("PasswordMigration - migratePlainPasswords error");
-    }
 
     // What the pages read the boxes through, made once every box is open.
     const auto shopData = app::openShopData(dorv::Dorv());
@@ -138,10 +134,13 @@ int main(int argc, char** argv) {
     ledger::registerLedgerRoutes(routes, {.users = users, .data = data, .filter = filter, .wares = preparedWares});
     app::registerPendingRoutes(routes);
 
+    // Made before the window, whose thread takes its answers, so that it outlives it.
+    const services::PasswordService passwords;
     app::RootWindow window(routes);
     widgets::OverlayHost::setRootWindow(&window);
     window.navigator().push(app::kSplashRoute);
     window.show();
+    app::migratePlainPasswordsLater(&window, passwords);
     if (!recovered.empty()) {
         // Told once: the next start finds the boxes whole.
         QTimer::singleShot(0, &window, [&window, recovered] {

@@ -1,7 +1,7 @@
 #include "password_hasher.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <openssl/evp.h>
+
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
@@ -25,9 +25,16 @@ struct ParsedHash {
     QByteArray hash;
 };
 
+// OpenSSL's PBKDF2 takes a third to a quarter of the time Qt's digestor takes
+// for the same count, and gives the same bytes.
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              kHashBytes);
+    const QByteArray utf8 = password.toUtf8();
+    QByteArray key(kHashBytes, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), int(key.size()),
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+        throw std::runtime_error("PasswordHasher: the key derivation failed");
+    return key;
 }
 
 QByteArray encode(const QByteArray& bytes) { return bytes.toBase64(QByteArray::OmitTrailingEquals); }

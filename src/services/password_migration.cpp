@@ -1,5 +1,6 @@
 #include "password_migration.h"
 
+#include <QObject>
 #include <QString>
 
 #include "dorv_boxes.h"
@@ -12,48 +13,87 @@ bool isPlain(const std::optional<std::string>& password) {
     return password && !password->empty() && !PasswordHasher::iterationsOf(QString::fromStdString(*password));
 }
 
-// The signed-in operator takes the very hash its record in the operator box
-// holds when the password is the same, so that the two copies never differ.
-std::string hashOfActive(const model::User& active, const dorv::Box<model::User>& users,
-                         const PasswordHasher& hasher) {
-    const QString plain = QString::fromStdString(*active.password);
-    const auto record = active.userId ? users.get(dorv::Key(*active.userId)) : nullptr;
-    if (record && record->password && !isPlain(record->password)) {
-        const QString stored = QString::fromStdString(*record->password);
-        if (hasher.verify(plain, stored) != PasswordHasher::Verdict::Mismatch) return *record->password;
-    }
-    return hasher.hash(plain).toStdString();
+// The record still holds the very text that was hashed.
+bool stillHolds(const std::optional<std::string>& password, const PlainPassword& found) {
+    return password && QString::fromStdString(*password) == found.plain;
+}
+
+// The signed-in operator takes the hash its record holds, or is about to hold,
+// when the password is the same.
+QString hashOfSignedIn(const PlainPasswords& found, const PasswordHasher& hasher) {
+    const QString& plain = found.signedIn->plain;
+    for (const auto& [key, password] : found.operators)
+        if (key == found.signedInRecord && password.plain == plain) return password.hash;
+    const QString& stored = found.signedInRecordPassword;
+    if (PasswordHasher::iterationsOf(stored) && hasher.verify(plain, stored) != PasswordHasher::Verdict::Mismatch)
+        return stored;
+    return hasher.hash(plain);
 }
 
 }  // namespace
 
-int migratePlainPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> shop, const PasswordHasher& hasher) {
-    int rehashed = 0;
+PlainPasswords findPlainPasswords(const dorv::Box<model::User>& users, const dorv::Box<model::Shop>& shop) {
+    PlainPasswords found;
     for (const dorv::Key& key : users.keys()) {
         const auto user = users.get(key);
-        if (!user || !isPlain(user->password)) continue;
+        if (user && isPlain(user->password))
+            found.operators.push_back({key, {QString::fromStdString(*user->password), {}}});
+    }
+    const auto record = shop.get(kShopKey);
+    if (!record || !record->activeUser || !isPlain(record->activeUser->password)) return found;
+    const model::User& active = *record->activeUser;
+    found.signedIn = PlainPassword{QString::fromStdString(*active.password), {}};
+    if (!active.userId) return found;
+    found.signedInRecord = dorv::Key(*active.userId);
+    if (const auto user = users.get(*found.signedInRecord); user && user->password)
+        found.signedInRecordPassword = QString::fromStdString(*user->password);
+    return found;
+}
+
+PlainPasswords hashPlainPasswords(PlainPasswords found, const PasswordHasher& hasher) {
+    for (auto& [key, password] : found.operators) password.hash = hasher.hash(password.plain);
+    if (found.signedIn) found.signedIn->hash = hashOfSignedIn(found, hasher);
+    return found;
+}
+
+int storeHashedPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> shop, const PlainPasswords& hashed) {
+    int replaced = 0;
+    for (const auto& [key, password] : hashed.operators) {
+        const auto user = users.get(key);
+        if (!user || !stillHolds(user->password, password)) continue;
         model::User changed = *user;
-        changed.password = hasher.hash(QString::fromStdString(*user->password)).toStdString();
+        changed.password = password.hash.toStdString();
         users.put(key, std::make_shared<const model::User>(std::move(changed)));
-        ++rehashed;
+        ++replaced;
     }
 
     const auto record = shop.get(kShopKey);
-    if (record && record->activeUser && isPlain(record->activeUser->password)) {
+    if (hashed.signedIn && record && record->activeUser && stillHolds(record->activeUser->password, *hashed.signedIn)) {
         model::Shop changed = *record;
-        changed.activeUser->password = hashOfActive(*record->activeUser, users, hasher);
+        changed.activeUser->password = hashed.signedIn->hash.toStdString();
         shop.put(kShopKey, std::make_shared<const model::Shop>(std::move(changed)));
-        ++rehashed;
+        ++replaced;
     }
 
-    // Always, not only after a change: a run cut short after its puts, or a
-    // sign-in that re-hashed a password, leaves the plain copy in a stale
-    // frame. Compacting a box with nothing stale writes nothing.
+    // Compacting a box with nothing stale writes nothing.
     users.compact();
     shop.compact();
-    return rehashed;
+    return replaced;
 }
 
-int migratePlainPasswords() { return migratePlainPasswords(DorvBoxes::getUsers(), DorvBoxes::getShopInfo()); }
+QFuture<int> migratePlainPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> shop,
+                                   const PasswordService& passwords, QObject* context) {
+    return passwords
+        .run([found = findPlainPasswords(users, shop)](const PasswordHasher& hasher) {
+            return hashPlainPasswords(found, hasher);
+        })
+        .then(context, [users, shop](const PlainPasswords& hashed) mutable {
+            return storeHashedPasswords(users, shop, hashed);
+        });
+}
+
+QFuture<int> migratePlainPasswords(const PasswordService& passwords, QObject* context) {
+    return migratePlainPasswords(DorvBoxes::getUsers(), DorvBoxes::getShopInfo(), passwords, context);
+}
 
 }  // namespace services

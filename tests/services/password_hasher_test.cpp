@@ -86,6 +86,24 @@ TEST(PasswordHasher, KnownHashes) {
     }
 }
 
+// Made at the full count by the hasher of earlier versions (Qt's PBKDF2
+// digestor): the hashes operators already hold must keep verifying.
+TEST(PasswordHasher, HashesOfEarlierVersionsStillVerify) {
+    const struct {
+        QString password;
+        QString stored;
+    } cases[] = {
+        {"secret", "$pbkdf2-sha256$600000$Z9dNudycywcsJcYa3V1m5g$BRp2qKRHJ1nTDim6yseUvdHdc1l83A0d6loRM5l7dxs"},
+        {kPersian, "$pbkdf2-sha256$600000$p0ufkEm+RuDIP/id7Fr8lg$2xIGFdeFY8EFzqGIZTphU7m45zg0Z2NF/QYMBLvvi1I"},
+    };
+    const PasswordHasher current;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        EXPECT_EQ(current.verify(c.password, c.stored), Verdict::Match);
+        EXPECT_EQ(current.verify(kPersianArabicYeh, c.stored), Verdict::Mismatch);
+    }
+}
+
 TEST(PasswordHasher, FewerIterationsThanTheHasherAskForARehash) {
     const QString stored = PasswordHasher(10).hash("secret");
     EXPECT_EQ(kFast.verify("secret", stored), Verdict::MatchNeedsRehash);

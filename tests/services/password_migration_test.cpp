@@ -59,7 +59,12 @@ protected:
     void putUser(const User& u) { users_.put(*u.userId, std::make_shared<const User>(u)); }
     std::string passwordOf(const std::string& id) const { return users_.get(id)->password.value_or("<none>"); }
 
-    int migrate() { return services::migratePlainPasswords(users_, shop_, kFast); }
+    // The three steps one after the other, as the window's thread and the
+    // password service's threads take them.
+    int migrate() { return store(services::findPlainPasswords(users_, shop_)); }
+    int store(const services::PlainPasswords& found) {
+        return services::storeHashedPasswords(users_, shop_, services::hashPlainPasswords(found, kFast));
+    }
 
     std::string fileBytes(const char* box) const {
         std::ifstream in(dir_ / (std::string(box) + ".dorv"), std::ios::binary);
@@ -156,4 +161,34 @@ TEST_F(PasswordMigration, APlainCopyOnlyInAStaleFrameIsRemovedToo) {
 
     EXPECT_EQ(migrate(), 0);
     EXPECT_FALSE(holds(bothFiles(), kStalePassword));
+}
+
+// The boxes may change while the hashes are made: an operator who set a new
+// password, or signed out, keeps what they did; the rest is still re-hashed,
+// and a new plain password waits for the next run.
+TEST_F(PasswordMigration, ChangesMadeWhileHashingAreKept) {
+    putUser(operatorWith("mina", kMinaPassword));
+    putUser(operatorWith("ali", kPersianPassword));
+    putUser(operatorWith("sara", kStalePassword));
+    Shop shop;
+    shop.activeUser = operatorWith("mina", kMinaPassword);
+    shop_.put(0, std::make_shared<const Shop>(shop));
+    const services::PlainPasswords found = services::findPlainPasswords(users_, shop_);
+    ASSERT_EQ(found.operators.size(), 3u);
+
+    const std::string minaNew = kFast.hash("mina-new").toStdString();
+    putUser(operatorWith("mina", minaNew));
+    putUser(operatorWith("sara", "sara-typed-again"));
+    shop_.put(0, std::make_shared<const Shop>(Shop()));
+
+    EXPECT_EQ(store(found), 1);  // ali only
+    EXPECT_EQ(passwordOf("mina"), minaNew);
+    EXPECT_EQ(passwordOf("sara"), "sara-typed-again");
+    EXPECT_FALSE(shop_.get(0)->activeUser);
+    EXPECT_EQ(kFast.verify(QString::fromStdString(kPersianPassword), QString::fromStdString(passwordOf("ali"))),
+              PasswordHasher::Verdict::Match);
+    EXPECT_FALSE(holds(bothFiles(), kMinaPassword));
+
+    EXPECT_EQ(migrate(), 1);
+    EXPECT_FALSE(holds(bothFiles(), "sara-typed-again"));
 }

@@ -1,5 +1,6 @@
 #include "busy_cover.h"
 
+#include <QFutureWatcher>
 #include <QPainter>
 
 #include "common/widgets/brand.h"
@@ -15,15 +16,23 @@ constexpr int kSpinnerSide = 40;
 }  // namespace
 
 BusyCover::BusyCover(QWidget* covered)
-    : CoveringLayer(covered), spinner_(new Spinner(kSpinnerSide, kBrandColor, 4, this)) {
+    : CoveringLayer(covered),
+      spinner_(new Spinner(kSpinnerSide, kBrandColor, 4, this)),
+      watcher_(new QFutureWatcher<void>(this)) {
     setFocusPolicy(Qt::StrongFocus);
     hide();
+    connect(watcher_, &QFutureWatcherBase::finished, this, &BusyCover::hideBusy);
 }
 
 void BusyCover::showBusy() {
     cover();
     coveredResized();
     repaint();
+}
+
+void BusyCover::holdWhile(const QFuture<void>& work) {
+    showBusy();
+    watcher_->setFuture(work);
 }
 
 QRect BusyCover::card() const {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QFuture>
+
 #include "common/widgets/covering_layer.h"
+
+template <typename T>
+class QFutureWatcher;
 
 namespace widgets {
 
@@ -17,6 +22,11 @@ public:
     // Shows the veil and paints it at once, before the work holds the event loop.
     void showBusy();
     void hideBusy() { uncover(); }
+    // Busy while `work` runs (a password check, a file read on another
+    // thread): the veil goes however the work ends, cancelled and failed
+    // included, and the window answers meanwhile. Pass QFuture<void>(future)
+    // for work that gives a value.
+    void holdWhile(const QFuture<void>& work);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +36,7 @@ private:
     QRect card() const;
 
     Spinner* spinner_;
+    QFutureWatcher<void>* watcher_;
 };
 
 }  // namespace widgets
