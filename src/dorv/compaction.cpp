@@ -89,7 +89,7 @@ private:
 BoxPaths BoxPaths::of(const std::string& name, std::string dir) {
     if (!dir.empty() && dir.back() == kSeparator) dir.pop_back();
     const std::string base = dir + kSeparator + name;
-    return {dir, base + ".dorv", base + ".dorvc", base + ".lock"};
+    return {dir, base + ".dorv", base + ".dorvc", base + ".lock", name};
 }
 
 void copyBytes(RandomAccessFile& from, RandomAccessFile& to, int64_t length) {

@@ -23,6 +23,7 @@ struct BoxPaths {
     std::string box;
     std::string compaction;
     std::string lock;
+    std::string name;  // the box's folded name
 
     static BoxPaths of(const std::string& name, std::string dir);
 };

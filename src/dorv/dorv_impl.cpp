@@ -45,7 +45,8 @@ std::shared_ptr<BoxImpl> DorvImpl::openBoxImpl(const std::string& name, const st
     const std::string n = foldName(name);
     if (boxes_.count(n)) return boxImpl(n, type);
     // Opening is synchronous, so no second open of the name can start meanwhile.
-    auto backend = std::make_shared<StorageBackend>(*fileSystem_, *executor_, *runner_, BoxPaths::of(n, dir));
+    auto backend = std::make_shared<StorageBackend>(*fileSystem_, *executor_, *runner_, BoxPaths::of(n, dir),
+                                                    failureListener_);
     auto box = std::make_shared<BoxImpl>(*this, n, type, typeName, backend);
     try {
         box->initialize();

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "background_failure.h"
 #include "background_runner.h"
 #include "box.h"
 #include "executor.h"
@@ -23,10 +24,13 @@ public:
     ~DorvImpl() override;
 
     // Chooses how events and end-of-turn flushes are scheduled, which file
-    // system is used and where compactions copy. Until called, a manual
-    // executor, the native file system and a thread per copy serve.
+    // system is used and where compactions copy and boxes flush. Until
+    // called, a manual executor, the native file system and threads serve.
     void init(std::shared_ptr<Executor> executor, FileSystem* fileSystem = nullptr,
               std::shared_ptr<BackgroundRunner> runner = nullptr);
+    // Where failures of background work go (see BackgroundFailure), for
+    // every box, open already or not; an empty listener prints them.
+    void setFailureListener(FailureListener listener) { *failureListener_ = std::move(listener); }
 
     // T is a record type, or Value for a box of plain values.
     template <class T>
@@ -66,6 +70,8 @@ private:
     std::shared_ptr<Executor> executor_;
     FileSystem* fileSystem_;
     std::shared_ptr<BackgroundRunner> runner_;
+    // Shared with the boxes' backends, which report through it.
+    std::shared_ptr<FailureListener> failureListener_ = std::make_shared<FailureListener>();
 };
 
 // The one store root of the process.

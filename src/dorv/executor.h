@@ -7,9 +7,10 @@
 namespace dorv {
 
 // Runs a task in a later turn of the application's event loop. The store
-// delivers change events and flushes written boxes through it, and a
-// compaction copied on a worker thread asks for its switch through it, so
-// `post` must accept tasks from any thread.
+// delivers change events and queues the flushes of written boxes through
+// it, and work on other threads (a compaction's copy asking for its switch,
+// a failed flush) comes back through it, so `post` must accept tasks from
+// any thread.
 class Executor {
 public:
     virtual ~Executor() = default;

@@ -7,8 +7,30 @@
 
 namespace dorv {
 
-StorageBackend::StorageBackend(FileSystem& fs, Executor& executor, BackgroundRunner& runner, BoxPaths paths)
-    : fs_(fs), executor_(executor), runner_(runner), paths_(std::move(paths)) {}
+namespace {
+
+void report(const FailureListener& listener, const BackgroundFailure& failure) {
+    if (listener) return listener(failure);
+    std::string reason = "unknown error";
+    try {
+        std::rethrow_exception(failure.error);
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+    }
+    debugPrint("Could not flush box \"" + failure.box + "\" to disk: " + reason);
+}
+
+}  // namespace
+
+StorageBackend::StorageBackend(FileSystem& fs, Executor& executor, BackgroundRunner& runner, BoxPaths paths,
+                               std::shared_ptr<const FailureListener> failureListener)
+    : fs_(fs),
+      executor_(executor),
+      runner_(runner),
+      paths_(std::move(paths)),
+      failureListener_(std::move(failureListener)),
+      flushes_(runner.makeQueue()) {}
 
 StorageBackend::~StorageBackend() {
     try {
@@ -70,6 +92,7 @@ void StorageBackend::openHandles() {
 }
 
 void StorageBackend::closeHandles() {
+    flushes_->drain();
     // Both handles are gone afterwards, even when closing one of them fails.
     auto read = std::move(readRaf_);
     auto write = std::move(writeRaf_);
@@ -143,16 +166,29 @@ void StorageBackend::scheduleFlush() {
     executor_.post([weak = weak_from_this()] {
         if (auto self = weak.lock()) {
             self->flushScheduled_ = false;
-            try {
-                self->flushToDisk();
-            } catch (const std::exception& e) {
-                debugPrint("Could not flush \"" + self->paths_.box + "\" to disk: " + e.what());
-            }
+            self->queueFlush();
+        }
+    });
+}
+
+// The handle stays valid for the flush: closeHandles waits for the queue
+// before it closes or drops a handle.
+void StorageBackend::queueFlush() {
+    if (closed_ || !writeRaf_) return;
+    flushes_->post([file = writeRaf_.get(), &executor = executor_, listener = failureListener_,
+                    box = paths_.name] {
+        try {
+            file->flushToDisk();
+        } catch (...) {
+            executor.post([listener, failure = BackgroundFailure{box, std::current_exception()}] {
+                report(*listener, failure);
+            });
         }
     });
 }
 
 void StorageBackend::flushToDisk() {
+    flushes_->drain();
     if (writeRaf_) writeRaf_->flushToDisk();
 }
 

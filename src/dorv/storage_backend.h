@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "background_failure.h"
 #include "background_runner.h"
 #include "compaction.h"
 #include "executor.h"
@@ -19,10 +20,14 @@ namespace dorv {
 // The file side of one open box: locks it, loads it, appends batches,
 // empties it, rewrites it on compaction and flushes what was written once
 // per event-loop turn. Every operation is synchronous, except the copy half
-// of a compaction, which runs on the background runner.
+// of a compaction and the flushes, which run on the background runner: the
+// flushes on the box's own queue, in order, each reporting its failure to
+// the listener. Whatever closes or replaces the write handle first waits
+// for the flushes queued on it.
 class StorageBackend : public std::enable_shared_from_this<StorageBackend> {
 public:
-    StorageBackend(FileSystem& fs, Executor& executor, BackgroundRunner& runner, BoxPaths paths);
+    StorageBackend(FileSystem& fs, Executor& executor, BackgroundRunner& runner, BoxPaths paths,
+                   std::shared_ptr<const FailureListener> failureListener);
     ~StorageBackend();
     StorageBackend(const StorageBackend&) = delete;
     StorageBackend& operator=(const StorageBackend&) = delete;
@@ -56,8 +61,9 @@ public:
     // untouched. Does nothing when the compaction was abandoned meanwhile.
     void switchCompaction(const std::vector<Frame*>& live, const std::function<void()>& switched);
 
-    // Writes what is buffered to the disk now (also done at the end of every
-    // turn in which the box was written).
+    // Writes what is buffered to the disk now, after the flushes queued
+    // (one is queued at the end of every turn in which the box was written);
+    // throws when it fails.
     void flushToDisk();
 
     const std::string& path() const { return paths_.box; }
@@ -72,6 +78,7 @@ private:
     void ensureOpen();
     void recover(int64_t offset);
     void scheduleFlush();
+    void queueFlush();
     // Ends the compaction under way without switching and removes its file.
     void abandonCompaction();
     void removeCompactionFile();
@@ -86,8 +93,11 @@ private:
     int64_t writeOffset_ = 0;
     std::shared_ptr<CompactionCopy> copy_;
     std::unique_ptr<BackgroundTask> copyTask_;
+    std::shared_ptr<const FailureListener> failureListener_;
     bool flushScheduled_ = false;
     bool closed_ = false;
+    // Declared last: destroyed first, it waits for the flushes that use the handles.
+    std::unique_ptr<SerialQueue> flushes_;
 };
 
 }  // namespace dorv

@@ -20,8 +20,10 @@ struct RecordChange {
 };
 
 // An open box of records of type T. Reads give shared immutable records;
-// each write is one batch that is on disk when it returns and throws, with
-// nothing changed, when it fails.
+// each write is one batch that is in the operating system when it returns
+// (it survives the program being killed) and on the disk once the store's
+// end-of-turn flush has run (a failed flush goes to the store's failure
+// listener); a write that fails throws, with nothing changed.
 template <class T>
 class RecordBox : public WatchedBox {
 public:

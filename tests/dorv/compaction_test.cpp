@@ -285,7 +285,16 @@ TEST_F(CompactionTest, WorkerThreadCompactsWhileWritesGoOn) {
         box.put(key, std::string(100, static_cast<char>('a' + i % 26)) + std::to_string(i));
         expected[key] = box.get(key).as<std::string>();
         const bool running = box.impl().backend().compactionRunning();
-        if (i % 100 == 0) executor->runAll();
+        if (i % 100 == 0) {
+            // The window's loop goes on turning while it idles: here until
+            // the copy under way has switched, or for a while.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            executor->runAll();
+            while (box.impl().backend().compactionRunning() && std::chrono::steady_clock::now() < until) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                executor->runAll();
+            }
+        }
         compactions += running && !box.impl().backend().compactionRunning();
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

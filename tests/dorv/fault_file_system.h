@@ -20,11 +20,14 @@
 // "close". Each operation holds at most one fault, which fires once; a
 // failing call does nothing else, except that a failing close still closes
 // the real handle, as a real close does. Handles opened here report back to
-// the FaultFileSystem, so it must outlive them.
+// the FaultFileSystem, so it must outlive them. Calls may come from several
+// threads (a box flushes on its own); the observer is called outside the
+// lock, so it may wait for another thread's calls.
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -37,14 +40,22 @@ public:
     explicit FaultFileSystem(FileSystem& inner) : inner_(inner) {}
 
     void failOn(const std::string& operation, int nth, std::optional<size_t> tornBytes = std::nullopt) {
+        const std::lock_guard lock(mutex_);
         faults_[operation] = Fault{nth, tornBytes};
     }
-    void clearFaults() { faults_.clear(); }
+    void clearFaults() {
+        const std::lock_guard lock(mutex_);
+        faults_.clear();
+    }
     void observe(std::function<void(const std::string&, const std::string&)> observer) {
         observer_ = std::move(observer);
     }
-    std::size_t largestRead() const { return largestRead_; }
+    std::size_t largestRead() const {
+        const std::lock_guard lock(mutex_);
+        return largestRead_;
+    }
     int calls(const std::string& operation) const {
+        const std::lock_guard lock(mutex_);
         const auto it = calls_.find(operation);
         return it == calls_.end() ? 0 : it->second;
     }
@@ -93,6 +104,7 @@ private:
     // Counts the call and hands back the fault due now, if any.
     std::optional<Fault> arrive(const std::string& operation, const std::string& path) {
         if (observer_) observer_(operation, path);
+        const std::lock_guard lock(mutex_);
         ++calls_[operation];
         const auto it = faults_.find(operation);
         if (it == faults_.end() || --it->second.countdown > 0) return std::nullopt;
@@ -107,7 +119,13 @@ private:
         return FileError(operation, path, "injected fault");
     }
 
+    void noteRead(std::size_t n) {
+        const std::lock_guard lock(mutex_);
+        largestRead_ = std::max(largestRead_, n);
+    }
+
     FileSystem& inner_;
+    mutable std::mutex mutex_;
     std::map<std::string, Fault> faults_;
     std::map<std::string, int> calls_;
     std::function<void(const std::string&, const std::string&)> observer_;
@@ -128,7 +146,7 @@ public:
     }
     size_t read(uint8_t* into, size_t n) override {
         owner_.check("read", path_);
-        owner_.largestRead_ = std::max(owner_.largestRead_, n);
+        owner_.noteRead(n);
         return inner_->read(into, n);
     }
     void setPosition(int64_t position) override {

@@ -86,8 +86,12 @@ protected:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    // Runs the event loop's pending turns.
-    void turn() { executor_->runAll(); }
+    // Runs the event loop's pending turns, each with the flushes it queued,
+    // as if the boxes' flushing threads kept up.
+    void turn() {
+        do executor_->runAll();
+        while (runner_->runQueued() > 0);
+    }
     // Runs the compaction copies started so far, as a worker thread would,
     // then the turns that follow, which put the compacted files in place.
     void finishBackgroundWork() {
