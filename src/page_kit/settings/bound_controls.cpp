@@ -28,9 +28,13 @@ Bound<widgets::DropListModel> boundDropList(Binding<QString> binding, widgets::D
         list->setParams(std::move(shown));
     };
     params.onChanged = [binding, refresh, edited = std::move(edited)](const QString& value) {
+        // The refresh replaces the list's parameters and with them this very
+        // function: what runs after it must be copied out first.
+        const Edited then = edited;
         binding.set(value);
-        refresh();
-        after(edited);
+        const auto show = refresh;
+        show();
+        after(then);
     };
     list->setParams(std::move(params));
     refresh();

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "common/number_format.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/dynamic_button.h"
 #include "common/widgets/controls/mini_button.h"
@@ -121,7 +122,9 @@ private slots:
         width->counter()->entry()->selectAll();
         for (const QChar digit : QStringLiteral("۴۵۰"))  // as a Persian keyboard types them
             QTest::sendKeyEvent(QTest::Click, width->counter()->entry(), Qt::Key_unknown, QString(digit), Qt::NoModifier);
-        QCOMPARE(QString::fromStdString(*rig.state.record().quality).toInt(), 450);
+        // The row keeps the text as typed; the screen's state reads it as a number.
+        QCOMPARE(QString::fromStdString(*rig.state.record().quality), width->counter()->text());
+        QCOMPARE(common::stringToDouble(width->counter()->text()), 450.0);
     }
 
     void aPriceRowNamesItsCurrencyAndButtonRowsRunTheirActions() {
