@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include "app/print/invoice_shop_of.h"
@@ -17,14 +16,11 @@
 #include "common/persian_digits.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/check_button.h"
-#include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/dynamic_button.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/wrap_layout.h"
-#include "page_kit/inputs/custom_text_field.h"
-#include "page_kit/inputs/drop_list_model.h"
-#include "page_kit/inputs/text_controller.h"
+#include "page_kit/settings/field_bindings.h"
 #include "print_pickers.h"
 #include "printing/output/picture_problems.h"
 #include "page_kit/controls/guide_button.h"
@@ -42,13 +38,12 @@ namespace print {
 namespace {
 
 using Texts = app::AppLocalizations;
-using Field = std::optional<bool> model::PrintSettings::*;
+using Record = model::PrintSettings;
 
 const QStringList kOrientations{QStringLiteral("عمودی"), QStringLiteral("افقی")};
 const QStringList kPageSizes{"A4", "A5", "A3"};
 const QStringList kFonts{"mitra", "sahel", "sahel-Bold", "koodak", "roya",  "royab", "terafik",
                          "terafikb", "elham", "titr", "lalezar", "arial", "arialbd"};
-constexpr int kColumns = 9;
 
 // Which show-field switches each print type has, in the page's order.
 struct FieldSwitch {
@@ -86,12 +81,6 @@ QWidget* wrapRow(QWidget* parent, int spacing = 8) {
     return row;
 }
 
-void showValue(widgets::DropListModel* list, const QString& value) {
-    widgets::DropListModel::Params params = list->params();
-    params.value = params.items.contains(value) ? value : params.items.value(0);
-    list->setParams(std::move(params));
-}
-
 QColor colorOf(const std::optional<int64_t>& argb, const QColor& none) {
     return argb ? QColor::fromRgba(QRgb(uint32_t(*argb))) : none;
 }
@@ -105,39 +94,37 @@ PrintSettingsPage::PrintSettingsPage(PrintRequest request, const PrintSetup& set
       setup_(setup),
       opener_(std::move(open)),
       chooseFolder_(std::move(chooseFolder)),
-      subGroup_(request_.subGroup.isEmpty() ? ware::kEveryGroup : request_.subGroup),
-      fileNameText_(std::make_unique<widgets::TextController>()) {
+      state_(PrintSettingsState::boxSource(setup_.data),
+             [this](settings_kit::Step step, const std::exception_ptr& error) { reportSettings(step, error); },
+             request_.subGroup.isEmpty() ? ware::kEveryGroup : request_.subGroup) {
     setLayoutDirection(persian() ? Qt::RightToLeft : Qt::LeftToRight);
-    try {
-        settings_ = PrintTools::load(setup_.data.boxes().box(services::kPrintSettingsBox));
-    } catch (...) {
-        app::ErrorHandler::errorManger(this, std::current_exception(),
-                                       {.route = QStringLiteral("PrintScreen _loadSettings error"),
-                                        .showSnackbar = true,
-                                        .title = kSaveFailed});
-    }
-    colorStore_.setSingleShot(true);
-    connect(&colorStore_, &QTimer::timeout, this, [this] { store(); });
+    state_.load();
     connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, [this] { afterGenerate(); });
     build();
-    fillMirrors();
     rebuild();
 }
 
 PrintSettingsPage::~PrintSettingsPage() {
     // A colour still waiting for its write is stored before the page goes.
-    if (colorStore_.isActive()) store();
+    state_.flush();
     // Leaving never waits for the document: one not started is not made, one
     // under way ends on its own copies and its result goes with the watcher.
     watcher_.cancel();
 }
 
-QString PrintSettingsPage::tutorialPage() const {
-    const QString configured = QSettings().value(QStringLiteral("print/tutorialPage")).toString().trimmed();
-    return configured.isEmpty() ? kDefaultTutorialPage : configured;
+void PrintSettingsPage::reportSettings(settings_kit::Step step, const std::exception_ptr& error) {
+    app::ErrorHandler::errorManger(this, error,
+                                   {.route = step == settings_kit::Step::load ? QStringLiteral("PrintScreen _loadSettings error")
+                                                                          : QStringLiteral("PrintScreen _saveSettings error"),
+                                    .showSnackbar = true,
+                                    .title = kSaveFailed});
 }
 
 QLineEdit* PrintSettingsPage::columnField(int column) const { return columns_[size_t(column)]; }
+
+settings_kit::Binding<QString> PrintSettingsPage::text(QString PrintSettingsState::*typed) {
+    return {[this, typed] { return state_.*typed; }, [this, typed](const QString& value) { state_.*typed = value; }};
+}
 
 void PrintSettingsPage::build() {
     auto* layout = new QVBoxLayout(this);
@@ -145,16 +132,20 @@ void PrintSettingsPage::build() {
     layout->setSpacing(0);
     layout->addWidget(new widgets::CustomAppBar(texts().printSettings(), {}, widgets::CustomAppBar::Corners::square, 60, this));
     layout->addWidget(buildActionStrip());
-
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(scroll);
     auto* outer = new QHBoxLayout(body);
     outer->setContentsMargins(12, 8, 12, 24);
-    auto* card = new QWidget(body);
+    outer->addWidget(buildCard(body));
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
+}
+
+QWidget* PrintSettingsPage::buildCard(QWidget* parent) {
+    auto* card = new QWidget(parent);
     card->setMaximumWidth(900);
-    outer->addWidget(card);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -163,11 +154,17 @@ void PrintSettingsPage::build() {
         column->addWidget(new QLabel(texts().selectedCount(persian() ? common::toPersianDigits(count) : count), card));
     }
     buildGeneral(column);
+    buildChoices(column);
     buildFields(column);
     buildLooks(column);
     buildAdvanced(column);
-    buildPickers(column);
+    auto* pickers = new QWidget(card);
+    auto* wrap = new widgets::WrapLayout(10, pickers);
+    buildColors(wrap);
+    buildPictures(wrap);
+    column->addWidget(pickers);
     buildSizes(column);
+    buildColumns(column);
     auto* reset = new widgets::ActionButton({.onPressed = [this] { askReset(); },
                                              .icon = QStringLiteral("restart_alt"),
                                              .label = texts().resetDefaults(),
@@ -176,8 +173,7 @@ void PrintSettingsPage::build() {
     reset->setObjectName(QStringLiteral("resetSettings"));
     column->addWidget(reset, 0, Qt::AlignHCenter);
     column->addStretch(1);
-    scroll->setWidget(body);
-    layout->addWidget(scroll, 1);
+    return card;
 }
 
 QWidget* PrintSettingsPage::buildActionStrip() {
@@ -208,69 +204,54 @@ QWidget* PrintSettingsPage::buildActionStrip() {
 void PrintSettingsPage::buildGeneral(QVBoxLayout* column) {
     QWidget* card = column->parentWidget();
     column->addWidget(heading(texts().generalSettings(), card));
+    const auto tutorial = [this]() -> QWidget* {
+        return new widgets::ActionButton(
+            {.onPressed = [this] { app::urlLauncher(*this, PrintTools::tutorialPage(kDefaultTutorialPage)); },
+             .icon = QStringLiteral("smart_display"),
+             .label = texts().visualGuide(),
+             .height = 36});
+    };
     column->addWidget(new widgets::GuideButton({.title = texts().printGuideTitle(),
                                              .helpText = texts().printGuideText(),
                                              .alignment = Qt::AlignLeading | Qt::AlignVCenter,
-                                             .extraContent = [this]() -> QWidget* {
-                                                 return new widgets::ActionButton(
-                                                     {.onPressed = [this] { app::urlLauncher(*this, tutorialPage()); },
-                                                      .icon = QStringLiteral("smart_display"),
-                                                      .label = texts().visualGuide(),
-                                                      .height = 36});
-                                             }},
+                                             .extraContent = tutorial},
                                             card));
-    group_ = new widgets::DropListModel({.onChanged =
-                                             [this](const QString& value) {
-                                                 subGroup_ = value;
-                                                 showValue(group_, value);
-                                                 store();
-                                             },
-                                         .width = 240,
-                                         .title = texts().chooseWareGroup()},
-                                        card);
-    group_->setVisible(subGroup_ != ware::kSelectedGroup);
+    group_ = controls_.add(settings_kit::boundDropList(
+        {[this] { return state_.group(); }, [this](const QString& group) { state_.setGroup(group); }},
+        {.width = 240, .title = texts().chooseWareGroup()}, [this] { store(); }, card));
+    group_->setVisible(state_.group() != ware::kSelectedGroup);
     column->addWidget(group_, 0, Qt::AlignLeading);
     tagBar_ = new TagsFilterBar({}, card);
     column->addWidget(tagBar_);
+}
 
+void PrintSettingsPage::buildChoices(QVBoxLayout* column) {
+    QWidget* card = column->parentWidget();
     auto* choices = wrapRow(card, 12);
     QStringList typeLabels;
     for (const QString& type : PrintTools::kPrintTypes) typeLabels.append(app::printTypeTranslate(type));
-    printType_ = new widgets::DropListModel({.items = PrintTools::kPrintTypes,
-                                             .labels = typeLabels,
-                                             .onChanged =
-                                                 [this](const QString& value) {
-                                                     settings_.printType = value.toStdString();
-                                                     showValue(printType_, value);
-                                                     refreshFieldSwitches();
-                                                     store();
-                                                 },
-                                             .title = texts().printTemplate()},
-                                            choices);
-    orientation_ = new widgets::DropListModel({.items = kOrientations,
-                                               .labels = QStringList{texts().portrait(), texts().landscape()},
-                                               .onChanged =
-                                                   [this](const QString& value) {
-                                                       settings_.pageOrientation = value.toStdString();
-                                                       showValue(orientation_, value);
-                                                       store();
-                                                   },
-                                               .title = texts().pageOrientation()},
-                                              choices);
-    fileName_ = new widgets::CustomTextField({.controller = fileNameText_.get(),
-                                              .maxLength = 35,
-                                              .width = 240,
-                                              .onChanged = [this](const QString&) { store(); },
-                                              .heading = texts().outputFileName()},
-                                             choices);
-    for (QWidget* w : {static_cast<QWidget*>(printType_), static_cast<QWidget*>(orientation_), static_cast<QWidget*>(fileName_)})
+    printType_ = controls_.add(settings_kit::boundDropList(
+        settings_kit::textField(state_.settings(), &Record::printType),
+        {.items = PrintTools::kPrintTypes, .labels = typeLabels, .title = texts().printTemplate()},
+        [this] {
+            refreshFieldSwitches();
+            store();
+        },
+        choices));
+    auto* orientation = controls_.add(settings_kit::boundDropList(
+        settings_kit::textField(state_.settings(), &Record::pageOrientation),
+        {.items = kOrientations, .labels = QStringList{texts().portrait(), texts().landscape()}, .title = texts().pageOrientation()},
+        [this] { store(); }, choices));
+    fileName_ = controls_.add(settings_kit::boundTextField(
+        text(&PrintSettingsState::fileNameText), {.maxLength = 35, .width = 240, .heading = texts().outputFileName()},
+        [this] { store(); }, choices));
+    for (QWidget* w : {static_cast<QWidget*>(printType_), static_cast<QWidget*>(orientation), static_cast<QWidget*>(fileName_)})
         choices->layout()->addWidget(w);
     column->addWidget(choices);
-    column->addWidget(switchRow({{texts().showHeader(), &model::PrintSettings::showHeader},
-                                 {texts().showFooter(), &model::PrintSettings::showFooter},
-                                 {texts().batchDisplay(), &model::PrintSettings::separateGroups},
-                                 {texts().groupsOnSeparatePages(), &model::PrintSettings::separatePagesForGroups}},
-                                {true, true, true, false}));
+    column->addWidget(switchRow({{texts().showHeader(), &Record::showHeader, true},
+                                 {texts().showFooter(), &Record::showFooter, true},
+                                 {texts().batchDisplay(), &Record::separateGroups, true},
+                                 {texts().groupsOnSeparatePages(), &Record::separatePagesForGroups, false}}));
     auto* shop = new widgets::ActionButton({.onPressed =
                                                 [this] {
                                                     if (navigator()) navigator()->push(settings::kShopInfoRoute);
@@ -286,19 +267,15 @@ void PrintSettingsPage::buildGeneral(QVBoxLayout* column) {
     column->addWidget(divider);
 }
 
-QWidget* PrintSettingsPage::switchRow(std::initializer_list<std::pair<QString, Field>> fields,
-                                      std::initializer_list<bool> nones) {
+QWidget* PrintSettingsPage::switchRow(std::initializer_list<std::tuple<QString, Flag, bool>> switches) {
     auto* row = wrapRow(this);
-    auto none = nones.begin();
-    for (const auto& [label, field] : fields) {
-        auto* check = new widgets::CheckButton({.label = label, .onChanged = [this, field](bool on) {
-                                                    settings_.*field = on;
-                                                    rebuild();
-                                                    store();
-                                                }},
-                                               row);
-        row->layout()->addWidget(check);
-        switches_.push_back({check, field, *none++});
+    for (const auto& [label, field, none] : switches) {
+        row->layout()->addWidget(controls_.add(settings_kit::boundCheck(settings_kit::flagField(state_.settings(), field, none), label,
+                                                                    [this] {
+                                                                        rebuild();
+                                                                        store();
+                                                                    },
+                                                                    row)));
     }
     return row;
 }
@@ -313,38 +290,25 @@ void PrintSettingsPage::buildLooks(QVBoxLayout* column) {
     QWidget* card = column->parentWidget();
     column->addWidget(heading(texts().appearanceSettings(), card));
     auto* row = wrapRow(card, 12);
-    font_ = new widgets::DropListModel({.items = kFonts,
-                                        .onChanged =
-                                            [this](const QString& value) {
-                                                settings_.pdfFont = value.toStdString();
-                                                showValue(font_, value);
-                                                store();
-                                            },
-                                        .title = texts().printFont()},
-                                       row);
+    auto* font = controls_.add(settings_kit::boundDropList(settings_kit::textField(state_.settings(), &Record::pdfFont),
+                                                       {.items = kFonts, .title = texts().printFont()},
+                                                       [this] { store(); }, row));
     QStringList sortLabels;
     for (const QString& key : ware::WareSortKey::all) sortLabels.append(app::sortTranslate(key));
-    sort_ = new widgets::DropListModel(
+    const auto arrange = [this] {
+        if (navigator()) navigator()->push(ware::kSortWareRoute, filteredWares());
+    };
+    sort_ = controls_.add(settings_kit::boundDropList(
+        settings_kit::textField(state_.settings(), &Record::sortItem, ware::WareSortKey::modifiedDate),
         {.items = QStringList(ware::WareSortKey::all.begin(), ware::WareSortKey::all.end()),
          .labels = sortLabels,
-         .onChanged =
-             [this](const QString& value) {
-                 settings_.sortItem = value.toStdString();
-                 showValue(sort_, value);
-                 store();
-             },
-         .customAction = widgets::ActionButton::Params{.onPressed =
-                                                           [this] {
-                                                               if (navigator())
-                                                                   navigator()->push(ware::kSortWareRoute, filteredWares());
-                                                           },
-                                                       .label = texts().arrange()},
+         .customAction = widgets::ActionButton::Params{.onPressed = arrange, .label = texts().arrange()},
          .customValue = ware::WareSortKey::custom,
          .showInvert = setup_.values != nullptr,
          .values = setup_.values,
          .title = texts().sortBy()},
-        row);
-    row->layout()->addWidget(font_);
+        [this] { store(); }, row));
+    row->layout()->addWidget(font);
     row->layout()->addWidget(sort_);
     column->addWidget(row);
 }
@@ -353,101 +317,93 @@ void PrintSettingsPage::buildAdvanced(QVBoxLayout* column) {
     QWidget* card = column->parentWidget();
     column->addWidget(heading(texts().advancedSettings(), card));
     auto* row = wrapRow(card, 12);
-    pageSize_ = new widgets::DropListModel({.items = kPageSizes,
-                                            .onChanged =
-                                                [this](const QString& value) {
-                                                    settings_.pageSize = value.toStdString();
-                                                    showValue(pageSize_, value);
-                                                    store();
-                                                },
-                                            .title = texts().pageSize()},
-                                           row);
-    textScale_ = new widgets::CounterTextfield({.isDecimal = true,
-                                                .label = texts().textScale(),
-                                                .onChanged = [this](const QString&) { store(); },
-                                                .step = 0.1,
-                                                .minValue = 0.5,
-                                                .maxValue = 3},
-                                               row);
-    row->layout()->addWidget(pageSize_);
+    const settings_kit::Binding<QString> pageSize{
+        [this] { return QString::fromStdString(state_.record().pageSizeName()); },
+        [this](const QString& size) { state_.settings().edit().pageSize = size.toStdString(); }};
+    auto* size = controls_.add(settings_kit::boundDropList(pageSize, {.items = kPageSizes, .title = texts().pageSize()},
+                                                       [this] { store(); }, row));
+    textScale_ = controls_.add(settings_kit::boundCounter(
+        text(&PrintSettingsState::textScaleText),
+        {.isDecimal = true, .label = texts().textScale(), .step = 0.1, .minValue = 0.5, .maxValue = 3},
+        [this] { store(); }, row));
+    row->layout()->addWidget(size);
     row->layout()->addWidget(textScale_);
     column->addWidget(row);
-    column->addWidget(switchRow({{texts().showToday(), &model::PrintSettings::showCurrentDate},
-                                 {texts().showHeaderBorder(), &model::PrintSettings::showHeaderBorder},
-                                 {texts().roundPictures(), &model::PrintSettings::isCircle},
-                                 {texts().brightText(), &model::PrintSettings::useBrightText},
-                                 {texts().brightHeaderText(), &model::PrintSettings::headerTextBright}},
-                                {true, true, true, false, false}));
+    column->addWidget(switchRow({{texts().showToday(), &Record::showCurrentDate, true},
+                                 {texts().showHeaderBorder(), &Record::showHeaderBorder, true},
+                                 {texts().roundPictures(), &Record::isCircle, true},
+                                 {texts().brightText(), &Record::useBrightText, false},
+                                 {texts().brightHeaderText(), &Record::headerTextBright, false}}));
 }
 
-void PrintSettingsPage::buildPickers(QVBoxLayout* column) {
-    auto* row = new QWidget(column->parentWidget());
-    auto* wrap = new widgets::WrapLayout(10, row);
-    using Colour = std::optional<int64_t> model::PrintSettings::*;
+void PrintSettingsPage::buildColors(QLayout* row) {
+    using Colour = std::optional<int64_t> Record::*;
     const struct {
         app::TextEntry label;
         Colour field;
+        QColor none;
         bool removable;
-    } colours[] = {{&Texts::backgroundColor, &model::PrintSettings::tableBackgroundColor, true},
-                   {&Texts::alternateRowColor, &model::PrintSettings::alternateRowColor, true},
-                   {&Texts::borderColor, &model::PrintSettings::tableBorderColor, false},
-                   {&Texts::itemBackgroundColor, &model::PrintSettings::itemBackgroundColor, false}};
+    } colours[] = {{&Texts::backgroundColor, &Record::tableBackgroundColor, Qt::white, true},
+                   {&Texts::alternateRowColor, &Record::alternateRowColor, Qt::white, true},
+                   {&Texts::borderColor, &Record::tableBorderColor, Qt::black, false},
+                   {&Texts::itemBackgroundColor, &Record::itemBackgroundColor, Qt::transparent, false}};
     for (const auto& c : colours) {
-        auto* picker = new CustomColorPicker(
-            {.label = (texts().*c.label)(),
-             .onChanged =
-                 [this, field = c.field](const QColor& color) {
-                     settings_.*field = int64_t(color.rgba());
-                     storeColorSoon();
-                 },
-             .onRemove = c.removable ? std::function<void()>([this, field = c.field] {
-                 settings_.*field = std::nullopt;
-                 colorStore_.stop();
-                 rebuild();
-                 store();
-             })
-                                     : std::function<void()>()},
-            row);
-        wrap->addWidget(picker);
+        const auto remove = [this, field = c.field] {
+            state_.settings().edit().*field = std::nullopt;
+            rebuild();
+            store();
+        };
+        auto* picker = new CustomColorPicker({.label = (texts().*c.label)(),
+                                              .onChanged =
+                                                  [this, field = c.field](const QColor& color) {
+                                                      state_.settings().edit().*field = int64_t(color.rgba());
+                                                      state_.storeSoon();
+                                                  },
+                                              .onRemove = c.removable ? std::function<void()>(remove) : nullptr},
+                                             row->parentWidget());
+        controls_.add(settings_kit::Bound<CustomColorPicker>{
+            picker, [this, picker, field = c.field, none = c.none] { picker->setColor(colorOf(state_.record().*field, none)); }});
+        row->addWidget(picker);
         colors_.push_back(picker);
     }
-    using Path = std::optional<std::string> model::PrintSettings::*;
+}
+
+void PrintSettingsPage::buildPictures(QLayout* row) {
+    using Path = std::optional<std::string> Record::*;
     const struct {
         CustomFilePicker::Kind kind;
         app::TextEntry label;
         app::TextEntry hint;
         Path field;
     } pictures[] = {
-        {CustomFilePicker::Kind::picture, &Texts::backgroundPicture, nullptr, &model::PrintSettings::backgroundImagePath},
-        {CustomFilePicker::Kind::pictureOrPdf, &Texts::coverPage, &Texts::coverPageHint, &model::PrintSettings::coverPagePath},
-        {CustomFilePicker::Kind::picture, &Texts::watermarkPicture, nullptr, &model::PrintSettings::watermarkImagePath},
-        {CustomFilePicker::Kind::picture, &Texts::headerPicture, &Texts::headerPictureHint, &model::PrintSettings::headerImagePath}};
+        {CustomFilePicker::Kind::picture, &Texts::backgroundPicture, nullptr, &Record::backgroundImagePath},
+        {CustomFilePicker::Kind::pictureOrPdf, &Texts::coverPage, &Texts::coverPageHint, &Record::coverPagePath},
+        {CustomFilePicker::Kind::picture, &Texts::watermarkPicture, nullptr, &Record::watermarkImagePath},
+        {CustomFilePicker::Kind::picture, &Texts::headerPicture, &Texts::headerPictureHint, &Record::headerImagePath}};
     for (const auto& p : pictures) {
+        const auto put = [this, field = p.field](std::optional<std::string> path) {
+            state_.settings().edit().*field = std::move(path);
+            rebuild();
+            store();
+        };
         auto* picker = new CustomFilePicker({.kind = p.kind,
                                              .label = (texts().*p.label)(),
                                              .hint = p.hint ? (texts().*p.hint)() : QString(),
-                                             .onPick =
-                                                 [this, field = p.field](const QString& path) {
-                                                     settings_.*field = path.toStdString();
-                                                     rebuild();
-                                                     store();
-                                                 },
-                                             .onRemove =
-                                                 [this, field = p.field] {
-                                                     settings_.*field = std::nullopt;
-                                                     rebuild();
-                                                     store();
-                                                 },
+                                             .onPick = [put](const QString& path) { put(path.toStdString()); },
+                                             .onRemove = [put] { put(std::nullopt); },
                                              .choose = [this]() -> std::optional<QString> {
                                                  if (pickFile_) return pickFile_();
                                                  return std::nullopt;
                                              }},
-                                            row);
+                                            row->parentWidget());
+        controls_.add(settings_kit::Bound<CustomFilePicker>{picker, [this, picker, field = p.field] {
+                                                            const auto& path = state_.record().*field;
+                                                            picker->setPath(path ? std::optional(QString::fromStdString(*path))
+                                                                                 : std::nullopt);
+                                                        }});
         if (p.kind == CustomFilePicker::Kind::pictureOrPdf) cover_ = picker;
-        wrap->addWidget(picker);
-        pictures_.emplace_back(picker, p.field);
+        row->addWidget(picker);
     }
-    column->addWidget(row);
 }
 
 void PrintSettingsPage::buildSizes(QVBoxLayout* column) {
@@ -458,69 +414,49 @@ void PrintSettingsPage::buildSizes(QVBoxLayout* column) {
                                             card));
     column->addWidget(heading(texts().itemSize(), card));
     auto* sizes = wrapRow(card, 12);
-    itemHeight_ = new widgets::CounterTextfield({.label = texts().height(),
-                                                 .onChanged = [this](const QString&) { store(); },
-                                                 .step = 10,
-                                                 .maxValue = 800},
-                                                sizes);
-    itemWidth_ = new widgets::CounterTextfield({.label = texts().width(),
-                                                .onChanged = [this](const QString&) { store(); },
-                                                .step = 10,
-                                                .maxValue = 1000},
-                                               sizes);
+    itemHeight_ = controls_.add(settings_kit::boundCounter(text(&PrintSettingsState::itemHeightText),
+                                                       {.label = texts().height(), .step = 10, .maxValue = 800},
+                                                       [this] { store(); }, sizes));
+    itemWidth_ = controls_.add(settings_kit::boundCounter(text(&PrintSettingsState::itemWidthText),
+                                                      {.label = texts().width(), .step = 10, .maxValue = 1000},
+                                                      [this] { store(); }, sizes));
     sizes->layout()->addWidget(itemHeight_);
     sizes->layout()->addWidget(itemWidth_);
     column->addWidget(sizes);
+}
 
+void PrintSettingsPage::buildColumns(QVBoxLayout* column) {
+    QWidget* card = column->parentWidget();
     column->addWidget(heading(texts().columnWidths(), card));
     auto* widths = wrapRow(card, 10);
-    for (int c = 0; c < kColumns; ++c) {
-        auto* field = new widgets::CustomTextField(
-            {.width = 110,
-             .onChanged =
-                 [this, c](const QString& text) {
-                     model::IndexedReals table = settings_.columnWidths.value_or(model::IndexedReals{});
-                     PrintTools::setColumnWidth(table, c, text);
-                     settings_.columnWidths = table;
-                     store();
-                 },
-             .heading = texts().columnNumber(persian() ? common::toPersianDigits(QString::number(c + 1))
-                                                       : QString::number(c + 1))},
-            widths);
+    for (int c = 0; c < PrintSettingsState::kColumns; ++c) {
+        const QString number = QString::number(c + 1);
+        auto* field = controls_.add(settings_kit::boundTextField(
+            {[this, c] { return state_.columnText(c); }, [this, c](const QString& typed) { state_.setColumnText(c, typed); }},
+            {.width = 110, .heading = texts().columnNumber(persian() ? common::toPersianDigits(number) : number)},
+            [this] { store(); }, widths));
         widths->layout()->addWidget(field);
         columns_.push_back(field->lineEditor());
     }
     column->addWidget(widths);
 }
 
-void PrintSettingsPage::fillMirrors() {
-    textScale_->setText(PrintTools::decimalText(settings_.textScale.value_or(1.0)));
-    fileNameText_->setText(QString::fromStdString(settings_.fileName.value_or("")));
-    const auto length = [](const std::optional<double>& value) {
-        return value ? PrintTools::decimalText(*value) : QString();
-    };
-    itemHeight_->setText(length(settings_.containerHeight));
-    itemWidth_->setText(length(settings_.containerWidth));
-    const model::IndexedReals widths = settings_.columnWidths.value_or(model::IndexedReals{});
-    for (int c = 0; c < kColumns; ++c) {
-        const auto found = widths.find(c);
-        columns_[size_t(c)]->setText(found == widths.end() ? QString() : QString::number(found->second));
-    }
+void PrintSettingsPage::rebuild() {
+    refreshGroups();
+    controls_.refresh();
+    refreshFieldSwitches();
+    refreshTagBar();
 }
 
-void PrintSettingsPage::rebuild() {
-    refreshLists();
-    for (const SwitchField& s : switches_) s.check->setValue((settings_.*s.field).value_or(s.none));
-    refreshFieldSwitches();
-    colors_[size_t(Color::background)]->setColor(colorOf(settings_.tableBackgroundColor, Qt::white));
-    colors_[size_t(Color::alternateRow)]->setColor(colorOf(settings_.alternateRowColor, Qt::white));
-    colors_[size_t(Color::border)]->setColor(colorOf(settings_.tableBorderColor, Qt::black));
-    colors_[size_t(Color::itemBackground)]->setColor(colorOf(settings_.itemBackgroundColor, Qt::transparent));
-    for (const auto& [picker, field] : pictures_) {
-        const auto& path = settings_.*field;
-        picker->setPath(path ? std::optional(QString::fromStdString(*path)) : std::nullopt);
-    }
-    tagBar_->setParams({.selected = tags_,
+void PrintSettingsPage::refreshGroups() {
+    widgets::DropListModel::Params groups = group_->params();
+    groups.items = QStringList{texts().all()};
+    for (const std::string& group : setup_.data.wares().groups()) groups.items.append(QString::fromStdString(group));
+    group_->setParams(std::move(groups));
+}
+
+void PrintSettingsPage::refreshTagBar() {
+    tagBar_->setParams({.selected = state_.tags(),
                         .allTags =
                             [this] {
                                 QStringList all;
@@ -530,22 +466,9 @@ void PrintSettingsPage::rebuild() {
                             },
                         .onChanged =
                             [this](const QStringList& tags) {
-                                tags_ = tags;
+                                state_.setTags(tags);
                                 rebuild();
                             }});
-}
-
-void PrintSettingsPage::refreshLists() {
-    widgets::DropListModel::Params groups = group_->params();
-    groups.items = QStringList{texts().all()};
-    for (const std::string& group : setup_.data.wares().groups()) groups.items.append(QString::fromStdString(group));
-    group_->setParams(std::move(groups));
-    showValue(group_, subGroup_);
-    showValue(printType_, QString::fromStdString(settings_.printType.value_or("")));
-    showValue(orientation_, QString::fromStdString(settings_.pageOrientation.value_or("")));
-    showValue(font_, QString::fromStdString(settings_.pdfFont.value_or("")));
-    showValue(sort_, QString::fromStdString(settings_.sortItem.value_or(ware::WareSortKey::modifiedDate.toStdString())));
-    showValue(pageSize_, QString::fromStdString(settings_.pageSizeName()));
 }
 
 void PrintSettingsPage::refreshFieldSwitches() {
@@ -561,8 +484,7 @@ void PrintSettingsPage::refreshFieldSwitches() {
     });
     const printing::SaleLabels defaults;
     const app::TextEntry englishSales[] = {&Texts::sellPrice1, &Texts::sellPrice2, &Texts::sellPrice3};
-    const QString type = QString::fromStdString(settings_.printType.value_or(""));
-    const model::FlagMap shown = settings_.showMap.value_or(model::PrintSettings::defaultShowMap());
+    const QString type = QString::fromStdString(state_.record().printType.value_or(""));
     for (const FieldSwitch& field : kFieldSwitches) {
         if (!field.types.contains(type)) continue;
         QString label;
@@ -573,39 +495,21 @@ void PrintSettingsPage::refreshFieldSwitches() {
             // A shop without a label of its own gets the label of the interface's language.
             if (!persian() && label == defaults.names[size_t(field.sale)]) label = (texts().*englishSales[field.sale])();
         }
-        bool on = false;
-        for (const auto& [key, flag] : shown)
-            if (key == field.key) on = flag;
-        auto* check = new widgets::CheckButton({.label = label, .value = on, .onChanged = [this, key = std::string(field.key)](bool value) {
-                                                    model::FlagMap map =
-                                                        settings_.showMap.value_or(model::PrintSettings::defaultShowMap());
-                                                    for (auto& [name, flag] : map)
-                                                        if (name == key) flag = value;
-                                                    settings_.showMap = map;
-                                                    refreshFieldSwitches();
-                                                    store();
-                                                }},
-                                               fieldBox_);
+        const settings_kit::Binding<bool> shown{[this, key = std::string(field.key)] { return state_.isShown(key); },
+                                            [this, key = std::string(field.key)](const bool& on) { state_.setShown(key, on); }};
+        auto* check = settings_kit::boundCheck(shown, label,
+                                           [this] {
+                                               refreshFieldSwitches();
+                                               store();
+                                           },
+                                           fieldBox_)
+                          .control;
         fieldBox_->layout()->addWidget(check);
         fieldSwitches_.push_back(check);
     }
 }
 
-void PrintSettingsPage::store() {
-    colorStore_.stop();
-    settings_.textScale = PrintTools::textScaleOf(textScale_->text());
-    settings_.fileName = fileName_->text().toStdString();
-    settings_.containerHeight = PrintTools::lengthOf(itemHeight_->text());
-    settings_.containerWidth = PrintTools::lengthOf(itemWidth_->text());
-    app::guard(this, kSaveFailed, [this] {
-        auto box = setup_.data.boxes().box(services::kPrintSettingsBox);
-        PrintTools::save(box, settings_);
-    });
-}
-
-void PrintSettingsPage::storeColorSoon() {
-    if (!colorStore_.isActive()) colorStore_.start(kColorStoreMs);
-}
+void PrintSettingsPage::store() { state_.store(); }
 
 void PrintSettingsPage::askReset() {
     auto* alert = new widgets::CustomAlert({.question = texts().resetQuestion(), .onYes = [this](widgets::CustomAlert& alert) {
@@ -616,24 +520,12 @@ void PrintSettingsPage::askReset() {
 }
 
 void PrintSettingsPage::resetSettings() {
-    colorStore_.stop();
-    settings_ = model::PrintSettings{};
-    fillMirrors();
+    state_.reset();
     rebuild();
-    app::guard(this, kSaveFailed, [this] {
-        auto box = setup_.data.boxes().box(services::kPrintSettingsBox);
-        PrintTools::save(box, settings_);
-    });
 }
 
 ware::WareList PrintSettingsPage::filteredWares() const {
-    ware::WareQuery query;
-    query.sortKey = QString::fromStdString(settings_.sortItem.value_or(ware::WareSortKey::modifiedDate.toStdString()));
-    query.group = subGroup_;
-    query.allGroupsValue = texts().all();
-    if (!tags_.isEmpty()) query.tags = tags_;
-    query.reversed = setup_.values && setup_.values->invertSort();
-    return ware::WareTools::filterList(request_.wares, query);
+    return state_.filteredWares(request_.wares, texts().all(), setup_.values && setup_.values->invertSort());
 }
 
 QFuture<void> PrintSettingsPage::run(Action action) {
@@ -642,7 +534,7 @@ QFuture<void> PrintSettingsPage::run(Action action) {
     printing::InvoiceShop shop;
     printing::SaleLabels labels;
     const bool ready = app::guard(this, kGenerateFailed, [&] {
-        wares = PrintTools::documentWares(filteredWares(), settings_.separateGroups.value_or(true));
+        wares = PrintTools::documentWares(filteredWares(), state_.record().separateGroups.value_or(true));
         shop = app::invoiceShopOf(setup_.users, texts());
         if (auto stored = services::storedShop(setup_.data.boxes().box(services::kShopBox)))
             labels = printing::SaleLabels::of(*stored);
@@ -660,7 +552,7 @@ QFuture<void> PrintSettingsPage::run(Action action) {
     for (auto* button : actions_) button->setEnabled(false);
     busy_->show();
     // The worker gets copies of everything: the page may change while it runs.
-    watcher_.setFuture(jobs::run([settings = settings_, wares = std::move(wares), shop, labels]() mutable {
+    watcher_.setFuture(jobs::run([settings = state_.record(), wares = std::move(wares), shop, labels]() mutable {
         try {
             return Outcome{PrintTools::generate(settings, std::move(wares), shop, labels), nullptr};
         } catch (...) {

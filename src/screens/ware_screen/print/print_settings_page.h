@@ -4,7 +4,6 @@
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QStringList>
-#include <QTimer>
 #include <optional>
 
 #include "app/files/pickers.h"
@@ -12,19 +11,18 @@
 #include "model/print_settings.h"
 #include "printing/output/pdf_api.h"
 #include "printing/ware_list/ware_list_pdf.h"
+#include "page_kit/settings/bound_controls.h"
+#include "screens/ware_screen/print/services/print_settings_state.h"
 #include "screens/ware_screen/print_routes.h"
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QVBoxLayout;
 
 namespace widgets {
 class CheckButton;
-class CounterTextfield;
-class CustomTextField;
-class DropListModel;
 class DynamicButton;
-class TextController;
 }  // namespace widgets
 
 namespace print {
@@ -33,8 +31,8 @@ class CustomColorPicker;
 class CustomFilePicker;
 class TagsFilterBar;
 
-// The print settings page: edits the one stored print settings record,
-// storing it after every change, and turns the chosen wares into the
+// The print settings page: shows the one stored print settings record in
+// controls bound to it, storing it after every change, and turns the chosen wares into the
 // document of the chosen print type, made on a worker while the page stays
 // usable; the file is then previewed, copied into a folder or opened.
 class PrintSettingsPage final : public app::Page {
@@ -46,7 +44,7 @@ public:
     // The tutorial page when the setting "print/tutorialPage" names none.
     static inline const QString kDefaultTutorialPage = QStringLiteral("https://brelmont.com/tutorials/print");
     // Colour picking stores the record at most this often.
-    static constexpr int kColorStoreMs = 300;
+    static constexpr int kColorStoreMs = PrintSettingsState::kStoreSoonMs;
 
     enum class Action { preview, share, open };
     enum class Color { background, alternateRow, border, itemBackground };
@@ -56,7 +54,7 @@ public:
                       app::PathPicker chooseFolder = app::chooseDirectory, QWidget* parent = nullptr);
     ~PrintSettingsPage() override;
 
-    const model::PrintSettings& settings() const { return settings_; }
+    const model::PrintSettings& settings() const { return state_.record(); }
     // The wares of the document, in its order before regrouping.
     ware::WareList filteredWares() const;
     // Makes the document on a worker and then runs the action on its file;
@@ -69,6 +67,7 @@ public:
     void askReset();
     // Replaces the record with a new default one and stores it.
     void resetSettings();
+    const PrintSettingsState& state() const { return state_; }
     // The picker of a picture field answers with this instead of a dialog.
     void setFilePicker(app::PathPicker picker) { pickFile_ = std::move(picker); }
 
@@ -97,58 +96,49 @@ private:
         std::optional<printing::ListPdf> pdf;
         std::exception_ptr error;
     };
-    struct SwitchField {
-        widgets::CheckButton* check;
-        std::optional<bool> model::PrintSettings::*field;
-        bool none;  // what a field of none shows
-    };
+    using Flag = std::optional<bool> model::PrintSettings::*;
 
     void build();
     QWidget* buildActionStrip();
+    QWidget* buildCard(QWidget* parent);
     void buildGeneral(QVBoxLayout* column);
+    void buildChoices(QVBoxLayout* column);
     void buildFields(QVBoxLayout* column);
     void buildLooks(QVBoxLayout* column);
     void buildAdvanced(QVBoxLayout* column);
-    void buildPickers(QVBoxLayout* column);
+    void buildColors(QLayout* row);
+    void buildPictures(QLayout* row);
     void buildSizes(QVBoxLayout* column);
-    QWidget* switchRow(std::initializer_list<std::pair<QString, std::optional<bool> model::PrintSettings::*>> fields,
-                       std::initializer_list<bool> nones);
-    void fillMirrors();
-    void refreshLists();
+    void buildColumns(QVBoxLayout* column);
+    QWidget* switchRow(std::initializer_list<std::tuple<QString, Flag, bool>> switches);
+    settings_kit::Binding<QString> text(QString PrintSettingsState::*typed);
+    void refreshGroups();
+    void refreshTagBar();
     void refreshFieldSwitches();
     // Stores the record now, the typed numbers and the file name copied in first.
     void store();
-    void storeColorSoon();
+    void reportSettings(settings_kit::Step step, const std::exception_ptr& error);
     void afterGenerate();
-    QString tutorialPage() const;
 
     PrintRequest request_;
     PrintSetup setup_;
     printing::PdfApi::Opener opener_;
     app::PathPicker chooseFolder_;
     app::PathPicker pickFile_;
-    model::PrintSettings settings_;
-    QString subGroup_;
-    QStringList tags_;
+    PrintSettingsState state_;
     QFutureWatcher<Outcome> watcher_;
     std::optional<QPromise<void>> running_;
     std::optional<QString> lastFile_;
     Action pending_ = Action::preview;
-    QTimer colorStore_;
 
-    std::unique_ptr<widgets::TextController> fileNameText_;
-    std::vector<SwitchField> switches_;
+    settings_kit::BoundControls controls_;
     std::vector<widgets::CheckButton*> fieldSwitches_;
     std::vector<widgets::DynamicButton*> actions_;
     std::vector<QLineEdit*> columns_;
     std::vector<CustomColorPicker*> colors_;
-    std::vector<std::pair<CustomFilePicker*, std::optional<std::string> model::PrintSettings::*>> pictures_;
     widgets::DropListModel* group_ = nullptr;
     widgets::DropListModel* printType_ = nullptr;
-    widgets::DropListModel* orientation_ = nullptr;
-    widgets::DropListModel* font_ = nullptr;
     widgets::DropListModel* sort_ = nullptr;
-    widgets::DropListModel* pageSize_ = nullptr;
     widgets::CustomTextField* fileName_ = nullptr;
     widgets::CounterTextfield* textScale_ = nullptr;
     widgets::CounterTextfield* itemHeight_ = nullptr;

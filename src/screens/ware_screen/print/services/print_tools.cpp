@@ -4,6 +4,7 @@
 #include <cmath>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 
 #include "common/number_format.h"
 #include "printing/output/pdf_api.h"
@@ -52,6 +53,11 @@ void PrintTools::setColumnWidth(model::IndexedReals& widths, int column, const Q
         return;
     }
     widths[column] = numberOf(text).value_or(0.0);
+}
+
+QString PrintTools::tutorialPage(const QString& fallback) {
+    const QString configured = QSettings().value(QStringLiteral("print/tutorialPage")).toString().trimmed();
+    return configured.isEmpty() ? fallback : configured;
 }
 
 QString PrintTools::decimalText(double value) {

@@ -38,6 +38,10 @@ public:
     // text that is no number stores 0 (which the table takes as no width).
     static void setColumnWidth(model::IndexedReals& widths, int column, const QString& text);
 
+    // The tutorial page: the setting "print/tutorialPage", or `fallback`
+    // when it names none.
+    static QString tutorialPage(const QString& fallback);
+
     // A stored number as the page's fields show it: always with a decimal
     // part ("1.0", "0.0", "1.25").
     static QString decimalText(double value);
