@@ -15,7 +15,13 @@ public:
     // Throws when that box is not open.
     template <class T>
     RecordBox<T> box(BoxKind<T> kind) const {
-        return RecordBox<T>(root_.box<T>(kind.name).shared());
+        return RecordBox<T>(storeBox(kind).shared());
+    }
+    // The store's own handle, for the store-level work that needs more than
+    // records (backups, compaction). Throws when that box is not open.
+    template <class T>
+    dorv::Box<T> storeBox(BoxKind<T> kind) const {
+        return root_.box<T>(kind.name);
     }
 
 private:

@@ -68,3 +68,9 @@ TEST(RecordBox, WatchersHearOfChangesInALaterTurnUntilTheWatchGoes) {
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(heard.size(), 3u);
 }
+
+TEST(RecordBox, NotesAreFoundWhateverTheCaseOfTheirBoxName) {
+    RecordStore store;
+    store.open(services::kNoteBox);  // "Note_db"
+    EXPECT_EQ(store.boxes().box(services::kNoteBox).name(), "note_db");
+}
