@@ -6,7 +6,7 @@
 #include "common/widgets/controls/counter_textfield.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/drop_list_model.h"
-#include "page_kit/settings/settings_state.h"
+#include "services/settings/settings_state.h"
 
 namespace widgets {
 class CheckButton;

@@ -13,7 +13,7 @@
 #include "page_kit/settings/button_tile.h"
 #include "page_kit/settings/drop_list_item.h"
 #include "page_kit/settings/fancy_button_tile.h"
-#include "page_kit/settings/field_bindings.h"
+#include "services/settings/field_bindings.h"
 #include "page_kit/settings/number_input_item.h"
 #include "page_kit/settings/switch_item.h"
 #include "page_kit/settings/text_input_item.h"

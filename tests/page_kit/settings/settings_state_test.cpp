@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "page_kit/settings/field_bindings.h"
-#include "page_kit/settings/settings_state.h"
+#include "services/settings/field_bindings.h"
+#include "services/settings/settings_state.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/wrap_layout.h"
-#include "page_kit/settings/field_bindings.h"
+#include "services/settings/field_bindings.h"
 #include "print_pickers.h"
 #include "printing/output/picture_problems.h"
 #include "page_kit/controls/guide_button.h"

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "model/print_settings.h"
-#include "page_kit/settings/settings_state.h"
+#include "services/settings/settings_state.h"
 #include "screens/ware_screen/services/prepared_wares.h"
 
 namespace services {

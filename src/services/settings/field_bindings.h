@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "page_kit/settings/settings_state.h"
+#include "services/settings/settings_state.h"
 
 namespace settings_kit {
 
