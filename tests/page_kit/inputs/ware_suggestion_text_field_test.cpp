@@ -112,13 +112,15 @@ private slots:
         QVERIFY(!shown.field->isPanelOpen());
     }
 
-    void aHalfSpaceMatchesOnlyItself() {
+    // Text from a Persian keyboard finds the ware whichever way its
+    // half-space was typed: as a half-space, a space or not at all.
+    void aHalfSpaceMatchesLikeASpace() {
         ShownField shown;
-        typeText(shown.line(), QString::fromUtf16(u"کتاب\u200Cخ"));
-        QCOMPARE(shown.field->suggestions().size(), std::size_t(1));
-        shown.line()->clear();
-        typeText(shown.line(), QString::fromUtf16(u"کتابخ"));
-        QVERIFY(shown.field->suggestions().empty());
+        for (const char16_t* typed : {u"کتاب\u200Cخ", u"کتاب خ", u"کتابخ"}) {
+            shown.line()->clear();
+            typeText(shown.line(), QString::fromUtf16(typed));
+            QCOMPARE(shown.field->suggestions().size(), std::size_t(1));
+        }
     }
 
     void waresStoredMeanwhileAreOffered() {

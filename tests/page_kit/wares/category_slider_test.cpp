@@ -82,7 +82,8 @@ private slots:
         QTest::newRow("everything") << QString() << std::vector<Entry>{{"sale", true}, {"new", true}, {"همه", false},
                                                                           {"Drinks", false}, {"Dry Food", false}};
         QTest::newRow("case ignored") << QString("DR") << std::vector<Entry>{{"Drinks", false}, {"Dry Food", false}};
-        QTest::newRow("a space is not ignored") << QString("dryfood") << std::vector<Entry>{};
+        // Folded as every search is: blanks and half-spaces do not count.
+        QTest::newRow("a space is ignored") << QString("dryfood") << std::vector<Entry>{{"Dry Food", false}};
         QTest::newRow("nothing matches") << QString("zzz") << std::vector<Entry>{};
     }
     void entriesKeepTagsFirstAndOfferASharedNameOnce() {

@@ -130,7 +130,7 @@ private slots:
 
         fixture_->window().resize(450, 900);
         QTRY_VERIFY(!wide->isWide());
-        QVERIFY(!wide->findChild<bills::AddBillSidebar*>());
+        QTRY_VERIFY(!wide->findChild<bills::AddBillSidebar*>());
         QVERIFY(!wide->inlinePicker() && !wide->billDateRow());
         QVERIFY(wide->deliveryDateRow() && wide->registeredRow() && wide->modifiedRow());
         fixture_->navigator().pop();
