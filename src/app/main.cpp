@@ -13,6 +13,7 @@
 #include "app/provider/ware_provider.h"
 #include "app/qt_executor.h"
 #include "app/shell/route_table.h"
+#include "app/startup/flush_failures.h"
 #include "app/startup/huge_pages.h"
 #include "app/startup/notice_card.h"
 #include "app/startup/password_startup.h"
@@ -138,6 +139,7 @@ int main(int argc, char** argv) {
     const services::PasswordService passwords;
     app::RootWindow window(routes);
     widgets::OverlayHost::setRootWindow(&window);
+    app::reportStoreFailures(dorv::Dorv(), [&window] { return window.navigator().currentPage(); });
     window.navigator().push(app::kSplashRoute);
     window.show();
     app::migratePlainPasswordsLater(&window, passwords);
