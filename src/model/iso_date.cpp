@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
 
 namespace model {
@@ -196,6 +197,10 @@ std::optional<DateTime> parseIso8601(const std::string& text) {
         if (!local.isValid()) return std::nullopt;
         ms = local.toMSecsSinceEpoch();
     }
+    // Six-digit years reach beyond what microseconds since 1970 can hold
+    // (about 292,000 years from 1970 either way): such a text names no date.
+    constexpr int64_t kLastMs = std::numeric_limits<int64_t>::max() / 1000 - 1;
+    if (ms > kLastMs || ms < -kLastMs) return std::nullopt;
     return DateTime{ms * 1000 + parts->micros % 1000, parts->utc};
 }
 

@@ -42,6 +42,9 @@ TEST(IsoDate, ReadsTheCommonForms) {
         {"2024-13-01", std::nullopt},
         {"2024-02-30T00:00", std::nullopt},
         {"yesterday", std::nullopt},
+        // Beyond what microseconds since 1970 can hold, not wrapped round.
+        {"791324-03-20T10:35:09.120", std::nullopt},
+        {"299999-01-01T00:00:00Z", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto got = model::parseIso8601(c.text);
