@@ -58,6 +58,18 @@ inline model::Bill twoLineBill() {
     return b;
 }
 
+// A purchase of four sacks of rice, charged at their cost, not at the ware's sale price.
+inline model::Bill purchaseBill() {
+    model::Bill b = twoLineBill();
+    b.type = "cost";
+    model::Purchase rice = line("برنج", 1850000, 4);
+    rice.cost = 1500000;
+    rice.isCost = true;
+    b.purchases = std::vector<model::Purchase>{rice};
+    b.payments->clear();
+    return b;
+}
+
 inline model::Bill billOfLines(int count) {
     model::Bill b = twoLineBill();
     std::vector<model::Purchase> lines;

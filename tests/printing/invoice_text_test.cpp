@@ -63,6 +63,14 @@ TEST(InvoiceText, LeavesOutWhatABillOrShopDoesNotHave) {
     EXPECT_FALSE(t.contains("آدرس") || t.contains("02166554433"));
 }
 
+// A purchase line prints the price it is charged at, so that price times quantity is its sum.
+TEST(InvoiceText, APurchaseIsTitledAsOneAndPricedAtCost) {
+    const QString t = text(fx::purchaseBill());
+    EXPECT_TRUE(t.startsWith(lines({kDouble, "        فاکتور خرید        "})));
+    EXPECT_TRUE(t.contains(lines({"۱. برنج", "   تعداد: ۴ عدد", "   قیمت واحد: ۱,۵۰۰,۰۰۰ ﷼", "   جمع: ۶,۰۰۰,۰۰۰ ﷼"})))
+        << t.toStdString();
+}
+
 TEST(InvoiceText, ItemSwitchesCountOnlyWhileTheItemsAreShown) {
     InvoiceTextSwitches noItems;
     noItems.items = false;

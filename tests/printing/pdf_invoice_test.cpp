@@ -145,6 +145,8 @@ TEST(InvoicePdf, EdgeCasesShowInEveryFormat) {
          {u"نام فروشگاه", u"توضیحات", u"شماره تلفن اول", u"شماره تلفن دوم"},
          {},
          {u"کد"}},
+        {"purchase charged at cost", [](model::Bill& b, InvoiceShop&) { b = fx::purchaseBill(); }, {u"برنج"},
+         {"6,000,000"}, {u"1,850,000"}},
         {"english labels",
          [](model::Bill&, InvoiceShop& s) {
              s.shopAddressLabel = "Shop Address";

@@ -132,7 +132,7 @@ std::vector<QStringList> InvoiceLayout::itemRows(bool withUnitPrice) const {
         const model::Purchase& line = (*bill_.purchases)[i];
         QStringList cells{InvoiceForms::lineNumber(i), QString::fromStdString(line.wareName.value_or("")),
                           InvoiceForms::quantity(line)};
-        if (withUnitPrice) cells << common::addSeparator(line.sale.value_or(0).toDouble());
+        if (withUnitPrice) cells << common::addSeparator(line.price());
         cells << common::addSeparator(line.sum());
         rows.push_back(std::move(cells));
     }

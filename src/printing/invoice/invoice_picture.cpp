@@ -88,7 +88,7 @@ BlockPtr InvoicePicture::table() const {
         for (size_t i = 0; i < bill_.purchases->size(); ++i) {
             const model::Purchase& line = (*bill_.purchases)[i];
             rows.push_back({InvoiceForms::lineNumber(i), QString::fromStdString(line.wareName.value_or("")),
-                            InvoiceForms::quantity(line), common::addSeparator(line.sale.value_or(0).toDouble()),
+                            InvoiceForms::quantity(line), common::addSeparator(line.price()),
                             common::addSeparator(line.sum())});
         }
     TableStyle style{.header = {face(10, true, Qt::white), kIndigo},

@@ -30,7 +30,9 @@ QString invoiceText(const model::Bill& bill, const InvoiceShop& shop, const Invo
     const bool blocks = !switches.totalOnly;
     Lines out;
     out.add(kDoubleRule);
-    out.add(QStringLiteral("        فاکتور فروش        "));
+    // A purchase is titled as one; the title keeps its width of 27 characters.
+    out.add(bill.type.value_or("") == "cost" ? QStringLiteral("        فاکتور خرید        ")
+                                             : QStringLiteral("        فاکتور فروش        "));
     out.add(kDoubleRule);
     out.add();
 
@@ -64,7 +66,7 @@ QString invoiceText(const model::Bill& bill, const InvoiceShop& shop, const Invo
                 if (!unit.isEmpty()) quantity += u' ' + app::unitTranslate(unit, texts);
                 out.add(quantity);
             }
-            if (switches.unitPrice) out.add(QStringLiteral("   قیمت واحد: ") + amount(line.sale.value_or(0).toDouble()));
+            if (switches.unitPrice) out.add(QStringLiteral("   قیمت واحد: ") + amount(line.price()));
             if (switches.lineSum)
                 out.add(QStringLiteral("   جمع: ") + amount(line.price() * line.quantity.value_or(0).toDouble()));
         }
