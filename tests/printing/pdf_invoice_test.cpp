@@ -197,6 +197,25 @@ TEST(InvoicePdf, EnglishLabelsChangeOnlyTheFooterAndTheCreationDate) {
     EXPECT_EQ(pdf_probe::letters(persian), pdf_probe::letters(other));
 }
 
+// A number broken in two reads as two other numbers; a label squeezed beside a long value loses its letters.
+TEST(InvoicePdf, PhoneNumbersStayWholeAndLabelsKeepTheirWidth) {
+    model::Bill bill = fx::twoLineBill();
+    bill.customer->phoneNumbers = std::vector<std::string>{"02188776655", "02144332211"};
+    InvoiceShop shop = fx::shop();
+    shop.address = QStringLiteral("تهران، خیابان انقلاب، کوچه‌ی بهار، ").repeated(5).left(176);
+    for (const FormatCase& f : kFormats) {
+        SCOPED_TRACE(f.key);
+        const QString text = pdf_probe::text(make(bill, f.format, shop).bytes);
+        const std::set<QString> numbers = pdf_probe::numbers(text);
+        for (const char* phone : {"09121234567", "02188776655", "02144332211", "02166554433", "09350001122"})
+            EXPECT_TRUE(numbers.count(phone)) << phone << "\n" << text.toStdString();
+        for (const QString& number : numbers)
+            EXPECT_FALSE(number.size() >= 4 && number.size() < 11 && QString("0912123456702188776655").contains(number))
+                << "a piece of a phone number: " << number.toStdString();
+        EXPECT_TRUE(pdf_probe::letters(text).contains(pdf_probe::letters("آدرس فروشگاه:"))) << text.toStdString();
+    }
+}
+
 TEST(InvoicePdf, ARollStaysOnePageHoweverLongTheBill) {
     for (const InvoiceFormat format : {InvoiceFormat::roll80, InvoiceFormat::roll72, InvoiceFormat::roll57}) {
         const InvoicePdf pdf = make(fx::billOfLines(300), format);

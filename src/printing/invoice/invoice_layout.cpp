@@ -53,9 +53,12 @@ BlockPtr InvoiceLayout::titleValue(const QString& title, const QString& value, c
         MainAxis::start, CrossAxis::top, 5);
 }
 
-BlockPtr InvoiceLayout::labelValue(const QString& label, const QString& value) const {
-    return std::make_shared<RowBlock>(std::vector<RowItem>{{text(label, plain(10))}, {text(value, plain(10))}},
-                                      MainAxis::start, CrossAxis::top, 2 * kPointsPerMm);
+BlockPtr InvoiceLayout::labelValue(const QString& label, const QString& value, const TextStyle& valueStyle) const {
+    // The label keeps its width; only the value wraps beside it.
+    const BlockPtr labelText = text(label, plain(10));
+    return std::make_shared<RowBlock>(
+        std::vector<RowItem>{{labelText, ItemWidth::fixed(labelText->naturalWidth())}, {text(value, valueStyle)}},
+        MainAxis::start, CrossAxis::top, 2 * kPointsPerMm);
 }
 
 BlockPtr InvoiceLayout::rollTitle(qreal s) const {
@@ -100,7 +103,9 @@ BlockPtr InvoiceLayout::titleBox() const {
 BlockPtr InvoiceLayout::infoTable(qreal x) const {
     const TextStyle titles = plain(11 * x);
     const TextStyle values = plain(12 * x);
-    auto cell = [&](const QString& title, const QString& value) { return titleValue(title, value, titles, values); };
+    auto cell = [&](const QString& title, const QString& value, const TextStyle& style) {
+        return titleValue(title, value, titles, style);
+    };
     auto row = [&](BlockPtr right, BlockPtr left, const QColor& background) {
         const BoxStyle padded{.padding = {5, 5, 5, 5}, .minHeight = 20};
         return box(std::make_shared<RowBlock>(
@@ -109,11 +114,11 @@ BlockPtr InvoiceLayout::infoTable(qreal x) const {
                        MainAxis::start, CrossAxis::top),
                    {.background = background});
     };
-    return tagged(column({row(space(0), cell("شماره فاکتور:", InvoiceForms::billNumber(bill_)), kIndigo100),
-                          row(cell("طرف حساب :", InvoiceForms::counterparty(bill_)),
-                              cell("تاریخ فاکتور:", InvoiceForms::invoiceDate(bill_)), Qt::transparent),
-                          row(cell("شماره تماس :", InvoiceForms::phoneWithFurther(bill_)),
-                              cell("تاریخ تسویه:", InvoiceForms::dueDate(bill_)), Qt::transparent)}),
+    return tagged(column({row(space(0), cell("شماره فاکتور:", InvoiceForms::billNumber(bill_), values), kIndigo100),
+                          row(cell("طرف حساب :", InvoiceForms::counterparty(bill_), values),
+                              cell("تاریخ فاکتور:", InvoiceForms::invoiceDate(bill_), values), Qt::transparent),
+                          row(cell("شماره تماس :", InvoiceForms::phoneWithFurther(bill_), values.whole()),
+                              cell("تاریخ تسویه:", InvoiceForms::dueDate(bill_), values), Qt::transparent)}),
                   "info");
 }
 
@@ -188,9 +193,11 @@ BlockPtr InvoiceLayout::sheetTotals() const {
 }
 
 BlockPtr InvoiceLayout::footer() const {
-    const BlockPtr lines = column({labelValue(shop_.shopAddressLabel + u':', shop_.address), space(1 * kPointsPerMm),
+    const BlockPtr lines = column({labelValue(shop_.shopAddressLabel + u':', shop_.address, plain(10)),
+                                   space(1 * kPointsPerMm),
                                    labelValue(shop_.phoneNumberLabel + u':',
-                                              shop_.phoneNumber + QStringLiteral(" - ") + shop_.phoneNumber2)},
+                                              shop_.phoneNumber + QStringLiteral(" - ") + shop_.phoneNumber2,
+                                              plain(10).whole())},
                                   ChildAlign::center);
     return tagged(column({rule(1 * kPointsPerMm), space(2 * kPointsPerMm), lines}), "footer");
 }

@@ -41,7 +41,7 @@ private:
     BlockPtr titleValue(const QString& title, const QString& value, const TextStyle& titleStyle,
                         const TextStyle& valueStyle) const;
     // A label, 2 mm, and its value; no wider than it needs.
-    BlockPtr labelValue(const QString& label, const QString& value) const;
+    BlockPtr labelValue(const QString& label, const QString& value, const TextStyle& valueStyle) const;
     BlockPtr totalsColumn(qreal s, const PayableLook& look) const;
     QString amount(double value) const;
     QStringList itemHeader(bool withUnitPrice) const;

@@ -11,25 +11,48 @@ namespace printing {
 
 namespace {
 
-QTextOption rightToLeft(Qt::Alignment alignment) {
+QTextOption rightToLeft(Qt::Alignment alignment, bool wholeWords = false) {
     QTextOption option(alignment);
     option.setTextDirection(Qt::RightToLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(wholeWords ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
     return option;
 }
 
+constexpr QChar kEllipsis(0x2026);
+
 }  // namespace
 
 MeasuredText::MeasuredText(const QString& text, const TextStyle& style, qreal width)
-    : layout_(std::make_shared<QTextLayout>(text, style.font, &PointDevice::instance())),
-      color_(style.color),
-      width_(width) {
-    layout_->setTextOption(rightToLeft(style.alignment));
+    : color_(style.color), width_(width) {
+    if (!style.wholeWords) {
+        layOut(text, style.font, style, width);
+        return;
+    }
+    // Smaller rather than broken: a phone number cut in two reads as another number.
+    QFont font = style.font;
+    const qreal longest = longestWordWidth(text, font);
+    if (longest > width && width > 0) font.setPointSizeF(font.pointSizeF() * width / longest);
+    int kept = layOut(text, font, style, width);
+    // A cut shows: the last whole words that fit, then the ellipsis.
+    QString shown = text.left(kept);
+    while (kept < text.size() && !shown.isEmpty()) {
+        const qsizetype blank = shown.trimmed().lastIndexOf(u' ');
+        shown = blank < 0 ? QString() : shown.left(blank).trimmed();
+        if (layOut(shown + u' ' + kEllipsis, font, style, width) == shown.size() + 2) return;
+    }
+    if (kept < text.size()) layOut(QString(kEllipsis), font, style, width);
+}
+
+int MeasuredText::layOut(const QString& text, const QFont& font, const TextStyle& style, qreal width) {
+    layout_ = std::make_shared<QTextLayout>(text, font, &PointDevice::instance());
+    layout_->setTextOption(rightToLeft(style.alignment, style.wholeWords));
     layout_->setCacheEnabled(true);
-    const qreal leading = QFontMetricsF(style.font, &PointDevice::instance()).leading();
+    const qreal leading = QFontMetricsF(font, &PointDevice::instance()).leading();
     layout_->beginLayout();
     qreal y = 0;
+    usedWidth_ = 0;
+    int end = 0;
     for (int n = 0; style.maxLines == 0 || n < style.maxLines; ++n) {
         QTextLine line = layout_->createLine();
         if (!line.isValid()) break;
@@ -37,9 +60,11 @@ MeasuredText::MeasuredText(const QString& text, const TextStyle& style, qreal wi
         line.setPosition(QPointF(0, y));
         y += line.height() + leading;
         usedWidth_ = std::max(usedWidth_, std::min(line.naturalTextWidth(), width));
+        end = line.textStart() + line.textLength();
     }
     layout_->endLayout();
     height_ = std::max<qreal>(0, y - leading);
+    return end;
 }
 
 int MeasuredText::lineCount() const { return layout_->lineCount(); }

@@ -31,6 +31,9 @@ public:
     static qreal longestWordWidth(const QString& text, const QFont& font);
 
 private:
+    // Lays the text out afresh; how many of its characters the lines hold.
+    int layOut(const QString& text, const QFont& font, const TextStyle& style, qreal width);
+
     std::shared_ptr<QTextLayout> layout_;
     QColor color_;
     qreal width_ = 0;
