@@ -8,6 +8,7 @@
 #include "printing/layout/document.h"
 #include "printing/layout/measured_text.h"
 #include "printing/layout/row_block.h"
+#include "printing/layout/simple_blocks.h"
 #include "printing/layout/table_block.h"
 #include "printing/print_fonts.h"
 
@@ -155,6 +156,26 @@ TEST(Document, BreaksPagesBeforeTheFooterAndRepeatsTheTableHead) {
     }
     EXPECT_EQ(countOnPage(trace, 0, "table-row"), 7);
     EXPECT_EQ(countOnPage(trace, 4, "table-row"), 30 - 4 * 7);
+}
+
+// 160 points of body: after a filler of 120 (then 80), a 20-point band and the table's 20-point head still
+// fit, its first row does not; band and head go to the next page with it.
+TEST(Document, KeepsAHeadingAndATableHeadWithTheFirstRow) {
+    for (const qreal filler : {120.0, 80.0}) {
+        SCOPED_TRACE(filler);
+        std::vector<QRectF> painted;
+        const LayoutTrace trace = renderSheet(
+            {std::make_shared<Probe>(10, filler, &painted),
+             heading(box(std::make_shared<Probe>(10, 20, &painted), {}, QStringLiteral("band"))),
+             std::make_shared<TableBlock>(QStringList{QStringLiteral("head")}, std::vector<QStringList>{{"1"}, {"2"}},
+                                          TableStyle{.header = {style(8)}, .rows = {{style(8)}}, .minRowHeight = 20})});
+        const int expectedPage = filler + 80 > 160 ? 1 : 0;
+        for (const char* tag : {"band", "table-header"}) {
+            EXPECT_EQ(countOnPage(trace, expectedPage, tag), 1) << tag;
+            EXPECT_EQ(countOnPage(trace, 1 - expectedPage, tag), 0) << tag;
+        }
+        EXPECT_EQ(countOnPage(trace, expectedPage, "table-row"), 2);
+    }
 }
 
 TEST(Document, GivesAPieceTallerThanAPageAPageOfItsOwn) {

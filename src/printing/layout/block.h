@@ -21,10 +21,12 @@ struct Laid {
 
 // A piece of the page flow that is never split between pages. A slice that
 // opens a page after a break has its header (a table's head row) painted
-// above it first.
+// above it first. A slice kept with the next (a heading, a table's head)
+// never stands alone at a page's foot.
 struct Slice {
     Laid laid;
     std::shared_ptr<const Laid> header;
+    bool keepWithNext = false;
 };
 
 // Something that can be laid out at a width: text, a row, a table...

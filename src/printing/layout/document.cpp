@@ -24,8 +24,9 @@ public:
 
     // Sheets break before a piece that would cross into the footer; a piece
     // taller than a whole page is placed on a page of its own and cut there.
-    void place(const Slice& slice) {
-        const qreal h = slice.laid.size.height();
+    // `kept` is the height of the pieces that must share its page.
+    void place(const Slice& slice, qreal kept = 0) {
+        const qreal h = slice.laid.size.height() + kept;
         if (!format_.isRoll() && y_ + h > bottom() && y_ > top()) {
             newPage();
             if (slice.header) put(*slice.header);
@@ -84,12 +85,22 @@ void Document::render(QIODevice& out, LayoutTrace* trace) const {
     const Laid header = header_ ? header_->lay(width) : nothing;
     const Laid footer = footer_ ? footer_->lay(width) : nothing;
 
-    std::vector<std::vector<Slice>> slices(body_.size());
-    for (size_t i = 0; i < body_.size(); ++i) body_[i]->flow(width, slices[i]);
-    Pages pages(format_, header.size.height(), format_.isRoll() ? 0 : footer.size.height());
+    std::vector<Slice> slices;
+    std::set<size_t> breaksBefore;
     for (size_t i = 0; i < body_.size(); ++i) {
-        if (breaks_.count(i)) pages.breakPage();
-        for (const Slice& slice : slices[i]) pages.place(slice);
+        if (breaks_.count(i)) breaksBefore.insert(slices.size());
+        body_[i]->flow(width, slices);
+    }
+    // What a heading is kept with, up to the first piece that is not kept
+    // with its next or a forced page break.
+    std::vector<qreal> kept(slices.size(), 0);
+    for (size_t k = slices.size(); k-- > 1;)
+        if (slices[k - 1].keepWithNext && !breaksBefore.count(k))
+            kept[k - 1] = slices[k].laid.size.height() + kept[k];
+    Pages pages(format_, header.size.height(), format_.isRoll() ? 0 : footer.size.height());
+    for (size_t k = 0; k < slices.size(); ++k) {
+        if (breaksBefore.count(k)) pages.breakPage();
+        pages.place(slices[k], kept[k]);
     }
     const qreal footerTop = format_.isRoll() ? pages.y() : format_.size.height() - format_.margins.bottom() - footer.size.height();
     const QSizeF pageSize = format_.isRoll()

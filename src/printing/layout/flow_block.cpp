@@ -37,6 +37,7 @@ void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
         std::vector<Laid> items;
         std::vector<qreal> lefts;
         qreal used = 0;
+        bool heading = false;  // an item on a line of its own heads what follows
     };
     std::vector<Line> lines(1);
     for (const FlowItem& item : items_) {
@@ -46,6 +47,7 @@ void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
         current.items.push_back(item.block->lay(w));
         current.lefts.push_back(current.used);
         current.used += w;
+        current.heading = item.ownLine;
         if (item.ownLine || item.endsLine) lines.emplace_back();
     }
     qreal widest = 0;
@@ -59,7 +61,7 @@ void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
         case FlowLines::centredInWidth: shift = (width - l.used) / 2; break;
         case FlowLines::right: shift = width - l.used; break;
         }
-        out.push_back({line(std::move(l.items), l.lefts, shift), nullptr});
+        out.push_back({line(std::move(l.items), l.lefts, shift), nullptr, l.heading});
     }
 }
 

@@ -35,10 +35,17 @@ Laid ImageBlock::lay(qreal) const {
             {}};
 }
 
+void HeadingBlock::flow(qreal width, std::vector<Slice>& out) const {
+    const size_t before = out.size();
+    block_->flow(width, out);
+    if (out.size() > before) out.back().keepWithNext = true;
+}
+
 BlockPtr space(qreal height, qreal width) { return std::make_shared<SpaceBlock>(height, width); }
 BlockPtr rule(qreal height, qreal thickness, QColor color) {
     return std::make_shared<RuleBlock>(height, thickness, color);
 }
 BlockPtr image(const QImage& picture, QSizeF size) { return std::make_shared<ImageBlock>(picture, size); }
+BlockPtr heading(BlockPtr block) { return std::make_shared<HeadingBlock>(std::move(block)); }
 
 }  // namespace printing

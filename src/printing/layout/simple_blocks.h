@@ -46,8 +46,21 @@ private:
     QSizeF size_;
 };
 
+// A heading: its last piece stays on the page of what follows it.
+class HeadingBlock final : public Block {
+public:
+    explicit HeadingBlock(BlockPtr block) : block_(std::move(block)) {}
+    Laid lay(qreal width) const override { return block_->lay(width); }
+    void flow(qreal width, std::vector<Slice>& out) const override;
+    qreal naturalWidth() const override { return block_->naturalWidth(); }
+
+private:
+    BlockPtr block_;
+};
+
 BlockPtr space(qreal height, qreal width = 0);
 BlockPtr rule(qreal height = 16, qreal thickness = 1, QColor color = Qt::black);
 BlockPtr image(const QImage& picture, QSizeF size);
+BlockPtr heading(BlockPtr block);
 
 }  // namespace printing

@@ -123,7 +123,7 @@ void TableBlock::flow(qreal width, std::vector<Slice>& out) const {
     const std::vector<qreal> widths = columnWidths(width);
     auto header =
         std::make_shared<const Laid>(layRow(header_, style_.header, widths, QStringLiteral("table-header"), true));
-    out.push_back({*header, nullptr});
+    out.push_back({*header, nullptr, true});
     for (size_t r = 0; r < rows_.size(); ++r)
         out.push_back(
             {layRow(rows_[r], style_.rows[r % style_.rows.size()], widths, QStringLiteral("table-row"), false), header});

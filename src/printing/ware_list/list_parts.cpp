@@ -119,7 +119,7 @@ BlockPtr ListParts::categoryHeader(const QString& name) const {
                               {.padding = {16, 4, 16, 4}, .margin = {0, 4, 0, 4}, .background = theme_.tableBorderColor(),
                                .radius = 20},
                               QStringLiteral("group ") + name);
-    return column({band}, ChildAlign::center);
+    return heading(column({band}, ChildAlign::center));
 }
 
 BlockPtr ListParts::priceHolder(const model::Ware& ware) const {
