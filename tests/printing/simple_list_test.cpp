@@ -31,7 +31,7 @@ model::PrintSettings narrow(model::PrintSettings settings) {
 
 }  // namespace
 
-TEST(SimpleList, BoxesFillLinesFromTheLeftAndGroupsComeTogether) {
+TEST(SimpleList, BoxesFillLinesFromTheRightAndGroupsComeTogether) {
     // Groups A, B, A print as A, A, B whether headers are drawn or not.
     const std::vector<model::Ware> wares{fx::ware("اول", "الف", 100), fx::ware("دوم", "ب", 200),
                                          fx::ware("سوم", "الف", 300, 50)};
@@ -50,7 +50,8 @@ TEST(SimpleList, BoxesFillLinesFromTheLeftAndGroupsComeTogether) {
         simpleList(wares, settings, &trace);
 
         const std::vector<TraceEntry> found = lines(trace);
-        for (const TraceEntry& line : found) EXPECT_EQ(line.rect.left(), 10);
+        // A right-to-left page: every line starts at the right margin (a portrait A4 page, 10-point margins).
+        for (const TraceEntry& line : found) EXPECT_NEAR(line.rect.right(), 210 * 72 / 25.4 - 10, 0.01);
         if (headers) {
             // Header, the two boxes of the first group, header, the box of the second.
             ASSERT_EQ(found.size(), 4u);

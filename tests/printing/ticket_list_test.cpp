@@ -87,9 +87,15 @@ TEST(TicketList, ThreeLabelsALineOnA4AndTwoOnA5InListOrder) {
         LayoutTrace trace;
         labels(fx::wares(7, 3), withSerials(c.page), &trace);
         std::vector<qreal> widths;
+        std::vector<qreal> rights;
         for (const TraceEntry& entry : trace)
-            if (entry.tag == "line") widths.push_back(entry.rect.width());
+            if (entry.tag == "line") {
+                widths.push_back(entry.rect.width());
+                rights.push_back(entry.rect.right());
+            }
         ASSERT_FALSE(widths.empty());
+        // Right to left: a short last line starts at the right margin too.
+        EXPECT_NEAR(rights.back(), rights.front(), 0.01) << c.page;
         EXPECT_NEAR(widths.front(), c.perLine * kLabelPlace, 0.01) << c.page;
         EXPECT_NEAR(widths.back(), (7 % c.perLine ? 7 % c.perLine : c.perLine) * kLabelPlace, 0.01) << c.page;
     }

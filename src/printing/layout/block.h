@@ -17,6 +17,7 @@ struct Laid {
     QSizeF size;
     PaintFn paint;
     QString tag;  // names the piece in a layout trace; empty pieces are not traced
+    qreal inset = 0;  // where its content starts from its left edge, as a trace shows it
 };
 
 // A piece of the page flow that is never split between pages. A slice that

@@ -63,7 +63,8 @@ private:
 
 void paintPiece(QPainter& painter, const Placed& piece, int page, LayoutTrace* trace) {
     if (piece.laid->paint) piece.laid->paint(painter, piece.at);
-    if (trace && !piece.laid->tag.isEmpty()) trace->push_back({page, piece.laid->tag, QRectF(piece.at, piece.laid->size)});
+    if (trace && !piece.laid->tag.isEmpty()) trace->push_back({page, piece.laid->tag,
+                          QRectF(piece.at, piece.laid->size).adjusted(piece.laid->inset, 0, 0, 0)});
 }
 
 }  // namespace

@@ -12,14 +12,17 @@ qreal FlowBlock::itemWidth(const FlowItem& item, qreal width) const {
     return std::min(width, item.width > 0 ? item.width : item.block->naturalWidth());
 }
 
-// A line spans from the flow's left edge to its last item, so a trace shows
-// where its items stand; `shift` moves the items to the right.
+// A line spans from the flow's left edge to its last item, and a trace shows
+// it from its first item, so it shows where its items stand; `shift` moves
+// the items to the right.
 Laid FlowBlock::line(std::vector<Laid> items, const std::vector<qreal>& lefts, qreal shift) const {
     qreal height = 0;
     qreal right = 0;
+    qreal left = items.empty() ? 0 : shift + lefts[0];
     for (size_t i = 0; i < items.size(); ++i) {
         height = std::max(height, items[i].size.height());
         right = std::max(right, shift + lefts[i] + items[i].size.width());
+        left = std::min(left, shift + lefts[i]);
     }
     std::vector<QPointF> places;
     for (size_t i = 0; i < items.size(); ++i)
@@ -29,13 +32,14 @@ Laid FlowBlock::line(std::vector<Laid> items, const std::vector<qreal>& lefts, q
                 for (size_t i = 0; i < items.size(); ++i)
                     if (items[i].paint) items[i].paint(painter, at + places[i]);
             },
-            lineTag_};
+            lineTag_, look_.rightToLeft ? left : 0};
 }
 
 void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
     struct Line {
         std::vector<Laid> items;
         std::vector<qreal> lefts;
+        std::vector<qreal> widths;
         qreal used = 0;
         bool heading = false;  // an item on a line of its own heads what follows
     };
@@ -46,6 +50,7 @@ void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
         Line& current = lines.back();
         current.items.push_back(item.block->lay(w));
         current.lefts.push_back(current.used);
+        current.widths.push_back(w);
         current.used += w;
         current.heading = item.ownLine;
         if (item.ownLine || item.endsLine) lines.emplace_back();
@@ -60,6 +65,11 @@ void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
         case FlowLines::centred: shift = (widest - l.used) / 2; break;
         case FlowLines::centredInWidth: shift = (width - l.used) / 2; break;
         case FlowLines::right: shift = width - l.used; break;
+        }
+        if (look_.rightToLeft) {
+            const qreal extent = look_.lines == FlowLines::centred ? widest : width;
+            for (size_t i = 0; i < l.lefts.size(); ++i) l.lefts[i] = extent - (shift + l.lefts[i]) - l.widths[i];
+            shift = 0;
         }
         out.push_back({line(std::move(l.items), l.lefts, shift), nullptr, l.heading});
     }

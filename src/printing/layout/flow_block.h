@@ -21,10 +21,14 @@ enum class FlowLines { left, centred, centredInWidth, right };
 struct FlowLook {
     FlowLines lines = FlowLines::left;
     bool middle = false;  // items of different heights centred on their line
+    // The whole flow mirrored, as a right-to-left page reads: the first item
+    // at the right, lines standing from the right edge where they would
+    // stand from the left.
+    bool rightToLeft = false;
 };
 
-// Items placed left to right, wrapping into lines one below the other, as
-// tiles and labels fill a page. Pages break between lines.
+// Items placed left to right (or mirrored), wrapping into lines one below the
+// other, as tiles and labels fill a page. Pages break between lines.
 class FlowBlock final : public Block {
 public:
     explicit FlowBlock(std::vector<FlowItem> items, QString lineTag = {}, FlowLook look = {});

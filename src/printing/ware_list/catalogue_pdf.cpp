@@ -64,7 +64,7 @@ std::vector<FlowItem> CataloguePdf::tiles(const std::vector<const model::Ware*>&
 
 BlockPtr CataloguePdf::flowOf(std::vector<FlowItem> items) const {
     return std::make_shared<FlowBlock>(std::move(items), QStringLiteral("line"),
-                                       FlowLook{.lines = look_.lines, .middle = true});
+                                       FlowLook{.lines = look_.lines, .middle = true, .rightToLeft = true});
 }
 
 std::vector<ListSection> CataloguePdf::sections() {
@@ -74,7 +74,7 @@ std::vector<ListSection> CataloguePdf::sections() {
         std::vector<FlowItem> items = tiles(all);
         if (look_.flatColumn) {
             for (FlowItem& item : items) item.endsLine = true;
-            return {{std::make_shared<FlowBlock>(std::move(items), QStringLiteral("line"), FlowLook{})}};
+            return {{std::make_shared<FlowBlock>(std::move(items), QStringLiteral("line"), FlowLook{.rightToLeft = true})}};
         }
         return {{flowOf(std::move(items))}};
     }

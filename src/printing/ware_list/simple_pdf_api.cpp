@@ -43,7 +43,7 @@ BlockPtr SimplePdfApi::simpleList() const {
         if (headers) items.push_back({parts().categoryHeader(group.name), 0, true});
         for (const model::Ware* ware : group.wares) items.push_back({wareBox(*ware), kBoxWidth});
     }
-    return std::make_shared<FlowBlock>(std::move(items), QStringLiteral("line"));
+    return std::make_shared<FlowBlock>(std::move(items), QStringLiteral("line"), FlowLook{.rightToLeft = true});
 }
 
 }  // namespace printing

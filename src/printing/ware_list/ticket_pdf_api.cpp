@@ -53,7 +53,7 @@ BlockPtr TicketPdfApi::label(const model::Ware& ware) const {
 BlockPtr TicketPdfApi::ticketTypeList() const {
     std::vector<FlowItem> items;
     for (const model::Ware& ware : wares()) items.push_back({label(ware), kLabelWidth + 2 * kLabelMargin});
-    return std::make_shared<FlowBlock>(std::move(items), QStringLiteral("line"));
+    return std::make_shared<FlowBlock>(std::move(items), QStringLiteral("line"), FlowLook{.rightToLeft = true});
 }
 
 }  // namespace printing
