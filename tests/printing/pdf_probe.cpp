@@ -39,6 +39,7 @@ QString fold(const QString& raw) {
     text.remove(marks);
     text.replace(QChar(0x064A), QChar(0x06CC)).replace(QChar(0x0649), QChar(0x06CC));
     text.replace(QChar(0x0643), QChar(0x06A9));
+    text.replace(QChar(0x066B), u'.');  // the Persian decimal separator
     return common::toAsciiDigits(text);
 }
 

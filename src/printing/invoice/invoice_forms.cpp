@@ -48,7 +48,9 @@ QString phone(const model::Bill& bill) {
 }
 
 QString quantity(const model::Purchase& line) {
-    return common::toPersianDigits(QString::fromStdString(line.quantity.value_or(model::Number(0)).toString()));
+    // Persian digits take the Persian decimal separator, as the screens show them.
+    return common::toPersianDigits(QString::fromStdString(line.quantity.value_or(model::Number(0)).toString()))
+        .replace(u'.', QChar(0x066B));
 }
 
 QString lineNumber(size_t index) { return common::toPersianDigits(QString::number(index + 1)); }

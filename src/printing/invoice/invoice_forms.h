@@ -27,7 +27,8 @@ QString counterparty(const model::Bill& bill);
 QString phoneWithFurther(const model::Bill& bill);
 // The phone alone in Persian digits; empty without one.
 QString phone(const model::Bill& bill);
-// The stored quantity as written: 2, 2.0, 2.5, in Persian digits.
+// The stored quantity as written: 2, 2.0, 2.5, in Persian digits with the
+// Persian decimal separator (۲٫۵).
 QString quantity(const model::Purchase& line);
 // The line's position from 1, in Persian digits.
 QString lineNumber(size_t index);
