@@ -140,7 +140,8 @@ BlockPtr ListParts::priceHolder(const model::Ware& ware) const {
     }
     price.push_back({text(common::addSeparator(ware.saleConverted().toDouble()), TextStyle{theme_.font(16), Qt::white})});
     price.push_back({space(0, 5)});
-    price.push_back({text(currency(), TextStyle{theme_.font(9), kBlueGrey})});
+    // Light on the black box: blue-grey there could hardly be read.
+    price.push_back({text(currency(), TextStyle{theme_.font(9), kLightGrey})});
     parts.push_back(box(row(std::move(price), CrossAxis::center),
                         {.padding = {8, 2, 8, 2}, .background = QColor(Qt::black), .radius = 5}, QStringLiteral("price")));
     return column(std::move(parts), ChildAlign::center);

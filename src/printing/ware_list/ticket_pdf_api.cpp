@@ -1,7 +1,6 @@
 #include "ticket_pdf_api.h"
 
 #include "code128_block.h"
-#include "common/persian_digits.h"
 #include "printing/layout/box_block.h"
 #include "printing/layout/column_block.h"
 #include "printing/layout/flow_block.h"
@@ -35,7 +34,8 @@ QByteArray TicketPdfApi::render(LayoutTrace* trace) { return WareListPdf::render
 BlockPtr TicketPdfApi::label(const model::Ware& ware) const {
     const ListTheme& theme = parts().theme();
     const QColor ink = settings().useBrightText.value_or(false) ? Qt::white : Qt::black;
-    const QString name = common::toPersianDigits(QString::fromStdString(ware.wareName.value_or("")));
+    // Printed as stored, as every other list prints a ware's name.
+    const QString name = QString::fromStdString(ware.wareName.value_or(""));
     std::vector<BlockPtr> parts{text(name, TextStyle{theme.scaledFont(15), ink}.lines(4)), space(3 * kPointsPerMm),
                                 this->parts().priceHolder(ware), space(1 * kPointsPerMm)};
     const QString serial = QString::fromStdString(ware.serial.value_or(""));
