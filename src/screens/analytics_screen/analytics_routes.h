@@ -1,13 +1,38 @@
 #pragma once
 
+#include <memory>
 #include <tuple>
 
 #include "app/shell/route.h"
+#include "common/widgets/date/date_clock.h"
+
+namespace app {
+class RouteTable;
+class UserProvider;
+}  // namespace app
+namespace common {
+class JalaliRangePicker;
+}
+namespace services {
+class ShopData;
+}
 
 namespace analytics {
 
 inline constexpr app::Route<> kAnalyticsRoute{"/analyticsScreen"};
 
 inline constexpr std::tuple kAnalyticsRoutes{kAnalyticsRoute};
+
+// What the analytics screen reads: the bills, book accounts, other expenses
+// and wares, and the currency its amounts are shown in. Tests hand in a
+// fixed clock and a picker of their own.
+struct AnalyticsSetup {
+    const services::ShopData& data;
+    const app::UserProvider& users;
+    widgets::DateClock now{};
+    std::shared_ptr<common::JalaliRangePicker> picker{};  // none: the Jalali range picker dialog
+};
+
+void registerAnalyticsRoutes(app::RouteTable& routes, const AnalyticsSetup& setup);
 
 }  // namespace analytics

@@ -1,0 +1,235 @@
+#include "analytics_screen.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <algorithm>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/currency_services.h"
+#include "app/errors/error_handler.h"
+#include "app/provider/user_provider.h"
+#include "common/number_format.h"
+#include "common/screen_type.h"
+#include "common/widgets/brand.h"
+#include "common/widgets/custom_app_bar.h"
+#include "common/widgets/empty_holder.h"
+#include "common/widgets/material_icon.h"
+#include "common/widgets/wrap_layout.h"
+#include "parts/operator_pie_chart.h"
+#include "parts/range_selector.h"
+#include "parts/sales_line_chart.h"
+#include "services/shop_data.h"
+#include "widgets/figure_card.h"
+#include "widgets/figure_row.h"
+
+namespace analytics {
+
+namespace {
+
+constexpr int kCardWidth = 800;
+constexpr int kCardMargin = 15;
+constexpr int kTopGap = 60;
+constexpr int kBottomGap = 70;
+constexpr int kEmptyHeight = 400;
+constexpr int kPieWidth = 400;
+constexpr int kPieHeight = 200;
+constexpr int kNarrowPieHeight = 300;
+constexpr int kTotalsWidth = 250;
+constexpr double kChartShare = 0.6;
+const QColor kTeal(0x00, 0x96, 0x88);
+const QColor kRed(0xE5, 0x39, 0x35);
+
+const QString kCredit = QStringLiteral("بستانکار:");
+const QString kDebit = QStringLiteral("بدهکار:");
+const QString kSaleSum = QStringLiteral("فروش کل:");
+const QString kCostSum = QStringLiteral("خرید کل:");
+const QString kInventory = QStringLiteral("ارزش کالا های انبار");
+const QString kExpenses = QStringLiteral("هزینه های متفرقه:");
+const QString kOtherIncome = QStringLiteral("درآمد های متفرقه:");
+const QString kCostBills = QStringLiteral("فاکتور های خرید:");
+const QString kAtm = QStringLiteral("درآمد از کارتخوان:");
+const QString kCash = QStringLiteral("درآمد نقدی:");
+const QString kCard = QStringLiteral("درآمد کارت به کارت:");
+const QString kCheque = QStringLiteral("درآمد چکی:");
+
+template <class Kind>
+std::vector<std::shared_ptr<const typename Kind::Record>> valuesOf(const services::ShopData& data, Kind kind) {
+    std::vector<std::shared_ptr<const typename Kind::Record>> records;
+    const auto box = data.boxes().box(kind);
+    records.reserve(box.length());
+    box.forEach([&](auto record) { records.push_back(std::move(record)); });
+    return records;
+}
+
+}  // namespace
+
+AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
+    : app::Page(kAnalyticsRoute.name(), parent), setup_(setup) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new widgets::CustomAppBar(QStringLiteral("آنالیز")));
+
+    scroll_ = new QScrollArea;
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto* content = new QWidget;
+    auto* body = new QVBoxLayout(content);
+    body->setContentsMargins(kCardMargin, kTopGap, kCardMargin, kBottomGap);
+    body->setSpacing(kCardMargin);
+    scroll_->setWidget(content);
+    scroll_->viewport()->installEventFilter(this);
+    column->addWidget(scroll_, 1);
+
+    chartStack_ = new QStackedWidget;
+    empty_ = new widgets::EmptyHolder({.message = QStringLiteral("برای نمایش نمودار نیاز به داده بیشتری است ! "),
+                                       .icon = widgets::materialIcon(QStringLiteral("analytics"), QColor(255, 255, 255, 200)),
+                                       .color = QColor(255, 255, 255, 200),
+                                       .height = kEmptyHeight});
+    chartCard_ = new FigureCard;
+    lineChart_ = new SalesLineChart;
+    chartCard_->column()->addWidget(lineChart_);
+    chartStack_->addWidget(empty_);
+    chartStack_->addWidget(chartCard_);
+    body->addWidget(chartStack_, 0, Qt::AlignHCenter);
+
+    selectorCard_ = new FigureCard;
+    selector_ = new RangeSelector({.onChanged = [this](const TimeRange& range) { recompute_->setRange(range); },
+                                   .now = setup_.now,
+                                   .picker = setup_.picker});
+    selectorCard_->column()->addWidget(selector_);
+    body->addWidget(selectorCard_, 0, Qt::AlignHCenter);
+
+    auto* cards = new QWidget;
+    auto* wrap = new widgets::WrapLayout(kCardMargin, cards);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    wrap->setRowAlignment(Qt::AlignHCenter);
+    pieCard_ = new FigureCard;
+    pie_ = new OperatorPieChart;
+    pie_->setMinimumHeight(kPieHeight);
+    pieCard_->column()->addWidget(pie_);
+    balancesCard_ = rowsCard({kCredit, kDebit, kSaleSum, kCostSum});
+    totalsCard_ = rowsCard({kInventory, kExpenses, kOtherIncome, kCostBills, kAtm, kCash, kCard, kCheque});
+    for (QWidget* card : {pieCard_, balancesCard_, totalsCard_}) wrap->addWidget(card);
+    body->addWidget(cards);
+    body->addStretch(1);
+
+    const QDateTime now = widgets::nowFrom(setup_.now);
+    const auto records = snapshot();
+    app::guard(this, QStringLiteral("AnalyticsScreen - wares error"),
+               [this] { inventoryValue_ = inventoryValue(valuesOf(setup_.data, services::kWareBox)); });
+    recompute_ = new AnalyticsRecompute(records ? startupRange(*records, now) : TimeRange::of(now.addDays(-5), now), this);
+    connect(recompute_, &AnalyticsRecompute::updated, this, &AnalyticsScreen::showResult);
+    connect(recompute_, &AnalyticsRecompute::failed, this, [this](std::exception_ptr error) {
+        app::ErrorHandler::errorManger(this, error,
+                                       {.showSnackbar = true, .title = QStringLiteral("AnalyticsScreen - figures error")});
+    });
+    showResult();
+    for (const auto& box : {services::WatchedBox(setup_.data.boxes().box(services::kExpenseBox)),
+                            services::WatchedBox(setup_.data.boxes().box(services::kLedgerBox)),
+                            services::WatchedBox(setup_.data.boxes().box(services::kBillBox))})
+        watch(box);
+    if (records) recompute_->setRecords(records);
+}
+
+AnalyticsScreen::~AnalyticsScreen() = default;
+
+FigureCard* AnalyticsScreen::rowsCard(const std::vector<QString>& labels) {
+    auto* card = new FigureCard;
+    for (const QString& label : labels) {
+        auto* row = new FigureRow(label);
+        card->column()->addWidget(row);
+        rows_.emplace_back(label, row);
+    }
+    card->column()->addStretch(1);
+    return card;
+}
+
+FigureRow* AnalyticsScreen::row(const QString& label) const {
+    for (const auto& [name, row] : rows_)
+        if (name == label) return row;
+    return nullptr;
+}
+
+bool AnalyticsScreen::showsLineChart() const { return chartStack_->currentWidget() == chartCard_; }
+
+std::shared_ptr<const AnalyticsSnapshot> AnalyticsScreen::snapshot() {
+    std::shared_ptr<const AnalyticsSnapshot> records;
+    app::guard(this, QStringLiteral("AnalyticsScreen - rebuild error"), [&] {
+        records = std::make_shared<const AnalyticsSnapshot>(AnalyticsSnapshot{valuesOf(setup_.data, services::kBillBox),
+                                                                              valuesOf(setup_.data, services::kLedgerBox),
+                                                                              valuesOf(setup_.data, services::kExpenseBox)});
+    });
+    return records;
+}
+
+void AnalyticsScreen::rebuild() {
+    if (auto records = snapshot()) recompute_->setRecords(std::move(records));
+}
+
+void AnalyticsScreen::showResult() {
+    const auto& result = recompute_->result();
+    const AnalyticsFigures figures = result ? result->figures : AnalyticsFigures{};
+    const bool enough = result && result->series->hasEnoughData();
+    chartStack_->setCurrentWidget(enough ? static_cast<QWidget*>(chartCard_) : empty_);
+    placeCards();
+    if (result) {
+        selector_->setFreeRange(RangeSelectorState::freeRangeOf(*result->series));
+        if (enough) lineChart_->showLines(result->lines, result->range);
+    }
+    pie_->showSlices(figures.pie);
+
+    const QString currency = app::CurrencyServices::getCurrency(setup_.users.currency());
+    const auto show = [&](const QString& label, double value, std::optional<QColor> color = std::nullopt) {
+        row(label)->setValue(common::addSeparator(value), currency, color);
+    };
+    show(kCredit, figures.credit, figures.credit > 0 ? kTeal : kRed);
+    show(kDebit, figures.debit, figures.debit > 0 ? kTeal : kRed);
+    show(kSaleSum, figures.saleSum);
+    show(kCostSum, figures.costSum);
+    show(kInventory, inventoryValue_);
+    show(kExpenses, figures.expenseSum);
+    show(kOtherIncome, figures.otherIncomeSum);
+    show(kCostBills, figures.costSum);
+    show(kAtm, figures.atmIncome);
+    show(kCash, figures.cashIncome);
+    show(kCard, figures.cardIncome);
+    show(kCheque, figures.chequeIncome);
+}
+
+void AnalyticsScreen::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), widgets::brandGradient(rect()));
+}
+
+bool AnalyticsScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) placeCards();
+    return app::Page::eventFilter(watched, event);
+}
+
+void AnalyticsScreen::placeCards() {
+    // The two wide cards keep to the middle, at most 800 wide.
+    const int room = std::max(0, scroll_->viewport()->width() - 2 * kCardMargin);
+    const int wide = std::min(kCardWidth, room);
+    chartStack_->setFixedWidth(wide);
+    selectorCard_->setFixedWidth(wide);
+    // The empty message stands in a block of its own height.
+    chartStack_->setFixedHeight(showsLineChart() ? static_cast<int>(window()->height() * kChartShare) : kEmptyHeight);
+    // Side by side the three small cards share one height; on a narrow window
+    // each takes the whole width, one under the other.
+    const bool narrow = common::screenType(width()) == common::ScreenType::mobile;
+    pieCard_->setFixedWidth(narrow ? room : kPieWidth);
+    for (QWidget* card : {balancesCard_, totalsCard_}) {
+        card->setFixedWidth(narrow ? room : kTotalsWidth);
+        card->setMinimumHeight(0);
+    }
+    const int height = narrow ? 0 : totalsCard_->sizeHint().height();
+    for (QWidget* card : {balancesCard_, totalsCard_}) card->setMinimumHeight(height);
+    pieCard_->setFixedHeight(narrow ? kNarrowPieHeight : height);
+}
+
+}  // namespace analytics

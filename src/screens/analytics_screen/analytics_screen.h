@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "analytics_routes.h"
+#include "app/shell/page.h"
+#include "services/analytics_recompute.h"
+
+class QScrollArea;
+class QStackedWidget;
+
+namespace widgets {
+class EmptyHolder;
+}
+
+namespace analytics {
+
+class FigureCard;
+class FigureRow;
+class OperatorPieChart;
+class RangeSelector;
+class SalesLineChart;
+
+// The shop's analytics: sales and income over time, the range selector,
+// the sales per operator and the totals. It follows "bill_db", "credit_db"
+// and "expense_db"; the figures are recomputed off the window's thread and
+// shown when they are in. The stock's worth is that of the wares as they
+// were when the screen opened.
+class AnalyticsScreen final : public app::Page {
+    Q_OBJECT
+public:
+    explicit AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent = nullptr);
+    ~AnalyticsScreen() override;
+
+    const AnalyticsRecompute& recompute() const { return *recompute_; }
+    // The range of the figures: the stored dates' at first, then the selector's.
+    const TimeRange& range() const { return recompute_->range(); }
+    bool showsLineChart() const;
+    SalesLineChart* lineChart() const { return lineChart_; }
+    OperatorPieChart* pie() const { return pie_; }
+    RangeSelector* selector() const { return selector_; }
+    // The amount a totals row shows, by its label ("فروش کل:", ...).
+    FigureRow* row(const QString& label) const;
+
+protected:
+    void rebuild() override;
+    void paintEvent(QPaintEvent* event) override;
+    // The cards follow the width the scrolling area leaves them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::shared_ptr<const AnalyticsSnapshot> snapshot();
+    void showResult();
+    FigureCard* rowsCard(const std::vector<QString>& labels);
+    void placeCards();
+
+    AnalyticsSetup setup_;
+    double inventoryValue_ = 0;
+    AnalyticsRecompute* recompute_ = nullptr;
+    QScrollArea* scroll_;
+    QStackedWidget* chartStack_;
+    widgets::EmptyHolder* empty_;
+    FigureCard* chartCard_;
+    FigureCard* selectorCard_;
+    SalesLineChart* lineChart_;
+    RangeSelector* selector_;
+    FigureCard* pieCard_;
+    FigureCard* balancesCard_;
+    FigureCard* totalsCard_;
+    OperatorPieChart* pie_;
+    std::vector<std::pair<QString, FigureRow*>> rows_;
+};
+
+}  // namespace analytics

@@ -1,0 +1,41 @@
+#include "operator_pie_chart.h"
+
+#include <QLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
+
+namespace analytics {
+
+OperatorPieChart::OperatorPieChart(QWidget* parent) : QChartView(parent), series_(new QPieSeries) {
+    setRenderHint(QPainter::Antialiasing);
+    setStyleSheet(QStringLiteral("background: transparent"));
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("فروش هر کاربر"));
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->addSeries(series_);
+    connect(series_, &QPieSeries::clicked, this, [](QPieSlice* slice) { slice->setExploded(!slice->isExploded()); });
+    setChart(chart);
+}
+
+void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices) {
+    series_->clear();
+    for (const PieSlice& slice : slices) {
+        auto* shown = series_->append(slice.userName, slice.value);
+        shown->setLabelVisible(true);
+        shown->setExplodeDistanceFactor(kPullOut);
+    }
+    // The legend names each slice by its amount, the slice itself by its operator.
+    const auto markers = chart()->legend()->markers(series_);
+    for (std::size_t i = 0; i < slices.size() && i < static_cast<std::size_t>(markers.size()); ++i)
+        markers[static_cast<qsizetype>(i)]->setLabel(slices[i].label);
+}
+
+QStringList OperatorPieChart::legendTexts() const {
+    QStringList texts;
+    for (const auto* marker : chart()->legend()->markers(series_)) texts << marker->label();
+    return texts;
+}
+
+}  // namespace analytics

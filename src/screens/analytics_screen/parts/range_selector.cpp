@@ -1,0 +1,128 @@
+#include "range_selector.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "common/time/date_time_formatter.h"
+#include "common/time/jalali.h"
+#include "common/time/time_tools.h"
+#include "common/widgets/controls/custom_toggle_button.h"
+#include "common/widgets/controls/range_slider.h"
+#include "common/widgets/date/custom_date_range_picker.h"
+#include "common/widgets/date/day_slider.h"
+#include "common/widgets/date/jalali_picker_dialogs.h"
+#include "common/widgets/date/month_slider.h"
+#include "screens/analytics_screen/widgets/caption_pair.h"
+
+namespace analytics {
+
+namespace {
+
+using Mode = RangeSelectorState::Mode;
+
+const QColor kDateBlue(0x19, 0x76, 0xD2);
+constexpr int kMaxTicks = 24;
+constexpr int64_t kMonth = 30LL * 86'400'000;
+
+QString dateText(int64_t at) { return common::DateTimeFormatter::formatDate(QDateTime::fromMSecsSinceEpoch(at)); }
+QString hourText(int64_t at) { return common::TimeTools::showHour(QDateTime::fromMSecsSinceEpoch(at)); }
+
+}  // namespace
+
+RangeSelector::RangeSelector(Params params, QWidget* parent)
+    : QWidget(parent), params_(std::move(params)), state_(widgets::nowFrom(params_.now), std::nullopt) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    modes_ = new widgets::CustomToggleButton(
+        {.names = RangeSelectorState::modeNames(),
+         .onChanged =
+             [this](std::optional<int> index) {
+                 if (index) pressMode(static_cast<Mode>(*index));
+             },
+         .fontSize = 14});
+    daySlider_ = new widgets::DaySlider(dayParams());
+    monthSlider_ = new widgets::MonthSlider(monthParams());
+    hours_ = new CaptionPair(QStringLiteral("از ساعت"), QStringLiteral(" تا ساعت"), kDateBlue);
+    dates_ = new CaptionPair(QStringLiteral("از تاریخ"), QStringLiteral(" تا تاریخ"), kDateBlue, [this] { openPicker(); });
+    slider_ = new widgets::RangeSlider(sliderParams());
+    for (QWidget* part : std::initializer_list<QWidget*>{modes_, daySlider_, monthSlider_, hours_, dates_, slider_})
+        column->addWidget(part);
+    refresh();
+}
+
+void RangeSelector::setFreeRange(std::optional<TimeRange> freeRange) {
+    freeRange_ = freeRange;
+    if (started_) return;
+    started_ = true;
+    if (freeRange) state_ = RangeSelectorState(widgets::nowFrom(params_.now), freeRange);
+    refresh();
+}
+
+void RangeSelector::pressMode(Mode mode) { report(state_.applyMode(mode, widgets::nowFrom(params_.now), freeRange_)); }
+
+void RangeSelector::dragTo(const TimeRange& selection) { report(state_.select(selection)); }
+
+void RangeSelector::openPicker() {
+    const QDate today = widgets::nowFrom(params_.now).date();
+    const common::JalaliRange initial{common::jalali::fromGregorian(today.addDays(-5)),
+                                      common::jalali::fromGregorian(today)};
+    const auto picker = params_.picker ? params_.picker : std::make_shared<widgets::JalaliRangePickerDialog>(this, params_.now);
+    picker->pick(widgets::CustomDateRangePicker::kFirstSelectableDay, widgets::CustomDateRangePicker::kLastSelectableDay,
+                 initial, [self = QPointer<RangeSelector>(this)](std::optional<common::JalaliRange> range) {
+                     if (self && range) self->report(self->state_.pick(range->first, range->last));
+                 });
+}
+
+void RangeSelector::report(const TimeRange& range) {
+    refresh();
+    if (params_.onChanged) params_.onChanged(range);
+}
+
+widgets::DaySlider::Params RangeSelector::dayParams() {
+    return {.date = state_.sliderDate(),
+            .onChanged = [this](const QDateTime& day, const QDateTime& start,
+                                const QDateTime& end) { report(state_.showPeriod(day, start, end)); },
+            .now = params_.now};
+}
+
+widgets::MonthSlider::Params RangeSelector::monthParams() {
+    // The month bar's end is the next month's first moment; the range ends just before it.
+    return {.date = state_.sliderDate(),
+            .onChanged = [this](const QDateTime& date, const QDateTime& start,
+                                const QDateTime& next) { report(state_.showPeriod(date, start, next.addMSecs(-1))); },
+            .now = params_.now};
+}
+
+widgets::RangeSlider::Params RangeSelector::sliderParams() {
+    const TimeRange& scale = state_.scale();
+    const TimeRange& selection = state_.selection();
+    const bool byHour = state_.mode() == Mode::daily;
+    return {.min = static_cast<double>(scale.start),
+            .max = static_cast<double>(scale.end),
+            .lower = static_cast<double>(selection.start),
+            .upper = static_cast<double>(selection.end),
+            .divisions = static_cast<int>(std::min<int64_t>(kMaxTicks, (scale.end - scale.start) / kMonth)),
+            .format = [byHour](double at) {
+                return byHour ? hourText(static_cast<int64_t>(at)) : dateText(static_cast<int64_t>(at));
+            },
+            .onChanged = [this](double lower,
+                                double upper) { dragTo({static_cast<int64_t>(lower), static_cast<int64_t>(upper)}); }};
+}
+
+void RangeSelector::refresh() {
+    const Mode mode = state_.mode();
+    modes_->setSelected(RangeSelectorState::modeNames().at(static_cast<int>(mode)));
+    daySlider_->setVisible(mode == Mode::daily);
+    monthSlider_->setVisible(mode == Mode::monthly);
+    hours_->setVisible(mode == Mode::daily);
+    dates_->setVisible(mode != Mode::daily);
+    daySlider_->setParams(dayParams());
+    monthSlider_->setParams(monthParams());
+    const TimeRange& selection = state_.selection();
+    hours_->setValues(hourText(selection.start), hourText(selection.end));
+    dates_->setValues(dateText(selection.start), dateText(selection.end));
+    slider_->setParams(sliderParams());
+}
+
+}  // namespace analytics

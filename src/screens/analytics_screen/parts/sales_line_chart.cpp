@@ -1,0 +1,98 @@
+#include "sales_line_chart.h"
+
+#include <QCategoryAxis>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "app/l10n/app_localizations.h"
+
+namespace analytics {
+
+namespace {
+
+const QColor kSalesColor(0x3F, 0x51, 0xB5);   // indigo
+const QColor kIncomeColor(0xF4, 0x43, 0x36);  // red
+// A date label takes about this much room along the axis.
+constexpr int kTickRoom = 120;
+
+QLineSeries* lineSeries(const QString& name, const QColor& color) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    QPen pen(color, 2);
+    series->setPen(pen);
+    series->setUseOpenGL(false);
+    return series;
+}
+
+}  // namespace
+
+SalesLineChart::SalesLineChart(QWidget* parent)
+    : QChartView(parent),
+      sales_(lineSeries(QStringLiteral("فروش"), kSalesColor)),
+      income_(lineSeries(QStringLiteral("درآمد"), kIncomeColor)),
+      timeAxis_(new QCategoryAxis),
+      amountAxis_(new QValueAxis) {
+    // Time runs left to right whatever the language.
+    setLayoutDirection(Qt::LeftToRight);
+    setRenderHint(QPainter::Antialiasing);
+    setStyleSheet(QStringLiteral("background: transparent"));
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral(" نمودار وضعیت معاملات "));
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(app::AppLocalizations::currentLocale());
+    chart->addSeries(sales_);
+    chart->addSeries(income_);
+
+    timeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    timeAxis_->setGridLineVisible(false);
+    amountAxis_->setLabelFormat(QStringLiteral("%.0f"));
+    amountAxis_->setLineVisible(false);
+    amountAxis_->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
+    chart->addAxis(timeAxis_, Qt::AlignBottom);
+    chart->addAxis(amountAxis_, Qt::AlignRight);
+    for (auto* series : {sales_, income_}) {
+        series->attachAxis(timeAxis_);
+        series->attachAxis(amountAxis_);
+    }
+    setChart(chart);
+}
+
+void SalesLineChart::showLines(std::shared_ptr<const ChartLines> lines, const TimeRange& range) {
+    lines_ = std::move(lines);
+    range_ = range;
+    redraw();
+}
+
+void SalesLineChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    if (static_cast<int>(chart()->plotArea().width()) != columns_) redraw();
+}
+
+void SalesLineChart::redraw() {
+    if (!lines_) return;
+    columns_ = std::max(1, static_cast<int>(chart()->plotArea().width()));
+    double top = 0;
+    double bottom = 0;
+    for (const auto& [series, points] : {std::pair{sales_, &lines_->sales}, std::pair{income_, &lines_->income}}) {
+        const std::vector<QPointF> line = decimate(*points, range_, columns_);
+        for (const QPointF& point : line) {
+            top = std::max(top, point.y());
+            bottom = std::min(bottom, point.y());
+        }
+        series->replace(QList<QPointF>(line.begin(), line.end()));
+        // A line of one point draws nothing: that point alone shows as a dot.
+        series->setPointsVisible(line.size() == 1);
+    }
+    for (const QString& label : timeAxis_->categoriesLabels()) timeAxis_->remove(label);
+    timeAxis_->setStartValue(static_cast<double>(range_.start));
+    for (const AxisTick& tick : timeTicks(range_, std::max(1, columns_ / kTickRoom))) timeAxis_->append(tick.label, static_cast<double>(tick.at));
+    timeAxis_->setRange(static_cast<double>(range_.start), static_cast<double>(std::max(range_.end, range_.start + 1)));
+    amountAxis_->setRange(bottom, top > bottom ? top * 1.1 : bottom + 1);
+    amountAxis_->applyNiceNumbers();
+}
+
+}  // namespace analytics

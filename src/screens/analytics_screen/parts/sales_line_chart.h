@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QChartView>
+#include <memory>
+
+#include "screens/analytics_screen/services/chart_lines.h"
+
+class QCategoryAxis;
+class QLineSeries;
+class QValueAxis;
+
+namespace analytics {
+
+// The line chart of sales and income over the screen's range. Each line is
+// drawn from the lowest and highest point of every pixel column of the
+// plot, so a redraw costs the same for ten points or a million; the totals
+// are computed from all points elsewhere.
+class SalesLineChart final : public QChartView {
+    Q_OBJECT
+public:
+    explicit SalesLineChart(QWidget* parent = nullptr);
+
+    void showLines(std::shared_ptr<const ChartLines> lines, const TimeRange& range);
+
+    QLineSeries* sales() const { return sales_; }
+    QLineSeries* income() const { return income_; }
+    QCategoryAxis* timeAxis() const { return timeAxis_; }
+    // The pixel columns the lines were last decimated to.
+    int columns() const { return columns_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void redraw();
+
+    QLineSeries* sales_;
+    QLineSeries* income_;
+    QCategoryAxis* timeAxis_;
+    QValueAxis* amountAxis_;
+    std::shared_ptr<const ChartLines> lines_;
+    TimeRange range_;
+    int columns_ = 0;
+};
+
+}  // namespace analytics

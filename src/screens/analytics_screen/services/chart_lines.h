@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+#include "analytics_figures.h"
+
+namespace analytics {
+
+// The sales and income points by date, oldest first, ready to be drawn.
+struct ChartLines {
+    std::vector<ChartPoint> sales;
+    std::vector<ChartPoint> income;
+};
+
+ChartLines sortedLines(const AnalyticsSeries& series);
+
+// The points of the range that a line over `columns` pixel columns needs:
+// the lowest and the highest of each column, in the order they happened
+// (x in milliseconds since the epoch). However many points there are, a
+// line never has more than two per column, and each column's extremes stay
+// in view. `sorted` is oldest first.
+std::vector<QPointF> decimate(const std::vector<ChartPoint>& sorted, const TimeRange& range, int columns);
+
+// One labelled instant of the time axis.
+struct AxisTick {
+    int64_t at = 0;
+    QString label;
+};
+
+// `count` + 1 evenly spaced instants from the range's start to its end,
+// labelled by the Jalali date, or by the hour when the range is at most two
+// days long. An instant whose label repeats the one before it is left out.
+std::vector<AxisTick> timeTicks(const TimeRange& range, int count);
+
+}  // namespace analytics

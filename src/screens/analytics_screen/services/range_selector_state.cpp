@@ -1,0 +1,74 @@
+#include "range_selector_state.h"
+
+#include <algorithm>
+
+#include "common/time/date_ranges.h"
+
+namespace analytics {
+
+namespace {
+
+constexpr int64_t kDay = 86'400'000;
+constexpr int kScaleDays = 30;
+
+}  // namespace
+
+QStringList RangeSelectorState::modeNames() {
+    return {QStringLiteral("بازه دلخواه"), QStringLiteral("روزانه"), QStringLiteral("ماهانه")};
+}
+
+RangeSelectorState::RangeSelectorState(const QDateTime& now, std::optional<TimeRange> freeRange)
+    : sliderDate_(now), scale_(TimeRange::of(now.addDays(-kScaleDays), now)), selection_(scale_) {
+    if (freeRange) setBoth(*freeRange);
+}
+
+std::optional<TimeRange> RangeSelectorState::freeRangeOf(const AnalyticsSeries& series) {
+    std::optional<TimeRange> span;
+    for (const auto* points : {&series.sales, &series.income})
+        for (const auto& point : *points) {
+            if (!span)
+                span = TimeRange{point.at, point.at};
+            else
+                span = TimeRange{std::min(span->start, point.at), std::max(span->end, point.at)};
+        }
+    if (span) *span = {span->start - kDay, span->end + kDay};
+    return span;
+}
+
+TimeRange RangeSelectorState::applyMode(Mode mode, const QDateTime& now, std::optional<TimeRange> freeRange) {
+    mode_ = mode;
+    switch (mode) {
+    case Mode::daily:
+        return setBoth(TimeRange::of(common::dayRange(now).start, now));
+    case Mode::monthly: {
+        const common::DateRange month = common::jalaliMonthRange(now);
+        return setBoth(TimeRange::of(month.start, month.end));
+    }
+    case Mode::custom:
+        break;
+    }
+    return setBoth(freeRange.value_or(selection_));
+}
+
+TimeRange RangeSelectorState::showPeriod(const QDateTime& date, const QDateTime& start, const QDateTime& end) {
+    sliderDate_ = date;
+    return setBoth(TimeRange::of(start, end));
+}
+
+TimeRange RangeSelectorState::select(const TimeRange& selection) {
+    selection_ = {std::max(selection.start, scale_.start), std::min(selection.end, scale_.end)};
+    return selection_;
+}
+
+TimeRange RangeSelectorState::pick(common::JalaliDate first, common::JalaliDate last) {
+    return setBoth(TimeRange::of(common::jalali::toGregorian(first).startOfDay(),
+                                 common::jalali::toGregorian(last).endOfDay()));
+}
+
+TimeRange RangeSelectorState::setBoth(const TimeRange& range) {
+    scale_ = range;
+    selection_ = range;
+    return range;
+}
+
+}  // namespace analytics

@@ -1,0 +1,77 @@
+#include "figure_row.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include "common/persian_digits.h"
+
+namespace analytics {
+
+namespace {
+
+const QColor kNearBlack(0x21, 0x21, 0x21);
+
+QLabel* text(int size, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QFont font = label->font();
+    font.setPixelSize(size);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+FigureRow::FigureRow(const QString& label, QWidget* parent)
+    : QWidget(parent),
+      label_(text(12, Qt::gray, this)),
+      value_(text(13, kNearBlack, this)),
+      currency_(text(9, QColor(0xBD, 0xBD, 0xBD), this)) {
+    label_->setText(common::toPersianDigits(label));
+    label_->setWordWrap(true);
+    alignLabel();
+    value_->setWordWrap(true);
+    value_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 6, 0, 7);
+    row->setSpacing(3);
+    row->addWidget(label_, 1);
+    row->addWidget(value_);
+    row->addWidget(currency_);
+}
+
+void FigureRow::setValue(const QString& value, const QString& currency, std::optional<QColor> color) {
+    value_->setText(common::toPersianDigits(value));
+    currency_->setText(currency);
+    QPalette palette = value_->palette();
+    palette.setColor(QPalette::WindowText, color.value_or(kNearBlack));
+    value_->setPalette(palette);
+}
+
+QString FigureRow::value() const { return value_->text(); }
+
+QColor FigureRow::valueColor() const { return value_->palette().color(QPalette::WindowText); }
+
+void FigureRow::alignLabel() {
+    // A Persian label would otherwise keep to the right in an English window:
+    // its start is the row's, whatever the text's own direction.
+    label_->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                         (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+}
+
+void FigureRow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) alignLabel();
+}
+
+void FigureRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0xEE, 0xEE, 0xEE), 1));
+    painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+}
+
+}  // namespace analytics

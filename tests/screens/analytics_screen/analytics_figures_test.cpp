@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "analytics_fixtures.h"
+#include "common/persian_digits.h"
+#include "screens/analytics_screen/services/analytics_figures.h"
+
+using namespace analytics;
+using namespace fixtures;
+
+namespace {
+
+const QDateTime kMid = jalaliTime(1402, 6, 15);
+const TimeRange kAll = TimeRange::of(jalaliTime(1400, 1, 1), jalaliTime(1405, 1, 1));
+
+// One record of every kind the figures read, all dated in the middle of 1402.
+Records everyKind() {
+    Records r;
+    r.ledgers.push_back(ledger("customer", kMid, {line(100, kMid, "A")},
+                               {payment("cash", 10, kMid), payment("discount", 5, kMid), payment("atm", 7, kMid),
+                                payment("card", 3, kMid)}));
+    r.ledgers.push_back(ledger(std::nullopt, kMid, {line(50, kMid)}, {payment("cheque", 20, kMid)}));
+    r.ledgers.push_back(ledger("supplier", kMid, {line(300, kMid)}, {payment("cash", 1000, kMid)}));
+    r.ledgers.push_back(ledger("other", kMid, {line(9000, kMid)}, {payment("cash", 9000, kMid)}));
+    r.bills.push_back(bill("sale", kMid, {line(1000, kMid, "B")},
+                           {payment("cash", 200, kMid), payment("card", 100, kMid), payment("cheque", 50, kMid),
+                            payment("atm", 25, kMid), payment("discount", 40, kMid)}));
+    r.bills.push_back(bill("cost", kMid, {line(400, kMid)}, {payment("cash", 400, kMid)}));
+    r.bills.push_back(bill(std::nullopt, kMid, {line(7000, kMid)}, {payment("cash", 7000, kMid)}));
+    r.expenses.push_back(entry("cost", 60, kMid));
+    r.expenses.push_back(entry(std::nullopt, 6, kMid));
+    r.expenses.push_back(entry("sale", 80, kMid));
+    r.expenses.push_back(entry("other", 8000, kMid));
+    return r;
+}
+
+struct FigureCase {
+    const char* name;
+    double AnalyticsFigures::*figure;
+    double expected;
+};
+
+}  // namespace
+
+TEST(AnalyticsFigures, EachKindOfRecordFeedsItsFigures) {
+    const AnalyticsFigures f = figuresIn(collectSeries(everyKind().snapshot()), kAll);
+    const FigureCase cases[] = {
+        // Lines of customer accounts (untyped ones too) and sale bills, less the sale bill's discount.
+        {"saleSum", &AnalyticsFigures::saleSum, 100 + 50 + 1000 - 40},
+        {"billDiscount", &AnalyticsFigures::billDiscount, 40},
+        // Supplier account and cost bill lines, and both untyped and typed expenses.
+        {"costSum", &AnalyticsFigures::costSum, 300 + 400 + 60 + 6},
+        {"expenseSum", &AnalyticsFigures::expenseSum, 66},
+        {"otherIncomeSum", &AnalyticsFigures::otherIncomeSum, 80},
+        // The account's discount payment is income but of no method.
+        {"cashIncome", &AnalyticsFigures::cashIncome, 10 + 200},
+        {"atmIncome", &AnalyticsFigures::atmIncome, 7 + 25},
+        {"cardIncome", &AnalyticsFigures::cardIncome, 3 + 100},
+        {"chequeIncome", &AnalyticsFigures::chequeIncome, 20 + 50},
+        // Accounts owe their lines less every own payment; the sale bill its payable.
+        {"credit", &AnalyticsFigures::credit, (100 - 25) + (50 - 20) + (1000 - 375 - 40)},
+        {"debit", &AnalyticsFigures::debit, (300 - 1000) + 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(f.*c.figure, c.expected) << c.name;
+}
+
+TEST(AnalyticsFigures, IncomeTakesAccountDiscountsButNotBillDiscounts) {
+    const AnalyticsSeries series = collectSeries(everyKind().snapshot());
+    // Account: 10 + 5 + 7 + 3, untyped account 20, sale bill 200 + 100 + 50 + 25, other income 80.
+    EXPECT_DOUBLE_EQ(sumIn(series.income, kAll).total(), 25 + 20 + 375 + 80);
+}
+
+TEST(AnalyticsFigures, RangeIncludesBothEndsWithOneSecondToSpare) {
+    const TimeRange range = TimeRange::of(jalaliTime(1402, 1, 1, 0), jalaliTime(1402, 2, 1, 0));
+    const struct {
+        int64_t offset;  // from the range's end, or its start when negative below
+        bool fromStart;
+        bool counted;
+    } cases[] = {
+        {0, false, true}, {999, false, true}, {1000, false, false},
+        {0, true, true},  {-999, true, true}, {-1000, true, false},
+    };
+    for (const auto& c : cases) {
+        Records r;
+        const int64_t base = c.fromStart ? range.start : range.end;
+        r.expenses.push_back(entry("cost", 1, QDateTime::fromMSecsSinceEpoch(base + c.offset)));
+        EXPECT_EQ(figuresIn(collectSeries(r.snapshot()), range).expenseSum, c.counted ? 1 : 0)
+            << (c.fromStart ? "start" : "end") << " " << c.offset;
+    }
+}
+
+TEST(AnalyticsFigures, BalancesAndDiscountsFollowTheirOwnRules) {
+    // A sale bill of 1000 with a discount payment of 100; its line is dated apart from the bill.
+    const QDateTime billDay = jalaliTime(1402, 3, 1);
+    const QDateTime lineDay = jalaliTime(1402, 7, 1);
+    Records r;
+    r.bills.push_back(bill("sale", billDay, {line(1000, lineDay)}, {payment("discount", 100, billDay)}));
+    const AnalyticsSeries series = collectSeries(r.snapshot());
+    const struct {
+        const char* name;
+        TimeRange range;
+        double saleSum;
+    } cases[] = {
+        {"bill and line", kAll, 900},
+        // Only the discounts of the range's bills are subtracted.
+        {"line only", TimeRange::of(jalaliTime(1402, 6, 1), jalaliTime(1402, 8, 1)), 1000},
+        {"bill only", TimeRange::of(jalaliTime(1402, 2, 1), jalaliTime(1402, 4, 1)), -100},
+        {"neither", TimeRange::of(jalaliTime(1404, 1, 1), jalaliTime(1404, 2, 1)), 0},
+    };
+    for (const auto& c : cases) {
+        const AnalyticsFigures f = figuresIn(series, c.range);
+        EXPECT_DOUBLE_EQ(f.saleSum, c.saleSum) << c.name;
+        // The balance ignores the range.
+        EXPECT_DOUBLE_EQ(f.credit, 900) << c.name;
+    }
+}
+
+TEST(AnalyticsFigures, PieHasOneSlicePerOperatorInOrderOfAppearance) {
+    Records r;
+    r.bills.push_back(bill("sale", kMid, {line(1000, kMid, "A"), line(2500.5, kMid, "B"), line(30, kMid), line(5, kMid, "A")}));
+    // Out of the range: counted in no slice.
+    r.bills.push_back(bill("sale", jalaliTime(1399, 1, 1), {line(77, jalaliTime(1399, 1, 1), "C")}));
+    const AnalyticsFigures f = figuresIn(collectSeries(r.snapshot()), kAll);
+    ASSERT_EQ(f.pie.size(), 3u);
+    const struct {
+        QString name;
+        double value;
+        QString label;
+    } expected[] = {{"A", 1005, "۱,۰۰۵"}, {"B", 2500.5, "۲,۵۰۰"}, {kUnknownOperator, 30, "۳۰"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.pie[i].userName, expected[i].name);
+        EXPECT_DOUBLE_EQ(f.pie[i].value, expected[i].value);
+        EXPECT_EQ(common::toAsciiDigits(f.pie[i].label), common::toAsciiDigits(expected[i].label));
+    }
+}
+
+TEST(AnalyticsFigures, EmptyRecordsGiveZerosAndNoSlices) {
+    const AnalyticsSeries series = collectSeries({});
+    const AnalyticsFigures f = figuresIn(series, kAll);
+    for (double value : {f.saleSum, f.costSum, f.credit, f.debit, f.expenseSum, f.otherIncomeSum, f.atmIncome,
+                         f.cashIncome, f.cardIncome, f.chequeIncome})
+        EXPECT_EQ(value, 0);
+    EXPECT_TRUE(f.pie.empty());
+}
+
+TEST(AnalyticsFigures, StartupRangeNeedsTwoStoredDates) {
+    const QDateTime now = jalaliTime(1403, 1, 10, 9);
+    const TimeRange lastFiveDays = TimeRange::of(now.addDays(-5), now);
+    const QDateTime early = jalaliTime(1401, 4, 2);
+    const QDateTime late = jalaliTime(1402, 9, 9);
+
+    Records none;
+    EXPECT_EQ(startupRange(none.snapshot(), now), lastFiveDays);
+
+    Records one;
+    one.bills.push_back(bill("sale", early, {}));
+    EXPECT_EQ(startupRange(one.snapshot(), now), lastFiveDays);
+
+    // An account's payment date counts; a bill's line date does not.
+    Records two;
+    two.bills.push_back(bill("sale", early, {line(5, jalaliTime(1390, 1, 1))}));
+    two.ledgers.push_back(ledger("customer", early, {}, {payment("cash", 1, late)}));
+    EXPECT_EQ(startupRange(two.snapshot(), now), TimeRange::of(early, late.addDays(1)));
+}
+
+TEST(AnalyticsFigures, LineChartNeedsTwoBillsOrTwoAccounts) {
+    const struct {
+        std::size_t bills, ledgers;
+        bool enough;
+    } cases[] = {{1, 1, false}, {0, 0, false}, {2, 0, true}, {0, 2, true}, {1, 2, true}};
+    for (const auto& c : cases) {
+        Records r;
+        r.bills.assign(c.bills, bill("sale", kMid, {}));
+        r.ledgers.assign(c.ledgers, ledger("customer", kMid, {}));
+        EXPECT_EQ(collectSeries(r.snapshot()).hasEnoughData(), c.enough) << c.bills << " bills, " << c.ledgers;
+    }
+}
+
+TEST(AnalyticsFigures, ManyAmountsWithCentsSumExactly) {
+    std::mt19937_64 random(45);
+    std::uniform_int_distribution<int64_t> cents(1, 900'000'000'00);
+    Records r;
+    int64_t reference = 0;
+    double plain = 0;
+    for (int i = 0; i < 100'000; ++i) {
+        const int64_t amount = cents(random);
+        reference += amount;
+        const double value = static_cast<double>(amount) / 100;
+        plain += value;
+        r.expenses.push_back(entry("cost", value, kMid));
+    }
+    const AnalyticsSeries series = collectSeries(r.snapshot());
+    EXPECT_EQ(sumIn(series.expense, kAll).cents(), reference);
+    EXPECT_EQ(std::llround(figuresIn(series, kAll).expenseSum * 100), reference);
+    // What the exact sum guards against: a plain sum of these drifts.
+    EXPECT_NE(std::llround(plain * 100), reference);
+}

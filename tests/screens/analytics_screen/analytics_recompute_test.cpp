@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <algorithm>
+
+#include "analytics_fixtures.h"
+#include "screens/analytics_screen/services/analytics_recompute.h"
+#include "support/held_jobs.h"
+
+using namespace analytics;
+using namespace fixtures;
+
+namespace {
+
+const TimeRange kAll = TimeRange::of(jalaliTime(1400, 1, 1), jalaliTime(1405, 1, 1));
+
+std::shared_ptr<const AnalyticsSnapshot> salesOf(std::initializer_list<double> amounts) {
+    Records r;
+    for (double amount : amounts) r.bills.push_back(bill("sale", jalaliTime(1402, 2, 2), {line(amount, jalaliTime(1402, 2, 2))}));
+    return std::make_shared<const AnalyticsSnapshot>(r.snapshot());
+}
+
+void waitUntilIdle(const AnalyticsRecompute& recompute) {
+    QDeadlineTimer deadline(10'000);
+    while (recompute.isBusy() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(recompute.isBusy());
+}
+
+std::vector<ChartPoint> pointsAt(std::initializer_list<std::pair<int64_t, double>> points) {
+    std::vector<ChartPoint> out;
+    for (const auto& [at, value] : points) out.push_back({at, value});
+    return out;
+}
+
+}  // namespace
+
+TEST(AnalyticsRecompute, ChangesOfOneTurnMakeOneRecompute) {
+    AnalyticsRecompute recompute(kAll);
+    int updates = 0;
+    QObject::connect(&recompute, &AnalyticsRecompute::updated, [&] { ++updates; });
+    for (int i = 1; i <= 50; ++i) recompute.setRecords(salesOf({static_cast<double>(i)}));
+    recompute.setRange(kAll);
+    waitUntilIdle(recompute);
+    EXPECT_EQ(recompute.startedCount(), 1);
+    EXPECT_EQ(updates, 1);
+    EXPECT_DOUBLE_EQ(recompute.result()->figures.saleSum, 50);
+}
+
+TEST(AnalyticsRecompute, SupersededResultIsDropped) {
+    AnalyticsRecompute recompute(kAll);
+    std::vector<double> seen;
+    QObject::connect(&recompute, &AnalyticsRecompute::updated, [&] { seen.push_back(recompute.result()->figures.saleSum); });
+    {
+        HeldJobs held;
+        recompute.setRecords(salesOf({100}));
+        QCoreApplication::processEvents();
+        recompute.setRecords(salesOf({200, 300}));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(recompute.startedCount(), 2);
+    }
+    waitUntilIdle(recompute);
+    EXPECT_EQ(seen, std::vector<double>{500});
+}
+
+TEST(AnalyticsRecompute, RangeChangeReusesThePointsOfTheRecords) {
+    AnalyticsRecompute recompute(kAll);
+    recompute.setRecords(salesOf({100, 200}));
+    waitUntilIdle(recompute);
+    const auto series = recompute.result()->series;
+    recompute.setRange(TimeRange::of(jalaliTime(1403, 1, 1), jalaliTime(1403, 2, 1)));
+    waitUntilIdle(recompute);
+    EXPECT_EQ(recompute.result()->series, series);
+    EXPECT_DOUBLE_EQ(recompute.result()->figures.saleSum, 0);
+    EXPECT_EQ(recompute.result()->range, recompute.range());
+}
+
+TEST(ChartLines, DecimationKeepsEachColumnsExtremesInTimeOrder) {
+    // Columns of 10 ms over [0, 40]: the last instant belongs to the last column.
+    const TimeRange range{0, 40};
+    const auto points = pointsAt({{-5, 999}, {0, 5}, {2, 9}, {4, 1}, {7, 4}, {12, 3}, {25, 8}, {26, 2}, {40, 7}, {41, 999}});
+    const std::vector<QPointF> expected{{2, 9}, {4, 1}, {12, 3}, {25, 8}, {26, 2}, {40, 7}};
+    EXPECT_EQ(decimate(points, range, 4), expected);
+    EXPECT_TRUE(decimate(points, range, 0).empty());
+}
+
+TEST(ChartLines, ManyPointsBecomeAtMostTwoPerColumn) {
+    std::vector<ChartPoint> points;
+    for (int i = 0; i < 100'000; ++i) points.push_back({i, static_cast<double>((i * 7919) % 1000)});
+    points[54'321].value = 5000;
+    points[12'345].value = -5000;
+    const auto line = decimate(points, {0, 99'999}, 300);
+    EXPECT_LE(line.size(), 600u);
+    const auto [low, high] = std::minmax_element(line.begin(), line.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    EXPECT_EQ(*low, QPointF(12'345, -5000));
+    EXPECT_EQ(*high, QPointF(54'321, 5000));
+    EXPECT_TRUE(std::is_sorted(line.begin(), line.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+}

@@ -1,0 +1,199 @@
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QtTest>
+
+#include "analytics_fixtures.h"
+#include "common/persian_digits.h"
+#include "common/widgets/controls/range_slider.h"
+#include "screens/analytics_screen/analytics_routes.h"
+#include "screens/analytics_screen/analytics_screen.h"
+#include "screens/analytics_screen/parts/operator_pie_chart.h"
+#include "screens/analytics_screen/parts/range_selector.h"
+#include "screens/analytics_screen/parts/sales_line_chart.h"
+#include "screens/analytics_screen/widgets/caption_pair.h"
+#include "screens/analytics_screen/widgets/figure_row.h"
+#include "services/shop_data.h"
+#include "support/qt_test_main.h"
+#include "support/screen_fixture.h"
+
+using namespace analytics;
+using namespace fixtures;
+using Mode = RangeSelectorState::Mode;
+
+namespace {
+
+// 1402/05/20 at 15:00 local time.
+const QDateTime kNow = jalaliTime(1402, 5, 20, 15);
+
+// Answers the range picker with a span chosen beforehand, or dismisses it.
+class ChosenRange final : public common::JalaliRangePicker {
+public:
+    std::optional<common::JalaliRange> answer;
+    int opened = 0;
+    void pick(common::JalaliDate, common::JalaliDate, common::JalaliRange,
+              std::function<void(std::optional<common::JalaliRange>)> done) override {
+        ++opened;
+        done(answer);
+    }
+};
+
+struct AnalyticsRig {
+    ScreenFixture store;
+    std::shared_ptr<ChosenRange> picker = std::make_shared<ChosenRange>();
+    int bills = 0;
+
+    AnalyticsScreen& open(int width = 1000) {
+        registerAnalyticsRoutes(store.routes(), {store.data(), store.users, [] { return kNow; }, picker});
+        store.open(kAnalyticsRoute, QSize(width, 800));
+        return *qobject_cast<AnalyticsScreen*>(store.navigator().currentPage());
+    }
+    void putBill(const model::Bill& bill) {
+        store.billBox.put("b" + std::to_string(++bills), std::make_shared<const model::Bill>(bill));
+    }
+    void putLedger(const std::string& id, model::Ledger ledger) {
+        ledger.ledgerId = id;
+        store.ledgerBox.put(id, std::make_shared<const model::Ledger>(ledger));
+    }
+    // A sale of `amount` at `when`, made by `userName`.
+    void sell(double amount, const QDateTime& when, std::optional<std::string> userName = {}) {
+        putBill(bill("sale", when, {line(amount, when, std::move(userName))}));
+    }
+};
+
+QString shown(AnalyticsScreen& page, const QString& label) { return common::toAsciiDigits(page.row(label)->value()); }
+
+void settle(const AnalyticsScreen& page) {
+    QTRY_VERIFY(page.recompute().result().has_value());
+    QTRY_VERIFY(!page.recompute().isBusy());
+}
+
+}  // namespace
+
+class AnalyticsScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lineChartNeedsTwoBillsOrTwoAccounts() {
+        const struct {
+            int bills, ledgers;
+            bool chart;
+        } cases[] = {{1, 1, false}, {2, 0, true}, {0, 2, true}};
+        for (const auto& c : cases) {
+            AnalyticsRig rig;
+            for (int i = 0; i < c.bills; ++i) rig.sell(100, kNow.addDays(-i));
+            for (int i = 0; i < c.ledgers; ++i)
+                rig.putLedger("l" + std::to_string(i), ledger("customer", kNow, {line(50, kNow.addDays(-i))}));
+            AnalyticsScreen& page = rig.open();
+            settle(page);
+            QCOMPARE(page.showsLineChart(), c.chart);
+            // The selector, the pie and the totals are there either way.
+            QVERIFY(page.selector()->isVisible());
+            QVERIFY(page.pie()->isVisible());
+            QVERIFY(page.row(QStringLiteral("فروش کل:"))->isVisible());
+        }
+    }
+
+    // Many writes in one turn, a restore among them, make one recompute.
+    void boxChangesOfOneTurnRecomputeOnce() {
+        AnalyticsRig rig;
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        const int before = page.recompute().startedCount();
+        std::vector<services::RecordBox<model::Bill>::Entry> restored;
+        for (int i = 0; i < 500; ++i)
+            restored.emplace_back("r" + std::to_string(i), std::make_shared<const model::Bill>(
+                                                               bill("sale", kNow.addSecs(-i), {line(2, kNow.addSecs(-i))})));
+        rig.store.data().boxes().box(services::kBillBox).putAll(restored);
+        rig.sell(1, kNow);
+        rig.store.expenseBox.put("e1", std::make_shared<const model::Payment>(entry("cost", 7, kNow)));
+        QTRY_COMPARE(shown(page, QStringLiteral("هزینه های متفرقه:")), QStringLiteral("7"));
+        settle(page);
+        QCOMPARE(page.recompute().startedCount(), before + 1);
+        QVERIFY(page.showsLineChart());
+    }
+
+    void balancesAndTotalsShowTheirFigures() {
+        AnalyticsRig rig;
+        rig.putBill(bill("sale", kNow, {line(1000, kNow)}, {payment("cash", 400, kNow)}));
+        rig.putBill(bill("cost", kNow, {line(2500, kNow)}, {payment("cash", 2500, kNow)}));
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        QCOMPARE(shown(page, QStringLiteral("بستانکار:")), QStringLiteral("600"));
+        QCOMPARE(page.row(QStringLiteral("بستانکار:"))->valueColor(), QColor(0x00, 0x96, 0x88));
+        // Nothing owed to suppliers: red.
+        QCOMPARE(shown(page, QStringLiteral("بدهکار:")), QStringLiteral("0"));
+        QCOMPARE(page.row(QStringLiteral("بدهکار:"))->valueColor(), QColor(0xE5, 0x39, 0x35));
+        QCOMPARE(shown(page, QStringLiteral("خرید کل:")), QStringLiteral("2,500"));
+        QCOMPARE(shown(page, QStringLiteral("فاکتور های خرید:")), QStringLiteral("2,500"));
+        QCOMPARE(shown(page, QStringLiteral("درآمد نقدی:")), QStringLiteral("400"));
+    }
+
+    void dailyModeCountsTodayUpToNow() {
+        AnalyticsRig rig;
+        rig.sell(10, kNow.addDays(-1));
+        rig.sell(20, jalaliTime(1402, 5, 20, 0, 30));
+        rig.sell(40, kNow.addSecs(3600));  // later today, after now
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        QCOMPARE(shown(page, QStringLiteral("فروش کل:")), QStringLiteral("70"));
+        page.selector()->pressMode(Mode::daily);
+        settle(page);
+        QCOMPARE(page.range(), TimeRange::of(jalaliTime(1402, 5, 20, 0), kNow));
+        QCOMPARE(shown(page, QStringLiteral("فروش کل:")), QStringLiteral("20"));
+        QVERIFY(page.selector()->daySlider()->isVisible());
+        QVERIFY(page.selector()->hours()->isVisible());
+        QVERIFY(!page.selector()->dates()->isVisible());
+        QCOMPARE(common::toAsciiDigits(page.selector()->hours()->secondValue()), QStringLiteral("15:0"));
+
+        page.selector()->pressMode(Mode::monthly);
+        settle(page);
+        QCOMPARE(shown(page, QStringLiteral("فروش کل:")), QStringLiteral("70"));
+        QVERIFY(page.selector()->monthSlider()->isVisible());
+        QVERIFY(page.selector()->dates()->isVisible());
+    }
+
+    void pickedRangeCountsItsWholeLastDay() {
+        AnalyticsRig rig;
+        rig.sell(1, jalaliTime(1402, 5, 1, 0, 0, 0));
+        rig.sell(2, jalaliTime(1402, 5, 10, 23, 59));
+        rig.sell(4, jalaliTime(1402, 5, 11, 0, 0, 2));
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        // A dismissed picker changes nothing.
+        const TimeRange before = page.range();
+        page.selector()->dates()->setFocus();
+        QTest::keyClick(page.selector()->dates(), Qt::Key_Return);
+        QCOMPARE(rig.picker->opened, 1);
+        QCOMPARE(page.range(), before);
+
+        rig.picker->answer = common::JalaliRange{{1402, 5, 1}, {1402, 5, 10}};
+        page.selector()->openPicker();
+        settle(page);
+        QCOMPARE(shown(page, QStringLiteral("فروش کل:")), QStringLiteral("3"));
+        QCOMPARE(common::toAsciiDigits(page.selector()->dates()->firstValue()), QStringLiteral("1402/05/01"));
+        QCOMPARE(common::toAsciiDigits(page.selector()->dates()->secondValue()), QStringLiteral("1402/05/10"));
+        QCOMPARE(page.selector()->slider()->lower(), static_cast<double>(page.range().start));
+    }
+
+    void pieAndLinesFollowTheSales() {
+        AnalyticsRig rig;
+        rig.sell(1500, kNow.addDays(-3), "A");
+        rig.sell(700, kNow.addDays(-2));
+        rig.sell(250, kNow.addDays(-1), "A");
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        auto* slices = page.pie()->series();
+        QCOMPARE(slices->count(), 2);
+        QCOMPARE(slices->slices().at(0)->label(), QStringLiteral("A"));
+        QCOMPARE(slices->slices().at(1)->label(), kUnknownOperator);
+        QCOMPARE(common::toAsciiDigits(page.pie()->legendTexts().join('|')), QStringLiteral("1,750|700"));
+        emit slices->clicked(slices->slices().at(0));
+        QVERIFY(slices->slices().at(0)->isExploded());
+        QCOMPARE(page.lineChart()->sales()->count(), 3);
+        QCOMPARE(page.lineChart()->sales()->at(0).y(), 1500.0);
+    }
+};
+
+TARVO_QTEST(AnalyticsScreenTest)
+#include "analytics_screen_test.moc"
