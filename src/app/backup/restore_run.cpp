@@ -1,7 +1,5 @@
 #include "restore_run.h"
 
-#include "dorv/dorv_impl.h"
-#include "services/boxes.h"
 #include "services/ware_index.h"
 
 #include <QCoreApplication>
@@ -65,8 +63,8 @@ void reportBackupFailure(UiContext* context, const std::exception_ptr& error, co
     if (refusal && context) showSnackBar(*context, *refusal, SnackType::error);
 }
 
-QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path, services::ExtractScope scope,
-                         std::optional<model::DatabaseDorv> document, const RestoreReport& report,
+QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes, const std::optional<QString>& path,
+                         services::ExtractScope scope, std::optional<model::DatabaseDorv> document, const RestoreReport& report,
                          WareProvider& wares, const ProgressListener& progress) {
     auto folder = std::make_shared<QTemporaryDir>();
     if (!folder->isValid()) {
@@ -93,8 +91,8 @@ QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path,
                             }
                             return prepared;
                         });
-    return work.then(qApp, [context, folder, pictures, report, &wares, documentGiven,
-                            given = std::move(document)](std::shared_ptr<Prepared> prepared) mutable {
+    return work.then(qApp, [context, boxes = services::BackupBoxes(boxes), folder, pictures, report, &wares,
+                            documentGiven, given = std::move(document)](std::shared_ptr<Prepared> prepared) mutable {
         if (prepared->error) {
             reportBackupFailure(context, prepared->error, report.failureTitle, report.failureRoute);
             return false;
@@ -107,12 +105,11 @@ QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path,
         }
         bool put = false;
         try {
-            services::BackupBoxes boxes = services::BackupBoxes::open();
             services::putDocument(*prepared->restore.document, boxes);
             put = true;
             services::rebasePicturePaths(boxes, pictures.wares, pictures.customers);
             // Read afresh: the application's index hears of these puts only a turn later.
-            const services::WareIndex current(services::Boxes(dorv::Dorv()).box(services::kWareBox));
+            const services::WareIndex current(services::RecordBox<model::Ware>(boxes.wares.shared()));
             wares.loadCategories(current);
         } catch (...) {
             // The puts are all or nothing: before they are done nothing was restored.

@@ -7,6 +7,7 @@
 #include "backup_messages.h"
 #include "backup_progress.h"
 #include "model/database_dorv.h"
+#include "services/backup/backup_boxes.h"
 #include "services/backup/backup_zip_reader.h"
 
 namespace app {
@@ -31,7 +32,8 @@ struct RestoreReport {
 // reloaded. Every failure is recorded and shown; the future yields whether
 // the records were restored (a failure after the puts is told as such, with
 // the records kept). The context must outlive the future.
-QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path, services::ExtractScope scope,
+QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes, const std::optional<QString>& path,
+                         services::ExtractScope scope,
                          std::optional<model::DatabaseDorv> document, const RestoreReport& report,
                          WareProvider& wares, const ProgressListener& progress);
 
