@@ -19,7 +19,7 @@
 #include "screens/ware_screen/services/custom_order.h"
 #include "screens/ware_screen/ware_list_model.h"
 #include "screens/ware_screen/ware_list_screen.h"
-#include "screens/ware_screen/ware_store.h"
+#include "screens/ware_screen/services/ware_store.h"
 #include "services/box_names.h"
 #include "services/shop_data.h"
 

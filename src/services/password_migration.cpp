@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "dorv_boxes.h"
+#include "shop_record.h"
 
 namespace services {
 
@@ -92,8 +92,8 @@ QFuture<int> migratePlainPasswords(dorv::Box<model::User> users, dorv::Box<model
         });
 }
 
-QFuture<int> migratePlainPasswords(const PasswordService& passwords, QObject* context) {
-    return migratePlainPasswords(DorvBoxes::getUsers(), DorvBoxes::getShopInfo(), passwords, context);
+QFuture<int> migratePlainPasswords(const Boxes& boxes, const PasswordService& passwords, QObject* context) {
+    return migratePlainPasswords(boxes.storeBox(kUserBox), boxes.storeBox(kShopBox), passwords, context);
 }
 
 }  // namespace services

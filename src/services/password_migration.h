@@ -8,6 +8,7 @@
 #include "dorv/typed_box.h"
 #include "model/shop.h"
 #include "model/user.h"
+#include "boxes.h"
 #include "password_service.h"
 
 class QObject;
@@ -63,6 +64,6 @@ QFuture<int> migratePlainPasswords(dorv::Box<model::User> users, dorv::Box<model
                                    const PasswordService& passwords, QObject* context);
 
 // The same over the open boxes "user_db" and "shop_db".
-QFuture<int> migratePlainPasswords(const PasswordService& passwords, QObject* context);
+QFuture<int> migratePlainPasswords(const Boxes& boxes, const PasswordService& passwords, QObject* context);
 
 }  // namespace services

@@ -18,6 +18,8 @@ namespace {
 
 // Every holder, made once as start-up does.
 struct Holders {
+    explicit Holders(services::ShopSettings* shop) : users(shop) {}
+
     UserProvider users;
     WareProvider wares;
     FilterProvider filter;
@@ -51,7 +53,7 @@ class HolderNotifications : public HolderStore {};
 // Pages rebuild on what the holders report: what is shown at once reports,
 // what is loaded or sorted while pages build does not.
 TEST_F(HolderNotifications, EachOperationReportsExactlyWhenItShould) {
-    services::DorvBoxes::putShop(model::Shop());
+    shared_store::putShop(model::Shop());
     const std::vector<Operation> operations{
         {"getData", on<UserProvider>(&Holders::users, [](auto& h) { h.getData(model::Shop()); }), 0},
         {"setFontFromDorv", on<UserProvider>(&Holders::users, [](auto& h) { h.setFontFromDorv(); }), 0},
@@ -72,7 +74,7 @@ TEST_F(HolderNotifications, EachOperationReportsExactlyWhenItShould) {
         {"setInvertSort unchanged", on<ValueProvider>(&Holders::values, [](auto& h) { h.setInvertSort(false); }), 1},
     };
     for (const auto& op : operations) {
-        Holders holders;
+        Holders holders(settings());
         std::map<const StateHolder*, std::unique_ptr<ChangeCounter>> counters;
         for (StateHolder* holder : holders.all()) counters[holder] = std::make_unique<ChangeCounter>(*holder);
 

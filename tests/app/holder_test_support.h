@@ -8,7 +8,6 @@
 #include "app/provider/state_holder.h"
 #include "model/record_adapters.h"
 #include "services/box_names.h"
-#include "services/dorv_boxes.h"
 #include "services/shop_data.h"
 #include "../support/shared_store.h"
 
@@ -36,9 +35,11 @@ protected:
         shared_store::registerRecordAdapters();
         ASSERT_TRUE(dir_.isValid());
         shops_ = openShops();
+        settings_.emplace(services::Boxes(dorv::Dorv()).box(services::kShopBox));
         wares_ = dorv::Dorv().openBox<model::Ware>(services::box_names::kWares, folder());
     }
     void TearDown() override {
+        settings_.reset();
         shops_.impl().close();
         wares_.impl().close();
     }
@@ -47,12 +48,17 @@ protected:
     void reopenShops() {
         shops_.impl().close();
         shops_ = openShops();
+        // In the same place, so that a holder given it writes to the box open now.
+        settings_.emplace(services::Boxes(dorv::Dorv()).box(services::kShopBox));
     }
+    // The shop settings over the shop box open now.
+    services::ShopSettings* settings() { return &*settings_; }
 
     dorv::Box<model::Shop> shops_;
     dorv::Box<model::Ware> wares_;
 
 private:
+    std::optional<services::ShopSettings> settings_;
     std::string folder() const { return dir_.path().toStdString(); }
     dorv::Box<model::Shop> openShops() {
         return dorv::Dorv().openBox<model::Shop>(services::box_names::kShop, folder());

@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/errors/error_handler.h"
 #include "app/paths/address.h"
 #include "app/ui_context.h"
 #include "model/record_adapters.h"
 #include "services/box_names.h"
-#include "services/dorv_boxes.h"
 #include "../support/shared_store.h"
 
 // A page context that remembers the bars it was asked to show; its page can
@@ -59,8 +59,12 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         app::AppPaths::setDocumentsRoot(path("docs"));
         bugs_ = dorv::Dorv().openBox<model::Bug>(services::box_names::kBugs, path("store").toStdString());
+        app::ErrorHandler::recordInto(services::Boxes(dorv::Dorv()).box(services::kBugBox));
     }
-    void TearDown() override { bugs_.impl().close(); }
+    void TearDown() override {
+        app::ErrorHandler::recordInto(std::nullopt);
+        bugs_.impl().close();
+    }
 
     QString path(const QString& relative) const { return dir_.path() + "/" + relative; }
     std::vector<std::shared_ptr<const model::Bug>> entries() const { return bugs_.values(); }

@@ -204,15 +204,15 @@ protected:
     std::shared_ptr<const Shop> storedShop() {
         reopenShops();
         EXPECT_EQ(shops_.keys(), std::vector<dorv::Key>{dorv::Key(0)});
-        return services::DorvBoxes::getShop();
+        return shared_store::storedShop();
     }
 };
 
 TEST_F(UserProviderStore, SetUserStoresTheOperatorInTheRecordAtKeyZero) {
     Shop shop;
     shop.shopName = "بقالی";
-    services::DorvBoxes::putShop(shop);
-    UserProvider users;
+    shared_store::putShop(shop);
+    UserProvider users(settings());
 
     users.setUser(operatorNamed("sara"));
     EXPECT_EQ(users.values().activeUser->name, "sara");
@@ -226,8 +226,8 @@ TEST_F(UserProviderStore, SetUserStoresTheOperatorInTheRecordAtKeyZero) {
 }
 
 TEST_F(UserProviderStore, RemoveDescriptionStoresTheShortenedListAndAddDescriptionStoresNothing) {
-    services::DorvBoxes::putShop(Shop());
-    UserProvider users;
+    shared_store::putShop(Shop());
+    UserProvider users(settings());
     users.addDescription(snippet("public", "a"));
     users.addDescription(snippet("expense", "b"));
     users.addDescription(snippet("public", "a"));
@@ -243,7 +243,7 @@ TEST_F(UserProviderStore, AWriteWithoutTheOneRecordFailsAfterTheHolderChanged) {
     const std::vector<std::pair<const char*, std::function<void()>>> boxes{
         {"empty", [] {}},
         {"two records", [this] {
-             services::DorvBoxes::putShop(Shop());
+             shared_store::putShop(Shop());
              shops_.put(dorv::Key(1), std::make_shared<const Shop>());
          }},
         {"one record elsewhere", [this] { shops_.put(dorv::Key(1), std::make_shared<const Shop>()); }},
@@ -252,7 +252,7 @@ TEST_F(UserProviderStore, AWriteWithoutTheOneRecordFailsAfterTheHolderChanged) {
         shops_.clear();
         fill();
         const auto keysBefore = shops_.keys();
-        UserProvider users;
+        UserProvider users(settings());
         ChangeCounter changes(users);
         users.addDescription(snippet("public", "a"));
 
@@ -267,15 +267,15 @@ TEST_F(UserProviderStore, AWriteWithoutTheOneRecordFailsAfterTheHolderChanged) {
 }
 
 TEST_F(UserProviderStore, TheStoredFontIsTakenOnlyWhenThereIsOne) {
-    UserProvider users;
+    UserProvider users(settings());
     users.setFontFromDorv();  // no record yet
-    services::DorvBoxes::putShop(Shop());
+    shared_store::putShop(Shop());
     users.setFontFromDorv();  // a record without a font
     EXPECT_EQ(users.values().fontFamily, "Shabnam");
 
     Shop shop;
     shop.fontFamily = "Vazirmatn";
-    services::DorvBoxes::putShop(shop);
+    shared_store::putShop(shop);
     users.setFontFromDorv();
     EXPECT_EQ(users.values().fontFamily, "Vazirmatn");
 }

@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "app/startup/pending_routes.h"
+#include "app/errors/error_handler.h"
+#include "app/startup/family_table.h"
 #include "dorv/dorv_impl.h"
 #include "services/box_names.h"
-#include "services/dorv_boxes.h"
+#include "support/shared_store.h"
 
 namespace names = services::box_names;
 
@@ -22,12 +23,16 @@ ScreenFixture::ScreenFixture()
       ledgerBox(boxes_.open<model::Ledger>(names::kLedgers)),
       noteBox(boxes_.open<model::NoteDorv>(names::kNotes)),
       expenseBox(boxes_.open<model::Payment>(names::kExpenses)),
-      data_(std::make_unique<services::ShopData>(dorv::Dorv())) {}
+      data_(std::make_unique<services::ShopData>(dorv::Dorv())),
+      users(&data_->shop()) {
+    app::ErrorHandler::recordInto(data_->boxes().box(services::kBugBox));
+}
 
 // The pages go before their boxes close.
 ScreenFixture::~ScreenFixture() {
     window_.reset();
     QApplication::processEvents();
+    app::ErrorHandler::recordInto(std::nullopt);
 }
 
 app::TutorialPreference ScreenFixture::preference() const {
@@ -77,7 +82,7 @@ void ScreenFixture::signInDenied(const QStringList& deniedRoutes, const QString&
     seller.userType = "فروشنده";
     seller.userId = "op-1";
     shop.activeUser = seller;
-    services::DorvBoxes::putShop(shop);
+    shared_store::putShop(shop);
     users.getData(shop);
 }
 

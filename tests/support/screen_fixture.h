@@ -54,8 +54,6 @@ public:
     void signInDenied(const QStringList& deniedRoutes, const QString& shopName = QStringLiteral("فروشگاه نمونه"));
     void addNotice(const std::string& id, bool seen);
 
-    app::UserProvider users;
-    app::WareProvider wares;
     dorv::Box<model::Shop> shopBox;
     dorv::Box<model::Ware> wareBox;
     dorv::Box<model::User> userBox;
@@ -68,6 +66,13 @@ public:
     dorv::Box<model::NoteDorv> noteBox;
     dorv::Box<model::Payment> expenseBox;
 
+private:
+    std::unique_ptr<services::ShopData> data_;  // over the boxes above; made before the holders
+
+public:
+    app::UserProvider users;  // writes through the shop settings of data()
+    app::WareProvider wares;
+
     // The boxes by kind and the ware index over the boxes above.
     const services::ShopData& data() const { return *data_; }
 
@@ -75,5 +80,4 @@ private:
     app::RouteTable routes_;
     std::unique_ptr<QWidget> window_;
     app::Navigator* navigator_ = nullptr;
-    std::unique_ptr<services::ShopData> data_;
 };

@@ -4,7 +4,9 @@
 
 #include "app/qt_executor.h"
 #include "model/record_adapters.h"
+#include "app/errors/error_handler.h"
 #include "services/box_names.h"
+#include "services/boxes.h"
 #include "shared_store.h"
 
 namespace test_store {
@@ -34,7 +36,11 @@ QString TempBoxes::path(const QString& relative) const {
 
 std::string TempBoxes::boxFolder() const { return folder_.filePath(QStringLiteral("db")).toStdString(); }
 
-RecordedErrors::RecordedErrors() : bugs_(boxes_.open<model::Bug>(services::box_names::kBugs)) {}
+RecordedErrors::RecordedErrors() : bugs_(boxes_.open<model::Bug>(services::box_names::kBugs)) {
+    app::ErrorHandler::recordInto(services::Boxes(dorv::Dorv()).box(services::kBugBox));
+}
+
+RecordedErrors::~RecordedErrors() { app::ErrorHandler::recordInto(std::nullopt); }
 
 int RecordedErrors::count(const QString& title) const {
     int n = 0;

@@ -51,7 +51,11 @@ private:
 // read back.
 class RecordedErrors {
 public:
+    // The error recorder writes into this store's "bug_db" while it lives.
     RecordedErrors();
+    ~RecordedErrors();
+    RecordedErrors(const RecordedErrors&) = delete;
+    RecordedErrors& operator=(const RecordedErrors&) = delete;
 
     std::vector<std::shared_ptr<const model::Bug>> entries() const { return bugs_.values(); }
     int total() const { return int(bugs_.length()); }

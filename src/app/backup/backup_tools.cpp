@@ -51,7 +51,7 @@ BackupTools::BackupTools(const BackupOptions& options, const QDateTime& madeAt)
     : name_(options.backupFileName, options.quickBackup, options.appendDateTime, madeAt) {}
 
 QFuture<std::optional<QString>> BackupTools::createBackup(
-    UiContext* context, const std::optional<QString>& directory,
+    UiContext* context, const services::BackupBoxes& boxes, const std::optional<QString>& directory,
     const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList,
     const ProgressListener& progress) const {
     if (!directory || directory->isEmpty()) {
@@ -65,7 +65,7 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
     model::BackupRecords records;
     std::vector<services::PictureFolder> folders;
     try {
-        records = services::BackupBoxes::open().snapshot(wareList);
+        records = boxes.snapshot(wareList);
         const QString wares = Address::waresDirectory();
         const QString customers = Address::customersDirectory();
         if (!name_.quickBackup()) folders = {{wares, QStringLiteral("wares")}, {customers, QStringLiteral("customers")}};
@@ -103,30 +103,31 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
     });
 }
 
-QFuture<bool> BackupTools::readZipFile(UiContext* context, const QString& path, WareProvider& wares,
+QFuture<bool> BackupTools::readZipFile(UiContext* context, const services::BackupBoxes& boxes, const QString& path,
+                                       WareProvider& wares,
                                        const ProgressListener& progress) {
     switch (services::backupKindOf(path)) {
     case services::BackupKind::document:
-        return restoreBrmFileBackup(context, path, wares, progress);
+        return restoreBrmFileBackup(context, boxes, path, wares, progress);
     case services::BackupKind::unknown:
         show(context, backup_texts::kUnknownFile, SnackType::error);
         return QtFuture::makeReadyFuture(false);
     case services::BackupKind::zip:
         break;
     }
-    return runRestore(context, path, services::ExtractScope::everything, std::nullopt,
+    return runRestore(context, boxes, path, services::ExtractScope::everything, std::nullopt,
                       {backup_texts::kReadZipTitle, backup_texts::kReadZipRoute, backup_texts::kRestored}, wares,
                       progress);
 }
 
-QFuture<bool> BackupTools::restoreBrmFileBackup(UiContext* context, const QString& path, WareProvider& wares,
+QFuture<bool> BackupTools::restoreBrmFileBackup(UiContext* context, const services::BackupBoxes& boxes,
+                                                const QString& path, WareProvider& wares,
                                                 const ProgressListener& progress) {
-    return runRestore(context, path, services::ExtractScope::document, std::nullopt,
+    return runRestore(context, boxes, path, services::ExtractScope::document, std::nullopt,
                       {backup_texts::kRestoreBrmTitle, std::nullopt, backup_texts::kRestored}, wares, progress);
 }
 
-void BackupTools::updateImagePath() {
-    services::BackupBoxes boxes = services::BackupBoxes::open();
+void BackupTools::updateImagePath(services::BackupBoxes boxes) {
     services::rebasePicturePaths(boxes, Address::waresImage(), Address::customersImage());
 }
 

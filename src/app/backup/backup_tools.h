@@ -9,6 +9,7 @@
 
 #include "backup_progress.h"
 #include "model/ware.h"
+#include "services/backup/backup_boxes.h"
 #include "services/backup/backup_name.h"
 
 namespace app {
@@ -42,22 +43,24 @@ public:
     // backup is still written, and what comes after reaches the error recorder
     // alone.
     QFuture<std::optional<QString>> createBackup(
-        UiContext* context, const std::optional<QString>& directory,
+        UiContext* context, const services::BackupBoxes& boxes, const std::optional<QString>& directory,
         const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList = std::nullopt,
         const ProgressListener& progress = {}) const;
 
     // Restores a backup file of any kind in full: records put by id, pictures
     // brought in, paths rebased, ware groups reloaded. Reports its own
     // outcome; yields whether the restore was done.
-    static QFuture<bool> readZipFile(UiContext* context, const QString& path, WareProvider& wares,
+    static QFuture<bool> readZipFile(UiContext* context, const services::BackupBoxes& boxes, const QString& path,
+                                     WareProvider& wares,
                                      const ProgressListener& progress = {});
     // The same, for a plain backup document.
-    static QFuture<bool> restoreBrmFileBackup(UiContext* context, const QString& path, WareProvider& wares,
+    static QFuture<bool> restoreBrmFileBackup(UiContext* context, const services::BackupBoxes& boxes,
+                                              const QString& path, WareProvider& wares,
                                               const ProgressListener& progress = {});
 
     // Points the picture paths of every stored ware and customer at the
     // application's picture folders. Throws what the boxes throw.
-    static void updateImagePath();
+    static void updateImagePath(services::BackupBoxes boxes);
 
     // The platform's folder picker for the backup folder; none when cancelled.
     static std::optional<QString> chooseDirectory();

@@ -55,11 +55,12 @@ QFuture<model::DatabaseDorv> LoadBackupTools::readBackupFile(UiContext* context,
     });
 }
 
-QFuture<bool> LoadBackupTools::restoreSelectedItems(UiContext* context, const model::DatabaseDorv& document,
+QFuture<bool> LoadBackupTools::restoreSelectedItems(UiContext* context, const services::BackupBoxes& boxes,
+                                                    const model::DatabaseDorv& document,
                                                     const std::optional<QString>& path, WareProvider& wares,
                                                     const ProgressListener& progress) {
     const bool pictures = path && services::backupKindOf(*path) == services::BackupKind::zip;
-    return runRestore(context, pictures ? path : std::nullopt, services::ExtractScope::pictures, document,
+    return runRestore(context, boxes, pictures ? path : std::nullopt, services::ExtractScope::pictures, document,
                       {backup_texts::kRestoreSelectedTitle, backup_texts::kRestoreSelectedRoute,
                        backup_texts::kSelectedRestored},
                       wares, progress);

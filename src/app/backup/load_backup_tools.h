@@ -6,6 +6,7 @@
 
 #include "backup_progress.h"
 #include "model/database_dorv.h"
+#include "services/backup/backup_boxes.h"
 
 namespace app {
 
@@ -27,7 +28,8 @@ public:
     // pictures of the ZIP backup at `path` when there is one, rebases the
     // picture paths and reloads the ware groups. Reports its own outcome;
     // yields whether the restore was done.
-    static QFuture<bool> restoreSelectedItems(UiContext* context, const model::DatabaseDorv& document,
+    static QFuture<bool> restoreSelectedItems(UiContext* context, const services::BackupBoxes& boxes,
+                                              const model::DatabaseDorv& document,
                                               const std::optional<QString>& path, WareProvider& wares,
                                               const ProgressListener& progress = {});
 

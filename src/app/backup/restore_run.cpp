@@ -1,7 +1,5 @@
 #include "restore_run.h"
 
-#include "dorv/dorv_impl.h"
-#include "services/boxes.h"
 #include "services/ware_index.h"
 
 #include <QCoreApplication>
@@ -66,8 +64,8 @@ void reportBackupFailure(UiContext* context, const std::exception_ptr& error, co
     if (refusal && context) showSnackBar(*context, *refusal, SnackType::error);
 }
 
-QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path, services::ExtractScope scope,
-                         std::optional<model::DatabaseDorv> document, const RestoreReport& report,
+QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes, const std::optional<QString>& path,
+                         services::ExtractScope scope, std::optional<model::DatabaseDorv> document, const RestoreReport& report,
                          WareProvider& wares, const ProgressListener& progress) {
     auto folder = std::make_shared<QTemporaryDir>();
     if (!folder->isValid()) {
@@ -96,8 +94,8 @@ QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path,
                             return prepared;
                         });
     // A restore whose page has gone is still done: the user asked for it.
-    return work.then(qApp, [held, folder, pictures, report, &wares, documentGiven,
-                            given = std::move(document)](std::shared_ptr<Prepared> prepared) mutable {
+    return work.then(qApp, [held, boxes = services::BackupBoxes(boxes), folder, pictures, report, &wares,
+                            documentGiven, given = std::move(document)](std::shared_ptr<Prepared> prepared) mutable {
         UiContext* const context = held.get();
         if (prepared->error) {
             reportBackupFailure(context, prepared->error, report.failureTitle, report.failureRoute);
@@ -111,12 +109,11 @@ QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path,
         }
         bool put = false;
         try {
-            services::BackupBoxes boxes = services::BackupBoxes::open();
             services::putDocument(*prepared->restore.document, boxes);
             put = true;
             services::rebasePicturePaths(boxes, pictures.wares, pictures.customers);
             // Read afresh: the application's index hears of these puts only a turn later.
-            const services::WareIndex current(services::Boxes(dorv::Dorv()).box(services::kWareBox));
+            const services::WareIndex current(services::RecordBox<model::Ware>(boxes.wares.shared()));
             wares.loadCategories(current);
         } catch (...) {
             // The puts are all or nothing: before they are done nothing was restored.

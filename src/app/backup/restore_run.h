@@ -7,6 +7,7 @@
 #include "backup_messages.h"
 #include "backup_progress.h"
 #include "model/database_dorv.h"
+#include "services/backup/backup_boxes.h"
 #include "services/backup/backup_zip_reader.h"
 
 namespace app {
@@ -33,7 +34,8 @@ struct RestoreReport {
 // the records kept). The context's page may go first: the restore is still
 // done, and what comes after reaches the error recorder alone. The ware groups
 // must outlive the future.
-QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path, services::ExtractScope scope,
+QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes, const std::optional<QString>& path,
+                         services::ExtractScope scope,
                          std::optional<model::DatabaseDorv> document, const RestoreReport& report,
                          WareProvider& wares, const ProgressListener& progress);
 

@@ -13,13 +13,22 @@
 #include "model/uuid.h"
 #include "app/paths/address.h"
 #include "secret_filter.h"
-#include "services/dorv_boxes.h"
 #include "services/file_stamp.h"
 #include "app/ui_context.h"
 
 namespace app {
 
 namespace {
+
+std::optional<services::RecordBox<model::Bug>>& bugBox() {
+    static std::optional<services::RecordBox<model::Bug>> bugs;
+    return bugs;
+}
+
+services::RecordBox<model::Bug>& bugs() {
+    if (!bugBox()) throw std::runtime_error("the error log box is not open");
+    return *bugBox();
+}
 
 const QString kCreateFailedTitle = QStringLiteral("خطا در ساختن فایل گزارش خطاها");
 const QString kCopyFailedTitle = QStringLiteral("خطا در کپی کردن فایل گزارش خطاها");
@@ -57,12 +66,12 @@ void storeEntry(const std::optional<QString>& title, const std::optional<QString
     bug.bugId = model::Uuid::v1();
     bug.stacktrace = stored(stacktrace);
     const std::string key = *bug.bugId;
-    services::DorvBoxes::getBugs().put(key, std::make_shared<const model::Bug>(std::move(bug)));
+    bugs().put(key, std::make_shared<const model::Bug>(std::move(bug)));
 }
 
 model::Json exportDocument(const QString& appVersion) {
     model::Json bugList = model::Json::array();
-    for (const auto& bug : services::DorvBoxes::getBugs().values())
+    for (const auto& bug : bugs().values())
         if (bug) bugList.push_back(bug->toMap());
     model::Json doc = model::Json::object();
     doc["appVersion"] = appVersion.toStdString();
@@ -102,6 +111,8 @@ void ErrorHandler::errorManger(UiContext* context, const std::exception_ptr& err
     }
     if (details.showSnackbar && context) showSnackBar(*context, title.value_or(QString()), SnackType::error);
 }
+
+void ErrorHandler::recordInto(std::optional<services::RecordBox<model::Bug>> bugs) { bugBox() = std::move(bugs); }
 
 ErrorHandler::ErrorHandler() : ErrorHandler(QDateTime::currentDateTime()) {}
 

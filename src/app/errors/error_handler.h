@@ -6,6 +6,9 @@
 #include <functional>
 #include <optional>
 
+#include "model/bug.h"
+#include "services/record_box.h"
+
 namespace app {
 
 class UiContext;
@@ -33,6 +36,10 @@ public:
     // context is given, shows the title as an error bar. `error` may be null.
     // Never throws: a failure to store the entry is only printed.
     static void errorManger(UiContext* context, const std::exception_ptr& error, const ErrorDetails& details = {});
+    // The box the entries go into and the export reads: start-up hands in
+    // "bug_db" once it is open. Until then, and after none, entries are
+    // only printed.
+    static void recordInto(std::optional<services::RecordBox<model::Bug>> bugs);
 
     // One export, named after the moment it started.
     ErrorHandler();

@@ -7,7 +7,6 @@
 
 #include "map_entry.h"
 #include "model/record_error.h"
-#include "services/dorv_boxes.h"
 
 namespace app {
 
@@ -23,19 +22,6 @@ std::optional<QString> optionalText(const std::optional<std::string>& field) {
 
 std::optional<PrinterDescription> printerFrom(const std::optional<dorv::Map>& map) {
     return map ? std::optional(PrinterDescription::fromMap(*map)) : std::nullopt;
-}
-
-// Copies the one shop record, lets `change` edit the copy, and puts it back
-// at key 0. Anything but exactly that one record means start-up went wrong,
-// and writing would make a second record or lose the real one.
-void rewriteShop(const std::function<void(model::Shop&)>& change) {
-    const auto box = services::DorvBoxes::getShopInfo();
-    const auto stored = services::DorvBoxes::getShop();
-    if (box.length() != 1 || !stored)
-        throw std::runtime_error("shop_db must hold exactly one shop record, at key 0");
-    model::Shop shop = *stored;
-    change(shop);
-    services::DorvBoxes::putShop(shop);
 }
 
 }  // namespace
@@ -80,8 +66,20 @@ void UserProvider::getData(const model::Shop& shop) {
     values_ = std::move(v);
 }
 
+void UserProvider::rewriteShop(const std::function<void(model::Shop&)>& change) {
+    // A shop record that was never stored would be written here as new,
+    // hiding that start-up went wrong.
+    if (!shop_ || !shop_->stored()) throw std::runtime_error("shop_db must hold exactly one shop record, at key 0");
+    shop_->update(change);
+}
+
+std::optional<std::vector<dorv::Map>> UserProvider::userTypes() const {
+    const auto shop = shop_ ? shop_->stored() : nullptr;
+    return shop ? shop->userTypes : std::nullopt;
+}
+
 void UserProvider::setFontFromDorv() {
-    const auto shop = services::DorvBoxes::getShop();
+    const auto shop = shop_ ? shop_->stored() : nullptr;
     if (shop && shop->fontFamily) values_.fontFamily = QString::fromStdString(*shop->fontFamily);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "model/stored_maps.h"
 #include "model/user.h"
 #include "printer_description.h"
+#include "services/shop_settings.h"
 #include "state_holder.h"
 
 namespace app {
@@ -18,7 +20,8 @@ namespace app {
 // signed in and the program's version. Most changes live in memory only:
 // the pages that own a setting store it in the shop record themselves and
 // hand that record to `getData`. Only `setUser` and `removeDescription`
-// write the record through.
+// write the record through, into the shop settings it was given; the role
+// check reads the user types there too.
 class UserProvider final : public StateHolder {
     Q_OBJECT
 
@@ -53,7 +56,10 @@ public:
         std::optional<QString> printTemplate = QStringLiteral("p80mm");  // none reads as "p80mm"
     };
 
-    using StateHolder::StateHolder;
+    // Without shop settings the holder only keeps values: the writes
+    // through fail, and the shop's user types read as none.
+    explicit UserProvider(services::ShopSettings* shop = nullptr, QObject* parent = nullptr)
+        : StateHolder(parent), shop_(shop) {}
 
     const Values& values() const { return values_; }
     // The code every price shows: the alternative currency when it is in use.
@@ -72,8 +78,8 @@ public:
 
     // Sign an operator in (or out, with none) and remember them in the shop
     // record. The holder changes and reports first; a shop box that does not
-    // hold exactly the one record at key 0 then fails the write with a
-    // std::runtime_error, leaving the record as it was.
+    // hold exactly the one record at key 0 (or no shop settings) then fails
+    // the write with a std::runtime_error, leaving the record as it was.
     void setUser(const std::optional<model::User>& user);
 
     // The description bar stores the snippets itself, without repeats.
@@ -85,7 +91,15 @@ public:
     // group keeping its order. Reports nothing: the bar calls it as it builds.
     void sortDescription(const QString& id);
 
+    // The stored shop record's user types, which the role check asks.
+    std::optional<std::vector<dorv::Map>> userTypes() const;
+
 private:
+    // Edits the stored shop record; throws as ShopSettings::update does,
+    // or without shop settings.
+    void rewriteShop(const std::function<void(model::Shop&)>& change);
+
+    services::ShopSettings* shop_;
     Values values_;
 };
 

@@ -6,7 +6,6 @@
 
 #include "app/users/user_tools.h"
 #include "common/widgets/custom_dialog.h"
-#include "services/dorv_boxes.h"
 
 namespace app {
 
@@ -40,9 +39,7 @@ void showAccessDenied(QWidget* context) {
 }
 
 bool userPermission(QWidget* context, const UserProvider& users, const QString& permissionId, bool show) {
-    const auto shop = services::DorvBoxes::getShop();
-    const bool allowed = UserTools::isAllowed(users.values().activeUser, shop ? shop->userTypes : std::nullopt,
-                                              permissionId);
+    const bool allowed = UserTools::isAllowed(users.values().activeUser, users.userTypes(), permissionId);
     if (!allowed && show) showAccessDenied(context);
     return allowed;
 }

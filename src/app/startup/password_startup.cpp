@@ -17,9 +17,10 @@ void recordFailure() {
 
 }  // namespace
 
-QFuture<void> migratePlainPasswordsLater(QObject* context, const services::PasswordService& passwords) {
+QFuture<void> migratePlainPasswordsLater(QObject* context, const services::Boxes& boxes,
+                                         const services::PasswordService& passwords) {
     try {
-        return services::migratePlainPasswords(passwords, context).then(context, [](QFuture<int> done) {
+        return services::migratePlainPasswords(boxes, passwords, context).then(context, [](QFuture<int> done) {
             try {
                 done.waitForFinished();
             } catch (...) {

@@ -1,8 +1,10 @@
 #include "store_startup.h"
 
+#include "app/errors/error_handler.h"
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
 #include "services/box_table.h"
+#include "services/record_box.h"
 
 namespace app {
 
@@ -11,6 +13,7 @@ void openStore(const QString& databaseFolder) {
     model::registerRecordAdapters(root);
     const std::string dir = databaseFolder.toStdString();
     services::forEachBoxKind([&](auto kind) { root.openBox<typename decltype(kind)::Record>(kind.name, dir); });
+    ErrorHandler::recordInto(services::RecordBox<model::Bug>(root.box<model::Bug>(services::kBugBox.name).shared()));
 }
 
 }  // namespace app

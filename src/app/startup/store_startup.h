@@ -4,9 +4,10 @@
 
 namespace app {
 
-// Registers every record adapter and opens the eleven boxes, one after the
-// other, in the database folder. Throws on the first box that cannot be
-// opened (a damaged box, or one held by another running copy).
+// Registers every record adapter, opens the eleven boxes, one after the
+// other, in the database folder, and hands the error recorder its box.
+// Throws on the first box that cannot be opened (a damaged box, or one held
+// by another running copy).
 void openStore(const QString& databaseFolder);
 
 }  // namespace app

@@ -10,7 +10,6 @@
 #include "common/widgets/material_icon.h"
 #include "page_kit/inputs/text_controller.h"
 #include "description_tools.h"
-#include "services/shop_record.h"
 #include "snippet_chip.h"
 
 namespace widgets {
@@ -19,12 +18,9 @@ namespace {
 
 // The shop record takes the whole list; it is written before the page shows
 // the change, so a snippet that was not stored never appears saved.
-void storeSnippets(services::RecordBox<model::Shop>& shops, const std::vector<dorv::Map>& snippets) {
-    const auto stored = services::storedShop(shops);
-    if (!stored) throw std::runtime_error("shop_db holds no shop record at key 0");
-    model::Shop shop = *stored;
-    shop.descriptions = snippets;
-    services::putShop(shops, shop);
+void storeSnippets(services::ShopSettings& shop, const std::vector<dorv::Map>& snippets) {
+    if (!shop.stored()) throw std::runtime_error("shop_db holds no shop record at key 0");
+    shop.update([&snippets](model::Shop& record) { record.descriptions = snippets; });
 }
 
 }  // namespace
@@ -91,7 +87,7 @@ void DescriptionBar::saveText() {
     app::guard(widgets::contextOf(this), QStringLiteral("خطا در ذخیره توضیح آماده"), [&] {
         auto snippets = store_.users.values().descriptions;
         snippets.push_back(*snippet);
-        storeSnippets(store_.shops, snippets);
+        storeSnippets(store_.shop, snippets);
         store_.users.addDescription(*snippet);
     });
 }

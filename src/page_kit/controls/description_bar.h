@@ -5,7 +5,7 @@
 
 #include "dorv/value.h"
 #include "model/shop.h"
-#include "services/record_box.h"
+#include "services/shop_settings.h"
 
 class QAbstractButton;
 class QHBoxLayout;
@@ -21,10 +21,10 @@ class TextController;
 namespace widgets {
 
 // Where the snippets live: the holder the pages show them from, and the shop
-// record they are stored in.
+// settings whose record they are stored in.
 struct SnippetStore {
     app::UserProvider& users;
-    services::RecordBox<model::Shop> shops;
+    services::ShopSettings& shop;
 };
 
 // The saved snippets of one description field as a scrolling row of chips,

@@ -45,6 +45,7 @@
 #include "page_kit/controls/description_field.h"
 #include "common/widgets/controls/title_button.h"
 #include "common/widgets/controls/title_text.h"
+#include "screens/bill_screen/services/bill_store.h"
 
 namespace bills {
 
@@ -74,8 +75,8 @@ widgets::ActionButton* formButton(const QString& label, const QString& icon, std
 AddBill::AddBill(bill::BillEditorArgs args, bill::BillSetup setup, QWidget* parent)
     : app::Page(bill::kAddBillRoute.name(), parent),
       setup_(std::move(setup)),
-      saver_(BillBoxes::of(setup_.data.boxes())),
-      state_(openingOf(args), nextNumber(args, BillBoxes::of(setup_.data.boxes())), model::now()),
+      saver_(BillStore(setup_.data).boxes()),
+      state_(openingOf(args), nextNumber(args, BillStore(setup_.data).boxes()), model::now()),
       descriptionText_(std::make_unique<widgets::TextController>(QString::fromStdString(state_.description()))) {
     setObjectName(QStringLiteral("addBill"));
     connect(descriptionText_.get(), &widgets::TextController::textChanged, this,
@@ -150,7 +151,7 @@ void AddBill::makeParts() {
     dueDate_ = dateRow(QStringLiteral("تاریخ تسویه:"), [this](const auto& d) { state_.setDueDate(d); });
     addWares_ = formButton(QStringLiteral("افزودن کالا"), QStringLiteral("add_shopping_cart"), [this] { addWares(); });
     addPayment_ = formButton(QStringLiteral("پرداخت جدید"), QStringLiteral("payments"), [this] { addPayment(); });
-    const widgets::SnippetStore snippets{setup_.users, setup_.data.boxes().box(services::kShopBox)};
+    const widgets::SnippetStore snippets{setup_.users, setup_.data.shop()};
     description_ = new widgets::DescriptionField({.controller = descriptionText_.get(),
                                          .open = descriptionOpen_,
                                          .onToggle =
@@ -174,7 +175,7 @@ void AddBill::makeParts() {
          .onChanged = [this] { changed(); },
          .editPayment = [this](const model::Payment& payment, std::function<void(model::Payment)> onEdited) {
              PaymentToBill::ask(this, payment.amount.value_or(0).toDouble(), payment,
-                                {{setup_.users, setup_.data.boxes().box(services::kShopBox)}, setup_.picker},
+                                {{setup_.users, setup_.data.shop()}, setup_.picker},
                                 std::move(onEdited));
          }});
     picker_ = nullptr;
@@ -361,7 +362,7 @@ void AddBill::addWares() {
 void AddBill::addPayment() {
     const double payable = state_.bill(model::now()).payable().toDouble();
     PaymentToBill::ask(this, payable, std::nullopt,
-                       {{setup_.users, setup_.data.boxes().box(services::kShopBox)}, setup_.picker},
+                       {{setup_.users, setup_.data.shop()}, setup_.picker},
                        [self = QPointer(this)](model::Payment payment) {
                            if (!self) return;
                            self->state_.payments().push_back(std::move(payment));

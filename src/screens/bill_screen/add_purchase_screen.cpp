@@ -10,7 +10,6 @@
 #include "screens/bill_screen/shared/parts/candidate_line.h"
 #include "screens/bill_screen/shared/parts/ware_chooser.h"
 #include "services/shop_data.h"
-#include "services/shop_record.h"
 #include "widgets/chosen_line_rows.h"
 
 namespace bills {
@@ -81,9 +80,8 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
                                column);
     columnLayout->addWidget(chooser_);
 
-    const auto shop = services::storedShop(setup.data.boxes().box(services::kShopBox));
     editor_ = new AddPurchasePart({.fields = {setup.data.wares(), &setup.users, setup.picker},
-                                   .defaultTax = shop ? shop->defaultTax.value_or(0) : 0},
+                                   .defaultTax = setup.data.shop().get(services::shop_options::kDefaultTax)},
                                   isCost_, [this](const model::Purchase& line) { editorChanged(line); },
                                   [this](const model::Ware& ware) { tapWare(ware); }, column);
     columnLayout->addWidget(editor_, 0, Qt::AlignHCenter);

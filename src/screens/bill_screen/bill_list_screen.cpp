@@ -22,6 +22,7 @@
 #include "parts/bill_row_actions.h"
 #include "parts/bill_row_delegate.h"
 #include "screens/bill_screen/shared/services/bill_boxes.h"
+#include "screens/bill_screen/services/bill_store.h"
 #include "services/shop_data.h"
 
 namespace bill {
@@ -29,7 +30,7 @@ namespace bill {
 BillListScreen::BillListScreen(std::optional<app::PageKey> key, BillSetup setup, QWidget* parent)
     : app::Page(kBillListRoute.name(), parent),
       setup_(setup),
-      box_(setup_.data.boxes().box(services::kBillBox)),
+      box_(bills::BillStore(setup_.data).bills()),
       actions_(*this, setup_),
       state_(key.has_value()),
       type_(bills::kSaleType) {

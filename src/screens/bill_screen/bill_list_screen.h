@@ -83,7 +83,7 @@ private:
     void refreshSidePanel();
 
     BillSetup setup_;
-    services::RecordBox<model::Bill> box_;
+    const services::RecordBox<model::Bill> box_;  // for reading; writes go through BillStore
     BillActions actions_;
     bills::BillListState state_;
     bills::PreparedBills prepared_;

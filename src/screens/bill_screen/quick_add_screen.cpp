@@ -10,6 +10,7 @@
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
 #include "screens/bill_screen/shared/parts/candidate_line.h"
+#include "screens/bill_screen/services/bill_store.h"
 #include "services/shop_data.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "screens/bill_screen/shared/widgets/chip_list.h"
@@ -41,7 +42,7 @@ QuickAddScreen::QuickAddScreen(const bill::BillSetup& setup, QWidget* parent)
       wareSearchText_(std::make_unique<widgets::TextController>()) {
     setObjectName(QStringLiteral("quickAddScreen"));
     build();
-    watch(setup_.data.boxes().box(services::kWareBox));
+    watch(bills::BillStore(setup_.data).wares());
     rebuild();
 }
 

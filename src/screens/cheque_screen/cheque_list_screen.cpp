@@ -11,6 +11,7 @@
 #include "panels/cheque_info_panel.h"
 #include "parts/cheque_list_model.h"
 #include "services/shop_data.h"
+#include "screens/cheque_screen/services/cheque_store.h"
 
 namespace cheque {
 
@@ -46,8 +47,9 @@ ChequeListScreen::ChequeListScreen(ChequeSetup setup, QWidget* parent)
 
     frame_->addBody(stack_);
 
-    watch(setup_.data.boxes().box(services::kBillBox));
-    watch(setup_.data.boxes().box(services::kLedgerBox));
+    const ChequeStore store(setup_.data);
+    watch(store.bills());
+    watch(store.ledgers());
     rebuild();
 }
 

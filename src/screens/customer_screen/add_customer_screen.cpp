@@ -17,6 +17,7 @@
 #include "page_kit/inputs/text_controller.h"
 #include "page_kit/pictures/holders/item_image_holder.h"
 #include "services/customer_tools.h"
+#include "screens/customer_screen/services/customer_store.h"
 
 namespace customer {
 
@@ -38,7 +39,7 @@ AddCustomerScreen::AddCustomerScreen(std::shared_ptr<const model::User> customer
                                      QWidget* parent)
     : app::Page(kAddCustomerRoute.name(), parent),
       setup_(std::move(setup)),
-      box_(setup_.data.boxes().box(services::kCustomerBox)),
+      box_(CustomerStore(setup_.data).customers()),
       edited_(std::move(customer)),
       fields_(std::make_unique<Fields>()) {
     setObjectName(QStringLiteral("addCustomerScreen"));
@@ -194,7 +195,7 @@ bool AddCustomerScreen::write() {
         auto customer = std::make_shared<const model::User>(
             CustomerTools::customerToSave(form(), stored.get(), id, picture.image, model::now()));
         try {
-            box_.put(id, customer);
+            CustomerStore(setup_.data).put(id, customer);
         } catch (...) {
             if (picture.newFile) app::deleteImageFile(picture.newFile);
             throw;

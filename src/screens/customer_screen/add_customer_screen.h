@@ -63,7 +63,7 @@ private:
     void refreshDuplicateHint();
 
     CustomerSetup setup_;
-    services::RecordBox<model::User> box_;
+    const services::RecordBox<model::User> box_;  // for reading; writes go through CustomerStore
     std::shared_ptr<const model::User> edited_;
     std::unique_ptr<Fields> fields_;
     std::optional<QString> picturePath_;

@@ -20,6 +20,7 @@
 #include "parts/customer_list_model.h"
 #include "parts/row_press_watcher.h"
 #include "parts/selection_bar.h"
+#include "screens/customer_screen/services/customer_store.h"
 
 namespace customer {
 
@@ -33,7 +34,7 @@ const QString kDeleteFailedTitle = QStringLiteral("خطا در حذف مشتری
 CustomerListScreen::CustomerListScreen(std::optional<app::PageKey> key, CustomerSetup setup, QWidget* parent)
     : app::Page(kCustomerListRoute.name(), parent),
       setup_(std::move(setup)),
-      box_(setup_.data.boxes().box(services::kCustomerBox)),
+      box_(CustomerStore(setup_.data).customers()),
       state_(key.has_value()) {
     setObjectName(QStringLiteral("customerListScreen"));
     build();
@@ -205,7 +206,7 @@ bool CustomerListScreen::bulkDelete() {
         pictures.push_back(stored->image);
         shownGoes = shownGoes || (state_.shown() && state_.shown()->userId == selected->userId);
     }
-    const bool deleted = app::guard(this, kDeleteFailedTitle, [&] { box_.removeAll(keys); });
+    const bool deleted = app::guard(this, kDeleteFailedTitle, [&] { CustomerStore(setup_.data).removeAll(keys); });
     if (!deleted) return false;
     for (const auto& picture : pictures) CustomerPictures::deleteOwn(picture);
     const auto& texts = app::AppLocalizations::current();

@@ -69,7 +69,7 @@ private:
     void openDetailsDialog(const CustomerPtr& customer);
 
     CustomerSetup setup_;
-    services::RecordBox<model::User> box_;
+    const services::RecordBox<model::User> box_;  // for reading; writes go through CustomerStore
     CustomerListState state_;
     PreparedCustomers prepared_;
 

@@ -20,6 +20,7 @@
 #include "parts/ledger_header.h"
 #include "parts/ledger_totals.h"
 #include "screens/bill_screen/shared/parts/item_selection_part.h"
+#include "screens/ledger_screen/services/ledger_store.h"
 
 namespace ledger {
 
@@ -58,7 +59,7 @@ QScrollArea* scrollingColumn(QVBoxLayout*& column, QWidget* parent) {
 AddBookAccount::AddBookAccount(const LedgerEditorArgs& args, LedgerSetup setup, QWidget* parent)
     : app::Page(kAddBookAccountRoute.name(), parent),
       setup_(std::move(setup)),
-      state_(std::make_unique<LedgerEditorState>(LedgerBoxes::of(setup_.data.boxes()), args.oldLedger,
+      state_(std::make_unique<LedgerEditorState>(LedgerStore(setup_.data).boxes(), args.oldLedger,
                                                  typeOf(args.type))) {
     setObjectName(QStringLiteral("addBookAccount"));
     build();

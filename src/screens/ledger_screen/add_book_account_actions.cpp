@@ -14,6 +14,7 @@
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/bill_screen/shared/panels/payment_to_bill.h"
 #include "screens/bill_screen/shared/panels/ware_to_bill_panel.h"
+#include "screens/ledger_screen/services/ledger_store.h"
 
 namespace ledger {
 
@@ -145,7 +146,7 @@ void AddBookAccount::joinReturnedBill(const model::Bill& bill) {
 void AddBookAccount::openPaymentDialog() {
     QPointer<AddBookAccount> self(this);
     bills::PaymentToBill::ask(this, state_->working().payable().toDouble(), std::nullopt,
-                              {.snippets = {setup_.users, setup_.data.boxes().box(services::kShopBox)},
+                              {.snippets = {setup_.users, setup_.data.shop()},
                                .picker = setup_.picker},
                               [self](model::Payment payment) {
                                   if (!self) return;
@@ -164,8 +165,9 @@ void AddBookAccount::editBill(const model::Bill& bill, std::function<void(model:
     app::Navigator* navigator = this->navigator();
     if (!navigator) return;
     // The bill as stored now: it may have changed since the account was opened.
-    const auto box = setup_.data.boxes().box(services::kBillBox);
-    std::shared_ptr<const model::Bill> stored = model::usableAsKey(bill.billId) ? box.get(*bill.billId) : nullptr;
+    const LedgerStore store(setup_.data);
+    std::shared_ptr<const model::Bill> stored =
+        model::usableAsKey(bill.billId) ? store.bills().get(*bill.billId) : nullptr;
     if (!stored) stored = std::make_shared<const model::Bill>(bill);
     bill::BillEditorArgs args;
     args.key = kAddBookAccountRoute.name();

@@ -23,6 +23,7 @@
 #include "parts/ledger_list_model.h"
 #include "services/shop_data.h"
 #include "widgets/ledger_tile.h"
+#include "screens/ledger_screen/services/ledger_store.h"
 
 namespace ledger {
 
@@ -49,7 +50,7 @@ BookAccountScreen::BookAccountScreen(LedgerSetup setup, QWidget* parent)
     : app::Page(kBookAccountListRoute.name(), parent), setup_(std::move(setup)) {
     setObjectName(QStringLiteral("bookAccountScreen"));
     build();
-    watch(setup_.data.boxes().box(services::kLedgerBox));
+    watch(LedgerStore(setup_.data).ledgers());
     rebuild();
 }
 
@@ -129,7 +130,7 @@ void BookAccountScreen::rebuild() {
     app::guard(this, QStringLiteral("BookAccountScreen - rebuild error"),
                [this] {
                    // Made before the old list goes, so it can take over the old payables.
-                   LedgerRows next(setup_.data.boxes().box(services::kLedgerBox).values(), rows_ ? &*rows_ : nullptr);
+                   LedgerRows next(LedgerStore(setup_.data).ledgers().values(), rows_ ? &*rows_ : nullptr);
                    rows_.emplace(std::move(next));
                });
     refreshList();
@@ -157,7 +158,7 @@ void BookAccountScreen::refreshSidePanel() {
     std::shared_ptr<const model::Ledger> stored;
     if (frame_->query().hasSelection()) {
         app::guard(this, QStringLiteral("BookAccountScreen - selection error"),
-                   [&] { stored = setup_.data.boxes().box(services::kLedgerBox).get(selectedId()); });
+                   [&] { stored = LedgerStore(setup_.data).byId(selectedId()); });
         if (!stored) frame_->query().clearSelection();
     }
     const bool wanted = stored && details_->wide();
@@ -213,7 +214,7 @@ void BookAccountScreen::openFilter() {
         return;
     }
     app::guard(this, QStringLiteral("BookAccountScreen - filter error"), [&] {
-        auto* dialog = new FilterScreen({.ledgers = setup_.data.boxes().box(services::kLedgerBox).values(),
+        auto* dialog = new FilterScreen({.ledgers = LedgerStore(setup_.data).ledgers().values(),
                                          .filter = &setup_.filter,
                                          .currency = setup_.users.currency()});
         dialog->open(this, [closed](const widgets::DialogResult&) { closed(); });

@@ -11,6 +11,7 @@
 #include "common/widgets/material_icon.h"
 #include "services/shop_data.h"
 #include "widgets/to_do_tile.h"
+#include "screens/note_screen/services/note_store.h"
 
 namespace note {
 
@@ -68,11 +69,7 @@ NoteCarouselSlider::NoteCarouselSlider(const NoteSetup& setup, std::function<voi
     timer_->setInterval(kTurnMs);
     connect(timer_, &QTimer::timeout, this, &NoteCarouselSlider::advance);
 
-    const services::Boxes& boxes = setup_.data.boxes();
-    watch(boxes.box(services::kWareBox));
-    watch(boxes.box(services::kLedgerBox));
-    watch(boxes.box(services::kBillBox));
-    watch(boxes.box(services::kNoteBox));
+    for (const auto& box : NoteStore(setup_.data).sources()) watch(box);
     rebuild();
 }
 

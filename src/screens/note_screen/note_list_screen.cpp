@@ -12,6 +12,7 @@
 #include "parts/reminder_list_delegate.h"
 #include "parts/reminder_list_model.h"
 #include "services/shop_data.h"
+#include "screens/note_screen/services/note_store.h"
 
 namespace note {
 
@@ -54,11 +55,7 @@ NoteListScreen::NoteListScreen(const NoteSetup& setup, QWidget* parent)
     slider_->setMaximumWidth(kWidth);
     list_->setMaximumWidth(kWidth);
 
-    const services::Boxes& boxes = setup_.data.boxes();
-    watch(boxes.box(services::kWareBox));
-    watch(boxes.box(services::kLedgerBox));
-    watch(boxes.box(services::kBillBox));
-    watch(boxes.box(services::kNoteBox));
+    for (const auto& box : NoteStore(setup_.data).sources()) watch(box);
     rebuild();
 }
 

@@ -13,6 +13,7 @@
 #include "panels/expense_info_panel.h"
 #include "parts/expense_list_model.h"
 #include "services/shop_data.h"
+#include "screens/other_expenses_screen/services/expense_store.h"
 
 namespace other_expenses {
 
@@ -59,7 +60,7 @@ OtherExpensesScreen::OtherExpensesScreen(const ExpenseSetup& setup, QWidget* par
                                                                            QColor(0, 0, 0, 97))});
     frame_->column()->addWidget(stack_, 1);
 
-    watch(setup_.data.boxes().box(services::kExpenseBox));
+    watch(ExpenseStore(setup_.data).entries());
     rebuild();
 }
 
@@ -67,7 +68,7 @@ OtherExpensesScreen::~OtherExpensesScreen() = default;
 
 void OtherExpensesScreen::rebuild() {
     app::guard(this, QStringLiteral("OtherExpensesScreen - rebuild error"), [this] {
-        entries_ = ExpenseTools::searchable(setup_.data.boxes().box(services::kExpenseBox).values());
+        entries_ = ExpenseTools::searchable(ExpenseStore(setup_.data).entries().values());
     });
     refilter();
     showPanel();
@@ -101,7 +102,7 @@ void OtherExpensesScreen::showPanel() {
     ExpensePtr stored;
     if (query.hasSelection()) {
         app::guard(this, QStringLiteral("OtherExpensesScreen - selection error"),
-                   [&] { stored = setup_.data.boxes().box(services::kExpenseBox).get(query.selected()); });
+                   [&] { stored = ExpenseStore(setup_.data).entries().get(query.selected()); });
         if (!stored) query.clearSelection();
     }
     if (!stored || !details_->wide()) return;

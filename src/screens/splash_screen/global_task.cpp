@@ -9,7 +9,6 @@
 #include "network_check.h"
 #include "services/secure_storage_service.h"
 #include "services/shop_data.h"
-#include "services/shop_record.h"
 
 namespace splash {
 
@@ -45,14 +44,13 @@ void GlobalTask::getInitData() {
 }
 
 void GlobalTask::loadShop() {
-    auto shops = data_.boxes().box(services::kShopBox);
-    if (const auto shop = services::storedShop(shops)) {
-        users_.getData(*shop);
+    auto& shop = data_.shop();
+    if (const auto stored = shop.stored()) {
+        users_.getData(*stored);
         return;
     }
-    if (shops.isNotEmpty()) throw std::runtime_error("shop_db holds records, but none at key 0");
     // The holder keeps its own defaults, which are the new record's.
-    services::putShop(shops, model::Shop());
+    shop.ensureStored();
 }
 
 void GlobalTask::guarded(const char* title, const std::function<void()>& step) {

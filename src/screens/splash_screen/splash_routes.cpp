@@ -8,7 +8,7 @@ namespace splash {
 void registerSplashRoutes(app::RouteTable& routes, const SplashSetup& setup) {
     auto shared = std::make_shared<const SplashSetup>(setup);
     routes.add(app::kSplashRoute, [shared] { return std::make_unique<SplashScreen>(shared); });
-    routes.add(kSliderRoute, [shared] { return std::make_unique<StartupSlider>(shared->users, shared->data.boxes()); });
+    routes.add(kSliderRoute, [shared] { return std::make_unique<StartupSlider>(shared->users, shared->data); });
 }
 
 }  // namespace splash

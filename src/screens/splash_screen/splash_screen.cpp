@@ -62,7 +62,7 @@ void SplashScreen::load() {
 
 void SplashScreen::moveOn() {
     if (!navigator() || navigator()->currentPage() != this) return;
-    navigator()->replaceAll(firstPageRoute(setup_->preference, setup_->users, setup_->data.boxes()));
+    navigator()->replaceAll(firstPageRoute(setup_->preference, setup_->users, setup_->data));
 }
 
 void SplashScreen::fitMarks() {

@@ -56,8 +56,8 @@ QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
 
 }  // namespace
 
-StartupSlider::StartupSlider(const app::UserProvider& users, const services::Boxes& boxes, QWidget* parent)
-    : app::Page(kSliderRoute.name(), parent), users_(users), boxes_(boxes) {
+StartupSlider::StartupSlider(const app::UserProvider& users, const services::ShopData& data, QWidget* parent)
+    : app::Page(kSliderRoute.name(), parent), users_(users), data_(data) {
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -144,7 +144,7 @@ void StartupSlider::showSlide(int index) {
 }
 
 void StartupSlider::finish() {
-    if (navigator()) navigator()->replaceAll(workingPageRoute(users_, boxes_));
+    if (navigator()) navigator()->replaceAll(workingPageRoute(users_, data_));
 }
 
 bool StartupSlider::eventFilter(QObject* watched, QEvent* event) {

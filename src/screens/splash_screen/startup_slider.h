@@ -12,7 +12,7 @@ class UserProvider;
 }
 
 namespace services {
-class Boxes;
+class ShopData;
 }
 
 namespace splash {
@@ -26,7 +26,7 @@ class StartupSlider final : public app::Page {
     Q_OBJECT
 
 public:
-    StartupSlider(const app::UserProvider& users, const services::Boxes& boxes, QWidget* parent = nullptr);
+    StartupSlider(const app::UserProvider& users, const services::ShopData& data, QWidget* parent = nullptr);
 
     int current() const;
     int count() const { return slides_.size(); }
@@ -45,7 +45,7 @@ private:
     int forwardSign() const;
 
     const app::UserProvider& users_;
-    const services::Boxes& boxes_;
+    const services::ShopData& data_;
     QStackedWidget* stack_;
     QVector<SlideView*> slides_;
     PageDots* dots_ = nullptr;

@@ -65,7 +65,7 @@ struct AddWareScreen::Fields {
 AddWareScreen::AddWareScreen(WarePtr ware, WareSetup setup, QWidget* parent)
     : app::Page(kAddWareRoute.name(), parent),
       setup_(std::move(setup)),
-      store_(setup_.data.boxes().box(services::kWareBox)),
+      store_(setup_.data),
       original_(std::move(ware)),
       fields_(std::make_unique<Fields>()) {
     setObjectName(QStringLiteral("addWareScreen"));

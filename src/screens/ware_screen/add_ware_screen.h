@@ -6,7 +6,7 @@
 #include "app/shell/page.h"
 #include "screens/ware_screen/services/ware_form_tools.h"
 #include "ware_setup.h"
-#include "ware_store.h"
+#include "screens/ware_screen/services/ware_store.h"
 
 class QLabel;
 class QRadioButton;

@@ -3,7 +3,7 @@
 #include "app/shell/page.h"
 #include "services/custom_order.h"
 #include "ware_routes.h"
-#include "ware_store.h"
+#include "screens/ware_screen/services/ware_store.h"
 
 class QListView;
 

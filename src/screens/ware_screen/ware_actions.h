@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ware_store.h"
+#include "screens/ware_screen/services/ware_store.h"
 
 namespace app {
 class Page;

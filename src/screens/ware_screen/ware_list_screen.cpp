@@ -33,7 +33,6 @@
 #include "page_kit/wares/category_slider.h"
 #include "panels/ware_actions_panel.h"
 #include "services/shop_data.h"
-#include "services/shop_record.h"
 #include "ware_routes.h"
 #include "widgets/ware_tiles.h"
 
@@ -65,7 +64,7 @@ WareListScreen::WareListScreen(const WareSetup& setup, std::optional<app::PageKe
     : app::Page(kWareListRoute.name(), parent),
       setup_(setup),
       key_(std::move(key)),
-      actions_(*this, WareStore(setup.data.boxes().box(services::kWareBox)), *setup.users),
+      actions_(*this, WareStore(setup.data), *setup.users),
       group_(kEveryGroup),
       model_(new WareListModel(this)),
       delegate_(new WareTileDelegate([this] { return currency(); }, this)),
@@ -385,8 +384,7 @@ void WareListScreen::refreshSidePanel() {
 }
 
 WareInfoView::Params WareListScreen::infoParams(const WarePtr& ware) {
-    model::Shop shop;
-    if (const auto stored = services::storedShop(setup_.data.boxes().box(services::kShopBox))) shop = *stored;
+    const model::Shop shop = setup_.data.shop().current();
     return {.ware = ware, .shop = shop, .currency = currency(), .actions = &actions_, .onDeleted = [this] {
                 app::showSnackBar(*this, persian() ? QStringLiteral("حذف شده") : QStringLiteral("Deleted"),
                                   app::SnackType::success);
@@ -546,7 +544,8 @@ void WareListScreen::openActionsPanel(const WareList& wares, const QString& subG
                                         .groups = &setup_.groups,
                                         .users = setup_.users,
                                         .context = this,
-                                        .tagSuggestions = suggestions});
+                                        .tagSuggestions = suggestions,
+                                        .backupBoxes = services::BackupBoxes::of(setup_.data.boxes())});
     panel->open(this);
 }
 void WareListScreen::printShown() {

@@ -12,7 +12,7 @@ namespace ware {
 void registerWareRoutes(app::RouteTable& routes, const WareSetup& setup) {
     routes.add(kAddWareRoute, [setup](const WarePtr& ware) { return std::make_unique<AddWareScreen>(ware, setup); });
     routes.add(kSortWareRoute, [setup](const WareRecords& wares) {
-        return std::make_unique<SortWareScreen>(wares, WareStore(setup.data.boxes().box(services::kWareBox)));
+        return std::make_unique<SortWareScreen>(wares, WareStore(setup.data));
     });
     if (!setup.users) return;  // the list shows prices in the shop's currency and asks for rights
     routes.add(kWareListRoute, [setup](const std::optional<app::PageKey>& key) {

@@ -1,12 +1,11 @@
 #include "backup_boxes.h"
 
-#include "services/dorv_boxes.h"
 
 namespace services {
 
-BackupBoxes BackupBoxes::open() {
-    return {DorvBoxes::getBills(), DorvBoxes::getCustomers(), DorvBoxes::getWares(),
-            DorvBoxes::getLedgers(), DorvBoxes::getNotes(),     DorvBoxes::getExpenses()};
+BackupBoxes BackupBoxes::of(const Boxes& boxes) {
+    return {boxes.storeBox(kBillBox),   boxes.storeBox(kCustomerBox), boxes.storeBox(kWareBox),
+            boxes.storeBox(kLedgerBox), boxes.storeBox(kNoteBox),     boxes.storeBox(kExpenseBox)};
 }
 
 model::BackupRecords BackupBoxes::snapshot(

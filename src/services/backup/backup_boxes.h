@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dorv/typed_box.h"
+#include "services/boxes.h"
 #include "model/backup_document_writer.h"
 #include "model/bill.h"
 #include "model/ledger.h"
@@ -21,8 +22,8 @@ struct BackupBoxes {
     dorv::Box<model::NoteDorv> notes;
     dorv::Box<model::Payment> expenses;
 
-    // The application's open boxes.
-    static BackupBoxes open();
+    // The six among the open boxes.
+    static BackupBoxes of(const Boxes& boxes);
 
     // Every record of every box as it is now, in key order; the wares handed
     // in instead of the ware box when there are some.

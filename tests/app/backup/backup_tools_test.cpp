@@ -72,9 +72,12 @@ protected:
         boxes_.open<model::Ledger>(names::kLedgers);
         boxes_.open<model::NoteDorv>(names::kNotes);
         boxes_.open<model::Payment>(names::kExpenses);
+        app::ErrorHandler::recordInto(services::Boxes(dorv::Dorv()).box(services::kBugBox));
     }
+    void TearDown() override { app::ErrorHandler::recordInto(std::nullopt); }
 
     QString path(const QString& relative) const { return boxes_.path(relative); }
+    static services::BackupBoxes stored() { return services::BackupBoxes::of(services::Boxes(dorv::Dorv())); }
     std::vector<std::string> wareIds() const {
         std::vector<std::string> ids;
         for (const auto& key : wares_.keys()) ids.push_back(key.toString());
@@ -108,8 +111,8 @@ TEST_F(BackupToolsTest, QuickBackupRoundTripsAndASecondStartIsRefused) {
     const BackupTools quick({.quickBackup = true});
     EXPECT_EQ(quick.zipFileName(), "tarvo-database.tbrm");
 
-    const auto first = quick.createBackup(&context, path("out"));
-    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, path("out"))), std::nullopt);
+    const auto first = quick.createBackup(&context, stored(), path("out"));
+    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, stored(), path("out"))), std::nullopt);
     EXPECT_TRUE(shown(texts::kBusy)) << "a second backup while one runs is refused";
     const auto written = waitFor(first);
     ASSERT_EQ(written, path("out/tarvo-database.tbrm"));
@@ -118,24 +121,24 @@ TEST_F(BackupToolsTest, QuickBackupRoundTripsAndASecondStartIsRefused) {
 
     wares_.remove("w-1");
     wares_.put("w-kept", std::make_shared<const model::Ware>(ware("w-kept")));
-    EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, *written, wareGroups)));
+    EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, stored(), *written, wareGroups)));
     EXPECT_EQ(wareIds(), (std::vector<std::string>{"w-1", "w-kept"}));
     EXPECT_TRUE(shown(texts::kRestored));
     EXPECT_EQ(wareGroups.categories(), (QStringList{"گروه w-1", "گروه w-kept"})) << "the ware groups are reloaded";
 }
 
 TEST_F(BackupToolsTest, BackupWithoutFolderOrIntoAFileFailsAndSaysSo) {
-    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, QString())), std::nullopt);
+    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, stored(), QString())), std::nullopt);
     EXPECT_TRUE(shown(texts::kNoFolder));
 
     QFile blocker(path("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, path("blocker"))), std::nullopt);
+    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, stored(), path("blocker"))), std::nullopt);
     EXPECT_TRUE(recorded(texts::kCreateZipError));
     EXPECT_FALSE(shown(texts::kSaved));
     // The flag of the running backup is cleared by a failure too.
-    EXPECT_TRUE(waitFor(BackupTools().createBackup(&context, path("out"))).has_value());
+    EXPECT_TRUE(waitFor(BackupTools().createBackup(&context, stored(), path("out"))).has_value());
 }
 
 TEST_F(BackupToolsTest, FullRestoreFailuresChangeNothingAndAreReported) {
@@ -143,17 +146,17 @@ TEST_F(BackupToolsTest, FullRestoreFailuresChangeNothingAndAreReported) {
     QFile text(path("notes.txt"));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.close();
-    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("notes.txt"), wareGroups)));
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("notes.txt"), wareGroups)));
     EXPECT_TRUE(shown(texts::kUnknownFile));
 
     writeZip(path("pictures.tbrm"), {{"wares/images/w-1-0.jpg", "picture"}});
-    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("pictures.tbrm"), wareGroups)));
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("pictures.tbrm"), wareGroups)));
     EXPECT_TRUE(recorded(texts::kReadZipTitle)) << "a ZIP file without a document is an error";
 
     const std::string good = ware("w-a").toMap().dump();
     writeZip(path("bad.tbrm"), {{"data-file.brm", QByteArray::fromStdString(R"({"wares":[)" + good +
                                                                            R"(,{"wareName":1}]})")}});
-    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("bad.tbrm"), wareGroups)));
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("bad.tbrm"), wareGroups)));
     EXPECT_EQ(wareIds(), std::vector<std::string>{"w-old"});
     EXPECT_FALSE(shown(texts::kRestored));
     EXPECT_FALSE(QFile::exists(AppPaths::documentsRoot() + "/data-file.brm")) << "nothing is unpacked beside the shop";
@@ -182,7 +185,7 @@ TEST_F(BackupToolsTest, SelectedItemsComeWithThePicturesOfTheirBackup) {
     model::DatabaseDorv chosen;
     chosen.wares = std::vector{ware("w-1", "C:\\old\\w-1-0.jpg")};
     writeZip(path("shop.tbrm"), {{"wares/images/w-1-0.jpg", "picture"}, {"data-file.brm", "{}"}});
-    EXPECT_TRUE(waitFor(LoadBackupTools::restoreSelectedItems(&context, chosen, path("shop.tbrm"), wareGroups)));
+    EXPECT_TRUE(waitFor(LoadBackupTools::restoreSelectedItems(&context, stored(), chosen, path("shop.tbrm"), wareGroups)));
     const QString picture = Address::waresImage() + "/w-1-0.jpg";
     EXPECT_TRUE(QFile::exists(picture));
     EXPECT_EQ(wares_.get("w-1")->imagePath, picture.toStdString());
@@ -200,7 +203,7 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
     model::Ware huge = ware("w-huge");
     huge.description = std::string(std::size_t(2) << 20, 'x');
     writeZip(path("huge.tbrm"), {{"data-file.brm", documentWith(huge)}});
-    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("huge.tbrm"), wareGroups)));
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("huge.tbrm"), wareGroups)));
     EXPECT_TRUE(wareIds().empty());
     const AppLocalizations& l10n = AppLocalizations::current();
     EXPECT_TRUE(shownExactly(l10n.restoreTextTooLong(l10n.ware() + u' ' + QChar(0x2068) + "w-huge" + QChar(0x2069))))
@@ -215,7 +218,7 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
     model::Ware largest = ware("w-largest");
     largest.description = std::string(std::size_t(1) << 20, 'x');
     writeZip(path("largest.tbrm"), {{"data-file.brm", documentWith(largest)}});
-    EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, path("largest.tbrm"), wareGroups)));
+    EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, stored(), path("largest.tbrm"), wareGroups)));
     EXPECT_EQ(wares_.get("w-largest")->description, largest.description);
     wares_.remove("w-largest");
 
@@ -224,7 +227,7 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
                                      R"({"wares":[)" + good.substr(0, good.size() - 1) + R"(,"wareID":"w-b"}]})"}) {
         context.bars.clear();
         writeZip(path("twice.tbrm"), {{"data-file.brm", QByteArray::fromStdString(twice)}});
-        EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("twice.tbrm"), wareGroups)));
+        EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("twice.tbrm"), wareGroups)));
         EXPECT_TRUE(wareIds().empty());
         EXPECT_TRUE(shownExactly(l10n.restoreDuplicateKey(QChar(0x2068) + (twice.find("w-b") == std::string::npos
                                                                               ? QStringLiteral("wares")
@@ -243,7 +246,7 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
         out.write(document);
     }
     context.bars.clear();
-    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, path("sealed.tbrm"), wareGroups)));
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("sealed.tbrm"), wareGroups)));
     EXPECT_TRUE(shownExactly(l10n.restoreEncrypted()));
     context.bars.clear();
     EXPECT_TRUE(waitFor(LoadBackupTools::readBackupFile(&context, path("sealed.tbrm"))).wares->empty());
@@ -267,7 +270,7 @@ TEST_F(BackupToolsTest, APictureTooLargeIsLeftOutByName) {
     ASSERT_TRUE(unlisted.open(QIODevice::WriteOnly));
     unlisted.close();
 
-    const auto written = waitFor(BackupTools().createBackup(&context, path("out")));
+    const auto written = waitFor(BackupTools().createBackup(&context, stored(), path("out")));
     ASSERT_TRUE(written.has_value());
     EXPECT_TRUE(shown(texts::kSaved));
     const QString leftOut = picturesLeftOutMessage({QStringLiteral("wares/images/big.jpg")});
@@ -282,7 +285,7 @@ TEST_F(BackupToolsTest, APictureTooLargeIsLeftOutByName) {
 
     wares_.remove("w-1");
     context.bars.clear();
-    EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, *written, wareGroups)));
+    EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, stored(), *written, wareGroups)));
     EXPECT_EQ(wareIds(), std::vector<std::string>{"w-1"});
     EXPECT_TRUE(shown(texts::kRestored));
     EXPECT_FALSE(shown(texts::kSkippedMembers)) << "nothing in the shop's own backup is passed over";
@@ -305,7 +308,7 @@ TEST_F(BackupToolsTest, APageClosedWhileItsBackupRunsHearsNothingAndFailuresAreS
         {
             HeldJobs held;  // the backup waits its turn while its page is closed
             backup = BackupTools({.quickBackup = true})
-                         .createBackup(&page, c.folder, std::nullopt, [&heard](int) { ++heard; });
+                         .createBackup(&page, stored(), c.folder, std::nullopt, [&heard](int) { ++heard; });
             page.closePage();
         }
         EXPECT_EQ(waitFor(backup), c.written) << "the backup is still written";
@@ -319,7 +322,7 @@ TEST_F(BackupToolsTest, APageClosedWhileItsBackupRunsHearsNothingAndFailuresAreS
     QFuture<bool> restore;
     {
         HeldJobs held;
-        restore = BackupTools::readZipFile(&page, path("out/tarvo-database.tbrm"), wareGroups);
+        restore = BackupTools::readZipFile(&page, stored(), path("out/tarvo-database.tbrm"), wareGroups);
         page.closePage();
     }
     EXPECT_TRUE(waitFor(restore)) << "a restore asked for is done";

@@ -9,7 +9,7 @@
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
 #include "services/box_names.h"
-#include "services/dorv_boxes.h"
+#include "support/shared_store.h"
 #include "support/qt_test_main.h"
 
 using namespace app;
@@ -30,6 +30,7 @@ model::User operatorOfType(const std::string& type) {
 class RoleCheckTest : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
+    std::unique_ptr<services::ShopSettings> shop_;
 
 private slots:
     void initTestCase() {
@@ -38,7 +39,8 @@ private slots:
         model::Shop shop;
         dorv::List routes{dorv::Value("/bug-screen")};
         shop.userTypes = std::vector<dorv::Map>{dorv::Map{{"name", "فروشنده"}, {"routes", dorv::Value(routes)}}};
-        services::DorvBoxes::putShop(shop);
+        shared_store::putShop(shop);
+        shop_ = std::make_unique<services::ShopSettings>(services::Boxes(dorv::Dorv()).box(services::kShopBox));
     }
 
     void refusedRouteShowsTheDialogAndOpensNothing() {
@@ -54,7 +56,7 @@ private slots:
         nav.resize(700, 800);
         window.show();
         nav.push(kHome);
-        UserProvider users;
+        UserProvider users(shop_.get());
         model::Shop signedIn;
         signedIn.activeUser = operatorOfType("فروشنده");
         users.getData(signedIn);

@@ -8,6 +8,7 @@
 #include "model/shop.h"
 #include "model/user.h"
 #include "services/box_names.h"
+#include "services/boxes.h"
 #include "services/password_service.h"
 #include "support/qt_test_main.h"
 #include "support/test_store.h"
@@ -71,7 +72,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const QFuture<void> migration = app::migratePlainPasswordsLater(&window, passwords);
+        const QFuture<void> migration = app::migratePlainPasswordsLater(&window, services::Boxes(dorv::Dorv()), passwords);
         cover->holdWhile(migration);
         bool ticked = false;
         QTimer::singleShot(0, &window, [&] { ticked = true; });
@@ -102,7 +103,7 @@ private slots:
         const PasswordService passwords(PasswordHasher(1000));
         QWidget window;
 
-        const QFuture<void> migration = app::migratePlainPasswordsLater(&window, passwords);
+        const QFuture<void> migration = app::migratePlainPasswordsLater(&window, services::Boxes(dorv::Dorv()), passwords);
         if (data) data->boxes.closeAll();
         QTRY_VERIFY(migration.isFinished());
         QCOMPARE(errors_->count(kFailureTitle), 1);

@@ -4,7 +4,7 @@
 #include "app/shell/navigator.h"
 #include "app/shell/not_found_page.h"
 #include "app/l10n/app_localizations.h"
-#include "app/startup/pending_routes.h"
+#include "app/startup/family_table.h"
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/home_screen/home_routes.h"
 #include "screens/ledger_screen/ledger_routes.h"

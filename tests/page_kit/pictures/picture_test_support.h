@@ -15,7 +15,7 @@
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
 #include "services/box_names.h"
-#include "services/dorv_boxes.h"
+#include "support/shared_store.h"
 
 // Pictures on disk, the error box and a page to hold controls, for the tests
 // of the picture controls and pages.

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     app::Theme().apply(application);
     ScreenFixture fixture;
     const WareToBillPanel::Setup lineSetup{fixture.data().wares(), &fixture.users, nullptr};
-    const PaymentToBill::Setup paymentSetup{{fixture.users, services::RecordBox<model::Shop>(fixture.shopBox.shared())},
+    const PaymentToBill::Setup paymentSetup{{fixture.users, fixture.data().shop()},
                                             nullptr};
 
     for (const auto& language : screenshots::kLanguages) {

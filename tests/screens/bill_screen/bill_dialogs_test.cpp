@@ -66,7 +66,7 @@ class BillDialogsTest : public QObject {
         return {fixture_->data().wares(), &fixture_->users, std::make_shared<FixedPicker>(day)};
     }
     PaymentToBill::Setup paymentSetup() {
-        return {{fixture_->users, services::RecordBox<model::Shop>(fixture_->shopBox.shared())},
+        return {{fixture_->users, fixture_->data().shop()},
                 std::make_shared<FixedPicker>(common::JalaliDate{1404, 1, 15})};
     }
 

@@ -110,9 +110,10 @@ int main(int argc, char** argv) {
     shop.descriptions = {snippet("public", "با تشکر از خرید شما", 0), snippet("public", "ارسال با پیک", 0),
                          snippet("payment", "واریز به حساب ملت", 1), snippet("public", "گارانتی ۱۸ ماهه", 0)};
     services::putShop(shops, shop);
-    app::UserProvider users;
+    services::ShopSettings settings(shops);
+    app::UserProvider users(&settings);
     users.getData(shop);
-    const widgets::SnippetStore store{users, shops};
+    const widgets::SnippetStore store{users, settings};
 
     for (const auto& language : screenshots::kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)

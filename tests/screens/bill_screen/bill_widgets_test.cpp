@@ -43,8 +43,9 @@ class BillWidgetsTest : public QObject {
     std::unique_ptr<test_store::TempBoxes> boxes_;
     std::unique_ptr<app::UserProvider> users_;
     std::optional<services::RecordBox<model::Shop>> shops_;
+    std::unique_ptr<services::ShopSettings> settings_;
 
-    widgets::SnippetStore store() { return {*users_, *shops_}; }
+    widgets::SnippetStore store() { return {*users_, *settings_}; }
     std::vector<dorv::Map> storedSnippets() const { return *services::storedShop(*shops_)->descriptions; }
 
 private slots:
@@ -55,11 +56,13 @@ private slots:
         shop.descriptions = {snippet("payment", "paid by Ali", 1), snippet("public", "thanks", 0),
                              snippet("expense", "rent", 1), snippet("payment", "open to all", 0)};
         services::putShop(*shops_, shop);
-        users_ = std::make_unique<app::UserProvider>();
+        settings_ = std::make_unique<services::ShopSettings>(*shops_);
+        users_ = std::make_unique<app::UserProvider>(settings_.get());
         users_->getData(shop);
     }
     void cleanup() {
         users_.reset();
+        settings_.reset();
         shops_.reset();
         boxes_.reset();
     }

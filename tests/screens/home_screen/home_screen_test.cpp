@@ -9,7 +9,7 @@
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/overlay_host.h"
-#include "app/startup/pending_routes.h"
+#include "app/startup/family_table.h"
 #include "home_page.h"
 #include "screens/home_screen/active_user_panel.h"
 #include "screens/home_screen/card_button.h"

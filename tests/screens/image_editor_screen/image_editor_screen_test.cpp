@@ -19,7 +19,7 @@
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
 #include "services/box_names.h"
-#include "services/dorv_boxes.h"
+#include "support/shared_store.h"
 #include "support/qt_test_main.h"
 #include "support/test_store.h"
 

@@ -18,7 +18,7 @@
 #include "screens/other_expenses_screen/parts/expense_list_model.h"
 #include "common/time/record_date.h"
 #include "services/box_names.h"
-#include "services/dorv_boxes.h"
+#include "support/shared_store.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 #include "support/test_store.h"
@@ -136,7 +136,7 @@ private slots:
 
     void theDescriptionIsAlwaysOpenWithTheExpensesOwnSnippets() {
         ExpenseRig rig;
-        services::DorvBoxes::putShop(model::Shop{});
+        shared_store::putShop(model::Shop{});
         rig.store.users.addDescription({{dorv::Value("id"), dorv::Value("public")},
                                         {dorv::Value("value"), dorv::Value("از فاکتور")},
                                         {dorv::Value("isPrivate"), dorv::Value(int64_t{0})}});

@@ -6,7 +6,7 @@
 #include "screens/splash_screen/scaled_picture.h"
 #include "screens/splash_screen/slide_view.h"
 #include "screens/splash_screen/startup_slider.h"
-#include "services/dorv_boxes.h"
+#include "support/shared_store.h"
 #include "splash_page.h"
 #include "support/qt_test_main.h"
 
@@ -47,7 +47,7 @@ private slots:
         if (signedIn) {
             model::Shop shop;
             shop.activeUser = ScreenFixture::anOperator("op-0");
-            services::DorvBoxes::putShop(shop);
+            shared_store::putShop(shop);
         }
         if (tutorialSeen) store.preference().write(true);
 
@@ -66,7 +66,7 @@ private slots:
         QTRY_COMPARE(currentRoute(navigator), QString("StartupSlider"));
 
         QCOMPARE(store.shopBox.keys(), std::vector<dorv::Key>{dorv::Key(0)});
-        QCOMPARE(services::DorvBoxes::getShop()->shopName, std::optional<std::string>("نام فروشگاه"));
+        QCOMPARE(shared_store::storedShop()->shopName, std::optional<std::string>("نام فروشگاه"));
         QCOMPARE(store.preference().read(), std::optional<bool>(false));
         QCOMPARE(store.users.values().appVersion, QString("9.9.9"));
         QCOMPARE(store.wares.categories(), QStringList{"گروه پیشفرض"});
@@ -77,7 +77,7 @@ private slots:
         ScreenFixture store;
         model::Shop shop;
         shop.shopName = "بقالی";
-        services::DorvBoxes::putShop(shop);
+        shared_store::putShop(shop);
         GlobalTask(store.users, store.wares, store.data(), quietSteps()).getInitData();
         QCOMPARE(store.shopBox.length(), std::size_t(1));
         QCOMPARE(store.users.values().shopName, QString("بقالی"));

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
             splash::SplashScreen splashPage(std::make_shared<const splash::SplashSetup>(setup));
             save(splashPage, width, out, QStringLiteral("splash") + suffix);
 
-            splash::StartupSlider slider(store.users, store.data().boxes());
+            splash::StartupSlider slider(store.users, store.data());
             for (int slide = 0; slide < slider.count(); ++slide) {
                 slider.showSlide(slide);
                 save(slider, width, out, QStringLiteral("slide%1%2").arg(slide + 1).arg(suffix));

@@ -28,7 +28,8 @@ WareActionsPanel* panelOver(WareFixture& fx, WareList wares, const QString& scop
                                         .subGroup = scope,
                                         .store = *fx.store,
                                         .groups = &fx.groups,
-                                        .users = &fx.screen.users});
+                                        .users = &fx.screen.users,
+                                        .backupBoxes = services::BackupBoxes::of(fx.screen.data().boxes())});
     fx.open(panel);
     return panel;
 }

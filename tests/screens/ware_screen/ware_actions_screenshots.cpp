@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
                                              .subGroup = scope,
                                              .store = *fx.store,
                                              .groups = &fx.groups,
-                                             .users = &fx.screen.users});
+                                             .users = &fx.screen.users,
+                                             .backupBoxes = services::BackupBoxes::of(fx.screen.data().boxes())});
             };
             shoot(fx, panel({wares[0], wares[1], wares[3]}, kSelectedGroup), out, "bulk-selected" + suffix);
             shoot(fx, panel(wares, QString::fromUtf8("نوشیدنی")), out, "bulk-group" + suffix);

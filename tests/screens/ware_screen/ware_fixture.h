@@ -10,8 +10,8 @@
 #include "common/widgets/modal_card.h"
 #include "common/widgets/overlay_host.h"
 #include "model/ware.h"
-#include "screens/ware_screen/ware_store.h"
-#include "services/dorv_boxes.h"
+#include "screens/ware_screen/services/ware_store.h"
+#include "support/shared_store.h"
 #include "services/shop_data.h"
 #include "support/screen_fixture.h"
 #include "support/test_store.h"
@@ -22,7 +22,7 @@
 class WareFixture {
 public:
     WareFixture() : store(std::make_unique<ware::WareStore>(screen.data().boxes().box(services::kWareBox))) {
-        services::DorvBoxes::putShop(model::Shop{});
+        shared_store::putShop(model::Shop{});
         app::AppPaths::setDocumentsRoot(documents_.path());
     }
     ~WareFixture() {

@@ -9,12 +9,13 @@
 #include "common/widgets/custom_alert.h"
 #include "print_panel.h"
 #include "screens/bill_screen/bill_routes.h"
+#include "screens/bill_screen/services/bill_store.h"
 #include "services/shop_data.h"
 
 namespace bill {
 
 BillActions::BillPtr BillActions::stored(const std::string& id) const {
-    BillPtr bill = setup_.data.boxes().box(services::kBillBox).get(id);
+    BillPtr bill = bills::BillStore(setup_.data).byId(id);
     if (!bill) app::showSnackBar(page_, kGone, app::SnackType::error);
     return bill;
 }
@@ -38,15 +39,15 @@ void BillActions::confirmDelete(const std::string& id, const std::function<QStri
     const BillPtr bill = stored(id);
     if (!bill) return;
     QPointer<app::Page> page(&page_);
-    auto box = setup_.data.boxes().box(services::kBillBox);
+    bills::BillStore store(setup_.data);
     auto* alert = new widgets::CustomAlert(
         {.question = question(*bill),
          .description = kKeepsStock,
-         .onYes = [page, box, id, doneText, afterDelete = std::move(afterDelete)](widgets::CustomAlert& alert) mutable {
+         .onYes = [page, store, id, doneText, afterDelete = std::move(afterDelete)](widgets::CustomAlert& alert) mutable {
              if (!page) return;
              // Only the bill goes: its stock moves and the book accounts stay as they are.
-             const bool wasStored = box.get(id) != nullptr;
-             if (!app::guard(page, kDeleteFailedTitle, [&] { box.remove(id); })) return;
+             const bool wasStored = store.byId(id) != nullptr;
+             if (!app::guard(page, kDeleteFailedTitle, [&] { store.remove(id); })) return;
              if (afterDelete) afterDelete();
              app::showSnackBar(*page, wasStored ? doneText : kGone,
                                wasStored ? app::SnackType::success : app::SnackType::normal);

@@ -12,6 +12,7 @@
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/ledger_screen/ledger_routes.h"
 #include "services/shop_data.h"
+#include "screens/cheque_screen/services/cheque_store.h"
 
 namespace cheque {
 
@@ -44,7 +45,7 @@ ChequeInfoPanel::ChequeInfoPanel(const ChequeSetup& setup, app::Page& page, Held
         if (!onPage) return;
         const bool value = !done_->value();
         const bool stored = app::guard(onPage.data(), QStringLiteral("ChequeTools - updateCheque error"),
-                                       [&] { ChequeTools::updateCheque(setup.data.boxes(), cheque, value); });
+                                       [&] { ChequeStore(setup.data).markDone(cheque, value); });
         if (stored) done_->setValue(value);
     });
     // Dialogs stand above every page of the window, so this one closes
@@ -59,15 +60,15 @@ bool openChequeHolder(const ChequeSetup& setup, app::Page& page, const HeldChequ
     if (!navigator) return false;
     bool opened = false;
     app::guard(&page, QStringLiteral("ChequeInfoPanel - edit error"), [&] {
-        const services::Boxes& boxes = setup.data.boxes();
+        const ChequeStore store(setup.data);
         if (cheque.ledgerId.empty()) {
-            auto bill = boxes.box(services::kBillBox).get(cheque.billId);
+            auto bill = store.bills().get(cheque.billId);
             if (!bill) throw std::runtime_error("the bill that holds the cheque is no longer stored");
             bill::BillEditorArgs args;
             args.oldBill = std::move(bill);
             opened = app::goTo(*navigator, setup.users, bill::kAddBillRoute, std::move(args), true);
         } else {
-            auto ledger = boxes.box(services::kLedgerBox).get(cheque.ledgerId);
+            auto ledger = store.ledgers().get(cheque.ledgerId);
             if (!ledger) throw std::runtime_error("the book account that holds the cheque is no longer stored");
             opened = app::goTo(*navigator, setup.users, ledger::kAddBookAccountRoute,
                                ledger::LedgerEditorArgs(ledger), true);

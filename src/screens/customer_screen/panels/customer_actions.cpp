@@ -8,14 +8,14 @@
 
 namespace customer {
 
-void confirmCustomerDelete(app::Page& page, const app::UserProvider& users, services::RecordBox<model::User> box,
+void confirmCustomerDelete(app::Page& page, const app::UserProvider& users, CustomerStore store,
                            const CustomerPtr& customer, std::function<void()> afterDelete) {
     if (!app::userPermission(&page, users, QStringLiteral("deleteUser"))) return;
     const std::string id = customer->userId.value_or("");
     auto* alert = new widgets::CustomAlert(
         {.question = QStringLiteral("آیا از حدف مشتری مطمئن هستید؟"),
-         .onYes = [&page, box, id, afterDelete = std::move(afterDelete)](widgets::CustomAlert& alert) mutable {
-             const bool deleted = app::guard(&page, QStringLiteral("خطا در حذف مشتری"), [&] { box.remove(id); });
+         .onYes = [&page, store, id, afterDelete = std::move(afterDelete)](widgets::CustomAlert& alert) mutable {
+             const bool deleted = app::guard(&page, QStringLiteral("خطا در حذف مشتری"), [&] { store.remove(id); });
              if (!deleted) return;
              alert.closeWith(true);
              if (afterDelete) afterDelete();
@@ -23,9 +23,9 @@ void confirmCustomerDelete(app::Page& page, const app::UserProvider& users, serv
     alert->open(&page);
 }
 
-void openCustomerEditor(app::Page& page, const app::UserProvider& users, const services::RecordBox<model::User>& box,
+void openCustomerEditor(app::Page& page, const app::UserProvider& users, const CustomerStore& store,
                         const CustomerPtr& customer) {
-    const CustomerPtr stored = box.get(customer->userId.value_or(""));
+    const CustomerPtr stored = store.customers().get(customer->userId.value_or(""));
     if (auto* navigator = page.navigator()) app::goTo(*navigator, users, kAddCustomerRoute, stored ? stored : customer, true);
 }
 

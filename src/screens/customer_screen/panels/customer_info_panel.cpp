@@ -20,14 +20,14 @@ std::vector<InfoButton> buttonsOf(CustomerInfoPanel& panel, CustomerInfoPanel::B
                 {QStringLiteral("تغییر طرف حساب"), QStringLiteral("swap_horiz"), widgets::kBrandColor,
                  [&panel] { panel.closeWith(CustomerInfoPanel::kChangeResult); }}};
     }
-    const auto box = data->boxes().box(services::kCustomerBox);
+    const CustomerStore store(*data);
     return {{QStringLiteral("حذف"), QStringLiteral("delete"), kDeleteColor,
-             [&panel, &page, &users, box, customer] {
-                 confirmCustomerDelete(page, users, box, customer, [&panel] { panel.closeWith(false); });
+             [&panel, &page, &users, store, customer] {
+                 confirmCustomerDelete(page, users, store, customer, [&panel] { panel.closeWith(false); });
              }},
-            {QStringLiteral("ویرایش"), QStringLiteral("edit"), widgets::kBrandColor, [&panel, &page, &users, box, customer] {
+            {QStringLiteral("ویرایش"), QStringLiteral("edit"), widgets::kBrandColor, [&panel, &page, &users, store, customer] {
                  panel.dismiss();
-                 openCustomerEditor(page, users, box, customer);
+                 openCustomerEditor(page, users, store, customer);
              }}};
 }
 

@@ -17,14 +17,14 @@ CustomerInfoPanelDesktop::CustomerInfoPanelDesktop(CustomerPtr customer, app::Pa
     : QWidget(parent) {
     setObjectName(QStringLiteral("customerSidePanel"));
     setMaximumWidth(kWidth);
-    const auto box = data.boxes().box(services::kCustomerBox);
+    const CustomerStore store(data);
     std::vector<InfoButton> buttons{
         {QStringLiteral("حذف"), QStringLiteral("delete"), QColor(0xE5, 0x39, 0x35),
-         [this, &page, &users, box, afterDelete = std::move(afterDelete)] {
-             confirmCustomerDelete(page, users, box, view_->customer(), afterDelete);
+         [this, &page, &users, store, afterDelete = std::move(afterDelete)] {
+             confirmCustomerDelete(page, users, store, view_->customer(), afterDelete);
          }},
         {QStringLiteral("ویرایش"), QStringLiteral("edit"), widgets::kBrandColor,
-         [this, &page, &users, box] { openCustomerEditor(page, users, box, view_->customer()); }}};
+         [this, &page, &users, store] { openCustomerEditor(page, users, store, view_->customer()); }}};
     view_ = new CustomerInfoView(std::move(customer), std::move(buttons));
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);

@@ -8,6 +8,7 @@
 #include "app/shell/role_check.h"
 #include "page_kit/inputs/confirm_action.h"
 #include "services/shop_data.h"
+#include "screens/ledger_screen/services/ledger_store.h"
 
 namespace ledger {
 
@@ -15,7 +16,7 @@ void confirmLedgerDelete(const LedgerAccess& setup, app::Page& page, const std::
                          const QString& question, std::function<void()> deleted) {
     if (!app::userPermission(&page, setup.users, QStringLiteral("deleteLedger"))) return;
     widgets::confirmAction(page, question, QStringLiteral("BookAccountScreen - delete error"),
-                           [&boxes = setup.data.boxes(), ledgerId] { boxes.box(services::kLedgerBox).remove(ledgerId); },
+                           [&data = setup.data, ledgerId] { LedgerStore(data).remove(ledgerId); },
                            std::move(deleted));
 }
 
@@ -24,7 +25,7 @@ bool openLedgerEditor(const LedgerAccess& setup, app::Page& page, const std::str
     if (!navigator) return false;
     bool opened = false;
     app::guard(&page, QStringLiteral("BookAccountScreen - edit error"), [&] {
-        auto stored = setup.data.boxes().box(services::kLedgerBox).get(ledgerId);
+        auto stored = LedgerStore(setup.data).byId(ledgerId);
         if (!stored) throw std::runtime_error("the book account is no longer stored");
         opened = app::goTo(*navigator, setup.users, kAddBookAccountRoute, LedgerEditorArgs(std::move(stored)), true);
     });

@@ -14,6 +14,7 @@
 #include "page_kit/inputs/custom_text_field.h"
 #include "common/widgets/controls/title_button.h"
 #include "services/shop_data.h"
+#include "screens/note_screen/services/note_store.h"
 
 namespace note {
 
@@ -88,7 +89,7 @@ void AddTaskPanel::save() {
         note.registrationDate = common::toRecordDate(registered_);
         note.noteId = model::Uuid::v1();
         note.isDone = false;
-        setup_.data.boxes().box(services::kNoteBox).put(*note.noteId, std::make_shared<const model::NoteDorv>(note));
+        NoteStore(setup_.data).put(note);
     });
     if (stored) closeWith(QString());
 }

@@ -8,6 +8,7 @@
 #include "model/note_dorv.h"
 #include "page_kit/inputs/confirm_action.h"
 #include "services/shop_data.h"
+#include "screens/note_screen/services/note_store.h"
 
 namespace note {
 
@@ -37,11 +38,11 @@ NoteInfoPanel::NoteInfoPanel(const NoteSetup& setup, app::Page& page, std::share
     remove->setToolTip(QStringLiteral("حذف"));
     QPointer<NoteInfoPanel> self(this);
     QPointer<app::Page> onPage(&page);
-    connect(remove, &QAbstractButton::clicked, this, [self, onPage, &boxes = setup.data.boxes(), id = note->noteId] {
+    connect(remove, &QAbstractButton::clicked, this, [self, onPage, &data = setup.data, id = note->noteId] {
         if (!onPage) return;
         widgets::confirmAction(
             *onPage, QStringLiteral("آیا از حذف این یادداشت مطمئن هستید؟"), QStringLiteral("NoteInfoPanel - delete error"),
-            [&boxes, id] { boxes.box(services::kNoteBox).remove(id.value_or("")); },
+            [&data, id] { NoteStore(data).remove(id.value_or("")); },
             [self] {
                 if (self) self->closeWith(QString());
             });

@@ -17,6 +17,7 @@
 #include "page_kit/controls/description_field.h"
 #include "screens/other_expenses_screen/services/expense_tools.h"
 #include "services/shop_data.h"
+#include "screens/other_expenses_screen/services/expense_store.h"
 
 namespace other_expenses {
 
@@ -78,7 +79,7 @@ AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, con
                                                      .showToggle = false,
                                                      .isPrivate = true,
                                                      .lines = 5},
-                                                    {setup.users, setup.data.boxes().box(services::kShopBox)},
+                                                    {setup.users, setup.data.shop()},
                                                     parts.body);
     column->addWidget(parts.description);
 
@@ -122,17 +123,17 @@ void AddExpensePanel::chooseType(std::optional<int> index) {
 void AddExpensePanel::save() {
     if (!widgets::CustomTextField::validateForm(body())) return;
     const bool stored = app::guard(page_, QStringLiteral("AddExpensePanel - save error"), [this] {
-        auto box = setup_.data.boxes().box(services::kExpenseBox);
+        ExpenseStore store(setup_.data);
         // An edit starts from the entry as it is stored now, not as the dialog was opened with.
         std::shared_ptr<const model::Payment> current;
         if (edited_) {
-            current = box.get(edited_->paymentId.value_or(""));
+            current = store.entries().get(edited_->paymentId.value_or(""));
             if (!current) throw std::runtime_error("the entry is no longer stored");
         }
         const model::Payment entry = ExpenseTools::saved({type_, amount_->text(), descriptionText_->text()}, current.get(),
                                                          openedAmount_, common::toRecordDate(QDateTime::currentDateTime()),
                                                          model::Uuid::v1());
-        box.put(*entry.paymentId, std::make_shared<const model::Payment>(entry));
+        store.put(entry);
     });
     if (stored) closeWith(QString());
 }

@@ -11,6 +11,7 @@
 #include "page_kit/inputs/confirm_action.h"
 #include "screens/other_expenses_screen/services/expense_tools.h"
 #include "services/shop_data.h"
+#include "screens/other_expenses_screen/services/expense_store.h"
 
 namespace other_expenses {
 
@@ -30,14 +31,14 @@ QWidget* rowsOf(const model::Payment& entry) { return new widgets::LabelValueRow
 void deleteExpense(const ExpenseSetup& setup, app::Page& page, const std::string& id, const QString& question,
                    std::function<void()> removed) {
     widgets::confirmAction(page, question, QStringLiteral("OtherExpensesScreen - delete error"),
-                           [&boxes = setup.data.boxes(), id] { boxes.box(services::kExpenseBox).remove(id); },
+                           [&data = setup.data, id] { ExpenseStore(data).remove(id); },
                            std::move(removed));
 }
 
 // The editor opens on the entry as it is stored now.
 void openEditor(const ExpenseSetup& setup, app::Page& page, const std::shared_ptr<const model::Payment>& entry) {
     app::guard(&page, QStringLiteral("ExpenseInfoPanel - edit error"), [&] {
-        auto current = setup.data.boxes().box(services::kExpenseBox).get(entry->paymentId.value_or(""));
+        auto current = ExpenseStore(setup.data).entries().get(entry->paymentId.value_or(""));
         if (!current) throw std::runtime_error("the entry is no longer stored");
         (new AddExpensePanel(setup, page, std::move(current)))->open(&page);
     });

@@ -8,7 +8,7 @@
 #include "app/provider/ware_provider.h"
 #include "common/widgets/controls/action_button.h"
 #include "page_kit/inputs/custom_text_field.h"
-#include "screens/ware_screen/ware_store.h"
+#include "screens/ware_screen/services/ware_store.h"
 #include "services/ware_index.h"
 
 namespace ware {

@@ -24,7 +24,7 @@
 #include "page_kit/inputs/drop_list_model.h"
 #include "screens/ware_screen/services/bulk_edit.h"
 #include "screens/ware_screen/services/ware_query.h"
-#include "screens/ware_screen/ware_store.h"
+#include "screens/ware_screen/services/ware_store.h"
 #include "screens/ware_screen/widgets/tag_chip.h"
 #include "change_group_panel.h"
 #include "tags_panel.h"
@@ -79,6 +79,7 @@ WareActionsPanel::WareActionsPanel(Params params, QWidget* parent)
     setLayoutDirection(texts().language() == QLocale::Persian ? Qt::RightToLeft : Qt::LeftToRight);
     save_ = findChild<widgets::ActionButton*>(QStringLiteral("saveWares"));
     backup_ = findChild<widgets::ActionButton*>(QStringLiteral("quickBackup"));
+    backup_->setEnabled(params_.backupBoxes.has_value());
     build();
     refresh();
 }
@@ -335,7 +336,7 @@ void WareActionsPanel::openTags() {
 }
 
 void WareActionsPanel::backup() {
-    if (busy_) return;
+    if (busy_ || !params_.backupBoxes) return;
     busy_ = true;
     backup_->setLoading(true);
     // The backup reports on the page under the panel: the panel stays until it is done.
@@ -344,7 +345,7 @@ void WareActionsPanel::backup() {
     const app::BackupTools tools({.quickBackup = true});
     const auto folder = params_.users ? params_.users->values().backupDirectory : std::nullopt;
     // The backup shows its own messages; the panel closes after it, however it ended.
-    tools.createBackup(params_.context, folder).then(this, [this](const std::optional<QString>&) {
+    tools.createBackup(params_.context, *params_.backupBoxes, folder).then(this, [this](const std::optional<QString>&) {
         busy_ = false;
         closeWith(false);
     });

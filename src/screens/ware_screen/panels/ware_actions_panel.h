@@ -7,7 +7,8 @@
 #include <optional>
 
 #include "screens/ware_screen/services/prepared_wares.h"
-#include "screens/ware_screen/ware_store.h"
+#include "services/backup/backup_boxes.h"
+#include "screens/ware_screen/services/ware_store.h"
 
 class QLabel;
 
@@ -48,6 +49,7 @@ public:
         const app::UserProvider* users = nullptr;  // the currency and the backup folder
         app::UiContext* context = nullptr;         // where failures and the backup's messages show
         QStringList tagSuggestions{};              // the tags the stored wares carry
+        std::optional<services::BackupBoxes> backupBoxes{};  // what the quick backup reads; none: no backup
     };
 
     explicit WareActionsPanel(Params params, QWidget* parent = nullptr);

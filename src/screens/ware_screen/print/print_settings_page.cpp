@@ -25,12 +25,11 @@
 #include "printing/output/picture_problems.h"
 #include "page_kit/controls/guide_button.h"
 #include "screens/settings_screen/settings_routes.h"
+#include "screens/ware_screen/print/services/print_store.h"
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "screens/ware_screen/services/ware_tools.h"
 #include "screens/ware_screen/ware_routes.h"
-#include "services/box_table.h"
 #include "services/shop_data.h"
-#include "services/shop_record.h"
 #include "tags_filter_bar.h"
 
 namespace print {
@@ -478,10 +477,7 @@ void PrintSettingsPage::refreshFieldSwitches() {
     }
     fieldSwitches_.clear();
     printing::SaleLabels labels;
-    app::guard(this, kSaveFailed, [&] {
-        if (auto shop = services::storedShop(setup_.data.boxes().box(services::kShopBox)))
-            labels = printing::SaleLabels::of(*shop);
-    });
+    app::guard(this, kSaveFailed, [&] { labels = PrintStore(setup_.data).saleLabels(); });
     const printing::SaleLabels defaults;
     const app::TextEntry englishSales[] = {&Texts::sellPrice1, &Texts::sellPrice2, &Texts::sellPrice3};
     const QString type = QString::fromStdString(state_.record().printType.value_or(""));
@@ -536,8 +532,7 @@ QFuture<void> PrintSettingsPage::run(Action action) {
     const bool ready = app::guard(this, kGenerateFailed, [&] {
         wares = PrintTools::documentWares(filteredWares(), state_.record().separateGroups.value_or(true));
         shop = app::invoiceShopOf(setup_.users, texts());
-        if (auto stored = services::storedShop(setup_.data.boxes().box(services::kShopBox)))
-            labels = printing::SaleLabels::of(*stored);
+        labels = PrintStore(setup_.data).saleLabels();
     });
     running_.emplace();
     running_->start();

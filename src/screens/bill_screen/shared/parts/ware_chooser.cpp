@@ -17,6 +17,7 @@
 #include "screens/bill_screen/shared/widgets/chip_list.h"
 #include "common/widgets/controls/label_font.h"
 #include "screens/ware_screen/services/ware_tools.h"
+#include "screens/ware_screen/services/ware_store.h"
 #include "services/shop_data.h"
 
 namespace bills {
@@ -79,7 +80,7 @@ WareChooser::WareChooser(const services::ShopData& data, std::shared_ptr<Prepare
     column->addWidget(chips_);
 
     connect(values_.get(), &app::ValueProvider::changed, this, [this] { requery(); });
-    watch_ = data_.boxes().box(services::kWareBox).watch([this] {
+    watch_ = ware::WareStore(data_).box().watch([this] {
         // Many changes of one turn prepare the wares once.
         if (preparePending_) return;
         preparePending_ = true;

@@ -1,8 +1,8 @@
 #include "print_settings_state.h"
 
+#include "screens/ware_screen/print/services/print_store.h"
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "screens/ware_screen/services/ware_tools.h"
-#include "services/box_table.h"
 #include "services/shop_data.h"
 
 namespace print {
@@ -14,11 +14,7 @@ QString lengthText(const std::optional<double>& value) { return value ? PrintToo
 }  // namespace
 
 PrintSettingsState::Source PrintSettingsState::boxSource(const services::ShopData& data) {
-    return {[&data] { return PrintTools::load(data.boxes().box(services::kPrintSettingsBox)); },
-            [&data](const Record& record) {
-                auto box = data.boxes().box(services::kPrintSettingsBox);
-                PrintTools::save(box, record);
-            }};
+    return {[&data] { return PrintStore(data).load(); }, [&data](const Record& record) { PrintStore(data).save(record); }};
 }
 
 PrintSettingsState::PrintSettingsState(Source source, settings_kit::Reporter report, QString group)

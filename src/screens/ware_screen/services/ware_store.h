@@ -6,6 +6,7 @@
 #include "model/ware.h"
 #include "screens/ware_screen/services/prepared_wares.h"
 #include "services/record_box.h"
+#include "services/shop_data.h"
 
 namespace ware {
 
@@ -14,6 +15,8 @@ namespace ware {
 class WareStore {
 public:
     explicit WareStore(services::RecordBox<model::Ware> box) : box_(std::move(box)) {}
+    // The shop's "ware_db".
+    explicit WareStore(const services::ShopData& data) : box_(data.boxes().box(services::kWareBox)) {}
 
     WareList all() const { return box_.values(); }
     // The stored ware of that id now; none when it is gone.

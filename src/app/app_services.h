@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "app/provider/bill_provider.h"
+#include "app/provider/filter_provider.h"
+#include "app/provider/setting_provider.h"
+#include "app/provider/user_provider.h"
+#include "app/provider/value_provider.h"
+#include "app/provider/ware_provider.h"
+#include "services/shop_data.h"
+
+namespace bills {
+class PreparedWareCache;
+}
+
+namespace app {
+
+// What start-up hands every family's registration: the shop's data (its
+// boxes reached only through the family's store) and the shared holders,
+// made once and outliving every page.
+struct AppServices {
+    const services::ShopData& data;
+    UserProvider& users;
+    WareProvider& wares;
+    BillProvider& bills;
+    FilterProvider& filter;
+    SettingProvider& settings;
+    ValueProvider& values;
+    // The wares the bill and book-account pickers share, prepared once per
+    // change of the ware box.
+    std::shared_ptr<bills::PreparedWareCache> preparedWares;
+};
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#include "app_wiring.h"
+
+#include <QTimer>
+
+#include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "app/theme/theme.h"
+#include "common/widgets/overlay_host.h"
+#include "family_table.h"
+#include "flush_failures.h"
+#include "notice_card.h"
+#include "password_startup.h"
+#include "screens/bill_screen/bill_routes.h"
+
+namespace app {
+
+AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const services::ShopData& data)
+    : application_(application),
+      root_(root),
+      data_(data),
+      users_(&data_.shop()),
+      services_{data_, users_, wares_, bills_, filter_, settings_, values_, bill::makePreparedWares(data_)},
+      window_(routes_) {
+    try {
+        users_.setFontFromDorv();
+    } catch (...) {
+        // Start-up goes on with the default font.
+        ErrorHandler::errorManger(nullptr, std::current_exception(), {.title = "UserProvider - setFontFromDorv error"});
+    }
+    applyTheme();
+    QObject::connect(&users_, &UserProvider::changed, &application_, [this] { applyTheme(); });
+    routes_.setErrorSink([](const QString& route, const std::exception& e) {
+        ErrorHandler::errorManger(nullptr, std::make_exception_ptr(std::runtime_error(e.what())),
+                                  {.title = "RouteTable - " + route + " error"});
+    });
+    registerFamilies(routes_, services_);
+}
+
+void AppWiring::applyTheme() {
+    if (users_.values().fontFamily == appliedFont_) return;
+    appliedFont_ = users_.values().fontFamily;
+    Theme(appliedFont_).apply(application_);
+}
+
+void AppWiring::show(const std::vector<RecoveredBox>& recovered) {
+    widgets::OverlayHost::setRootWindow(&window_);
+    reportStoreFailures(root_, [this] { return window_.navigator().currentPage(); });
+    window_.navigator().push(kSplashRoute);
+    window_.show();
+    migratePlainPasswordsLater(&window_, data_.boxes(), passwords_);
+    if (recovered.empty()) return;
+    // Told once: the next start finds the boxes whole.
+    QTimer::singleShot(0, &window_, [this, recovered] {
+        const auto language = AppLocalizations::currentLocale().language();
+        showNoticeCard(&window_, recoveredBoxesTitle(language), recoveredBoxesMessage(recovered, language));
+    });
+}
+
+}  // namespace app

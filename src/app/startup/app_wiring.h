@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <vector>
+
+#include "app/shell/route_table.h"
+#include "app/app_services.h"
+#include "recovered_boxes.h"
+#include "root_window.h"
+#include "services/password_service.h"
+
+namespace dorv {
+class DorvImpl;
+}
+
+namespace app {
+
+// The running application once the store is open: the shared holders in the
+// order the pages expect them, the theme following the display font, every
+// family's routes and the window.
+class AppWiring {
+public:
+    // `root` holds the open boxes `data` reads; both outlive the wiring.
+    AppWiring(QApplication& application, dorv::DorvImpl& root, const services::ShopData& data);
+    AppWiring(const AppWiring&) = delete;
+    AppWiring& operator=(const AppWiring&) = delete;
+
+    // Shows the window on the splash, then re-hashes the plain passwords of
+    // older data and tells once which boxes were recovered.
+    void show(const std::vector<RecoveredBox>& recovered);
+
+private:
+    void applyTheme();
+
+    QApplication& application_;
+    dorv::DorvImpl& root_;
+    const services::ShopData& data_;
+    WareProvider wares_;
+    UserProvider users_;
+    BillProvider bills_;
+    FilterProvider filter_;
+    SettingProvider settings_;
+    ValueProvider values_;
+    AppServices services_;
+    QString appliedFont_;
+    RouteTable routes_;
+    // Made before the window, whose thread takes its answers, so that it outlives it.
+    const services::PasswordService passwords_;
+    RootWindow window_;
+};
+
+}  // namespace app
