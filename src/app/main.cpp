@@ -40,6 +40,7 @@
 #include "screens/ware_screen/print_routes.h"
 #include "screens/ware_screen/ware_routes.h"
 #include "screens/splash_screen/splash_routes.h"
+#include "screens/user_screen/user_routes.h"
 #include "services/password_service.h"
 #include "services/shop_data.h"
 
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     applyTheme();
     QObject::connect(&users, &app::UserProvider::changed, &application, applyTheme);
 
+    // Made before the pages and the window, whose thread takes its answers, so that it outlives them.
+    const services::PasswordService passwords;
     app::RouteTable routes;
     routes.setErrorSink([](const QString& route, const std::exception& e) {
         app::ErrorHandler::errorManger(nullptr, std::make_exception_ptr(std::runtime_error(e.what())),
@@ -133,10 +136,9 @@ int main(int argc, char** argv) {
     bill::registerBillRoutes(routes, {.data = data, .users = users, .wares = preparedWares});
     cheque::registerChequeRoutes(routes, {data, users});
     ledger::registerLedgerRoutes(routes, {.users = users, .data = data, .filter = filter, .wares = preparedWares});
+    user::registerUserRoutes(routes, user::startupUserSetup(users, data, passwords));
     app::registerPendingRoutes(routes);
 
-    // Made before the window, whose thread takes its answers, so that it outlives it.
-    const services::PasswordService passwords;
     app::RootWindow window(routes);
     widgets::OverlayHost::setRootWindow(&window);
     app::reportStoreFailures(dorv::Dorv(), [&window] { return window.navigator().currentPage(); });
