@@ -95,12 +95,14 @@ void AddUserScreen::build() {
     column->addWidget(pictureSlot_, 0, Qt::AlignHCenter);
 
     auto* roleRow = new QHBoxLayout;
-    roleList_ = new widgets::DropListModel({.title = QStringLiteral("نقش کاربر")});
+    roleList_ = new widgets::DropListModel({.width = 160, .title = QStringLiteral("نقش کاربر")});
     roleList_->setObjectName(QStringLiteral("roleList"));
-    roleRow->addWidget(roleList_, 1);
+    roleRow->addWidget(roleList_);
+    roleRow->addStretch();
     auto* manage = new widgets::CustomButton(
         {.label = QStringLiteral("مدیریت نقش ها"),
          .onPressed = [this] { app::goTo(*navigator(), setup_.users, kUserTypesRoute, true); },
+         .width = 120,
          .height = 35,
          .fontSize = 13});
     manage->setObjectName(QStringLiteral("openUserTypes"));
@@ -134,19 +136,25 @@ void AddUserScreen::build() {
     passwordRow->addWidget(new PassTextField({.controller = &f.password, .label = QStringLiteral("رمز"), .enabled = false}),
                            1);
     auto* change = new widgets::CustomButton(
-        {.label = QStringLiteral("تغییر"), .onPressed = [this] { openPasswordPanel(); }, .height = 35, .fontSize = 13});
+        {.label = QStringLiteral("تغییر"), .onPressed = [this] { openPasswordPanel(); }, .width = 90, .height = 35,
+         .fontSize = 13});
     change->setObjectName(QStringLiteral("openPasswordPanel"));
-    passwordRow->addWidget(change, 0, Qt::AlignBottom);
+    passwordRow->addWidget(change, 0, Qt::AlignVCenter);
     column->addLayout(passwordRow);
     field(QStringLiteral("توضیحات"), f.description, 120, app::TextFormatter::normal, 4);
     saveButton_ = new widgets::CustomButton(
         {.label = isEdit() ? QStringLiteral("ذخیره تغییرات") : QStringLiteral("افزودن کاربر"),
          .onPressed = [this] { save(); },
-         .width = 450,
          .height = 45});
     saveButton_->setObjectName(QStringLiteral("saveUser"));
+    saveButton_->setMaximumWidth(450);
+    saveButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addSpacing(8);
-    column->addWidget(saveButton_, 0, Qt::AlignHCenter);
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch(1);
+    saveRow->addWidget(saveButton_, 100);
+    saveRow->addStretch(1);
+    column->addLayout(saveRow);
     column->addStretch();
 
     auto* centred = new QWidget;

@@ -99,6 +99,7 @@ void ChooseUserScreen::build() {
     chosenColumn->addWidget(pages_);
     chosenPart_->hide();
     column->addWidget(chosenPart_);
+    showTab(0);
 
     model_ = new OperatorListModel(this);
     list_ = lists::makeListView(model_, new UserTileDelegate(this), {.name = QStringLiteral("loginOperators")});
@@ -213,8 +214,13 @@ void ChooseUserScreen::refreshChosen() {
     refreshCodePage();
 }
 
+// The shown page alone sets the height, so the short code page leaves no gap.
 void ChooseUserScreen::showTab(int index) {
     pages_->setCurrentIndex(index);
+    for (int i = 0; i < pages_->count(); ++i)
+        pages_->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+                                         i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    pages_->updateGeometry();
     tabs_->setSelected(index == 0 ? kPasswordTab : kCodeTab);
 }
 

@@ -61,11 +61,7 @@ UserTypesScreen::~UserTypesScreen() {
 void UserTypesScreen::build() {
     frame_ = new lists::ListFrame(*this, {.title = QStringLiteral("مدیریت نقش ها"),
                                           .onBack = [this] { leave(); },
-                                          .onLayout = [this] {
-                                              if (row_)
-                                                  row_->setDirection(lists::isNarrow(*this) ? QBoxLayout::TopToBottom
-                                                                                            : QBoxLayout::LeftToRight);
-                                          }});
+                                          .onLayout = [this] { followWidth(); }});
 
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("userTypesCard"));
@@ -96,12 +92,12 @@ void UserTypesScreen::build() {
     row_ = new QBoxLayout(QBoxLayout::LeftToRight, rows);
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(12);
-    auto* columnHolder = new QWidget(rows);
-    columnHolder->setMaximumWidth(kColumnWidth);
-    column_ = new QVBoxLayout(columnHolder);
+    columnHolder_ = new QWidget(rows);
+    column_ = new QVBoxLayout(columnHolder_);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(6);
-    row_->addWidget(columnHolder, 1, Qt::AlignTop);
+    row_->addWidget(columnHolder_, 1, Qt::AlignTop);
+    followWidth();
     stack_ = new lists::ListStack(rows, {.message = QStringLiteral("نقش کاربری یافت نشد"),
                                          .icon = widgets::materialIcon(QStringLiteral("badge"), QColor(0, 0, 0, 97))});
     cardColumn->addWidget(stack_, 1);
@@ -119,6 +115,14 @@ void UserTypesScreen::build() {
     scroll->viewport()->setAutoFillBackground(false);
     scrolled->setAutoFillBackground(false);
     frame_->column()->addWidget(scroll, 1);
+}
+
+// A narrow window puts the panel under the column, which then takes the width.
+void UserTypesScreen::followWidth() {
+    if (!row_) return;
+    const bool narrow = lists::isNarrow(*this);
+    row_->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    columnHolder_->setMaximumWidth(narrow ? QWIDGETSIZE_MAX : kColumnWidth);
 }
 
 void UserTypesScreen::refresh() {

@@ -56,6 +56,7 @@ public:
 private:
     void build();
     void refresh();
+    void followWidth();
     QWidget* makePanel(const UserType& type);
     bool save();
 
@@ -68,6 +69,7 @@ private:
     lists::ListStack* stack_ = nullptr;
     widgets::CustomTextField* nameField_ = nullptr;
     QBoxLayout* row_ = nullptr;
+    QWidget* columnHolder_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     QWidget* panel_ = nullptr;
     QList<RuleLabel*> labels_;

@@ -5,6 +5,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/theme/theme.h"
+#include "common/widgets/overlay_host.h"
 #include "screens/user_screen/add_user_screen.h"
 #include "screens/user_screen/choose_user_screen.h"
 #include "screens/user_screen/panels/set_password_panel.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
             editor.openPasswordPanel();
             screenshots::settle(500);
             screenshots::save(store.window(), out, QStringLiteral("user-password") + suffix);
+            if (auto* card = widgets::OverlayHost::of(&store.window())->topModal()) card->dismiss();
+            screenshots::settle(400);
 
             store.navigator().replaceAll(kUserTypesRoute);
             screenshots::settle(300);
