@@ -8,6 +8,7 @@
 #include "app/provider/user_provider.h"
 #include "app/provider/value_provider.h"
 #include "app/provider/ware_provider.h"
+#include "services/password_service.h"
 #include "services/shop_data.h"
 
 namespace bills {
@@ -27,6 +28,8 @@ struct AppServices {
     FilterProvider& filter;
     SettingProvider& settings;
     ValueProvider& values;
+    // Hashes and checks operators' passwords away from the window's thread.
+    const services::PasswordService& passwords;
     // The wares the bill and book-account pickers share, prepared once per
     // change of the ware box.
     std::shared_ptr<bills::PreparedWareCache> preparedWares;

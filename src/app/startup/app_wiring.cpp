@@ -19,7 +19,7 @@ AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const serv
       root_(root),
       data_(data),
       users_(&data_.shop()),
-      services_{data_, users_, wares_, bills_, filter_, settings_, values_, bill::makePreparedWares(data_)},
+      services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_, bill::makePreparedWares(data_)},
       window_(routes_) {
     try {
         users_.setFontFromDorv();

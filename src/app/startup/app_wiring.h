@@ -42,11 +42,11 @@ private:
     FilterProvider filter_;
     SettingProvider settings_;
     ValueProvider values_;
+    // Made before the pages and the window, whose thread takes its answers, so that it outlives them.
+    const services::PasswordService passwords_;
     AppServices services_;
     QString appliedFont_;
     RouteTable routes_;
-    // Made before the window, whose thread takes its answers, so that it outlives it.
-    const services::PasswordService passwords_;
     RootWindow window_;
 };
 

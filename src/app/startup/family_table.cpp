@@ -69,6 +69,9 @@ void expensePages(RouteTable& routes, const AppServices& s) {
 void analyticsPages(RouteTable& routes, const AppServices& s) {
     analytics::registerAnalyticsRoutes(routes, {s.data, s.users});
 }
+void userPages(RouteTable& routes, const AppServices& s) {
+    user::registerUserRoutes(routes, user::startupUserSetup(s.users, s.data, s.passwords));
+}
 void notePages(RouteTable& routes, const AppServices& s) { note::registerNoteRoutes(routes, {s.data, s.users}); }
 void billPages(RouteTable& routes, const AppServices& s) {
     bill::registerBillRoutes(routes, {.data = s.data, .users = s.users, .wares = s.preparedWares});
@@ -96,7 +99,7 @@ std::vector<Family> makeFamilies() {
         family<cheque::kChequeRoutes>("cheque", chequePages),
         family<ledger::kLedgerRoutes>("ledger", ledgerPages),
         family<backup::kBackupRoutes>("backup"),
-        family<user::kUserRoutes>("user"),
+        family<user::kUserRoutes>("user", userPages),
         family<settings::kSettingsRoutes>("settings"),
         family<notice::kNoticeRoutes>("notice"),
         family<analytics::kAnalyticsRoutes>("analytics", analyticsPages),

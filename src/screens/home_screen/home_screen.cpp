@@ -168,6 +168,6 @@ void HomeScreen::rebuild() {
 
 void HomeScreen::openSideBar() { drawer_->openDrawer(); }
 
-void HomeScreen::openActiveUser() { (new ActiveUserPanel(setup_->users))->open(this); }
+void HomeScreen::openActiveUser() { (new ActiveUserPanel(setup_->users, navigator()))->open(this); }
 
 }  // namespace home

@@ -4,7 +4,11 @@
 #include <tuple>
 
 #include "app/shell/route.h"
+#include "user_setup.h"
 
+namespace app {
+class RouteTable;
+}
 namespace model {
 struct User;
 }
@@ -20,5 +24,12 @@ inline constexpr app::Route<> kChooseUserRoute{"/choose-user-screen"};
 inline constexpr app::Route<> kUserTypesRoute{"/user-types-screen"};
 
 inline constexpr std::tuple kUserRoutes{kAddUserRoute, kUserListRoute, kChooseUserRoute, kUserTypesRoute};
+
+void registerUserRoutes(app::RouteTable& routes, const UserSetup& setup);
+
+// The setup of the running program: the SMS gateway's settings from the
+// preferences file and the environment, its password from the secure store.
+UserSetup startupUserSetup(app::UserProvider& users, const services::ShopData& data,
+                           const services::PasswordService& passwords);
 
 }  // namespace user

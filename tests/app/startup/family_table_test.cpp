@@ -43,8 +43,9 @@ struct Services {
     app::FilterProvider filter;
     app::SettingProvider settings;
     app::ValueProvider values;
+    const services::PasswordService passwords;
     app::AppServices services{fixture.data(), fixture.users, fixture.wares, bills, filter, settings, values,
-                              bill::makePreparedWares(fixture.data())};
+                              passwords, bill::makePreparedWares(fixture.data())};
 };
 
 }  // namespace

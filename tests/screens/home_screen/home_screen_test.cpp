@@ -359,7 +359,11 @@ private slots:
         panel = qobject_cast<home::ActiveUserPanel*>(widgets::OverlayHost::of(&store.window())->topModal());
         QVERIFY(panel);
         QCOMPARE(panel->shownName(), QString("سارا احمدی"));
-        closeDialogs(store.window());
+        // The logout forgets the operator and leaves for the login page.
+        panel->signOut();
+        QVERIFY(!store.users.values().activeUser);
+        QVERIFY(!services::DorvBoxes::getShop()->activeUser);
+        QTRY_COMPARE(store.currentRoute(), QStringLiteral("/choose-user-screen"));
     }
 
     // Card titles and the tour join plurals and verb prefixes with a half-space.

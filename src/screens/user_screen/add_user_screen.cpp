@@ -1,0 +1,321 @@
+#include "add_user_screen.h"
+
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/errors/error_handler.h"
+#include "app/files/file_helpers.h"
+#include "app/paths/address.h"
+#include "app/provider/user_provider.h"
+#include "app/shell/role_check.h"
+#include "common/widgets/controls/busy_cover.h"
+#include "common/widgets/controls/custom_button.h"
+#include "common/widgets/custom_app_bar.h"
+#include "model/uuid.h"
+#include "page_kit/inputs/confirm_action.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/drop_list_model.h"
+#include "page_kit/inputs/text_controller.h"
+#include "page_kit/pictures/holders/item_image_holder.h"
+#include "panels/set_password_panel.h"
+#include "services/password_service.h"
+#include "user_routes.h"
+#include "widgets/pass_text_field.h"
+
+namespace user {
+
+namespace {
+
+constexpr int kFormWidth = 550;
+constexpr int kPictureHeight = 150;
+const QString kDeleteFailedTitle = QStringLiteral("خطا در حذف کاربر");
+
+std::optional<QString> shownPicture(const std::shared_ptr<const model::User>& user) {
+    if (!user || !user->image || user->image->empty()) return std::nullopt;
+    return QString::fromStdString(*user->image);
+}
+
+// The picture a save keeps: the stored one while the page shows it, else a
+// copy of the shown file in the profile folder. A failed copy is recorded by
+// saveImage and keeps the stored picture.
+std::optional<std::string> pictureToKeep(const std::optional<QString>& shown, const model::User* stored,
+                                         const std::string& id) {
+    const std::optional<std::string> storedImage = stored ? stored->image : std::nullopt;
+    const std::optional<QString> storedPath =
+        storedImage && !storedImage->empty() ? std::optional(QString::fromStdString(*storedImage)) : std::nullopt;
+    if (shown == storedPath) return storedImage;
+    if (!shown) return std::nullopt;
+    const auto copied = app::saveImage(shown, QString::fromStdString(id), app::Address::profileDirectory());
+    return copied ? std::optional(copied->toStdString()) : storedImage;
+}
+
+}  // namespace
+
+struct AddUserScreen::Fields {
+    widgets::TextController name, email, phone, userName, password, description;
+    widgets::CustomTextField* nameField = nullptr;
+    widgets::CustomTextField* phoneField = nullptr;
+};
+
+AddUserScreen::AddUserScreen(std::shared_ptr<const model::User> edited, const UserSetup& setup, QWidget* parent)
+    : app::Page(kAddUserRoute.name(), parent),
+      setup_(setup),
+      store_(setup.data),
+      edited_(std::move(edited)),
+      fields_(std::make_unique<Fields>()),
+      picturePath_(shownPicture(edited_)) {
+    setObjectName(QStringLiteral("addUserScreen"));
+    if (edited_) {
+        setForm(OperatorRules::formOf(*edited_));
+        if (edited_->userType) selectedType_ = QString::fromStdString(*edited_->userType);
+    }
+    build();
+    // The user types screen writes the shop record when it closes: the
+    // choices follow it, as they follow new operators.
+    watch(setup_.data.shop().box());
+    watch(setup_.data.operators().box());
+    refreshRoles();
+}
+
+AddUserScreen::~AddUserScreen() = default;
+
+void AddUserScreen::build() {
+    auto* content = new QWidget;
+    content->setMaximumWidth(kFormWidth);
+    auto* column = new QVBoxLayout(content);
+    column->setSpacing(10);
+
+    pictureSlot_ = new imaging::ItemImageHolder(
+        {.imagePath = picturePath_, .onChanged = [this](const std::optional<QString>& path) { setPicturePath(path); }},
+        setup_.pickFile);
+    pictureSlot_->setFixedSize(kPictureHeight * 16 / 9, kPictureHeight);
+    column->addWidget(pictureSlot_, 0, Qt::AlignHCenter);
+
+    auto* roleRow = new QHBoxLayout;
+    roleList_ = new widgets::DropListModel({.width = 160, .title = QStringLiteral("نقش کاربر")});
+    roleList_->setObjectName(QStringLiteral("roleList"));
+    roleRow->addWidget(roleList_);
+    roleRow->addStretch();
+    auto* manage = new widgets::CustomButton(
+        {.label = QStringLiteral("مدیریت نقش ها"),
+         .onPressed = [this] { app::goTo(*navigator(), setup_.users, kUserTypesRoute, true); },
+         .width = 120,
+         .height = 35,
+         .fontSize = 13});
+    manage->setObjectName(QStringLiteral("openUserTypes"));
+    roleRow->addWidget(manage);
+    column->addLayout(roleRow);
+
+    Fields& f = *fields_;
+    const auto field = [&](const QString& label, widgets::TextController& text, int maxLength,
+                           app::TextFormatter formatter = app::TextFormatter::normal, int lines = 1,
+                           widgets::FieldValidator validator = {}, bool required = false) {
+        auto* made = new widgets::CustomTextField({.label = label,
+                                                   .controller = &text,
+                                                   .maxLines = lines,
+                                                   .maxLength = maxLength,
+                                                   .formatter = formatter,
+                                                   .isRequired = required,
+                                                   .validator = std::move(validator)});
+        column->addWidget(made);
+        return made;
+    };
+    f.nameField = field(QStringLiteral("نام"), f.name, 35, app::TextFormatter::normal, 1, {}, true);
+    field(QStringLiteral("ایمیل"), f.email, 35);
+    f.phoneField = field(QStringLiteral("شماره تلفن"), f.phone, 11, app::TextFormatter::number, 1,
+                         [](const QString& text) -> std::optional<QString> {
+                             if (!OperatorRules::phone(text).valid) return OperatorRules::kBadPhone;
+                             return std::nullopt;
+                         },
+                         true);
+    field(QStringLiteral("نام کاربری"), f.userName, 35);
+    auto* passwordRow = new QHBoxLayout;
+    passwordRow->addWidget(new PassTextField({.controller = &f.password, .label = QStringLiteral("رمز"), .enabled = false}),
+                           1);
+    auto* change = new widgets::CustomButton(
+        {.label = QStringLiteral("تغییر"), .onPressed = [this] { openPasswordPanel(); }, .width = 90, .height = 35,
+         .fontSize = 13});
+    change->setObjectName(QStringLiteral("openPasswordPanel"));
+    passwordRow->addWidget(change, 0, Qt::AlignVCenter);
+    column->addLayout(passwordRow);
+    field(QStringLiteral("توضیحات"), f.description, 120, app::TextFormatter::normal, 4);
+    saveButton_ = new widgets::CustomButton(
+        {.label = isEdit() ? QStringLiteral("ذخیره تغییرات") : QStringLiteral("افزودن کاربر"),
+         .onPressed = [this] { save(); },
+         .height = 45});
+    saveButton_->setObjectName(QStringLiteral("saveUser"));
+    saveButton_->setMaximumWidth(450);
+    saveButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    column->addSpacing(8);
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch(1);
+    saveRow->addWidget(saveButton_, 100);
+    saveRow->addStretch(1);
+    column->addLayout(saveRow);
+    column->addStretch();
+
+    auto* centred = new QWidget;
+    auto* centring = new QHBoxLayout(centred);
+    centring->addStretch();
+    centring->addWidget(content, 1);
+    centring->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centred);
+
+    QList<QWidget*> actions;
+    if (isEdit() && !services::Operators::isAdmin(*edited_)) {
+        auto* remove = new widgets::CustomButton({.label = QStringLiteral("حذف کاربر"),
+                                                  .onPressed = [this] { askDelete(); },
+                                                  .height = 34,
+                                                  .color = QColor(0xD3, 0x2F, 0x2F),
+                                                  .fontSize = 13,
+                                                  .icon = QStringLiteral("delete")});
+        remove->setObjectName(QStringLiteral("deleteUser"));
+        deleteButton_ = remove;
+        actions.append(remove);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new widgets::CustomAppBar(isEdit() ? QStringLiteral("ویرایش کاربر") : QStringLiteral("افزودن کاربر"),
+                                                actions));
+    layout->addWidget(scroll, 1);
+    busy_ = new widgets::BusyCover(this);
+}
+
+void AddUserScreen::rebuild() { refreshRoles(); }
+
+void AddUserScreen::refreshRoles() {
+    bool any = false;
+    std::vector<UserType> types;
+    app::guard(this, QStringLiteral("AddUserScreen userTypesList error"), [&] {
+        // The operator being edited counts: editing the only operator is not
+        // adding the first one.
+        any = store_.anyOperator() || isEdit();
+        types = store_.userTypes();
+    });
+    const std::optional<QString> editedType =
+        edited_ && edited_->userType ? std::optional(QString::fromStdString(*edited_->userType)) : std::nullopt;
+    choices_ = OperatorRules::roleChoices(any, editedType, types);
+    QStringList items;
+    for (const auto& choice : choices_) items.append(choice);
+    auto params = roleList_->params();
+    params.items = items;
+    params.value = chosenType();
+    params.onChanged = [this](const QString& type) { pickType(type); };
+    roleList_->setParams(params);
+}
+
+QString AddUserScreen::chosenType() const { return OperatorRules::chosenType(selectedType_, choices_); }
+
+void AddUserScreen::pickType(const QString& type) {
+    selectedType_ = type;
+    refreshRoles();
+}
+
+OperatorRules::Form AddUserScreen::form() const {
+    const Fields& f = *fields_;
+    return {.name = f.name.text(),
+            .email = f.email.text(),
+            .phone = f.phone.text(),
+            .userName = f.userName.text(),
+            .description = f.description.text()};
+}
+
+void AddUserScreen::setForm(const OperatorRules::Form& form) {
+    Fields& f = *fields_;
+    f.name.setText(form.name);
+    f.email.setText(form.email);
+    f.phone.setText(form.phone);
+    f.userName.setText(form.userName);
+    f.description.setText(form.description);
+}
+
+void AddUserScreen::setPicturePath(const std::optional<QString>& path) {
+    picturePath_ = path && !path->isEmpty() ? path : std::nullopt;
+    pictureSlot_->setParams(
+        {.imagePath = picturePath_, .onChanged = [this](const std::optional<QString>& changed) { setPicturePath(changed); }});
+}
+
+void AddUserScreen::openPasswordPanel() {
+    const QString current = fields_->password.text();
+    (new SetPasswordPanel(current.isEmpty() ? std::nullopt : std::optional(current),
+                          [this](const QString& chosen) { setPassword(chosen); }))
+        ->open(this);
+}
+
+void AddUserScreen::setPassword(const QString& password) { fields_->password.setText(password); }
+
+bool AddUserScreen::hasNewPassword() const { return !fields_->password.text().isEmpty(); }
+
+widgets::CustomTextField* AddUserScreen::nameField() const { return fields_->nameField; }
+widgets::CustomTextField* AddUserScreen::phoneField() const { return fields_->phoneField; }
+
+bool AddUserScreen::save() {
+    if (saving_) return false;
+    const bool valid = widgets::CustomTextField::validateForm(this);
+    // A phone typed with its leading "0" is shown as it will be stored.
+    if (const auto phone = OperatorRules::phone(fields_->phone.text()); phone.valid) fields_->phone.setText(phone.text);
+    if (!valid) return false;
+    saving_ = true;
+    if (!hasNewPassword()) {
+        write(std::nullopt);
+        return true;
+    }
+    // About a second of hashing: on the service's threads, the page veiled.
+    const QFuture<QString> hashed = setup_.passwords.hash(fields_->password.text());
+    busy_->holdWhile(QFuture<void>(hashed));
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        std::optional<QString> hash;
+        const bool hashedOk = app::guard(this, kSaveFailedTitle, [&] { hash = watcher->result(); });
+        if (!hashedOk) {
+            saving_ = false;
+            emit saved(false);
+            return;
+        }
+        write(hash);
+    });
+    watcher->setFuture(hashed);
+    return true;
+}
+
+void AddUserScreen::write(const std::optional<QString>& passwordHash) {
+    std::shared_ptr<const model::User> written;
+    const bool ok = app::guard(this, kSaveFailedTitle, [&] {
+        // The operator as stored now: fields this page does not show stay.
+        std::shared_ptr<const model::User> stored;
+        if (edited_) stored = store_.operatorById(edited_->userId.value_or(""));
+        if (edited_ && !stored) stored = edited_;
+        const std::string id = stored ? stored->userId.value_or(model::Uuid::v1()) : model::Uuid::v1();
+        const auto image = pictureToKeep(picturePath_, stored.get(), id);
+        auto user = OperatorRules::toSave(form(), stored.get(), id, chosenType(), passwordHash, image, model::now());
+        store_.saveOperator(user);
+        written = std::make_shared<const model::User>(std::move(user));
+    });
+    saving_ = false;
+    emit saved(ok);
+    if (!ok) return;
+    const auto& active = setup_.users.values().activeUser;
+    if (active && active->userId == written->userId)
+        app::guard(this, kSaveFailedTitle, [&] { setup_.users.setUser(*written); });
+    if (!isEdit()) app::showSnackBar(*this, kAddedText, app::SnackType::success);
+    closePage();
+}
+
+void AddUserScreen::askDelete() {
+    if (!edited_ || services::Operators::isAdmin(*edited_)) return;
+    if (!app::userPermission(this, setup_.users, QStringLiteral("deleteUser"))) return;
+    const std::string id = edited_->userId.value_or("");
+    widgets::confirmAction(
+        *this, QStringLiteral("آیا از حذف کاربر مطمئن هستید؟"), kDeleteFailedTitle,
+        [this, id] { store_.removeOperator(id); }, [this] { closePage(); });
+}
+
+}  // namespace user

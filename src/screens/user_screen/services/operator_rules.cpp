@@ -1,0 +1,67 @@
+#include "operator_rules.h"
+
+#include <algorithm>
+
+namespace user {
+
+namespace {
+
+QString text(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
+
+}  // namespace
+
+OperatorRules::Phone OperatorRules::phone(const QString& typed) {
+    const QString kept = typed.startsWith(QLatin1Char('0')) ? typed.mid(1) : typed;
+    return {kept, kept.size() == 10 && kept.startsWith(QLatin1Char('9'))};
+}
+
+std::vector<QString> OperatorRules::roleChoices(bool anyOperator, const std::optional<QString>& editedType,
+                                                const std::vector<UserType>& types) {
+    if (!anyOperator || editedType == kAdminType) return {kAdminType};
+    std::vector<QString> names;
+    for (const auto& type : types) names.push_back(QString::fromStdString(type.name));
+    if (names.empty()) names.push_back(kUnknownType);
+    return names;
+}
+
+QString OperatorRules::chosenType(const std::optional<QString>& selected, const std::vector<QString>& choices) {
+    // The admin's only choice is the admin's type, whatever was kept.
+    if (choices.size() == 1 && choices.front() == kAdminType) return kAdminType;
+    if (selected) return *selected;
+    return choices.empty() ? kUnknownType : choices.front();
+}
+
+OperatorRules::Form OperatorRules::formOf(const model::User& user) {
+    return {.name = text(user.name),
+            .email = text(user.email),
+            .phone = text(user.phone),
+            .userName = text(user.userName),
+            .description = text(user.description)};
+}
+
+model::User OperatorRules::toSave(const Form& form, const model::User* stored, const std::string& id,
+                                  const QString& userType, const std::optional<QString>& password,
+                                  const std::optional<std::string>& image, model::DateTime now) {
+    model::User user;
+    if (stored) {
+        user = *stored;
+    } else {
+        user.createDate = now;
+        user.password = std::string();
+    }
+    user.userId = id;
+    user.name = form.name.toStdString();
+    user.userName = form.userName.toStdString();
+    user.phone = phone(form.phone).text.toStdString();
+    user.email = form.email.toStdString();
+    user.description = form.description.toStdString();
+    user.userType = userType.toStdString();
+    user.score = 10.0;
+    user.image = image;
+    if (password) user.password = password->toStdString();
+    if (!user.createDate) user.createDate = now;
+    user.modifiedDate = now;
+    return user;
+}
+
+}  // namespace user

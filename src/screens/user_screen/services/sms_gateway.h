@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+class QProcessEnvironment;
+
+namespace user {
+
+// Where the one-time login codes are sent through. The address, the account
+// and the template are settings of the deployment; the account's password
+// lives only in the secure store.
+struct SmsGatewaySettings {
+    QUrl address;  // none: the gateway is not set up
+    QString account;
+    QString loginTemplate = QStringLiteral("203364");
+    std::chrono::milliseconds timeout{20000};
+    qint64 replyCap = 64 * 1024;
+
+    // The settings file's group "sms-gateway" (keys "address", "account",
+    // "login-template"), each overridden by TARVO_SMS_ADDRESS,
+    // TARVO_SMS_ACCOUNT and TARVO_SMS_TEMPLATE when set.
+    static SmsGatewaySettings read(const QString& iniFile, const QProcessEnvironment& environment);
+    // The secure store's key of the account's password.
+    static constexpr const char* kPasswordKey = "sms_password";
+};
+
+// One form post per code to the gateway's "/api/SendSMS/BaseServiceNumber".
+// Only https, or http to a loopback host (tests); a transfer time-out and a
+// cap on the reply. What it reports never holds the form: no password, no
+// code, no phone.
+class SmsGateway final : public QObject {
+    Q_OBJECT
+public:
+    inline static const QString kPath = QStringLiteral("/api/SendSMS/BaseServiceNumber");
+
+    enum class Outcome {
+        sent,     // status 200 and "RetStatus" 1
+        refused,  // any other status or "RetStatus": nothing to tell
+        failed,   // no answer, or not a JSON object: `error` says why
+    };
+    struct Result {
+        Outcome outcome = Outcome::failed;
+        std::exception_ptr error{};
+    };
+    using PasswordSource = std::function<QFuture<std::optional<QString>>()>;
+
+    SmsGateway(SmsGatewaySettings settings, PasswordSource password, QObject* parent = nullptr);
+    ~SmsGateway() override;
+
+    // Sends `code` to the ten-digit `phone` with the template. `done` runs
+    // on this object's thread, unless `context` is gone by then.
+    void send(const QString& phone, const QString& code, const QString& templateId, const QObject* context,
+              std::function<void(Result)> done);
+
+    const SmsGatewaySettings& settings() const { return settings_; }
+
+private:
+    void post(const QString& password, const QString& phone, const QString& code, const QString& templateId,
+              std::function<void(Result)> done);
+
+    SmsGatewaySettings settings_;
+    PasswordSource password_;
+    QNetworkAccessManager* network_;
+};
+
+}  // namespace user

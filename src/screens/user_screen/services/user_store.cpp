@@ -1,0 +1,49 @@
+#include "user_store.h"
+
+#include <algorithm>
+
+#include "services/shop_data.h"
+
+namespace user {
+
+std::vector<UserType> UserStore::userTypes() const {
+    const auto shop = data_.shop().stored();
+    return shop ? userTypesOf(shop->userTypes) : std::vector<UserType>{};
+}
+
+void UserStore::saveUserTypes(const std::vector<UserType>& types) const {
+    data_.shop().update([&](model::Shop& shop) { shop.userTypes = storedUserTypes(types); });
+}
+
+std::vector<std::shared_ptr<const model::User>> UserStore::operators() const { return data_.operators().all(); }
+
+std::shared_ptr<const model::User> UserStore::operatorById(const std::string& id) const {
+    return data_.operators().byId(id);
+}
+
+bool UserStore::anyOperator() const { return data_.operators().any(); }
+
+int UserStore::holders(const std::string& typeName) const {
+    const auto all = operators();
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [&](const auto& user) {
+        return user->userType.value_or("") == typeName;
+    }));
+}
+
+void UserStore::saveOperator(const model::User& user) const { data_.operators().put(user); }
+
+void UserStore::removeOperator(const std::string& id) const { data_.operators().remove(id); }
+
+void UserStore::replacePassword(const std::string& id, const QString& checked, const QString& hash) const {
+    const auto stored = operatorById(id);
+    if (!stored || QString::fromStdString(stored->password.value_or("")) != checked) return;
+    model::User changed = *stored;
+    changed.password = hash.toStdString();
+    saveOperator(changed);
+}
+
+void UserStore::forgetSignIn() const {
+    data_.shop().update([](model::Shop& shop) { shop.activeUser.reset(); });
+}
+
+}  // namespace user

@@ -1,0 +1,39 @@
+#include "user_routes.h"
+
+#include <QProcessEnvironment>
+
+#include "app/paths/address.h"
+#include "app/shell/route_table.h"
+#include "services/secure_storage_service.h"
+#include "add_user_screen.h"
+#include "choose_user_screen.h"
+#include "user_list_screen.h"
+#include "user_types_screen.h"
+
+namespace user {
+
+void registerUserRoutes(app::RouteTable& routes, const UserSetup& setup) {
+    routes.add(kUserTypesRoute, [setup] { return std::make_unique<UserTypesScreen>(setup); });
+    routes.add(kChooseUserRoute, [setup] { return std::make_unique<ChooseUserScreen>(setup); });
+    routes.add(kUserListRoute, [setup] { return std::make_unique<UserListScreen>(setup); });
+    routes.add(kAddUserRoute, [setup](const std::shared_ptr<const model::User>& edited) {
+        return std::make_unique<AddUserScreen>(edited, setup);
+    });
+}
+
+}  // namespace user
+
+namespace user {
+
+UserSetup startupUserSetup(app::UserProvider& users, const services::ShopData& data,
+                           const services::PasswordService& passwords) {
+    return {.users = users,
+            .data = data,
+            .passwords = passwords,
+            .sms = SmsGatewaySettings::read(app::Address::preferencesFile(), QProcessEnvironment::systemEnvironment()),
+            .smsPassword = [] {
+                return services::SecureStorageService::instance().read(QString::fromLatin1(SmsGatewaySettings::kPasswordKey));
+            }};
+}
+
+}  // namespace user

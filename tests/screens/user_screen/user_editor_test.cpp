@@ -1,0 +1,185 @@
+#include <QAbstractButton>
+#include <QListView>
+#include <QtTest>
+
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/custom_dialog.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/text_controller.h"
+#include "screens/user_screen/add_user_screen.h"
+#include "screens/user_screen/panels/set_password_panel.h"
+#include "screens/user_screen/parts/operator_list_model.h"
+#include "screens/user_screen/user_list_screen.h"
+#include "screens/user_screen/widgets/pass_text_field.h"
+#include "services/dorv_boxes.h"
+#include "services/password_hasher.h"
+#include "support/qt_test_main.h"
+#include "user_rig.h"
+
+using namespace user;
+
+namespace {
+
+const QString kAdmin = OperatorRules::kAdminType;
+
+AddUserScreen& openEditor(UserRig& rig, std::shared_ptr<const model::User> edited = nullptr) {
+    auto& list = rig.open<UserListScreen>(kUserListRoute);
+    if (edited) {
+        list.setSearch(QString::fromStdString(edited->name.value_or("")));
+        list.tapRow(0);
+    } else {
+        list.openAdd();
+    }
+    return *qobject_cast<AddUserScreen*>(rig.store.navigator().currentPage());
+}
+
+void fill(AddUserScreen& page, const QString& name, const QString& phone) {
+    page.setForm({.name = name, .email = QStringLiteral("a@b.c"), .phone = phone, .userName = {}, .description = {}});
+}
+
+void storeTypes(const std::vector<UserType>& types) {
+    model::Shop shop;
+    shop.userTypes = storedUserTypes(types);
+    services::DorvBoxes::putShop(shop);
+}
+
+}  // namespace
+
+class UserEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The first operator can only be the admin; the password is stored
+    // hashed; saving signs nobody in.
+    void theFirstOperatorIsTheAdmin() {
+        UserRig rig;
+        auto& page = openEditor(rig);
+        QCOMPARE(page.roleChoices(), std::vector<QString>{kAdmin});
+        fill(page, QStringLiteral("مریم"), QStringLiteral("09121234567"));
+        page.openPasswordPanel();
+        auto* panel = waitForCard<SetPasswordPanel>(rig);
+        panel->setNewPassword(QStringLiteral("secret-1"), QStringLiteral("secret-2"));
+        QVERIFY(!panel->change());
+        QCOMPARE(panel->repeatField()->field()->errorText().value_or(QString()), SetPasswordPanel::kMismatch);
+        panel->setNewPassword(QStringLiteral("secret-1"), QStringLiteral("secret-1"));
+        QVERIFY(panel->change());
+        QVERIFY(page.hasNewPassword());
+        QSignalSpy saved(&page, &AddUserScreen::saved);
+        QVERIFY(page.save());
+        QTRY_COMPARE(saved.size(), 1);
+        QVERIFY(saved.front().front().toBool());
+        const auto users = rig.store.userBox.values();
+        QCOMPARE(users.size(), std::size_t{1});
+        const model::User& stored = *users.front();
+        QCOMPARE(QString::fromStdString(stored.userType.value_or("")), kAdmin);
+        QCOMPARE(stored.phone.value_or(""), std::string("9121234567"));
+        const QString hash = QString::fromStdString(stored.password.value_or(""));
+        QVERIFY2(hash.startsWith(QStringLiteral("$pbkdf2-sha256$")), qPrintable(hash));
+        QCOMPARE(services::PasswordHasher(1000).verify(QStringLiteral("secret-1"), hash),
+                 services::PasswordHasher::Verdict::Match);
+        QVERIFY(!rig.store.users.values().activeUser);
+        QTRY_COMPARE(rig.store.currentRoute(), kUserListRoute.name());
+    }
+
+    // The admin keeps the only choice and has no delete button.
+    void theAdminIsNeverDeleted() {
+        UserRig rig;
+        const auto admin = std::make_shared<const model::User>(rig.putOperator("adm", kAdmin.toStdString()));
+        rig.putOperator("b", "فروشنده");
+        storeTypes({UserType::defaults()});
+        auto& page = openEditor(rig, admin);
+        QVERIFY(page.isEdit());
+        QCOMPARE(page.roleChoices(), std::vector<QString>{kAdmin});
+        QVERIFY(!page.deleteButton());
+        page.askDelete();
+        QVERIFY(!rig.top());
+        QVERIFY(rig.store.userBox.get("adm"));
+    }
+
+    void laterOperatorsGetTheStoredTypesOrUnknown() {
+        UserRig rig;
+        rig.putOperator("adm", kAdmin.toStdString());
+        auto& page = openEditor(rig);
+        QCOMPARE(page.roleChoices(), std::vector<QString>{OperatorRules::kUnknownType});
+        storeTypes({UserType::defaults(), UserType{"انباردار", {}}});
+        QTRY_COMPARE(page.roleChoices().size(), std::size_t{2});
+        QCOMPARE(page.chosenType(), QStringLiteral("فروشنده"));
+        page.pickType(QStringLiteral("انباردار"));
+        QCOMPARE(page.chosenType(), QStringLiteral("انباردار"));
+    }
+
+    // A type deleted since keeps its name on a save without a pick; the
+    // stored password and fields the form does not show stay.
+    void anEditKeepsWhatItDoesNotTouch() {
+        UserRig rig;
+        rig.putOperator("adm", kAdmin.toStdString());
+        model::User seller = rig.putOperator("s", "حذف شده", "$pbkdf2-sha256$1000$c2FsdA$aGFzaA");
+        seller.lastName = "رضایی";
+        rig.store.userBox.put("s", std::make_shared<const model::User>(seller));
+        storeTypes({UserType::defaults()});
+        auto& page = openEditor(rig, rig.store.userBox.get("s"));
+        QCOMPARE(page.chosenType(), QStringLiteral("حذف شده"));
+        QSignalSpy saved(&page, &AddUserScreen::saved);
+        QVERIFY(page.save());
+        QTRY_COMPARE(saved.size(), 1);
+        const auto stored = rig.store.userBox.get("s");
+        QCOMPARE(stored->userType.value_or(""), std::string("حذف شده"));
+        QCOMPARE(stored->password.value_or(""), seller.password.value_or(""));
+        QCOMPARE(stored->lastName.value_or(""), std::string("رضایی"));
+    }
+
+    void phoneRuleAndRequiredFields() {
+        UserRig rig;
+        auto& page = openEditor(rig);
+        fill(page, QString(), QStringLiteral("0912123456"));
+        QVERIFY(!page.save());
+        QCOMPARE(page.nameField()->errorText().value_or(QString()), QStringLiteral(" ضروری !"));
+        QCOMPARE(page.phoneField()->errorText().value_or(QString()), OperatorRules::kBadPhone);
+        QCOMPARE(rig.store.userBox.length(), 0u);
+        // What was typed stays.
+        QCOMPARE(page.form().phone, QStringLiteral("0912123456"));
+    }
+
+    // Deleting needs "deleteUser": refused, the denial shows and nothing goes;
+    // allowed, the question comes and "بله" deletes.
+    void deleteNeedsThePermission() {
+        UserRig rig;
+        rig.putOperator("adm", kAdmin.toStdString());
+        const auto target = std::make_shared<const model::User>(rig.putOperator("t", "فروشنده"));
+        rig.store.signInDenied({QStringLiteral("deleteUser")});
+        auto& page = openEditor(rig, target);
+        QVERIFY(page.deleteButton());
+        page.askDelete();
+        auto* denial = waitForCard<widgets::CustomDialog>(rig);
+        QVERIFY(denial->findChild<QWidget*>(QStringLiteral("accessDeniedTitle")));
+        denial->dismiss();
+        QVERIFY(rig.store.userBox.get("t"));
+
+        rig.store.users.setUser(std::nullopt);
+        QTRY_VERIFY(!rig.top());
+        page.askDelete();
+        waitForCard<widgets::CustomAlert>(rig)->yesButton()->click();
+        QTRY_VERIFY(!rig.store.userBox.get("t"));
+        QTRY_COMPARE(rig.store.currentRoute(), kUserListRoute.name());
+    }
+
+    void listSearchesAndShowsEmpty() {
+        UserRig rig;
+        auto& list = rig.open<UserListScreen>(kUserListRoute);
+        QVERIFY(list.showsEmpty());
+        rig.putOperator("a", kAdmin.toStdString());
+        rig.putOperator("b", "فروشنده");
+        QTRY_COMPARE(list.model()->rowCount(), 2);
+        list.setSearch(QStringLiteral("کاربر  b"));
+        QCOMPARE(list.model()->rowCount(), 1);
+        list.setSearch(QStringLiteral("zzz"));
+        QVERIFY(list.showsEmpty());
+        list.setSearch(QString());
+        QCOMPARE(list.model()->rowCount(), 2);
+        rig.store.users.setUser(*rig.store.userBox.get("b"));
+        QTRY_VERIFY(list.model()->isSignedIn(1) || list.model()->isSignedIn(0));
+    }
+};
+
+TARVO_QTEST(UserEditorTest)
+#include "user_editor_test.moc"

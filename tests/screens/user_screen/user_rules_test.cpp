@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include "app/users/user_tools.h"
+#include "screens/user_screen/services/login_state.h"
+#include "screens/user_screen/services/one_time_code.h"
+#include "screens/user_screen/services/operator_rules.h"
+#include "screens/user_screen/services/user_types_state.h"
+#include "support/case_names.h"
+
+using namespace user;
+
+namespace {
+
+const QString kAdmin = OperatorRules::kAdminType;
+
+model::User operatorOfType(const std::string& type) {
+    model::User user;
+    user.name = "سارا";
+    user.userId = "op-1";
+    user.userType = type;
+    return user;
+}
+
+}  // namespace
+
+TEST(UserTypes, CatalogueAndDefaults) {
+    const auto& catalogue = permissionCatalogue();
+    ASSERT_EQ(catalogue.size(), 19u);
+    EXPECT_EQ(catalogue.front().id, "/wareListScreen");
+    EXPECT_EQ(catalogue[14].id, "backup-screen");
+    EXPECT_EQ(catalogue.back().id, "deleteLedger");
+    const UserType seller = UserType::defaults();
+    EXPECT_EQ(seller.name, "فروشنده");
+    EXPECT_EQ(seller.routes, (std::vector<std::string>{"/SettingScreen", "/ChequeListScreen", "/ShopInfoScreen",
+                                                        "/user-types-screen", "/addWareScreen", "/analyticsScreen"}));
+    // Every default denial is one the screen can show and undo.
+    for (const auto& id : seller.routes)
+        EXPECT_TRUE(std::any_of(catalogue.begin(), catalogue.end(), [&](const Permission& p) { return p.id == id; }))
+            << id;
+}
+
+TEST(UserTypes, StoredFormReadsBackWithEitherListKind) {
+    const UserType type{"انباردار", {"/AddBill", "deleteWare"}};
+    EXPECT_EQ(UserType::fromStored(type.toStored()), type);
+    // Older data may hold the ids as a list of untyped values.
+    const dorv::Map untyped{{"name", dorv::Value("انباردار")},
+                            {"routes", dorv::Value(dorv::List{dorv::Value("/AddBill"), dorv::Value(int64_t{3}),
+                                                              dorv::Value("deleteWare")})}};
+    EXPECT_EQ(UserType::fromStored(untyped), type);
+    EXPECT_EQ(UserType::fromStored(dorv::Map{{"name", dorv::Value(int64_t{5})}}).name, "");
+}
+
+TEST(UserTypesState, NothingStoredStartsWithTheDefaultAndStoresIt) {
+    UserTypesState state({});
+    ASSERT_EQ(state.types().size(), 1u);
+    EXPECT_EQ(*state.selected(), UserType::defaults());
+    EXPECT_TRUE(state.changed());
+    // Deleting every type still stores the default.
+    state.removeSelected();
+    EXPECT_TRUE(state.types().empty());
+    EXPECT_EQ(state.selected(), nullptr);
+    EXPECT_EQ(state.toStore(), std::vector<UserType>{UserType::defaults()});
+}
+
+TEST(UserTypesState, AddChecksNamesExactlyAndKeepsTheSelection) {
+    UserTypesState state({UserType::defaults()});
+    EXPECT_FALSE(state.changed());
+    EXPECT_FALSE(state.add(QString()));
+    EXPECT_FALSE(state.add(QStringLiteral("فروشنده")));
+    EXPECT_TRUE(state.nameTaken(QStringLiteral("فروشنده")));
+    EXPECT_TRUE(state.add(QStringLiteral("فروشنده ")));  // a trailing blank makes another name
+    EXPECT_TRUE(state.add(QStringLiteral("صندوقدار")));
+    ASSERT_EQ(state.types().size(), 3u);
+    EXPECT_EQ(state.selectedIndex(), 0u);
+    EXPECT_EQ(state.types()[2].routes, std::vector<std::string>{"/CustomerListScreen"});
+}
+
+TEST(UserTypesState, ChipsAllowAndDenyTheSelectedType) {
+    UserTypesState state({UserType::defaults(), UserType{"صندوقدار", {"deleteBill", "deleteBill"}}});
+    state.select(1);
+    state.setAllowed("deleteBill", true);  // the first occurrence only
+    EXPECT_EQ(state.selected()->routes, std::vector<std::string>{"deleteBill"});
+    state.setAllowed("/NoteListScreen", false);
+    EXPECT_EQ(state.selected()->routes, (std::vector<std::string>{"deleteBill", "/NoteListScreen"}));
+    state.select(7);  // out of range: the selection stays
+    EXPECT_EQ(state.selectedIndex(), 1u);
+    EXPECT_EQ(state.types()[0], UserType::defaults());
+}
+
+TEST(UserTypesState, DeleteRemovesEveryTypeOfTheName) {
+    UserTypesState state({UserType{"a", {}}, UserType{"b", {}}, UserType{"a", {"x"}}});
+    state.select(2);
+    state.removeSelected();
+    ASSERT_EQ(state.types().size(), 1u);
+    EXPECT_EQ(state.types()[0].name, "b");
+}
+
+// A new type denies the customer list: the role check refuses it to the
+// type's operators, allows their other routes, and an operator whose type
+// was deleted is refused nothing.
+TEST(UserTypesState, RoleCheckReadsTheStoredTypes) {
+    UserTypesState state({});
+    ASSERT_TRUE(state.add(QStringLiteral("صندوقدار")));
+    const auto stored = storedUserTypes(state.toStore());
+    const auto cashier = operatorOfType("صندوقدار");
+    EXPECT_FALSE(app::UserTools::isAllowed(cashier, stored, QStringLiteral("/CustomerListScreen")));
+    EXPECT_TRUE(app::UserTools::isAllowed(cashier, stored, QStringLiteral("/wareListScreen")));
+    EXPECT_FALSE(app::UserTools::isAllowed(operatorOfType("فروشنده"), stored, QStringLiteral("/user-types-screen")));
+    EXPECT_TRUE(app::UserTools::isAllowed(operatorOfType("حذف شده"), stored, QStringLiteral("/CustomerListScreen")));
+    // Nothing stored yet, or nobody signed in: everything is allowed.
+    EXPECT_TRUE(app::UserTools::isAllowed(cashier, std::nullopt, QStringLiteral("/CustomerListScreen")));
+    EXPECT_TRUE(app::UserTools::isAllowed(std::nullopt, stored, QStringLiteral("/CustomerListScreen")));
+}
+
+struct PhoneCase {
+    std::string name;
+    QString typed;
+    QString kept;
+    bool valid;
+};
+
+class PhoneRule : public ::testing::TestWithParam<PhoneCase> {};
+
+TEST_P(PhoneRule, DropsOneLeadingZeroThenWantsTenStartingNine) {
+    const auto& c = GetParam();
+    const auto phone = OperatorRules::phone(c.typed);
+    EXPECT_EQ(phone.text, c.kept);
+    EXPECT_EQ(phone.valid, c.valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operators, PhoneRule,
+    ::testing::Values(PhoneCase{"eleven starting 09", "09121234567", "9121234567", true},
+                      PhoneCase{"ten starting 9", "9121234567", "9121234567", true},
+                      PhoneCase{"ten starting 09", "0912123456", "912123456", false},
+                      PhoneCase{"another first digit", "8121234567", "8121234567", false},
+                      PhoneCase{"empty", "", "", false},
+                      PhoneCase{"only one zero dropped", "009121234567", "09121234567", false},
+                      PhoneCase{"nothing else checked", "9abcdefghi", "9abcdefghi", true}),
+    case_names::ByName());
+
+TEST(OperatorRules, RoleChoices) {
+    const std::vector<UserType> types{UserType::defaults(), UserType{"انباردار", {}}};
+    using Choices = std::vector<QString>;
+    EXPECT_EQ(OperatorRules::roleChoices(false, std::nullopt, types), Choices{kAdmin});  // the first operator
+    EXPECT_EQ(OperatorRules::roleChoices(true, kAdmin, types), Choices{kAdmin});         // the admin edited
+    EXPECT_EQ(OperatorRules::roleChoices(true, std::nullopt, types),
+              (Choices{QStringLiteral("فروشنده"), QStringLiteral("انباردار")}));
+    EXPECT_EQ(OperatorRules::roleChoices(true, std::nullopt, {}), Choices{OperatorRules::kUnknownType});
+}
+
+TEST(OperatorRules, ChosenTypeKeepsADeletedTypeAndForcesTheAdmin) {
+    const std::vector<QString> choices{QStringLiteral("فروشنده")};
+    EXPECT_EQ(OperatorRules::chosenType(std::nullopt, choices), QStringLiteral("فروشنده"));
+    EXPECT_EQ(OperatorRules::chosenType(QStringLiteral("حذف شده"), choices), QStringLiteral("حذف شده"));
+    EXPECT_EQ(OperatorRules::chosenType(QStringLiteral("فروشنده"), {kAdmin}), kAdmin);
+}
+
+TEST(OperatorRules, SaveKeepsWhatTheFormDoesNotShow) {
+    const auto now = model::now();
+    const OperatorRules::Form form{.name = QStringLiteral("علی"), .phone = QStringLiteral("09121234567")};
+    const model::User added = OperatorRules::toSave(form, nullptr, "id-1", kAdmin, std::nullopt, std::nullopt, now);
+    EXPECT_EQ(added.password.value_or("x"), "");  // no password chosen: stored empty
+    EXPECT_EQ(added.phone.value_or(""), "9121234567");
+    EXPECT_EQ(added.email.value_or("x"), "");     // empty texts, not none
+    EXPECT_EQ(added.score.value_or(0), 10.0);
+    EXPECT_EQ(added.userId.value_or(""), "id-1");
+
+    model::User stored = added;
+    stored.password = "$pbkdf2-sha256$600000$salt$hash";
+    stored.lastName = "کریمی";
+    stored.createDate = model::DateTime{1000};
+    const model::User edited = OperatorRules::toSave(form, &stored, "id-1", kAdmin, std::nullopt, "pic.jpg", now);
+    EXPECT_EQ(edited.password.value_or(""), "$pbkdf2-sha256$600000$salt$hash");
+    EXPECT_EQ(edited.lastName.value_or(""), "کریمی");
+    EXPECT_EQ(edited.createDate.value_or(model::DateTime{}).micros, 1000);
+    EXPECT_EQ(edited.image.value_or(""), "pic.jpg");
+    const model::User rehashed =
+        OperatorRules::toSave(form, &stored, "id-1", kAdmin, QStringLiteral("$pbkdf2-sha256$new"), std::nullopt, now);
+    EXPECT_EQ(rehashed.password.value_or(""), "$pbkdf2-sha256$new");
+}
+
+class OneTimeCodeTest : public ::testing::Test {
+protected:
+    std::chrono::steady_clock::time_point now{};
+    OneTimeCode code{[this] { return now; }, [](int lowest, int highest) {
+                         EXPECT_EQ(lowest, 1001);
+                         EXPECT_EQ(highest, 9998);
+                         return 4321;
+                     }};
+    using Verdict = OneTimeCode::Verdict;
+};
+
+TEST_F(OneTimeCodeTest, LivesSixtySecondsForItsOperatorOnly) {
+    EXPECT_EQ(code.issue("a"), QStringLiteral("4321"));
+    EXPECT_EQ(code.check("b", QStringLiteral("4321")), Verdict::none);
+    now += std::chrono::seconds(59);
+    EXPECT_EQ(code.secondsLeft(), 1);
+    EXPECT_TRUE(code.isAlive("a"));
+    now += std::chrono::seconds(1);
+    EXPECT_FALSE(code.isAlive("a"));
+    EXPECT_EQ(code.check("a", QStringLiteral("4321")), Verdict::none);
+}
+
+TEST_F(OneTimeCodeTest, AMatchIsUsedOnceAndPersianDigitsAreRead) {
+    code.issue("a");
+    EXPECT_EQ(code.check("a", QStringLiteral("۴۳۲۱")), Verdict::match);
+    EXPECT_EQ(code.check("a", QStringLiteral("4321")), Verdict::none);
+    code.issue("a");
+    EXPECT_EQ(code.check("a", QStringLiteral(" ٤٣٢١ ")), Verdict::match);
+}
+
+TEST_F(OneTimeCodeTest, FiveWrongTriesDropTheCode) {
+    code.issue("a");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(code.check("a", QStringLiteral("1111")), Verdict::wrong);
+    EXPECT_TRUE(code.isAlive("a"));
+    EXPECT_EQ(code.check("a", QStringLiteral("1111")), Verdict::wrong);
+    EXPECT_FALSE(code.isAlive("a"));
+    EXPECT_EQ(code.check("a", QStringLiteral("4321")), Verdict::none);
+}
+
+TEST_F(OneTimeCodeTest, ChoosingAnotherOperatorDropsTheCode) {
+    code.issue("a");
+    code.keepOnlyFor("a");
+    EXPECT_TRUE(code.isAlive("a"));
+    code.keepOnlyFor("b");
+    EXPECT_FALSE(code.isAlive("a"));
+    EXPECT_EQ(code.secondsLeft(), 0);
+}
+
+TEST(OneTimeCodeDraw, SystemSourceStaysInRange) {
+    OneTimeCode code;
+    for (int i = 0; i < 200; ++i) {
+        const int value = code.issue("a").toInt();
+        ASSERT_GE(value, 1001);
+        ASSERT_LE(value, 9998);
+    }
+}
+
+class LoginStateTest : public ::testing::Test {
+protected:
+    std::chrono::steady_clock::time_point now{};
+    LoginState state{[this] { return now; }, [](int, int) { return 2468; }};
+    using Kind = LoginState::Send::Kind;
+    using Result = LoginState::CodeResult;
+};
+
+TEST_F(LoginStateTest, ASentCodeRunsItsMinuteThenGoesIdle) {
+    state.choose("a");
+    const auto send = state.beginSend(std::string("09121234567"));
+    ASSERT_EQ(send.kind, Kind::send);
+    EXPECT_EQ(send.phone, QStringLiteral("9121234567"));
+    EXPECT_EQ(send.code, QStringLiteral("2468"));
+    EXPECT_EQ(state.beginSend(std::string("9121234567")).kind, Kind::busy);  // one request at a time
+    state.sendEnded(true, "a");
+    EXPECT_EQ(state.codeResult(), Result::sent);
+    EXPECT_EQ(state.countdown(), 60);
+    EXPECT_FALSE(state.canSend());
+    now += std::chrono::seconds(60);
+    EXPECT_EQ(state.codeResult(), Result::none);
+    EXPECT_TRUE(state.canSend());
+    EXPECT_EQ(state.checkCode(QStringLiteral("2468")), OneTimeCode::Verdict::none);
+}
+
+TEST_F(LoginStateTest, PhonesTheGatewayCannotTake) {
+    state.choose("a");
+    EXPECT_EQ(state.beginSend(std::nullopt).kind, Kind::noPhone);
+    EXPECT_EQ(state.codeResult(), Result::none);
+    for (const char* phone : {"", "912123456", "8121234567", "0912123456"}) {
+        EXPECT_EQ(state.beginSend(std::string(phone)).kind, Kind::refused) << phone;
+        EXPECT_EQ(state.codeResult(), Result::refused);
+    }
+    EXPECT_FALSE(state.isSending());
+}
+
+TEST_F(LoginStateTest, AnotherOperatorDropsTheCodeButNotTheMinute) {
+    state.choose("a");
+    state.beginSend(std::string("9121234567"));
+    state.sendEnded(true, "a");
+    state.choose("b");
+    EXPECT_EQ(state.codeResult(), Result::none);
+    EXPECT_GT(state.countdown(), 0);
+    state.choose("a");
+    EXPECT_EQ(state.checkCode(QStringLiteral("2468")), OneTimeCode::Verdict::none);
+}
+
+TEST_F(LoginStateTest, AnAnswerForAnOperatorNoLongerChosenIsDropped) {
+    state.choose("a");
+    state.beginSend(std::string("9121234567"));
+    state.choose("b");
+    state.sendEnded(true, "a");
+    EXPECT_FALSE(state.isSending());
+    EXPECT_EQ(state.codeResult(), Result::none);
+    EXPECT_EQ(state.countdown(), 0);
+}
+
+TEST_F(LoginStateTest, AFailedSendForgetsTheCode) {
+    state.choose("a");
+    state.beginSend(std::string("9121234567"));
+    state.sendEnded(false, "a");
+    EXPECT_EQ(state.codeResult(), Result::none);
+    EXPECT_EQ(state.checkCode(QStringLiteral("2468")), OneTimeCode::Verdict::none);
+    EXPECT_TRUE(state.canSend());
+}
+
+TEST(LoginRemember, ACodeLoginIsAlwaysRemembered) {
+    EXPECT_TRUE(LoginState::remembered(true, false));
+    EXPECT_TRUE(LoginState::remembered(false, true));
+    EXPECT_FALSE(LoginState::remembered(false, false));
+}

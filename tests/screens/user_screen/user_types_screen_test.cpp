@@ -1,0 +1,121 @@
+#include <QtTest>
+
+#include "app/shell/role_check.h"
+#include "common/widgets/controls/check_button.h"
+#include "common/widgets/custom_alert.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/text_controller.h"
+#include "screens/user_screen/user_types_screen.h"
+#include "screens/user_screen/widgets/rule_label.h"
+#include "services/dorv_boxes.h"
+#include "support/qt_test_main.h"
+#include "user_rig.h"
+
+using namespace user;
+
+namespace {
+
+std::vector<UserType> storedTypes() {
+    const auto shop = services::DorvBoxes::getShop();
+    return shop ? userTypesOf(shop->userTypes) : std::vector<UserType>{};
+}
+
+widgets::CheckButton* chipOf(UserTypesScreen& page, const char* id) {
+    for (auto* chip : page.chips())
+        if (chip->property("permissionId").toString() == QLatin1String(id)) return chip;
+    return nullptr;
+}
+
+}  // namespace
+
+class UserTypesScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Opening and closing with nothing stored stores the default type.
+    void closingStoresTheDefaultType() {
+        UserRig rig;
+        rig.store.addOperator("first");
+        auto& page = rig.open<UserTypesScreen>(kUserTypesRoute);
+        QCOMPARE(page.ruleLabels().size(), 1);
+        QVERIFY(page.ruleLabels().front()->isSelected());
+        QCOMPARE(page.chips().size(), 19);
+        QVERIFY(!chipOf(page, "/SettingScreen")->value());  // checked = allowed
+        QVERIFY(chipOf(page, "/wareListScreen")->value());
+        QVERIFY(storedTypes().empty());
+        QVERIFY(page.leave());
+        QCOMPARE(storedTypes(), std::vector<UserType>{UserType::defaults()});
+    }
+
+    // A new type denies only the customer list; the role check then refuses
+    // that list to its operators, and a chip tap allows it again.
+    void aNewTypeDeniesTheCustomerList() {
+        UserRig rig;
+        auto& page = rig.open<UserTypesScreen>(kUserTypesRoute);
+        page.nameField()->controller()->setText(QStringLiteral("صندوقدار"));
+        QVERIFY(page.addTyped());
+        QCOMPARE(page.nameField()->text(), QString());
+        QCOMPARE(page.ruleLabels().size(), 2);
+        QVERIFY(page.ruleLabels().front()->isSelected());  // the selection stays
+
+        // The name again is refused under the field.
+        page.nameField()->controller()->setText(QStringLiteral("صندوقدار"));
+        QVERIFY(!page.addTyped());
+        QCOMPARE(page.nameField()->errorText().value_or(QString()), UserTypesState::kNameTaken);
+        page.nameField()->controller()->setText(QString());
+        QVERIFY(!page.addTyped());
+        QCOMPARE(page.nameField()->errorText().value_or(QString()), QStringLiteral(" ضروری !"));
+
+        page.select(1);
+        QVERIFY(!chipOf(page, "/CustomerListScreen")->value());
+        QVERIFY(page.leave());
+
+        model::User cashier;
+        cashier.name = "علی";
+        cashier.userId = "op-2";
+        cashier.userType = "صندوقدار";
+        cashier.createDate = model::now();
+        rig.store.users.setUser(cashier);
+        QVERIFY(!app::userPermission(&rig.store.window(), rig.store.users, QStringLiteral("/CustomerListScreen"), false));
+        QVERIFY(app::userPermission(&rig.store.window(), rig.store.users, QStringLiteral("/wareListScreen"), false));
+    }
+
+    void chipsAllowAndDeny() {
+        UserRig rig;
+        auto& page = rig.open<UserTypesScreen>(kUserTypesRoute);
+        chipOf(page, "/SettingScreen")->click();
+        QVERIFY(chipOf(page, "/SettingScreen")->value());
+        chipOf(page, "deleteBill")->click();
+        QVERIFY(!chipOf(page, "deleteBill")->value());
+        QVERIFY(page.leave());
+        const auto routes = storedTypes().front().routes;
+        QVERIFY(std::find(routes.begin(), routes.end(), "/SettingScreen") == routes.end());
+        QCOMPARE(routes.back(), std::string("deleteBill"));
+    }
+
+    // Deleting a type that operators hold says how many first; deleting
+    // every type still stores the default.
+    void deleteAsksAndSaysHowMany() {
+        UserRig rig;
+        rig.putOperator("a", "فروشنده");
+        rig.putOperator("b", "فروشنده");
+        auto& page = rig.open<UserTypesScreen>(kUserTypesRoute);
+        page.askDelete();
+        auto* alert = waitForCard<widgets::CustomAlert>(rig);
+        QVERIFY(alert->question().contains(QStringLiteral("فروشنده")));
+        QVERIFY2(alert->description().contains(QStringLiteral("۲")), qPrintable(alert->description()));
+        alert->noButton()->click();
+        QCOMPARE(page.state().types().size(), 1u);
+        page.askDelete();
+        waitForCard<widgets::CustomAlert>(rig)->yesButton()->click();
+        QVERIFY(page.state().types().empty());
+        QTRY_VERIFY(page.showsEmpty());
+        QVERIFY(page.leave());
+        QCOMPARE(storedTypes(), std::vector<UserType>{UserType::defaults()});
+        // The operators keep the type's name.
+        QCOMPARE(rig.store.userBox.get("a")->userType.value_or(""), std::string("فروشنده"));
+    }
+};
+
+TARVO_QTEST(UserTypesScreenTest)
+#include "user_types_screen_test.moc"
