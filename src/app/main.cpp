@@ -37,6 +37,7 @@
 #include "screens/note_screen/note_routes.h"
 #include "screens/other_expenses_screen/other_expenses_routes.h"
 #include "screens/photo_screen/photo_routes.h"
+#include "screens/settings_screen/settings_routes.h"
 #include "screens/ware_screen/print_routes.h"
 #include "screens/ware_screen/ware_routes.h"
 #include "screens/splash_screen/splash_routes.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     bill::registerBillRoutes(routes, {.data = data, .users = users, .wares = preparedWares});
     cheque::registerChequeRoutes(routes, {data, users});
     ledger::registerLedgerRoutes(routes, {.users = users, .data = data, .filter = filter, .wares = preparedWares});
+    settings::registerSettingsRoutes(routes, {.data = data, .users = users});
     app::registerPendingRoutes(routes);
 
     // Made before the window, whose thread takes its answers, so that it outlives it.
