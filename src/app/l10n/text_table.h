@@ -104,7 +104,7 @@
     X(notChosen, "Not chosen", "انتخاب نشده") \
     X(noPrinters, "No printer is installed on this system", "هیچ پرینتری روی این سیستم نصب نیست") \
     X(pickPrinter, "Choose the printer", "پرینتر را انتخاب کنید") \
-    X(pickPrinter2, "Choose printer 2", "پرینتر 2 را انتخاب کنید") \
+    X(pickPrinter2, "Choose the second printer", "پرینتر 2 را انتخاب کنید") \
     X(printerIp, "Printer IP", "ای پی پرینتر") \
     X(printerIp2, "Printer IP 2", "ای پی پرینتر 2") \
     X(networkSettings, "Network settings", "تنظیمات شبکه") \
@@ -227,6 +227,8 @@
     X(columnNumber, "Column ", "", "ستون ", "") \
     X(chooseNamed, "Choose ", "", "انتخاب ", "") \
     X(repeated, "Repeated ", "", "تکراری ", "") \
+    X(billsOf, "", " bills", "فاکتور\u200Cهای ", "") \
+    X(billOf, "", " bill", "فاکتور ", "") \
     X(keptNumber, "", " is not a number; the stored value stays", "", " عدد نیست؛ مقدار ذخیره\u200Cشده ماند") \
     X(restoreTextTooLong, "The backup was not restored: a text of ", " is longer than 1 MB. Nothing was changed.", "پشتیبان بازگردانده نشد: متنی از ", " بیش از ۱ مگابایت است. هیچ چیزی تغییر نکرد.") \
     X(backupTextTooLong, "The backup was not saved: a text of ", " is longer than 1 MB, and no restore would take it.", "پشتیبان ذخیره نشد: متنی از ", " بیش از ۱ مگابایت است و بازگردانی آن را نمی\u200Cپذیرد.") \

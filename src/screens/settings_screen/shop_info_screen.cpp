@@ -100,6 +100,7 @@ void ShopInfoScreen::buildRows(QVBoxLayout* column) {
 }
 
 QWidget* ShopInfoScreen::floatingButton() {
+    builtPlace_ = floatingPlace();
     saveButton_ = new widgets::CustomFloatActionButton(
         {.icon = QStringLiteral("check"), .label = texts().save(), .onPressed = [this] { save(); }});
     return saveButton_;
@@ -108,6 +109,11 @@ QWidget* ShopInfoScreen::floatingButton() {
 widgets::CScaffold::FloatingPlace ShopInfoScreen::floatingPlace() const {
     const bool narrow = common::screenType(window()->width()) == common::ScreenType::mobile;
     return narrow ? widgets::CScaffold::FloatingPlace::end : widgets::CScaffold::FloatingPlace::centre;
+}
+
+void ShopInfoScreen::resizeEvent(QResizeEvent* event) {
+    SettingsPage::resizeEvent(event);
+    if (floatingPlace() != builtPlace_) scheduleBuild();
 }
 
 void ShopInfoScreen::refreshRows() {

@@ -41,6 +41,8 @@ protected:
     QWidget* floatingButton() override;
     widgets::CScaffold::FloatingPlace floatingPlace() const override;
     void refreshRows() override;
+    // The save button moves to the end corner in a narrow window.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::optional<QString>& picture(Slot slot);
@@ -50,6 +52,7 @@ private:
     settings_kit::SettingsState<ShopDetails> state_;
     imaging::ImagePickerHolder* slots_[3] = {};
     widgets::CustomFloatActionButton* saveButton_ = nullptr;
+    widgets::CScaffold::FloatingPlace builtPlace_ = widgets::CScaffold::FloatingPlace::centre;
 };
 
 }  // namespace settings
