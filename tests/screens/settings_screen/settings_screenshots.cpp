@@ -4,6 +4,7 @@
 // print panel as they follow.
 // Usage: settings_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
+#include <QLabel>
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/language_switch.h"
@@ -32,13 +33,6 @@ void fillShop(ScreenFixture& store) {
     shop.printer2 = dorv::Map{{"url", dorv::Value("q-epson")}, {"name", dorv::Value("Epson L3110")}};
     store.data().shop().update([&](model::Shop& stored) { stored = shop; });
     store.users.getData(shop);
-    for (int i = 0; i < 10; ++i) {
-        model::Ware ware;
-        ware.wareID = "w" + std::to_string(i);
-        ware.wareName = "کالای " + std::to_string(i + 1);
-        ware.sale = 125000.0 * (i + 1);
-        store.wareBox.put(*ware.wareID, std::make_shared<const model::Ware>(ware));
-    }
 }
 
 void englishInTheRunningWindow(const QDir& out, int width) {
