@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -71,12 +72,26 @@ std::vector<qint64> laterCopies(const QString& cache, const QString& baseName) {
     return numbers;
 }
 
+// Written whole: a copy that fails half-way leaves no file behind.
 void copyOrThrow(const QString& from, const QString& to) {
+    const auto fail = [&](const QString& why) {
+        throw std::runtime_error((from + " -> " + to + ": " + why).toStdString());
+    };
     QFile source(from);
-    if (!source.copy(to)) throw std::runtime_error((from + " -> " + to + ": " + source.errorString()).toStdString());
+    if (!source.open(QIODevice::ReadOnly)) fail(source.errorString());
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly)) fail(target.errorString());
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) fail(source.errorString());
+        if (target.write(chunk) != chunk.size()) fail(target.errorString());
+    }
+    if (!target.commit()) fail(target.errorString());
 }
 
-QString copyIntoCache(const QString& picked, const QString& baseName) {
+}  // namespace
+
+QString copyIntoPickedCache(const QString& picked, const QString& baseName) {
     const QString cache = Address::pickedFileCache();
     const QString first = cacheCopy(cache, 0, baseName);
     if (!QFile::exists(first)) copyOrThrow(picked, first);
@@ -91,8 +106,6 @@ QString copyIntoCache(const QString& picked, const QString& baseName) {
             qDebug().noquote() << "file picker error:::::: cannot remove " + cacheCopy(cache, n, baseName);
     return copy;
 }
-
-}  // namespace
 
 std::optional<QString> saveImage(const std::optional<QString>& source, const QString& ownerId, const QString& folder) {
     if (!source) return std::nullopt;
@@ -132,7 +145,7 @@ std::optional<QString> pickFile(const QString& baseName, const PathPicker& pick)
     try {
         const auto picked = pick();
         if (!picked) return std::nullopt;
-        return copyIntoCache(*picked, baseName);
+        return copyIntoPickedCache(*picked, baseName);
     } catch (const std::exception& e) {
         qDebug().noquote() << "file picker error:::::: " + QString::fromUtf8(e.what());
         return std::nullopt;

@@ -30,6 +30,9 @@ bool deleteDirectory(const QString& path);
 // use, keeping only the copy numbered 0 and the newest one. None when the user
 // cancels (nothing changes) or on failure (printed only).
 std::optional<QString> pickFile(const QString& baseName, const PathPicker& pick = pickFileWithDialog);
+// The copy pickFile makes of a picked file, each file written whole; throws
+// std::runtime_error when it cannot be made.
+QString copyIntoPickedCache(const QString& picked, const QString& baseName);
 
 // True for the links the application hands to another program: http and https
 // with a host, and mailto.

@@ -15,6 +15,10 @@ std::optional<QString> chosen(const QString& path) {
 
 std::optional<QString> pickFileWithDialog() { return chosen(QFileDialog::getOpenFileName()); }
 
+std::optional<QString> pickPictureWithDialog() {
+    return chosen(QFileDialog::getOpenFileName(nullptr, {}, {}, QStringLiteral("(*.jpg *.jpeg *.png *.bmp *.webp *.gif)")));
+}
+
 std::optional<QString> chooseDirectory() { return chosen(QFileDialog::getExistingDirectory()); }
 
 }  // namespace app

@@ -13,6 +13,9 @@ using PathPicker = std::function<std::optional<QString>()>;
 // The platform's picker for one file of any type.
 std::optional<QString> pickFileWithDialog();
 
+// The platform's picker limited to picture files.
+std::optional<QString> pickPictureWithDialog();
+
 // The platform's folder picker.
 std::optional<QString> chooseDirectory();
 

@@ -95,6 +95,38 @@
     X(shopName, "Shop Name", "نام فروشگاه") \
     X(shopCode, "Shop Code", "کد فروشگاه") \
     X(secondPhoneNumber, "Second Phone Number", "شماره تلفن دوم") \
+    X(displayFont, "Display font", "نوع فونت نمایشی") \
+    X(textDirection, "Right or left aligned", "راست\u200Cچین یا چپ\u200Cچین") \
+    X(printerSettings, "Printer settings", "تنظیمات پرینتر") \
+    X(defaultPrintFrame, "Default print frame", "قاب پیش\u200Cفرض چاپ") \
+    X(choosePrinter, "Choose printer", "انتخاب پرینتر") \
+    X(choosePrinter2, "Choose printer 2", "انتخاب پرینتر2") \
+    X(notChosen, "Not chosen", "انتخاب نشده") \
+    X(noPrinters, "No printer is installed on this system", "هیچ پرینتری روی این سیستم نصب نیست") \
+    X(pickPrinter, "Choose the printer", "پرینتر را انتخاب کنید") \
+    X(pickPrinter2, "Choose the second printer", "پرینتر 2 را انتخاب کنید") \
+    X(printerIp, "Printer IP", "ای پی پرینتر") \
+    X(printerIp2, "Printer IP 2", "ای پی پرینتر 2") \
+    X(networkSettings, "Network settings", "تنظیمات شبکه") \
+    X(serverSettings, "Server settings", "تنظیمات سرور") \
+    X(setServer, "Set server", "تعیین سرور") \
+    X(miscellaneous, "Miscellaneous", "متفرقه") \
+    X(imageQuality, "Image quality", "کیفیت تصویر") \
+    X(qualityRange, "1 to 100", "1 تا 100") \
+    X(maxImageWidth, "Largest image width", "بیشترین عرض تصویر") \
+    X(widthRange, "100 to 1000", "100 تا 1000") \
+    X(dataManagement, "Data management", "مدیریت داده\u200Cها") \
+    X(goToManagement, "Open data management", "رفتن به صفحه مدیریت") \
+    X(changeAppMode, "Change the application mode", "تغییر نوع کاربری برنامه") \
+    X(change, "Change", "تغییر") \
+    X(appModeQuestion, "Are you sure you want to change the application mode (main to assistant)?", "آیا از تغییر نوع برنامه (اصلی به دستیار) مطمئن هستید؟") \
+    X(developer, "Developer", "توسعه\u200Cدهنده") \
+    X(defaultTax, "Default tax", "مالیات پیش\u200Cفرض") \
+    X(chooseLogo, "Choose logo", "انتخاب لوگو") \
+    X(chooseSignature, "Choose signature", "انتخاب امضا") \
+    X(chooseStamp, "Choose stamp", "انتخاب مهر") \
+    X(settingsNotSaved, "The settings were not saved; what you typed is still here", "تنظیمات ذخیره نشد؛ آنچه وارد کردید همین\u200Cجا مانده است") \
+    X(pictureNotCopied, "The picture could not be copied; the previous one stays", "تصویر کپی نشد؛ تصویر قبلی ماند") \
     X(decreasePrice, "Decrease Price", "کاهش قیمت") \
     X(fixedAmount, "Fixed Amount", "مقدار ثابت") \
     X(percentage, "Percentage", "درصد") \
@@ -195,6 +227,9 @@
     X(columnNumber, "Column ", "", "ستون ", "") \
     X(chooseNamed, "Choose ", "", "انتخاب ", "") \
     X(repeated, "Repeated ", "", "تکراری ", "") \
+    X(billsOf, "", " bills", "فاکتور\u200Cهای ", "") \
+    X(billOf, "", " bill", "فاکتور ", "") \
+    X(keptNumber, "", " is not a number; the stored value stays", "", " عدد نیست؛ مقدار ذخیره\u200Cشده ماند") \
     X(restoreTextTooLong, "The backup was not restored: a text of ", " is longer than 1 MB. Nothing was changed.", "پشتیبان بازگردانده نشد: متنی از ", " بیش از ۱ مگابایت است. هیچ چیزی تغییر نکرد.") \
     X(backupTextTooLong, "The backup was not saved: a text of ", " is longer than 1 MB, and no restore would take it.", "پشتیبان ذخیره نشد: متنی از ", " بیش از ۱ مگابایت است و بازگردانی آن را نمی\u200Cپذیرد.") \
     X(restoreDuplicateKey, "The backup was not restored: the key ", " is given twice in one place. Nothing was changed.", "پشتیبان بازگردانده نشد: کلید ", " در یک جا دو بار آمده است. هیچ چیزی تغییر نکرد.") \

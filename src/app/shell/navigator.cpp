@@ -1,9 +1,20 @@
 #include "navigator.h"
 
+#include "app/l10n/language_switch.h"
+
 namespace app {
 
 Navigator::Navigator(const RouteTable& routes, QWidget* parent)
-    : QWidget(parent), routes_(routes), layout_(new QStackedLayout(this)) {}
+    : QWidget(parent), routes_(routes), layout_(new QStackedLayout(this)) {
+    connect(&LanguageSwitch::instance(), &LanguageSwitch::changed, this, &Navigator::followLanguage);
+}
+
+void Navigator::followLanguage() {
+    for (const Entry& entry : stack_) {
+        entry.page->followLanguage();
+        for (Page* inner : entry.page->findChildren<Page*>()) inner->followLanguage();
+    }
+}
 
 void Navigator::show(std::unique_ptr<Page> page, ResultCallback onResult) {
     Page* raw = page.release();

@@ -71,6 +71,8 @@ private:
     }
 
     void open(const QString& route, const RouteArgument& argument, ResultCallback onResult);
+    // Every page held, and those shown inside them, follow a new language.
+    void followLanguage();
     void replaceAllWith(const QString& route, const RouteArgument& argument);
     void show(std::unique_ptr<Page> page, ResultCallback onResult);
 

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "app/l10n/language_switch.h"
 #include "common/widgets/message_bar.h"
 #include "navigator.h"
 
@@ -27,6 +28,11 @@ void Page::scheduleRebuild() {
             rebuild();
         },
         Qt::QueuedConnection);
+}
+
+void Page::followLanguage() {
+    setLayoutDirection(LanguageSwitch::direction());
+    retranslate();
 }
 
 Navigator* Page::navigator() const {

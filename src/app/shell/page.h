@@ -41,9 +41,18 @@ public:
     void scheduleRebuild();
     int rebuildCount() const { return rebuilds_; }
 
+    // The interface language changed while the page is open: it turns to the
+    // language's direction and shows its texts again (`retranslate`). The
+    // navigator calls it on every page it holds and the pages shown inside them.
+    void followLanguage();
+
 protected:
     // Refreshes data and labels; editors are kept, not made anew.
     virtual void rebuild() {}
+    // Shows the texts in the language now in use. By default a rebuild, for
+    // pages that fetch their texts as they rebuild; a page that sets texts
+    // once when it is made sets them again here.
+    virtual void retranslate() { scheduleRebuild(); }
     // Closes this page and hands the result to whoever opened it.
     void closePage(RouteResult result = {});
 

@@ -72,6 +72,9 @@ void analyticsPages(RouteTable& routes, const AppServices& s) {
 void userPages(RouteTable& routes, const AppServices& s) {
     user::registerUserRoutes(routes, user::startupUserSetup(s.users, s.data, s.passwords));
 }
+void settingsPages(RouteTable& routes, const AppServices& s) {
+    settings::registerSettingsRoutes(routes, {.data = s.data, .users = s.users});
+}
 void notePages(RouteTable& routes, const AppServices& s) { note::registerNoteRoutes(routes, {s.data, s.users}); }
 void billPages(RouteTable& routes, const AppServices& s) {
     bill::registerBillRoutes(routes, {.data = s.data, .users = s.users, .wares = s.preparedWares});
@@ -100,7 +103,7 @@ std::vector<Family> makeFamilies() {
         family<ledger::kLedgerRoutes>("ledger", ledgerPages),
         family<backup::kBackupRoutes>("backup"),
         family<user::kUserRoutes>("user", userPages),
-        family<settings::kSettingsRoutes>("settings"),
+        family<settings::kSettingsRoutes>("settings", settingsPages),
         family<notice::kNoticeRoutes>("notice"),
         family<analytics::kAnalyticsRoutes>("analytics", analyticsPages),
     };

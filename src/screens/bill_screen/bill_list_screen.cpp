@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/constants/enums.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
 #include "app/shell/navigator.h"
 #include "app/shell/role_check.h"
@@ -49,14 +50,16 @@ QStringList BillListScreen::sortLabels() {
 
 namespace {
 
-// A Persian text followed by a word of the interface language reads right
-// to left in an English window too.
-QString rightToLeft(const QString& text) { return QChar(0x202B) + text + QChar(0x202C); }
+// A Persian text reads right to left in a window of either direction.
+QString rightToLeft(const QString& text) {
+    if (app::AppLocalizations::current().language() != QLocale::Persian) return text;
+    return QChar(0x202B) + text + QChar(0x202C);
+}
 
 }  // namespace
 
 QString BillListScreen::title() const {
-    return rightToLeft(QStringLiteral("فاکتور‌های ") + app::billTypeTranslate(type_));
+    return rightToLeft(app::AppLocalizations::current().billsOf(app::billTypeTranslate(type_)));
 }
 
 void BillListScreen::build() {
@@ -94,7 +97,7 @@ QWidget* BillListScreen::buildTypeBar() {
     const QStringList names = app::namesList<app::BillType>();
     std::vector<QWidget*> views;
     for (const QString& name : names) {
-        auto* label = new QLabel(rightToLeft(QStringLiteral("فاکتور ") + app::billTypeTranslate(name)));
+        auto* label = new QLabel(rightToLeft(app::AppLocalizations::current().billOf(app::billTypeTranslate(name))));
         label->setAlignment(Qt::AlignCenter);
         views.push_back(label);
     }

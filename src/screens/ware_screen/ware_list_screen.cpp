@@ -394,7 +394,8 @@ WareInfoView::Params WareListScreen::infoParams(const WarePtr& ware) {
 
 QString WareListScreen::countText() const {
     if (model_->rowCount() == 0) return {};
-    return (persian() ? QStringLiteral("تعداد کالا :") : QStringLiteral("Wares: ")) + common::toPersianDigits(QString::number(model_->rowCount()));
+    const QString count = QString::number(model_->rowCount());
+    return persian() ? QStringLiteral("تعداد کالا :") + common::toPersianDigits(count) : QStringLiteral("Wares: ") + count;
 }
 
 bool WareListScreen::showsPlaceholder() const { return listPart_->showsEmpty(); }

@@ -25,4 +25,10 @@ Binding<bool> flagField(SettingsState<Record>& state, std::optional<bool> Record
             [&state, field](const bool& on) { state.edit().*field = on; }};
 }
 
+// Binds a row to a value held as the row shows it (a typed text, a choice).
+template <typename Record, typename T>
+Binding<T> valueField(SettingsState<Record>& state, T Record::*field) {
+    return {[&state, field] { return state.record().*field; }, [&state, field](const T& value) { state.edit().*field = value; }};
+}
+
 }  // namespace settings_kit

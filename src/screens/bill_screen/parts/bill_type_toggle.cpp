@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/constants/enums.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_alert.h"
@@ -31,7 +32,7 @@ BillTypeToggle::BillTypeToggle(std::function<void(const QString&)> onChanged, QW
 }
 
 QString BillTypeToggle::labelOf(const QString& type) {
-    return QStringLiteral("فاکتور ") + app::billTypeTranslate(type);
+    return app::AppLocalizations::current().billOf(app::billTypeTranslate(type));
 }
 
 void BillTypeToggle::setType(const QString& type) {

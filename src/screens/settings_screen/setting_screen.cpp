@@ -1,0 +1,174 @@
+#include "setting_screen.h"
+
+#include <QVBoxLayout>
+
+#include "app/constants/print_templates.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
+#include "app/l10n/supported_locales.h"
+#include "app/provider/user_provider.h"
+#include "app/shell/navigator.h"
+#include "app/shell/role_check.h"
+#include "common/widgets/controls/custom_toggle_button.h"
+#include "common/widgets/custom_alert.h"
+#include "page_kit/settings/button_tile.h"
+#include "page_kit/settings/drop_list_item.h"
+#include "page_kit/settings/number_input_item.h"
+#include "page_kit/settings/text_input_item.h"
+#include "parts/printer_choice.h"
+#include "services/settings/field_bindings.h"
+#include "services/shop_data.h"
+#include "services/shop_form.h"
+
+namespace settings {
+
+namespace {
+
+using settings_kit::valueField;
+
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
+QStringList languageCodes() {
+    QStringList codes;
+    for (const app::LanguageChoice& choice : app::L10N::languages()) codes << choice.code;
+    return codes;
+}
+
+}  // namespace
+
+SettingScreen::SettingScreen(SettingsSetup setup, QWidget* parent)
+    : SettingsPage(kSettingRoute.name(), parent),
+      setup_(std::move(setup)),
+      state_(shopSource<GeneralSettings>(
+                 setup_.data.shop(), &GeneralSettings::of,
+                 [](const GeneralSettings& values, model::Shop& shop) {
+                     return values.applyTo(shop, texts().imageQuality(), texts().maxImageWidth());
+                 },
+                 [this](const model::Shop& shop, const std::vector<KeptNumber>& kept) {
+                     setup_.users.getData(shop);
+                     tellKept(kept);
+                 }),
+             [this](settings_kit::Step step, const std::exception_ptr& error) {
+                 report(error, step == settings_kit::Step::load ? QStringLiteral("SettingScreen - load error")
+                                                                : texts().settingsNotSaved());
+             }) {
+    setObjectName(QStringLiteral("settingScreen"));
+    state_.load();
+    setStoreOnLeave([this] { return state_.store(); });
+    build();
+    watchHolder(&setup_.users);
+}
+
+SettingScreen::~SettingScreen() { storeUnlessLeft(); }
+
+QString SettingScreen::title() const { return texts().settings(); }
+
+void SettingScreen::buildRows(QVBoxLayout* column) {
+    using namespace settings_kit;
+    QWidget* box = column->parentWidget();
+    const auto add = [column](QWidget* row) { column->addWidget(row); };
+    const auto button = [&](const QString& label, const QString& text, std::function<void()> onPressed) {
+        auto* tile = new ButtonTile({.label = label, .buttonText = text, .onPressed = std::move(onPressed)});
+        add(tile);
+        return tile;
+    };
+
+    add(new DropListItem({.label = texts().appLanguage(),
+                          .value = valueField(state_, &GeneralSettings::appLanguage),
+                          .items = languageCodes(),
+                          .onChanged = [this] { chooseLanguage(values().appLanguage); }}));
+    button(texts().currencySettings(), texts().currencySettings(), [this] {
+        if (app::Navigator* navigator = this->navigator())
+            navigator->push(kCurrencyRoute, [this] { scheduleRebuild(); });
+    });
+    add(new DropListItem({.label = texts().displayFont(),
+                          .value = valueField(state_, &GeneralSettings::fontFamily),
+                          .items = GeneralSettings::kDisplayFonts,
+                          .onChanged = [this] { setup_.users.setFontFamily(values().fontFamily); }}));
+    add(new DropListItem({.label = texts().printFont(),
+                          .value = valueField(state_, &GeneralSettings::printFont),
+                          .items = GeneralSettings::kPrintFonts}));
+
+    direction_ = new widgets::CustomToggleButton(
+        {.names = GeneralSettings::kDirections,
+         .onChanged =
+             [this](std::optional<int> pressed) {
+                 if (pressed) state_.edit().textDirection = GeneralSettings::kDirections.at(*pressed);
+                 showDirection();
+             },
+         .fontSize = 14});
+    add(new Field(texts().textDirection(), direction_));
+    showDirection();
+
+    column->addWidget(heading(texts().printerSettings(), 16, box));
+    add(new DropListItem({.label = texts().defaultPrintFrame(),
+                          .value = valueField(state_, &GeneralSettings::printTemplate),
+                          .items = app::printTemplateList()}));
+    printer1_ = button(texts().choosePrinter(), {}, [this] { choosePrinter(1); });
+    printer2_ = button(texts().choosePrinter2(), {}, [this] { choosePrinter(2); });
+    for (auto [label, field] : {std::pair{texts().printerIp(), &GeneralSettings::printerIp},
+                                std::pair{texts().printerIp2(), &GeneralSettings::printerIp2}})
+        add(new TextInputItem({.label = label,
+                               .fieldLabel = QStringLiteral("ip"),
+                               .text = valueField(state_, field),
+                               .kind = app::TextFormatter::number}));
+
+    column->addWidget(heading(texts().networkSettings(), 16, box));
+    // The server this stands for is not settled yet: the button does nothing.
+    button(texts().serverSettings(), texts().setServer(), [] {});
+
+    column->addWidget(heading(texts().miscellaneous(), 16, box));
+    add(new NumberInputItem({.label = texts().imageQuality(),
+                             .fieldLabel = texts().qualityRange(),
+                             .text = valueField(state_, &GeneralSettings::qualityText),
+                             .minimum = int(GeneralSettings::kMinQuality),
+                             .maximum = int(GeneralSettings::kMaxQuality)}));
+    add(new NumberInputItem({.label = texts().maxImageWidth(),
+                             .fieldLabel = texts().widthRange(),
+                             .text = valueField(state_, &GeneralSettings::widthText),
+                             .minimum = int(GeneralSettings::kMinWidth),
+                             .maximum = int(GeneralSettings::kMaxWidth)}));
+    button(texts().dataManagement(), texts().goToManagement(), [this] {
+        if (app::Navigator* navigator = this->navigator()) app::goTo(*navigator, setup_.users, kStorageManageRoute, true);
+    });
+    // What the application mode would change to is not settled yet: "yes" changes nothing.
+    button(texts().changeAppMode(), texts().change(), [this] {
+        (new widgets::CustomAlert({.question = texts().appModeQuestion(), .onYes = [](widgets::CustomAlert&) {}}))
+            ->open(this);
+    });
+
+    column->addWidget(heading(texts().developer(), 16, box));
+    button(QStringLiteral("error List"), QStringLiteral("see"), [this] {
+        if (app::Navigator* navigator = this->navigator()) navigator->push(kBugListRoute);
+    });
+    refreshRows();
+}
+
+void SettingScreen::refreshRows() {
+    SettingsPage::refreshRows();
+    const QString none = texts().notChosen();
+    if (printer1_) printer1_->setButtonText(printerName(values().printer).value_or(none));
+    if (printer2_) printer2_->setButtonText(printerName(values().printer2).value_or(none));
+    showDirection();
+}
+
+void SettingScreen::showDirection() {
+    if (!direction_) return;
+    // Before a direction is chosen, the page's own shows as chosen.
+    direction_->setSelected(values().textDirection.value_or(layoutDirection() == Qt::RightToLeft ? "rtl" : "ltr"));
+}
+
+void SettingScreen::chooseLanguage(const QString& code) {
+    // The switch rebuilds every open page, this one included, in a later turn.
+    app::LanguageSwitch::apply(code);
+}
+
+void SettingScreen::choosePrinter(int which) {
+    const QString title = which == 1 ? texts().pickPrinter() : texts().pickPrinter2();
+    const auto picked = setup_.pickPrinter ? setup_.pickPrinter(title) : pickSystemPrinter(title, this);
+    if (!picked) return;
+    (which == 1 ? state_.edit().printer : state_.edit().printer2) = *picked;
+    refreshRows();
+}
+
+}  // namespace settings

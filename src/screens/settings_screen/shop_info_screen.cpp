@@ -1,0 +1,162 @@
+#include "shop_info_screen.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "app/errors/error_handler.h"
+#include "app/files/file_helpers.h"
+#include "app/l10n/app_localizations.h"
+#include "app/provider/user_provider.h"
+#include "common/screen_type.h"
+#include "common/widgets/controls/custom_float_action_button.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/pictures/holders/image_picker_holder.h"
+#include "page_kit/settings/bound_controls.h"
+#include "services/settings/field_bindings.h"
+#include "services/shop_data.h"
+#include "services/shop_form.h"
+
+namespace settings {
+
+namespace {
+
+using settings_kit::valueField;
+using Texts = app::AppLocalizations;
+
+const Texts& texts() { return Texts::current(); }
+
+constexpr int kPictureRowHeight = 200;
+
+struct PictureSlot {
+    app::TextEntry label;
+    const char* fileName;
+};
+constexpr PictureSlot kSlots[] = {{&Texts::chooseLogo, "shop_logo.png"},
+                                  {&Texts::chooseSignature, "signature.png"},
+                                  {&Texts::chooseStamp, "stamp.png"}};
+
+}  // namespace
+
+ShopInfoScreen::ShopInfoScreen(SettingsSetup setup, QWidget* parent)
+    : SettingsPage(kShopInfoRoute.name(), parent),
+      setup_(std::move(setup)),
+      state_(shopSource<ShopDetails>(
+                 setup_.data.shop(), &ShopDetails::of,
+                 [](const ShopDetails& values, model::Shop& shop) {
+                     values.applyTo(shop);
+                     return std::vector<KeptNumber>{};
+                 },
+                 [this](const model::Shop& shop, const std::vector<KeptNumber>&) { setup_.users.getData(shop); }),
+             [this](settings_kit::Step step, const std::exception_ptr& error) {
+                 report(error, step == settings_kit::Step::load ? QStringLiteral("ShopInfoScreen - load error")
+                                                                : texts().settingsNotSaved());
+             }) {
+    setObjectName(QStringLiteral("shopInfoScreen"));
+    state_.load();
+    build();
+}
+
+ShopInfoScreen::~ShopInfoScreen() = default;
+
+QString ShopInfoScreen::title() const { return texts().shopDetail(); }
+
+void ShopInfoScreen::buildRows(QVBoxLayout* column) {
+    QWidget* box = column->parentWidget();
+    struct TextRow {
+        QString label;
+        QString ShopDetails::*field;
+        app::TextFormatter kind;
+        int lines;
+        int maxLength;
+    };
+    const TextRow rows[] = {
+        {texts().shopName(), &ShopDetails::shopName, app::TextFormatter::normal, 1, 35},
+        {texts().shopCode(), &ShopDetails::shopCode, app::TextFormatter::normal, 1, 35},
+        {texts().phoneNumber(), &ShopDetails::phoneNumber, app::TextFormatter::number, 1, 15},
+        {texts().secondPhoneNumber(), &ShopDetails::phoneNumber2, app::TextFormatter::number, 1, 15},
+        {texts().shopAddress(), &ShopDetails::address, app::TextFormatter::normal, 2, 120},
+        {texts().description(), &ShopDetails::description, app::TextFormatter::normal, 4, 120},
+    };
+    for (const TextRow& row : rows)
+        column->addWidget(settings_kit::boundTextField(valueField(state_, row.field),
+                                                       {.label = row.label,
+                                                        .maxLines = row.lines,
+                                                        .maxLength = row.maxLength,
+                                                        .formatter = row.kind},
+                                                       {}, box)
+                              .control);
+
+    auto* pictures = new QWidget(box);
+    pictures->setFixedHeight(kPictureRowHeight);
+    auto* row = new QHBoxLayout(pictures);
+    row->setContentsMargins(0, 8, 0, 8);
+    for (int i = 0; i < 3; ++i) {
+        slots_[i] = new imaging::ImagePickerHolder({}, pictures);
+        showPicture(Slot(i));
+        row->addWidget(slots_[i], 1, Qt::AlignCenter);
+    }
+    column->addWidget(pictures);
+    column->addSpacing(widgets::CustomFloatActionButton::kHeight + 24);
+}
+
+QWidget* ShopInfoScreen::floatingButton() {
+    builtPlace_ = floatingPlace();
+    saveButton_ = new widgets::CustomFloatActionButton(
+        {.icon = QStringLiteral("check"), .label = texts().save(), .onPressed = [this] { save(); }});
+    return saveButton_;
+}
+
+widgets::CScaffold::FloatingPlace ShopInfoScreen::floatingPlace() const {
+    const bool narrow = common::screenType(window()->width()) == common::ScreenType::mobile;
+    return narrow ? widgets::CScaffold::FloatingPlace::end : widgets::CScaffold::FloatingPlace::centre;
+}
+
+void ShopInfoScreen::resizeEvent(QResizeEvent* event) {
+    SettingsPage::resizeEvent(event);
+    if (floatingPlace() != builtPlace_) scheduleBuild();
+}
+
+void ShopInfoScreen::refreshRows() {
+    SettingsPage::refreshRows();
+    for (int i = 0; i < 3; ++i) showPicture(Slot(i));
+}
+
+std::optional<QString>& ShopInfoScreen::picture(Slot slot) {
+    ShopDetails& values = state_.edit();
+    switch (slot) {
+    case Slot::logo: return values.logo;
+    case Slot::signature: return values.signature;
+    case Slot::stamp: return values.stamp;
+    }
+    return values.logo;
+}
+
+void ShopInfoScreen::showPicture(Slot slot) {
+    imaging::ImagePickerHolder* holder = slots_[int(slot)];
+    if (!holder) return;
+    imaging::ImagePickerHolder::Params params{.label = (texts().*kSlots[int(slot)].label)(),
+                                              .file = picture(slot),
+                                              .onPick = [this, slot] { pick(slot); },
+                                              .onClear = [this, slot] {
+                                                  picture(slot).reset();
+                                                  showPicture(slot);
+                                              }};
+    holder->setParams(std::move(params));
+}
+
+void ShopInfoScreen::pick(Slot slot) {
+    const auto picked = setup_.pickPicture ? setup_.pickPicture() : app::pickPictureWithDialog();
+    if (!picked) return;
+    app::guard(this, texts().pictureNotCopied(), [&] {
+        picture(slot) = app::copyIntoPickedCache(*picked, QString::fromLatin1(kSlots[int(slot)].fileName));
+    });
+    showPicture(slot);
+}
+
+bool ShopInfoScreen::save() {
+    if (!state_.store()) return false;
+    leave();
+    return true;
+}
+
+}  // namespace settings

@@ -1,0 +1,267 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
+#include "common/widgets/back_button.h"
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/controls/custom_toggle_button.h"
+#include "common/widgets/controls/toggle_switch.h"
+#include "common/widgets/custom_app_bar.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/pictures/holders/image_picker_holder.h"
+#include "page_kit/settings/button_tile.h"
+#include "page_kit/settings/drop_list_item.h"
+#include "page_kit/settings/number_input_item.h"
+#include "page_kit/settings/switch_item.h"
+#include "page_kit/settings/text_input_item.h"
+#include "screens/settings_screen/currency_screen.h"
+#include "screens/settings_screen/setting_screen.h"
+#include "screens/settings_screen/settings_routes.h"
+#include "screens/settings_screen/shop_info_screen.h"
+#include "services/dorv_boxes.h"
+#include "support/qt_test_main.h"
+#include "support/screen_fixture.h"
+
+using namespace settings;
+
+namespace {
+
+const QSize kWindow(1200, 800);
+
+// The row of the page whose label is `label`.
+template <class Row>
+Row* row(QWidget* page, const QString& label) {
+    for (Row* found : page->findChildren<Row*>())
+        if (found->label()->text() == label) return found;
+    return nullptr;
+}
+
+// The rig: the settings routes over a fresh store, with pickers that answer
+// in the user's place.
+struct Rig {
+    ScreenFixture store;
+    std::optional<dorv::Map> printer;
+    std::optional<QString> picture;
+
+    Rig() {
+        registerSettingsRoutes(store.routes(), {.data = store.data(),
+                                                .users = store.users,
+                                                .pickPicture = [this] { return picture; },
+                                                .pickPrinter = [this](const QString&) { return printer; }});
+    }
+    template <class Page>
+    Page* open(const app::Route<>& route) {
+        store.open(route, kWindow);
+        return qobject_cast<Page*>(store.navigator().currentPage());
+    }
+    template <class Page>
+    Page* push(const app::Route<>& route) {
+        store.navigator().push(route);
+        QApplication::processEvents();
+        return qobject_cast<Page*>(store.navigator().currentPage());
+    }
+    model::Shop shop() const { return store.data().shop().current(); }
+    // A second record makes every write of the shop record fail.
+    void breakWrites() { store.shopBox.put(1, std::make_shared<const model::Shop>()); }
+    void mendWrites() { store.shopBox.remove(1); }
+};
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+}  // namespace
+
+class SettingsScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { app::LanguageSwitch::apply("fa"); }
+
+    void settingsOfAFreshStoreAreWrittenWhenThePageIsLeft() {
+        Rig rig;
+        rig.open<ShopInfoScreen>(kShopInfoRoute);
+        auto* page = rig.push<SettingScreen>(kSettingRoute);
+        QVERIFY(page);
+        QVERIFY(!rig.store.data().shop().stored());  // nothing written while the page is open
+        page->leave();
+        settle();
+        QCOMPARE(rig.store.currentRoute(), kShopInfoRoute.name());
+        const model::Shop shop = rig.shop();
+        QCOMPARE(shop.appLanguage, std::optional<std::string>("fa"));
+        QCOMPARE(shop.imageQuality, std::optional<int64_t>(30));
+        QCOMPARE(shop.maxImageWidth, std::optional<int64_t>(700));
+        QCOMPARE(shop.printTemplate, std::optional<std::string>("p80mm"));
+        QCOMPARE(shop.printerIp2, std::optional<std::string>("192.168.1.2"));
+        QVERIFY(!shop.textDirection);
+    }
+
+    void rowsEditTheRecordAndTheFontActsAtOnce() {
+        Rig rig;
+        auto* page = rig.open<SettingScreen>(kSettingRoute);
+        const auto& t = app::AppLocalizations::current();
+        row<settings_kit::DropListItem>(page, t.displayFont())->list()->params().onChanged("Vazir");
+        QCOMPARE(rig.store.users.values().fontFamily, QStringLiteral("Vazir"));
+        auto* quality = row<settings_kit::NumberInputItem>(page, t.imageQuality());
+        for (int i = 0; i < 100; ++i) quality->counter()->stepUp();
+        QCOMPARE(quality->counter()->text().toDouble(), 100.0);
+        auto* width = row<settings_kit::NumberInputItem>(page, t.maxImageWidth());
+        width->counter()->entry()->setText(QStringLiteral("abc"));
+        auto* ip = row<settings_kit::TextInputItem>(page, t.printerIp());
+        ip->field()->lineEditor()->selectAll();
+        QTest::keyClick(ip->field()->lineEditor(), Qt::Key_Delete);
+        page->directionToggle()->option(1)->click();
+        QCOMPARE(page->values().textDirection, std::optional<QString>("ltr"));
+
+        // With only printer 2 chosen, printer 1 shows none; a cancelled picker changes nothing.
+        rig.printer = dorv::Map{{"url", dorv::Value("q-epson")}, {"name", dorv::Value("Epson L3110")}};
+        page->printerTile(2)->button()->click();
+        rig.printer.reset();
+        page->printerTile(2)->button()->click();
+        QCOMPARE(page->printerTile(1)->button()->params().label, t.notChosen());
+        QCOMPARE(page->printerTile(2)->button()->params().label, QStringLiteral("Epson L3110"));
+
+        page->leave();
+        settle();
+        const model::Shop shop = rig.shop();
+        QCOMPARE(shop.fontFamily, std::optional<std::string>("Vazir"));
+        QCOMPARE(shop.imageQuality, std::optional<int64_t>(100));
+        QCOMPARE(shop.maxImageWidth, std::optional<int64_t>(700));  // not a number: the stored value stays
+        QVERIFY(!shop.printerIp);
+        QCOMPARE(shop.textDirection, std::optional<std::string>("ltr"));
+        QVERIFY(!shop.printer);
+        QVERIFY(shop.printer2);
+        QCOMPARE(rig.store.users.values().imageQuality, int64_t(100));  // the shared state mirrors the record
+    }
+
+    void aFailedWriteOnLeavingIsShownRecordedAndKeepsThePage() {
+        Rig rig;
+        rig.open<ShopInfoScreen>(kShopInfoRoute);
+        auto* page = rig.push<CurrencyScreen>(kCurrencyRoute);
+        auto* tax = row<settings_kit::NumberInputItem>(page, app::AppLocalizations::current().defaultTax());
+        tax->counter()->entry()->setText(QStringLiteral("15"));
+        rig.breakWrites();
+        const auto bugs = rig.store.bugBox.length();
+        page->findChild<widgets::BackButton*>()->click();
+        settle();
+        QCOMPARE(rig.store.currentRoute(), kCurrencyRoute.name());
+        QCOMPARE(rig.store.bugBox.length(), bugs + 1);
+        QCOMPARE(page->values().taxText, QStringLiteral("15"));
+        QCOMPARE(tax->counter()->text(), QStringLiteral("15"));
+
+        rig.mendWrites();
+        page->leave();
+        settle();
+        QCOMPARE(rig.store.currentRoute(), kShopInfoRoute.name());
+        QCOMPARE(rig.shop().defaultTax, std::optional<double>(15.0));
+    }
+
+    void theCurrencyPageNamesTheAlternativeCurrencyAndStoresTheRates() {
+        Rig rig;
+        model::Shop stored;
+        stored.alternativeCurrency = "USD";
+        stored.useAlternativeCurrency = true;
+        rig.store.data().shop().update([&](model::Shop& shop) { shop = stored; });
+        rig.store.users.getData(rig.shop());
+        auto* page = rig.open<CurrencyScreen>(kCurrencyRoute);
+        QCOMPARE(page->values().currency, QStringLiteral("IRR"));  // the stored main, not the one in effect
+
+        const auto& t = app::AppLocalizations::current();
+        row<settings_kit::DropListItem>(page, t.alternativeCurrency())->list()->params().onChanged("IRT");
+        settle();
+        QVERIFY(row<settings_kit::SwitchItem>(page, QStringLiteral("نمایش ارز جایگزین(تومان)")));
+        auto* dollar = row<settings_kit::PriceInputItem>(page, QStringLiteral("دلار به(تومان)"));
+        QVERIFY(dollar);
+        QTest::keyClicks(dollar->field()->lineEditor(), QStringLiteral("45000"));
+        row<settings_kit::DropListItem>(page, t.currencyUnit())->list()->params().onChanged("USD");
+        QCOMPARE(rig.store.users.values().mainCurrency, QStringLiteral("USD"));  // at once
+
+        page->leave();
+        settle();
+        const model::Shop shop = rig.shop();
+        QCOMPARE(shop.alternativeCurrency, std::optional<std::string>("IRT"));
+        QCOMPARE(shop.currency, std::optional<std::string>("USD"));
+        QCOMPARE(*model::findKey(*shop.currencyRates, "USD"), 45000.0);
+        QCOMPARE(*model::findKey(*shop.currencyRates, "IRR"), 0.1);
+        QCOMPARE(shop.saleLabel1, std::optional<std::string>("قیمت فروش ۱"));
+    }
+
+    void shopPicturesAreCopiedInACancelledPickKeepsThemAndOnlySaveStores() {
+        Rig rig;
+        QTemporaryDir source;
+        const QString logo = source.filePath("logo.png");
+        QImage(20, 20, QImage::Format_RGB32).save(logo);
+        auto* page = rig.open<ShopInfoScreen>(kShopInfoRoute);
+        QCOMPARE(page->values().shopName, QStringLiteral("نام فروشگاه"));
+
+        rig.picture = logo;
+        page->pick(ShopInfoScreen::Slot::logo);
+        const auto copied = page->values().logo;
+        QVERIFY(copied && *copied != logo);
+        QVERIFY(copied->endsWith(QStringLiteral("shop_logo.png")));
+        QFile copy(*copied);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QFile original(logo);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), original.readAll());
+        QVERIFY(page->slot(ShopInfoScreen::Slot::logo)->showsPicture());
+
+        rig.picture.reset();  // cancelled
+        page->pick(ShopInfoScreen::Slot::logo);
+        QCOMPARE(page->values().logo, copied);
+        rig.picture = source.filePath("gone.png");  // a copy that fails keeps the picture too
+        page->pick(ShopInfoScreen::Slot::logo);
+        QCOMPARE(page->values().logo, copied);
+
+        auto* name = page->findChildren<widgets::CustomTextField*>().first();
+        name->lineEditor()->selectAll();
+        QTest::keyClick(name->lineEditor(), Qt::Key_Delete);
+        QVERIFY(page->save());
+        settle();
+        QCOMPARE(rig.shop().shopName, std::optional<std::string>(""));
+        QCOMPARE(rig.shop().logoPath, std::optional(copied->toStdString()));
+        QCOMPARE(rig.store.users.values().logoPath, copied);  // what the invoice reads, at once
+
+        // Leaving without the save button drops the edits.
+        auto* again = rig.push<ShopInfoScreen>(kShopInfoRoute);
+        again->slot(ShopInfoScreen::Slot::logo)->clearButton()->click();
+        again->leave();
+        settle();
+        QCOMPARE(rig.shop().logoPath, std::optional(copied->toStdString()));
+    }
+
+    void aLanguageSwitchTurnsEveryOpenPageAtOnce() {
+        Rig rig;
+        auto* below = rig.open<ShopInfoScreen>(kShopInfoRoute);
+        auto* page = rig.push<SettingScreen>(kSettingRoute);
+        QCOMPARE(page->appBar()->title(), QStringLiteral("تنظیمات"));
+        QCOMPARE(page->layoutDirection(), Qt::RightToLeft);
+
+        row<settings_kit::DropListItem>(page, QStringLiteral("زبان برنامه"))->list()->params().onChanged("en");
+        settle();
+        QCOMPARE(page->appBar()->title(), QStringLiteral("Settings"));
+        QCOMPARE(page->layoutDirection(), Qt::LeftToRight);
+        QVERIFY(row<settings_kit::DropListItem>(page, QStringLiteral("App Language")));
+        QCOMPARE(below->appBar()->title(), QStringLiteral("Shop Detail"));
+        QCOMPARE(below->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(page->values().appLanguage, QStringLiteral("en"));
+
+        page->leave();
+        settle();
+        QCOMPARE(rig.shop().appLanguage, std::optional<std::string>("en"));
+        // The next run starts in Persian; the row then shows the stored choice.
+        app::LanguageSwitch::apply("fa");
+        auto* reopened = rig.push<SettingScreen>(kSettingRoute);
+        QCOMPARE(reopened->values().appLanguage, QStringLiteral("en"));
+        QCOMPARE(reopened->appBar()->title(), QStringLiteral("تنظیمات"));
+    }
+};
+
+TARVO_QTEST(SettingsScreenTest)
+#include "settings_screen_test.moc"
