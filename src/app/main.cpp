@@ -28,6 +28,7 @@
 #include "common/widgets/controls/focus_mark_style.h"
 #include "common/widgets/overlay_host.h"
 #include "dorv/dorv_impl.h"
+#include "screens/backup_screen/backup_routes.h"
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/cheque_screen/cheque_routes.h"
 #include "screens/customer_screen/customer_routes.h"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     print::registerPrintRoutes(routes, print::PrintSetup{data, users, &values});
     other_expenses::registerOtherExpensesRoutes(routes, {data, users});
     note::registerNoteRoutes(routes, {data, users});
+    backup::registerBackupRoutes(routes, {.data = data, .users = users, .wares = wares});
     // The bill and book-account pickers prepare the wares once per ware-box change.
     const auto preparedWares = bill::makePreparedWares(data);
     bill::registerBillRoutes(routes, {.data = data, .users = users, .wares = preparedWares});
