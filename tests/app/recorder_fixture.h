@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,17 +18,21 @@
 #include "services/dorv_boxes.h"
 #include "../support/shared_store.h"
 
-// A page context that remembers the bars it was asked to show.
+// A page context that remembers the bars it was asked to show; its page can
+// be closed while the context stays to be looked at.
 class FakeContext : public app::UiContext {
 public:
     explicit FakeContext(std::optional<QString> route) : route_(std::move(route)) {}
     std::optional<QString> pageRouteName() const override { return route_; }
     void queueSnackBar(const QString& text, app::SnackType type) override { bars.emplace_back(text, type); }
+    QObject* lifetime() override { return page_.get(); }
+    void closePage() { page_.reset(); }
 
     std::vector<std::pair<QString, app::SnackType>> bars;
 
 private:
     std::optional<QString> route_;
+    std::unique_ptr<QObject> page_ = std::make_unique<QObject>();
 };
 
 // Collects the diagnostic lines printed while it lives.

@@ -1,8 +1,5 @@
 #include "backup_progress.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-
 namespace app {
 
 void ProgressRelay::operator()(long long done, long long total) {
@@ -10,7 +7,7 @@ void ProgressRelay::operator()(long long done, long long total) {
     const int permille = static_cast<int>(done * 1000 / total);
     if (permille == last_) return;
     last_ = permille;
-    QMetaObject::invokeMethod(qApp, [listener = listener_, permille] { listener(permille); }, Qt::QueuedConnection);
+    page_.post([listener = listener_, permille] { listener(permille); });
 }
 
 }  // namespace app

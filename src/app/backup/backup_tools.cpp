@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/errors/error_handler.h"
+#include "app/held_context.h"
 #include "app/paths/address.h"
 #include "app/ui_context.h"
 #include "backup_messages.h"
 #include "backup_texts.h"
+#include "common/jobs/long_jobs.h"
 #include "restore_run.h"
 #include "services/backup/backup_boxes.h"
 #include "services/backup/backup_kind.h"
@@ -74,8 +75,9 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
     }
     backupRunning = true;
     const QString target = QDir(*directory).filePath(zipFileName());
-    auto work = QtConcurrent::run([target, records = std::move(records), folders = std::move(folders),
-                                   relay = ProgressRelay(progress)]() mutable {
+    const HeldContext held(context);
+    auto work = jobs::run([target, records = std::move(records), folders = std::move(folders),
+                           relay = ProgressRelay(progress, held.page())]() mutable {
         Written written{target, {}, nullptr};
         try {
             written.leftOutPictures =
@@ -87,8 +89,9 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
         }
         return written;
     });
-    return work.then(qApp, [context](const Written& written) -> std::optional<QString> {
+    return work.then(qApp, [held](const Written& written) -> std::optional<QString> {
         backupRunning = false;
+        UiContext* const context = held.get();
         if (written.error) {
             reportBackupFailure(context, written.error, backup_texts::kCreateZipError, std::nullopt, std::nullopt,
                                 BackupStep::saving);

@@ -38,7 +38,9 @@ public:
     // message. Yields the file's path once it is complete and the success
     // message shown; none, after a message, when no folder was given, another
     // backup is still being written, or the backup failed (the previous file
-    // of that name is then as it was). The context must outlive the future.
+    // of that name is then as it was). The context's page may go first: the
+    // backup is still written, and what comes after reaches the error recorder
+    // alone.
     QFuture<std::optional<QString>> createBackup(
         UiContext* context, const std::optional<QString>& directory,
         const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList = std::nullopt,

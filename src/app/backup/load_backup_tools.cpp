@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <stdexcept>
 
+#include "app/held_context.h"
 #include "backup_texts.h"
+#include "common/jobs/long_jobs.h"
 #include "restore_run.h"
 #include "services/backup/backup_kind.h"
 #include "services/backup/backup_restore.h"
@@ -32,7 +33,8 @@ QFuture<model::DatabaseDorv> LoadBackupTools::readBackupFile(UiContext* context,
                                                              const ProgressListener& progress) {
     if (services::backupKindOf(path) == services::BackupKind::unknown)
         return QtFuture::makeReadyFuture(failed(context, nullptr, backup_texts::kUnknownFormat));
-    auto work = QtConcurrent::run([path, relay = ProgressRelay(progress)]() mutable {
+    const HeldContext held(context);
+    auto work = jobs::run([path, relay = ProgressRelay(progress, held.page())]() mutable {
         auto result = std::make_shared<ReadResult>();
         try {
             QTemporaryDir folder;
@@ -45,7 +47,8 @@ QFuture<model::DatabaseDorv> LoadBackupTools::readBackupFile(UiContext* context,
         }
         return result;
     });
-    return work.then(qApp, [context](std::shared_ptr<ReadResult> result) {
+    return work.then(qApp, [held](std::shared_ptr<ReadResult> result) {
+        UiContext* const context = held.get();
         if (result->error) return failed(context, result->error);
         if (!result->document) return failed(context, nullptr, backup_texts::kNoDocument);
         return std::move(*result->document);

@@ -18,7 +18,8 @@ class LoadBackupTools {
 public:
     // The document of a backup file of any kind, read and checked on a
     // worker; nothing is put and no picture unpacked. After a failure, which
-    // it reports, a new empty document. The context must outlive the future.
+    // it reports, a new empty document. The context's page may go first: a
+    // failure then reaches the error recorder alone.
     static QFuture<model::DatabaseDorv> readBackupFile(UiContext* context, const QString& path,
                                                        const ProgressListener& progress = {});
 

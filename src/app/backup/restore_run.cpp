@@ -7,16 +7,17 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <stdexcept>
 
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
+#include "app/held_context.h"
 #include "app/paths/address.h"
 #include "app/provider/ware_provider.h"
 #include "app/ui_context.h"
 #include "backup_texts.h"
+#include "common/jobs/long_jobs.h"
 #include "services/backup/backup_restore.h"
 #include "services/backup/backup_restorer.h"
 
@@ -76,10 +77,11 @@ QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path,
     }
     const bool documentGiven = document.has_value();
     const services::PictureFolders pictures{Address::waresImage(), Address::customersImage()};
+    const HeldContext held(context);
     // Pictures are copied on the worker too, once the document has passed its checks.
     auto work = !path ? QtFuture::makeReadyFuture(std::make_shared<Prepared>())
-                      : QtConcurrent::run([path = *path, scope, folder, pictures, documentGiven,
-                                           relay = ProgressRelay(progress)]() mutable {
+                      : jobs::run([path = *path, scope, folder, pictures, documentGiven,
+                                   relay = ProgressRelay(progress, held.page())]() mutable {
                             auto prepared = std::make_shared<Prepared>();
                             try {
                                 prepared->restore = services::prepareRestore(
@@ -93,8 +95,10 @@ QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path,
                             }
                             return prepared;
                         });
-    return work.then(qApp, [context, folder, pictures, report, &wares, documentGiven,
+    // A restore whose page has gone is still done: the user asked for it.
+    return work.then(qApp, [held, folder, pictures, report, &wares, documentGiven,
                             given = std::move(document)](std::shared_ptr<Prepared> prepared) mutable {
+        UiContext* const context = held.get();
         if (prepared->error) {
             reportBackupFailure(context, prepared->error, report.failureTitle, report.failureRoute);
             return false;

@@ -30,7 +30,9 @@ struct RestoreReport {
 // instead of the file's), the picture paths are rebased and the ware groups
 // reloaded. Every failure is recorded and shown; the future yields whether
 // the records were restored (a failure after the puts is told as such, with
-// the records kept). The context must outlive the future.
+// the records kept). The context's page may go first: the restore is still
+// done, and what comes after reaches the error recorder alone. The ware groups
+// must outlive the future.
 QFuture<bool> runRestore(UiContext* context, const std::optional<QString>& path, services::ExtractScope scope,
                          std::optional<model::DatabaseDorv> document, const RestoreReport& report,
                          WareProvider& wares, const ProgressListener& progress);

@@ -20,6 +20,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/provider/ware_provider.h"
 #include "app/startup/shop_data_startup.h"
+#include "support/held_jobs.h"
 #include "support/test_store.h"
 
 using namespace app;
@@ -285,6 +286,45 @@ TEST_F(BackupToolsTest, APictureTooLargeIsLeftOutByName) {
     EXPECT_EQ(wareIds(), std::vector<std::string>{"w-1"});
     EXPECT_TRUE(shown(texts::kRestored));
     EXPECT_FALSE(shown(texts::kSkippedMembers)) << "nothing in the shop's own backup is passed over";
+}
+
+TEST_F(BackupToolsTest, APageClosedWhileItsBackupRunsHearsNothingAndFailuresAreStillRecorded) {
+    wares_.put("w-1", std::make_shared<const model::Ware>(ware("w-1")));
+    QFile blocker(path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const struct {
+        QString folder;
+        std::optional<QString> written;
+    } cases[] = {{path("out"), path("out/tarvo-database.tbrm")}, {path("blocker"), std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.toStdString());
+        FakeContext page(QStringLiteral("backup-screen"));
+        int heard = 0;
+        QFuture<std::optional<QString>> backup;
+        {
+            HeldJobs held;  // the backup waits its turn while its page is closed
+            backup = BackupTools({.quickBackup = true})
+                         .createBackup(&page, c.folder, std::nullopt, [&heard](int) { ++heard; });
+            page.closePage();
+        }
+        EXPECT_EQ(waitFor(backup), c.written) << "the backup is still written";
+        EXPECT_EQ(heard, 0);
+        EXPECT_TRUE(page.bars.empty());
+    }
+    EXPECT_TRUE(recorded(texts::kCreateZipError)) << "the failure of a closed page's backup is recorded";
+
+    FakeContext page(QStringLiteral("backup-screen"));
+    wares_.remove("w-1");
+    QFuture<bool> restore;
+    {
+        HeldJobs held;
+        restore = BackupTools::readZipFile(&page, path("out/tarvo-database.tbrm"), wareGroups);
+        page.closePage();
+    }
+    EXPECT_TRUE(waitFor(restore)) << "a restore asked for is done";
+    EXPECT_EQ(wareIds(), std::vector<std::string>{"w-1"});
+    EXPECT_TRUE(page.bars.empty());
 }
 
 int main(int argc, char** argv) {
