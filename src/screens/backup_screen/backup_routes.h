@@ -36,6 +36,7 @@ struct BackupSetup {
     app::UserProvider& users;
     app::WareProvider& wares;
     app::PathPicker chooseFolder = app::chooseDirectory;
+    app::PathPicker pickFile = app::pickFileWithDialog;
     std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
 };
 

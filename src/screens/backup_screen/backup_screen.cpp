@@ -29,6 +29,7 @@
 #include "page_kit/settings/fancy_button_tile.h"
 #include "services/ready_futures.h"
 #include "services/shop_data.h"
+#include "services/vorandex_api.h"
 #include "widgets/filter_card.h"
 
 namespace backup {
@@ -134,6 +135,7 @@ BackupScreen::BackupScreen(const BackupSetup& setup, QWidget* parent)
     whiteTexts(column->itemAt(column->count() - 1)->widget());
     column->addWidget(boldLabel(texts().selectBackupFilePath(), card));
     column->addWidget(buildFolder(card, column));
+    column->addWidget(buildWareList(card));
     column->addWidget(buildCloud(card));
     column->addStretch(1);
     outer->addWidget(card);
@@ -291,6 +293,29 @@ void BackupScreen::chooseFolder() {
 
 void BackupScreen::rebuild() {
     folderLabel_->setText(state_.folder().value_or(texts().noPathSelected()));
+}
+
+QWidget* BackupScreen::buildWareList(QWidget* parent) {
+    auto* card = box(parent);
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->addWidget(iconLabel(QStringLiteral("inventory_2"), widgets::kBrandColor, 36, card));
+    row->addWidget(boldLabel(texts().vorandex(), card), 1);
+    row->addWidget(new widgets::DynamicButton(
+        {.onPressed = [this] { return exportWares(); }, .icon = QStringLiteral("file_upload"), .label = texts().exportData()},
+        card));
+    row->addWidget(new widgets::DynamicButton(
+        {.onPressed = [this] { return importWares(); }, .icon = QStringLiteral("file_download"), .label = texts().importData()},
+        card));
+    return card;
+}
+
+QFuture<void> BackupScreen::exportWares() {
+    return QFuture<void>(VorandexApi::createBackup(this, setup_.data, state_.folder()));
+}
+
+QFuture<void> BackupScreen::importWares() {
+    return QFuture<void>(VorandexApi::readZipFile(this, setup_.pickFile(), setup_.data, setup_.wares));
 }
 
 QWidget* BackupScreen::buildCloud(QWidget* parent) {

@@ -35,6 +35,9 @@ public:
     // A backup file pressed now: data only, or with the pictures too.
     QFuture<void> backup(bool quickBackup);
     void chooseFolder();
+    // The ware list file: written into the backup folder, or read from a picked file.
+    QFuture<void> exportWares();
+    QFuture<void> importWares();
 
     widgets::CustomTextField* stemField() const { return stemField_; }
     FilterCard* filterCard() const { return filter_; }
@@ -49,6 +52,7 @@ private:
     QWidget* buildFilter(QWidget* parent);
     QWidget* buildTiles(QWidget* parent);
     QWidget* buildFolder(QWidget* parent, QVBoxLayout* column);
+    QWidget* buildWareList(QWidget* parent);
     QWidget* buildCloud(QWidget* parent);
     QWidget* box(QWidget* parent);
     void chooseDate(bool created);
