@@ -47,6 +47,7 @@ struct FilterCase {
     std::string name;
     bool filterOn, newOnly, newer;
     std::vector<std::string> wares;
+    friend void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RestoreFilter : public testing::TestWithParam<FilterCase> {};

@@ -161,6 +161,7 @@ struct RefusedCase {
     std::vector<std::pair<QString, QByteArray>> members;
     QString recordedTitle;  // empty: nothing recorded
     QString shown;
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RefusedImport : public testing::TestWithParam<RefusedCase> {};
