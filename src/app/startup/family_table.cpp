@@ -75,6 +75,9 @@ void userPages(RouteTable& routes, const AppServices& s) {
 void settingsPages(RouteTable& routes, const AppServices& s) {
     settings::registerSettingsRoutes(routes, {.data = s.data, .users = s.users});
 }
+void backupPages(RouteTable& routes, const AppServices& s) {
+    backup::registerBackupRoutes(routes, {.data = s.data, .users = s.users, .wares = s.wares});
+}
 void notePages(RouteTable& routes, const AppServices& s) { note::registerNoteRoutes(routes, {s.data, s.users}); }
 void billPages(RouteTable& routes, const AppServices& s) {
     bill::registerBillRoutes(routes, {.data = s.data, .users = s.users, .wares = s.preparedWares});
@@ -101,7 +104,7 @@ std::vector<Family> makeFamilies() {
         family<bill::kBillRoutes>("bill", billPages),
         family<cheque::kChequeRoutes>("cheque", chequePages),
         family<ledger::kLedgerRoutes>("ledger", ledgerPages),
-        family<backup::kBackupRoutes>("backup"),
+        family<backup::kBackupRoutes>("backup", backupPages),
         family<user::kUserRoutes>("user", userPages),
         family<settings::kSettingsRoutes>("settings", settingsPages),
         family<notice::kNoticeRoutes>("notice"),

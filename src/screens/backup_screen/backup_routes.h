@@ -1,16 +1,45 @@
 #pragma once
 
+#include <QString>
+#include <memory>
+#include <optional>
 #include <tuple>
 
-#include "app/shell/route.h"
+#include "app/files/pickers.h"
+#include "app/shell/route_table.h"
 #include "app/shell/shell_routes.h"
+
+namespace app {
+class UserProvider;
+class WareProvider;
+}  // namespace app
+namespace common {
+class JalaliDatePicker;
+}
+namespace services {
+class ShopData;
+}
 
 namespace backup {
 
 // The backup page. The selective restore page is the route table's own
 // "content://" fallback, app::kLoadBackupRoute.
 inline constexpr app::Route<> kBackupRoute{"backup-screen"};
+// The cloud drive page, handed the backup folder.
+inline constexpr app::Route<std::optional<QString>> kGoogleDriveRoute{"google-drive-screen"};
 
-inline constexpr std::tuple kBackupRoutes{kBackupRoute, app::kLoadBackupRoute};
+inline constexpr std::tuple kBackupRoutes{kBackupRoute, app::kLoadBackupRoute, kGoogleDriveRoute};
+
+// What the backup pages read and write through; it outlives them.
+struct BackupSetup {
+    const services::ShopData& data;
+    app::UserProvider& users;
+    app::WareProvider& wares;
+    app::PathPicker chooseFolder = app::chooseDirectory;
+    app::PathPicker pickFile = app::pickFileWithDialog;
+    std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
+};
+
+void registerBackupRoutes(app::RouteTable& routes, const BackupSetup& setup);
 
 }  // namespace backup

@@ -122,7 +122,7 @@ void makeFolder(const QString& path) {
 }  // namespace
 
 ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, ExtractScope scope,
-                              const ZipLimits& limits) {
+                              const ZipLimits& limits, ArchiveLayout layout) {
     QuaZip zip(zipPath);
     if (!zip.open(QuaZip::mdUnzip)) fail(QStringLiteral("%1 is not a readable ZIP file").arg(zipPath));
     if (zip.getEntriesCount() > limits.entries)
@@ -142,7 +142,7 @@ ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, Ext
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         const Member m = currentMember(unz);
         const QString name = shownName(m.rawName);
-        EntryVerdict verdict = classifyEntryName(m.rawName);
+        EntryVerdict verdict = classifyEntryName(m.rawName, layout);
         if (verdict.role != EntryRole::skipped && verdict.role != EntryRole::folder) {
             const QString reason = unreadable(m.info);
             if (!reason.isEmpty() && verdict.role == EntryRole::document && scope != ExtractScope::pictures)

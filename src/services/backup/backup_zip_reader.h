@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/backup_limits.h"
+#include "zip_entry_name.h"
 
 namespace services {
 
@@ -50,7 +51,8 @@ enum class ExtractScope {
 // the limits or cannot be read (EncryptedDocument when it is encrypted), or a
 // second document.
 // Touches no box: safe on a worker thread.
+// A ware list file is read the same way under its own names (`layout`).
 ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, ExtractScope scope,
-                              const ZipLimits& limits = {});
+                              const ZipLimits& limits = {}, ArchiveLayout layout = ArchiveLayout::backup);
 
 }  // namespace services

@@ -30,7 +30,8 @@ struct FolderItem {
 // pictures too large for a restore are named in `leftOut` instead. Any other
 // file (not a picture of the picture folder, or named as no restore takes)
 // is no part of a backup and is passed over.
-std::vector<FolderItem> listFolder(const PictureFolder& folder, qint64 pictureBytes, std::vector<QString>& leftOut) {
+std::vector<FolderItem> listFolder(const PictureFolder& folder, ArchiveLayout layout, qint64 pictureBytes,
+                                  std::vector<QString>& leftOut) {
     std::vector<FolderItem> items;
     const QDir root(folder.path);
     QDirIterator it(folder.path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
@@ -39,7 +40,7 @@ std::vector<FolderItem> listFolder(const PictureFolder& folder, qint64 pictureBy
         const QFileInfo info(it.next());
         QString name = folder.memberName + u'/' + root.relativeFilePath(info.filePath());
         if (info.isDir()) name += u'/';
-        const EntryRole role = classifyEntryName(name.toUtf8()).role;
+        const EntryRole role = classifyEntryName(name.toUtf8(), layout).role;
         if (role == EntryRole::skipped || role == EntryRole::document) continue;
         if (!info.isDir() && info.size() > pictureBytes) {
             leftOut.push_back(name);
@@ -110,16 +111,16 @@ QuaZipNewInfo documentInfo() {
 
 }  // namespace
 
-WrittenBackup writeBackupZip(const QString& targetPath, const model::BackupRecords& records,
-                             const std::vector<PictureFolder>& folders, const BackupProgress& progress,
-                             const model::BackupLimits& limits) {
+WrittenBackup writeArchiveZip(const QString& targetPath, const ArchiveDocument& document,
+                              const std::vector<PictureFolder>& folders, ArchiveLayout layout,
+                              const BackupProgress& progress, const model::BackupLimits& limits) {
     WrittenBackup written;
     std::vector<FolderItem> items;
     for (const auto& folder : folders) {
-        auto listed = listFolder(folder, limits.pictureBytes, written.leftOutPictures);
+        auto listed = listFolder(folder, layout, limits.pictureBytes, written.leftOutPictures);
         items.insert(items.end(), listed.begin(), listed.end());
     }
-    const std::size_t total = items.size() + records.size();
+    const std::size_t total = items.size() + document.records;
     std::size_t done = 0;
     const auto step = [&] {
         if (progress) progress(++done, total);
@@ -140,17 +141,25 @@ WrittenBackup writeBackupZip(const QString& targetPath, const model::BackupRecor
             step();
         }
         zip.entry(documentInfo(), [&](QuaZipFile& out) {
-            model::writeBackupDocument(
-                records,
+            document.write(
                 [&](std::string_view piece) {
                     writeAll(out, piece.data(), static_cast<qint64>(piece.size()), QStringLiteral("data-file.brm"));
                 },
-                [&](std::size_t) { step(); }, limits);
+                step);
         });
         zip.finish();
     }
     if (!file.commit()) fail(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
     return written;
+}
+
+WrittenBackup writeBackupZip(const QString& targetPath, const model::BackupRecords& records,
+                             const std::vector<PictureFolder>& folders, const BackupProgress& progress,
+                             const model::BackupLimits& limits) {
+    const ArchiveDocument document{records.size(), [&](const auto& piece, const auto& step) {
+                                       model::writeBackupDocument(records, piece, [&](std::size_t) { step(); }, limits);
+                                   }};
+    return writeArchiveZip(targetPath, document, folders, ArchiveLayout::backup, progress, limits);
 }
 
 }  // namespace services

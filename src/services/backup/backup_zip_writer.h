@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "model/backup_document_writer.h"
+#include "zip_entry_name.h"
 
 namespace services {
 
@@ -34,6 +36,19 @@ struct WrittenBackup {
 // failure (throws BackupError, or model::RecordError for a record the
 // document cannot hold) leaves a previous file of that name as it was and no
 // partial file. Touches no box: safe on a worker thread.
+// The document of an archive, streamed into its entry: `write` hands `piece`
+// the text bit by bit and calls `step` once for each of its `records`.
+struct ArchiveDocument {
+    std::size_t records = 0;
+    std::function<void(const std::function<void(std::string_view)>& piece, const std::function<void()>& step)> write;
+};
+
+// Writes an archive of the given layout as writeBackupZip does: the folders'
+// pictures that a reader of that layout takes, then the document.
+WrittenBackup writeArchiveZip(const QString& targetPath, const ArchiveDocument& document,
+                              const std::vector<PictureFolder>& folders, ArchiveLayout layout,
+                              const BackupProgress& progress = {}, const model::BackupLimits& limits = {});
+
 WrittenBackup writeBackupZip(const QString& targetPath, const model::BackupRecords& records,
                              const std::vector<PictureFolder>& folders, const BackupProgress& progress = {},
                              const model::BackupLimits& limits = {});

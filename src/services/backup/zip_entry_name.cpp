@@ -38,7 +38,7 @@ EntryVerdict picture(EntryRole role, const QString& name) {
 
 }  // namespace
 
-EntryVerdict classifyEntryName(const QByteArray& rawName) {
+EntryVerdict classifyEntryName(const QByteArray& rawName, ArchiveLayout layout) {
     if (rawName.isEmpty()) return skipped("empty name");
     if (hasControlCharacter(rawName)) return skipped("control character in name");
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -54,6 +54,10 @@ EntryVerdict classifyEntryName(const QByteArray& rawName) {
         if (part.isEmpty() || part == u"." || part == u"..") return skipped("empty, \".\" or \"..\" part in name");
     if (isFolder) return {EntryRole::folder, {}, {}};
     if (name == u"data-file.brm") return {EntryRole::document, {}, {}};
+    if (layout == ArchiveLayout::wareList) {
+        if (parts.size() == 2 && parts[0] == u"images") return picture(EntryRole::warePicture, parts[1]);
+        return skipped("not part of a ware list");
+    }
     if (parts.size() == 3 && parts[1] == u"images") {
         if (parts[0] == u"wares") return picture(EntryRole::warePicture, parts[2]);
         if (parts[0] == u"customers") return picture(EntryRole::customerPicture, parts[2]);

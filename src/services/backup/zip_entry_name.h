@@ -16,6 +16,11 @@ enum class EntryRole {
     skipped,          // anything else, with the reason
 };
 
+// Which names an archive's pictures go by: a backup's "wares/images/<name>"
+// and "customers/images/<name>", or a ware list's "images/<name>" (its ware
+// pictures).
+enum class ArchiveLayout { backup, wareList };
+
 struct EntryVerdict {
     EntryRole role = EntryRole::skipped;
     QString fileName;  // a picture's own name: one plain segment, safe on every platform
@@ -26,6 +31,6 @@ struct EntryVerdict {
 // it is read. A name written on Windows may use "\" between its parts. Names
 // that are not UTF-8, hold control characters or ":", are absolute, or have
 // empty, "." or ".." parts are skipped, as are picture names Windows refuses.
-EntryVerdict classifyEntryName(const QByteArray& rawName);
+EntryVerdict classifyEntryName(const QByteArray& rawName, ArchiveLayout layout = ArchiveLayout::backup);
 
 }  // namespace services

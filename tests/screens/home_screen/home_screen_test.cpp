@@ -23,6 +23,7 @@
 #include "screens/home_screen/tour_overlay.h"
 #include "screens/settings_screen/settings_routes.h"
 #include "common/widgets/controls/round_icon_button.h"
+#include "support/stored_shop.h"
 #include "support/half_space.h"
 #include "support/qt_test_main.h"
 
@@ -362,7 +363,7 @@ private slots:
         // The logout forgets the operator and leaves for the login page.
         panel->signOut();
         QVERIFY(!store.users.values().activeUser);
-        QVERIFY(!services::DorvBoxes::getShop()->activeUser);
+        QVERIFY(!stored_shop::get()->activeUser);
         QTRY_COMPARE(store.currentRoute(), QStringLiteral("/choose-user-screen"));
     }
 

@@ -25,7 +25,7 @@
 #include "screens/settings_screen/setting_screen.h"
 #include "screens/settings_screen/settings_routes.h"
 #include "screens/settings_screen/shop_info_screen.h"
-#include "services/dorv_boxes.h"
+#include "support/stored_shop.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 

@@ -18,7 +18,7 @@
 #include "screens/settings_screen/settings_routes.h"
 #include "screens/ware_screen/ware_routes.h"
 #include "screens/ware_screen/ware_setup.h"
-#include "services/dorv_boxes.h"
+#include "support/stored_shop.h"
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
 

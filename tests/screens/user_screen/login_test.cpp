@@ -7,7 +7,7 @@
 #include "screens/user_screen/choose_user_screen.h"
 #include "screens/user_screen/parts/operator_list_model.h"
 #include "screens/user_screen/widgets/pass_text_field.h"
-#include "services/dorv_boxes.h"
+#include "support/stored_shop.h"
 #include "services/password_hasher.h"
 #include "fake_sms_server.h"
 #include "support/qt_test_main.h"
@@ -26,7 +26,7 @@ int rowOf(ChooseUserScreen& page, const std::string& id) {
 }
 
 std::optional<std::string> rememberedId() {
-    const auto shop = services::DorvBoxes::getShop();
+    const auto shop = stored_shop::get();
     if (!shop || !shop->activeUser) return std::nullopt;
     return shop->activeUser->userId;
 }

@@ -11,7 +11,7 @@
 #include "screens/user_screen/parts/operator_list_model.h"
 #include "screens/user_screen/user_list_screen.h"
 #include "screens/user_screen/widgets/pass_text_field.h"
-#include "services/dorv_boxes.h"
+#include "support/stored_shop.h"
 #include "services/password_hasher.h"
 #include "support/qt_test_main.h"
 #include "user_rig.h"
@@ -40,7 +40,7 @@ void fill(AddUserScreen& page, const QString& name, const QString& phone) {
 void storeTypes(const std::vector<UserType>& types) {
     model::Shop shop;
     shop.userTypes = storedUserTypes(types);
-    services::DorvBoxes::putShop(shop);
+    stored_shop::put(shop);
 }
 
 }  // namespace

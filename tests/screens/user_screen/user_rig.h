@@ -4,7 +4,7 @@
 
 #include "common/widgets/overlay_host.h"
 #include "screens/user_screen/user_routes.h"
-#include "services/dorv_boxes.h"
+#include "support/stored_shop.h"
 #include "services/password_service.h"
 #include "support/screen_fixture.h"
 #include "support/test_store.h"
@@ -20,7 +20,7 @@ struct UserRig {
     std::optional<QString> smsPassword = QStringLiteral("0a1b2c3d-0000-4e5f-8a9b-0123456789ab");
 
     // Start-up always leaves the shop record at key 0.
-    UserRig() { services::DorvBoxes::putShop(model::Shop()); }
+    UserRig() { stored_shop::put(model::Shop()); }
 
     user::UserSetup setup() {
         return {.users = store.users,

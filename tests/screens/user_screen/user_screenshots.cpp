@@ -12,7 +12,7 @@
 #include "screens/user_screen/user_list_screen.h"
 #include "screens/user_screen/user_routes.h"
 #include "screens/user_screen/user_types_screen.h"
-#include "services/dorv_boxes.h"
+#include "support/stored_shop.h"
 #include "services/password_service.h"
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
@@ -41,7 +41,7 @@ void fill(ScreenFixture& store) {
     model::Shop shop;
     shop.userTypes = storedUserTypes({UserType::defaults(), UserType{"انباردار", {"/AddBill", "deleteBill"}}});
     shop.activeUser = *store.userBox.get("u2");
-    services::DorvBoxes::putShop(shop);
+    stored_shop::put(shop);
     store.users.getData(shop);
 }
 

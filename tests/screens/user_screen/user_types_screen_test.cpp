@@ -7,7 +7,7 @@
 #include "page_kit/inputs/text_controller.h"
 #include "screens/user_screen/user_types_screen.h"
 #include "screens/user_screen/widgets/rule_label.h"
-#include "services/dorv_boxes.h"
+#include "support/stored_shop.h"
 #include "support/qt_test_main.h"
 #include "user_rig.h"
 
@@ -16,7 +16,7 @@ using namespace user;
 namespace {
 
 std::vector<UserType> storedTypes() {
-    const auto shop = services::DorvBoxes::getShop();
+    const auto shop = stored_shop::get();
     return shop ? userTypesOf(shop->userTypes) : std::vector<UserType>{};
 }
 

@@ -1,0 +1,231 @@
+#include "vorandex_api.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+
+#include "app/backup/backup_messages.h"
+#include "app/backup/backup_texts.h"
+#include "app/backup/restore_run.h"
+#include "app/errors/error_handler.h"
+#include "app/held_context.h"
+#include "app/paths/address.h"
+#include "app/provider/ware_provider.h"
+#include "app/ui_context.h"
+#include "common/jobs/long_jobs.h"
+#include "model/database_dorv.h"
+#include "model/json_fields.h"
+#include "services/backup/backup_boxes.h"
+#include "services/backup/backup_error.h"
+#include "services/backup/backup_restorer.h"
+#include "services/backup/backup_zip_reader.h"
+#include "services/backup/backup_zip_writer.h"
+#include "services/file_stamp.h"
+#include "services/shop_data.h"
+
+namespace backup {
+
+namespace {
+
+using WareList = std::vector<std::shared_ptr<const model::Ware>>;
+
+// Exports are started on the user interface thread alone.
+bool exportRunning = false;
+
+void show(app::UiContext* context, const QString& text, app::SnackType type) {
+    if (context) app::showSnackBar(*context, text, type);
+}
+
+[[noreturn]] void fail(const QString& text) { throw services::BackupError(text.toStdString()); }
+
+services::BackupBoxes boxesOf(const services::ShopData& data) {
+    const services::Boxes& b = data.boxes();
+    return {b.storeBox(services::kBillBox), b.storeBox(services::kCustomerBox), b.storeBox(services::kWareBox),
+            b.storeBox(services::kLedgerBox), b.storeBox(services::kNoteBox), b.storeBox(services::kExpenseBox)};
+}
+
+// The document a ware at a time: the list of the wares' JSON texts.
+services::ArchiveDocument wareListDocument(const WareList& wares) {
+    return {wares.size(), [&wares](const auto& piece, const auto& step) {
+                piece("[");
+                bool first = true;
+                for (const auto& ware : wares) {
+                    const std::string element = model::Json(ware->toJson()).dump();
+                    piece(first ? element : "," + element);
+                    first = false;
+                    step();
+                }
+                piece("]");
+            }};
+}
+
+struct Exported {
+    std::vector<QString> leftOutPictures;
+    std::exception_ptr error;
+};
+
+struct Imported {
+    std::vector<model::Ware> wares;
+    std::exception_ptr error;
+    QString failureTitle;
+};
+
+// Unpacks, checks and reads the file; brings the pictures in only once every
+// ware has been read.
+Imported unpack(const QString& path, const QString& folder, const QString& pictureFolder) {
+    Imported imported;
+    imported.failureTitle = VorandexApi::kReadZipError;
+    try {
+        const auto files = services::extractBackup(path, folder, services::ExtractScope::everything, {},
+                                                   services::ArchiveLayout::wareList);
+        if (!files.skipped.empty()) {
+            QStringList names;
+            for (const auto& entry : files.skipped) names << entry.name + QStringLiteral(": ") + entry.reason;
+            fail(QStringLiteral("the ware list holds members it may not: ") + names.join(QStringLiteral("; ")));
+        }
+        if (!files.documentPath) fail(app::backup_texts::kNoDocument);
+        QFile document(*files.documentPath);
+        if (!document.open(QIODevice::ReadOnly)) fail(document.errorString());
+        imported.failureTitle = VorandexApi::kRestoreJsonError;
+        imported.wares = VorandexApi::parseWareList(document.readAll());
+        imported.failureTitle = VorandexApi::kReadZipError;
+        services::bringInPictures(files, pictureFolder, pictureFolder);
+    } catch (...) {
+        imported.error = std::current_exception();
+        imported.wares.clear();
+    }
+    return imported;
+}
+
+// Points the stored picture paths at the picture folders; reports its failure.
+void rebase(app::UiContext* context, const services::ShopData& data) {
+    try {
+        auto boxes = boxesOf(data);
+        services::rebasePicturePaths(boxes, app::Address::waresImage(), app::Address::customersImage());
+    } catch (...) {
+        app::reportBackupFailure(context, std::current_exception(), VorandexApi::kReadZipError, std::nullopt);
+    }
+}
+
+}  // namespace
+
+QString VorandexApi::exportPath(const QString& directory, const QDateTime& startedAt) {
+    return QDir(directory).filePath(QStringLiteral("vorandex-export/vorandex") + services::fileDateStamp(startedAt) +
+                                    QStringLiteral(".vxbrm"));
+}
+
+QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* context, const services::ShopData& data,
+                                                          const std::optional<QString>& directory,
+                                                          const QDateTime& startedAt) {
+    const auto none = [] { return QtFuture::makeReadyFuture(std::optional<QString>()); };
+    if (!directory || directory->isEmpty()) {
+        show(context, app::backup_texts::kNoFolder, app::SnackType::warning);
+        return none();
+    }
+    if (exportRunning) {
+        show(context, app::backup_texts::kBusy, app::SnackType::warning);
+        return none();
+    }
+    WareList wares;
+    QString pictures;
+    try {
+        wares = data.wares().all();
+        pictures = app::Address::waresImage();
+    } catch (...) {
+        app::reportBackupFailure(context, std::current_exception(), kCreateBackupError, std::nullopt);
+        return none();
+    }
+    exportRunning = true;
+    const QString target = exportPath(*directory, startedAt);
+    const app::HeldContext held(context);
+    auto work = jobs::run([target, wares = std::move(wares), pictures] {
+        Exported exported;
+        try {
+            exported.leftOutPictures =
+                services::writeArchiveZip(target, wareListDocument(wares), {{pictures, QStringLiteral("images")}},
+                                          services::ArchiveLayout::wareList)
+                    .leftOutPictures;
+        } catch (...) {
+            exported.error = std::current_exception();
+        }
+        return exported;
+    });
+    return work.then(qApp, [held, target](const Exported& exported) -> std::optional<QString> {
+        exportRunning = false;
+        app::UiContext* const context = held.get();
+        if (exported.error) {
+            app::reportBackupFailure(context, exported.error, kCreateZipError, std::nullopt, std::nullopt,
+                                     app::BackupStep::saving);
+            return std::nullopt;
+        }
+        show(context, kSaved, app::SnackType::success);
+        if (!exported.leftOutPictures.empty()) {
+            const QString message = app::picturesLeftOutMessage(exported.leftOutPictures);
+            app::ErrorHandler::errorManger(context, nullptr, {.errorText = message, .title = kCreateZipError});
+            show(context, message, app::SnackType::warning);
+        }
+        return target;
+    });
+}
+
+QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optional<QString>& path,
+                                       const services::ShopData& data, app::WareProvider& wares) {
+    if (!path) return QtFuture::makeReadyFuture(false);
+    if (!path->contains(QStringLiteral(".zip")) && !path->contains(QStringLiteral(".vxbrm"))) {
+        show(context, app::backup_texts::kUnknownFile, app::SnackType::error);
+        rebase(context, data);
+        return QtFuture::makeReadyFuture(false);
+    }
+    auto folder = std::make_shared<QTemporaryDir>();
+    QString pictures;
+    try {
+        if (!folder->isValid()) fail(folder->errorString());
+        pictures = app::Address::waresImage();
+    } catch (...) {
+        app::reportBackupFailure(context, std::current_exception(), kReadZipError, std::nullopt);
+        return QtFuture::makeReadyFuture(false);
+    }
+    const app::HeldContext held(context);
+    auto work = jobs::run([path = *path, folder, pictures] { return unpack(path, folder->path(), pictures); });
+    // An import whose page has gone is still done: the user asked for it.
+    return work.then(qApp, [held, folder, &data, &wares](const Imported& imported) {
+        app::UiContext* const context = held.get();
+        bool put = false;
+        if (imported.error) {
+            app::reportBackupFailure(context, imported.error, imported.failureTitle, std::nullopt);
+        } else {
+            try {
+                model::DatabaseDorv document;
+                for (const auto& ware : imported.wares) document.wares->push_back(ware);
+                auto boxes = boxesOf(data);
+                services::putDocument(document, boxes);
+                put = true;
+            } catch (...) {
+                app::reportBackupFailure(context, std::current_exception(), kRestoreJsonError, std::nullopt);
+            }
+        }
+        rebase(context, data);
+        if (!put) return false;
+        // Read afresh: the application's index hears of these puts only a turn later.
+        const services::WareIndex current(data.boxes().box(services::kWareBox));
+        wares.loadCategories(current);
+        show(context, kLoaded, app::SnackType::success);
+        return true;
+    });
+}
+
+std::vector<model::Ware> VorandexApi::parseWareList(const QByteArray& document) {
+    const auto list = model::Json::parse(document.constData(), document.constData() + document.size(), nullptr, false);
+    if (!list.is_array()) fail(QStringLiteral("the ware list is not a JSON array"));
+    std::vector<model::Ware> wares;
+    wares.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_string()) fail(QStringLiteral("element %1 of the ware list is not a text").arg(i));
+        wares.push_back(model::Ware::fromJson(list[i].get<std::string>()));
+    }
+    return wares;
+}
+
+}  // namespace backup

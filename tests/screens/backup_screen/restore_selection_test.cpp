@@ -1,0 +1,109 @@
+#include "screens/backup_screen/services/restore_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "support/case_names.h"
+
+namespace {
+
+using backup::RestoreKind;
+using backup::RestoreSelection;
+using backup::StoredIndex;
+
+constexpr int64_t kNow = 5000;
+
+model::Ware ware(const std::string& id, std::optional<int64_t> modified) {
+    model::Ware w;
+    w.wareID = id;
+    w.wareName = id;
+    if (modified) w.modifiedDate = model::DateTime{*modified, false};
+    else w.modifiedDate.reset();
+    return w;
+}
+
+// In the backup: "new" (no stored twin), "twinNoDate" (stored twin without a
+// date), "same" (twin dated alike), "older" (twin dated later), "newer" (twin
+// dated earlier), "undated" (no date: counts as now; twin dated before now).
+model::DatabaseDorv document() {
+    model::DatabaseDorv d;
+    d.wares = std::vector<model::Ware>{ware("new", 100), ware("twinNoDate", 100), ware("same", 200),
+                                       ware("older", 100), ware("newer", 900), ware("undated", std::nullopt)};
+    d.customers->resize(2);
+    (*d.customers)[0].userId = "c1";
+    (*d.customers)[1].userId = "c2";
+    return d;
+}
+
+const StoredIndex kStored{{"twinNoDate", std::nullopt}, {"same", 200}, {"older", 300}, {"newer", 800}, {"undated", 4000}};
+
+std::vector<std::string> selected(const RestoreSelection& s, RestoreKind kind) {
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < s.size(kind); ++i)
+        if (s.isSelected(kind, i)) ids.push_back(s.id(kind, i));
+    return ids;
+}
+
+struct FilterCase {
+    std::string name;
+    bool filterOn, newOnly, newer;
+    std::vector<std::string> wares;
+    friend void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RestoreFilter : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(RestoreFilter, RebuildsTheCurrentKindOnly) {
+    const auto& c = GetParam();
+    RestoreSelection s(document());
+    s.setSelected(RestoreKind::customers, 0, false);
+    s.setFilterOn(c.filterOn);
+    s.setNewOnly(c.newOnly);
+    s.setNewer(c.newer);
+    s.applyFilter(RestoreKind::wares, kStored, kNow);
+    EXPECT_EQ(selected(s, RestoreKind::wares), c.wares);
+    EXPECT_EQ(selected(s, RestoreKind::customers), std::vector<std::string>{"c2"}) << "another tab keeps its choice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restore, RestoreFilter,
+    testing::Values(
+        FilterCase{"off selects everything", false, true, false, {"new", "twinNoDate", "same", "older", "newer", "undated"}},
+        FilterCase{"new only", true, true, false, {"new"}},
+        FilterCase{"newer than the stored twin", true, false, true, {"new", "twinNoDate", "newer", "undated"}},
+        FilterCase{"on without an option keeps the choice", true, false, false,
+                   {"new", "twinNoDate", "same", "older", "newer", "undated"}}),
+    case_names::ByName());
+
+TEST(RestoreSelection, AllSelectedFollowsOneItemAndSelectAll) {
+    RestoreSelection s(document());
+    EXPECT_TRUE(s.allSelected(RestoreKind::wares));
+    EXPECT_TRUE(s.allSelected(RestoreKind::expenses)) << "an empty kind counts as all selected";
+    s.setSelected(RestoreKind::wares, 2, false);
+    EXPECT_FALSE(s.allSelected(RestoreKind::wares));
+    s.setSelected(RestoreKind::wares, 2, true);
+    EXPECT_TRUE(s.allSelected(RestoreKind::wares));
+    s.selectAll(RestoreKind::wares, false);
+    EXPECT_TRUE(selected(s, RestoreKind::wares).empty());
+    s.setNewer(true);
+    s.setNewOnly(true);
+    EXPECT_FALSE(s.newer()) << "one option at a time";
+}
+
+TEST(RestoreSelection, CountsAndTheChosenDocument) {
+    RestoreSelection s(document());
+    s.setFilterOn(true);
+    s.setNewer(true);
+    s.applyFilter(RestoreKind::wares, kStored, kNow);
+    const auto counts = s.counts(RestoreKind::wares, kStored);
+    EXPECT_EQ(counts.added, 1u);
+    EXPECT_EQ(counts.replaced, 3u);
+
+    const auto chosen = s.chosen(document());
+    ASSERT_EQ(chosen.wares->size(), 4u);
+    EXPECT_EQ(*chosen.wares->back().wareID, "undated");
+    EXPECT_EQ(chosen.customers->size(), 2u);
+    EXPECT_FALSE(chosen.expenses.has_value()) << "a backup without expenses passes none";
+    EXPECT_TRUE(chosen.notes->empty());
+}
+
+}  // namespace

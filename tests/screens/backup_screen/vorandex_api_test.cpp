@@ -1,0 +1,225 @@
+#include "app/errors/error_handler.h"
+#include "screens/backup_screen/services/vorandex_api.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/backup/backup_texts.h"
+#include "app/paths/address.h"
+#include "app/provider/ware_provider.h"
+#include "app/ui_context.h"
+#include "services/box_names.h"
+#include "services/shop_data.h"
+#include "support/test_store.h"
+
+using backup::VorandexApi;
+
+namespace {
+
+class Context : public app::UiContext {
+public:
+    std::optional<QString> pageRouteName() const override { return QStringLiteral("backup-screen"); }
+    void queueSnackBar(const QString& text, app::SnackType) override { bars << text; }
+    QObject* lifetime() override { return &page_; }
+    QStringList bars;
+
+private:
+    QObject page_;
+};
+
+model::Ware ware(const std::string& id, std::optional<std::string> image = {}) {
+    model::Ware w;
+    w.wareName = "چای " + id;
+    w.unit = "piece";
+    w.category = "نوشیدنی";
+    w.cost = 10;
+    w.sale = 12.5;
+    w.quantity = 3;
+    w.serial = "S" + id;
+    w.saleIndex = 0;  // what reading a ware back gives for none
+    w.date = model::DateTime{1710930909120000, false};
+    w.modifiedDate = w.date;
+    w.wareID = id;
+    w.imagePath = std::move(image);
+    return w;
+}
+
+template <class T>
+T waitFor(const QFuture<T>& future) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 20000));
+    return future.result();
+}
+
+void writeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& members) {
+    QuaZip zip(path);
+    ASSERT_TRUE(zip.open(QuaZip::mdCreate));
+    for (const auto& [name, bytes] : members) {
+        QuaZipFile out(&zip);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly, QuaZipNewInfo(name)));
+        out.write(bytes);
+    }
+}
+
+QStringList members(const QString& path) {
+    QuaZip zip(path);
+    EXPECT_TRUE(zip.open(QuaZip::mdUnzip));
+    return zip.getFileNameList();
+}
+
+// One machine: its own documents folder and its own open boxes.
+class Shop {
+public:
+    explicit Shop(const QString& name) {
+        app::AppPaths::setDocumentsRoot(boxes.path(name));
+        namespace names = services::box_names;
+        bugs = boxes.open<model::Bug>(names::kBugs);
+        wares = boxes.open<model::Ware>(names::kWares);
+        boxes.open<model::Bill>(names::kBills);
+        customers = boxes.open<model::User>(names::kCustomers);
+        boxes.open<model::Ledger>(names::kLedgers);
+        boxes.open<model::NoteDorv>(names::kNotes);
+        boxes.open<model::Payment>(names::kExpenses);
+        data = std::make_unique<services::ShopData>(dorv::Dorv());
+        app::ErrorHandler::recordInto(data->boxes().box(services::kBugBox));
+    }
+    ~Shop() { app::ErrorHandler::recordInto(std::nullopt); }
+    std::vector<std::string> wareIds() const {
+        std::vector<std::string> ids;
+        for (const auto& key : wares.keys()) ids.push_back(key.toString());
+        return ids;
+    }
+    bool recorded(const QString& title) const {
+        const auto all = bugs.values();
+        return std::any_of(all.begin(), all.end(), [&](const auto& bug) { return bug->title == title.toStdString(); });
+    }
+    QFuture<bool> import(const QString& path) { return VorandexApi::readZipFile(&context, path, *data, groups); }
+
+    test_store::TempBoxes boxes;
+    dorv::Box<model::Bug> bugs;
+    dorv::Box<model::Ware> wares;
+    dorv::Box<model::User> customers;
+    std::unique_ptr<services::ShopData> data;
+    app::WareProvider groups;
+    Context context;
+};
+
+TEST(VorandexApi, TheExportIsNamedAfterItsStartAndWithoutAFolderWritesNothing) {
+    EXPECT_EQ(VorandexApi::exportPath(QStringLiteral("/out"), QDateTime(QDate(2024, 3, 5), QTime(0, 7, 9))),
+              QStringLiteral("/out/vorandex-export/vorandex20240305-240709.vxbrm"));
+    Shop shop(QStringLiteral("docs"));
+    EXPECT_EQ(waitFor(VorandexApi::createBackup(&shop.context, *shop.data, std::nullopt)), std::nullopt);
+    EXPECT_TRUE(shop.context.bars.contains(app::backup_texts::kNoFolder));
+}
+
+TEST(VorandexApi, WaresAndTheirPicturesTravelToASecondStore) {
+    QString exported;
+    model::Ware pictured, plain = ware("w-2");
+    {
+        Shop first(QStringLiteral("first"));
+        QFile picture(QDir(app::Address::waresImage()).filePath(QStringLiteral("w-1-0.jpg")));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write("jpeg");
+        picture.close();
+        pictured = ware("w-1", picture.fileName().toStdString());
+        first.wares.put("w-1", std::make_shared<const model::Ware>(pictured));
+        first.wares.put("w-2", std::make_shared<const model::Ware>(plain));
+        QTest::qWait(0);  // the ware index hears of the puts
+        const auto path = waitFor(VorandexApi::createBackup(&first.context, *first.data, first.boxes.path("out")));
+        ASSERT_TRUE(path.has_value());
+        EXPECT_TRUE(first.context.bars.contains(VorandexApi::kSaved));
+        EXPECT_EQ(members(*path), (QStringList{"images/w-1-0.jpg", "data-file.brm"}));
+        exported = QDir::temp().filePath(QStringLiteral("vorandex-round-trip.vxbrm"));
+        QFile::remove(exported);
+        ASSERT_TRUE(QFile::copy(*path, exported));
+        first.boxes.closeAll();
+    }
+    Shop second(QStringLiteral("second"));
+    second.wares.put("w-kept", std::make_shared<const model::Ware>(ware("w-kept")));
+    EXPECT_TRUE(waitFor(second.import(exported)));
+    QFile::remove(exported);
+    EXPECT_EQ(second.wareIds(), (std::vector<std::string>{"w-1", "w-2", "w-kept"}));
+    const QString landed = QDir(app::Address::waresImage()).filePath(QStringLiteral("w-1-0.jpg"));
+    EXPECT_TRUE(QFile::exists(landed));
+    model::Ware expected = pictured;
+    expected.imagePath = landed.toStdString();
+    EXPECT_EQ(second.wares.get("w-1")->toJson(), expected.toJson()) << "field by field, the picture rebased";
+    EXPECT_EQ(second.wares.get("w-2")->toJson(), plain.toJson());
+    EXPECT_TRUE(second.context.bars.contains(VorandexApi::kLoaded));
+    EXPECT_EQ(second.groups.categories(), QStringList{"نوشیدنی"});
+}
+
+struct RefusedCase {
+    std::string name;
+    QString file;
+    std::vector<std::pair<QString, QByteArray>> members;
+    QString recordedTitle;  // empty: nothing recorded
+    QString shown;
+    friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class RefusedImport : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedImport, PutsNothingAndBringsNoPictureIn) {
+    const RefusedCase& c = GetParam();
+    Shop shop(QStringLiteral("docs"));
+    shop.wares.put("w-kept", std::make_shared<const model::Ware>(ware("w-kept")));
+    const QString path = shop.boxes.path(c.file);
+    writeZip(path, c.members);
+    EXPECT_FALSE(waitFor(shop.import(path)));
+    EXPECT_EQ(shop.wareIds(), std::vector<std::string>{"w-kept"});
+    EXPECT_TRUE(QDir(app::Address::waresImage()).isEmpty());
+    EXPECT_FALSE(QFile::exists(shop.boxes.path(QStringLiteral("evil.jpg"))));
+    if (!c.recordedTitle.isEmpty()) {
+        EXPECT_TRUE(shop.recorded(c.recordedTitle));
+    }
+    if (!c.shown.isEmpty()) {
+        EXPECT_TRUE(shop.context.bars.contains(c.shown)) << c.shown.toStdString();
+    }
+}
+
+// A ware list document of the given elements.
+QByteArray listOf(const std::vector<nlohmann::json>& elements) { return QByteArray::fromStdString(nlohmann::json(elements).dump()); }
+const QByteArray kOneWare = listOf({ware("w-new").toJson()});
+
+INSTANTIATE_TEST_SUITE_P(
+    Vorandex, RefusedImport,
+    testing::Values(
+        RefusedCase{"a text file", "list.txt", {{"data-file.brm", kOneWare}}, {}, app::backup_texts::kUnknownFile},
+        RefusedCase{"a number among the wares",
+                    "list.vxbrm",
+                    {{"images/a.jpg", "jpeg"}, {"data-file.brm", listOf({ware("w-new").toJson(), 7})}},
+                    VorandexApi::kRestoreJsonError,
+                    VorandexApi::kRestoreJsonError},
+        RefusedCase{"not a ware list", "list.zip", {{"data-file.brm", "{\"wares\":[]}"}}, VorandexApi::kRestoreJsonError, {}},
+        RefusedCase{"a member climbing out", "list.vxbrm",
+                    {{"images/a.jpg", "jpeg"}, {"images/../../evil.jpg", "x"}, {"data-file.brm", kOneWare}},
+                    VorandexApi::kReadZipError, VorandexApi::kReadZipError},
+        RefusedCase{"an absolute member", "list.vxbrm", {{"/tmp/evil.jpg", "x"}, {"data-file.brm", kOneWare}},
+                    VorandexApi::kReadZipError, {}},
+        RefusedCase{"a backup's picture folder", "list.zip",
+                    {{"wares/images/a.jpg", "jpeg"}, {"data-file.brm", kOneWare}}, VorandexApi::kReadZipError, {}},
+        RefusedCase{"no ZIP file at all", "list.vxbrm", {}, VorandexApi::kReadZipError, {}}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    test_store::prepare();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
