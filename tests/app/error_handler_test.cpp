@@ -24,7 +24,7 @@ const QString kCopyFailed = "خطا در کپی کردن فایل گزارش خ�
 
 std::exception_ptr failure(const char* text) { return std::make_exception_ptr(std::runtime_error(text)); }
 
-using Entry = std::shared_ptr<const model::Bug>;
+using BugEntry = std::shared_ptr<const model::Bug>;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ TEST_F(ErrorRecorder, AnEntryHoldsWhatTheRecorderWasGiven) {
     ErrorHandler::errorManger(&page, failure("disk full"), {.showSnackbar = true, .title = "ذخیره 12 کالا"});
 
     ASSERT_EQ(entries().size(), 1u);
-    const Entry bug = entries().front();
+    const BugEntry bug = entries().front();
     EXPECT_EQ(bug->title, "ذخیره 12 کالا");
     EXPECT_EQ(bug->errorText, "disk full");
     EXPECT_EQ(bug->count, 1);
@@ -99,7 +99,7 @@ TEST_F(ErrorRecorder, NoSecretReachesAnEntryOrTheConsole) {
     ErrorHandler::errorManger(nullptr, failure("login refused for password=hunter2"),
                               {.route = "GET /cb?code=4f9a&state=1", .stacktrace = "Authorization: Bearer eyJhbGci.x",
                                .title = "token: abc123"});
-    const Entry bug = entries().front();
+    const BugEntry bug = entries().front();
     EXPECT_EQ(bug->errorText, "login refused for password=***");
     EXPECT_EQ(bug->title, "token: ***");
     EXPECT_EQ(bug->stacktrace, "Authorization: Bearer ***");

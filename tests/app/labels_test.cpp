@@ -18,8 +18,8 @@ struct LabelCase {
     QString english;
 };
 
-const AppLocalizationsFa kFa;
-const AppLocalizationsEn kEn;
+const AppLocalizationsFa kPersian;
+const AppLocalizationsEn kEnglish;
 
 }  // namespace
 
@@ -61,8 +61,8 @@ TEST(LabelTables, GiveTheLabelOfTheKeyOrOfTheFallBackInBothLanguages) {
         {"ledger type", ledgerTypeTranslate, "seller", "مشتری", "Customer"},
     };
     for (const LabelCase& c : cases) {
-        EXPECT_EQ(c.label(c.key, kFa), c.persian) << c.table << " " << c.key.toStdString();
-        EXPECT_EQ(c.label(c.key, kEn), c.english) << c.table << " " << c.key.toStdString();
+        EXPECT_EQ(c.label(c.key, kPersian), c.persian) << c.table << " " << c.key.toStdString();
+        EXPECT_EQ(c.label(c.key, kEnglish), c.english) << c.table << " " << c.key.toStdString();
     }
 }
 
@@ -97,8 +97,8 @@ TEST(LabelTables, UnitsAreFoundByKeyThenByOlderLabelThenArePieces) {
         {"unit", unitTranslate, QString(), "عدد", "piece"},
     };
     for (const LabelCase& c : cases) {
-        EXPECT_EQ(c.label(c.key, kFa), c.persian) << c.key.toStdString();
-        EXPECT_EQ(c.label(c.key, kEn), c.english) << c.key.toStdString();
+        EXPECT_EQ(c.label(c.key, kPersian), c.persian) << c.key.toStdString();
+        EXPECT_EQ(c.label(c.key, kEnglish), c.english) << c.key.toStdString();
     }
 }
 
@@ -150,8 +150,8 @@ TEST(CurrencyServices, GivesTheSymbolAndOptionallyTheName) {
         {"XYZ", CurrencyFormat::nameAndSymbol, "ریال XYZ", "Rial XYZ"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CurrencyServices::getCurrency(c.code, c.format, kFa), c.persian) << c.code;
-        EXPECT_EQ(CurrencyServices::getCurrency(c.code, c.format, kEn), c.english) << c.code;
+        EXPECT_EQ(CurrencyServices::getCurrency(c.code, c.format, kPersian), c.persian) << c.code;
+        EXPECT_EQ(CurrencyServices::getCurrency(c.code, c.format, kEnglish), c.english) << c.code;
     }
     EXPECT_EQ(CurrencyServices::getCurrency("EUR"), "€");
 }

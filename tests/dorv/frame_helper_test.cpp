@@ -10,27 +10,27 @@ using namespace dorv;
 
 namespace {
 
-struct Registry : TypeRegistryImpl {
-    Registry() { registerBuiltinAdapters(*this); }
+struct FrameRegistry : TypeRegistryImpl {
+    FrameRegistry() { registerBuiltinAdapters(*this); }
 };
 
-using Image = std::vector<uint8_t>;
+using FrameImage = std::vector<uint8_t>;
 
 // Three sound frames: "a" = 1, "b" = "x", deletion of "a".
-Image soundImage(std::vector<int64_t>* offsets = nullptr) {
-    Registry registry;
+FrameImage soundImage(std::vector<int64_t>* offsets = nullptr) {
+    FrameRegistry registry;
     BinaryWriterImpl writer(registry);
     for (const auto& f : {Frame::of("a", 1), Frame::of("b", "x"), Frame::deletion("a")}) {
         if (offsets) offsets->push_back(static_cast<int64_t>(writer.position()));
         writer.writeFrame(f);
     }
     auto bytes = writer.toBytes();
-    return Image(bytes.begin(), bytes.end());
+    return FrameImage(bytes.begin(), bytes.end());
 }
 
 // A frame with a correct length and CRC around arbitrary content.
-Image sealed(const Image& content) {
-    Image out(4);
+FrameImage sealed(const FrameImage& content) {
+    FrameImage out(4);
     const auto length = static_cast<uint32_t>(content.size() + 8);
     for (int i = 0; i < 4; ++i) out[i] = uint8_t(length >> (8 * i));
     out.insert(out.end(), content.begin(), content.end());
@@ -44,8 +44,8 @@ struct Loaded {
     std::vector<Frame> frames;
 };
 
-Loaded load(const Image& image) {
-    Registry registry;
+Loaded load(const FrameImage& image) {
+    FrameRegistry registry;
     Loaded loaded{0, {}};
     loaded.result = FrameHelper::framesFromBytes(
         image, [&](Frame&& f) { loaded.frames.push_back(std::move(f)); }, registry);
@@ -56,7 +56,7 @@ Loaded load(const Image& image) {
 
 TEST(FrameHelper, SoundImageLoadsEveryFrameWithOffsets) {
     std::vector<int64_t> offsets;
-    const Image image = soundImage(&offsets);
+    const FrameImage image = soundImage(&offsets);
     const Loaded loaded = load(image);
     EXPECT_EQ(loaded.result, -1);
     ASSERT_EQ(loaded.frames.size(), 3u);
@@ -68,23 +68,23 @@ TEST(FrameHelper, SoundImageLoadsEveryFrameWithOffsets) {
 
 TEST(FrameHelper, OffsetOfTheFirstUnsoundFrame) {
     std::vector<int64_t> at;
-    const Image sound = soundImage(&at);
+    const FrameImage sound = soundImage(&at);
     const auto withByte = [&](std::size_t i, auto change) {
-        Image image = sound;
+        FrameImage image = sound;
         change(image[i]);
         return image;
     };
     const auto flip = [](uint8_t& b) { b ^= 0x10; };
     struct Case {
         const char* name;
-        Image image;
+        FrameImage image;
         int64_t offset;
     };
     const std::vector<Case> cases{
-        {"cut inside the last frame", Image(sound.begin(), sound.end() - 1), at[2]},
-        {"cut inside the second frame", Image(sound.begin(), sound.begin() + at[1] + 6), at[1]},
-        {"one stray byte", [&] { Image i = sound; i.push_back(0); return i; }(), int64_t(sound.size())},
-        {"three stray bytes", [&] { Image i = sound; i.insert(i.end(), 3, 9); return i; }(), int64_t(sound.size())},
+        {"cut inside the last frame", FrameImage(sound.begin(), sound.end() - 1), at[2]},
+        {"cut inside the second frame", FrameImage(sound.begin(), sound.begin() + at[1] + 6), at[1]},
+        {"one stray byte", [&] { FrameImage i = sound; i.push_back(0); return i; }(), int64_t(sound.size())},
+        {"three stray bytes", [&] { FrameImage i = sound; i.insert(i.end(), 3, 9); return i; }(), int64_t(sound.size())},
         {"length 0", withByte(at[1], [](uint8_t& b) { b = 0; }), at[1]},
         {"length 7", withByte(at[1], [](uint8_t& b) { b = 7; }), at[1]},
         {"length past the end", withByte(at[2] + 1, [](uint8_t& b) { b = 1; }), at[2]},
@@ -103,7 +103,7 @@ TEST(FrameHelper, OffsetOfTheFirstUnsoundFrame) {
 TEST(FrameHelper, ErrorsInsideSoundFramesEndTheLoad) {
     struct Case {
         const char* name;
-        Image content;
+        FrameImage content;
         std::string message;
     };
     const std::vector<Case> cases{
@@ -117,10 +117,10 @@ TEST(FrameHelper, ErrorsInsideSoundFramesEndTheLoad) {
          "Cannot read integer: the stored number is not finite or out of range."},
         {"empty frame region", {}, "Not enough bytes available."},
     };
-    const Image first = sealed({1, 1, 'z', 3, 1});
+    const FrameImage first = sealed({1, 1, 'z', 3, 1});
     for (const auto& c : cases) {
-        Image image = first;
-        const Image bad = sealed(c.content);
+        FrameImage image = first;
+        const FrameImage bad = sealed(c.content);
         image.insert(image.end(), bad.begin(), bad.end());
         try {
             load(image);
@@ -134,7 +134,7 @@ TEST(FrameHelper, ErrorsInsideSoundFramesEndTheLoad) {
 }
 
 TEST(FrameHelper, DeepNestingIsRefusedNotACrash) {
-    Image content{0, 1, 0, 0, 0};
+    FrameImage content{0, 1, 0, 0, 0};
     for (int i = 0; i < 100000; ++i) content.insert(content.end(), {10, 1, 0, 0, 0});
     content.push_back(0);
     EXPECT_THROW(load(sealed(content)), DorvError);
@@ -143,8 +143,8 @@ TEST(FrameHelper, DeepNestingIsRefusedNotACrash) {
 namespace {
 
 // Loads the image as the box does, through a window of the given size.
-Loaded loadThroughWindow(const Image& image, std::size_t window) {
-    Registry registry;
+Loaded loadThroughWindow(const FrameImage& image, std::size_t window) {
+    FrameRegistry registry;
     Loaded loaded{0, {}};
     std::size_t at = 0;
     loaded.result = FrameHelper::framesFromSource(
@@ -165,9 +165,9 @@ Loaded loadThroughWindow(const Image& image, std::size_t window) {
 // damage anywhere load exactly as from the whole image.
 TEST(FrameHelper, AWindowOfAnySizeLoadsWhatTheWholeImageLoads) {
     std::vector<int64_t> at;
-    Image sound = soundImage(&at);
-    const Image big = sealed([] {
-        Image content{1, 3, 'b', 'i', 'g', 4, 0xA0, 0x0F, 0, 0};  // "big" = a string of 4000 bytes
+    FrameImage sound = soundImage(&at);
+    const FrameImage big = sealed([] {
+        FrameImage content{1, 3, 'b', 'i', 'g', 4, 0xA0, 0x0F, 0, 0};  // "big" = a string of 4000 bytes
         content.insert(content.end(), 4000, 'q');
         return content;
     }());
@@ -178,15 +178,15 @@ TEST(FrameHelper, AWindowOfAnySizeLoadsWhatTheWholeImageLoads) {
     ASSERT_EQ(all.frames.size(), 6u);
     ASSERT_EQ(all.frames[3].value.as<std::string>().size(), 4000u);
 
-    std::vector<Image> images;
+    std::vector<FrameImage> images;
     for (std::size_t cut = 0; cut <= sound.size(); cut += (cut < 80 ? 1 : 97))
         images.emplace_back(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(cut));
     for (std::size_t i = 0; i < sound.size(); i += 13) {
-        Image flipped = sound;
+        FrameImage flipped = sound;
         flipped[i] ^= 0x40;
         images.push_back(flipped);
     }
-    for (const Image& image : images) {
+    for (const FrameImage& image : images) {
         Loaded whole;
         bool wholeThrew = false;
         try {

@@ -23,7 +23,7 @@ private:
     int id_;
 };
 
-std::string errorOf(const std::function<void()>& f) {
+std::string messageOf(const std::function<void()>& f) {
     try {
         f();
     } catch (const DorvError& e) {
@@ -36,12 +36,12 @@ std::string errorOf(const std::function<void()>& f) {
 
 TEST(TypeRegistry, RegistrationRules) {
     TypeRegistryImpl r;
-    EXPECT_EQ(errorOf([&] { r.registerAdapter<Base>(std::make_shared<NamedAdapter>(224)); }),
+    EXPECT_EQ(messageOf([&] { r.registerAdapter<Base>(std::make_shared<NamedAdapter>(224)); }),
               "TypeId 224 not allowed.");
-    EXPECT_EQ(errorOf([&] { r.registerAdapter<Base>(std::make_shared<NamedAdapter>(-1)); }),
+    EXPECT_EQ(messageOf([&] { r.registerAdapter<Base>(std::make_shared<NamedAdapter>(-1)); }),
               "TypeId -1 not allowed.");
     r.registerAdapter<Base>(std::make_shared<NamedAdapter>(7));
-    EXPECT_EQ(errorOf([&] { r.registerAdapter<Derived>(std::make_shared<NamedAdapter>(7)); }),
+    EXPECT_EQ(messageOf([&] { r.registerAdapter<Derived>(std::make_shared<NamedAdapter>(7)); }),
               "There is already a TypeAdapter for typeId 7.");
     // The failed registration left nothing behind.
     EXPECT_EQ(r.findAdapterForValue(Value(std::make_shared<Derived>()))->typeByte, 39);

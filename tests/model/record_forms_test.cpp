@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "account_fixtures.h"
 #include "dorv/binary_reader_impl.h"
 #include "dorv/binary_writer_impl.h"
 #include "dorv/builtin_adapters.h"
@@ -20,9 +21,8 @@ using namespace model;
 
 namespace {
 
-// 2024-03-20T14:05:09.120 in Tehran.
-const DateTime kDate{1710930909120000, false};
-const DateTime kLater{1710930909120000 + 86400000000LL, false};
+using fixtures::kDate;
+using fixtures::kLater;
 
 struct Registry : dorv::TypeRegistryImpl {
     Registry() {
@@ -118,7 +118,7 @@ Purchase sparsePurchase() {
     return p;
 }
 
-Payment fullPayment() {
+Payment fullRecordPayment() {
     Payment p;
     p.amount = 5000;
     p.method = "cheque";
@@ -193,7 +193,7 @@ TEST(RecordForms, EveryRecordRoundTripsThroughItsStoredAndJsonForms) {
     const std::vector<std::pair<Kind, bool>> kinds{
         {kind("full ware", fullWare()), true},        {kind("sparse ware", sparseWare()), false},
         {kind("full line", fullPurchase()), true},    {kind("sparse line", sparsePurchase()), false},
-        {kind("full payment", fullPayment()), true},  {kind("sparse payment", sparsePayment()), false},
+        {kind("full payment", fullRecordPayment()), true},  {kind("sparse payment", sparsePayment()), false},
         {kind("cheque", fullCheque()), true},         {kind("cash", fullCash()), true},
     };
     for (const auto& [k, full] : kinds) {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "account_fixtures.h"
 #include "dorv/dorv_impl.h"
 #include "dorv/executor.h"
 #include "model/bill.h"
@@ -17,7 +18,7 @@ using namespace model;
 
 namespace {
 
-const DateTime kDate{1710930909120000, false};
+using fixtures::kDate;
 
 User customer(const std::string& id, const std::string& lastName) {
     User u = User::getDefaultUser();

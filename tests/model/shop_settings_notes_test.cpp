@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "account_fixtures.h"
 #include "model/bug.h"
 #include "model/device.h"
 #include "model/note_dorv.h"
@@ -21,9 +22,8 @@ using stored_form::Fields;
 
 namespace {
 
-// 2024-03-20T14:05:09.120 in Tehran.
-const DateTime kDate{1710930909120000, false};
-const DateTime kLater{1710930909120000 + 86400000000LL, false};
+using fixtures::kDate;
+using fixtures::kLater;
 
 User signedInOperator() {
     User u;
@@ -224,7 +224,7 @@ std::vector<int> numbersOf(const std::vector<uint8_t>& bytes) {
     return out;
 }
 
-std::vector<int> range(int from, int to, std::set<int> free = {}) {
+std::vector<int> rangeWithout(int from, int to, std::set<int> free = {}) {
     std::vector<int> out;
     for (int n = from; n <= to; ++n)
         if (!free.count(n)) out.push_back(n);
@@ -252,11 +252,11 @@ TEST(SettingsRecords, EveryRecordRoundTripsThroughItsStoredAndJsonForms) {
 }
 
 TEST(SettingsRecords, StoredFormsHoldTheirFieldNumbersAndNoFreeOnes) {
-    EXPECT_EQ(numbersOf(stored_form::bytesOf(fullShop())), range(0, 43, {21, 26}));
-    EXPECT_EQ(numbersOf(stored_form::bytesOf(PrintSettings())), range(0, 28));
-    EXPECT_EQ(numbersOf(stored_form::bytesOf(fullNote())), range(0, 5));
-    EXPECT_EQ(numbersOf(stored_form::bytesOf(fullNotice())), range(0, 8));
-    EXPECT_EQ(numbersOf(stored_form::bytesOf(newBug())), range(0, 9, {8}));
+    EXPECT_EQ(numbersOf(stored_form::bytesOf(fullShop())), rangeWithout(0, 43, {21, 26}));
+    EXPECT_EQ(numbersOf(stored_form::bytesOf(PrintSettings())), rangeWithout(0, 28));
+    EXPECT_EQ(numbersOf(stored_form::bytesOf(fullNote())), rangeWithout(0, 5));
+    EXPECT_EQ(numbersOf(stored_form::bytesOf(fullNotice())), rangeWithout(0, 8));
+    EXPECT_EQ(numbersOf(stored_form::bytesOf(newBug())), rangeWithout(0, 9, {8}));
 }
 
 TEST(SettingsRecords, NewShopIsStoredWithTheDefaults) {

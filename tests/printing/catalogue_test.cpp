@@ -33,7 +33,7 @@ QByteArray catalogue(Kind kind, std::vector<model::Ware> wares, model::PrintSett
     return {};
 }
 
-std::vector<QRectF> lines(const LayoutTrace& trace) {
+std::vector<QRectF> lineRects(const LayoutTrace& trace) {
     std::vector<QRectF> found;
     for (const TraceEntry& entry : trace)
         if (entry.tag == "line") found.push_back(entry.rect);
@@ -66,7 +66,7 @@ TEST(Catalogue, TileWidthsComeFromTheSettingsOrEachCataloguesDefault) {
         settings.containerWidth = c.width;
         LayoutTrace trace;
         catalogue(c.kind, fx::wares(4), settings, &trace);
-        const std::vector<QRectF> found = lines(trace);
+        const std::vector<QRectF> found = lineRects(trace);
         ASSERT_FALSE(found.empty());
         const qreal used = found[0].width() - (c.kind == Kind::three ? found[0].left() - 10 - 0 : 0);
         // Catalogue 3 centres its lines across the page, the others stand at the left.
@@ -85,7 +85,7 @@ TEST(Catalogue, TileHeightIsFixedInTheFirstAndLeastInTheOthers) {
         wares[0].description = std::string(400, 'x');
         LayoutTrace trace;
         catalogue(kind, wares, settings, &trace);
-        const std::vector<QRectF> found = lines(trace);
+        const std::vector<QRectF> found = lineRects(trace);
         ASSERT_FALSE(found.empty());
         if (kind == Kind::one) EXPECT_NEAR(found[0].height(), mm(54), 0.01);
         else EXPECT_GE(found[0].height(), mm(54) - 0.01) << int(kind);

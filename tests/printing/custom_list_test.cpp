@@ -31,7 +31,7 @@ std::vector<const model::Ware*> pointers(const CustomPdfApi& api, size_t from = 
     return list;
 }
 
-std::vector<int> pagesOf(const LayoutTrace& trace, const QString& tag) {
+std::vector<int> pagesTagged(const LayoutTrace& trace, const QString& tag) {
     std::vector<int> pages;
     for (const TraceEntry& entry : trace)
         if (entry.tag == tag) pages.push_back(entry.page);
@@ -102,7 +102,7 @@ TEST(CustomList, HeaderTextIsWhiteOnDarkBorderColours) {
 TEST(CustomList, LongTablesRepeatTheirHeadAndGroupsMayStartPages) {
     LayoutTrace flat;
     customList(fx::wares(60), showing(true)).render(&flat);
-    const std::vector<int> heads = pagesOf(flat, "table-header");
+    const std::vector<int> heads = pagesTagged(flat, "table-header");
     ASSERT_GE(heads.size(), 2u);
     EXPECT_EQ(heads[0], 0);
     EXPECT_EQ(heads[1], 1);
@@ -111,7 +111,7 @@ TEST(CustomList, LongTablesRepeatTheirHeadAndGroupsMayStartPages) {
     ownPages.separatePagesForGroups = true;
     LayoutTrace grouped;
     const QByteArray pdf = customList(fx::wares(6, 3), ownPages).render(&grouped);
-    EXPECT_EQ(pagesOf(grouped, "table-header"), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(pagesTagged(grouped, "table-header"), (std::vector<int>{0, 1, 2}));
     const QString text = pdf_probe::text(pdf);
     for (const char* name : {"گروه 1", "گروه 2", "گروه 3", "کالای 6"}) EXPECT_TRUE(pdf_probe::hasWords(text, name)) << name;
 }

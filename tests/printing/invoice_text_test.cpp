@@ -5,14 +5,14 @@
 #include "printing/invoice/invoice_text.h"
 
 using namespace printing;
-namespace fx = invoice_fixtures;
+namespace ifx = invoice_fixtures;
 
 namespace {
 
 const QString kDouble = QString(27, QChar(0x2550));
 const QString kSingle = QString(27, QChar(0x2500));
 
-QString text(const model::Bill& bill, const InvoiceTextSwitches& switches = {}, InvoiceShop shop = fx::shop()) {
+QString billText(const model::Bill& bill, const InvoiceTextSwitches& switches = {}, InvoiceShop shop = ifx::shop()) {
     return invoiceText(bill, shop, switches, app::AppLocalizationsFa());
 }
 
@@ -35,7 +35,7 @@ TEST(InvoiceText, HoldsEveryBlockInOrderWithTheStartSwitches) {
         "", "📍 آدرس: تهران، خیابان انقلاب، پلاک ۱۲", "📞 02166554433",
         "", "تاریخ صدور: ۱۴۰۳/۰۱/۱۳ ۰۹:۳۰",
     });
-    EXPECT_EQ(text(fx::twoLineBill()).toStdString(), expected.toStdString());
+    EXPECT_EQ(billText(ifx::twoLineBill()).toStdString(), expected.toStdString());
 }
 
 TEST(InvoiceText, TotalOnlyLeavesTheTitlePayableAndIssueDate) {
@@ -44,18 +44,18 @@ TEST(InvoiceText, TotalOnlyLeavesTheTitlePayableAndIssueDate) {
     const QString expected = lines({kDouble, "        فاکتور فروش        ", kDouble, "", kDouble,
                                     "💳 قابل پرداخت: ۴۵۰,۰۰۰ ﷼", "به حروف: چهارصد و پنجاه هزار ﷼", kDouble, "",
                                     "تاریخ صدور: ۱۴۰۳/۰۱/۱۳ ۰۹:۳۰"});
-    EXPECT_EQ(text(fx::twoLineBill(), switches).toStdString(), expected.toStdString());
+    EXPECT_EQ(billText(ifx::twoLineBill(), switches).toStdString(), expected.toStdString());
 }
 
 TEST(InvoiceText, LeavesOutWhatABillOrShopDoesNotHave) {
-    model::Bill plain = fx::twoLineBill();
+    model::Bill plain = ifx::twoLineBill();
     plain.payments->clear();
     plain.dueDate.reset();
     (*plain.purchases)[0].unit = "";
     plain.customer->nickName.reset();
-    InvoiceShop noAddress = fx::shop();
+    InvoiceShop noAddress = ifx::shop();
     noAddress.address.clear();
-    const QString t = text(plain, {}, noAddress);
+    const QString t = billText(plain, {}, noAddress);
     EXPECT_TRUE(t.contains(lines({"💰 جمع خرید: ۹۷۰,۰۰۰ ﷼", kSingle, "💳 قابل پرداخت: ۹۷۰,۰۰۰ ﷼"})));
     EXPECT_FALSE(t.contains("⏰"));
     EXPECT_TRUE(t.contains("\n👤 مشتری: رضا کریمی ()\n"));
@@ -74,20 +74,20 @@ TEST(InvoiceText, APurchaseIsTitledAsOneAndPricedAtCost) {
 TEST(InvoiceText, ItemSwitchesCountOnlyWhileTheItemsAreShown) {
     InvoiceTextSwitches noItems;
     noItems.items = false;
-    const QString t = text(fx::twoLineBill(), noItems);
+    const QString t = billText(ifx::twoLineBill(), noItems);
     EXPECT_FALSE(t.contains("اقلام") || t.contains("چای"));
 
     InvoiceTextSwitches namesOnly;
     namesOnly.unitPrice = namesOnly.quantity = namesOnly.lineSum = false;
-    const QString names = text(fx::twoLineBill(), namesOnly);
+    const QString names = billText(ifx::twoLineBill(), namesOnly);
     EXPECT_TRUE(names.contains(lines({kSingle, "", "۱. چای سبز", "", "۲. عسل طبیعی", "", kDouble})));
 }
 
 TEST(InvoiceText, WordsFollowThePrintedPayableWithoutItsSign) {
-    model::Bill over = fx::twoLineBill();
-    over.payments->push_back(fx::payment("cash", 1'000'000));
-    over.purchases->push_back(fx::line("ته‌مانده", 0.996, 1));
-    const QString t = text(over);
+    model::Bill over = ifx::twoLineBill();
+    over.payments->push_back(ifx::payment("cash", 1'000'000));
+    over.purchases->push_back(ifx::line("ته‌مانده", 0.996, 1));
+    const QString t = billText(over);
     EXPECT_TRUE(t.contains("💳 قابل پرداخت: -۵۴۹,۹۹۹ ﷼\n")) << t.toStdString();
     EXPECT_TRUE(t.contains("به حروف: پانصد و چهل و نه هزار و نهصد و نود و نه ﷼\n")) << t.toStdString();
 }

@@ -18,7 +18,7 @@
 #include "printing/output/picture_problems.h"
 
 using namespace printing;
-namespace fx = invoice_fixtures;
+namespace ifx = invoice_fixtures;
 
 namespace {
 
@@ -28,7 +28,7 @@ QByteArray readAll(const QString& path) {
 }
 
 QByteArray invoice(int lines, InvoiceFormat format) {
-    return PdfInvoiceApi(fx::billOfLines(lines), fx::shop()).generate(format).bytes;
+    return PdfInvoiceApi(ifx::billOfLines(lines), ifx::shop()).generate(format).bytes;
 }
 
 }  // namespace

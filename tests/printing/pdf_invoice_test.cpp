@@ -13,7 +13,7 @@
 #include "printing/print_fonts.h"
 
 using namespace printing;
-namespace fx = invoice_fixtures;
+namespace ifx = invoice_fixtures;
 
 namespace {
 
@@ -30,7 +30,7 @@ const FormatCase kFormats[] = {
     {InvoiceFormat::a4, "pA4", {595, 842}, false},
 };
 
-InvoicePdf make(const model::Bill& bill, InvoiceFormat format, InvoiceShop shop = fx::shop()) {
+InvoicePdf make(const model::Bill& bill, InvoiceFormat format, InvoiceShop shop = ifx::shop()) {
     return PdfInvoiceApi(bill, std::move(shop)).generate(format);
 }
 
@@ -52,7 +52,7 @@ TEST(InvoicePdf, AKeyThatNamesNoFormatIsTheEightyMillimetreRoll) {
 
 // The print panel may lay an invoice out away from the interface thread.
 TEST(InvoicePdf, IsMadeTheSameOnAWorkerThread) {
-    const PdfInvoiceApi api(fx::twoLineBill(), fx::shop());
+    const PdfInvoiceApi api(ifx::twoLineBill(), ifx::shop());
     auto onWorker = std::async(std::launch::async, [&] { return api.generate(InvoiceFormat::a5).bytes; });
     const QString worker = pdf_probe::text(onWorker.get());
     EXPECT_EQ(worker, pdf_probe::text(api.generate(InvoiceFormat::a5).bytes));
@@ -63,7 +63,7 @@ TEST(InvoicePdf, EveryFormatHasItsPageSizeEmbeddedFontsAndTheInvoiceText) {
     for (const FormatCase& c : kFormats) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(invoiceFormatOf(c.key), c.format);
-        const InvoicePdf pdf = make(fx::twoLineBill(), c.format);
+        const InvoicePdf pdf = make(ifx::twoLineBill(), c.format);
         EXPECT_TRUE(pdf.problems.empty());
 
         const std::vector<QSizeF> sizes = pdf_probe::pageSizes(pdf.bytes);
@@ -129,7 +129,7 @@ TEST(InvoicePdf, EdgeCasesShowInEveryFormat) {
          {u"آقا"}},
         {"alternative currency", [](model::Bill&, InvoiceShop& s) { s.currencyLabel = "$"; }, {}, {"450,000"}, {}},
         {"negative payable",
-         [](model::Bill& b, InvoiceShop&) { b.payments->push_back(fx::payment("cash", 1'000'000)); },
+         [](model::Bill& b, InvoiceShop&) { b.payments->push_back(ifx::payment("cash", 1'000'000)); },
          {u"پانصد و پنجاه هزار"},
          {"550,000"},
          {}},
@@ -158,8 +158,8 @@ TEST(InvoicePdf, EdgeCasesShowInEveryFormat) {
          {}},
     };
     for (const EdgeCase& c : cases) {
-        model::Bill bill = fx::twoLineBill();
-        InvoiceShop shop = fx::shop();
+        model::Bill bill = ifx::twoLineBill();
+        InvoiceShop shop = ifx::shop();
         c.change(bill, shop);
         for (const FormatCase& f : kFormats) {
             SCOPED_TRACE(std::string(c.name) + " " + f.key);
@@ -176,20 +176,20 @@ TEST(InvoicePdf, EdgeCasesShowInEveryFormat) {
 }
 
 TEST(InvoicePdf, NegativePayableShowsItsSignOnlyInTheFigure) {
-    model::Bill bill = fx::twoLineBill();
-    bill.payments->push_back(fx::payment("cash", 1'000'000));
+    model::Bill bill = ifx::twoLineBill();
+    bill.payments->push_back(ifx::payment("cash", 1'000'000));
     const QString text = pdf_probe::text(make(bill, InvoiceFormat::a4).bytes);
     EXPECT_TRUE(text.contains("-550,000") || text.contains("550,000-")) << text.toStdString();
     EXPECT_FALSE(pdf_probe::letters(text).contains(pdf_probe::letters("منفی")));
 }
 
 TEST(InvoicePdf, EnglishLabelsChangeOnlyTheFooterAndTheCreationDate) {
-    InvoiceShop english = fx::shop();
+    InvoiceShop english = ifx::shop();
     english.shopAddressLabel = "Shop Address";
     english.phoneNumberLabel = "Phone Number";
     english.createdDateLabel = "Created Date";
-    QString persian = pdf_probe::text(make(fx::twoLineBill(), InvoiceFormat::a4).bytes);
-    QString other = pdf_probe::text(make(fx::twoLineBill(), InvoiceFormat::a4, english).bytes);
+    QString persian = pdf_probe::text(make(ifx::twoLineBill(), InvoiceFormat::a4).bytes);
+    QString other = pdf_probe::text(make(ifx::twoLineBill(), InvoiceFormat::a4, english).bytes);
     for (QString* text : {&persian, &other})
         for (const char* label : {"آدرس فروشگاه", "شماره تلفن", "تاریخ ایجاد", "Shop Address", "Phone Number",
                                   "Created Date"})
@@ -218,7 +218,7 @@ TEST(InvoicePdf, PhoneNumbersStayWholeAndLabelsKeepTheirWidth) {
 
 TEST(InvoicePdf, ARollStaysOnePageHoweverLongTheBill) {
     for (const InvoiceFormat format : {InvoiceFormat::roll80, InvoiceFormat::roll72, InvoiceFormat::roll57}) {
-        const InvoicePdf pdf = make(fx::billOfLines(300), format);
+        const InvoicePdf pdf = make(ifx::billOfLines(300), format);
         const std::vector<QSizeF> sizes = pdf_probe::pageSizes(pdf.bytes);
         ASSERT_EQ(sizes.size(), 1u);
         EXPECT_GT(sizes[0].height(), 300 * 20);
@@ -230,7 +230,7 @@ TEST(InvoicePdf, ARollStaysOnePageHoweverLongTheBill) {
 
 TEST(InvoicePdf, ASheetContinuesTheTableOnNewPagesEachWithItsHeadAndFooter) {
     LayoutTrace trace;
-    const QByteArray pdf = PdfInvoiceApi(fx::billOfLines(80), fx::shop()).generate(InvoiceFormat::a4, &trace).bytes;
+    const QByteArray pdf = PdfInvoiceApi(ifx::billOfLines(80), ifx::shop()).generate(InvoiceFormat::a4, &trace).bytes;
     const std::vector<QSizeF> sizes = pdf_probe::pageSizes(pdf);
     ASSERT_GE(sizes.size(), 2u);
     for (const QSizeF& size : sizes) EXPECT_EQ(size, QSizeF(595, 842));
@@ -272,16 +272,16 @@ TEST(InvoicePdf, AMissingOrUnreadablePictureLeavesItsPlaceEmptyAndIsReported) {
     logo.fill(Qt::darkCyan);
     ASSERT_TRUE(logo.save(dir.filePath("logo.png")));
 
-    InvoiceShop shop = fx::shop();
+    InvoiceShop shop = ifx::shop();
     shop.logoPath = dir.filePath("logo.png");
     shop.stampPath = broken;
     shop.signaturePath = dir.filePath("missing.png");
-    const InvoicePdf sheet = make(fx::twoLineBill(), InvoiceFormat::a4, shop);
+    const InvoicePdf sheet = make(ifx::twoLineBill(), InvoiceFormat::a4, shop);
     ASSERT_EQ(sheet.problems.size(), 2u);
     EXPECT_EQ(sheet.problems[0].path, broken);
     EXPECT_EQ(sheet.problems[1].path, dir.filePath("missing.png"));
     EXPECT_TRUE(pdf_probe::hasWords(pdf_probe::text(sheet.bytes), "قابل پرداخت"));
 
     // The roll shows only the logo, so nothing goes wrong there.
-    EXPECT_TRUE(make(fx::twoLineBill(), InvoiceFormat::roll80, shop).problems.empty());
+    EXPECT_TRUE(make(ifx::twoLineBill(), InvoiceFormat::roll80, shop).problems.empty());
 }

@@ -15,7 +15,7 @@ using services::PasswordHasher;
 
 namespace {
 
-const PasswordHasher kFast(1000);
+const PasswordHasher kQuickHasher(1000);
 const DateTime kDate{1710930909120000, false};
 
 const std::string kMinaPassword = "mina-pass-2024";
@@ -53,7 +53,7 @@ protected:
         root_ = std::make_unique<dorv::DorvImpl>();
         registerRecordAdapters(*root_);
         users_ = root_->openBox<User>(services::box_names::kUsers, dir_.string());
-        shop_ = root_->openBox<Shop>(services::box_names::kShop, dir_.string());
+        shop_ = root_->openBox<model::Shop>(services::box_names::kShop, dir_.string());
     }
 
     void putUser(const User& u) { users_.put(*u.userId, std::make_shared<const User>(u)); }
@@ -63,7 +63,7 @@ protected:
     // password service's threads take them.
     int migrate() { return store(services::findPlainPasswords(users_, shop_)); }
     int store(const services::PlainPasswords& found) {
-        return services::storeHashedPasswords(users_, shop_, services::hashPlainPasswords(found, kFast));
+        return services::storeHashedPasswords(users_, shop_, services::hashPlainPasswords(found, kQuickHasher));
     }
 
     std::string fileBytes(const char* box) const {
@@ -78,7 +78,7 @@ protected:
         std::filesystem::temp_directory_path() / ("password-migration-" + std::to_string(::getpid()));
     std::unique_ptr<dorv::DorvImpl> root_;
     dorv::Box<User> users_;
-    dorv::Box<Shop> shop_;
+    dorv::Box<model::Shop> shop_;
 };
 
 bool holds(const std::string& bytes, const std::string& secret) {
@@ -91,12 +91,12 @@ TEST_F(PasswordMigration, NoPlainPasswordIsLeftInTheFilesAndTheHashesVerify) {
     putUser(operatorWith("mina", "an edit ago"));  // a stale frame with a plain password
     putUser(operatorWith("mina", kMinaPassword));
     putUser(operatorWith("ali", kPersianPassword));
-    putUser(operatorWith("sara", kFast.hash(QString::fromStdString(kStalePassword)).toStdString()));
+    putUser(operatorWith("sara", kQuickHasher.hash(QString::fromStdString(kStalePassword)).toStdString()));
     putUser(operatorWith("empty", ""));
     putUser(operatorWith("none", std::nullopt));
-    Shop shop;
+    model::Shop shop;
     shop.activeUser = operatorWith("mina", kMinaPassword);
-    shop_.put(0, std::make_shared<const Shop>(shop));
+    shop_.put(0, std::make_shared<const model::Shop>(shop));
     const std::string saraHash = passwordOf("sara");
     reopen();
     const std::vector<std::string> secrets{"an edit ago", kMinaPassword, kPersianPassword};
@@ -112,7 +112,7 @@ TEST_F(PasswordMigration, NoPlainPasswordIsLeftInTheFilesAndTheHashesVerify) {
         const std::string& password;
     } hashed[] = {{"mina", kMinaPassword}, {"ali", kPersianPassword}};
     for (const auto& h : hashed)
-        EXPECT_EQ(kFast.verify(QString::fromStdString(h.password), QString::fromStdString(passwordOf(h.id))),
+        EXPECT_EQ(kQuickHasher.verify(QString::fromStdString(h.password), QString::fromStdString(passwordOf(h.id))),
                   PasswordHasher::Verdict::Match)
             << h.id;
     EXPECT_EQ(passwordOf("sara"), saraHash) << "a hash is left as it is";
@@ -125,11 +125,11 @@ TEST_F(PasswordMigration, NoPlainPasswordIsLeftInTheFilesAndTheHashesVerify) {
 
 TEST_F(PasswordMigration, ASecondRunChangesAndWritesNothing) {
     putUser(operatorWith("mina", kMinaPassword));
-    Shop shop;
+    model::Shop shop;
     shop.activeUser = operatorWith("ali", kPersianPassword);  // signed in, with no record of its own
-    shop_.put(0, std::make_shared<const Shop>(shop));
+    shop_.put(0, std::make_shared<const model::Shop>(shop));
     ASSERT_EQ(migrate(), 2);
-    EXPECT_EQ(kFast.verify(QString::fromStdString(kPersianPassword),
+    EXPECT_EQ(kQuickHasher.verify(QString::fromStdString(kPersianPassword),
                            QString::fromStdString(*shop_.get(0)->activeUser->password)),
               PasswordHasher::Verdict::Match);
     const std::string before = bothFiles();
@@ -144,7 +144,7 @@ TEST_F(PasswordMigration, ASecondRunChangesAndWritesNothing) {
 TEST_F(PasswordMigration, AStoreWithoutAShopRecordOrSignedInOperatorIsFine) {
     putUser(operatorWith("mina", kMinaPassword));
     EXPECT_EQ(migrate(), 1);
-    shop_.put(0, std::make_shared<const Shop>(Shop()));
+    shop_.put(0, std::make_shared<const model::Shop>(model::Shop()));
     const std::string before = bothFiles();
     EXPECT_EQ(migrate(), 0);
     EXPECT_EQ(bothFiles(), before);
@@ -155,7 +155,7 @@ TEST_F(PasswordMigration, AStoreWithoutAShopRecordOrSignedInOperatorIsFine) {
 // a hash: the migration removes it all the same.
 TEST_F(PasswordMigration, APlainCopyOnlyInAStaleFrameIsRemovedToo) {
     putUser(operatorWith("sara", kStalePassword));
-    putUser(operatorWith("sara", kFast.hash(QString::fromStdString(kStalePassword)).toStdString()));
+    putUser(operatorWith("sara", kQuickHasher.hash(QString::fromStdString(kStalePassword)).toStdString()));
     reopen();
     ASSERT_TRUE(holds(bothFiles(), kStalePassword));
 
@@ -170,22 +170,22 @@ TEST_F(PasswordMigration, ChangesMadeWhileHashingAreKept) {
     putUser(operatorWith("mina", kMinaPassword));
     putUser(operatorWith("ali", kPersianPassword));
     putUser(operatorWith("sara", kStalePassword));
-    Shop shop;
+    model::Shop shop;
     shop.activeUser = operatorWith("mina", kMinaPassword);
-    shop_.put(0, std::make_shared<const Shop>(shop));
+    shop_.put(0, std::make_shared<const model::Shop>(shop));
     const services::PlainPasswords found = services::findPlainPasswords(users_, shop_);
     ASSERT_EQ(found.operators.size(), 3u);
 
-    const std::string minaNew = kFast.hash("mina-new").toStdString();
+    const std::string minaNew = kQuickHasher.hash("mina-new").toStdString();
     putUser(operatorWith("mina", minaNew));
     putUser(operatorWith("sara", "sara-typed-again"));
-    shop_.put(0, std::make_shared<const Shop>(Shop()));
+    shop_.put(0, std::make_shared<const model::Shop>(model::Shop()));
 
     EXPECT_EQ(store(found), 1);  // ali only
     EXPECT_EQ(passwordOf("mina"), minaNew);
     EXPECT_EQ(passwordOf("sara"), "sara-typed-again");
     EXPECT_FALSE(shop_.get(0)->activeUser);
-    EXPECT_EQ(kFast.verify(QString::fromStdString(kPersianPassword), QString::fromStdString(passwordOf("ali"))),
+    EXPECT_EQ(kQuickHasher.verify(QString::fromStdString(kPersianPassword), QString::fromStdString(passwordOf("ali"))),
               PasswordHasher::Verdict::Match);
     EXPECT_FALSE(holds(bothFiles(), kMinaPassword));
 

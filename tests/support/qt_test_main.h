@@ -20,6 +20,8 @@ bool add(const char* sourceFile, Factory make);
 }  // namespace qt_test_main
 
 // Stands where QTEST_MAIN would: registers TestObject under its file's name.
-#define TARVO_QTEST(TestObject)                                                       \
-    [[maybe_unused]] static const bool tarvoQtestRegistered = qt_test_main::add(     \
+// The flag is named after the class, so that several test files can share a
+// translation unit (a unity build).
+#define TARVO_QTEST(TestObject)                                                          \
+    [[maybe_unused]] static const bool tarvoQtestRegistered##TestObject = qt_test_main::add( \
         __FILE__, [] { return std::unique_ptr<QObject>(std::make_unique<TestObject>()); });

@@ -9,7 +9,7 @@ namespace widgets {
 
 namespace {
 
-constexpr qreal kCornerRadius = 5;
+constexpr qreal kWaveCornerRadius = 5;
 
 // One patch of the given size, standing in the bottom right corner of `rect`.
 void fillPatch(QPainter& painter, const QRectF& rect, const QSizeF& size, const QColor& color) {
@@ -33,7 +33,7 @@ void paintRowWaves(QPainter& painter, const QRectF& rect, const QColor& color, q
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath clip;
-    clip.addRoundedRect(rect, kCornerRadius, kCornerRadius);
+    clip.addRoundedRect(rect, kWaveCornerRadius, kWaveCornerRadius);
     painter.setClipPath(clip, Qt::IntersectClip);
     fillPatch(painter, rect, {rect.width(), height}, withOpacity(color, 0.1));
     fillPatch(painter, rect, {0.7 * windowWidth, 0.7 * height}, withOpacity(color, 0.8));

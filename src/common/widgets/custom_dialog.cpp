@@ -18,7 +18,7 @@ namespace widgets {
 namespace {
 
 const QColor kDarkCard(0x42, 0x42, 0x42);
-const QColor kRed(0xF4, 0x43, 0x36);
+const QColor kDialogRed(0xF4, 0x43, 0x36);
 const QColor kRedAccent(0xFF, 0x52, 0x52);
 constexpr int kBandRadius = 14;
 
@@ -80,9 +80,9 @@ CustomDialog::CustomDialog(CustomDialogOptions options, QWidget* parent)
     setLook({fill, options.cornerRadius, options.borderColor});
     if (options.margin) setOuterMargins(*options.margin);
 
-    QColor closeColor = dark ? kRedAccent : kRed;
+    QColor closeColor = dark ? kRedAccent : kDialogRed;
     closeColor.setAlphaF(dark ? 1.0 : 0.5);
-    closeButton_ = new CloseButton(materialIcon(QStringLiteral("close"), closeColor), kRed, this);
+    closeButton_ = new CloseButton(materialIcon(QStringLiteral("close"), closeColor), kDialogRed, this);
     connect(closeButton_, &QAbstractButton::clicked, this, &ModalCard::dismiss);
 
     header_ = new QHBoxLayout;

@@ -9,7 +9,7 @@
 namespace widgets {
 namespace {
 
-constexpr int kGap = 8;
+constexpr int kHolderGap = 8;
 constexpr int kSidePadding = 16;
 
 }  // namespace
@@ -35,13 +35,13 @@ void EmptyHolder::paintEvent(QPaintEvent*) {
     style.alignment = Qt::AlignHCenter;
     const TextBlock message(params_.message, style, width() - 2 * kSidePadding);
     const qreal iconSide = params_.icon.isNull() ? 0 : params_.iconSize;
-    const qreal content = iconSide + (iconSide > 0 ? kGap : 0) + message.height();
+    const qreal content = iconSide + (iconSide > 0 ? kHolderGap : 0) + message.height();
     const qreal top = (height() - content) / 2;
     if (!params_.icon.isNull()) {
         const QRect iconRect((width() - params_.iconSize) / 2, int(top), params_.iconSize, params_.iconSize);
         painter.drawPixmap(iconRect, tintedPixmap(params_.icon, iconRect.size(), devicePixelRatioF(), color()));
     }
-    message.draw(painter, QPointF(kSidePadding, top + iconSide + (iconSide > 0 ? kGap : 0)), color());
+    message.draw(painter, QPointF(kSidePadding, top + iconSide + (iconSide > 0 ? kHolderGap : 0)), color());
 }
 
 void EmptyHolder::mouseReleaseEvent(QMouseEvent* event) {

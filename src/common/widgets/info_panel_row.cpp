@@ -11,7 +11,7 @@ namespace widgets {
 
 namespace {
 
-constexpr int kGap = 10;
+constexpr int kRowGap = 10;
 
 }  // namespace
 
@@ -36,11 +36,11 @@ InfoPanelRow::InfoPanelRow(const std::optional<QString>& value, const QString& l
     limitValueLines();
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, kGap + 1);  // the space under the content, then the line
-    row->setSpacing(kGap);
+    row->setContentsMargins(0, 0, 0, kRowGap + 1);  // the space under the content, then the line
+    row->setSpacing(kRowGap);
     row->addWidget(label_, 0, Qt::AlignTop);
     row->addWidget(value_, 1, Qt::AlignTop);
-    setContentsMargins(0, 0, 0, kGap);  // the space under the line
+    setContentsMargins(0, 0, 0, kRowGap);  // the space under the line
 }
 
 // The text past the seventh line is clipped, not removed, so a selection

@@ -13,8 +13,8 @@ namespace widgets {
 namespace {
 
 constexpr int kPaddingX = 12;
-constexpr int kPaddingY = 8;
-constexpr int kGap = 12;
+constexpr int kPainterPaddingY = 8;
+constexpr int kPainterGap = 12;
 constexpr int kLeadingWidth = 44;
 constexpr int kIconSize = 20;
 constexpr int kLineGap = 2;
@@ -73,7 +73,7 @@ ListRowPainter::Layout ListRowPainter::layout(int width, bool oneLineTexts) cons
     qreal leadingHeight = 0;
     if (l.columns.leading) {
         l.leading = QRectF(start, 0, kLeadingWidth, 0);
-        start += kLeadingWidth + kGap;
+        start += kLeadingWidth + kPainterGap;
         leadingHeight = kIconSize;
         if (!row_.caption.isEmpty()) {
             style.font = sized(baseFont_, 10);
@@ -87,7 +87,7 @@ ListRowPainter::Layout ListRowPainter::layout(int width, bool oneLineTexts) cons
     if (l.columns.trailing) {
         const int columnWidth = trailingWidth(width);
         l.trailing = QRectF(end - columnWidth, 0, columnWidth, 0);
-        end -= columnWidth + kGap;
+        end -= columnWidth + kPainterGap;
         style.font = sized(baseFont_, 11);
         style.maxLines = 1;
         style.alignment = endSide;
@@ -116,7 +116,7 @@ ListRowPainter::Layout ListRowPainter::layout(int width, bool oneLineTexts) cons
     const qreal middleHeight = l.title->height() + kLineGap + l.subtitle->height();
 
     const qreal content = std::max({middleHeight, leadingHeight, trailingHeight});
-    l.height = std::max(kMinHeight, static_cast<int>(std::ceil(content)) + 2 * kPaddingY);
+    l.height = std::max(kMinHeight, static_cast<int>(std::ceil(content)) + 2 * kPainterPaddingY);
     const auto centre = [&](QRectF& column, qreal columnHeight) {
         column.setTop((l.height - columnHeight) / 2);
         column.setHeight(columnHeight);

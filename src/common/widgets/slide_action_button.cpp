@@ -8,8 +8,8 @@
 namespace widgets {
 namespace {
 
-constexpr int kIconSize = 22;
-constexpr int kLabelPixels = 12;
+constexpr int kSlideIconSize = 22;
+constexpr int kSlideLabelPixels = 12;
 constexpr int kSpacing = 4;
 
 }  // namespace
@@ -19,7 +19,7 @@ SlideActionButton::SlideActionButton(const QString& label, const QIcon& icon, co
     : QAbstractButton(parent), background_(background) {
     setText(label);
     setIcon(icon);
-    setIconSize(QSize(kIconSize, kIconSize));
+    setIconSize(QSize(kSlideIconSize, kSlideIconSize));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(label);
@@ -57,16 +57,16 @@ void SlideActionButton::paintEvent(QPaintEvent*) {
     }
 
     QFont label = font();
-    label.setPixelSize(kLabelPixels);
+    label.setPixelSize(kSlideLabelPixels);
     label.setWeight(QFont::DemiBold);
     const QFontMetrics metrics(label);
-    const int contentHeight = kIconSize + kSpacing + metrics.height();
+    const int contentHeight = kSlideIconSize + kSpacing + metrics.height();
     const int top = (height() - contentHeight) / 2;
-    const QRect iconRect((width() - kIconSize) / 2, top, kIconSize, kIconSize);
+    const QRect iconRect((width() - kSlideIconSize) / 2, top, kSlideIconSize, kSlideIconSize);
     icon().paint(&painter, iconRect);
     painter.setFont(label);
     painter.setPen(Qt::white);
-    const QRect textRect(2, top + kIconSize + kSpacing, width() - 4, metrics.height());
+    const QRect textRect(2, top + kSlideIconSize + kSpacing, width() - 4, metrics.height());
     painter.drawText(textRect, Qt::AlignCenter, metrics.elidedText(text(), Qt::ElideRight, textRect.width()));
 }
 

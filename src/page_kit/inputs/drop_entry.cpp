@@ -12,7 +12,7 @@ namespace widgets {
 
 namespace {
 
-constexpr int kSide = 12;        // room at the sides of an entry
+constexpr int kEntrySide = 12;        // room at the sides of an entry
 constexpr int kHighlightInset = 4;
 constexpr qreal kHighlightRadius = 7;
 constexpr int kGap = 8;          // between the label and a control
@@ -54,7 +54,7 @@ void DropEntry::place() {
         widget->ensurePolished();
         const QSize size = widget->sizeHint().boundedTo(QSize(width() / 2, kHeight));
         const bool right = start == rtl;
-        const int x = right ? width() - kSide - size.width() : kSide;
+        const int x = right ? width() - kEntrySide - size.width() : kEntrySide;
         widget->setGeometry(x, (kHeight - size.height()) / 2, size.width(), size.height());
         widget->show();
     };
@@ -73,7 +73,7 @@ bool DropEntry::event(QEvent* event) {
 }
 
 QRectF DropEntry::labelArea() const {
-    QRectF area = QRectF(rect()).adjusted(kSide, 0, -kSide, 0);
+    QRectF area = QRectF(rect()).adjusted(kEntrySide, 0, -kEntrySide, 0);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const auto cut = [&](QWidget* widget, bool start) {
         if (!widget) return;

@@ -15,7 +15,7 @@ namespace widgets {
 
 namespace {
 
-constexpr int kGap = 2;            // between the control and the card
+constexpr int kPanelGap = 2;            // between the control and the card
 constexpr int kSmallestRoom = 96;  // below this the card opens above, when there is more room there
 constexpr int kEdge = 6;           // kept free between the card and the window's sides
 
@@ -64,19 +64,19 @@ void FloatingPanel::open(int width, int height) {
     QRect area = screenArea;
     if (window_) area &= QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size());
     const int wanted = std::min(height, kSmallestRoom);
-    const auto roomBelow = [&](const QRect& a) { return a.bottom() + 1 - (control.bottom() + 1 + kGap); };
-    const auto roomAbove = [&](const QRect& a) { return control.top() - kGap - a.top(); };
+    const auto roomBelow = [&](const QRect& a) { return a.bottom() + 1 - (control.bottom() + 1 + kPanelGap); };
+    const auto roomAbove = [&](const QRect& a) { return control.top() - kPanelGap - a.top(); };
 
     const bool rtl = anchor_->layoutDirection() == Qt::RightToLeft;
     const int lineUp = rtl ? control.right() + 1 - width : control.left();
     const int left = std::clamp(lineUp, area.left() + kEdge, std::max(area.left() + kEdge, area.right() + 1 - kEdge - width));
-    int top = control.bottom() + 1 + kGap;
+    int top = control.bottom() + 1 + kPanelGap;
     const int below = roomBelow(area);
     const int above = roomAbove(area);
     above_ = below < wanted && above > below;
     if (above_) {
         height = std::min(height, above);
-        top = control.top() - kGap - height;
+        top = control.top() - kPanelGap - height;
     } else {
         height = std::min(height, std::max(below, 0));
     }

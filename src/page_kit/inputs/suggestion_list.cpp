@@ -9,7 +9,7 @@ const QColor SuggestionDelegate::kNameColor{0x60, 0x7D, 0x8B};
 namespace {
 
 constexpr int kNameSize = 12;
-constexpr int kSide = 12;
+constexpr int kListSide = 12;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void SuggestionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     font.setPixelSize(kNameSize);
     painter->setFont(font);
     painter->setPen(kNameColor);
-    const QRectF text = row.adjusted(kSide - 4, 0, -(kSide - 4), 0);
+    const QRectF text = row.adjusted(kListSide - 4, 0, -(kListSide - 4), 0);
     const QString name = index.data(Qt::DisplayRole).toString();
     QTextOption layout(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     layout.setTextDirection(Qt::RightToLeft);

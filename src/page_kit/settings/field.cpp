@@ -8,7 +8,7 @@ namespace settings_kit {
 
 namespace {
 
-constexpr qreal kRadius = 10;
+constexpr qreal kFieldRadius = 10;
 const QColor kBorder(0xBD, 0xBD, 0xBD);
 
 }  // namespace
@@ -37,7 +37,7 @@ void Field::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kBorder, 1));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kFieldRadius, kFieldRadius);
 }
 
 }  // namespace settings_kit

@@ -19,8 +19,8 @@ namespace printing {
 
 namespace {
 
-const QColor kIndigo(0x3F, 0x51, 0xB5);
-const QColor kGrey300(0xE0, 0xE0, 0xE0);
+const QColor kPictureIndigo(0x3F, 0x51, 0xB5);
+const QColor kPictureGrey300(0xE0, 0xE0, 0xE0);
 const QColor kTint(0xB3, 0x88, 0xFF, 77);  // deep purple accent 100 at 30 %
 const QColor kOnGradient(255, 255, 255);
 const QColor kOnGradientSoft(255, 255, 255, 210);
@@ -71,7 +71,7 @@ BlockPtr InvoicePicture::header() const {
                              text(issued, face(8, false, kOnGradient).aligned(Qt::AlignLeft))},
                             ChildAlign::stretch)});
     return box(std::make_shared<RowBlock>(std::move(items), MainAxis::start, CrossAxis::center),
-               {.padding = {8, 8, 8, 8}, .background = brandGradient(), .border = QPen(kIndigo, 1), .radius = 5});
+               {.padding = {8, 8, 8, 8}, .background = brandGradient(), .border = QPen(kPictureIndigo, 1), .radius = 5});
 }
 
 BlockPtr InvoicePicture::customerInfo() const {
@@ -91,12 +91,12 @@ BlockPtr InvoicePicture::table() const {
                             InvoiceForms::quantity(line), common::addSeparator(line.price()),
                             common::addSeparator(line.sum())});
         }
-    TableStyle style{.header = {face(10, true, Qt::white), kIndigo},
+    TableStyle style{.header = {face(10, true, Qt::white), kPictureIndigo},
                      .rows = {{face(10), kTint}, {face(10)}},
                      .cellPadding = {6, 6, 6, 6},
                      .headerAlignment = Qt::AlignHCenter,
                      .equalColumns = true,
-                     .grid = QPen(kGrey300, 1)};
+                     .grid = QPen(kPictureGrey300, 1)};
     return std::make_shared<TableBlock>(QStringList{"#", "نام کالا", "تعداد", "قیمت واحد", "جمع"}, std::move(rows),
                                         std::move(style));
 }
@@ -105,23 +105,23 @@ BlockPtr InvoicePicture::totals() const {
     const double payable = bill_.payable().toDouble();
     const BlockPtr payableBox =
         box(infoRow(QStringLiteral("قابل پرداخت:"), amount(payable), kOnGradient),
-            {.padding = {5, 5, 5, 5}, .background = brandGradient(), .border = QPen(kIndigo, 1), .radius = 4});
+            {.padding = {5, 5, 5, 5}, .background = brandGradient(), .border = QPen(kPictureIndigo, 1), .radius = 4});
     return column({infoRow(QStringLiteral("جمع خرید:"), amount(bill_.purchasesSum().toDouble())),
                    infoRow(QStringLiteral("پرداخت شده:"), amount(bill_.paymentsSum().toDouble())),
                    infoRow(QStringLiteral("تخفیف:"), amount(bill_.discountSum().toDouble())),
                    infoRow(QStringLiteral("مالیات:"), amount(bill_.taxSum().toDouble())),
-                   rule(16, 1, kGrey300), payableBox,
+                   rule(16, 1, kPictureGrey300), payableBox,
                    text(QStringLiteral("به حروف: ") + common::amountInWords(payable) + u' ' + shop_.currencyLabel, face(10))},
                   ChildAlign::right);
 }
 
 BlockPtr InvoicePicture::footer() const {
-    return column({rule(16, 1, kGrey300), infoRow(QStringLiteral("آدرس فروشگاه:"), shop_.address),
+    return column({rule(16, 1, kPictureGrey300), infoRow(QStringLiteral("آدرس فروشگاه:"), shop_.address),
                    infoRow(QStringLiteral("شماره تماس:"), shop_.phoneNumber + QStringLiteral(" - ") + shop_.phoneNumber2)});
 }
 
 BlockPtr InvoicePicture::build() const {
-    const BlockPtr content = column({header(), space(16), customerInfo(), space(12), table(), rule(16, 1, kGrey300),
+    const BlockPtr content = column({header(), space(16), customerInfo(), space(12), table(), rule(16, 1, kPictureGrey300),
                                      space(8), totals(), space(16), footer()});
     return box(content, {.padding = {16, 16, 16, 16}, .background = Qt::white});
 }

@@ -9,8 +9,8 @@ namespace printing {
 
 namespace {
 
-constexpr qreal kDefaultPictureSide = 33 * kPointsPerMm;
-constexpr qreal kExtraSide = 14 * kPointsPerMm;
+constexpr qreal kSmallPictureSide = 33 * kPointsPerMm;
+constexpr qreal kSmallExtraSide = 14 * kPointsPerMm;
 
 }  // namespace
 
@@ -22,13 +22,13 @@ BlockPtr Catalog3PdfApi::tile(const model::Ware& ware) {
     const bool circle = settings().isCircle.value_or(true);
     const QPen border(parts().theme().tableBorderColor(), 0.8);
     const qreal height = settingPoints(settings().containerHeight);
-    const qreal side = height > 0 ? height : kDefaultPictureSide;
+    const qreal side = height > 0 ? height : kSmallPictureSide;
 
     std::vector<BlockPtr> pictureGroup{
         mainPicture(ware, {.size = {side, side}, .fit = PictureFit::cover, .circle = circle, .radius = 12, .border = border}),
         space(2 * kPointsPerMm)};
     std::vector<FlowItem> extras;
-    for (BlockPtr& extra : extraPictures(ware, {.size = {kExtraSide, kExtraSide},
+    for (BlockPtr& extra : extraPictures(ware, {.size = {kSmallExtraSide, kSmallExtraSide},
                                                .fit = PictureFit::cover,
                                                .circle = circle,
                                                .radius = 5,

@@ -8,7 +8,7 @@ namespace {
 
 const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 const QColor kGrey(0x9E, 0x9E, 0x9E);
-const QColor kBlueGrey(0x60, 0x7D, 0x8B);
+const QColor kCatalogueBlueGrey(0x60, 0x7D, 0x8B);
 
 }  // namespace
 
@@ -52,7 +52,7 @@ TextStyle CataloguePdf::serialStyle() const {
 
 TextStyle CataloguePdf::descriptionStyle() const {
     const bool bright = settings().useBrightText.value_or(false);
-    return TextStyle{parts().theme().scaledFont(10), bright ? kLightGrey : kBlueGrey}.lines(4);
+    return TextStyle{parts().theme().scaledFont(10), bright ? kLightGrey : kCatalogueBlueGrey}.lines(4);
 }
 
 std::vector<FlowItem> CataloguePdf::tiles(const std::vector<const model::Ware*>& list) {

@@ -13,9 +13,9 @@ namespace printing {
 
 namespace {
 
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
-const QColor kGrey(0x9E, 0x9E, 0x9E);
-const QColor kBlueGrey(0x60, 0x7D, 0x8B);
+const QColor kListLightGrey(0xE0, 0xE0, 0xE0);
+const QColor kListGrey(0x9E, 0x9E, 0x9E);
+const QColor kListBlueGrey(0x60, 0x7D, 0x8B);
 const QColor kRed(0xF4, 0x43, 0x36);
 constexpr qreal kLogoSide = 50;
 constexpr qreal kDefaultTextSize = 12;
@@ -105,7 +105,7 @@ BlockPtr ListParts::buildTitle() const {
 BlockPtr ListParts::buildFooter() const {
     const auto centred = [](BlockPtr block) { return column({std::move(block)}, ChildAlign::center); };
     const QString phones = shop_.phoneNumber + QStringLiteral(" - ") + shop_.phoneNumber2;
-    return box(column({rule(8, 0.5, kGrey), space(2 * kPointsPerMm),
+    return box(column({rule(8, 0.5, kListGrey), space(2 * kPointsPerMm),
                        centred(buildSimpleText(QStringLiteral("آدرس:"), shop_.address)), space(1 * kPointsPerMm),
                        centred(buildSimpleText(QStringLiteral("شماره تماس:"), phones))}),
                {}, QStringLiteral("footer"));
@@ -130,7 +130,7 @@ BlockPtr ListParts::priceHolder(const model::Ware& ware) const {
         QFont struck = theme_.font(13);
         struck.setStrikeOut(true);
         parts.push_back(text(common::addSeparator(ware.selectedSale().toDouble()),
-                             TextStyle{struck, bright ? kLightGrey : kBlueGrey}.aligned(Qt::AlignHCenter)));
+                             TextStyle{struck, bright ? kListLightGrey : kListBlueGrey}.aligned(Qt::AlignHCenter)));
     }
     std::vector<RowItem> price;
     if (discount > 0) {
@@ -141,7 +141,7 @@ BlockPtr ListParts::priceHolder(const model::Ware& ware) const {
     price.push_back({text(common::addSeparator(ware.saleConverted().toDouble()), TextStyle{theme_.font(16), Qt::white})});
     price.push_back({space(0, 5)});
     // Light on the black box: blue-grey there could hardly be read.
-    price.push_back({text(currency(), TextStyle{theme_.font(9), kLightGrey})});
+    price.push_back({text(currency(), TextStyle{theme_.font(9), kListLightGrey})});
     parts.push_back(box(row(std::move(price), CrossAxis::center),
                         {.padding = {8, 2, 8, 2}, .background = QColor(Qt::black), .radius = 5}, QStringLiteral("price")));
     return column(std::move(parts), ChildAlign::center);
@@ -153,7 +153,7 @@ BlockPtr ListParts::priceHolder2(const QString& label, std::optional<double> amo
     return box(row({{text(QStringLiteral("  ") + label + QStringLiteral(" : "), TextStyle{theme_.font(kDefaultTextSize), color})},
                     {text(common::addSeparator(*amount), TextStyle{theme_.font(16), color})},
                     {space(0, 5)},
-                    {text(currency(), TextStyle{theme_.font(9), kBlueGrey})}},
+                    {text(currency(), TextStyle{theme_.font(9), kListBlueGrey})}},
                    CrossAxis::center),
                {.padding = {8, 2, 8, 2}, .margin = {3, 3, 3, 3}, .border = QPen(color, 1), .radius = 5},
                QStringLiteral("price ") + label);

@@ -11,7 +11,7 @@ namespace printing {
 namespace {
 
 // Print resolution of the tile pictures: sharp on paper, small in the file.
-constexpr qreal kPixelsPerPoint = 200.0 / 72.0;
+constexpr qreal kTilePixelsPerPoint = 200.0 / 72.0;
 constexpr size_t kRecentPictures = 16;
 // Pictures decoded ahead of the page being drawn: enough to keep every core
 // busy, few enough to stay small (a 40 mm picture is under half a megabyte).
@@ -49,7 +49,7 @@ TilePictures::~TilePictures() {
 }
 
 PictureSource TilePictures::at(const QString& path, QSizeF frame, PictureFit fit) {
-    const Key key{path, (frame * kPixelsPerPoint).toSize().expandedTo(QSize(1, 1)), fit};
+    const Key key{path, (frame * kTilePixelsPerPoint).toSize().expandedTo(QSize(1, 1)), fit};
     if (path.isEmpty()) {
         // One placeholder of each frame, shared by every ware without a picture.
         auto shared = std::make_shared<QImage>(fitted(placeholder_, key));

@@ -23,7 +23,7 @@ namespace {
 constexpr int kInset = 6;
 const QColor kWarningRed(0xF4, 0x43, 0x36);
 const QColor kEdge(0xE1, 0xE8, 0xEE);
-constexpr int kTitleSize = 17;
+constexpr int kPanelTitleSize = 17;
 constexpr int kDeniedCardWidth = 340;
 constexpr int kDeniedCardSide = 16;
 constexpr int kTitleSide = 22;
@@ -37,7 +37,7 @@ SidePagePanel::SidePagePanel(const app::RouteTable& routes, const app::UserProvi
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("panelTitle"));
     QFont font = title_->font();
-    font.setPixelSize(kTitleSize);
+    font.setPixelSize(kPanelTitleSize);
     font.setWeight(QFont::DemiBold);
     title_->setFont(font);
     QPalette brand = title_->palette();

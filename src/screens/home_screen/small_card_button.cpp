@@ -15,7 +15,7 @@ namespace {
 constexpr int kTitleLines = 2;
 constexpr qreal kInkReach = 40;
 const widgets::SoftShadow kShadow{QColor(0, 0, 0, 90), QPointF(2, 2), 3};
-const QColor& kFocusRing = widgets::kBrandColor;
+const QColor& kSmallFocusRing = widgets::kBrandColor;
 
 // The silver sheen of the editors' cards, at 90 %.
 QLinearGradient sheen() {
@@ -85,7 +85,7 @@ void SmallCardButton::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(disc.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1.5, radius - 1.5);
     }
     if (showsFocusRing()) {
-        painter.setPen(QPen(kFocusRing, 2));
+        painter.setPen(QPen(kSmallFocusRing, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(disc.adjusted(-3, -3, 3, 3), radius + 3, radius + 3);
     }

@@ -17,10 +17,10 @@ namespace {
 const QColor kShade(0, 0, 0, 204);  // black at 80 %
 constexpr int kBoxPadding = 10;
 constexpr qreal kBoxRadius = 12;
-constexpr int kTitleSize = 16;
+constexpr int kTourTitleSize = 16;
 constexpr int kTextSize = 12;
 constexpr int kTitleGap = 6;
-constexpr int kEdge = 20;
+constexpr int kTourEdge = 20;
 
 QScrollArea* scrollAreaAround(QWidget* widget) {
     for (QWidget* w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget())
@@ -64,9 +64,9 @@ const TourTarget* TourOverlay::current() const { return over_ ? nullptr : &targe
 void TourOverlay::showStep(std::size_t index) {
     index_ = index;
     if (QScrollArea* area = scrollAreaAround(targets_[index].control))
-        area->ensureWidgetVisible(targets_[index].control, kEdge, 2 * kEdge + kBoxWidth / 2);
+        area->ensureWidgetVisible(targets_[index].control, kTourEdge, 2 * kTourEdge + kBoxWidth / 2);
     end_->adjustSize();
-    end_->move(width() - kEdge - end_->width(), height() - kEdge - end_->height());
+    end_->move(width() - kTourEdge - end_->width(), height() - kTourEdge - end_->height());
     update();
 }
 
@@ -98,7 +98,7 @@ QRectF TourOverlay::holeRect() const {
 
 QFont TourOverlay::titleFont() const {
     QFont font = this->font();
-    font.setPixelSize(kTitleSize);
+    font.setPixelSize(kTourTitleSize);
     font.setWeight(QFont::DemiBold);
     return font;
 }
@@ -121,16 +121,16 @@ QRectF TourOverlay::boxRect() const {
     const TourTarget* step = current();
     if (!step) return {};
     const QRectF hole = holeRect();
-    const qreal boxWidth = std::min<qreal>(kBoxWidth, width() - 2 * kEdge);
+    const qreal boxWidth = std::min<qreal>(kBoxWidth, width() - 2 * kTourEdge);
     const qreal boxHeight = this->boxHeight(boxWidth);
     const qreal above = hole.top() - kContentPadding - boxHeight;
     const qreal below = hole.bottom() + kContentPadding;
     // The step's own side, unless the box would leave the window there.
-    const bool fitsAbove = above >= kEdge;
-    const bool fitsBelow = below + boxHeight <= height() - kEdge;
+    const bool fitsAbove = above >= kTourEdge;
+    const bool fitsBelow = below + boxHeight <= height() - kTourEdge;
     const bool useAbove = step->align == ContentAlign::top ? (fitsAbove || !fitsBelow) : (!fitsBelow && fitsAbove);
-    const qreal y = std::clamp(useAbove ? above : below, qreal(kEdge), std::max<qreal>(kEdge, height() - kEdge - boxHeight));
-    const qreal x = std::clamp(hole.center().x() - boxWidth / 2, qreal(kEdge), std::max<qreal>(kEdge, width() - kEdge - boxWidth));
+    const qreal y = std::clamp(useAbove ? above : below, qreal(kTourEdge), std::max<qreal>(kTourEdge, height() - kTourEdge - boxHeight));
+    const qreal x = std::clamp(hole.center().x() - boxWidth / 2, qreal(kTourEdge), std::max<qreal>(kTourEdge, width() - kTourEdge - boxWidth));
     return {x, y, boxWidth, boxHeight};
 }
 

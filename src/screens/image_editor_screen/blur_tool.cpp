@@ -10,12 +10,12 @@ namespace image_editor {
 
 namespace {
 
-constexpr int kSteps = 100;
+constexpr int kBlurSteps = 100;
 
 }  // namespace
 
 BlurTool::BlurTool(EditorCanvas& canvas, QWidget* parent)
-    : EditorTool(labels::kBlur, canvas, parent), strength_(new ValueSlider(labels::kBlur, 0, kSteps, 0, this)) {
+    : EditorTool(labels::kBlur, canvas, parent), strength_(new ValueSlider(labels::kBlur, 0, kBlurSteps, 0, this)) {
     content()->addWidget(strength_);
     content()->addStretch();
     connect(strength_, &ValueSlider::valueChanged, this, &BlurTool::showPicture);
@@ -23,7 +23,7 @@ BlurTool::BlurTool(EditorCanvas& canvas, QWidget* parent)
 
 std::vector<Operation> BlurTool::result() const {
     if (strength_->value() <= 0) return {};
-    return {Blur{qreal(strength_->value()) / kSteps}};
+    return {Blur{qreal(strength_->value()) / kBlurSteps}};
 }
 
 void BlurTool::begin() {

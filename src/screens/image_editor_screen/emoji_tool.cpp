@@ -19,7 +19,7 @@ namespace {
 constexpr int kPerRow = 12;
 constexpr int kButton = 34;
 // The size slider is a share of the picture's shorter side, in percent.
-constexpr int kSmallest = 5, kLargest = 60, kStartSize = 20;
+constexpr int kSmallestEmoji = 5, kLargest = 60, kStartSize = 20;
 
 QIcon emojiIcon(const QString& emoji) {
     QPixmap pixmap(2 * kButton, 2 * kButton);
@@ -33,7 +33,7 @@ QIcon emojiIcon(const QString& emoji) {
 
 EmojiTool::EmojiTool(EditorCanvas& canvas, QWidget* parent)
     : EditorTool(labels::kEmoji, canvas, parent),
-      size_(new ValueSlider(labels::kSize, kSmallest, kLargest, kStartSize, this)),
+      size_(new ValueSlider(labels::kSize, kSmallestEmoji, kLargest, kStartSize, this)),
       remove_(iconButton(QStringLiteral("delete_outline"), labels::kRemove, this)) {
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
@@ -122,7 +122,7 @@ void EmojiTool::wheel(const QPointF&, int notches) {
 void EmojiTool::resizeChosen(qreal size) {
     if (chosen_ < 0) return;
     const qreal side = std::min(fullSize().width(), fullSize().height());
-    stickers_[chosen_].size = std::clamp(size, side * kSmallest / 100, side * kLargest / 100);
+    stickers_[chosen_].size = std::clamp(size, side * kSmallestEmoji / 100, side * kLargest / 100);
     showLayers();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <stdexcept>
 
 namespace services {
@@ -17,5 +19,7 @@ class EncryptedDocument : public BackupError {
 public:
     using BackupError::BackupError;
 };
+
+[[noreturn]] inline void failBackup(const QString& text) { throw BackupError(text.toStdString()); }
 
 }  // namespace services

@@ -19,8 +19,6 @@ namespace {
 
 using Entries = std::vector<std::pair<dorv::Key, dorv::Value>>;
 
-[[noreturn]] void fail(const QString& text) { throw BackupError(text.toStdString()); }
-
 // One box's share of a restore, with what it held under the same keys, so
 // that the batch can be taken back.
 struct BoxBatch {
@@ -59,7 +57,7 @@ BoxBatch batchOf(const dorv::Box<T>& box, const std::vector<T>& records, const I
             if (!key || key->empty()) throw dorv::DorvError("no id");
             dorv::checkKeyEncodable(dorv::Key(*key));
         } catch (const dorv::DorvError&) {
-            fail(QStringLiteral("a record of %1 has no id a box can keep: nothing was restored")
+            failBackup(QStringLiteral("a record of %1 has no id a box can keep: nothing was restored")
                      .arg(QString::fromStdString(box.name())));
         }
         batch.entries.emplace_back(dorv::Key(*key), dorv::Value(std::make_shared<const T>(record)));
@@ -74,22 +72,22 @@ const std::vector<T>& listOf(const std::optional<std::vector<T>>& list) {
 }
 
 void copyPicture(const ExtractedPicture& picture, const QString& folder) {
-    if (!QDir().mkpath(folder)) fail(QStringLiteral("cannot make the folder %1").arg(folder));
+    if (!QDir().mkpath(folder)) failBackup(QStringLiteral("cannot make the folder %1").arg(folder));
     const QString target = QDir(folder).filePath(picture.fileName);
     // A link in the picture folder is replaced, never written through.
-    if (QFileInfo(target).isSymLink() && !QFile::remove(target)) fail(QStringLiteral("cannot replace %1").arg(target));
+    if (QFileInfo(target).isSymLink() && !QFile::remove(target)) failBackup(QStringLiteral("cannot replace %1").arg(target));
     QFile in(picture.path);
     QSaveFile out(target);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
+        failBackup(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(chunk.data(), chunk.size());
         if (n < 0 || (n > 0 && out.write(chunk.constData(), n) != n))
-            fail(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
+            failBackup(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
         if (n == 0) break;
     }
-    if (!out.commit()) fail(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
+    if (!out.commit()) failBackup(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
 }
 
 // The pictures now in a folder, by file name.
@@ -155,11 +153,11 @@ void putDocument(const model::DatabaseDorv& document, BackupBoxes& boxes) {
             while (written-- > 0)
                 if (!batches[written].entries.empty()) batches[written].takeBack();
         } catch (const std::exception& undo) {
-            fail(QStringLiteral("restoring the records failed (%1), and putting back the records already restored "
+            failBackup(QStringLiteral("restoring the records failed (%1), and putting back the records already restored "
                                 "failed too (%2)")
                      .arg(cause, QString::fromUtf8(undo.what())));
         }
-        fail(QStringLiteral("restoring the records failed (%1): nothing was restored").arg(cause));
+        failBackup(QStringLiteral("restoring the records failed (%1): nothing was restored").arg(cause));
     }
 }
 

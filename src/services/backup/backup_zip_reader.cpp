@@ -20,8 +20,6 @@ constexpr uLong kFileTypeMask = 0170000;
 constexpr uLong kSymbolicLink = 0120000;
 const QString kEncrypted = QStringLiteral("encrypted");
 
-[[noreturn]] void fail(const QString& text) { throw BackupError(text.toStdString()); }
-
 QString shownName(const QByteArray& raw) {
     QByteArray printable = raw;
     for (char& c : printable)
@@ -37,11 +35,11 @@ struct Member {
 Member currentMember(unzFile unz) {
     Member m;
     if (unzGetCurrentFileInfo64(unz, &m.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-        fail(QStringLiteral("the ZIP file's list of members is damaged"));
+        failBackup(QStringLiteral("the ZIP file's list of members is damaged"));
     m.rawName.resize(static_cast<qsizetype>(m.info.size_filename));
     if (m.info.size_filename > 0 &&
         unzGetCurrentFileInfo64(unz, nullptr, m.rawName.data(), m.info.size_filename, nullptr, 0, nullptr, 0) != UNZ_OK)
-        fail(QStringLiteral("the ZIP file's list of members is damaged"));
+        failBackup(QStringLiteral("the ZIP file's list of members is damaged"));
     return m;
 }
 
@@ -69,15 +67,15 @@ public:
         if (info.uncompressed_size > static_cast<ZPOS64_T>(cap)) return false;
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            fail(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
-        if (unzOpenCurrentFile(unz_) != UNZ_OK) fail(QStringLiteral("cannot read %1 in the ZIP file").arg(name));
+            failBackup(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+        if (unzOpenCurrentFile(unz_) != UNZ_OK) failBackup(QStringLiteral("cannot read %1 in the ZIP file").arg(name));
         QByteArray chunk(kChunk, Qt::Uninitialized);
         qint64 size = 0;
         for (;;) {
             const int n = unzReadCurrentFile(unz_, chunk.data(), kChunk);
             if (n < 0) {
                 unzCloseCurrentFile(unz_);
-                fail(QStringLiteral("%1 is damaged in the ZIP file (%2)").arg(name).arg(n));
+                failBackup(QStringLiteral("%1 is damaged in the ZIP file (%2)").arg(name).arg(n));
             }
             if (n == 0) break;
             size += n;
@@ -89,17 +87,17 @@ public:
             }
             if (total_ > limits_.totalBytes) {
                 unzCloseCurrentFile(unz_);
-                fail(QStringLiteral("the backup unpacks to more than %1 bytes: it is refused").arg(limits_.totalBytes));
+                failBackup(QStringLiteral("the backup unpacks to more than %1 bytes: it is refused").arg(limits_.totalBytes));
             }
             if (out.write(chunk.constData(), n) != n) {
                 unzCloseCurrentFile(unz_);
-                fail(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+                failBackup(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
             }
         }
         // The check sum is only tested once every declared byte was read.
         if (unzCloseCurrentFile(unz_) != UNZ_OK || static_cast<ZPOS64_T>(size) != info.uncompressed_size)
-            fail(QStringLiteral("%1 is damaged in the ZIP file").arg(name));
-        if (!out.flush()) fail(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+            failBackup(QStringLiteral("%1 is damaged in the ZIP file").arg(name));
+        if (!out.flush()) failBackup(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
         return true;
     }
 
@@ -112,11 +110,11 @@ private:
 [[noreturn]] void unreadableDocument(const QString& reason) {
     const QString text = QStringLiteral("data-file.brm is %1: the backup cannot be read").arg(reason);
     if (reason == kEncrypted) throw EncryptedDocument(text.toStdString());
-    fail(text);
+    failBackup(text);
 }
 
 void makeFolder(const QString& path) {
-    if (!QDir().mkpath(path)) fail(QStringLiteral("cannot make the folder %1").arg(path));
+    if (!QDir().mkpath(path)) failBackup(QStringLiteral("cannot make the folder %1").arg(path));
 }
 
 }  // namespace
@@ -124,9 +122,9 @@ void makeFolder(const QString& path) {
 ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, ExtractScope scope,
                               const ZipLimits& limits, ArchiveLayout layout) {
     QuaZip zip(zipPath);
-    if (!zip.open(QuaZip::mdUnzip)) fail(QStringLiteral("%1 is not a readable ZIP file").arg(zipPath));
+    if (!zip.open(QuaZip::mdUnzip)) failBackup(QStringLiteral("%1 is not a readable ZIP file").arg(zipPath));
     if (zip.getEntriesCount() > limits.entries)
-        fail(QStringLiteral("the backup holds more than %1 members: it is refused").arg(limits.entries));
+        failBackup(QStringLiteral("the backup holds more than %1 members: it is refused").arg(limits.entries));
     unzFile unz = zip.getUnzFile();
     const QDir root(folder);
     const QString wares = root.filePath(QStringLiteral("wares"));
@@ -156,12 +154,12 @@ ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, Ext
             result.skipped.push_back({name, verdict.reason});
             break;
         case EntryRole::document: {
-            if (documentSeen) fail(QStringLiteral("the backup holds data-file.brm twice: it is refused"));
+            if (documentSeen) failBackup(QStringLiteral("the backup holds data-file.brm twice: it is refused"));
             documentSeen = true;
             if (scope == ExtractScope::pictures) break;
             const QString target = root.filePath(QStringLiteral("data-file.brm"));
             if (!unpacker.unpack(name, m.info, limits.documentBytes, target))
-                fail(QStringLiteral("%1 unpacks to more than %2 bytes: the backup is refused")
+                failBackup(QStringLiteral("%1 unpacks to more than %2 bytes: the backup is refused")
                          .arg(name)
                          .arg(limits.documentBytes));
             result.documentPath = target;
@@ -182,7 +180,7 @@ ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, Ext
         }
         }
     }
-    if (zip.getZipError() != UNZ_OK) fail(QStringLiteral("the ZIP file's list of members is damaged"));
+    if (zip.getZipError() != UNZ_OK) failBackup(QStringLiteral("the ZIP file's list of members is damaged"));
     for (const auto& [file, path] : warePictures) result.warePictures.push_back({file, path});
     for (const auto& [file, path] : customerPictures) result.customerPictures.push_back({file, path});
     return result;

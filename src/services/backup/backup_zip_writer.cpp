@@ -16,15 +16,13 @@ namespace services {
 
 namespace {
 
-constexpr qint64 kChunk = 1 << 16;
+constexpr qint64 kWriteChunk = 1 << 16;
 
 struct FolderItem {
     QString memberName;
     QString path;
     bool isFolder;
 };
-
-[[noreturn]] void fail(const QString& text) { throw BackupError(text.toStdString()); }
 
 // The folder's entries that a restore takes, in the order of its listing;
 // pictures too large for a restore are named in `leftOut` instead. Any other
@@ -56,23 +54,23 @@ public:
     explicit ZipOut(QSaveFile& file) : zip_(&file) {
         zip_.setAutoClose(false);  // the save file is committed, never closed, by its owner
         zip_.setUtf8Enabled(true);
-        if (!zip_.open(QuaZip::mdCreate)) fail(QStringLiteral("cannot start the ZIP file (%1)").arg(zip_.getZipError()));
+        if (!zip_.open(QuaZip::mdCreate)) failBackup(QStringLiteral("cannot start the ZIP file (%1)").arg(zip_.getZipError()));
     }
 
     // Opens one entry, has `write` fill it and closes it, checking each step.
     void entry(const QuaZipNewInfo& info, const std::function<void(QuaZipFile&)>& write) {
         QuaZipFile out(&zip_);
         if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION))
-            fail(QStringLiteral("cannot add %1 to the ZIP file (%2)").arg(info.name).arg(out.getZipError()));
+            failBackup(QStringLiteral("cannot add %1 to the ZIP file (%2)").arg(info.name).arg(out.getZipError()));
         write(out);
         out.close();
         if (out.getZipError() != ZIP_OK)
-            fail(QStringLiteral("cannot add %1 to the ZIP file (%2)").arg(info.name).arg(out.getZipError()));
+            failBackup(QStringLiteral("cannot add %1 to the ZIP file (%2)").arg(info.name).arg(out.getZipError()));
     }
 
     void finish() {
         zip_.close();
-        if (zip_.getZipError() != ZIP_OK) fail(QStringLiteral("cannot finish the ZIP file (%1)").arg(zip_.getZipError()));
+        if (zip_.getZipError() != ZIP_OK) failBackup(QStringLiteral("cannot finish the ZIP file (%1)").arg(zip_.getZipError()));
     }
 
 private:
@@ -80,21 +78,21 @@ private:
 };
 
 void writeAll(QuaZipFile& out, const char* data, qint64 size, const QString& name) {
-    if (out.write(data, size) != size) fail(QStringLiteral("cannot write %1 into the ZIP file").arg(name));
+    if (out.write(data, size) != size) failBackup(QStringLiteral("cannot write %1 into the ZIP file").arg(name));
 }
 
 void addFile(ZipOut& zip, const FolderItem& item, qint64 cap) {
     QFile in(item.path);
-    if (!in.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read %1: %2").arg(item.path, in.errorString()));
+    if (!in.open(QIODevice::ReadOnly)) failBackup(QStringLiteral("cannot read %1: %2").arg(item.path, in.errorString()));
     zip.entry(QuaZipNewInfo(item.memberName, item.path), [&](QuaZipFile& out) {
-        QByteArray chunk(kChunk, Qt::Uninitialized);
+        QByteArray chunk(kWriteChunk, Qt::Uninitialized);
         qint64 size = 0;
         for (;;) {
-            const qint64 n = in.read(chunk.data(), kChunk);
-            if (n < 0) fail(QStringLiteral("cannot read %1: %2").arg(item.path, in.errorString()));
+            const qint64 n = in.read(chunk.data(), kWriteChunk);
+            if (n < 0) failBackup(QStringLiteral("cannot read %1: %2").arg(item.path, in.errorString()));
             if (n == 0) break;
             // A picture that grew past the limit since it was listed would make a backup no restore takes.
-            if ((size += n) > cap) fail(QStringLiteral("%1 grew larger than a backup may hold").arg(item.path));
+            if ((size += n) > cap) failBackup(QStringLiteral("%1 grew larger than a backup may hold").arg(item.path));
             writeAll(out, chunk.constData(), n, item.memberName);
         }
     });
@@ -127,9 +125,9 @@ WrittenBackup writeArchiveZip(const QString& targetPath, const ArchiveDocument& 
     };
 
     const QString folder = QFileInfo(targetPath).absolutePath();
-    if (!QDir().mkpath(folder)) fail(QStringLiteral("cannot make the folder %1").arg(folder));
+    if (!QDir().mkpath(folder)) failBackup(QStringLiteral("cannot make the folder %1").arg(folder));
     QSaveFile file(targetPath);
-    if (!file.open(QIODevice::WriteOnly)) fail(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly)) failBackup(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
     {
         ZipOut zip(file);
         for (const auto& item : items) {
@@ -149,7 +147,7 @@ WrittenBackup writeArchiveZip(const QString& targetPath, const ArchiveDocument& 
         });
         zip.finish();
     }
-    if (!file.commit()) fail(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
+    if (!file.commit()) failBackup(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
     return written;
 }
 

@@ -21,8 +21,8 @@ std::vector<std::string> names(const WareList& wares) {
 }
 
 // The field on a page-like window over a store of four wares.
-struct ShownField {
-    explicit ShownField(int maxLength = 70) {
+struct ShownWareField {
+    explicit ShownWareField(int maxLength = 70) {
         store.put("2", "Red pen");
         store.put("1", "Blue Pen");
         store.put("3", "کتاب\u200Cخانه");
@@ -58,7 +58,7 @@ class WareSuggestionTextFieldTest : public QObject {
     Q_OBJECT
 private slots:
     void typingOffersTheMatchingWaresInKeyOrder() {
-        ShownField shown;
+        ShownWareField shown;
         QCOMPARE(shown.field->field()->shownLabel(), std::optional<QString>("نام کالا"));
         QVERIFY(!shown.field->isPanelOpen());
         typeText(shown.line(), "pen");
@@ -83,7 +83,7 @@ private slots:
     }
 
     void aChoiceFillsTheFieldClosesThePanelAndReturnsTheKeyboard() {
-        ShownField shown;
+        ShownWareField shown;
         typeText(shown.line(), "pen");
         SuggestionList* list = shown.field->list();
         const QRect second = list->visualRect(list->model()->index(1, 0));
@@ -99,7 +99,7 @@ private slots:
     }
 
     void theArrowsAndEnterChooseToo() {
-        ShownField shown;
+        ShownWareField shown;
         typeText(shown.line(), "e");
         QCOMPARE(shown.field->suggestions().size(), std::size_t(3));
         QTest::keyClick(shown.line(), Qt::Key_Down);
@@ -115,7 +115,7 @@ private slots:
     // Text from a Persian keyboard finds the ware whichever way its
     // half-space was typed: as a half-space, a space or not at all.
     void aHalfSpaceMatchesLikeASpace() {
-        ShownField shown;
+        ShownWareField shown;
         for (const char16_t* typed : {u"کتاب\u200Cخ", u"کتاب خ", u"کتابخ"}) {
             shown.line()->clear();
             typeText(shown.line(), QString::fromUtf16(typed));
@@ -124,7 +124,7 @@ private slots:
     }
 
     void waresStoredMeanwhileAreOffered() {
-        ShownField shown;
+        ShownWareField shown;
         typeText(shown.line(), "pen");
         shown.store.put("4", "Pencil");  // renamed: the box's change event tells
         QCoreApplication::processEvents();  // the store delivers its change events in a later turn
@@ -137,7 +137,7 @@ private slots:
     }
 
     void aPressElsewhereClosesThePanel() {
-        ShownField shown;
+        ShownWareField shown;
         typeText(shown.line(), "pen");
         QTest::mouseClick(shown.other, Qt::LeftButton);
         QVERIFY(!shown.field->isPanelOpen());
@@ -145,9 +145,9 @@ private slots:
     }
 
     void theFieldRefusesTextBeyondItsLength() {
-        ShownField billLine;
+        ShownWareField billLine;
         QCOMPARE(billLine.line()->maxLength(), 70);
-        ShownField editor(50);
+        ShownWareField editor(50);
         typeText(editor.line(), QString(60, u'x'));
         QCOMPARE(editor.text.text().size(), 50);
     }

@@ -11,7 +11,7 @@ using common::Balance;
 
 namespace {
 
-std::vector<std::string> ids(const std::vector<bills::BillSearch::BillPtr>& bills) {
+std::vector<std::string> billIds(const std::vector<bills::BillSearch::BillPtr>& bills) {
     std::vector<std::string> out;
     for (const auto& b : bills) out.push_back(*b->billId);
     return out;
@@ -38,8 +38,8 @@ TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {
         stored.push_back(std::make_shared<const model::Bill>(std::move(b)));
     }
     const bills::PreparedBills prepared(lists::scanOf(stored));
-    EXPECT_EQ(ids(prepared.matching("", "", bills::kSaleType)), (std::vector<std::string>{"s", "n"}));
-    EXPECT_EQ(ids(prepared.matching("", "", bills::kCostType)), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(billIds(prepared.matching("", "", bills::kSaleType)), (std::vector<std::string>{"s", "n"}));
+    EXPECT_EQ(billIds(prepared.matching("", "", bills::kCostType)), (std::vector<std::string>{"c"}));
     EXPECT_TRUE(bills::isOfType(*stored[2], bills::kSaleType));
     EXPECT_FALSE(bills::isOfType(*stored[3], bills::kCostType));
 }
@@ -95,5 +95,5 @@ TEST(PreparedBills, FindWhatAnotherKeyboardTyped) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"علي", {"a"}}, {"كاظمي", {"a"}}, {"۱۲", {"a"}}, {"\u0661\u0662\u0664", {"a"}}, {"میز ساز", {"b"}}, {"ALI", {"c"}}};
     for (const auto& [typed, expected] : cases)
-        EXPECT_EQ(ids(prepared.matching(QString::fromUtf8(typed), "", bills::kSaleType)), expected) << typed;
+        EXPECT_EQ(billIds(prepared.matching(QString::fromUtf8(typed), "", bills::kSaleType)), expected) << typed;
 }

@@ -33,7 +33,7 @@ Shown shown(const std::vector<model::Purchase>& lines) {
 }
 
 // As typed over the whole text: one edit of the entry.
-void type(QLineEdit* editor, const QString& text) {
+void typeInto(QLineEdit* editor, const QString& text) {
     editor->setFocus();
     editor->selectAll();
     if (text.isEmpty())
@@ -230,12 +230,12 @@ private slots:
         QCOMPARE(editor.fields().name->field()->text(), QStringLiteral("pen"));
 
         // Typing in a counter is not overwritten by the refill it causes.
-        type(editor.fields().quantity->entry(), QStringLiteral("۱٫"));
+        typeInto(editor.fields().quantity->entry(), QStringLiteral("۱٫"));
         QCOMPARE(editor.fields().quantity->text(), QStringLiteral("۱٫"));
-        type(editor.fields().quantity->entry(), QStringLiteral("۱٫۵"));
+        typeInto(editor.fields().quantity->entry(), QStringLiteral("۱٫۵"));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));
         QCOMPARE(PickerChip::badgeText(chips.chipAt(chipRow(chips, "pen")).quantity), QStringLiteral("۱٫۵"));
-        type(editor.fields().quantity->entry(), QStringLiteral("abc"));
+        typeInto(editor.fields().quantity->entry(), QStringLiteral("abc"));
         QVERIFY(editor.fields().countersError().contains(QStringLiteral("مقدار")));
         QCOMPARE(page.lines()[0].quantity, Number(1.5));  // unreadable: nothing written
 
@@ -250,14 +250,14 @@ private slots:
         QCOMPARE(page.lines()[0].sale->toDouble(), -100.0);
         QCOMPARE(page.lines()[0].tax.value_or(0).toDouble(), 0.0);
         QVERIFY(!editor.fields().tax->params().enabled);
-        type(editor.fields().price->lineEditor(), QStringLiteral("۲۵۰"));
+        typeInto(editor.fields().price->lineEditor(), QStringLiteral("۲۵۰"));
         editor.commitPrice();
         QCOMPARE(page.lines()[0].sale->toDouble(), -250.0);
         editor.fields().returned->toggle()->click();
         QCOMPARE(page.lines()[0].sale->toDouble(), 250.0);
 
         // A zero quantity keeps the line, without a badge.
-        type(editor.fields().quantity->entry(), QStringLiteral("0"));
+        typeInto(editor.fields().quantity->entry(), QStringLiteral("0"));
         QCOMPARE(shown(page.lines()), (Shown{{"pen", 0}}));
         QCOMPARE(page.rows()->tileAt(0).quantity, 0.0);
     }
@@ -267,7 +267,7 @@ private slots:
         AddPurchaseScreen& page = openPicker(QStringLiteral("sale"));
         tapChip(*page.chooser()->chips(), "nib");
         page.editor()->commitPrice();
-        type(page.editor()->fields().tax->entry(), QStringLiteral("5"));
+        typeInto(page.editor()->fields().tax->entry(), QStringLiteral("5"));
         QCOMPARE(page.lines()[0].sale, Number(12.5));
         QCOMPARE(page.lines()[0].tax->toDouble(), 5.0);
     }
@@ -279,18 +279,18 @@ private slots:
         QApplication::processEvents();
         QuickAddScreen& menu = *rig_->page<QuickAddScreen>();
         QCOMPARE(menu.shownGroups(), (QStringList{"همه", "kitchen", "office"}));  // groups by their first ware
-        type(menu.groupSearchField()->lineEditor(), QStringLiteral("ff"));
+        typeInto(menu.groupSearchField()->lineEditor(), QStringLiteral("ff"));
         QCOMPARE(menu.shownGroups(), QStringList{"office"});  // "همه" goes too
         tapChip(*menu.groupChips(), "office");
         QCOMPARE(menu.group(), QStringLiteral("office"));
         QCOMPARE(int(menu.shownWares().size()), 2);
-        type(menu.wareSearchField()->lineEditor(), QStringLiteral("p"));
+        typeInto(menu.wareSearchField()->lineEditor(), QStringLiteral("p"));
         QCOMPARE(int(menu.shownWares().size()), 1);
-        type(menu.wareSearchField()->lineEditor(), QStringLiteral("P"));  // case counts here
+        typeInto(menu.wareSearchField()->lineEditor(), QStringLiteral("P"));  // case counts here
         QCOMPARE(int(menu.shownWares().size()), 0);
-        type(menu.groupSearchField()->lineEditor(), QString());
+        typeInto(menu.groupSearchField()->lineEditor(), QString());
         tapChip(*menu.groupChips(), "همه");
-        type(menu.wareSearchField()->lineEditor(), QStringLiteral("p"));
+        typeInto(menu.wareSearchField()->lineEditor(), QStringLiteral("p"));
         QCOMPARE(int(menu.shownWares().size()), 2);  // pen and cup
     }
 
@@ -312,11 +312,11 @@ private slots:
         auto rows = menu.rows();
         QCOMPARE(int(rows.size()), 2);
         widgets::CounterTextfield* cup = rows[0]->counter();  // the latest added first
-        type(cup->entry(), QString());
+        typeInto(cup->entry(), QString());
         QCOMPARE(shown(menu.lines()), (Shown{{"pen", 1}, {"cup", 1}}));  // empty stands for 1
-        type(cup->entry(), QStringLiteral("۳"));
+        typeInto(cup->entry(), QStringLiteral("۳"));
         QCOMPARE(shown(menu.lines()), (Shown{{"pen", 1}, {"cup", 3}}));
-        type(cup->entry(), QStringLiteral("0"));
+        typeInto(cup->entry(), QStringLiteral("0"));
         QCOMPARE(shown(menu.lines()), (Shown{{"pen", 1}}));
         menu.rows().front()->counter()->stepDown();  // at 1 the minus writes 0: the line goes
         QVERIFY(menu.lines().empty());

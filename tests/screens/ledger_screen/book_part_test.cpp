@@ -29,7 +29,7 @@ model::Payment payment(const std::string& method, model::Number amount, const st
     return p;
 }
 
-model::Purchase line(const std::string& name, model::Number quantity, model::Number sale, const std::string& id) {
+model::Purchase bookLine(const std::string& name, model::Number quantity, model::Number sale, const std::string& id) {
     model::Purchase p;
     p.wareName = name, p.unit = "piece", p.quantity = quantity, p.sale = sale, p.purchaseId = id;
     p.modifiedDate = day(2024, 5, 1), p.deliveryDate = day(2024, 2, 1);
@@ -79,7 +79,7 @@ private slots:
     void rowsShowEachKindWithItsTextsAndBand() {
         Book book;
         book.payments = {payment("cheque", 500, "p1", "deposit")};
-        book.lines = {line("pen", 2, 1000, "l1"), line("cup", 1, -300, "l2")};
+        book.lines = {bookLine("pen", 2, 1000, "l1"), bookLine("cup", 1, -300, "l2")};
         book.bills = {bill("b1", 12), bill("b2", std::nullopt)};
         BookPart part(book.params());
         QCOMPARE(part.itemsModel()->rowCount(), 5);
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(part.placeholder()->isVisible());
         QVERIFY(!part.view()->isVisible());
 
-        book.lines = {line("pen", 1, 10, "l1")};
+        book.lines = {bookLine("pen", 1, 10, "l1")};
         part.refresh();
         QVERIFY(part.view()->isVisible());
         QVERIFY(!part.placeholder()->isVisible());
@@ -129,7 +129,7 @@ private slots:
         Book book;
         book.payments = {payment("cash", 100, "p1", "for PENS"), payment("atm", 200, "p2")};
         book.payments[1].deliveryDate = day(2024, 6, 1);
-        book.lines = {line("Pen", 1, 10, "l1"), line("cup", 1, 10, "l2")};
+        book.lines = {bookLine("Pen", 1, 10, "l1"), bookLine("cup", 1, 10, "l2")};
         book.bills = {bill("b1", 1)};
         BookPart part(book.params());
         part.show();
@@ -148,7 +148,7 @@ private slots:
     void removingAndEditingReachTheVeryItemTapped() {
         Book book;
         book.payments = {payment("cash", 1, "same"), payment("cash", 2, "same")};
-        book.lines = {line("first", 1, 10, "same"), line("second", 1, 10, "same")};
+        book.lines = {bookLine("first", 1, 10, "same"), bookLine("second", 1, 10, "same")};
         book.lines[1].modifiedDate = day(2020, 1, 1);  // shown after the first
         book.bills = {bill("b1", 1), bill("b1", 2)};
         book.bills[1].modifiedDate = day(2021, 1, 1);
@@ -189,14 +189,14 @@ private slots:
 
     void anAnswerAfterTheItemWentChangesNothing() {
         Book book;
-        book.lines = {line("pen", 1, 10, "l1")};
+        book.lines = {bookLine("pen", 1, 10, "l1")};
         std::function<void(model::Purchase)> answer;
         auto params = book.params();
         params.editLine = [&](const model::Purchase&, bool, std::function<void(model::Purchase)> done) { answer = done; };
         BookPart part(params);
         part.tapRow(0);
         part.removeRow(0);
-        answer(line("pen", 9, 10, "l1"));
+        answer(bookLine("pen", 9, 10, "l1"));
         QVERIFY(book.lines.empty());
         QCOMPARE(book.changes, 1);
     }

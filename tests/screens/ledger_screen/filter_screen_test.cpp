@@ -35,8 +35,8 @@ std::vector<ledger::LedgerFilter::LedgerPtr> threeAccounts() {
     return out;
 }
 
-struct Rig {
-    Rig() {
+struct FilterRig {
+    FilterRig() {
         window.resize(700, 900);
         window.show();
         QApplication::processEvents();
@@ -68,7 +68,7 @@ class FilterScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void applyWritesTheChoiceAndClosesWithEmptyText() {
-        Rig rig;
+        FilterRig rig;
         auto* dialog = rig.open(threeAccounts());
         QCOMPARE(dialog->slider()->lower(), -100.0);
         QCOMPARE(dialog->slider()->upper(), 500.0);
@@ -103,7 +103,7 @@ private slots:
     }
 
     void closingWithoutApplyWritesNothing() {
-        Rig rig;
+        FilterRig rig;
         rig.filter.dueFilterOn = true;
         auto* dialog = rig.open(threeAccounts());
         dialog->slider()->dragTo(dialog->slider()->positionOf(0), true);
@@ -116,7 +116,7 @@ private slots:
     }
 
     void equalBalancesShowASliderThatCannotMove() {
-        Rig rig;
+        FilterRig rig;
         std::vector<ledger::LedgerFilter::LedgerPtr> same;
         for (int i = 0; i < 3; ++i) {
             model::Ledger l = account("customer", {line("w", 1, {}, 700)}, "l" + std::to_string(i));

@@ -21,7 +21,7 @@ using namespace ware;
 
 namespace {
 
-const QString kSaveFailed = QStringLiteral("خطا در ویرایش گروهی کالاها");
+const QString kBulkSaveFailed = QStringLiteral("خطا در ویرایش گروهی کالاها");
 
 WareActionsPanel* panelOver(WareFixture& fx, WareList wares, const QString& scope) {
     auto* panel = new WareActionsPanel({.wares = std::move(wares),
@@ -95,7 +95,7 @@ private slots:
         confirmation(fx)->yesButton()->click();
         fx.settle();
         QVERIFY(!fx.closed);
-        QCOMPARE(fx.errors.count(kSaveFailed), 1);
+        QCOMPARE(fx.errors.count(kBulkSaveFailed), 1);
         QCOMPARE(panel->percentField()->text(), QString("10"));
         QVERIFY(!panel->saveButton()->params().isLoading);
     }

@@ -109,7 +109,7 @@ std::vector<Row> rows() {
 TEST(HostileBackup, WritesNothingOutsideItsFolderAndChangesNoBoxWhenRefused) {
     for (const Row& row : rows()) {
         SCOPED_TRACE(row.name);
-        Shop shop;
+        backup_fixture::Shop shop;
         shop.boxes().wares.put("w-old", std::make_shared<const model::Ware>(ware("w-old")));
         const QString file = shop.path("in/backup.tbrm");
         QDir().mkpath(shop.path("in"));

@@ -12,7 +12,7 @@ namespace widgets {
 
 namespace {
 
-constexpr int kIconGap = 5;
+constexpr int kActionIconGap = 5;
 constexpr qreal kSpinnerStroke = 1.5;
 // The spinner takes the button's height as its room and turns inside it
 // with a margin, so it does not trace the button's own outline.
@@ -95,7 +95,7 @@ ButtonContent ActionButton::content() const {
             .textColor = currentTextColor(),
             .iconColor = currentIconColor(),
             .iconSize = params_.iconSize,
-            .gap = kIconGap};
+            .gap = kActionIconGap};
 }
 
 QSize ActionButton::targetSize() const {

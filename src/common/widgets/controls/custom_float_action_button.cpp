@@ -10,11 +10,11 @@ namespace widgets {
 namespace {
 
 constexpr int kLabelSize = 17;
-constexpr int kRadius = 15;
-constexpr int kIconGap = 8;
+constexpr int kFabRadius = 15;
+constexpr int kFabIconGap = 8;
 constexpr int kStartPadding = 12;  // before the icon
 constexpr int kEndPadding = 20;    // after the label
-constexpr qreal kElevation = 4;
+constexpr qreal kFabElevation = 4;
 constexpr qreal kHoverElevation = 6;
 // The shadow needs room below and around the button.
 constexpr int kShadowRoom = 6;
@@ -55,7 +55,7 @@ QString CustomFloatActionButton::icon() const {
 
 QSize CustomFloatActionButton::sizeHint() const {
     const ButtonContent content{.label = params_.label, .icon = icon(), .font = font(),
-                                .iconSize = params_.iconSize, .gap = kIconGap};
+                                .iconSize = params_.iconSize, .gap = kFabIconGap};
     return {content.naturalWidth() + kStartPadding + kEndPadding + 2 * kShadowRoom, kHeight + 2 * kShadowRoom};
 }
 
@@ -67,8 +67,8 @@ void CustomFloatActionButton::paintEvent(QPaintEvent*) {
     ButtonFace{.fill = params_.backgroundColor,
                .tint = tint,
                .border = hasFocus() ? params_.foregroundColor : kTealAccent,
-               .radius = kRadius,
-               .elevation = hovered ? kHoverElevation : kElevation}
+               .radius = kFabRadius,
+               .elevation = hovered ? kHoverElevation : kFabElevation}
         .paint(painter, box);
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     const QRectF inner = box.adjusted(rtl ? kEndPadding : kStartPadding, 0, rtl ? -kStartPadding : -kEndPadding, 0);
@@ -78,7 +78,7 @@ void CustomFloatActionButton::paintEvent(QPaintEvent*) {
                   .textColor = params_.foregroundColor,
                   .iconColor = params_.iconColor,
                   .iconSize = params_.iconSize,
-                  .gap = kIconGap,
+                  .gap = kFabIconGap,
                   .iconLeads = true,
                   .direction = layoutDirection()}
         .paint(painter, inner);

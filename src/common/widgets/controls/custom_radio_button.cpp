@@ -12,7 +12,7 @@ namespace widgets {
 namespace {
 
 constexpr int kHeight = 40;
-constexpr qreal kRadius = 10;
+constexpr qreal kRadioRadius = 10;
 constexpr qreal kDimmed = 0.6;
 
 // One segment of the row; its reading-order place decides which corners
@@ -46,7 +46,7 @@ protected:
         const bool roundRight = rtl ? first_ : last_;
         const QRectF box = rect();
         QPainterPath shape;
-        shape.addRoundedRect(box, kRadius, kRadius);
+        shape.addRoundedRect(box, kRadioRadius, kRadioRadius);
         // Square off the corners that meet a neighbour.
         if (!roundLeft) shape.addRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()));
         if (!roundRight) shape.addRect(QRectF(box.center().x(), box.top(), box.width() / 2, box.height()));

@@ -14,14 +14,14 @@ namespace widgets {
 
 namespace {
 
-constexpr qreal kRadius = 12;
+constexpr qreal kToggleRadius = 12;
 constexpr qreal kBorderWidth = 1.5;
 constexpr int kMinWidth = 40;
 constexpr int kMinHeight = 28;
 constexpr int kMaxHeight = 32;
 const QColor kUnselectedText{0, 0, 0, 115};
 // Room around the row for its soft shadow (2 down, blur 6).
-const QMargins kShadowRoom{6, 4, 6, 8};
+const QMargins kToggleShadowRoom{6, 4, 6, 8};
 
 // One option of the row. The row paints the joined fills and borders; the
 // option paints its text (or hosts its view) and its focus mark.
@@ -114,7 +114,7 @@ std::optional<int> CustomToggleButton::pressResult(const QStringList& names, con
 
 CustomToggleButton::CustomToggleButton(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kShadowRoom);
+    row->setContentsMargins(kToggleShadowRoom);
     row->setSpacing(0);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     build();
@@ -171,11 +171,11 @@ void CustomToggleButton::paintEvent(QPaintEvent*) {
     QColor litFill = primary;
     litFill.setAlphaF(0.8f);
 
-    const QRectF row = QRectF(rect().marginsRemoved(kShadowRoom));
+    const QRectF row = QRectF(rect().marginsRemoved(kToggleShadowRoom));
     const qreal half = kBorderWidth / 2;
     QPainterPath outline;
-    outline.addRoundedRect(row.adjusted(half, half, -half, -half), kRadius, kRadius);
-    SoftShadow{QColor(0, 0, 0, 26), QPointF(0, 2), 3}.paint(painter, row, kRadius);
+    outline.addRoundedRect(row.adjusted(half, half, -half, -half), kToggleRadius, kToggleRadius);
+    SoftShadow{QColor(0, 0, 0, 26), QPointF(0, 2), 3}.paint(painter, row, kToggleRadius);
     painter.fillPath(outline, kGrey100);
 
     // The options from left to right, as the layout placed them.

@@ -1,14 +1,9 @@
 #include "drop_buttons.h"
 
 #include "action_button.h"
+#include "control_colors.h"
 
 namespace widgets {
-
-namespace {
-
-const QColor kBlack54(0, 0, 0, 138);
-
-}  // namespace
 
 ActionButton* DropButtons::make(QWidget* parent) const {
     auto* button = new ActionButton({.onPressed = action,

@@ -14,10 +14,10 @@ namespace widgets {
 
 namespace {
 
-constexpr int kIconGap = 5;
-constexpr int kSpinnerPadding = 8;
+constexpr int kDynamicIconGap = 5;
+constexpr int kDynamicSpinnerPadding = 8;
 
-int spinnerSide(int height) { return qMax(8, height - 2 * kSpinnerPadding); }
+int spinnerSide(int height) { return qMax(8, height - 2 * kDynamicSpinnerPadding); }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ ButtonContent DynamicButton::content(bool withLabel) const {
             .textColor = params_.textColor,
             .iconColor = params_.iconColor,
             .iconSize = params_.iconSize,
-            .gap = kIconGap};
+            .gap = kDynamicIconGap};
 }
 
 QSize DynamicButton::targetSize() const {

@@ -12,7 +12,7 @@ namespace imaging {
 
 namespace {
 
-constexpr qreal kRadius = 10;
+constexpr qreal kPickerRadius = 10;
 constexpr int kLeastSide = 72;
 constexpr int kInset = 6;
 
@@ -80,7 +80,7 @@ void ImagePickerHolder::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(QColor(0, 0, 0, 66), 1));
     painter.setBrush(QColor(255, 255, 255, 138));
-    painter.drawRoundedRect(box, kRadius, kRadius);
+    painter.drawRoundedRect(box, kPickerRadius, kPickerRadius);
     if (params_.file) {
         if (picture_.isNull()) {
             const QRectF mark(box.center() - QPointF(16, 16), QSizeF(32, 32));

@@ -24,7 +24,7 @@ const QString kBusyText = QStringLiteral("در حال پردازش تصویر");
 const QString kPickFailed = QStringLiteral("ItemImageHolder widget error");
 const QString kShowFailed = QStringLiteral("itemImageHolder widget imageDecoration error");
 const QColor kFaint(0, 0, 0, 97);
-constexpr qreal kRadius = 20;
+constexpr qreal kItemRadius = 20;
 constexpr int kBorder = 1;
 
 QLabel* faintLabel(const QString& text, int pixelSize, QWidget* parent) {
@@ -176,8 +176,8 @@ void ItemImageHolder::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(QColor(0, 0, 0, 66), kBorder));
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(box, kRadius, kRadius);
-    if (showsPicture()) picture_.paintCover(painter, area(), kRadius - kBorder);
+    painter.drawRoundedRect(box, kItemRadius, kItemRadius);
+    if (showsPicture()) picture_.paintCover(painter, area(), kItemRadius - kBorder);
 }
 
 void ItemImageHolder::mouseReleaseEvent(QMouseEvent* event) {

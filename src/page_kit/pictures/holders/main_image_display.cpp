@@ -13,7 +13,7 @@ namespace imaging {
 
 namespace {
 
-constexpr qreal kRadius = 16;
+constexpr qreal kDisplayRadius = 16;
 const QColor kEmptyGrey(0, 0, 0, 97);
 
 widgets::ActionButton* veilButton(const QString& icon, const QString& label, const QColor& accent, QWidget* parent) {
@@ -103,12 +103,12 @@ void MainImageDisplay::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF panel = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(panel, kRadius, kRadius);
+    shape.addRoundedRect(panel, kDisplayRadius, kDisplayRadius);
     // Empty, the panel is a white card on the page; with a picture, a thin
     // light line sets the picture off whatever lies behind it.
     const bool empty = picture_.isNull();
     painter.fillPath(shape, empty ? QColor(Qt::white) : kPanelFill);
-    picture_.paintCover(painter, panel, kRadius);
+    picture_.paintCover(painter, panel, kDisplayRadius);
     if (showsActions()) painter.fillPath(shape, QColor(0, 0, 0, 97));
     QColor border(Qt::white);
     border.setAlphaF(0.54);

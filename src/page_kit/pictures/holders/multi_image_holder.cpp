@@ -20,7 +20,7 @@ namespace imaging {
 
 namespace {
 
-const QString kPickFailed = QStringLiteral("خطا در انتخاب تصویر");
+const QString kMultiPickFailed = QStringLiteral("خطا در انتخاب تصویر");
 const QString kShareFailed = QStringLiteral("خطا در اشتراک‌گذاری تصویر");
 const QString kCopiedForSharing = QStringLiteral("تصویر برای اشتراک‌گذاری در حافظه کپی شد");
 
@@ -90,7 +90,7 @@ void MultiImageHolder::_pickImage() {
         });
     } catch (...) {
         app::ErrorHandler::errorManger(pageOf(this), std::current_exception(),
-                                       {.showSnackbar = true, .title = kPickFailed});
+                                       {.showSnackbar = true, .title = kMultiPickFailed});
     }
 }
 

@@ -14,7 +14,7 @@ std::optional<std::string> unlessEmpty(const QString& text) {
 
 QString textOf(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or("")); }
 
-constexpr std::optional<double> kRequired = std::nullopt;
+constexpr std::optional<double> kAmountRequired = std::nullopt;
 
 }  // namespace
 
@@ -39,10 +39,10 @@ PaymentForm PaymentForm::of(double payable, const model::Payment* edited, const 
     return form;
 }
 
-std::optional<QString> PaymentForm::amountError() const { return amount.error(kRequired); }
+std::optional<QString> PaymentForm::amountError() const { return amount.error(kAmountRequired); }
 
 std::optional<model::Payment> PaymentForm::write(const model::Payment* edited, const std::string& newId) const {
-    const auto value = amount.value(kRequired);
+    const auto value = amount.value(kAmountRequired);
     if (!value) return std::nullopt;
     // An edit starts from the payment it edits, so its done and checked
     // marks, its creation and its type stay.

@@ -17,7 +17,7 @@ namespace customer {
 
 namespace {
 
-constexpr int kPictureHeight = 200;
+constexpr int kInfoPictureHeight = 200;
 constexpr int kBandHeight = 112;
 constexpr int kAvatarDiameter = 100;
 constexpr qreal kRadius = 16;
@@ -29,12 +29,12 @@ constexpr qreal kRadius = 16;
 class CustomerInfoView::Header final : public QWidget {
 public:
     explicit Header(const CustomerInfoView& view, QWidget* parent) : QWidget(parent), view_(view) {
-        setFixedHeight(kPictureHeight + kBandHeight / 2);
+        setFixedHeight(kInfoPictureHeight + kBandHeight / 2);
     }
 
     QRectF pictureRect() const {
-        const qreal width = std::min<qreal>(this->width(), kPictureHeight * 16.0 / 9.0 * 1.6);
-        return {(this->width() - width) / 2, 0, width, kPictureHeight};
+        const qreal width = std::min<qreal>(this->width(), kInfoPictureHeight * 16.0 / 9.0 * 1.6);
+        return {(this->width() - width) / 2, 0, width, kInfoPictureHeight};
     }
     QRectF bandRect() const { return {12, qreal(height() - kBandHeight), qreal(width() - 24), qreal(kBandHeight)}; }
     QRectF avatarRect() const {
@@ -77,7 +77,7 @@ CustomerInfoView::CustomerInfoView(CustomerPtr customer, std::vector<InfoButton>
     header_ = new Header(*this, this);
     broken_ = new widgets::EmptyHolder({.message = kLoadFailedText,
                                         .icon = widgets::materialIcon(QStringLiteral("broken_image"), Qt::gray),
-                                        .height = kPictureHeight - kBandHeight / 2,
+                                        .height = kInfoPictureHeight - kBandHeight / 2,
                                         .iconSize = 40,
                                         .textSize = 12},
                                        header_);

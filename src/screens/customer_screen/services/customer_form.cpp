@@ -3,17 +3,17 @@
 namespace customer {
 
 namespace {
-QString text(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
+QString formText(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
 }  // namespace
 
 CustomerForm CustomerForm::of(const model::User& customer) {
     const bool hasFurther = customer.phoneNumbers && !customer.phoneNumbers->empty();
-    return {.name = text(customer.name),
-            .lastName = text(customer.lastName),
-            .nickName = text(customer.nickName),
-            .phone = text(customer.phone),
+    return {.name = formText(customer.name),
+            .lastName = formText(customer.lastName),
+            .nickName = formText(customer.nickName),
+            .phone = formText(customer.phone),
             .secondPhone = hasFurther ? QString::fromStdString(customer.phoneNumbers->front()) : QString(),
-            .description = text(customer.description)};
+            .description = formText(customer.description)};
 }
 
 }  // namespace customer

@@ -9,7 +9,7 @@ namespace customer {
 
 namespace {
 
-QString text(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
+QString plainText(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
 
 // A missing or unreadable score sorts after every real one, 0 included.
 double scoreKey(const model::User& customer) {
@@ -23,8 +23,8 @@ PreparedCustomers::PreparedCustomers(const Customers& customers, const model::Da
     entries_.reserve(customers.size());
     for (const auto& customer : customers) {
         if (!customer) continue;
-        entries_.push_back({customer, CustomerTools::normalise(text(customer->name) + text(customer->lastName)),
-                            CustomerTools::normalise(text(customer->nickName))});
+        entries_.push_back({customer, CustomerTools::normalise(plainText(customer->name) + plainText(customer->lastName)),
+                            CustomerTools::normalise(plainText(customer->nickName))});
     }
     // Every order now, as a database builds its indexes: choosing another
     // sort then only lists the customers.
@@ -70,7 +70,7 @@ void PreparedCustomers::sort(CustomerSort order) {
                                   newestFirst);
             break;
         case CustomerSort::alphabet:
-            positions = orderedBy(entries_, [](const model::User& c) { return text(c.lastName); },
+            positions = orderedBy(entries_, [](const model::User& c) { return plainText(c.lastName); },
                                   [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
             break;
         case CustomerSort::score:

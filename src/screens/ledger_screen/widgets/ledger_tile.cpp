@@ -21,7 +21,7 @@ constexpr int kSelectedMargin = 10;
 constexpr int kBandWidth = 6;
 constexpr qreal kRadius = 12;
 const QColor kBlueAccent(0x44, 0x8A, 0xFF);
-const QColor kRed(0xF4, 0x43, 0x36);
+const QColor kTileRed(0xF4, 0x43, 0x36);
 const QColor kOutline(0xE0, 0xE0, 0xE0);
 const QColor kGrey(0x75, 0x75, 0x75);
 
@@ -122,7 +122,7 @@ QWidget* LedgerTile::createEditor(QWidget* parent, const QStyleOptionViewItem&, 
     row->addWidget(widgets::DropButtons{QStringLiteral("مشاهده"), QStringLiteral("list"), kBlueAccent,
                                         [self, id] { emit self->viewRequested(id); }}
                        .make());
-    row->addWidget(widgets::DropButtons{QStringLiteral("حذف"), QStringLiteral("delete"), kRed,
+    row->addWidget(widgets::DropButtons{QStringLiteral("حذف"), QStringLiteral("delete"), kTileRed,
                                         [self, id] { emit self->deleteRequested(id); }}
                        .make());
     return bar;

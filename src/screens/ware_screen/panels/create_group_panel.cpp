@@ -11,14 +11,14 @@ namespace ware {
 
 namespace {
 
-QString titleText() {
+QString createTitle() {
     const auto& t = app::AppLocalizations::current();
     return t.addItem(t.category());
 }
 
 widgets::ActionButton* submitButton(CreateGroupPanel* panel) {
     auto* button = new widgets::ActionButton(
-        {.onPressed = [panel] { panel->submit(); }, .icon = QStringLiteral("add"), .label = titleText()});
+        {.onPressed = [panel] { panel->submit(); }, .icon = QStringLiteral("add"), .label = createTitle()});
     button->setObjectName(QStringLiteral("createGroup"));
     return button;
 }
@@ -26,7 +26,7 @@ widgets::ActionButton* submitButton(CreateGroupPanel* panel) {
 }  // namespace
 
 CreateGroupPanel::CreateGroupPanel(app::WareProvider& groups, QWidget* parent)
-    : widgets::CustomDialog({.title = titleText(), .body = new QWidget, .actions = {submitButton(this)}}, parent),
+    : widgets::CustomDialog({.title = createTitle(), .body = new QWidget, .actions = {submitButton(this)}}, parent),
       groups_(groups) {
     setObjectName(QStringLiteral("createGroupPanel"));
     const auto& t = app::AppLocalizations::current();

@@ -16,7 +16,7 @@ namespace ware {
 
 namespace {
 
-constexpr int kContentWidth = 350;
+constexpr int kTagsWidth = 350;
 
 QWidget* wrapArea(const QString& name) {
     auto* area = new QWidget;
@@ -51,7 +51,7 @@ QWidget* titleRow() {
 }  // namespace
 
 TagsPanel::TagsPanel(QStringList tags, QStringList suggestions, QWidget* parent)
-    : widgets::CustomDialog({.width = kContentWidth + 60, .body = new QWidget}, parent),
+    : widgets::CustomDialog({.width = kTagsWidth + 60, .body = new QWidget}, parent),
       tags_(std::move(tags)),
       suggestions_(std::move(suggestions)),
       tagsArea_(wrapArea(QStringLiteral("workingTags"))),

@@ -33,7 +33,7 @@ namespace ware {
 
 namespace {
 
-const QColor kRed{0xE5, 0x39, 0x35};
+const QColor kDecreaseRed{0xE5, 0x39, 0x35};
 // Two counters side by side fit a narrow window's card.
 constexpr int kCounterWidth = 150;
 const QStringList kDefaultPrices{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
@@ -148,7 +148,7 @@ QWidget* WareActionsPanel::buildPriceBox() {
                                           refresh();
                                       },
                                       .label = t.decreasePrice(),
-                                      .activeColor = kRed});
+                                      .activeColor = kDecreaseRed});
     box->addWidget(decrease_);
     // The price field puts the shop's currency after its label itself.
     fixed_ = new widgets::CustomTextField({.label = t.fixedAmount(),
@@ -239,7 +239,7 @@ void WareActionsPanel::refresh() {
     }
     groupButtons_->setVisible(scope_ != kEveryGroup);
     priceBox_->setStyleSheet(QStringLiteral("#priceBox { border: 1px solid %1; border-radius: 12px; }")
-                                 .arg(decrease_->value() ? kRed.name() : QStringLiteral("#B0BEC5")));
+                                 .arg(decrease_->value() ? kDecreaseRed.name() : QStringLiteral("#B0BEC5")));
     discount_->setParams([&] {
         auto params = discount_->params();
         params.enabled = discountOn_->value();

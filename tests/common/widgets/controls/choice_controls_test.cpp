@@ -12,7 +12,7 @@ using Segment = CustomRadioButton::Segment;
 
 namespace {
 
-void tap(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+void tapCentre(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
 }  // namespace
 
@@ -26,20 +26,20 @@ private slots:
                                    .onChanged = [&](std::optional<int> i) { reported.push_back(i); },
                                    .deselectable = true});
         for (int i = 0; i < 3; ++i) QVERIFY(!toggle.option(i)->isChecked());
-        tap(toggle.option(2));
+        tapCentre(toggle.option(2));
         QCOMPARE(reported.back(), std::optional<int>(2));
 
         QVERIFY(!toggle.option(2)->isChecked());  // the owner decides
         toggle.setSelected(QString("چک"));
         QVERIFY(toggle.option(2)->isChecked());
         QCOMPARE(toggle.option(2)->palette().color(QPalette::ButtonText), QColor(Qt::white));
-        tap(toggle.option(2));
+        tapCentre(toggle.option(2));
         QCOMPARE(reported.back(), std::nullopt);
 
         auto params = toggle.params();
         params.deselectable = false;
         toggle.setParams(params);
-        tap(toggle.option(2));
+        tapCentre(toggle.option(2));
         QCOMPARE(reported.back(), std::optional<int>(2));
     }
 
@@ -65,14 +65,14 @@ private slots:
         QCOMPARE(radio.segment(Segment::creditor)->text(), QString("بستانکار"));
 
         for (Segment s : CustomRadioButton::kSegments) QVERIFY(!radio.segment(s)->isChecked());
-        tap(radio.segment(Segment::creditor));
+        tapCentre(radio.segment(Segment::creditor));
         QCOMPARE(reported.back(), ButtonLogic::setVal(false, false, true, false));
         radio.setValue(reported.back());
         QVERIFY(radio.segment(Segment::creditor)->isChecked());
         QVERIFY(!radio.segment(Segment::settled)->isChecked());
-        tap(radio.segment(Segment::creditor));
+        tapCentre(radio.segment(Segment::creditor));
         QCOMPARE(reported.back(), ButtonLogic::setVal(false, false, false, true));
-        tap(radio.segment(Segment::settled));
+        tapCentre(radio.segment(Segment::settled));
         QCOMPARE(reported.back(), ButtonLogic::setVal(true, false, false, false));
     }
 };

@@ -10,7 +10,7 @@ using namespace widgets;
 
 namespace {
 
-void tap(QWidget* widget, QPoint at = {}) {
+void tapAt(QWidget* widget, QPoint at = {}) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
 }
 
@@ -53,12 +53,12 @@ private slots:
         QStringList reported;
         CounterTextfield field({.label = "تعداد", .onChanged = [&](const QString& t) { reported << t; }});
         field.setText("98");
-        tap(field.upButton());
-        tap(field.upButton());
-        tap(field.upButton());
+        tapAt(field.upButton());
+        tapAt(field.upButton());
+        tapAt(field.upButton());
         QCOMPARE(reported, (QStringList{"99", "100.0", "100.0"}));
         field.setText("2.5");
-        tap(field.downButton());
+        tapAt(field.downButton());
         QCOMPARE(field.text(), QString("1"));
     }
 
@@ -66,15 +66,15 @@ private slots:
         Window window({.label = "تعداد"});
         window.field->setText("1250");
         QLineEdit* entry = window.field->entry();
-        tap(entry);
+        tapAt(entry);
         QVERIFY(entry->hasFocus());
         QCOMPARE(entry->selectedText(), QString("1250"));
-        tap(entry, QPoint(entry->width() / 2, entry->height() / 2));
+        tapAt(entry, QPoint(entry->width() / 2, entry->height() / 2));
         QCOMPARE(entry->selectedText(), QString());
 
         // The owner's rebuild makes the next tap select again.
         window.field->setParams(window.field->params());
-        tap(entry);
+        tapAt(entry);
         QCOMPARE(entry->selectedText(), QString("1250"));
     }
 
@@ -98,11 +98,11 @@ private slots:
         QCOMPARE(reported.last(), typed);
         const qsizetype typedReports = reported.size();
 
-        tap(window.field->upButton());  // inside the field: no settling first
+        tapAt(window.field->upButton());  // inside the field: no settling first
         QCOMPARE(reported.size(), typedReports + 1);
         window.field->setText(typed);
 
-        tap(window.blank);
+        tapAt(window.blank);
         QCOMPARE(window.field->text(), settled);
         QCOMPARE(reported.size(), typedReports + 1);
         QVERIFY(window.field->entry()->hasFocus());
@@ -134,7 +134,7 @@ private slots:
         CounterTextfield field({.enabled = false, .onChanged = [&](const QString&) { ++reports; }});
         field.setText("5");
         field.show();
-        tap(field.upButton());
+        tapAt(field.upButton());
         field.stepDown();
         QCOMPARE(field.text(), QString("5"));
         QCOMPARE(reports, 0);

@@ -14,8 +14,8 @@ using common::JalaliRange;
 
 namespace {
 
-const QDateTime kNow(QDate(2024, 3, 10), QTime(12, 0));  // 20 Esfand 1402
-QDateTime fixedNow() { return kNow; }
+const QDateTime kRangeNow(QDate(2024, 3, 10), QTime(12, 0));  // 20 Esfand 1402
+QDateTime rangeNow() { return kRangeNow; }
 
 // A box in a shown window, so that taps reach it.
 struct Shown {
@@ -55,7 +55,7 @@ private slots:
         Shown shown({.startDate = QDateTime(QDate(2023, 10, 2), QTime(0, 0)),
                      .endDate = QDateTime(QDate(2023, 10, 7), QTime(0, 0)),
                      .onPicked = [&](std::optional<JalaliRange> range) { picked.push_back(range); },
-                     .now = fixedNow,
+                     .now = rangeNow,
                      .picker = picker});
         shown.tap();
         QCOMPARE(picker->opened, 1);
@@ -78,7 +78,7 @@ private slots:
         std::vector<bool> switched;
         Shown shown({.onActiveChanged = [&](bool on) { switched.push_back(on); },
                      .isActive = false,
-                     .now = fixedNow,
+                     .now = rangeNow,
                      .picker = picker});
         shown.tap();
         QTest::keyClick(shown.box, Qt::Key_Return);
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(!toggle->value());
         CustomDateRangePicker::Params on{.onActiveChanged = [&](bool v) { switched.push_back(v); },
                                          .isActive = true,
-                                         .now = fixedNow,
+                                         .now = rangeNow,
                                          .picker = picker};
         shown.box->setParams(on);
         QVERIFY(toggle->value());

@@ -18,7 +18,7 @@ using common::JalaliRange;
 
 namespace {
 
-QDateTime fixedNow() { return QDateTime(QDate(2023, 10, 7), QTime(10, 30)); }  // 15 Mehr 1402
+QDateTime pickerNow() { return QDateTime(QDate(2023, 10, 7), QTime(10, 30)); }  // 15 Mehr 1402
 
 template <class Answer>
 struct Outcome {
@@ -51,7 +51,7 @@ private slots:
     void dayPickerConfirmsTheTappedDay() {
         OverlayTestWindow w;
         Outcome<JalaliDate> outcome;
-        JalaliDatePickerDialog(w.field, fixedNow).pick({1375, 8, 1}, {1450, 9, 1}, {1402, 7, 20}, outcome.callback());
+        JalaliDatePickerDialog(w.field, pickerNow).pick({1375, 8, 1}, {1450, 9, 1}, {1402, 7, 20}, outcome.callback());
         const OpenPicker picker{w.window};
         QVERIFY(picker.card());
         QCOMPARE(picker.calendar()->shownMonth(), (JalaliMonth{1402, 7}));
@@ -70,7 +70,7 @@ private slots:
     void aDoubleClickConfirmsAtOnce() {
         OverlayTestWindow w;
         Outcome<JalaliDate> outcome;
-        JalaliDatePickerDialog(w.field, fixedNow).pick({1375, 8, 1}, {1450, 9, 1}, {1402, 7, 20}, outcome.callback());
+        JalaliDatePickerDialog(w.field, pickerNow).pick({1375, 8, 1}, {1450, 9, 1}, {1402, 7, 20}, outcome.callback());
         const OpenPicker picker{w.window};
         QTest::mouseDClick(picker.view(), Qt::LeftButton, {}, picker.view()->cellRect(3).center());
         QCOMPARE(outcome.value, (JalaliDate{1402, 7, 3}));
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, how);
         OverlayTestWindow w;
         Outcome<JalaliRange> outcome;
-        JalaliRangePickerDialog(w.field, fixedNow)
+        JalaliRangePickerDialog(w.field, pickerNow)
             .pick({1385, 8, 1}, {1450, 9, 1}, {{1402, 7, 10}, {1402, 7, 15}}, outcome.callback());
         const OpenPicker picker{w.window};
         if (how == "cancel") QTest::mouseClick(picker.button("cancel"), Qt::LeftButton);
@@ -98,7 +98,7 @@ private slots:
 
     void monthAndYearStepsStopAtTheBounds() {
         OverlayTestWindow w;
-        JalaliDatePickerDialog(w.field, fixedNow).pick({1375, 8, 1}, {1450, 9, 1}, {1376, 2, 10}, {});
+        JalaliDatePickerDialog(w.field, pickerNow).pick({1375, 8, 1}, {1450, 9, 1}, {1376, 2, 10}, {});
         const OpenPicker picker{w.window};
         JalaliCalendar* calendar = picker.calendar();
         QTest::mouseClick(calendar->nextMonthButton(), Qt::LeftButton);
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(calendar->findChild<QLabel*>(QStringLiteral("monthTitle"))->text(), QStringLiteral("آبان ۱۳۷۵"));
 
         // Days before the first selectable day do not react.
-        JalaliDatePickerDialog(w.field, fixedNow).pick({1375, 8, 10}, {1450, 9, 1}, {1375, 8, 20}, {});
+        JalaliDatePickerDialog(w.field, pickerNow).pick({1375, 8, 10}, {1450, 9, 1}, {1375, 8, 20}, {});
         const OpenPicker bounded{w.window};
         bounded.tapDay(9);
         QCOMPARE(bounded.calendar()->selectedDay(), (JalaliDate{1375, 8, 20}));
@@ -123,7 +123,7 @@ private slots:
 
     void anInitialDayOutsideTheBoundsIsNotChosen() {
         OverlayTestWindow w;
-        JalaliDatePickerDialog(w.field, fixedNow).pick({1375, 8, 1}, {1450, 9, 1}, {1370, 1, 1}, {});
+        JalaliDatePickerDialog(w.field, pickerNow).pick({1375, 8, 1}, {1450, 9, 1}, {1370, 1, 1}, {});
         const OpenPicker picker{w.window};
         QCOMPARE(picker.calendar()->shownMonth(), (JalaliMonth{1375, 8}));
         QCOMPARE(picker.calendar()->selectedDay(), std::nullopt);
@@ -132,7 +132,7 @@ private slots:
 
     void todayButtonShowsAndChoosesToday() {
         OverlayTestWindow w;
-        JalaliDatePickerDialog(w.field, fixedNow).pick({1375, 8, 1}, {1450, 9, 1}, {1390, 1, 5}, {});
+        JalaliDatePickerDialog(w.field, pickerNow).pick({1375, 8, 1}, {1450, 9, 1}, {1390, 1, 5}, {});
         const OpenPicker picker{w.window};
         QTest::mouseClick(picker.calendar()->todayButton(), Qt::LeftButton);
         QCOMPARE(picker.calendar()->shownMonth(), (JalaliMonth{1402, 7}));
@@ -143,7 +143,7 @@ private slots:
     void theKeyboardMovesAndChooses() {
         OverlayTestWindow w;
         Outcome<JalaliDate> outcome;
-        JalaliDatePickerDialog(w.field, fixedNow).pick({1375, 8, 1}, {1450, 9, 1}, {1402, 7, 30}, outcome.callback());
+        JalaliDatePickerDialog(w.field, pickerNow).pick({1375, 8, 1}, {1450, 9, 1}, {1402, 7, 30}, outcome.callback());
         const OpenPicker picker{w.window};
         MonthView* view = picker.view();
         QCOMPARE(QApplication::focusWidget(), view);
@@ -160,7 +160,7 @@ private slots:
     void rangePickerTakesTheFirstThenTheLastDay() {
         OverlayTestWindow w;
         Outcome<JalaliRange> outcome;
-        JalaliRangePickerDialog(w.field, fixedNow)
+        JalaliRangePickerDialog(w.field, pickerNow)
             .pick({1385, 8, 1}, {1450, 9, 1}, {{1402, 7, 10}, {1402, 7, 15}}, outcome.callback());
         const OpenPicker picker{w.window};
         QCOMPARE(picker.calendar()->selectedRange(), (JalaliRange{{1402, 7, 10}, {1402, 7, 15}}));
@@ -179,7 +179,7 @@ private slots:
 
     void rangeEndsOutsideTheBoundsAreBroughtWithin() {
         OverlayTestWindow w;
-        JalaliRangePickerDialog(w.field, fixedNow).pick({1385, 8, 1}, {1450, 9, 1}, {{1380, 1, 1}, {1385, 8, 3}}, {});
+        JalaliRangePickerDialog(w.field, pickerNow).pick({1385, 8, 1}, {1450, 9, 1}, {{1380, 1, 1}, {1385, 8, 3}}, {});
         const OpenPicker picker{w.window};
         QCOMPARE(picker.calendar()->selectedRange(), (JalaliRange{{1385, 8, 1}, {1385, 8, 3}}));
     }
