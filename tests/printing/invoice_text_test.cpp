@@ -65,7 +65,7 @@ TEST(InvoiceText, LeavesOutWhatABillOrShopDoesNotHave) {
 
 // A purchase line prints the price it is charged at, so that price times quantity is its sum.
 TEST(InvoiceText, APurchaseIsTitledAsOneAndPricedAtCost) {
-    const QString t = text(fx::purchaseBill());
+    const QString t = billText(ifx::purchaseBill());
     EXPECT_TRUE(t.startsWith(lines({kDouble, "        فاکتور خرید        "})));
     EXPECT_TRUE(t.contains(lines({"۱. برنج", "   تعداد: ۴ عدد", "   قیمت واحد: ۱,۵۰۰,۰۰۰ ﷼", "   جمع: ۶,۰۰۰,۰۰۰ ﷼"})))
         << t.toStdString();

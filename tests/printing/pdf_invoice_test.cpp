@@ -145,7 +145,7 @@ TEST(InvoicePdf, EdgeCasesShowInEveryFormat) {
          {u"نام فروشگاه", u"توضیحات", u"شماره تلفن اول", u"شماره تلفن دوم"},
          {},
          {u"کد"}},
-        {"purchase charged at cost", [](model::Bill& b, InvoiceShop&) { b = fx::purchaseBill(); }, {u"برنج"},
+        {"purchase charged at cost", [](model::Bill& b, InvoiceShop&) { b = ifx::purchaseBill(); }, {u"برنج"},
          {"6,000,000"}, {u"1,850,000"}},
         {"english labels",
          [](model::Bill&, InvoiceShop& s) {
@@ -199,9 +199,9 @@ TEST(InvoicePdf, EnglishLabelsChangeOnlyTheFooterAndTheCreationDate) {
 
 // A number broken in two reads as two other numbers; a label squeezed beside a long value loses its letters.
 TEST(InvoicePdf, PhoneNumbersStayWholeAndLabelsKeepTheirWidth) {
-    model::Bill bill = fx::twoLineBill();
+    model::Bill bill = ifx::twoLineBill();
     bill.customer->phoneNumbers = std::vector<std::string>{"02188776655", "02144332211"};
-    InvoiceShop shop = fx::shop();
+    InvoiceShop shop = ifx::shop();
     shop.address = QStringLiteral("تهران، خیابان انقلاب، کوچه‌ی بهار، ").repeated(5).left(176);
     for (const FormatCase& f : kFormats) {
         SCOPED_TRACE(f.key);
