@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <numeric>
 
 #include "invoice_fixtures.h"
@@ -125,7 +125,9 @@ TEST(CustomList, RowsAlternateTheirFill) {
     const auto fills = [](const model::PrintSettings& s) {
         LayoutTrace trace;
         const QByteArray pdf = customList(fx::wares(3), s).render(&trace);
-        const QImage page(pdf_probe::renderPage(pdf, QDir::temp().filePath("custom_rows"), 1, 72));
+        // A folder of its own: two test runs at once must not draw over each other's page.
+        const QTemporaryDir folder;
+        const QImage page(pdf_probe::renderPage(pdf, folder.filePath("custom_rows"), 1, 72));
         std::vector<QRgb> colours;
         for (const TraceEntry& entry : trace)
             if (entry.tag == "table-row")

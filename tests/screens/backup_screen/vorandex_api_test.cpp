@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -122,6 +123,7 @@ TEST(VorandexApi, TheExportIsNamedAfterItsStartAndWithoutAFolderWritesNothing) {
 }
 
 TEST(VorandexApi, WaresAndTheirPicturesTravelToASecondStore) {
+    const QTemporaryDir between;  // the file outlives the first store's folder
     QString exported;
     model::Ware pictured, plain = ware("w-2");
     {
@@ -138,15 +140,13 @@ TEST(VorandexApi, WaresAndTheirPicturesTravelToASecondStore) {
         ASSERT_TRUE(path.has_value());
         EXPECT_TRUE(first.context.bars.contains(VorandexApi::kSaved));
         EXPECT_EQ(members(*path), (QStringList{"images/w-1-0.jpg", "data-file.brm"}));
-        exported = QDir::temp().filePath(QStringLiteral("vorandex-round-trip.vxbrm"));
-        QFile::remove(exported);
+        exported = between.filePath(QStringLiteral("vorandex-round-trip.vxbrm"));
         ASSERT_TRUE(QFile::copy(*path, exported));
         first.boxes.closeAll();
     }
     Shop second(QStringLiteral("second"));
     second.wares.put("w-kept", std::make_shared<const model::Ware>(ware("w-kept")));
     EXPECT_TRUE(waitFor(second.import(exported)));
-    QFile::remove(exported);
     EXPECT_EQ(second.wareIds(), (std::vector<std::string>{"w-1", "w-2", "w-kept"}));
     const QString landed = QDir(app::Address::waresImage()).filePath(QStringLiteral("w-1-0.jpg"));
     EXPECT_TRUE(QFile::exists(landed));
