@@ -29,7 +29,7 @@
 namespace {
 
 using namespace bench;
-namespace labels = bills::sort_labels;
+namespace labels = bill::sort_labels;
 
 constexpr uint64_t kSeed = 20261214;
 constexpr int kRuns = 5;
@@ -76,7 +76,7 @@ void row(const std::string& workload, double ms, const std::string& written, dou
 
 std::string met(bool ok, const std::string& what) { return (ok ? "met " : "MISSED ") + what; }
 
-std::vector<std::string> idsOf(const std::vector<bills::BillSearch::BillPtr>& bills) {
+std::vector<std::string> idsOf(const std::vector<bill::BillSearch::BillPtr>& bills) {
     std::vector<std::string> ids;
     for (const auto& b : bills) ids.push_back(*b->billId);
     return ids;
@@ -86,9 +86,9 @@ std::vector<std::string> idsOf(const std::vector<bills::BillSearch::BillPtr>& bi
 
 // What the bill list does when it opens: the box's bills prepared, the sale
 // bills in the starting order, and the texts of the rows a window shows.
-std::size_t openList(const services::RecordBox<model::Bill>& box, bills::BillListModel& model) {
-    const bills::PreparedBills prepared(bills::scanOf(box));
-    model.setBills(prepared.matching(QString(), labels::kModifiedDate, bills::kSaleType),
+std::size_t openList(const services::RecordBox<model::Bill>& box, bill::BillListModel& model) {
+    const bill::PreparedBills prepared(bill::scanOf(box));
+    model.setBills(prepared.matching(QString(), labels::kModifiedDate, bill::kSaleType),
                    [](const std::string&) { return false; });
     std::size_t painted = 0;
     for (int row = 0; row < std::min(15, model.rowCount()); ++row)
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         root.openBox<model::Ware>("ware_db", folder.path());
         root.openBox<model::Bill>("bill_db", folder.path());
         root.openBox<model::Shop>("shop_db", folder.path());
-        const auto boxes = bills::BillBoxes::of(services::Boxes(root));
+        const auto boxes = bill::BillBoxes::of(services::Boxes(root));
 
         BillData data(kSeed);
         const auto wares = data.wares(scaled(100'000));
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
         std::cout << "| workload                                     |  tarvo ms | written | SQLite ms |   ratio | target         |\n"
                      "|----------------------------------------------|-----------|---------|-----------|---------|----------------|\n";
 
-        bills::BillSaver saver(boxes);
+        bill::BillSaver saver(boxes);
         int serial = 0;
         for (const std::size_t lines : {1, 50, 500}) {
             std::size_t written = 0;
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
         }
 
         int64_t next = 0;
-        row("getBillNumber", medianMs([&] { next = bills::BillTools::getBillNumber(bills::scanOf(boxes.bills)); }), "", 0,
+        row("getBillNumber", medianMs([&] { next = bill::BillTools::getBillNumber(bill::scanOf(boxes.bills)); }), "", 0,
             "");
 
         const auto values = boxes.bills.values();
@@ -163,19 +163,19 @@ int main(int argc, char** argv) {
         };
         const std::string search = "ka";
         bool same = true;
-        std::vector<bills::BillSearch::BillPtr> found;
+        std::vector<bill::BillSearch::BillPtr> found;
         std::vector<std::string> referenceIds;
         for (const auto& [label, sort] : sorts) {
-            const double ours = medianMs([&] { found = bills::BillTools::filterList(values, QString::fromStdString(search), label); });
+            const double ours = medianMs([&] { found = bill::BillTools::filterList(values, QString::fromStdString(search), label); });
             const double ref = medianMs([&] { referenceIds = sqlite.filter(search, sort, true); });
             same = same && idsOf(found) == referenceIds;
             row("filterList \"" + search + "\" " + label.toStdString() + " (" + std::to_string(found.size()) + ")", ours,
                 "", ref, met(ref / ours >= 1, ">= 1x"));
         }
 
-        std::unique_ptr<bills::BillSearch> prepared;
+        std::unique_ptr<bill::BillSearch> prepared;
         row("BillSearch made once per box change",
-            medianMs([&] { prepared = std::make_unique<bills::BillSearch>(values); }), "", 0, "");
+            medianMs([&] { prepared = std::make_unique<bill::BillSearch>(values); }), "", 0, "");
         for (const std::string& text : {std::string(""), search, std::string("kar")}) {
             for (const auto& [label, sort] : sorts) {
                 if (text.empty() && label != labels::kModifiedDate) continue;
@@ -191,22 +191,22 @@ int main(int argc, char** argv) {
 
         // The bill list over the box: only the sale bills are listed, so its
         // lists are shorter than SQLite's, which holds every kind.
-        bills::BillListModel model;
+        bill::BillListModel model;
         const double openMs = medianMs([&] { openList(boxes.bills, model); });
         row("bill list open: prepare, sort, first 15 rows", openMs, "",
             medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::modifiedDate, false); }),
             met(openMs <= 200, "<= 200 ms"));
-        std::vector<bills::PreparedBills> fresh;
-        for (int i = 0; i < kRuns; ++i) fresh.emplace_back(bills::scanOf(boxes.bills));
+        std::vector<bill::PreparedBills> fresh;
+        for (int i = 0; i < kRuns; ++i) fresh.emplace_back(bill::scanOf(boxes.bills));
         int nextFresh = 0;
         row("bill list: first sort by " + labels::kAlphabet.toStdString(),
-            medianMs([&] { found = fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bills::kSaleType); }),
+            medianMs([&] { found = fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType); }),
             "", medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::alphabet, false); }), "");
-        const bills::PreparedBills listed(bills::scanOf(boxes.bills));
-        listed.matching(QString(), labels::kModifiedDate, bills::kSaleType);
+        const bill::PreparedBills listed(bill::scanOf(boxes.bills));
+        listed.matching(QString(), labels::kModifiedDate, bill::kSaleType);
         for (const std::string& text : {std::string("k"), std::string("kar")}) {
             const double ours = medianMs([&] {
-                model.setBills(listed.matching(QString::fromStdString(text), labels::kModifiedDate, bills::kSaleType),
+                model.setBills(listed.matching(QString::fromStdString(text), labels::kModifiedDate, bill::kSaleType),
                                [](const std::string&) { return false; });
             });
             const double ref = medianMs([&] { referenceIds = sqlite.filter(text, SqliteBillSearch::Sort::modifiedDate, false); });

@@ -75,17 +75,17 @@ bool runPickerRows(dorv::DorvImpl& root, const std::vector<std::shared_ptr<const
     // Opening: the page made and shown until its chips paint, against a
     // plain list of every name made and shown. The first opening of a run
     // prepares the wares; later ones find them prepared.
-    std::unique_ptr<bills::AddPurchaseScreen> page;
+    std::unique_ptr<bill::AddPurchaseScreen> page;
     const auto openPicker = [&] {
         page.reset();
-        auto made = std::make_unique<bills::AddPurchaseScreen>(setup, QStringLiteral("sale"));
+        auto made = std::make_unique<bill::AddPurchaseScreen>(setup, QStringLiteral("sale"));
         made->resize(1200, 900);
         const double ms = untilPainted(*made->chooser()->chips()->viewport(), [&] { made->show(); });
         page = std::move(made);
         return ms;
     };
     const auto start = Clock::now();
-    page = std::make_unique<bills::AddPurchaseScreen>(setup, QStringLiteral("sale"));
+    page = std::make_unique<bill::AddPurchaseScreen>(setup, QStringLiteral("sale"));
     page->resize(1200, 900);
     const double firstOpen = since(start) + untilPainted(*page->chooser()->chips()->viewport(), [&] { page->show(); });
     std::vector<double> opens;
@@ -107,7 +107,7 @@ bool runPickerRows(dorv::DorvImpl& root, const std::vector<std::shared_ptr<const
     row("opening again (wares kept), median of 5", median(opens), plainOpen, "QListView over the names", true);
 
     // 200 lines chosen, then one keystroke of the search.
-    bills::WareChooser& chooser = *page->chooser();
+    bill::WareChooser& chooser = *page->chooser();
     for (std::size_t i = 0; i < 200; ++i) page->tapWare(*wares[i * 499 % wares.size()]);
     const QString text = QString::fromStdString(*wares[777]->wareName).left(3);
     std::vector<double> keys, plainKeys;

@@ -11,7 +11,7 @@
 #include "services/password_service.h"
 #include "services/shop_data.h"
 
-namespace bills {
+namespace bill {
 class PreparedWareCache;
 }
 
@@ -32,7 +32,7 @@ struct AppServices {
     const services::PasswordService& passwords;
     // The wares the bill and book-account pickers share, prepared once per
     // change of the ware box.
-    std::shared_ptr<bills::PreparedWareCache> preparedWares;
+    std::shared_ptr<bill::PreparedWareCache> preparedWares;
 };
 
 }  // namespace app

@@ -47,7 +47,7 @@
 #include "common/widgets/controls/title_text.h"
 #include "screens/bill_screen/services/bill_store.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -404,4 +404,4 @@ void AddBill::placeSaveButton() {
     widgets::placeAtStartBottom(*save_);
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -27,7 +27,7 @@ class TitleButton;
 class TitleText;
 }  // namespace widgets
 
-namespace bills {
+namespace bill {
 
 class BillTotals;
 class BillTypeToggle;
@@ -139,4 +139,4 @@ private:
     PaymentList* payments_ = nullptr;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -12,7 +12,7 @@
 #include "services/shop_data.h"
 #include "widgets/chosen_line_rows.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -170,4 +170,4 @@ void AddPurchaseScreen::resizeEvent(QResizeEvent* event) {
     body_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -14,7 +14,7 @@ namespace services {
 class ShopData;
 }
 
-namespace bills {
+namespace bill {
 
 class AddPurchasePart;
 class ChosenLineRows;
@@ -71,4 +71,4 @@ private:
     QBoxLayout* body_ = nullptr;
 };
 
-}  // namespace bills
+}  // namespace bill

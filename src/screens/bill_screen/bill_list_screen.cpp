@@ -31,10 +31,10 @@ namespace bill {
 BillListScreen::BillListScreen(std::optional<app::PageKey> key, BillSetup setup, QWidget* parent)
     : app::Page(kBillListRoute.name(), parent),
       setup_(setup),
-      box_(bills::BillStore(setup_.data).bills()),
+      box_(bill::BillStore(setup_.data).bills()),
       actions_(*this, setup_),
       state_(key.has_value()),
-      type_(bills::kSaleType) {
+      type_(bill::kSaleType) {
     setObjectName(QStringLiteral("billListScreen"));
     build();
     watch(box_);
@@ -44,7 +44,7 @@ BillListScreen::BillListScreen(std::optional<app::PageKey> key, BillSetup setup,
 BillListScreen::~BillListScreen() = default;
 
 QStringList BillListScreen::sortLabels() {
-    namespace labels = bills::sort_labels;
+    namespace labels = bill::sort_labels;
     return {labels::kModifiedDate, labels::kAlphabet, labels::kDueDate, labels::kBillDate};
 }
 
@@ -78,8 +78,8 @@ void BillListScreen::build() {
                 .onQuery = [this] { refreshList(); },
                 .onLayout = [this] { refreshSidePanel(); }});
 
-    model_ = new bills::BillListModel(this);
-    list_ = lists::makeListView(model_, new bills::BillRowDelegate, {.name = QStringLiteral("billList")});
+    model_ = new bill::BillListModel(this);
+    list_ = lists::makeListView(model_, new bill::BillRowDelegate, {.name = QStringLiteral("billList")});
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);
     stack_ = new lists::ListStack(list_, {.message = kEmptyText,
@@ -118,7 +118,7 @@ QWidget* BillListScreen::buildTypeBar() {
 bool BillListScreen::showsEmptyHolder() const { return stack_->showsEmpty(); }
 
 void BillListScreen::rebuild() {
-    prepared_ = bills::PreparedBills(bills::scanOf(box_));
+    prepared_ = bill::PreparedBills(bill::scanOf(box_));
     state_.refresh([this](const std::string& id) { return box_.get(id); });
     refreshList();
 }
@@ -146,7 +146,7 @@ void BillListScreen::refreshList() {
 void BillListScreen::markSelected() {
     QItemSelection selection;
     if (state_.selected()) {
-        const int row = model_->rowOf(bills::idOf(*state_.selected()));
+        const int row = model_->rowOf(bill::idOf(*state_.selected()));
         if (row >= 0) selection.select(model_->index(row), model_->index(row));
     }
     list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
@@ -154,8 +154,8 @@ void BillListScreen::markSelected() {
 
 void BillListScreen::placeRowActions() {
     for (const int row : model_->actionRows()) {
-        const std::string id = bills::idOf(*model_->billAt(row));
-        auto* actions = new bills::BillRowActions([this, id] { actions_.edit(id); }, [this, id] { actions_.print(id); },
+        const std::string id = bill::idOf(*model_->billAt(row));
+        auto* actions = new bill::BillRowActions([this, id] { actions_.edit(id); }, [this, id] { actions_.print(id); },
                                                   [this, id] { deleteBill(id); });
         list_->setIndexWidget(model_->index(row), actions);
     }
@@ -165,7 +165,7 @@ void BillListScreen::refreshSidePanel() {
     if (!state_.selected() || !details_->wide()) return details_->clear();
     if (auto* panel = sidePanel()) return panel->setBill(state_.selected());
     details_->put(new BillInfoPanelDesktop(state_.selected(), actions_, [this] {
-        if (state_.selected()) state_.forget(bills::idOf(*state_.selected()));
+        if (state_.selected()) state_.forget(bill::idOf(*state_.selected()));
         refreshList();
     }));
 }
@@ -173,7 +173,7 @@ void BillListScreen::refreshSidePanel() {
 void BillListScreen::tapRow(int row) {
     const auto bill = model_->billAt(row);
     if (!bill || model_->isActionsRow(row)) return;
-    if (state_.tap(bill, !details_->wide()) == bills::BillTap::picked) {
+    if (state_.tap(bill, !details_->wide()) == bill::BillTap::picked) {
         closePage(app::RouteResult(bill));
         return;
     }
@@ -183,12 +183,12 @@ void BillListScreen::tapRow(int row) {
 void BillListScreen::toggleRow(int row) {
     const auto bill = model_->billAt(row);
     if (!bill || model_->isActionsRow(row)) return;
-    state_.toggleExpanded(bills::idOf(*bill));
+    state_.toggleExpanded(bill::idOf(*bill));
     refreshList();
 }
 
 void BillListScreen::deleteRow(int row) {
-    if (const auto bill = model_->billAt(row)) deleteBill(bills::idOf(*bill));
+    if (const auto bill = model_->billAt(row)) deleteBill(bill::idOf(*bill));
 }
 
 void BillListScreen::deleteBill(const std::string& id) {
@@ -209,7 +209,7 @@ bool BillListScreen::eventFilter(QObject* watched, QEvent* event) {
         const QPoint point = mouse->position().toPoint();
         const QModelIndex index = list_->indexAt(point);
         if (mouse->button() == Qt::LeftButton && index.isValid()) {
-            const QRect arrow = bills::BillRowDelegate::arrowRect(list_->visualRect(index), list_->layoutDirection());
+            const QRect arrow = bill::BillRowDelegate::arrowRect(list_->visualRect(index), list_->layoutDirection());
             if (arrow.contains(point))
                 toggleRow(index.row());
             else

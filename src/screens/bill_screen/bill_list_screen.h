@@ -17,7 +17,7 @@ namespace widgets {
 class CustomToggleButton;
 }
 
-namespace bills {
+namespace bill {
 class BillListModel;
 }
 
@@ -57,12 +57,12 @@ public:
     // A row's "حذف": the role check, then the question.
     void deleteRow(int row);
 
-    const bills::BillListState& state() const { return state_; }
+    const bill::BillListState& state() const { return state_; }
     const QString& type() const { return type_; }
     const QString& sortLabel() const { return frame_->query().sortLabel(); }
     QString title() const;
     QListView* listView() const { return list_; }
-    bills::BillListModel* model() const { return model_; }
+    bill::BillListModel* model() const { return model_; }
     widgets::CustomSearchBar* searchBar() const { return frame_->searchBar(); }
     widgets::CustomToggleButton* typeToggle() const { return typeToggle_; }
     bool showsEmptyHolder() const;
@@ -85,14 +85,14 @@ private:
     BillSetup setup_;
     const services::RecordBox<model::Bill> box_;  // for reading; writes go through BillStore
     BillActions actions_;
-    bills::BillListState state_;
-    bills::PreparedBills prepared_;
+    bill::BillListState state_;
+    bill::PreparedBills prepared_;
     QString type_;
 
     lists::ListFrame* frame_ = nullptr;
     widgets::CustomToggleButton* typeToggle_ = nullptr;
     QListView* list_ = nullptr;
-    bills::BillListModel* model_ = nullptr;
+    bill::BillListModel* model_ = nullptr;
     lists::ListStack* stack_ = nullptr;
     std::optional<lists::DetailsSlot> details_;
 };

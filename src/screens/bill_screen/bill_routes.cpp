@@ -9,18 +9,18 @@
 
 namespace bill {
 
-std::shared_ptr<bills::PreparedWareCache> makePreparedWares(const services::ShopData& data) {
-    return std::make_shared<bills::PreparedWareCache>(data);
+std::shared_ptr<bill::PreparedWareCache> makePreparedWares(const services::ShopData& data) {
+    return std::make_shared<bill::PreparedWareCache>(data);
 }
 
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& given) {
     BillSetup setup = given;
     if (!setup.wares) setup.wares = makePreparedWares(setup.data);
-    routes.add(kAddBillRoute, [setup](const BillEditorArgs& args) { return std::make_unique<bills::AddBill>(args, setup); });
+    routes.add(kAddBillRoute, [setup](const BillEditorArgs& args) { return std::make_unique<bill::AddBill>(args, setup); });
     routes.add(kAddPurchaseRoute, [setup](const std::optional<QString>& type) {
-        return std::make_unique<bills::AddPurchaseScreen>(setup, type);
+        return std::make_unique<bill::AddPurchaseScreen>(setup, type);
     });
-    routes.add(kQuickAddRoute, [setup] { return std::make_unique<bills::QuickAddScreen>(setup); });
+    routes.add(kQuickAddRoute, [setup] { return std::make_unique<bill::QuickAddScreen>(setup); });
     routes.add(kBillListRoute, [setup](const std::optional<app::PageKey>& key) {
         return std::make_unique<BillListScreen>(key, setup);
     });

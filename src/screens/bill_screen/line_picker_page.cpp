@@ -15,7 +15,7 @@
 #include "common/widgets/back_arrow.h"
 #include "common/widgets/back_button.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -84,4 +84,4 @@ void LinePickerPage::keyPressEvent(QKeyEvent* event) {
     app::Page::keyPressEvent(event);
 }
 
-}  // namespace bills
+}  // namespace bill

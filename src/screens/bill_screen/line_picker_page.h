@@ -13,7 +13,7 @@ class CustomAlert;
 class CustomFloatActionButton;
 }  // namespace widgets
 
-namespace bills {
+namespace bill {
 
 inline const QString kHandBackQuestion = QStringLiteral("آیتم‌های انتخاب شده به فاکتور افزوده شود؟");
 
@@ -59,4 +59,4 @@ private:
     QPointer<widgets::CustomAlert> question_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -17,7 +17,7 @@
 #include "common/widgets/controls/label_font.h"
 #include "widgets/quick_ware_dorv_tile.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -42,7 +42,7 @@ QuickAddScreen::QuickAddScreen(const bill::BillSetup& setup, QWidget* parent)
       wareSearchText_(std::make_unique<widgets::TextController>()) {
     setObjectName(QStringLiteral("quickAddScreen"));
     build();
-    watch(bills::BillStore(setup_.data).wares());
+    watch(bill::BillStore(setup_.data).wares());
     rebuild();
 }
 
@@ -213,4 +213,4 @@ void QuickAddScreen::resizeEvent(QResizeEvent* event) {
     wareChips_->setHeightLimit(std::max(PickerChip::kHeight * 2, window()->height() * 3 / 10));
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -19,7 +19,7 @@ class CustomTextField;
 class TextController;
 }  // namespace widgets
 
-namespace bills {
+namespace bill {
 
 class ChipList;
 class QuickWareDorvTile;
@@ -85,4 +85,4 @@ private:
     std::map<std::string, QuickWareDorvTile*> rows_;  // by purchase id
 };
 
-}  // namespace bills
+}  // namespace bill

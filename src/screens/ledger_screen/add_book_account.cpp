@@ -108,7 +108,7 @@ void AddBookAccount::build() {
     row->addWidget(buildColumn(), 1);
     pickerArea_ = scrollingColumn(pickerColumn_, this);
     pickerArea_->setObjectName(QStringLiteral("warePickerColumn"));
-    warePicker_ = new bills::ItemSelectionPart(setup_.data, setup_.wares, state_->lines(), [this] { refresh(); }, state_->isCost());
+    warePicker_ = new bill::ItemSelectionPart(setup_.data, setup_.wares, state_->lines(), [this] { refresh(); }, state_->isCost());
     pickerColumn_->addWidget(warePicker_);
     pickerColumn_->addStretch();
     row->addWidget(pickerArea_, 1);

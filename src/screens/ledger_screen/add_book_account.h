@@ -19,7 +19,7 @@ namespace widgets {
 class CustomAlert;
 class CustomFloatActionButton;
 }
-namespace bills {
+namespace bill {
 class ItemSelectionPart;
 }
 
@@ -70,7 +70,7 @@ public:
     QToolButton* backButton() const { return back_; }
     // The inline ware picker: beside the column on a wide window, under the
     // totals on a medium one, none on a narrow one.
-    bills::ItemSelectionPart* warePicker() const { return warePicker_; }
+    bill::ItemSelectionPart* warePicker() const { return warePicker_; }
     bool showsSideBar() const;
 
 protected:
@@ -103,7 +103,7 @@ private:
     QVBoxLayout* column_ = nullptr;
     QWidget* pickerArea_ = nullptr;
     QVBoxLayout* pickerColumn_ = nullptr;
-    bills::ItemSelectionPart* warePicker_ = nullptr;
+    bill::ItemSelectionPart* warePicker_ = nullptr;
     widgets::CustomFloatActionButton* saveButton_ = nullptr;
     QToolButton* back_ = nullptr;
     std::optional<common::ScreenType> arranged_;

@@ -145,7 +145,7 @@ void AddBookAccount::joinReturnedBill(const model::Bill& bill) {
 
 void AddBookAccount::openPaymentDialog() {
     QPointer<AddBookAccount> self(this);
-    bills::PaymentToBill::ask(this, state_->working().payable().toDouble(), std::nullopt,
+    bill::PaymentToBill::ask(this, state_->working().payable().toDouble(), std::nullopt,
                               {.snippets = {setup_.users, setup_.data.shop()},
                                .picker = setup_.picker},
                               [self](model::Payment payment) {
@@ -156,7 +156,7 @@ void AddBookAccount::openPaymentDialog() {
 }
 
 void AddBookAccount::editLine(const model::Purchase& line, bool isCost, std::function<void(model::Purchase)> onEdited) {
-    bills::WareToBillPanel::edit(this, line, isCost,
+    bill::WareToBillPanel::edit(this, line, isCost,
                                  {.wares = setup_.data.wares(), .users = &setup_.users, .picker = setup_.picker},
                                  std::move(onEdited));
 }

@@ -8,7 +8,7 @@ namespace ledger {
 
 void registerLedgerRoutes(app::RouteTable& routes, const LedgerSetup& given) {
     LedgerSetup setup = given;
-    if (!setup.wares) setup.wares = std::make_shared<bills::PreparedWareCache>(setup.data);
+    if (!setup.wares) setup.wares = std::make_shared<bill::PreparedWareCache>(setup.data);
     routes.add(kAddBookAccountRoute, [setup](const LedgerEditorArgs& args) {
         return std::make_unique<AddBookAccount>(args, setup);
     });

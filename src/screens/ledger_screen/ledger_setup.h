@@ -10,7 +10,7 @@ class FilterProvider;
 class Page;
 class UserProvider;
 }  // namespace app
-namespace bills {
+namespace bill {
 class PreparedWareCache;
 }
 namespace common {
@@ -42,7 +42,7 @@ struct LedgerSetup {
     FilterOpener openFilter{};  // none: the filter dialog over the stored accounts
     // The wares prepared for the editor's picker, shared with the bill pages;
     // none: the routes make one.
-    std::shared_ptr<bills::PreparedWareCache> wares{};
+    std::shared_ptr<bill::PreparedWareCache> wares{};
 
     LedgerAccess access() const { return {data, users}; }
 };

@@ -38,7 +38,7 @@
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
-using bills::AddBill;
+using bill::AddBill;
 using model::Number;
 using Result = std::optional<std::shared_ptr<const model::Bill>>;
 
@@ -47,7 +47,7 @@ namespace {
 constexpr app::Route<> kHome{"/home"};
 
 std::shared_ptr<const model::User> aCustomer() {
-    return std::make_shared<const model::User>(*bill_fixtures::bill("sale", {}).customer);
+    return std::make_shared<const model::User>(*bill_fixtures::billOf("sale", {}).customer);
 }
 
 model::Payment cash(double amount) {
@@ -63,7 +63,7 @@ class AddBillTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ScreenFixture> fixture_;
-    std::shared_ptr<bills::PreparedWareCache> wares_;  // the routes' own
+    std::shared_ptr<bill::PreparedWareCache> wares_;  // the routes' own
     std::optional<Result> result_;  // none while the editor is open
 
     AddBill* open(bill::BillEditorArgs args, int width = 1200) {
@@ -89,7 +89,7 @@ class AddBillTest : public QObject {
     // "پرداخت جدید" with the amount typed (none: the payable it offers).
     void pay(AddBill* editor, const QString& amount = {}) {
         press(editor->addPaymentButton());
-        auto* dialog = qobject_cast<bills::PaymentToBill*>(topCard());
+        auto* dialog = qobject_cast<bill::PaymentToBill*>(topCard());
         QVERIFY(dialog);
         if (!amount.isEmpty()) dialog->amountField()->lineEditor()->setText(amount);
         QPointer<QWidget> shown(dialog);
@@ -107,7 +107,7 @@ private slots:
         fixture_ = std::make_unique<ScreenFixture>();
         fixture_->wareBox.put("pen", bill_fixtures::ware("pen", {}, 10));
         fixture_->routes().add(kHome, [] { return std::make_unique<app::Page>(kHome.name()); });
-        wares_ = std::make_shared<bills::PreparedWareCache>(fixture_->data());
+        wares_ = std::make_shared<bill::PreparedWareCache>(fixture_->data());
         bill::registerBillRoutes(fixture_->routes(),
                                  bill::BillSetup{.data = fixture_->data(), .users = fixture_->users, .wares = wares_});
         fixture_->open(kHome, {1200, 900});
@@ -121,16 +121,16 @@ private slots:
     // place; narrow ones: the delivery date and, for an opened bill, when it
     // was made and changed.
     void theLayoutFollowsTheWindow() {
-        auto opened = stored(bill_fixtures::bill("sale", {bill_fixtures::line("pen", 1)}));
+        auto opened = stored(bill_fixtures::billOf("sale", {bill_fixtures::line("pen", 1)}));
         AddBill* wide = open({.oldBill = opened});
         QVERIFY(wide->isWide());
-        QVERIFY(wide->findChild<bills::AddBillSidebar*>());
+        QVERIFY(wide->findChild<bill::AddBillSidebar*>());
         QVERIFY(wide->inlinePicker() && wide->billDateRow());
         QVERIFY(!wide->deliveryDateRow() && !wide->registeredRow());
 
         fixture_->window().resize(450, 900);
         QTRY_VERIFY(!wide->isWide());
-        QTRY_VERIFY(!wide->findChild<bills::AddBillSidebar*>());
+        QTRY_VERIFY(!wide->findChild<bill::AddBillSidebar*>());
         QVERIFY(!wide->inlinePicker() && !wide->billDateRow());
         QVERIFY(wide->deliveryDateRow() && wide->registeredRow() && wide->modifiedRow());
         fixture_->navigator().pop();
@@ -173,7 +173,7 @@ private slots:
     // "افزودن کالا" opens the ware picker for the bill's type; what it hands
     // back merges into the lines, the same ware into its line.
     void theWarePickerPageAddsLines() {
-        AddBill* editor = open({.oldBill = stored(bill_fixtures::bill("cost", {bill_fixtures::line("pen", 3)}))});
+        AddBill* editor = open({.oldBill = stored(bill_fixtures::billOf("cost", {bill_fixtures::line("pen", 3)}))});
         press(editor->addWaresButton());
         QCOMPARE(fixture_->currentRoute(), bill::kAddPurchaseRoute.name());
         fixture_->navigator().pop(bill::PurchaseLines{bill_fixtures::line("pen", 2), bill_fixtures::line("ink", 1)});
@@ -184,7 +184,7 @@ private slots:
     }
 
     void anOpenedBillWithoutANumberShowsAndKeepsMinusOne() {
-        model::Bill old = bill_fixtures::bill("sale", {});
+        model::Bill old = bill_fixtures::billOf("sale", {});
         old.billNumber.reset();
         AddBill* editor = open({.oldBill = stored(old)});
         QCOMPARE(editor->numberRow()->valueButton()->text(), QString("-۱"));
@@ -204,7 +204,7 @@ private slots:
         press(alert()->yesButton());
         QCOMPARE(editor->state().type(), std::string("cost"));
         QCOMPARE(editor->appBar()->title(), QString("فاکتور خرید"));
-        QCOMPARE(editor->appBar()->color(), std::optional(bills::colors::kRedAccent));
+        QCOMPARE(editor->appBar()->color(), std::optional(bill::colors::kRedAccent));
     }
 
     void withoutACounterPartyNothingIsSavedOrPrinted() {
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(fixture_->navigator().currentPage(), editor);
         QCOMPARE(fixture_->billBox.length(), std::size_t(0));
         editor->printBill();
-        QVERIFY(!qobject_cast<bills::PrintPanel*>(topCard()));
+        QVERIFY(!qobject_cast<bill::PrintPanel*>(topCard()));
         editor->leave();  // nothing on it yet
         QVERIFY(result_.has_value() && !result_->has_value());
     }
@@ -224,7 +224,7 @@ private slots:
         AddBill* editor = open({.oldCustomer = aCustomer()});
         editor->state().lines().push_back(bill_fixtures::line("pen", 4));
         press(editor->printButton());
-        auto* panel = qobject_cast<bills::PrintPanel*>(topCard());
+        auto* panel = qobject_cast<bill::PrintPanel*>(topCard());
         QVERIFY(panel);
         QCOMPARE(panel->bill().purchases->size(), std::size_t(1));
         QCOMPARE(panel->bill().purchases->at(0).quantity, Number(4));
@@ -265,7 +265,7 @@ private slots:
 
     void leavingAsksWhenThereIsSomethingToLose() {
         // "خیر" leaves an edited line unsaved.
-        auto opened = stored(bill_fixtures::bill("sale", {bill_fixtures::line("pen", 3)}));
+        auto opened = stored(bill_fixtures::billOf("sale", {bill_fixtures::line("pen", 3)}));
         AddBill* editor = open({.oldBill = opened});
         editor->state().lines()[0].quantity = 5;
         press(editor->backButton());
@@ -326,7 +326,7 @@ private slots:
         pay(sale);  // the rest
         QCOMPARE(sale->state().payments().size(), std::size_t(2));
         QCOMPARE(sale->totals()->shownNumbers().first(), QString("۸,۰۰۰"));
-        QCOMPARE(sale->totals()->bandColor(), bills::colors::kTeal);
+        QCOMPARE(sale->totals()->bandColor(), bill::colors::kTeal);
         QVERIFY(sale->save());
         QCOMPARE(stock("pen"), Number(8));
         QCOMPARE(stock("ink"), Number(11));  // the returned one came back
@@ -354,7 +354,7 @@ private slots:
         app::AppPaths::setDocumentsRoot(documents.path());
         AddBill* shown = open({.oldBill = purchase});
         shown->printBill();
-        auto* panel = qobject_cast<bills::PrintPanel*>(topCard());
+        auto* panel = qobject_cast<bill::PrintPanel*>(topCard());
         QVERIFY(panel);
         const QFuture<void> viewing = panel->printPdf("pA4", true);
         QVERIFY(QTest::qWaitFor([&] { return viewing.isFinished(); }, 20000));
@@ -369,15 +369,15 @@ private slots:
         QTest::addColumn<double>("paid");
         QTest::addColumn<QColor>("band");
         // The bill comes to 0.3 (three lines of 0.1).
-        QTest::newRow("settled") << 0.3 << bills::colors::kTeal;
-        QTest::newRow("settled with a floating remainder") << 0.1 + 0.2 << bills::colors::kTeal;
-        QTest::newRow("a hundredth owed") << 0.29 << bills::colors::kRedAccent;
-        QTest::newRow("overpaid") << 0.31 << bills::colors::kIndigoAccent;
+        QTest::newRow("settled") << 0.3 << bill::colors::kTeal;
+        QTest::newRow("settled with a floating remainder") << 0.1 + 0.2 << bill::colors::kTeal;
+        QTest::newRow("a hundredth owed") << 0.29 << bill::colors::kRedAccent;
+        QTest::newRow("overpaid") << 0.31 << bill::colors::kIndigoAccent;
     }
     void thePayableBandFollowsTheBalance() {
         QFETCH(double, paid);
         QFETCH(QColor, band);
-        model::Bill old = bill_fixtures::bill("sale", {bill_fixtures::line("pen", 1, {}, 0.1),
+        model::Bill old = bill_fixtures::billOf("sale", {bill_fixtures::line("pen", 1, {}, 0.1),
                                                        bill_fixtures::line("pen", 1, {}, 0.1),
                                                        bill_fixtures::line("pen", 1, {}, 0.1)});
         old.payments = std::vector<model::Payment>{cash(paid)};

@@ -14,7 +14,7 @@
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
 
-using namespace bills;
+using namespace bill;
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
-using namespace bills;
+using namespace bill;
 using model::Number;
 
 namespace {

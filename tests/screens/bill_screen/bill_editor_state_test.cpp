@@ -4,12 +4,12 @@
 #include "stock_store.h"
 
 using namespace bill_fixtures;
-using bills::BillEditorState;
+using bill::BillEditorState;
 using model::Number;
 
 namespace {
 
-std::shared_ptr<const model::User> counterParty() { return std::make_shared<const model::User>(*bill("sale", {}).customer); }
+std::shared_ptr<const model::User> counterParty() { return std::make_shared<const model::User>(*billOf("sale", {}).customer); }
 
 BillEditorState newBill(std::shared_ptr<const model::User> customer = {}, bool fromBookAccount = false) {
     return BillEditorState({.oldCustomer = std::move(customer), .fromBookAccount = fromBookAccount}, 8, model::now());
@@ -35,7 +35,7 @@ TEST(BillEditorStateOpening, ANewBillTakesTheNextNumberAndTheCallersCounterParty
 }
 
 TEST(BillEditorStateOpening, AnOpenedBillIsCopiedAndKeepsItsIdAndAMissingNumberIsMinusOne) {
-    model::Bill stored = bill("cost", {line("pen", 3)}, "b-7");
+    model::Bill stored = billOf("cost", {line("pen", 3)}, "b-7");
     stored.description = "نقدی";
     stored.isDone = true;
     auto state = opened(stored);
@@ -65,7 +65,7 @@ TEST(BillEditorStateLeaving, OnlyANewBillWithNothingOnItLeavesWithoutAsking) {
     auto withPayment = newBill();
     withPayment.payments().push_back(model::Payment{});
     EXPECT_TRUE(withPayment.asksOnLeave());
-    const model::Bill stored = bill("sale", {});
+    const model::Bill stored = billOf("sale", {});
     EXPECT_TRUE(opened(stored).asksOnLeave());
 }
 
@@ -88,10 +88,10 @@ TEST(BillEditorStateNumber, ATypedNumberIsRoundedToTheNearestWholeOne) {
     }
 }
 
-using BillEditorStateSave = StockStoreTest<bills::BillBoxes>;
+using BillEditorStateSave = StockStoreTest<bill::BillBoxes>;
 
 TEST_F(BillEditorStateSave, WithoutACounterPartyNothingIsWritten) {
-    bills::BillSaver saver(boxes_);
+    bill::BillSaver saver(boxes_);
     auto state = newBill();
     state.lines().push_back(line("pen", 3));
     EXPECT_FALSE(state.save(saver, model::now()));
@@ -100,7 +100,7 @@ TEST_F(BillEditorStateSave, WithoutACounterPartyNothingIsWritten) {
 }
 
 TEST_F(BillEditorStateSave, QuickTapsStoreOneBill) {
-    bills::BillSaver saver(boxes_);
+    bill::BillSaver saver(boxes_);
     auto state = newBill(counterParty());
     state.lines().push_back(line("pen", 3));
     const auto first = state.save(saver, model::now());
@@ -113,7 +113,7 @@ TEST_F(BillEditorStateSave, QuickTapsStoreOneBill) {
 
 // A sale of 3 made a purchase: 3 come back from the sale, 3 go in.
 TEST_F(BillEditorStateSave, ChangingTheTypeMovesTheStockBothWays) {
-    bills::BillSaver saver(boxes_);
+    bill::BillSaver saver(boxes_);
     auto sale = newBill(counterParty());
     sale.lines().push_back(line("pen", 3));
     const auto stored = sale.save(saver, model::now())->bill;
@@ -130,7 +130,7 @@ TEST_F(BillEditorStateSave, ChangingTheTypeMovesTheStockBothWays) {
 }
 
 TEST_F(BillEditorStateSave, AFailedWriteLeavesNothingAndMayBeTriedAgain) {
-    bills::BillSaver saver(boxes_);
+    bill::BillSaver saver(boxes_);
     auto state = newBill(counterParty());
     state.lines().push_back(line("pen", 3));
     fs_.failOn("writeAll", 2);  // the stock goes through, the bill does not

@@ -28,7 +28,7 @@ inline model::Purchase line(const std::string& name, model::Number quantity, std
     return p;
 }
 
-inline model::Bill bill(const std::string& type, std::vector<model::Purchase> lines, const std::string& id = "b1") {
+inline model::Bill billOf(const std::string& type, std::vector<model::Purchase> lines, const std::string& id = "b1") {
     model::Bill b;
     b.type = type, b.purchases = std::move(lines), b.billId = id;
     b.billDate = model::now();

@@ -6,8 +6,8 @@
 #include "screens/bill_screen/services/payment_form.h"
 
 using namespace bill_fixtures;
-using bills::LineForm;
-using bills::PaymentForm;
+using bill::LineForm;
+using bill::PaymentForm;
 using model::Number;
 
 namespace {
@@ -80,13 +80,13 @@ TEST(LineForm, RefusesTextsWithoutNumbersFieldByField) {
     form.tax.edit("");
     form.discount.edit("x");
     const auto errors = form.errors();
-    EXPECT_EQ(errors.price, bills::kRequiredNumberError);
-    EXPECT_EQ(errors.quantity, bills::kNotANumberError);
+    EXPECT_EQ(errors.price, bill::kRequiredNumberError);
+    EXPECT_EQ(errors.quantity, bill::kNotANumberError);
     EXPECT_FALSE(errors.tax);  // empty tax is 0
-    EXPECT_EQ(errors.discount, bills::kNotANumberError);
+    EXPECT_EQ(errors.discount, bill::kNotANumberError);
     EXPECT_FALSE(form.writeInto(saleLine(100), false, kNow));
     form.quantity.edit("");
-    EXPECT_EQ(form.errors().quantity, bills::kRequiredNumberError);
+    EXPECT_EQ(form.errors().quantity, bill::kRequiredNumberError);
 }
 
 TEST(LineForm, TheReturnedSwitchCarriesTheSignAndClearsTheTax) {
@@ -205,8 +205,8 @@ TEST(PaymentForm, MethodsAndAmountsReadAsStoredOrTyped) {
     form.amount.edit("۲٬۵۰۰٫۵");
     EXPECT_EQ(form.write(&other, "x")->amount->toDouble(), 2500.5);
     form.amount.edit("");
-    EXPECT_EQ(form.amountError(), bills::kRequiredNumberError);
+    EXPECT_EQ(form.amountError(), bill::kRequiredNumberError);
     EXPECT_FALSE(form.write(&other, "x"));
     form.amount.edit("نامعلوم");
-    EXPECT_EQ(form.amountError(), bills::kNotANumberError);
+    EXPECT_EQ(form.amountError(), bill::kNotANumberError);
 }

@@ -26,7 +26,7 @@
 
 using bill::BillActions;
 using bill::BillListScreen;
-namespace labels = bills::sort_labels;
+namespace labels = bill::sort_labels;
 
 namespace {
 
@@ -46,8 +46,8 @@ void addFour(BillListRig& rig) {
     rig.put({.id = "d", .first = "Mina", .last = "Bahrami", .number = 5, .type = "cost"});
 }
 
-bills::BillRowActions* rowActions(BillListScreen& page, int row) {
-    return qobject_cast<bills::BillRowActions*>(page.listView()->indexWidget(page.model()->index(row)));
+bill::BillRowActions* rowActions(BillListScreen& page, int row) {
+    return qobject_cast<bill::BillRowActions*>(page.listView()->indexWidget(page.model()->index(row)));
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ private slots:
         page.setSortLabel(labels::kAlphabet);
         page.setSearch(QStringLiteral("a"));
         page.typeToggle()->option(0)->click();  // "cost" comes first
-        QCOMPARE(page.type(), bills::kCostType);
+        QCOMPARE(page.type(), bill::kCostType);
         QCOMPARE(ids(page), QStringList{"d"});
         QCOMPARE(page.sortLabel(), labels::kAlphabet);
         QCOMPARE(page.searchBar()->params().controller->text(), QStringLiteral("a"));
@@ -102,9 +102,9 @@ private slots:
         const struct {
             std::string id;
             QColor colour;
-        } cases[] = {{"owed", bills::colors::kRedAccent},
-                     {"settled", bills::colors::kTeal},
-                     {"over", bills::colors::kIndigoAccent}};
+        } cases[] = {{"owed", bill::colors::kRedAccent},
+                     {"settled", bill::colors::kTeal},
+                     {"over", bill::colors::kIndigoAccent}};
         for (const auto& c : cases) {
             const QModelIndex index = page.model()->index(rowOf(page, c.id));
             QCOMPARE(index.data(widgets::WaveColorRole).value<QColor>(), c.colour);
@@ -148,7 +148,7 @@ private slots:
         QListView* view = page.listView();
         const QRect rect = view->visualRect(page.model()->index(rowOf(page, "a")));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          bills::BillRowDelegate::arrowRect(rect, view->layoutDirection()).center());
+                          bill::BillRowDelegate::arrowRect(rect, view->layoutDirection()).center());
         QVERIFY(page.state().isExpanded("a"));
         QVERIFY(!page.state().selected());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
@@ -169,7 +169,7 @@ private slots:
         rig.put({.id = "b", .first = "Sara", .last = "Ahmadi", .number = 12, .owed = 2500});
         QTRY_COMPARE(page.sidePanel()->rows()->valueOf(QStringLiteral("باقی‌مانده:")), QStringLiteral("۲,۵۰۰"));
         // Switching the kind keeps the selection and its panel.
-        page.setType(bills::kCostType);
+        page.setType(bill::kCostType);
         QVERIFY(page.sidePanel());
         // Deleted elsewhere: the panel closes.
         rig.store.billBox.remove(std::string("b"));
@@ -245,12 +245,12 @@ private slots:
         addFour(rig);
         BillListScreen& page = rig.open();
         page.toggleRow(rowOf(page, "a"));
-        bills::BillRowActions* actions = rowActions(page, rowOf(page, "a") + 1);
+        bill::BillRowActions* actions = rowActions(page, rowOf(page, "a") + 1);
         QVERIFY(actions);
         rig.put({.id = "a", .first = "Ali", .last = "Rezaei", .number = 3, .owed = 7000});  // changed meanwhile
         QTRY_VERIFY(rowActions(page, rowOf(page, "a") + 1));
         rowActions(page, rowOf(page, "a") + 1)->printButton()->click();
-        auto* panel = qobject_cast<bills::PrintPanel*>(rig.topCard());
+        auto* panel = qobject_cast<bill::PrintPanel*>(rig.topCard());
         QVERIFY(panel);
     }
 
@@ -274,16 +274,16 @@ private slots:
         });
         addFour(rig);
         BillListScreen& page = rig.open();
-        page.setType(bills::kCostType);
+        page.setType(bill::kCostType);
         page.openAddBill();
         QVERIFY(opened);
-        QCOMPARE(opened->type, std::optional<QString>(bills::kCostType));
+        QCOMPARE(opened->type, std::optional<QString>(bill::kCostType));
         QVERIFY(!opened->oldBill);
         rig.store.navigator().pop();
         QApplication::processEvents();
 
         // The edit opens the bill as stored now, not as the row had it.
-        page.setType(bills::kSaleType);
+        page.setType(bill::kSaleType);
         page.tapRow(rowOf(page, "a"));
         rig.store.billBox.put(std::string("a"), [&] {
             model::Bill changed = *rig.store.billBox.get(std::string("a"));

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
             page.deleteRow(0);
             save(rig.store.window(), out, QStringLiteral("bills-delete") + suffix);
             if (auto* card = rig.topCard()) card->dismiss();
-            page.setType(bills::kCostType);
+            page.setType(bill::kCostType);
             save(rig.store.window(), out, QStringLiteral("bills-cost") + suffix);
             page.setSearch(QStringLiteral("zzz"));
             save(rig.store.window(), out, QStringLiteral("bills-empty") + suffix);

@@ -11,7 +11,7 @@ using common::Balance;
 
 namespace {
 
-std::vector<std::string> billIds(const std::vector<bills::BillSearch::BillPtr>& bills) {
+std::vector<std::string> billIds(const std::vector<bill::BillSearch::BillPtr>& bills) {
     std::vector<std::string> out;
     for (const auto& b : bills) out.push_back(*b->billId);
     return out;
@@ -30,34 +30,34 @@ TEST(BillBalance, JudgesThePayableToTheCent) {
 }
 
 TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {
-    std::vector<bills::BillSearch::BillPtr> stored;
+    std::vector<bill::BillSearch::BillPtr> stored;
     for (const auto& [id, type] : std::vector<std::pair<std::string, std::optional<std::string>>>{
              {"s", "sale"}, {"c", "cost"}, {"n", std::nullopt}, {"x", "other"}}) {
-        auto b = bill("sale", {}, id);
+        auto b = billOf("sale", {}, id);
         b.type = type;
         stored.push_back(std::make_shared<const model::Bill>(std::move(b)));
     }
-    const bills::PreparedBills prepared(lists::scanOf(stored));
-    EXPECT_EQ(billIds(prepared.matching("", "", bills::kSaleType)), (std::vector<std::string>{"s", "n"}));
-    EXPECT_EQ(billIds(prepared.matching("", "", bills::kCostType)), (std::vector<std::string>{"c"}));
-    EXPECT_TRUE(bills::isOfType(*stored[2], bills::kSaleType));
-    EXPECT_FALSE(bills::isOfType(*stored[3], bills::kCostType));
+    const bill::PreparedBills prepared(lists::scanOf(stored));
+    EXPECT_EQ(billIds(prepared.matching("", "", bill::kSaleType)), (std::vector<std::string>{"s", "n"}));
+    EXPECT_EQ(billIds(prepared.matching("", "", bill::kCostType)), (std::vector<std::string>{"c"}));
+    EXPECT_TRUE(bill::isOfType(*stored[2], bill::kSaleType));
+    EXPECT_FALSE(bill::isOfType(*stored[3], bill::kCostType));
 }
 
 TEST(BillListState, ATapSelectsPicksOrOpensTheRow) {
-    const auto a = std::make_shared<const model::Bill>(bill("sale", {}, "a"));
+    const auto a = std::make_shared<const model::Bill>(billOf("sale", {}, "a"));
     const struct {
         bool picker;
         bool narrow;
-        bills::BillTap tap;
+        bill::BillTap tap;
         bool selected;
         bool opened;
-    } cases[] = {{false, false, bills::BillTap::selected, true, false},
-                 {false, true, bills::BillTap::toggled, false, true},
-                 {true, false, bills::BillTap::picked, true, false},
-                 {true, true, bills::BillTap::picked, true, false}};
+    } cases[] = {{false, false, bill::BillTap::selected, true, false},
+                 {false, true, bill::BillTap::toggled, false, true},
+                 {true, false, bill::BillTap::picked, true, false},
+                 {true, true, bill::BillTap::picked, true, false}};
     for (const auto& c : cases) {
-        bills::BillListState state(c.picker);
+        bill::BillListState state(c.picker);
         EXPECT_EQ(state.tap(a, c.narrow), c.tap);
         EXPECT_EQ(state.isSelected("a"), c.selected);
         EXPECT_EQ(state.isExpanded("a"), c.opened);
@@ -65,13 +65,13 @@ TEST(BillListState, ATapSelectsPicksOrOpensTheRow) {
 }
 
 TEST(BillListState, ABillGoneFromTheBoxIsNoLongerSelectedOrOpened) {
-    const auto a = std::make_shared<const model::Bill>(bill("sale", {}, "a"));
-    const auto b = std::make_shared<const model::Bill>(bill("sale", {}, "b"));
-    bills::BillListState state(false);
+    const auto a = std::make_shared<const model::Bill>(billOf("sale", {}, "a"));
+    const auto b = std::make_shared<const model::Bill>(billOf("sale", {}, "b"));
+    bill::BillListState state(false);
     state.tap(a, false);
     state.toggleExpanded("a");
     state.toggleExpanded("b");
-    auto changedA = std::make_shared<const model::Bill>(bill("cost", {}, "a"));
+    auto changedA = std::make_shared<const model::Bill>(billOf("cost", {}, "a"));
     EXPECT_FALSE(state.refresh([&](const std::string& id) { return id == "a" ? changedA : nullptr; }));
     EXPECT_EQ(state.selected(), changedA);  // the bill as stored now
     EXPECT_FALSE(state.isExpanded("b"));
@@ -83,17 +83,17 @@ TEST(BillListState, ABillGoneFromTheBoxIsNoLongerSelectedOrOpened) {
 // Text typed on an Arabic keyboard, or in Persian digits, finds what a
 // Persian keyboard stored: the counter-party's name and the bill's number.
 TEST(PreparedBills, FindWhatAnotherKeyboardTyped) {
-    std::vector<bills::BillSearch::BillPtr> stored;
+    std::vector<bill::BillSearch::BillPtr> stored;
     for (const auto& [id, name, number] : std::vector<std::tuple<std::string, std::string, int64_t>>{
              {"a", "علی کاظمی", 124}, {"b", "میز\u200Cساز", 7}, {"c", "Ali", 31}}) {
-        auto b = bill("sale", {}, id);
+        auto b = billOf("sale", {}, id);
         b.customer->name = name;
         b.billNumber = number;
         stored.push_back(std::make_shared<const model::Bill>(std::move(b)));
     }
-    const bills::PreparedBills prepared(lists::scanOf(stored));
+    const bill::PreparedBills prepared(lists::scanOf(stored));
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"علي", {"a"}}, {"كاظمي", {"a"}}, {"۱۲", {"a"}}, {"\u0661\u0662\u0664", {"a"}}, {"میز ساز", {"b"}}, {"ALI", {"c"}}};
     for (const auto& [typed, expected] : cases)
-        EXPECT_EQ(billIds(prepared.matching(QString::fromUtf8(typed), "", bills::kSaleType)), expected) << typed;
+        EXPECT_EQ(billIds(prepared.matching(QString::fromUtf8(typed), "", bill::kSaleType)), expected) << typed;
 }

@@ -10,7 +10,7 @@
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "support/qt_test_main.h"
 
-using namespace bills;
+using namespace bill;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "screens/bill_screen/quick_add_screen.h"
 #include "support/screenshot_kit.h"
 
-using namespace bills;
+using namespace bill;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "screens/bill_screen/widgets/quick_ware_dorv_tile.h"
 #include "support/qt_test_main.h"
 
-using namespace bills;
+using namespace bill;
 using model::Number;
 
 namespace {

@@ -5,13 +5,13 @@
 #include "stock_store.h"
 
 using namespace bill_fixtures;
-using bills::BillSaver;
+using bill::BillSaver;
 using model::Number;
-using BillSaverTest = StockStoreTest<bills::BillBoxes>;
+using BillSaverTest = StockStoreTest<bill::BillBoxes>;
 
 TEST_F(BillSaverTest, SavesStockThenTheBillAndEditsFromTheStoredBill) {
     BillSaver saver(boxes_);
-    const auto first = saver.save(bill("sale", {line("pen", 3)}), std::nullopt);
+    const auto first = saver.save(billOf("sale", {line("pen", 3)}), std::nullopt);
     EXPECT_EQ(first.waresWritten, 1u);
     EXPECT_EQ(stock("pen"), Number(7));
     EXPECT_EQ(boxes_.bills.get("b1"), first.bill);
@@ -37,7 +37,7 @@ TEST_F(BillSaverTest, SavesStockThenTheBillAndEditsFromTheStoredBill) {
 
 TEST_F(BillSaverTest, ABillGoneMeanwhileIsUndoneFromTheOpenedCopy) {
     BillSaver saver(boxes_);
-    saver.save(bill("sale", {line("pen", 3)}), std::nullopt);
+    saver.save(billOf("sale", {line("pen", 3)}), std::nullopt);
     const auto opened = *boxes_.bills.get("b1");
     boxes_.bills.remove("b1");  // deleting a bill leaves its stock moved
     auto edited = opened;
@@ -48,7 +48,7 @@ TEST_F(BillSaverTest, ABillGoneMeanwhileIsUndoneFromTheOpenedCopy) {
 
 TEST_F(BillSaverTest, AFailingBillWritePutsTheStockBack) {
     BillSaver saver(boxes_);
-    saver.save(bill("sale", {line("pen", 3)}), std::nullopt);
+    saver.save(billOf("sale", {line("pen", 3)}), std::nullopt);
     const auto opened = *boxes_.bills.get("b1");
     auto edited = opened;
     edited.purchases = {line("pen", 5), line("ink", 1)};
@@ -71,19 +71,19 @@ TEST_F(BillSaverTest, AFailingBillWritePutsTheStockBack) {
 TEST_F(BillSaverTest, AFailingStockWriteStoresNothing) {
     BillSaver saver(boxes_);
     fs_.failOn("writeAll", 1);
-    EXPECT_ANY_THROW(saver.save(bill("sale", {line("pen", 3)}), std::nullopt));
+    EXPECT_ANY_THROW(saver.save(billOf("sale", {line("pen", 3)}), std::nullopt));
     EXPECT_EQ(stock("pen"), Number(10));
     EXPECT_EQ(boxes_.bills.length(), 0u);
 }
 
 TEST_F(BillSaverTest, RefusesABillWithoutCounterPartyOrId) {
     BillSaver saver(boxes_);
-    auto nobody = bill("sale", {line("pen", 3)});
+    auto nobody = billOf("sale", {line("pen", 3)});
     nobody.customer.reset();
-    auto noId = bill("sale", {line("pen", 3)});
+    auto noId = billOf("sale", {line("pen", 3)});
     noId.billId.reset();
-    EXPECT_THROW(saver.save(nobody, std::nullopt), bills::BillSaveError);
-    EXPECT_THROW(saver.save(noId, std::nullopt), bills::BillSaveError);
+    EXPECT_THROW(saver.save(nobody, std::nullopt), bill::BillSaveError);
+    EXPECT_THROW(saver.save(noId, std::nullopt), bill::BillSaveError);
     EXPECT_EQ(stock("pen"), Number(10));
     EXPECT_EQ(boxes_.bills.length(), 0u);
 }

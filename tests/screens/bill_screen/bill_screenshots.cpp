@@ -29,7 +29,7 @@
 #include "support/screenshot_kit.h"
 #include "support/test_store.h"
 
-using namespace bills;
+using namespace bill;
 
 namespace {
 

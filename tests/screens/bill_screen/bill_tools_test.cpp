@@ -7,9 +7,9 @@
 #include "services/lists/record_scan.h"
 
 using namespace bill_fixtures;
-using bills::BillSearch;
-using bills::BillTools;
-namespace labels = bills::sort_labels;
+using bill::BillSearch;
+using bill::BillTools;
+namespace labels = bill::sort_labels;
 
 namespace {
 
@@ -32,7 +32,7 @@ struct Listed {
 std::vector<BillPtr> listed(const std::vector<Listed>& rows) {
     std::vector<BillPtr> out;
     for (const auto& r : rows) {
-        auto b = bill("sale", {}, r.id);
+        auto b = billOf("sale", {}, r.id);
         b.customer->name = r.name, b.customer->lastName = r.lastName;
         b.billNumber = r.number, b.billDate = r.billDate, b.modifiedDate = r.modified, b.dueDate = r.due;
         out.push_back(std::make_shared<const model::Bill>(std::move(b)));
@@ -118,7 +118,7 @@ TEST(BillTools, NextNumberFollowsTheHighest) {
     const auto numbered = [](std::vector<std::optional<int64_t>> numbers) {
         std::vector<BillPtr> out;
         for (auto n : numbers) {
-            auto b = bill("sale", {});
+            auto b = billOf("sale", {});
             b.billNumber = n;
             out.push_back(std::make_shared<const model::Bill>(b));
         }
@@ -135,7 +135,7 @@ TEST(BillTools, NextNumberFollowsTheHighest) {
 
 TEST(BillTools, CopySharesNothingWithTheBill) {
     EXPECT_FALSE(BillTools::copyToNewBill(nullptr));
-    auto original = bill("cost", {line("pen", 3, "S")});
+    auto original = billOf("cost", {line("pen", 3, "S")});
     model::Payment cash;
     cash.amount = 100, cash.method = "cash";
     original.payments->push_back(cash);
@@ -154,7 +154,7 @@ TEST(BillTools, CopySharesNothingWithTheBill) {
 }
 
 TEST(BillTools, SaveKeepsWhatTheEditorDoesNotEdit) {
-    auto stored = bill("sale", {line("pen", 1)});
+    auto stored = billOf("sale", {line("pen", 1)});
     stored.isDone = true, stored.isChecked = true, stored.discount = 5, stored.inUseId = "device-2";
     model::User clerk;
     clerk.name = "clerk";
@@ -168,7 +168,7 @@ TEST(BillTools, SaveKeepsWhatTheEditorDoesNotEdit) {
     };
     stored.payments = {payment("p1", 10, true), payment("0", 20, true), payment("0", 30, false)};
 
-    auto edited = bill("sale", {line("pen", 2)});
+    auto edited = billOf("sale", {line("pen", 2)});
     edited.description = "typed";
     // As the payment dialog hands them back: shown fields only.
     edited.payments = {payment("0", 21, false), payment("p1", 11, false), payment("0", 31, false),

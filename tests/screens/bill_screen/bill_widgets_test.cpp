@@ -19,7 +19,7 @@
 #include "support/qt_test_main.h"
 #include "support/test_store.h"
 
-using namespace bills;
+using namespace bill;
 
 namespace {
 

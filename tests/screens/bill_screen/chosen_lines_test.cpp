@@ -4,7 +4,7 @@
 #include "screens/bill_screen/services/chosen_lines.h"
 
 using bill_fixtures::line;
-using bills::ChosenLines;
+using bill::ChosenLines;
 using model::Number;
 
 namespace {

@@ -49,13 +49,13 @@ struct PickerRig {
 };
 
 // The row of a chip by its label; -1 when none shows it.
-inline int chipRow(const bills::ChipList& chips, const QString& label) {
+inline int chipRow(const bill::ChipList& chips, const QString& label) {
     for (int row = 0; row < chips.count(); ++row)
         if (chips.chipAt(row).label == label) return row;
     return -1;
 }
 
-inline void tapChip(bills::ChipList& chips, const QString& label, Qt::MouseButton button = Qt::LeftButton) {
+inline void tapChip(bill::ChipList& chips, const QString& label, Qt::MouseButton button = Qt::LeftButton) {
     const int row = chipRow(chips, label);
     QVERIFY2(row >= 0, qPrintable(label));
     chips.scrollTo(chips.model()->index(row, 0));

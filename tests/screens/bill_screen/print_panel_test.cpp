@@ -16,7 +16,7 @@
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
-using bills::PrintPanel;
+using bill::PrintPanel;
 
 namespace {
 

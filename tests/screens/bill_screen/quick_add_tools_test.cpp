@@ -3,7 +3,7 @@
 #include "bill_fixtures.h"
 #include "screens/bill_screen/services/quick_add_tools.h"
 
-using bills::QuickAddTools;
+using bill::QuickAddTools;
 
 namespace {
 

@@ -23,7 +23,7 @@ struct Outcome {
     std::size_t written;
 };
 
-inline Outcome outcomeOf(const Wares& wares, const std::vector<bills::StockChange>& changes) {
+inline Outcome outcomeOf(const Wares& wares, const std::vector<bill::StockChange>& changes) {
     Outcome out{{}, changes.size()};
     for (const auto& w : wares) {
         auto quantity = *w->quantity;

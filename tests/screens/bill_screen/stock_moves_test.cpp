@@ -10,8 +10,8 @@
 
 using namespace bill_fixtures;
 using namespace stock_cases;
-using bills::BillTools;
-using bills::StockMoves;
+using bill::BillTools;
+using bill::StockMoves;
 using model::Number;
 
 namespace {
@@ -28,19 +28,19 @@ TEST(StockMoves, BillSavesMoveStockAsLineByLine) {
     const auto pen = [](Number q) { return Wares{ware("pen", {}, q)}; };
     const StockCase<model::Bill> cases[] = {
         {"sale of 3 from 10", pen(10), {line("pen", 3)}, "sale", {}, {7}, 1},
-        {"saved again unchanged", pen(7), {line("pen", 3)}, "sale", bill("sale", {line("pen", 3)}), {7}, 0},
-        {"edited to 5", pen(7), {line("pen", 5)}, "sale", bill("sale", {line("pen", 3)}), {5}, 1},
+        {"saved again unchanged", pen(7), {line("pen", 3)}, "sale", billOf("sale", {line("pen", 3)}), {7}, 0},
+        {"edited to 5", pen(7), {line("pen", 5)}, "sale", billOf("sale", {line("pen", 3)}), {5}, 1},
         {"purchase of 4 at 0", pen(0), {line("pen", 4)}, "cost", {}, {4}, 1},
         {"then a sale of 6", pen(4), {line("pen", 6)}, "sale", {}, {-2}, 1},
         {"a missing type is a sale", pen(10), {line("pen", 3)}, std::nullopt, {}, {7}, 1},
-        {"sale turned purchase", pen(7), {line("pen", 3)}, "cost", bill("sale", {line("pen", 3)}), {13}, 1},
-        {"purchase turned sale", pen(13), {line("pen", 3)}, "sale", bill("cost", {line("pen", 3)}), {7}, 1},
+        {"sale turned purchase", pen(7), {line("pen", 3)}, "cost", billOf("sale", {line("pen", 3)}), {13}, 1},
+        {"purchase turned sale", pen(13), {line("pen", 3)}, "sale", billOf("cost", {line("pen", 3)}), {7}, 1},
         {"a type with no stock", pen(10), {line("pen", 3)}, "other", {}, {10}, 0},
         {"line renamed between saves",
          {ware("pen", {}, 7), ware("ink", {}, 10)},
          {line("ink", 3)},
          "sale",
-         bill("sale", {line("pen", 3)}),
+         billOf("sale", {line("pen", 3)}),
          {10, 7},
          2},
         {"missing serial matches missing and empty",
@@ -74,8 +74,8 @@ TEST(StockMoves, BillSavesMoveStockAsLineByLine) {
          2},
         {"returned line comes back", pen(10), {line("pen", 2, {}, -500)}, "sale", {}, {12}, 1},
         {"returned line saved again", pen(12), {line("pen", 2, {}, -500)}, "sale",
-         bill("sale", {line("pen", 2, {}, -500)}), {12}, 0},
-        {"returned line made a sale", pen(12), {line("pen", 2)}, "sale", bill("sale", {line("pen", 2, {}, -500)}),
+         billOf("sale", {line("pen", 2, {}, -500)}), {12}, 0},
+        {"returned line made a sale", pen(12), {line("pen", 2)}, "sale", billOf("sale", {line("pen", 2, {}, -500)}),
          {8}, 1},
         {"negative price on a purchase goes in", pen(10), {line("pen", 2, {}, -500)}, "cost", {}, {12}, 1},
         {"one ware on many lines", pen(10), {line("pen", 1), line("pen", 2.5)}, "sale", {}, {6.5}, 1},
@@ -133,7 +133,7 @@ TEST(StockMoves, OneWritePerWareEndsWhereLineByLineEnds) {
         };
         const std::string oldType = pick(2) ? "sale" : "cost";
         const std::string newType = pick(2) ? "sale" : "cost";
-        const auto old = bill(oldType, lines());
+        const auto old = billOf(oldType, lines());
         const auto now = lines();
         const bool edit = pick(3) > 0;
 

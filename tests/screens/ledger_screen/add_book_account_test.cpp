@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(rig.payable(), QStringLiteral("۶,۰۰۰"));
 
         editor->openPaymentDialog();
-        auto* payment = qobject_cast<bills::PaymentToBill*>(rig.modal());
+        auto* payment = qobject_cast<bill::PaymentToBill*>(rig.modal());
         QVERIFY(payment);
         payment->addButton()->click();  // the whole payable, suggested
         rig.picked = bill::PurchaseLines{line("A", 4)};
@@ -97,7 +97,7 @@ private slots:
         LedgerRig::settle();
         QCOMPARE(editor->state().working().purchases->at(0).quantity, Number(5));
         QCOMPARE(rig.payable(), QStringLiteral("۴,۰۰۰"));
-        QCOMPARE(editor->totals()->payableBand(), bills::colors::kRedAccent);
+        QCOMPARE(editor->totals()->payableBand(), bill::colors::kRedAccent);
         QCOMPARE(rig.stored("l1"), stored);
         QCOMPARE(rig.stock("A"), Number(10));
 

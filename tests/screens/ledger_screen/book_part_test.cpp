@@ -13,7 +13,7 @@
 #include "support/qt_test_main.h"
 
 using ledger::BookPart;
-namespace colors = bills::colors;
+namespace colors = bill::colors;
 
 namespace {
 
@@ -36,7 +36,7 @@ model::Purchase bookLine(const std::string& name, model::Number quantity, model:
     return p;
 }
 
-model::Bill bill(const std::string& id, std::optional<int64_t> number) {
+model::Bill billOf(const std::string& id, std::optional<int64_t> number) {
     model::Bill b;
     b.billId = id, b.billNumber = number, b.type = "sale", b.billDate = day(2024, 4, 1), b.modifiedDate = day(2024, 4, 2);
     model::User u;
@@ -80,7 +80,7 @@ private slots:
         Book book;
         book.payments = {payment("cheque", 500, "p1", "deposit")};
         book.lines = {bookLine("pen", 2, 1000, "l1"), bookLine("cup", 1, -300, "l2")};
-        book.bills = {bill("b1", 12), bill("b2", std::nullopt)};
+        book.bills = {billOf("b1", 12), billOf("b2", std::nullopt)};
         BookPart part(book.params());
         QCOMPARE(part.itemsModel()->rowCount(), 5);
         // The default sort, "تاریخ ویرایش": lines and bills by their dates, the payment at 1 January 1999.
@@ -93,8 +93,8 @@ private slots:
             QColor band;
             QString subtitle;
         } rows[] = {
-            {0, colors::kOrangeAccent, bills::ShoppingList::subtitleOf(book.lines[0])},
-            {1, colors::kRedAccent, bills::ShoppingList::subtitleOf(book.lines[1])},
+            {0, colors::kOrangeAccent, bill::ShoppingList::subtitleOf(book.lines[0])},
+            {1, colors::kRedAccent, bill::ShoppingList::subtitleOf(book.lines[1])},
             {2, colors::kIndigoAccent, QStringLiteral("شماره فاکتور: ۱۲")},
             {3, colors::kIndigoAccent, QStringLiteral("شماره فاکتور: ")},
             {4, colors::kTeal, QStringLiteral("deposit")},
@@ -130,7 +130,7 @@ private slots:
         book.payments = {payment("cash", 100, "p1", "for PENS"), payment("atm", 200, "p2")};
         book.payments[1].deliveryDate = day(2024, 6, 1);
         book.lines = {bookLine("Pen", 1, 10, "l1"), bookLine("cup", 1, 10, "l2")};
-        book.bills = {bill("b1", 1)};
+        book.bills = {billOf("b1", 1)};
         BookPart part(book.params());
         part.show();
 
@@ -150,7 +150,7 @@ private slots:
         book.payments = {payment("cash", 1, "same"), payment("cash", 2, "same")};
         book.lines = {bookLine("first", 1, 10, "same"), bookLine("second", 1, 10, "same")};
         book.lines[1].modifiedDate = day(2020, 1, 1);  // shown after the first
-        book.bills = {bill("b1", 1), bill("b1", 2)};
+        book.bills = {billOf("b1", 1), billOf("b1", 2)};
         book.bills[1].modifiedDate = day(2021, 1, 1);
         std::function<void(model::Purchase)> answerLine;
         std::function<void(model::Bill)> answerBill;

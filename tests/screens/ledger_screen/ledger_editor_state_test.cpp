@@ -14,9 +14,9 @@ namespace {
 
 std::shared_ptr<const model::User> shared(const model::User& user) { return std::make_shared<const model::User>(user); }
 
-model::Bill billOf(const std::string& id, const std::string& type, const model::User& counterParty,
+model::Bill billFor(const std::string& id, const std::string& type, const model::User& counterParty,
                    std::vector<model::Purchase> lines = {}) {
-    auto b = bill(type, std::move(lines), id);
+    auto b = billOf(type, std::move(lines), id);
     b.customer = counterParty;
     return b;
 }
@@ -53,11 +53,11 @@ protected:
 // box; the stored account itself keeps its copies until a save.
 TEST_F(LedgerEditorStateTest, OpeningMovesOnlyMissingBillsAndShowsTheBillBoxVersions) {
     auto account_ = account("customer", {line("A", 1)}, "l1", ali);
-    account_.bills = {billOf("held", "sale", ali, {line("A", 1)}), billOf("older", "sale", ali)};
+    account_.bills = {billFor("held", "sale", ali, {line("A", 1)}), billFor("older", "sale", ali)};
     const auto stored = store(account_);
-    store(billOf("held", "sale", ali, {line("A", 7)}));  // edited since
-    store(billOf("other", "sale", sara));
-    store(billOf("bought", "cost", ali));
+    store(billFor("held", "sale", ali, {line("A", 7)}));  // edited since
+    store(billFor("other", "sale", sara));
+    store(billFor("bought", "cost", ali));
 
     const auto state = open(stored);
     EXPECT_FALSE(state.openingError());
@@ -72,7 +72,7 @@ TEST_F(LedgerEditorStateTest, OpeningMovesOnlyMissingBillsAndShowsTheBillBoxVers
 
 TEST_F(LedgerEditorStateTest, AFailedMoveKeepsTheAccountsOwnBills) {
     auto account_ = account("customer", {}, "l1", ali);
-    account_.bills = {billOf("older", "sale", ali)};
+    account_.bills = {billFor("older", "sale", ali)};
     const auto stored = store(account_);
     fs_.failOn("writeAll", 1);
     const auto state = open(stored);
@@ -108,9 +108,9 @@ TEST_F(LedgerEditorStateTest, DuplicateCounterPartyIsRefusedAtChoiceTypeChangeAn
 }
 
 TEST_F(LedgerEditorStateTest, TypeChangeShowsTheBillsOfTheNewTypeAndMovesStockBothWays) {
-    store(billOf("sold", "sale", ali));
-    store(billOf("bought", "cost", ali));
-    auto untyped = billOf("untyped", "sale", ali);
+    store(billFor("sold", "sale", ali));
+    store(billFor("bought", "cost", ali));
+    auto untyped = billFor("untyped", "sale", ali);
     untyped.type.reset();
     store(untyped);
     auto state = open(nullptr, "customer");
@@ -204,10 +204,10 @@ TEST_F(LedgerEditorStateTest, ChangeTest) {
 TEST_F(LedgerEditorStateTest, ReturnedBillsJoinOnlyTheirOwnAccount) {
     auto state = open(nullptr, "customer");
     ASSERT_EQ(state.setCounterParty(shared(ali)), Change::done);
-    EXPECT_TRUE(state.addBill(billOf("b1", "sale", ali, {line("A", 1)})));
-    EXPECT_TRUE(state.addBill(billOf("b1", "sale", ali, {line("A", 4)})));
-    EXPECT_FALSE(state.addBill(billOf("b2", "sale", sara)));
-    EXPECT_FALSE(state.addBill(billOf("b3", "cost", ali)));
+    EXPECT_TRUE(state.addBill(billFor("b1", "sale", ali, {line("A", 1)})));
+    EXPECT_TRUE(state.addBill(billFor("b1", "sale", ali, {line("A", 4)})));
+    EXPECT_FALSE(state.addBill(billFor("b2", "sale", sara)));
+    EXPECT_FALSE(state.addBill(billFor("b3", "cost", ali)));
     ASSERT_EQ(billIds(state.bills()), (std::vector<std::string>{"b1"}));
     EXPECT_EQ(state.bills()[0].purchases->at(0).quantity, Number(4));
 }

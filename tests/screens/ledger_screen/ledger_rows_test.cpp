@@ -103,7 +103,7 @@ TEST(LedgerRowsTest, AListMadeAgainSumsTheChangedAccountAfreshAndKeepsTheOthers)
 TEST(LedgerRowsTest, DetailsCountTheAccountsOwnAndItsBillsCardPayments) {
     model::Ledger l = account(std::nullopt, {line("A", 2)}, "l1", person("c1", "Ali", "Karimi"));
     l.payments = std::vector<model::Payment>{paid(300, "card"), paid(200, "cheque")};
-    model::Bill kept = bill("sale", {line("B", 1)}, "b1");
+    model::Bill kept = billOf("sale", {line("B", 1)}, "b1");
     kept.payments = std::vector<model::Payment>{paid(50, "card")};
     l.bills = std::vector<model::Bill>{kept};
     l.customer->phoneNumbers = std::vector<std::string>{"0912", "0935"};

@@ -79,7 +79,7 @@ TEST_F(LedgerSaverTest, AFailedUndoSaysSo) {
     try {
         saver.save(account("customer", {line("pen", 3)}), std::nullopt);
         ADD_FAILURE() << "the save reported success";
-    } catch (const bills::StockUndoError& e) {
+    } catch (const bill::StockUndoError& e) {
         EXPECT_NE(std::string(e.what()).find("The book account was not stored"), std::string::npos) << e.what();
     }
     EXPECT_FALSE(boxes_.ledgers.containsKey("l1"));
@@ -98,12 +98,12 @@ TEST_F(LedgerSaverTest, RefusesAnAccountWithoutCounterParty) {
 }
 
 TEST_F(LedgerSaverTest, OnlyBillsTheBillBoxLacksAreMoved) {
-    auto newer = bill("sale", {line("pen", 9)}, "held");
+    auto newer = billOf("sale", {line("pen", 9)}, "held");
     boxes_.bills.put("held", std::make_shared<const model::Bill>(newer));
     const auto held = boxes_.bills.get("held");
-    auto noId = bill("sale", {}, "");
-    const std::vector<model::Bill> kept{bill("sale", {line("pen", 1)}, "held"), bill("sale", {}, "older"),
-                                        bill("cost", {}, "older"), noId};
+    auto noId = billOf("sale", {}, "");
+    const std::vector<model::Bill> kept{billOf("sale", {line("pen", 1)}, "held"), billOf("sale", {}, "older"),
+                                        billOf("cost", {}, "older"), noId};
 
     EXPECT_EQ(LedgerTools::moveLedgerBillsToBillList(boxes_.bills, kept), 1u);
     EXPECT_EQ(boxes_.bills.get("held"), held);  // the newer bill stays
@@ -112,6 +112,6 @@ TEST_F(LedgerSaverTest, OnlyBillsTheBillBoxLacksAreMoved) {
     EXPECT_EQ(LedgerTools::moveLedgerBillsToBillList(boxes_.bills, kept), 0u);
 
     fs_.failOn("writeAll", 1);
-    EXPECT_ANY_THROW(LedgerTools::moveLedgerBillsToBillList(boxes_.bills, {bill("sale", {}, "a"), bill("sale", {}, "b")}));
+    EXPECT_ANY_THROW(LedgerTools::moveLedgerBillsToBillList(boxes_.bills, {billOf("sale", {}, "a"), billOf("sale", {}, "b")}));
     EXPECT_EQ(boxes_.bills.length(), 2u);
 }

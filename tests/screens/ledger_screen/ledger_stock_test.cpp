@@ -71,7 +71,7 @@ std::vector<Number> lineByLine(const Wares& wares, const std::vector<model::Purc
     std::vector<Number> quantities;
     for (const auto& w : wares) quantities.push_back(*w->quantity);
     const auto apply = [&](const model::Purchase& l, const std::string& accountType, int sign) {
-        const bool intoStock = accountType == "supplier" || bills::BillTools::isReturned(l);
+        const bool intoStock = accountType == "supplier" || bill::BillTools::isReturned(l);
         if (!intoStock) sign = -sign;
         for (std::size_t i = 0; i < wares.size(); ++i)
             if (wares[i]->wareName == l.wareName)

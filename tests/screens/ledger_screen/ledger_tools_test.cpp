@@ -15,9 +15,9 @@ namespace {
 using LedgerPtr = std::shared_ptr<const model::Ledger>;
 using Kind = LedgerItem::Kind;
 
-std::shared_ptr<const model::Bill> billOf(std::optional<std::string> type, const std::string& id,
+std::shared_ptr<const model::Bill> billFor(std::optional<std::string> type, const std::string& id,
                                           const std::string& userId) {
-    auto b = bill("sale", {}, id);
+    auto b = billOf("sale", {}, id);
     b.type = std::move(type);
     b.customer->userId = userId;
     return std::make_shared<const model::Bill>(std::move(b));
@@ -39,8 +39,8 @@ std::vector<std::string> idsOf(const std::vector<LedgerPtr>& ledgers) {
 
 TEST(LedgerTools, UserBillsMatchTheCounterPartyAndTheAccountType) {
     const std::vector<std::shared_ptr<const model::Bill>> bills{
-        billOf("sale", "sale", "c1"),       billOf("cost", "cost", "c1"),   billOf(std::nullopt, "untyped", "c1"),
-        billOf("sale", "other party", "c2"), billOf("other", "other", "c1"),
+        billFor("sale", "sale", "c1"),       billFor("cost", "cost", "c1"),   billFor(std::nullopt, "untyped", "c1"),
+        billFor("sale", "other party", "c2"), billFor("other", "other", "c1"),
     };
     const struct {
         std::optional<std::string> type;
@@ -131,7 +131,7 @@ struct ItemsFixture {
         l.description = "for the pen";
         lines.push_back(l);
 
-        auto b = bill("sale", {}, "b1");
+        auto b = billOf("sale", {}, "b1");
         b.billDate = day(2024, 6, 1), b.modifiedDate = day(2024, 1, 1), b.dueDate = day(2024, 7, 1);
         b.description = "pens";
         bills.push_back(b);

@@ -66,7 +66,7 @@ void englishInTheRunningWindow(const QDir& out, int width) {
     navigator.push(bill::kAddBillRoute, bill::BillEditorArgs{.type = QStringLiteral("sale")});
     screenshots::settle(400);
     screenshots::save(store.window(), out, QStringLiteral("switch-bill") + suffix);
-    bills::PrintPanel::show(*navigator.currentPage(), invoice_fixtures::twoLineBill(), {store.users});
+    bill::PrintPanel::show(*navigator.currentPage(), invoice_fixtures::twoLineBill(), {store.users});
     screenshots::settle(600);
     screenshots::save(store.window(), out, QStringLiteral("switch-print") + suffix);
 }

@@ -15,7 +15,7 @@
 namespace bill {
 
 BillActions::BillPtr BillActions::stored(const std::string& id) const {
-    BillPtr bill = bills::BillStore(setup_.data).byId(id);
+    BillPtr bill = bill::BillStore(setup_.data).byId(id);
     if (!bill) app::showSnackBar(page_, kGone, app::SnackType::error);
     return bill;
 }
@@ -30,7 +30,7 @@ void BillActions::edit(const std::string& id) const {
 void BillActions::print(const std::string& id) const {
     const BillPtr bill = stored(id);
     if (!bill) return;
-    bills::PrintPanel::show(page_, *bill, {.users = setup_.users});
+    bill::PrintPanel::show(page_, *bill, {.users = setup_.users});
 }
 
 void BillActions::confirmDelete(const std::string& id, const std::function<QString(const model::Bill&)>& question,
@@ -39,7 +39,7 @@ void BillActions::confirmDelete(const std::string& id, const std::function<QStri
     const BillPtr bill = stored(id);
     if (!bill) return;
     QPointer<app::Page> page(&page_);
-    bills::BillStore store(setup_.data);
+    bill::BillStore store(setup_.data);
     auto* alert = new widgets::CustomAlert(
         {.question = question(*bill),
          .description = kKeepsStock,

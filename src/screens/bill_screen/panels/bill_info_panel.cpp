@@ -48,15 +48,15 @@ BillInfoPanelDesktop::BillInfoPanelDesktop(std::shared_ptr<const model::Bill> bi
 
     // The buttons name the bill by its id: the actions look it up again.
     connect(delete_, &QAbstractButton::clicked, this, [this, &actions, onClose = std::move(onClose)] {
-        actions.confirmDelete(bills::idOf(*bill_), BillActions::panelQuestion, BillActions::kPanelDone, onClose);
+        actions.confirmDelete(bill::idOf(*bill_), BillActions::panelQuestion, BillActions::kPanelDone, onClose);
     });
-    connect(edit_, &QAbstractButton::clicked, this, [this, &actions] { actions.edit(bills::idOf(*bill_)); });
-    connect(print_, &QAbstractButton::clicked, this, [this, &actions] { actions.print(bills::idOf(*bill_)); });
+    connect(edit_, &QAbstractButton::clicked, this, [this, &actions] { actions.edit(bill::idOf(*bill_)); });
+    connect(print_, &QAbstractButton::clicked, this, [this, &actions] { actions.print(bill::idOf(*bill_)); });
 }
 
 void BillInfoPanelDesktop::setBill(std::shared_ptr<const model::Bill> bill) {
     bill_ = std::move(bill);
-    rows_ = new widgets::LabelValueRows(bills::billInfoRows(*bill_));
+    rows_ = new widgets::LabelValueRows(bill::billInfoRows(*bill_));
     rows_->setObjectName(QStringLiteral("billInfoRows"));
     scroll_->setWidget(rows_);  // the rows shown before go with their widget
     rows_->setAutoFillBackground(false);  // the card's white shows through

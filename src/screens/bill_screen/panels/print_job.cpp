@@ -3,7 +3,7 @@
 #include "app/constants/print_templates.h"
 #include "common/jobs/long_jobs.h"
 
-namespace bills {
+namespace bill {
 
 QString startFrame(const std::optional<QString>& stored) {
     const QStringList& frames = app::printTemplateList();
@@ -17,4 +17,4 @@ QFuture<printing::InvoicePdf> renderInvoice(model::Bill bill, printing::InvoiceS
     });
 }
 
-}  // namespace bills
+}  // namespace bill

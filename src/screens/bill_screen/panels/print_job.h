@@ -8,7 +8,7 @@
 #include "printing/invoice/invoice_shop.h"
 #include "printing/invoice/pdf_invoice_api.h"
 
-namespace bills {
+namespace bill {
 
 // The frame a print panel starts on: the shop's default frame when it is one
 // of the invoice frames, else the 80 mm roll.
@@ -19,4 +19,4 @@ QString startFrame(const std::optional<QString>& stored);
 // carries what the generator threw.
 QFuture<printing::InvoicePdf> renderInvoice(model::Bill bill, printing::InvoiceShop shop, const QString& key);
 
-}  // namespace bills
+}  // namespace bill

@@ -24,7 +24,7 @@
 #include "screens/invoice_screen/invoice_routes.h"
 #include "screens/settings_screen/settings_routes.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -203,4 +203,4 @@ void PrintPanel::goAway(const QPointer<app::Page>& context, const model::Bill& b
     }
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -19,7 +19,7 @@ class DropListModel;
 class DynamicButton;
 }  // namespace widgets
 
-namespace bills {
+namespace bill {
 
 // "نمایش و چاپ": one bill as a document. The user picks the invoice frame
 // (the shop's default to start with; the choice is never stored) and prints
@@ -96,4 +96,4 @@ private:
     widgets::ActionButton* settings_;
 };
 
-}  // namespace bills
+}  // namespace bill

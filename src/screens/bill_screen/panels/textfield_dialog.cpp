@@ -10,7 +10,7 @@
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "common/widgets/controls/label_font.h"
 
-namespace bills {
+namespace bill {
 
 struct DialogTextField::Parts {
     QWidget* body;
@@ -76,4 +76,4 @@ DialogTextField* DialogTextField::ask(QWidget* context, const QString& initialTe
     return dialog;
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -13,7 +13,7 @@ class CounterTextfield;
 class CustomButton;
 }
 
-namespace bills {
+namespace bill {
 
 // The bill number entry: a whole-number field between 0 and 999999999999
 // and "ذخیره", which closes the dialog with the number typed. Text that
@@ -45,4 +45,4 @@ private:
     widgets::CustomButton* save_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace bills {
+namespace bill {
 
 AddBillSidebar::AddBillSidebar(const QList<QWidget*>& parts, common::ScreenType layout, QWidget* parent)
     : QScrollArea(parent) {
@@ -25,4 +25,4 @@ AddBillSidebar::AddBillSidebar(const QList<QWidget*>& parts, common::ScreenType 
 
 int AddBillSidebar::widthFor(common::ScreenType layout) { return layout == common::ScreenType::desktop ? 300 : 200; }
 
-}  // namespace bills
+}  // namespace bill

@@ -5,7 +5,7 @@
 
 #include "common/screen_type.h"
 
-namespace bills {
+namespace bill {
 
 // The bill editor's side bar on wide windows: its parts one under another,
 // as high as the window and scrolling when they are higher.
@@ -18,4 +18,4 @@ public:
     static int widthFor(common::ScreenType layout);
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -13,7 +13,7 @@
 #include "page_kit/inputs/ware_suggestion_text_field.h"
 #include "common/widgets/date/date_row.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -168,4 +168,4 @@ void AddPurchasePart::changed() {
     if (onChange_) onChange_(*line_);
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -12,7 +12,7 @@
 #include "screens/bill_screen/shared/panels/line_fields.h"
 #include "screens/bill_screen/services/form_number.h"
 
-namespace bills {
+namespace bill {
 
 // The full picker's inline editor of the selected line. Unlike the line
 // dialog it has no save: each change is written into its copy of the line at
@@ -74,4 +74,4 @@ private:
     LineFields fields_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -8,7 +8,7 @@
 #include "screens/bill_screen/services/bill_list_state.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 
-namespace bills {
+namespace bill {
 
 BillListModel::BillListModel(QObject* parent)
     : QAbstractListModel(parent),
@@ -94,4 +94,4 @@ QVariant BillListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -9,7 +9,7 @@
 
 #include "model/bill.h"
 
-namespace bills {
+namespace bill {
 
 // The rows of the bill list: one per bill left by the search, in order, and
 // under each opened bill one more row that holds its actions. Texts and the
@@ -54,4 +54,4 @@ private:
     QIcon costIcon_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -7,7 +7,7 @@
 #include "common/widgets/controls/drop_buttons.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 
-namespace bills {
+namespace bill {
 
 BillRowActions::BillRowActions(std::function<void()> edit, std::function<void()> print,
                                std::function<void()> remove, QWidget* parent)
@@ -26,4 +26,4 @@ BillRowActions::BillRowActions(std::function<void()> edit, std::function<void()>
     for (QAbstractButton* b : {edit_, print_, delete_}) row->addWidget(b);
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -5,7 +5,7 @@
 
 class QAbstractButton;
 
-namespace bills {
+namespace bill {
 
 // The actions under an opened bill row, at its end: "ویرایش", "پی‌دی‌اف"
 // and "حذف" (in the interface language).
@@ -25,4 +25,4 @@ private:
     QAbstractButton* delete_;
 };
 
-}  // namespace bills
+}  // namespace bill

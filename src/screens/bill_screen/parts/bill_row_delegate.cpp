@@ -7,7 +7,7 @@
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
 
-namespace bills {
+namespace bill {
 
 BillRowDelegate::BillRowDelegate(QObject* parent)
     : QStyledItemDelegate(parent), card_(new widgets::ListRowDelegate(widgets::ListRowDelegate::Look::card, this)) {
@@ -37,4 +37,4 @@ QSize BillRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     return card_->sizeHint(option, index);
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -6,7 +6,7 @@ namespace widgets {
 class ListRowDelegate;
 }
 
-namespace bills {
+namespace bill {
 
 // Paints a bill row as the shared card in its payable colour, with the arrow
 // that opens the row's actions at its start side; the actions row under an
@@ -29,4 +29,4 @@ private:
     widgets::ListRowDelegate* card_;
 };
 
-}  // namespace bills
+}  // namespace bill

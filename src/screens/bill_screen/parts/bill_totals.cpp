@@ -8,7 +8,7 @@
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "common/widgets/controls/text_data_field.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -95,4 +95,4 @@ void BillTotals::paintEvent(QPaintEvent*) {
 
 QColor BillTotals::bandColor() const { return static_cast<const Band*>(band_)->color; }
 
-}  // namespace bills
+}  // namespace bill

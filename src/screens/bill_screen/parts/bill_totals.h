@@ -13,7 +13,7 @@ namespace widgets {
 class TextDataField;
 }
 
-namespace bills {
+namespace bill {
 
 // The bill's totals as it would be saved, one row each, and the payable on
 // a band: teal when settled, indigo when overpaid, red while money is owed.
@@ -41,4 +41,4 @@ private:
     widgets::TextDataField* payable_;
 };
 
-}  // namespace bills
+}  // namespace bill

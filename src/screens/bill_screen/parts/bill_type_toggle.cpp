@@ -8,7 +8,7 @@
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_alert.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -52,4 +52,4 @@ widgets::CustomAlert* BillTypeToggle::ask(const QString& chosen) {
     return alert;
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -9,7 +9,7 @@ class CustomAlert;
 class CustomToggleButton;
 }  // namespace widgets
 
-namespace bills {
+namespace bill {
 
 // The bill's type as two buttons, "فاکتور خرید" and "فاکتور فروش". A press
 // (on the lit button too) asks "تغییر فاکتور از … به …" first; only "بله"
@@ -34,4 +34,4 @@ private:
     widgets::CustomToggleButton* buttons_;
 };
 
-}  // namespace bills
+}  // namespace bill

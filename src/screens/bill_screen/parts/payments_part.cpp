@@ -12,7 +12,7 @@
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "screens/bill_screen/shared/parts/tapped_item.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -97,4 +97,4 @@ void PaymentList::changed() {
     if (params_.onChanged) params_.onChanged();
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -6,7 +6,7 @@
 
 #include "model/payment.h"
 
-namespace bills {
+namespace bill {
 
 class FoldingListBox;
 
@@ -47,4 +47,4 @@ private:
     FoldingListBox* box_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -6,7 +6,7 @@
 #include "chosen_lines.h"
 #include "model/uuid.h"
 
-namespace bills {
+namespace bill {
 
 BillEditorState::BillEditorState(const Opening& opening, int64_t nextNumber, const model::DateTime& now)
     : oldBill_(BillTools::copyToNewBill(opening.oldBill)),
@@ -68,4 +68,4 @@ std::optional<BillSaveResult> BillEditorState::save(BillSaver& saver, const mode
     return saved_;
 }
 
-}  // namespace bills
+}  // namespace bill

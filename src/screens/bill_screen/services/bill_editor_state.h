@@ -8,7 +8,7 @@
 #include "bill_saver.h"
 #include "model/bill.h"
 
-namespace bills {
+namespace bill {
 
 // What the bill editor holds while one bill is made or changed, and the
 // rules it follows: the bill as it would be saved, when leaving asks, how
@@ -98,4 +98,4 @@ private:
     std::optional<BillSaveResult> saved_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -7,7 +7,7 @@
 #include "common/time/jalali.h"
 #include "common/time/record_date.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -43,4 +43,4 @@ QList<QPair<QString, QString>> billInfoRows(const model::Bill& bill) {
     };
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -6,7 +6,7 @@
 
 #include "model/bill.h"
 
-namespace bills {
+namespace bill {
 
 // The label and value rows of a bill's side panel, in the order shown; an
 // absent value is the empty text.
@@ -16,4 +16,4 @@ QList<QPair<QString, QString>> billInfoRows(const model::Bill& bill);
 // the month's name, two blanks and the year, in Persian digits.
 QString longJalaliDate(const model::DateTime& date);
 
-}  // namespace bills
+}  // namespace bill

@@ -1,6 +1,6 @@
 #include "bill_list_state.h"
 
-namespace bills {
+namespace bill {
 
 const std::string& idOf(const model::Bill& bill) {
     static const std::string none;
@@ -34,4 +34,4 @@ void BillListState::forget(const std::string& id) {
     if (isSelected(id)) selected_.reset();
 }
 
-}  // namespace bills
+}  // namespace bill

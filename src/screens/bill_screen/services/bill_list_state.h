@@ -7,7 +7,7 @@
 
 #include "model/bill.h"
 
-namespace bills {
+namespace bill {
 
 // What a tap on a row's body came to.
 enum class BillTap {
@@ -52,4 +52,4 @@ private:
 // The id a bill is stored under; the empty text for none.
 const std::string& idOf(const model::Bill& bill);
 
-}  // namespace bills
+}  // namespace bill

@@ -3,7 +3,7 @@
 #include "screens/bill_screen/shared/services/bill_tools.h"
 #include "screens/bill_screen/shared/services/stock_writer.h"
 
-namespace bills {
+namespace bill {
 
 BillSaveResult BillSaver::save(const model::Bill& edited, const std::optional<model::Bill>& opened) {
     if (!edited.customer) throw BillSaveError("A bill without a counter-party is not stored.");
@@ -21,4 +21,4 @@ BillSaveResult BillSaver::save(const model::Bill& edited, const std::optional<mo
     return {bill, changes.size()};
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -7,7 +7,7 @@
 #include "screens/bill_screen/shared/services/bill_boxes.h"
 #include "model/bill.h"
 
-namespace bills {
+namespace bill {
 
 // Thrown when a bill cannot be stored: nothing of the save stays behind.
 class BillSaveError : public std::runtime_error {
@@ -41,4 +41,4 @@ private:
     BillBoxes boxes_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -7,7 +7,7 @@
 #include "services/lists/search_fold.h"
 #include "services/lists/sort_keys.h"
 
-namespace bills {
+namespace bill {
 
 void BillSearch::appendSearchText(const model::Bill& bill, std::string& out) {
     if (!bill.customer) return;
@@ -112,4 +112,4 @@ std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const
     return out;
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -9,7 +9,7 @@
 
 #include "model/bill.h"
 
-namespace bills {
+namespace bill {
 
 // The sort labels of the bill list, as the user reads them.
 namespace sort_labels {
@@ -67,4 +67,4 @@ private:
     mutable std::array<std::optional<std::vector<uint32_t>>, 5> orders_;  // by label, as in orderOf
 };
 
-}  // namespace bills
+}  // namespace bill

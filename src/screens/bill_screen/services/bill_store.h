@@ -6,7 +6,7 @@
 #include "screens/bill_screen/shared/services/bill_boxes.h"
 #include "services/shop_data.h"
 
-namespace bills {
+namespace bill {
 
 // The bills as the bill screens read and write them: their only writer.
 // Saving a bill moves stock too, so saves go through BillSaver over boxes().
@@ -30,4 +30,4 @@ private:
     BillBoxes boxes_;
 };
 
-}  // namespace bills
+}  // namespace bill

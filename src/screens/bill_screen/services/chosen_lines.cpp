@@ -1,6 +1,6 @@
 #include "chosen_lines.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -94,4 +94,4 @@ void ChosenLines::merge(const Lines& picked) {
     }
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -9,7 +9,7 @@
 
 #include "model/purchase.h"
 
-namespace bills {
+namespace bill {
 
 // The lines a ware picker has collected, in order of first adding, found by
 // ware name through an index so that a chip finds its line at once however
@@ -67,4 +67,4 @@ private:
     mutable std::size_t indexedSize_ = 0;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -4,7 +4,7 @@
 
 #include "common/number_format.h"
 
-namespace bills {
+namespace bill {
 
 std::optional<double> FormNumber::value(std::optional<double> empty) const {
     if (kept) return kept;
@@ -31,4 +31,4 @@ model::Number sameOr(const std::optional<model::Number>& stored, double value) {
 
 QString counterText(double value) { return QString::number(value, 'g', 15); }
 
-}  // namespace bills
+}  // namespace bill

@@ -6,7 +6,7 @@
 
 #include "model/number.h"
 
-namespace bills {
+namespace bill {
 
 // The error under a number field whose text holds no number.
 inline const QString kNotANumberError = QStringLiteral("یک عدد وارد کنید");
@@ -39,4 +39,4 @@ model::Number sameOr(const std::optional<model::Number>& stored, double value);
 // A whole or decimal number as the editors show it in a counter: "3", "1.5".
 QString counterText(double value);
 
-}  // namespace bills
+}  // namespace bill

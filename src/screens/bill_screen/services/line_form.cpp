@@ -5,7 +5,7 @@
 #include "common/number_format.h"
 #include "common/time/record_date.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<model::Purchase> LineForm::writeInto(model::Purchase line, bool is
     return line;
 }
 
-}  // namespace bills
+}  // namespace bill

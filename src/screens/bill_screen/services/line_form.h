@@ -9,7 +9,7 @@
 #include "model/purchase.h"
 #include "model/ware.h"
 
-namespace bills {
+namespace bill {
 
 // The errors a line form shows, one per field; none where the field is fine.
 struct LineFormErrors {
@@ -45,4 +45,4 @@ struct LineForm {
     std::optional<model::Purchase> writeInto(model::Purchase line, bool isCost, const QDateTime& now) const;
 };
 
-}  // namespace bills
+}  // namespace bill

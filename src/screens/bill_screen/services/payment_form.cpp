@@ -4,7 +4,7 @@
 #include "common/number_format.h"
 #include "common/time/record_date.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::optional<model::Payment> PaymentForm::write(const model::Payment* edited, c
     return payment;
 }
 
-}  // namespace bills
+}  // namespace bill

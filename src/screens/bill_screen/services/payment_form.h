@@ -9,7 +9,7 @@
 #include "form_number.h"
 #include "model/payment.h"
 
-namespace bills {
+namespace bill {
 
 // What the payment dialog shows of a payment and makes of it. The cheque
 // texts and date are kept whatever the method, so switching a cheque to
@@ -37,4 +37,4 @@ struct PaymentForm {
     std::optional<model::Payment> write(const model::Payment* edited, const std::string& newId) const;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -1,6 +1,6 @@
 #include "prepared_bills.h"
 
-namespace bills {
+namespace bill {
 
 bool isOfType(const model::Bill& bill, const QString& type) {
     return QString::fromStdString(bill.type.value_or(kSaleType.toStdString())) == type;
@@ -41,4 +41,4 @@ std::vector<BillSearch::BillPtr> PreparedBills::matching(const QString& search, 
     return {};
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -6,7 +6,7 @@
 #include "bill_search.h"
 #include "services/lists/record_scan.h"
 
-namespace bills {
+namespace bill {
 
 // The two kinds of bill the list shows, by the name a bill stores.
 inline const QString kSaleType = QStringLiteral("sale");
@@ -32,4 +32,4 @@ private:
     BillSearch costs_;
 };
 
-}  // namespace bills
+}  // namespace bill

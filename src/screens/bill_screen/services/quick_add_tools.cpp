@@ -2,7 +2,7 @@
 
 #include "common/number_format.h"
 
-namespace bills {
+namespace bill {
 
 QStringList QuickAddTools::shownGroups(const QStringList& groups, const QString& search) {
     QStringList shown;
@@ -35,4 +35,4 @@ double QuickAddTools::rowQuantity(const QString& text) {
     }
 }
 
-}  // namespace bills
+}  // namespace bill

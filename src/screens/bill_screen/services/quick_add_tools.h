@@ -7,7 +7,7 @@
 
 #include "model/ware.h"
 
-namespace bills {
+namespace bill {
 
 // What the quick add menu shows: group chips, ware chips and the quantity a
 // row's text stands for. Its searches are plain substring tests in which
@@ -28,4 +28,4 @@ public:
     static double rowQuantity(const QString& text);
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -4,7 +4,7 @@
 
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -48,4 +48,4 @@ int AddOrSubtract::hit(const QRect& area, const QPoint& point, Qt::LayoutDirecti
     return 0;
 }
 
-}  // namespace bills
+}  // namespace bill

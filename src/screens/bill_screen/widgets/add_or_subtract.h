@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace bills {
+namespace bill {
 
 // The minus and plus pair of a chosen line's row: a red minus and a teal
 // plus, painted in the row and hit by position. The caller decides what
@@ -21,4 +21,4 @@ struct AddOrSubtract {
     static int hit(const QRect& area, const QPoint& point, Qt::LayoutDirection direction);
 };
 
-}  // namespace bills
+}  // namespace bill

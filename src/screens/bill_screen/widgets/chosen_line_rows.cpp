@@ -5,7 +5,7 @@
 #include "add_or_subtract.h"
 #include "screens/bill_screen/shared/widgets/painted_rows.h"
 
-namespace bills {
+namespace bill {
 
 ChosenLineRows::ChosenLineRows(Params params, QWidget* parent)
     : QListView(parent), params_(std::move(params)), rows_(new PaintedRows(this)) {
@@ -57,4 +57,4 @@ bool ChosenLineRows::viewportEvent(QEvent* event) {
     return QListView::viewportEvent(event);
 }
 
-}  // namespace bills
+}  // namespace bill

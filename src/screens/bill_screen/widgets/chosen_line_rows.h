@@ -5,7 +5,7 @@
 
 #include "quick_purchase_tile.h"
 
-namespace bills {
+namespace bill {
 
 class PaintedRows;
 
@@ -46,4 +46,4 @@ private:
     TileAt tileAt_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -7,7 +7,7 @@
 #include "common/widgets/brand.h"
 #include "screens/bill_screen/shared/widgets/picker_chip.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -92,4 +92,4 @@ void QuickPurchaseTile::paint(QPainter& painter, const QRect& cell) const {
     painter.restore();
 }
 
-}  // namespace bills
+}  // namespace bill

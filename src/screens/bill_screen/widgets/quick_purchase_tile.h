@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace bills {
+namespace bill {
 
 // The row of a chosen line in the full picker: the ware's name (up to three
 // lines), a black badge with the quantity unless it is 0, and the minus and
@@ -22,4 +22,4 @@ struct QuickPurchaseTile {
     void paint(QPainter& painter, const QRect& cell) const;
 };
 
-}  // namespace bills
+}  // namespace bill

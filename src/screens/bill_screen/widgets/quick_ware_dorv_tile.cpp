@@ -10,7 +10,7 @@
 #include "screens/bill_screen/services/form_number.h"
 #include "screens/bill_screen/services/quick_add_tools.h"
 
-namespace bills {
+namespace bill {
 
 QuickWareDorvTile::QuickWareDorvTile(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("quickWareRow"));
@@ -43,4 +43,4 @@ void QuickWareDorvTile::setQuantity(double quantity) {
     if (!counter_->entry()->hasFocus()) counter_->setText(counterText(quantity));
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -7,7 +7,7 @@ namespace widgets {
 class CounterTextfield;
 }
 
-namespace bills {
+namespace bill {
 
 // The quick add menu's row of a chosen line: the ware's name and a counter
 // "مقدار" whose every change (typing, minus, plus) is reported as the
@@ -32,4 +32,4 @@ private:
     widgets::CounterTextfield* counter_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -15,7 +15,7 @@ namespace ledger {
 
 namespace {
 
-namespace colors = bills::colors;
+namespace colors = bill::colors;
 using Kind = LedgerItem::Kind;
 
 QString dateText(const std::optional<model::DateTime>& date) {
@@ -96,7 +96,7 @@ QVariant BookItemsModel::lineData(const model::Purchase& line, int role) const {
             return widgets::materialIcon(QStringLiteral("shopping_basket"),
                                          line.sum() < 0 ? colors::kRedAccent : colors::kOrangeAccent);
         case widgets::TitleRole: return text(line.wareName);
-        case widgets::SubtitleRole: return bills::ShoppingList::subtitleOf(line);
+        case widgets::SubtitleRole: return bill::ShoppingList::subtitleOf(line);
         case widgets::TrailingValueRole: return dateText(line.deliveryDate);
         case widgets::TrailingSecondLineRole: return amountText(line.sum());
         default: return {};

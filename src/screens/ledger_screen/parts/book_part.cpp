@@ -97,7 +97,7 @@ void BookPart::tapRow(int row) {
     params_.editLine(line, params_.isCost, [self, item, id = line.purchaseId](model::Purchase edited) {
         if (!self) return;
         auto& lines = *self->params_.lines;
-        const auto at = bills::tappedPlace(lines, item.index, id, [](const model::Purchase& l) { return l.purchaseId; });
+        const auto at = bill::tappedPlace(lines, item.index, id, [](const model::Purchase& l) { return l.purchaseId; });
         if (!at) return;
         lines[*at] = std::move(edited);
         self->changed();
@@ -113,7 +113,7 @@ void BookPart::openDetails(int row) {
     params_.editBill(bill, [self, item, id = bill.billId](model::Bill saved) {
         if (!self) return;
         auto& bills = *self->params_.bills;
-        const auto at = bills::tappedPlace(bills, item.index, id, [](const model::Bill& b) { return b.billId; });
+        const auto at = bill::tappedPlace(bills, item.index, id, [](const model::Bill& b) { return b.billId; });
         if (!at) return;
         bills[*at] = std::move(saved);
         self->changed();

@@ -60,7 +60,7 @@ LedgerTotals::LedgerTotals(QWidget* parent) : QWidget(parent) {
 
 void LedgerTotals::refresh(const model::Ledger& ledger) {
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->setNumber((ledger.*kRows[i].sum)().toDouble());
-    band_ = bills::colors::balanceColor(common::balanceOf(ledger.payable().toDouble()));
+    band_ = bill::colors::balanceColor(common::balanceOf(ledger.payable().toDouble()));
     update();
 }
 

@@ -74,13 +74,13 @@ model::DateTime LedgerEditorState::modifiedDate() const { return working_.modifi
 
 bool LedgerEditorState::hasDuplicate(const CustomerPtr& customer, const std::string& type) const {
     const std::optional<std::string> own = opened_ ? opened_->ledgerId : std::nullopt;
-    return LedgerTools::hasOtherLedger(bills::scanOf(boxes_.ledgers), customer->userId.value_or(""), type, own);
+    return LedgerTools::hasOtherLedger(bill::scanOf(boxes_.ledgers), customer->userId.value_or(""), type, own);
 }
 
 void LedgerEditorState::loadCustomerBills() {
     if (!counterParty_) return;
     const auto found =
-        LedgerTools::getUserBills(bills::scanOf(boxes_.bills), counterParty_->userId.value_or(""), ledgerType());
+        LedgerTools::getUserBills(bill::scanOf(boxes_.bills), counterParty_->userId.value_or(""), ledgerType());
     auto& shown = bills();
     shown.clear();
     std::unordered_set<std::string> seen;

@@ -25,8 +25,8 @@ LedgerSaveResult LedgerSaver::save(const model::Ledger& edited, const std::optio
     auto record = std::make_shared<const model::Ledger>(std::move(ledger));
 
     const auto changes = LedgerTools::stockMoves(record->purchases.value_or(LedgerTools::Lines{}), record->type, before)
-                             .applyTo(bills::scanOf(boxes_.wares));
-    bills::writeWithStock(boxes_.wares, changes, [&] { boxes_.ledgers.put(key, record); }, "book account");
+                             .applyTo(bill::scanOf(boxes_.wares));
+    bill::writeWithStock(boxes_.wares, changes, [&] { boxes_.ledgers.put(key, record); }, "book account");
     return {record, changes.size()};
 }
 

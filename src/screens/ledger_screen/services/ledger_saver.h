@@ -35,7 +35,7 @@ public:
     // copy stands in when the account is gone. A new account gets a
     // time-based id and its opening date; every save stamps the modified date.
     // Throws LedgerSaveError without a counter-party, the store's error when
-    // a write fails, or bills::StockUndoError when the stock could not be put
+    // a write fails, or bill::StockUndoError when the stock could not be put
     // back after the account's write failed.
     LedgerSaveResult save(const model::Ledger& edited, const std::optional<model::Ledger>& opened);
 

@@ -9,7 +9,7 @@ namespace ledger {
 
 namespace {
 
-using bills::BillTools;
+using bill::BillTools;
 
 BillTools::StockSide sideOf(const std::optional<std::string>& ledgerType) {
     return LedgerTools::isSupplier(ledgerType) ? BillTools::StockSide::purchase : BillTools::StockSide::sale;
@@ -24,10 +24,10 @@ bool LedgerTools::hasCounterParty(const std::optional<model::User>& customer) {
            customer->userId != model::User::getDefaultUser().userId;
 }
 
-bills::StockMoves LedgerTools::stockMoves(const Lines& newLines, const std::optional<std::string>& newType,
+bill::StockMoves LedgerTools::stockMoves(const Lines& newLines, const std::optional<std::string>& newType,
                                           const model::Ledger* storedLedger) {
     static const Lines kNone;
-    bills::StockMoves moves(bills::StockMoves::MatchBy::name);
+    bill::StockMoves moves(bill::StockMoves::MatchBy::name);
     const Lines* storedLines = storedLedger ? (storedLedger->purchases ? &*storedLedger->purchases : &kNone) : nullptr;
     BillTools::saveStockMoves(moves, newLines, sideOf(newType), storedLines,
                               storedLedger ? sideOf(storedLedger->type) : BillTools::StockSide::none);

@@ -36,7 +36,7 @@ public:
     // a supplier account buys, so its lines put wares in. The stored lines are
     // undone the way the stored type moved them, also when the type changed.
     // Lines find their wares by name alone: every ware of that name moves.
-    static bills::StockMoves stockMoves(const Lines& newLines, const std::optional<std::string>& newType,
+    static bill::StockMoves stockMoves(const Lines& newLines, const std::optional<std::string>& newType,
                                         const model::Ledger* storedLedger);
 
     // The bills of `userId` that an account of `ledgerType` shows, in key

@@ -15,7 +15,7 @@
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "common/widgets/controls/label_font.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -129,4 +129,4 @@ QString LineFields::countersError() const {
     return countersError_->isVisible() ? countersError_->text() : QString();
 }
 
-}  // namespace bills
+}  // namespace bill

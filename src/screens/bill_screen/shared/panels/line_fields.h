@@ -31,7 +31,7 @@ class TextController;
 class WareSuggestionTextField;
 }  // namespace widgets
 
-namespace bills {
+namespace bill {
 
 // What the line fields are made from.
 struct LineFieldsSetup {
@@ -93,4 +93,4 @@ private:
     QLabel* countersError_ = nullptr;
 };
 
-}  // namespace bills
+}  // namespace bill

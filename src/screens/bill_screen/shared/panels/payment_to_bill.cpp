@@ -10,7 +10,7 @@
 #include "page_kit/inputs/text_controller.h"
 #include "page_kit/controls/description_field.h"
 
-namespace bills {
+namespace bill {
 
 struct PaymentToBill::Parts {
     QWidget* body;
@@ -140,4 +140,4 @@ PaymentToBill* PaymentToBill::ask(QWidget* context, double payable, std::optiona
     return dialog;
 }
 
-}  // namespace bills
+}  // namespace bill

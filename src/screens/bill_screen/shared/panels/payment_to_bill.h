@@ -22,7 +22,7 @@ class DescriptionField;
 class TextController;
 }
 
-namespace bills {
+namespace bill {
 
 // A payment of a bill or book account, new ("پرداخت جدید") or edited
 // ("ذخیره تغییرات"): its method, amount, cheque rows (shown for a cheque
@@ -89,4 +89,4 @@ private:
     widgets::CustomButton* add_;
 };
 
-}  // namespace bills
+}  // namespace bill

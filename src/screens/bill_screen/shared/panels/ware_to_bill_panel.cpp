@@ -8,7 +8,7 @@
 #include "page_kit/inputs/text_controller.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 
-namespace bills {
+namespace bill {
 
 struct WareToBillPanel::Parts {
     QWidget* body;
@@ -120,4 +120,4 @@ WareToBillPanel* WareToBillPanel::edit(QWidget* context, const model::Purchase& 
     return panel;
 }
 
-}  // namespace bills
+}  // namespace bill

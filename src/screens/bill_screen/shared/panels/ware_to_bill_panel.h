@@ -13,7 +13,7 @@ namespace widgets {
 class CustomButton;
 }
 
-namespace bills {
+namespace bill {
 
 // "ویرایش کالا": one bill line in a dialog. Everything typed stays in the
 // dialog until "ذخیره تغییرات", which hands back the line with the form
@@ -62,4 +62,4 @@ private:
     widgets::CustomButton* save_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -7,7 +7,7 @@ namespace services {
 class ShopData;
 }
 
-namespace bills {
+namespace bill {
 
 // The line a picker adds for a ware not yet chosen: one of it at its chosen
 // sale price (its cost on a purchase line), its unit, serial and id, the
@@ -15,4 +15,4 @@ namespace bills {
 // now. Made only when a ware is picked.
 model::Purchase candidateLine(const services::ShopData& data, const model::Ware& ware, bool isCost);
 
-}  // namespace bills
+}  // namespace bill

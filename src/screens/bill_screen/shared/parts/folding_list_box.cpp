@@ -14,7 +14,7 @@
 #include "common/widgets/material_icon.h"
 #include "common/widgets/controls/label_font.h"
 
-namespace bills {
+namespace bill {
 
 FoldingListBox::FoldingListBox(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     // 450 wide, or the window's width when that is less.
@@ -140,4 +140,4 @@ bool FoldingListBox::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -13,7 +13,7 @@ class CustomTile;
 class EmptyHolder;
 }
 
-namespace bills {
+namespace bill {
 
 // The frame of a bill's line and payment lists: a header with the list's
 // name, total and count that folds the rows between a share of the window's
@@ -71,4 +71,4 @@ private:
     QWidget* watchedWindow_ = nullptr;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -6,7 +6,7 @@
 #include "candidate_line.h"
 #include "ware_chooser.h"
 
-namespace bills {
+namespace bill {
 
 ItemSelectionPart::ItemSelectionPart(const services::ShopData& data, std::shared_ptr<PreparedWareCache> wares,
                                      std::vector<model::Purchase>& lines, std::function<void()> onChange, bool isCost,
@@ -59,4 +59,4 @@ void ItemSelectionPart::resizeEvent(QResizeEvent* event) {
     chooser_->setChipsHeight(tablet ? kTabletChipsHeight : kChipsHeight);
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -13,7 +13,7 @@ namespace services {
 class ShopData;
 }
 
-namespace bills {
+namespace bill {
 
 class PreparedWareCache;
 class WareChooser;
@@ -63,4 +63,4 @@ private:
     WareChooser* chooser_;
 };
 
-}  // namespace bills
+}  // namespace bill

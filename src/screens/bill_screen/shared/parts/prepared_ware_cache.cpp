@@ -4,7 +4,7 @@
 #include "screens/ware_screen/services/ware_store.h"
 #include "services/shop_data.h"
 
-namespace bills {
+namespace bill {
 
 PreparedWareCache::PreparedWareCache(const services::ShopData& data)
     : data_(data),
@@ -20,4 +20,4 @@ std::shared_ptr<const ware::PreparedWares> PreparedWareCache::get() {
     return prepared_;
 }
 
-}  // namespace bills
+}  // namespace bill

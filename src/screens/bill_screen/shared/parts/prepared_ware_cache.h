@@ -11,7 +11,7 @@ namespace ware {
 class PreparedWares;
 }
 
-namespace bills {
+namespace bill {
 
 // The stored wares made ready for the pickers' filters, kept between one
 // opening of a picker and the next and made again only after the ware box
@@ -36,4 +36,4 @@ private:
     services::BoxWatch watch_;
 };
 
-}  // namespace bills
+}  // namespace bill

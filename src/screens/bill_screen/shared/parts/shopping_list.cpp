@@ -11,7 +11,7 @@
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "tapped_item.h"
 
-namespace bills {
+namespace bill {
 
 ShoppingList::ShoppingList(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     auto* column = new QVBoxLayout(this);
@@ -93,4 +93,4 @@ void ShoppingList::changed() {
     if (params_.onChanged) params_.onChanged();
 }
 
-}  // namespace bills
+}  // namespace bill

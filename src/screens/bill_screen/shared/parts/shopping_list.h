@@ -10,7 +10,7 @@ namespace widgets {
 class CustomTile;
 }
 
-namespace bills {
+namespace bill {
 
 class FoldingListBox;
 
@@ -55,4 +55,4 @@ private:
     FoldingListBox* box_;
 };
 
-}  // namespace bills
+}  // namespace bill

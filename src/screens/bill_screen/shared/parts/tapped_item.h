@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-namespace bills {
+namespace bill {
 
 // Where the item a user tapped stands when its dialog answers: its own place
 // while that still holds an item of the tapped id, else the first item of
@@ -17,4 +17,4 @@ std::optional<std::size_t> tappedPlace(const std::vector<T>& items, std::size_t 
     return std::nullopt;
 }
 
-}  // namespace bills
+}  // namespace bill

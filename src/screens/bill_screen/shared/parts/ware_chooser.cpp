@@ -20,7 +20,7 @@
 #include "screens/ware_screen/services/ware_store.h"
 #include "services/shop_data.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::shared_ptr<const model::Ware> WareChooser::wareAt(int row) const {
 
 int WareChooser::shownCount() const { return int(shown_.size()); }
 
-}  // namespace bills
+}  // namespace bill

@@ -27,7 +27,7 @@ class CustomSearchBar;
 class TextController;
 }  // namespace widgets
 
-namespace bills {
+namespace bill {
 
 class ChipList;
 class PreparedWareCache;
@@ -98,4 +98,4 @@ private:
     ChipList* chips_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -5,7 +5,7 @@
 #include "services/lists/record_scan.h"
 #include "services/boxes.h"
 
-namespace bills {
+namespace bill {
 
 // The two boxes a bill save writes, handed to the save so that tests and
 // other callers can give their own.
@@ -24,4 +24,4 @@ lists::RecordScan<Record> scanOf(const services::RecordBox<Record>& box) {
     return [box](const lists::RecordVisit<Record>& visit) { box.forEach(visit); };
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -106,4 +106,4 @@ void BillTools::keepStoredPaymentFields(std::vector<model::Payment>& edited, con
     }
 }
 
-}  // namespace bills
+}  // namespace bill

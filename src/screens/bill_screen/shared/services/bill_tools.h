@@ -10,7 +10,7 @@
 #include "model/bill.h"
 #include "stock_moves.h"
 
-namespace bills {
+namespace bill {
 
 // The operations behind the bill screens: the stock a saved bill moves, the
 // search and sort of the bill list, the next bill number, the working copy of
@@ -71,4 +71,4 @@ public:
     static bool isReturned(const model::Purchase& line);
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::vector<StockChange> StockMoves::applyTo(const lists::RecordScan<model::Ware
     return changes;
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -9,7 +9,7 @@
 #include "model/ware.h"
 #include "services/lists/record_scan.h"
 
-namespace bills {
+namespace bill {
 
 // A ware whose stock a save changes: the record as stored and the record to
 // store in its place, which differs only in its quantity.
@@ -54,4 +54,4 @@ private:
     std::vector<Move> moves_;
 };
 
-}  // namespace bills
+}  // namespace bill

@@ -3,7 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -38,4 +38,4 @@ void writeWithStock(services::RecordBox<model::Ware>& wares, const std::vector<S
     }
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -9,7 +9,7 @@
 #include "services/record_box.h"
 #include "stock_moves.h"
 
-namespace bills {
+namespace bill {
 
 // Thrown when a record was not stored and the stock its save had moved could
 // not be put back either: the message says both.
@@ -26,4 +26,4 @@ public:
 void writeWithStock(services::RecordBox<model::Ware>& wares, const std::vector<StockChange>& changes,
                     const std::function<void()>& writeRecord, const std::string& recordName);
 
-}  // namespace bills
+}  // namespace bill

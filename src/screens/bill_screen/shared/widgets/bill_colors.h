@@ -4,7 +4,7 @@
 
 #include "common/balance.h"
 
-namespace bills::colors {
+namespace bill::colors {
 
 // The colours the bill screens give meaning to.
 inline const QColor kTeal{0x00, 0x96, 0x88};          // settled, payments
@@ -28,4 +28,4 @@ inline QColor balanceColor(common::Balance balance) {
     return kTeal;
 }
 
-}  // namespace bills::colors
+}  // namespace bill::colors

@@ -5,7 +5,7 @@
 
 #include "painted_rows.h"
 
-namespace bills {
+namespace bill {
 
 ChipList::ChipList(Params params, QWidget* parent)
     : QListView(parent), params_(std::move(params)), rows_(new PaintedRows(this)) {
@@ -84,4 +84,4 @@ bool ChipList::viewportEvent(QEvent* event) {
     return QListView::viewportEvent(event);
 }
 
-}  // namespace bills
+}  // namespace bill

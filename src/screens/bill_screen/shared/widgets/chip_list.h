@@ -5,7 +5,7 @@
 
 #include "picker_chip.h"
 
-namespace bills {
+namespace bill {
 
 class PaintedRows;
 
@@ -58,4 +58,4 @@ private:
     int heightLimit_ = 300;
 };
 
-}  // namespace bills
+}  // namespace bill

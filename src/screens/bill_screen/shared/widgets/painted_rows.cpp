@@ -3,7 +3,7 @@
 #include <QListView>
 #include <QPainter>
 
-namespace bills {
+namespace bill {
 
 void PaintedRows::set(int count, Paint paint, Text text) {
     beginResetModel();
@@ -51,4 +51,4 @@ void showPaintedRows(QListView& list, PaintedRows& rows, QSize cell) {
     list.viewport()->setAutoFillBackground(false);
 }
 
-}  // namespace bills
+}  // namespace bill

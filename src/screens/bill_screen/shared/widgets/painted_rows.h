@@ -6,7 +6,7 @@
 
 class QListView;
 
-namespace bills {
+namespace bill {
 
 // The rows of a list whose owner paints each row itself: only their number
 // is kept, and a row is asked for what it shows when it is painted. A list
@@ -49,4 +49,4 @@ private:
 // selected, edited or focused, on a transparent ground, scrolled by pixels.
 void showPaintedRows(QListView& list, PaintedRows& rows, QSize cell);
 
-}  // namespace bills
+}  // namespace bill

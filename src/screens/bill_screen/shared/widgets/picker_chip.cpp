@@ -7,7 +7,7 @@
 #include "bill_colors.h"
 #include "common/number_format.h"
 
-namespace bills {
+namespace bill {
 
 namespace {
 
@@ -79,4 +79,4 @@ void PickerChip::paint(QPainter& painter, const QRect& cell) const {
     painter.restore();
 }
 
-}  // namespace bills
+}  // namespace bill

@@ -7,7 +7,7 @@
 
 class QPainter;
 
-namespace bills {
+namespace bill {
 
 // A chip of the bill pickers (a ware's, or a group's in the quick add menu),
 // not the group chooser's button (widgets::LabelTile): the label in white on
@@ -35,4 +35,4 @@ struct PickerChip {
     void paint(QPainter& painter, const QRect& cell) const;
 };
 
-}  // namespace bills
+}  // namespace bill
