@@ -21,17 +21,17 @@ namespace {
 using settings_kit::valueField;
 using Texts = app::AppLocalizations;
 
-const Texts& texts() { return Texts::current(); }
+const Texts& currencyTexts() { return Texts::current(); }
 
 // The names of the rated currencies, in the rows' order.
 constexpr app::TextEntry kRatedNames[] = {&Texts::dollar, &Texts::lira, &Texts::dirham, &Texts::yuan, &Texts::euro};
 
-QStringList defaultLabels() { return {texts().sellPrice1(), texts().sellPrice2(), texts().sellPrice3()}; }
+QStringList defaultLabels() { return {currencyTexts().sellPrice1(), currencyTexts().sellPrice2(), currencyTexts().sellPrice3()}; }
 
 // The rows' labels the store names a number it could not take by: the tax, then the rates.
 QStringList numberLabels() {
-    QStringList labels{texts().defaultTax()};
-    for (const app::TextEntry name : kRatedNames) labels << (texts().*name)();
+    QStringList labels{currencyTexts().defaultTax()};
+    for (const app::TextEntry name : kRatedNames) labels << (currencyTexts().*name)();
     return labels;
 }
 
@@ -54,7 +54,7 @@ CurrencyScreen::CurrencyScreen(SettingsSetup setup, QWidget* parent)
                  }),
              [this](settings_kit::Step step, const std::exception_ptr& error) {
                  report(error, step == settings_kit::Step::load ? QStringLiteral("CurrencyScreen - load error")
-                                                                : texts().settingsNotSaved());
+                                                                : currencyTexts().settingsNotSaved());
              }) {
     setObjectName(QStringLiteral("currencyScreen"));
     state_.load();
@@ -65,7 +65,7 @@ CurrencyScreen::CurrencyScreen(SettingsSetup setup, QWidget* parent)
 
 CurrencyScreen::~CurrencyScreen() { storeUnlessLeft(); }
 
-QString CurrencyScreen::title() const { return texts().currencySettings(); }
+QString CurrencyScreen::title() const { return currencyTexts().currencySettings(); }
 
 void CurrencyScreen::buildRows(QVBoxLayout* column) {
     using namespace settings_kit;
@@ -73,17 +73,17 @@ void CurrencyScreen::buildRows(QVBoxLayout* column) {
     const QString alt = app::currencyTranslate(values().alternative);
 
     column->addSpacing(12);
-    column->addWidget(heading(texts().alternativeLabels(), 17, box));
+    column->addWidget(heading(currencyTexts().alternativeLabels(), 17, box));
     const std::pair<app::TextEntry, QString CurrencySettings::*> labelRows[] = {
         {&Texts::sellPrice1Label, &CurrencySettings::saleLabel1},
         {&Texts::sellPrice2Label, &CurrencySettings::saleLabel2},
         {&Texts::sellPrice3Label, &CurrencySettings::saleLabel3}};
     for (int i = 0; i < 3; ++i)
-        column->addWidget(new TextInputItem({.label = (texts().*labelRows[i].first)(),
+        column->addWidget(new TextInputItem({.label = (currencyTexts().*labelRows[i].first)(),
                                              .fieldLabel = defaultLabels().at(i),
                                              .text = valueField(state_, labelRows[i].second)}));
     column->addSpacing(12);
-    column->addWidget(new NumberInputItem({.label = texts().defaultTax(),
+    column->addWidget(new NumberInputItem({.label = currencyTexts().defaultTax(),
                                            .fieldLabel = QStringLiteral("0-100 %"),
                                            .text = valueField(state_, &CurrencySettings::taxText),
                                            .minimum = int(CurrencySettings::kMinTax),
@@ -94,24 +94,24 @@ void CurrencyScreen::buildRows(QVBoxLayout* column) {
         unitLabels << app::CurrencyServices::getCurrency(code, app::CurrencyFormat::nameAndSymbol);
         names << app::currencyTranslate(code);
     }
-    column->addWidget(new DropListItem({.label = texts().currencyUnit(),
+    column->addWidget(new DropListItem({.label = currencyTexts().currencyUnit(),
                                         .value = valueField(state_, &CurrencySettings::currency),
                                         .items = CurrencySettings::kCodes,
                                         .labels = unitLabels,
                                         .onChanged = [this] { setup_.users.setCurrency(values().currency); }}));
-    column->addWidget(new DropListItem({.label = texts().alternativeCurrency(),
+    column->addWidget(new DropListItem({.label = currencyTexts().alternativeCurrency(),
                                         .value = valueField(state_, &CurrencySettings::alternative),
                                         .items = CurrencySettings::kCodes,
                                         .labels = names,
                                         // The labels below name the alternative currency.
                                         .onChanged = [this] { scheduleBuild(); }}));
-    column->addWidget(new SwitchItem({.label = texts().showAlternativeCurrency() + inBrackets(alt),
+    column->addWidget(new SwitchItem({.label = currencyTexts().showAlternativeCurrency() + inBrackets(alt),
                                       .value = valueField(state_, &CurrencySettings::useAlternative)}));
-    column->addWidget(heading(texts().relativeCurrencyValue() + inBrackets(alt), 16, box));
+    column->addWidget(heading(currencyTexts().relativeCurrencyValue() + inBrackets(alt), 16, box));
     for (int i = 0; i < CurrencySettings::kRated.size(); ++i)
         column->addWidget(new PriceInputItem(
-            {.label = (texts().*kRatedNames[i])() + u' ' + texts().to() + inBrackets(alt),
-             .fieldLabel = texts().price(),
+            {.label = (currencyTexts().*kRatedNames[i])() + u' ' + currencyTexts().to() + inBrackets(alt),
+             .fieldLabel = currencyTexts().price(),
              .text = {[this, i] { return values().rateTexts.at(i); },
                       [this, i](const QString& typed) { state_.edit().rateTexts[i] = typed; }},
              .currencyCode = values().alternative}));

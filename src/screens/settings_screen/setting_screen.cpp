@@ -26,7 +26,7 @@ namespace {
 
 using settings_kit::valueField;
 
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+const app::AppLocalizations& settingTexts() { return app::AppLocalizations::current(); }
 
 QStringList languageCodes() {
     QStringList codes;
@@ -42,7 +42,7 @@ SettingScreen::SettingScreen(SettingsSetup setup, QWidget* parent)
       state_(shopSource<GeneralSettings>(
                  setup_.data.shop(), &GeneralSettings::of,
                  [](const GeneralSettings& values, model::Shop& shop) {
-                     return values.applyTo(shop, texts().imageQuality(), texts().maxImageWidth());
+                     return values.applyTo(shop, settingTexts().imageQuality(), settingTexts().maxImageWidth());
                  },
                  [this](const model::Shop& shop, const std::vector<KeptNumber>& kept) {
                      setup_.users.getData(shop);
@@ -50,7 +50,7 @@ SettingScreen::SettingScreen(SettingsSetup setup, QWidget* parent)
                  }),
              [this](settings_kit::Step step, const std::exception_ptr& error) {
                  report(error, step == settings_kit::Step::load ? QStringLiteral("SettingScreen - load error")
-                                                                : texts().settingsNotSaved());
+                                                                : settingTexts().settingsNotSaved());
              }) {
     setObjectName(QStringLiteral("settingScreen"));
     state_.load();
@@ -61,7 +61,7 @@ SettingScreen::SettingScreen(SettingsSetup setup, QWidget* parent)
 
 SettingScreen::~SettingScreen() { storeUnlessLeft(); }
 
-QString SettingScreen::title() const { return texts().settings(); }
+QString SettingScreen::title() const { return settingTexts().settings(); }
 
 void SettingScreen::buildRows(QVBoxLayout* column) {
     using namespace settings_kit;
@@ -73,19 +73,19 @@ void SettingScreen::buildRows(QVBoxLayout* column) {
         return tile;
     };
 
-    add(new DropListItem({.label = texts().appLanguage(),
+    add(new DropListItem({.label = settingTexts().appLanguage(),
                           .value = valueField(state_, &GeneralSettings::appLanguage),
                           .items = languageCodes(),
                           .onChanged = [this] { chooseLanguage(values().appLanguage); }}));
-    button(texts().currencySettings(), texts().currencySettings(), [this] {
+    button(settingTexts().currencySettings(), settingTexts().currencySettings(), [this] {
         if (app::Navigator* navigator = this->navigator())
             navigator->push(kCurrencyRoute, [this] { scheduleRebuild(); });
     });
-    add(new DropListItem({.label = texts().displayFont(),
+    add(new DropListItem({.label = settingTexts().displayFont(),
                           .value = valueField(state_, &GeneralSettings::fontFamily),
                           .items = GeneralSettings::kDisplayFonts,
                           .onChanged = [this] { setup_.users.setFontFamily(values().fontFamily); }}));
-    add(new DropListItem({.label = texts().printFont(),
+    add(new DropListItem({.label = settingTexts().printFont(),
                           .value = valueField(state_, &GeneralSettings::printFont),
                           .items = GeneralSettings::kPrintFonts}));
 
@@ -97,47 +97,47 @@ void SettingScreen::buildRows(QVBoxLayout* column) {
                  showDirection();
              },
          .fontSize = 14});
-    add(new Field(texts().textDirection(), direction_));
+    add(new Field(settingTexts().textDirection(), direction_));
     showDirection();
 
-    column->addWidget(heading(texts().printerSettings(), 16, box));
-    add(new DropListItem({.label = texts().defaultPrintFrame(),
+    column->addWidget(heading(settingTexts().printerSettings(), 16, box));
+    add(new DropListItem({.label = settingTexts().defaultPrintFrame(),
                           .value = valueField(state_, &GeneralSettings::printTemplate),
                           .items = app::printTemplateList()}));
-    printer1_ = button(texts().choosePrinter(), {}, [this] { choosePrinter(1); });
-    printer2_ = button(texts().choosePrinter2(), {}, [this] { choosePrinter(2); });
-    for (auto [label, field] : {std::pair{texts().printerIp(), &GeneralSettings::printerIp},
-                                std::pair{texts().printerIp2(), &GeneralSettings::printerIp2}})
+    printer1_ = button(settingTexts().choosePrinter(), {}, [this] { choosePrinter(1); });
+    printer2_ = button(settingTexts().choosePrinter2(), {}, [this] { choosePrinter(2); });
+    for (auto [label, field] : {std::pair{settingTexts().printerIp(), &GeneralSettings::printerIp},
+                                std::pair{settingTexts().printerIp2(), &GeneralSettings::printerIp2}})
         add(new TextInputItem({.label = label,
                                .fieldLabel = QStringLiteral("ip"),
                                .text = valueField(state_, field),
                                .kind = app::TextFormatter::number}));
 
-    column->addWidget(heading(texts().networkSettings(), 16, box));
+    column->addWidget(heading(settingTexts().networkSettings(), 16, box));
     // The server this stands for is not settled yet: the button does nothing.
-    button(texts().serverSettings(), texts().setServer(), [] {});
+    button(settingTexts().serverSettings(), settingTexts().setServer(), [] {});
 
-    column->addWidget(heading(texts().miscellaneous(), 16, box));
-    add(new NumberInputItem({.label = texts().imageQuality(),
-                             .fieldLabel = texts().qualityRange(),
+    column->addWidget(heading(settingTexts().miscellaneous(), 16, box));
+    add(new NumberInputItem({.label = settingTexts().imageQuality(),
+                             .fieldLabel = settingTexts().qualityRange(),
                              .text = valueField(state_, &GeneralSettings::qualityText),
                              .minimum = int(GeneralSettings::kMinQuality),
                              .maximum = int(GeneralSettings::kMaxQuality)}));
-    add(new NumberInputItem({.label = texts().maxImageWidth(),
-                             .fieldLabel = texts().widthRange(),
+    add(new NumberInputItem({.label = settingTexts().maxImageWidth(),
+                             .fieldLabel = settingTexts().widthRange(),
                              .text = valueField(state_, &GeneralSettings::widthText),
                              .minimum = int(GeneralSettings::kMinWidth),
                              .maximum = int(GeneralSettings::kMaxWidth)}));
-    button(texts().dataManagement(), texts().goToManagement(), [this] {
+    button(settingTexts().dataManagement(), settingTexts().goToManagement(), [this] {
         if (app::Navigator* navigator = this->navigator()) app::goTo(*navigator, setup_.users, kStorageManageRoute, true);
     });
     // What the application mode would change to is not settled yet: "yes" changes nothing.
-    button(texts().changeAppMode(), texts().change(), [this] {
-        (new widgets::CustomAlert({.question = texts().appModeQuestion(), .onYes = [](widgets::CustomAlert&) {}}))
+    button(settingTexts().changeAppMode(), settingTexts().change(), [this] {
+        (new widgets::CustomAlert({.question = settingTexts().appModeQuestion(), .onYes = [](widgets::CustomAlert&) {}}))
             ->open(this);
     });
 
-    column->addWidget(heading(texts().developer(), 16, box));
+    column->addWidget(heading(settingTexts().developer(), 16, box));
     button(QStringLiteral("error List"), QStringLiteral("see"), [this] {
         if (app::Navigator* navigator = this->navigator()) navigator->push(kBugListRoute);
     });
@@ -146,7 +146,7 @@ void SettingScreen::buildRows(QVBoxLayout* column) {
 
 void SettingScreen::refreshRows() {
     SettingsPage::refreshRows();
-    const QString none = texts().notChosen();
+    const QString none = settingTexts().notChosen();
     if (printer1_) printer1_->setButtonText(printerName(values().printer).value_or(none));
     if (printer2_) printer2_->setButtonText(printerName(values().printer2).value_or(none));
     showDirection();
@@ -164,7 +164,7 @@ void SettingScreen::chooseLanguage(const QString& code) {
 }
 
 void SettingScreen::choosePrinter(int which) {
-    const QString title = which == 1 ? texts().pickPrinter() : texts().pickPrinter2();
+    const QString title = which == 1 ? settingTexts().pickPrinter() : settingTexts().pickPrinter2();
     const auto picked = setup_.pickPrinter ? setup_.pickPrinter(title) : pickSystemPrinter(title, this);
     if (!picked) return;
     (which == 1 ? state_.edit().printer : state_.edit().printer2) = *picked;

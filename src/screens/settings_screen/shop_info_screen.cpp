@@ -23,7 +23,7 @@ namespace {
 using settings_kit::valueField;
 using Texts = app::AppLocalizations;
 
-const Texts& texts() { return Texts::current(); }
+const Texts& shopInfoTexts() { return Texts::current(); }
 
 constexpr int kPictureRowHeight = 200;
 
@@ -49,7 +49,7 @@ ShopInfoScreen::ShopInfoScreen(SettingsSetup setup, QWidget* parent)
                  [this](const model::Shop& shop, const std::vector<KeptNumber>&) { setup_.users.getData(shop); }),
              [this](settings_kit::Step step, const std::exception_ptr& error) {
                  report(error, step == settings_kit::Step::load ? QStringLiteral("ShopInfoScreen - load error")
-                                                                : texts().settingsNotSaved());
+                                                                : shopInfoTexts().settingsNotSaved());
              }) {
     setObjectName(QStringLiteral("shopInfoScreen"));
     state_.load();
@@ -58,7 +58,7 @@ ShopInfoScreen::ShopInfoScreen(SettingsSetup setup, QWidget* parent)
 
 ShopInfoScreen::~ShopInfoScreen() = default;
 
-QString ShopInfoScreen::title() const { return texts().shopDetail(); }
+QString ShopInfoScreen::title() const { return shopInfoTexts().shopDetail(); }
 
 void ShopInfoScreen::buildRows(QVBoxLayout* column) {
     QWidget* box = column->parentWidget();
@@ -70,12 +70,12 @@ void ShopInfoScreen::buildRows(QVBoxLayout* column) {
         int maxLength;
     };
     const TextRow rows[] = {
-        {texts().shopName(), &ShopDetails::shopName, app::TextFormatter::normal, 1, 35},
-        {texts().shopCode(), &ShopDetails::shopCode, app::TextFormatter::normal, 1, 35},
-        {texts().phoneNumber(), &ShopDetails::phoneNumber, app::TextFormatter::number, 1, 15},
-        {texts().secondPhoneNumber(), &ShopDetails::phoneNumber2, app::TextFormatter::number, 1, 15},
-        {texts().shopAddress(), &ShopDetails::address, app::TextFormatter::normal, 2, 120},
-        {texts().description(), &ShopDetails::description, app::TextFormatter::normal, 4, 120},
+        {shopInfoTexts().shopName(), &ShopDetails::shopName, app::TextFormatter::normal, 1, 35},
+        {shopInfoTexts().shopCode(), &ShopDetails::shopCode, app::TextFormatter::normal, 1, 35},
+        {shopInfoTexts().phoneNumber(), &ShopDetails::phoneNumber, app::TextFormatter::number, 1, 15},
+        {shopInfoTexts().secondPhoneNumber(), &ShopDetails::phoneNumber2, app::TextFormatter::number, 1, 15},
+        {shopInfoTexts().shopAddress(), &ShopDetails::address, app::TextFormatter::normal, 2, 120},
+        {shopInfoTexts().description(), &ShopDetails::description, app::TextFormatter::normal, 4, 120},
     };
     for (const TextRow& row : rows)
         column->addWidget(settings_kit::boundTextField(valueField(state_, row.field),
@@ -102,7 +102,7 @@ void ShopInfoScreen::buildRows(QVBoxLayout* column) {
 QWidget* ShopInfoScreen::floatingButton() {
     builtPlace_ = floatingPlace();
     saveButton_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("check"), .label = texts().save(), .onPressed = [this] { save(); }});
+        {.icon = QStringLiteral("check"), .label = shopInfoTexts().save(), .onPressed = [this] { save(); }});
     return saveButton_;
 }
 
@@ -134,7 +134,7 @@ std::optional<QString>& ShopInfoScreen::picture(Slot slot) {
 void ShopInfoScreen::showPicture(Slot slot) {
     imaging::ImagePickerHolder* holder = slots_[int(slot)];
     if (!holder) return;
-    imaging::ImagePickerHolder::Params params{.label = (texts().*kSlots[int(slot)].label)(),
+    imaging::ImagePickerHolder::Params params{.label = (shopInfoTexts().*kSlots[int(slot)].label)(),
                                               .file = picture(slot),
                                               .onPick = [this, slot] { pick(slot); },
                                               .onClear = [this, slot] {
@@ -147,7 +147,7 @@ void ShopInfoScreen::showPicture(Slot slot) {
 void ShopInfoScreen::pick(Slot slot) {
     const auto picked = setup_.pickPicture ? setup_.pickPicture() : app::pickPictureWithDialog();
     if (!picked) return;
-    app::guard(this, texts().pictureNotCopied(), [&] {
+    app::guard(this, shopInfoTexts().pictureNotCopied(), [&] {
         picture(slot) = app::copyIntoPickedCache(*picked, QString::fromLatin1(kSlots[int(slot)].fileName));
     });
     showPicture(slot);

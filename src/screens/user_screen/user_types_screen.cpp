@@ -24,7 +24,7 @@ namespace user {
 
 namespace {
 
-constexpr int kCardWidth = 760;
+constexpr int kTypesCardWidth = 760;
 constexpr int kColumnWidth = 220;
 const QString kDeleteColor = QStringLiteral("#D32F2F");
 
@@ -65,7 +65,7 @@ void UserTypesScreen::build() {
 
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("userTypesCard"));
-    card->setMaximumWidth(kCardWidth);
+    card->setMaximumWidth(kTypesCardWidth);
     card->setStyleSheet(QStringLiteral("#userTypesCard { background: white; border-radius: 16px; }"));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(16, 16, 16, 16);

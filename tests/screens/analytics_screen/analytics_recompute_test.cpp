@@ -13,7 +13,7 @@ using namespace fixtures;
 
 namespace {
 
-const TimeRange kAll = TimeRange::of(jalaliTime(1400, 1, 1), jalaliTime(1405, 1, 1));
+const TimeRange kEveryYear = TimeRange::of(jalaliTime(1400, 1, 1), jalaliTime(1405, 1, 1));
 
 std::shared_ptr<const AnalyticsSnapshot> salesOf(std::initializer_list<double> amounts) {
     Records r;
@@ -36,11 +36,11 @@ std::vector<ChartPoint> pointsAt(std::initializer_list<std::pair<int64_t, double
 }  // namespace
 
 TEST(AnalyticsRecompute, ChangesOfOneTurnMakeOneRecompute) {
-    AnalyticsRecompute recompute(kAll);
+    AnalyticsRecompute recompute(kEveryYear);
     int updates = 0;
     QObject::connect(&recompute, &AnalyticsRecompute::updated, [&] { ++updates; });
     for (int i = 1; i <= 50; ++i) recompute.setRecords(salesOf({static_cast<double>(i)}));
-    recompute.setRange(kAll);
+    recompute.setRange(kEveryYear);
     waitUntilIdle(recompute);
     EXPECT_EQ(recompute.startedCount(), 1);
     EXPECT_EQ(updates, 1);
@@ -48,7 +48,7 @@ TEST(AnalyticsRecompute, ChangesOfOneTurnMakeOneRecompute) {
 }
 
 TEST(AnalyticsRecompute, SupersededResultIsDropped) {
-    AnalyticsRecompute recompute(kAll);
+    AnalyticsRecompute recompute(kEveryYear);
     std::vector<double> seen;
     QObject::connect(&recompute, &AnalyticsRecompute::updated, [&] { seen.push_back(recompute.result()->figures.saleSum); });
     {
@@ -64,7 +64,7 @@ TEST(AnalyticsRecompute, SupersededResultIsDropped) {
 }
 
 TEST(AnalyticsRecompute, RangeChangeReusesThePointsOfTheRecords) {
-    AnalyticsRecompute recompute(kAll);
+    AnalyticsRecompute recompute(kEveryYear);
     recompute.setRecords(salesOf({100, 200}));
     waitUntilIdle(recompute);
     const auto series = recompute.result()->series;

@@ -28,8 +28,8 @@ struct PickedSpan : common::JalaliRangePicker {
 std::vector<ledger::LedgerFilter::LedgerPtr> threeAccounts() {
     std::vector<ledger::LedgerFilter::LedgerPtr> out;
     for (double payable : {5000.0, -1000.0, 3000.0}) {
-        model::Ledger l = account("customer", {line("w", 1, {}, payable)}, "l" + std::to_string(out.size()));
-        l.ledgerDate = day(2024, 1, 1 + int(out.size()));
+        model::Ledger l = account("customer", {ledger_fixtures::line("w", 1, {}, payable)}, "l" + std::to_string(out.size()));
+        l.ledgerDate = ledger_fixtures::day(2024, 1, 1 + int(out.size()));
         out.push_back(std::make_shared<const model::Ledger>(std::move(l)));
     }
     return out;
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(rig.filter.payable->lower, -100.0);
         QVERIFY(rig.filter.buttonLogic.unsettled && !rig.filter.buttonLogic.showAll);
         QVERIFY(rig.filter.dateFilterOn);
-        const auto created = [](int d) { return day(2024, 1, d); };
+        const auto created = [](int d) { return ledger_fixtures::day(2024, 1, d); };
         QVERIFY(!rig.filter.compareData({}, 3000, created(1)));
         QVERIFY(rig.filter.compareData({}, 1000, created(3)));
         QVERIFY(!rig.filter.compareData({}, 5000, created(3)));
@@ -119,7 +119,7 @@ private slots:
         FilterRig rig;
         std::vector<ledger::LedgerFilter::LedgerPtr> same;
         for (int i = 0; i < 3; ++i) {
-            model::Ledger l = account("customer", {line("w", 1, {}, 700)}, "l" + std::to_string(i));
+            model::Ledger l = account("customer", {ledger_fixtures::line("w", 1, {}, 700)}, "l" + std::to_string(i));
             same.push_back(std::make_shared<const model::Ledger>(std::move(l)));
         }
         auto* dialog = rig.open(same);

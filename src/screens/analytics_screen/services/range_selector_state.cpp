@@ -8,7 +8,7 @@ namespace analytics {
 
 namespace {
 
-constexpr int64_t kDay = 86'400'000;
+constexpr int64_t kOneDay = 86'400'000;
 constexpr int kScaleDays = 30;
 
 }  // namespace
@@ -31,7 +31,7 @@ std::optional<TimeRange> RangeSelectorState::freeRangeOf(const AnalyticsSeries& 
             else
                 span = TimeRange{std::min(span->start, point.at), std::max(span->end, point.at)};
         }
-    if (span) *span = {span->start - kDay, span->end + kDay};
+    if (span) *span = {span->start - kOneDay, span->end + kOneDay};
     return span;
 }
 
