@@ -79,6 +79,7 @@ NoticeDetailPanel::NoticeDetailPanel(const NoticeSetup& setup, app::UiContext& c
     shadow->setOffset(1, 1);
     shadow->setColor(QColor(0, 0, 0, 160));
     date_->setGraphicsEffect(shadow);
+    date_->adjustSize();
     date_->move(kPadding, kPadding);
     column->addWidget(picture_);
 
