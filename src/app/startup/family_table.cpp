@@ -48,7 +48,9 @@ Family family(const char* name, Family::Register registerPages = nullptr) {
 // What each built family takes of the services, for those whose
 // registration asks for its own setup.
 void splashPages(RouteTable& routes, const AppServices& s) {
-    splash::registerSplashRoutes(routes, {s.users, s.wares, s.data});
+    const notice::NoticeSetup notices = notice::startupNoticeSetup(s.data, s.users);
+    splash::registerSplashRoutes(routes, {s.users, s.wares, s.data,
+                                          splash::GlobalTask::platformSteps([notices] { notice::fetchNotices(notices); })});
 }
 void imageEditorPages(RouteTable& routes, const AppServices&) { image_editor::registerImageEditorRoute(routes); }
 void homePages(RouteTable& routes, const AppServices& s) { home::registerHomeRoutes(routes, {s.users, s.wares, s.data}); }
@@ -82,6 +84,9 @@ void notePages(RouteTable& routes, const AppServices& s) { note::registerNoteRou
 void billPages(RouteTable& routes, const AppServices& s) {
     bill::registerBillRoutes(routes, {.data = s.data, .users = s.users, .wares = s.preparedWares});
 }
+void noticePages(RouteTable& routes, const AppServices& s) {
+    notice::registerNoticeRoutes(routes, notice::startupNoticeSetup(s.data, s.users));
+}
 void chequePages(RouteTable& routes, const AppServices& s) { cheque::registerChequeRoutes(routes, {s.data, s.users}); }
 void ledgerPages(RouteTable& routes, const AppServices& s) {
     ledger::registerLedgerRoutes(routes,
@@ -107,7 +112,7 @@ std::vector<Family> makeFamilies() {
         family<backup::kBackupRoutes>("backup", backupPages),
         family<user::kUserRoutes>("user", userPages),
         family<settings::kSettingsRoutes>("settings", settingsPages),
-        family<notice::kNoticeRoutes>("notice"),
+        family<notice::kNoticeRoutes>("notice", noticePages),
         family<analytics::kAnalyticsRoutes>("analytics", analyticsPages),
     };
 }

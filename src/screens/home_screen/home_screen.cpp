@@ -22,6 +22,7 @@
 #include "home_routes.h"
 #include "home_top_bar.h"
 #include "screens/note_screen/note_routes.h"
+#include "screens/notice_screen/notice_routes.h"
 #include "screens/home_screen/side_bar/side_bar_drawer.h"
 #include "services/notice_tools.h"
 #include "side_page_panel.h"
@@ -77,6 +78,8 @@ HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteT
     drawer_ = new side_bar::SideBarDrawer(setup_->users, setup_->data.boxes(), *this);
     coachMark_ = new CoachMark(this, [this](const QString& identify) { return cards_->tourTarget(identify); });
     watchHolder(&setup_->users);
+    // The notices' carousel shows only while one of them is unseen.
+    watch(setup_->data.boxes().box(services::kNoticeBox));
 
     // Start of the page: the ware groups (only while the page is still
     // shown), the tour's steps, then the tour's own wait.
@@ -99,9 +102,9 @@ QWidget* HomeScreen::listColumn() {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // The notices carousel stands here once its screen exists; until then
-    // its slot holds nothing. Coming back from the reminder list rebuilds the page.
-    noticeSlot_ = new QWidget(content);
+    // Coming back from the notice or reminder list rebuilds the page.
+    noticeSlot_ = notice::makeNoticeCarousel(notice::startupNoticeSetup(setup_->data, setup_->users),
+                                             [this] { scheduleRebuild(); }, content);
     noticeSlot_->setObjectName(QStringLiteral("noticeCarouselSlot"));
     noteSlot_ = note::makeNoteCarousel({setup_->data, setup_->users}, [this] { scheduleRebuild(); }, content);
     noteSlot_->setObjectName(QStringLiteral("noteCarouselSlot"));

@@ -404,6 +404,21 @@ private slots:
         QCOMPARE(widgets::GuideButton::supportPageAddress(), widgets::GuideButton::kDefaultSupportPage);
         closeDialogs(window);
     }
+
+    // The notices' carousel stands above the reminders only while a stored
+    // notice is unseen, and follows the notice box.
+    void theNoticeCarouselShowsWhileANoticeIsUnseen() {
+        ScreenFixture store;
+        store.addNotice("n1", true);
+        HomeScreen& page = openHome(store, 1200);
+        QWidget* carousel = page.findChild<QWidget*>("noticeCarouselSlot");
+        QVERIFY(carousel);
+        QVERIFY(!carousel->isVisible());
+        store.addNotice("n2", false);
+        QTRY_VERIFY(carousel->isVisible());
+        store.noticeBox.remove("n2");
+        QTRY_VERIFY(!carousel->isVisible());
+    }
 };
 
 TARVO_QTEST(HomeScreenTest)
