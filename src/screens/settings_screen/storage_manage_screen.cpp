@@ -56,9 +56,15 @@ StorageManageScreen::StorageManageScreen(SettingsSetup setup, QWidget* parent)
 QString StorageManageScreen::title() const { return QStringLiteral("مدیریت داده ها"); }
 
 void StorageManageScreen::buildRows(QVBoxLayout* column) {
+    // The card and the reset row below it share one column, as wide as the card.
+    auto* holder = new QWidget;
+    holder->setMaximumWidth(kCardWidth);
+    holder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* stack = new QVBoxLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(8);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("storageCard"));
-    card->setMaximumWidth(kCardWidth);
     card->setStyleSheet(QStringLiteral("#storageCard { background: white; border: 1px solid #CFD8DC; border-radius: 12px; }"));
     auto* rows = new QVBoxLayout(card);
     rows->setContentsMargins(16, 16, 16, 16);
@@ -83,15 +89,15 @@ void StorageManageScreen::buildRows(QVBoxLayout* column) {
     progress_->setTextVisible(false);
     progress_->hide();
     rows->addWidget(progress_);
-    column->addWidget(card, 0, Qt::AlignHCenter);
+    stack->addWidget(card);
 
     auto* reset = new settings_kit::ButtonTile(
         {.label = QStringLiteral("ریست کل داده ها"), .buttonText = QStringLiteral("حذف همه"), .onPressed = [this] {
              askReset();
          }});
     reset->setObjectName(QStringLiteral("resetAll"));
-    reset->setMaximumWidth(kCardWidth);
-    column->addWidget(reset, 0, Qt::AlignHCenter);
+    stack->addWidget(reset);
+    column->addWidget(holder, 0, Qt::AlignHCenter);
 }
 
 void StorageManageScreen::chooseKind(const QString& kind) {

@@ -15,6 +15,7 @@
 #include "screens/bill_screen/panels/print_panel.h"
 #include "screens/home_screen/home_routes.h"
 #include "common/time/jalali.h"
+#include "common/widgets/custom_alert.h"
 #include "common/time/record_date.h"
 #include "screens/settings_screen/bug_list_screen.h"
 #include "screens/settings_screen/setting_screen.h"
@@ -22,6 +23,7 @@
 #include "screens/settings_screen/settings_routes.h"
 #include "screens/ware_screen/ware_routes.h"
 #include "screens/ware_screen/ware_setup.h"
+#include "shop_records.h"
 #include "support/stored_shop.h"
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
@@ -44,14 +46,12 @@ void fillErrorLog(ScreenFixture& store) {
     const char* titles[] = {"خطا در ذخیره فاکتور", "SettingScreen - load error", "خطا در حذف کالا",
                             "خطا در ساختن فایل گزارش خطاها"};
     for (int i = 0; i < 12; ++i) {
-        model::Bug bug;
-        bug.title = titles[i % 4];
+        const std::string id = "bug-" + std::to_string(i);
+        model::Bug bug = *shop_records::bug(id, common::toRecordDate(first.addSecs(3600 * 7 * i)), titles[i % 4]);
         bug.errorText = i % 3 ? "cannot write /home/user/Documents/tarvo/db/bill_db.dorv: No space left on device. "
                                 "The write was undone and nothing changed."
                               : "";
-        bug.bugDate = common::toRecordDate(first.addSecs(3600 * 7 * i));
-        bug.bugId = "bug-" + std::to_string(i);
-        store.bugBox.put(*bug.bugId, std::make_shared<const model::Bug>(bug));
+        store.bugBox.put(id, std::make_shared<const model::Bug>(bug));
     }
 }
 
@@ -61,9 +61,7 @@ void dataPages(const QDir& out, const QString& suffix, int width) {
     ScreenFixture store;
     fillShop(store);
     fillErrorLog(store);
-    model::Ware ware;
-    ware.date = common::toRecordDate(QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
-    store.wareBox.put("w", std::make_shared<const model::Ware>(ware));
+    store.wareBox.put("w", shop_records::ware(common::toRecordDate(QDateTime(QDate(2024, 3, 9), QTime(10, 0)))));
     registerSettingsRoutes(store.routes(), {.data = store.data(), .users = store.users});
     app::Navigator& navigator = store.open(kStorageManageRoute, QSize(width, 900));
     auto* storage = qobject_cast<StorageManageScreen*>(navigator.currentPage());
@@ -75,6 +73,8 @@ void dataPages(const QDir& out, const QString& suffix, int width) {
     screenshots::settle(500);
     screenshots::save(store.window(), out, QStringLiteral("storage-reset") + suffix);
 
+    for (auto* alert : store.window().findChildren<widgets::CustomAlert*>()) alert->dismiss();
+    screenshots::settle(500);
     navigator.replaceAll(kBugListRoute);
     screenshots::settle(300);
     screenshots::save(store.window(), out, QStringLiteral("bugs") + suffix);

@@ -33,9 +33,14 @@ QVariant BugListModel::data(const QModelIndex& index, int role) const {
         case widgets::SubtitleRole: return text(bug.errorText);
         case widgets::IconRole: return widgets::materialIcon(QStringLiteral("error"), kAmber);
         case widgets::IconColorRole: return kAmber;
-        case widgets::CaptionRole: {
+        // At the row's end: the icon's column is too narrow for a date.
+        case widgets::TrailingValueRole: {
             const auto at = BugLog::dateOf(bug);
-            return at ? BugLog::shortDate(*at) + u'\n' + BugLog::timeText(*at) : QString();
+            return at ? BugLog::shortDate(*at) : QString();
+        }
+        case widgets::TrailingSecondLineRole: {
+            const auto at = BugLog::dateOf(bug);
+            return at ? BugLog::timeText(*at) : QString();
         }
         default: return {};
     }

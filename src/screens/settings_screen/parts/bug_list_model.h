@@ -7,9 +7,10 @@
 
 namespace settings {
 
-// The rows of the error log: an amber error icon over the short date and
-// time, the entry's title and, under it, its error text (empty lines for
-// what the entry lacks). Only painted rows are asked for their texts.
+// The rows of the error log: an amber error icon, the entry's title and,
+// under it, its error text (empty lines for what the entry lacks), and at
+// the end the short date over the time. Only painted rows are asked for
+// their texts.
 class BugListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
