@@ -117,6 +117,8 @@ TEST(SecretFilter, MasksSecretValuesAndKeepsTheRest) {
         {"https://x.ir/cb?state=1&code=4/0Ab", "https://x.ir/cb?state=1&code=***"},
         {"stored $pbkdf2-sha256$600000$c2FsdA$aGFzaA end", "stored *** end"},
         {"api-key is missing, status code: 500", "api-key is missing, status code: 500"},
+        {"sms failed, code=4821 to 0912", "sms failed, code=*** to 0912"},
+        {"{\"verify_code\": \"4821\"}", "{\"verify_code\": \"***\"}"},
         {"رمز عبور اشتباه است", "رمز عبور اشتباه است"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(app::withoutSecrets(text), expected) << text.toStdString();

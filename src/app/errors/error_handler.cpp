@@ -69,10 +69,20 @@ void storeEntry(const std::optional<QString>& title, const std::optional<QString
     bugs().put(key, std::make_shared<const model::Bug>(std::move(bug)));
 }
 
+// Entries are masked as they are recorded; masked again on the way out, so
+// that one stored before a mask was known (or by an older version) cannot
+// carry a secret into a file meant to be handed on.
+model::Bug maskedCopy(const model::Bug& bug) {
+    model::Bug copy = bug;
+    for (auto* text : {&copy.title, &copy.errorText, &copy.directory, &copy.stacktrace})
+        if (*text) *text = withoutSecrets(QString::fromStdString(**text)).toStdString();
+    return copy;
+}
+
 model::Json exportDocument(const QString& appVersion) {
     model::Json bugList = model::Json::array();
     for (const auto& bug : bugs().values())
-        if (bug) bugList.push_back(bug->toMap());
+        if (bug) bugList.push_back(maskedCopy(*bug).toMap());
     model::Json doc = model::Json::object();
     doc["appVersion"] = appVersion.toStdString();
     doc["device"] = model::Device::thisMachine().toMap();

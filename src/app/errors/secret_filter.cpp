@@ -14,15 +14,18 @@ struct Rule {
     QString replacement;
 };
 
-const std::array<Rule, 4>& rules() {
+const std::array<Rule, 5>& rules() {
     constexpr auto caseless = QRegularExpression::CaseInsensitiveOption;
-    static const std::array<Rule, 4> table{{
+    static const std::array<Rule, 5> table{{
         // A secret-like name (client_secret, access_token, new_password, ...),
         // then ":" or "=" (after a closing quote in JSON), then a quoted or bare value.
         {QRegularExpression(R"(\b(\w*(?:password|passwd|pwd|secret|token|otp|api_?key))(["']?\s*[:=]\s*)("[^"]*"|'[^']*'|[^\s&,;]+))",
                             caseless),
          "\\1\\2" + kMask},
         {QRegularExpression(R"(([?&]code=)[^&#\s]+)", caseless), "\\1" + kMask},
+        // A login or verification code given by name ("code=4821", "verify_code: 4821"); a
+        // status code of three digits stays readable.
+        {QRegularExpression(R"(\b(\w*code)(["']?\s*[:=]\s*["']?)\d{4,})", caseless), "\\1\\2" + kMask},
         {QRegularExpression(R"(\b(bearer)\s+[A-Za-z0-9._~+/=-]+)", caseless), "\\1 " + kMask},
         {QRegularExpression(R"(\$pbkdf2-sha256\$\S+)"), kMask},
     }};

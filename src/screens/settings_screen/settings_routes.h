@@ -39,6 +39,8 @@ struct SettingsSetup {
     const services::ShopData& data;
     app::UserProvider& users;
     app::PathPicker pickPicture{};
+    // Where the error log's export is copied; none: the platform's folder picker.
+    app::PathPicker pickFolder{};
     PrinterPicker pickPrinter{};
 };
 

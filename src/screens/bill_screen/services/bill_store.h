@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "screens/bill_screen/shared/services/bill_boxes.h"
 #include "services/shop_data.h"
@@ -25,6 +26,8 @@ public:
     std::shared_ptr<const model::Bill> byId(const std::string& id) const { return boxes_.bills.get(id); }
     // Only the bill goes: the stock it moved stays where it is.
     void remove(const std::string& id) { boxes_.bills.remove(id); }
+    // The bills of these keys in one batch, their stock left as it is.
+    void removeAll(const std::vector<dorv::Key>& keys) { boxes_.bills.removeAll(keys); }
 
 private:
     BillBoxes boxes_;

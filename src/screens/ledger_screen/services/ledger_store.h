@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ledger_boxes.h"
 #include "services/shop_data.h"
@@ -25,6 +26,7 @@ public:
     // The stored account of that id now; none when it is gone.
     std::shared_ptr<const model::Ledger> byId(const std::string& id) const { return boxes_.ledgers.get(id); }
     void remove(const std::string& id) { boxes_.ledgers.remove(id); }
+    void removeAll(const std::vector<dorv::Key>& keys) { boxes_.ledgers.removeAll(keys); }
 
 private:
     LedgerBoxes boxes_;

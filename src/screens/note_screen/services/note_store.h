@@ -23,6 +23,8 @@ public:
         notes_.put(*note.noteId, std::make_shared<const model::NoteDorv>(note));
     }
     void remove(const std::string& id) { notes_.remove(id); }
+    void removeAll(const std::vector<dorv::Key>& keys) { notes_.removeAll(keys); }
+    const services::RecordBox<model::NoteDorv>& notes() const { return notes_; }
 
     // The boxes the reminders are drawn from (wares, book accounts, bills,
     // notes), for a page that rebuilds when any of them changes.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "model/payment.h"
 #include "services/shop_data.h"
@@ -25,6 +26,7 @@ public:
         box_.put(*entry.paymentId, std::make_shared<const model::Payment>(entry));
     }
     void remove(const std::string& id) { box_.remove(id); }
+    void removeAll(const std::vector<dorv::Key>& keys) { box_.removeAll(keys); }
 
 private:
     services::RecordBox<model::Payment> box_;

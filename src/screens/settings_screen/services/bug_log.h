@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "model/bug.h"
+#include "services/record_box.h"
+
+namespace settings {
+
+using BugPtr = std::shared_ptr<const model::Bug>;
+
+// The error log as its page shows it: the latest entries first, never more
+// than kKept of them, each with its Jalali date and time.
+class BugLog {
+public:
+    static constexpr std::size_t kKept = 200;
+
+    explicit BugLog(services::RecordBox<model::Bug> box) : box_(std::move(box)) {}
+
+    // Every entry, the latest first; entries of the same moment keep their
+    // stored order, and one without a date goes last.
+    std::vector<BugPtr> latestFirst() const;
+    // The latest kKept entries, the latest first, after removing every older
+    // one in a single batch (nothing is written when there are no more).
+    // Throws, with nothing removed, when the write fails.
+    std::vector<BugPtr> trimmed();
+    // Removes every entry in one batch; throws, with nothing removed, on failure.
+    void clear();
+
+    const services::RecordBox<model::Bug>& box() const { return box_; }
+
+    // ۱۴۰۳/۰۱/۰۵: the Jalali day, padded, in Persian digits.
+    static QString shortDate(const QDateTime& at);
+    // "۰۵ فروردین  ۱۴۰۳": the padded day, the month's name and, after two blanks, the year.
+    static QString longDate(const QDateTime& at);
+    // "9:5": hour and minute without padding, in ASCII digits.
+    static QString timeText(const QDateTime& at);
+    // The entry's local date-time; none without one.
+    static std::optional<QDateTime> dateOf(const model::Bug& bug);
+
+private:
+    services::RecordBox<model::Bug> box_;
+};
+
+}  // namespace settings

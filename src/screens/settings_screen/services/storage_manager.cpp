@@ -1,0 +1,63 @@
+#include "storage_manager.h"
+
+#include "screens/bill_screen/services/bill_store.h"
+#include "screens/customer_screen/services/customer_store.h"
+#include "screens/ledger_screen/services/ledger_store.h"
+#include "screens/note_screen/services/note_store.h"
+#include "screens/other_expenses_screen/services/expense_store.h"
+#include "screens/ware_screen/services/ware_store.h"
+#include "services/shop_data.h"
+
+namespace settings {
+
+namespace {
+
+template <class Store, class Box>
+ResetStep stepOver(const QString& label, const Box& box, Store store) {
+    return {label, box.length(), [box, store]() mutable { store.removeAll(box.keys()); }};
+}
+
+}  // namespace
+
+std::vector<dorv::Key> StorageManager::keysInRange(DataKind kind, const common::DateRange& range) const {
+    switch (kind) {
+        case DataKind::wares:
+            return StorageTools::keysInside(ware::WareStore(data_).box().entries(), range,
+                                            [](const model::Ware& w) { return w.date; });
+        case DataKind::ledgers:
+            return StorageTools::keysInside(ledger::LedgerStore(data_).ledgers().entries(), range,
+                                            [](const model::Ledger& l) { return l.ledgerDate; });
+        case DataKind::bills:
+            return StorageTools::keysInside(bill::BillStore(data_).bills().entries(), range,
+                                            [](const model::Bill& b) { return b.billDate; });
+    }
+    return {};
+}
+
+void StorageManager::remove(DataKind kind, const std::vector<dorv::Key>& keys) const {
+    if (keys.empty()) return;
+    switch (kind) {
+        case DataKind::wares: ware::WareStore(data_).removeAll(keys); return;
+        case DataKind::ledgers: ledger::LedgerStore(data_).removeAll(keys); return;
+        case DataKind::bills: bill::BillStore(data_).removeAll(keys); return;
+    }
+}
+
+std::vector<ResetStep> StorageManager::resetSteps() const {
+    const ware::WareStore wares(data_);
+    const bill::BillStore bills(data_);
+    const ledger::LedgerStore ledgers(data_);
+    const note::NoteStore notes(data_);
+    const other_expenses::ExpenseStore expenses(data_);
+    const customer::CustomerStore customers(data_);
+    return {
+        stepOver(StorageTools::nameOf(DataKind::wares), wares.box(), wares),
+        stepOver(StorageTools::nameOf(DataKind::bills), bills.bills(), bills),
+        stepOver(StorageTools::nameOf(DataKind::ledgers), ledgers.ledgers(), ledgers),
+        stepOver(QStringLiteral("یادداشت ها"), notes.notes(), notes),
+        stepOver(QStringLiteral("هزینه و درآمد ها"), expenses.entries(), expenses),
+        stepOver(QStringLiteral("مشتری ها"), customers.customers(), customers),
+    };
+}
+
+}  // namespace settings

@@ -1,0 +1,69 @@
+#include "storage_tools.h"
+
+#include <array>
+
+
+namespace settings {
+
+namespace {
+
+constexpr std::array kKinds{DataKind::wares, DataKind::ledgers, DataKind::bills};
+
+}  // namespace
+
+const QStringList& StorageTools::kindNames() {
+    static const QStringList names{QStringLiteral("کالا ها"), QStringLiteral("حساب ها"), QStringLiteral("فاکتور ها")};
+    return names;
+}
+
+std::optional<DataKind> StorageTools::kindNamed(const QString& name) {
+    const auto at = kindNames().indexOf(name);
+    if (at < 0) return std::nullopt;
+    return kKinds.at(std::size_t(at));
+}
+
+QString StorageTools::nameOf(DataKind kind) {
+    switch (kind) {
+        case DataKind::wares: return kindNames().at(0);
+        case DataKind::ledgers: return kindNames().at(1);
+        case DataKind::bills: return kindNames().at(2);
+    }
+    return {};
+}
+
+QString StorageTools::permissionOf(DataKind kind) {
+    switch (kind) {
+        case DataKind::wares: return QStringLiteral("deleteWare");
+        case DataKind::ledgers: return QStringLiteral("deleteLedger");
+        case DataKind::bills: return QStringLiteral("deleteBill");
+    }
+    return {};
+}
+
+const QStringList& StorageTools::resetPermissions() {
+    static const QStringList needed{QStringLiteral("deleteWare"), QStringLiteral("deleteBill"),
+                                    QStringLiteral("deleteLedger"), QStringLiteral("deleteUser")};
+    return needed;
+}
+
+std::optional<QString> StorageTools::refused(const QStringList& needed,
+                                             const std::function<bool(const QString&)>& allowed) {
+    for (const QString& permission : needed)
+        if (!allowed(permission)) return permission;
+    return std::nullopt;
+}
+
+std::optional<common::DateRange> StorageTools::rangeOf(const std::optional<QDate>& first,
+                                                       const std::optional<QDate>& last) {
+    if (!first || !last || !first->isValid() || !last->isValid()) return std::nullopt;
+    return common::DateRange{common::dayRange(first->startOfDay()).start, common::dayRange(last->startOfDay()).end};
+}
+
+bool StorageTools::inside(const std::optional<model::DateTime>& date, const common::DateRange& range) {
+    if (!date) return false;
+    // A stored date counts from the epoch whatever zone it is read in.
+    const qint64 moment = date->millis();
+    return moment > range.start.toMSecsSinceEpoch() && moment < range.end.toMSecsSinceEpoch();
+}
+
+}  // namespace settings
