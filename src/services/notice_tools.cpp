@@ -20,4 +20,6 @@ bool NoticeTools::checkNewNotifications(const Boxes& boxes) {
     }
 }
 
+WatchedBox NoticeTools::watched(const Boxes& boxes) { return WatchedBox(boxes.box(kNoticeBox)); }
+
 }  // namespace services

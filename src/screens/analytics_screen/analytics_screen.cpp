@@ -20,6 +20,7 @@
 #include "parts/operator_pie_chart.h"
 #include "parts/range_selector.h"
 #include "parts/sales_line_chart.h"
+#include "services/analytics_sources.h"
 #include "services/shop_data.h"
 #include "widgets/figure_card.h"
 #include "widgets/figure_row.h"
@@ -53,15 +54,6 @@ const QString kAtm = QStringLiteral("درآمد از کارتخوان:");
 const QString kCash = QStringLiteral("درآمد نقدی:");
 const QString kCard = QStringLiteral("درآمد کارت به کارت:");
 const QString kCheque = QStringLiteral("درآمد چکی:");
-
-template <class Kind>
-std::vector<std::shared_ptr<const typename Kind::Record>> valuesOf(const services::ShopData& data, Kind kind) {
-    std::vector<std::shared_ptr<const typename Kind::Record>> records;
-    const auto box = data.boxes().box(kind);
-    records.reserve(box.length());
-    box.forEach([&](auto record) { records.push_back(std::move(record)); });
-    return records;
-}
 
 }  // namespace
 
@@ -121,7 +113,7 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     const QDateTime now = widgets::nowFrom(setup_.now);
     const auto records = snapshot();
     app::guard(this, QStringLiteral("AnalyticsScreen - wares error"),
-               [this] { inventoryValue_ = inventoryValue(valuesOf(setup_.data, services::kWareBox)); });
+               [this] { inventoryValue_ = inventoryValue(waresOf(setup_.data)); });
     recompute_ = new AnalyticsRecompute(records ? startupRange(*records, now) : TimeRange::of(now.addDays(-5), now), this);
     connect(recompute_, &AnalyticsRecompute::updated, this, &AnalyticsScreen::showResult);
     connect(recompute_, &AnalyticsRecompute::failed, this, [this](std::exception_ptr error) {
@@ -129,10 +121,7 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
                                        {.showSnackbar = true, .title = QStringLiteral("AnalyticsScreen - figures error")});
     });
     showResult();
-    for (const auto& box : {services::WatchedBox(setup_.data.boxes().box(services::kExpenseBox)),
-                            services::WatchedBox(setup_.data.boxes().box(services::kLedgerBox)),
-                            services::WatchedBox(setup_.data.boxes().box(services::kBillBox))})
-        watch(box);
+    for (const auto& box : sourceBoxes(setup_.data)) watch(box);
     if (records) recompute_->setRecords(records);
 }
 
@@ -160,9 +149,7 @@ bool AnalyticsScreen::showsLineChart() const { return chartStack_->currentWidget
 std::shared_ptr<const AnalyticsSnapshot> AnalyticsScreen::snapshot() {
     std::shared_ptr<const AnalyticsSnapshot> records;
     app::guard(this, QStringLiteral("AnalyticsScreen - rebuild error"), [&] {
-        records = std::make_shared<const AnalyticsSnapshot>(AnalyticsSnapshot{valuesOf(setup_.data, services::kBillBox),
-                                                                              valuesOf(setup_.data, services::kLedgerBox),
-                                                                              valuesOf(setup_.data, services::kExpenseBox)});
+        records = std::make_shared<const AnalyticsSnapshot>(snapshotOf(setup_.data));
     });
     return records;
 }

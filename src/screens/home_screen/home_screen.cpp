@@ -79,7 +79,7 @@ HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteT
     coachMark_ = new CoachMark(this, [this](const QString& identify) { return cards_->tourTarget(identify); });
     watchHolder(&setup_->users);
     // The notices' carousel shows only while one of them is unseen.
-    watch(setup_->data.boxes().box(services::kNoticeBox));
+    watch(services::NoticeTools::watched(setup_->data.boxes()));
 
     // Start of the page: the ware groups (only while the page is still
     // shown), the tour's steps, then the tour's own wait.

@@ -27,8 +27,6 @@ namespace {
 
 constexpr int kListWidth = 600;
 
-BugLog logOf(const services::ShopData& data) { return BugLog(data.boxes().box(services::kBugBox)); }
-
 }  // namespace
 
 BugListScreen::BugListScreen(SettingsSetup setup, QWidget* parent)
@@ -65,7 +63,7 @@ BugListScreen::BugListScreen(SettingsSetup setup, QWidget* parent)
                    .icon = widgets::materialIcon(QStringLiteral("error"), QColor(0, 0, 0, 97))});
     frame_->column()->addWidget(stack_, 1);
 
-    watch(logOf(setup_.data).box());
+    watch(BugLog(setup_.data).box());
     rebuild();
 }
 
@@ -75,9 +73,9 @@ BugListScreen::~BugListScreen() = default;
 // pass finds 200 entries at most and writes nothing.
 void BugListScreen::rebuild() {
     std::vector<BugPtr> entries;
-    if (!app::guard(this, QStringLiteral("خطا در خواندن لیست خطا ها"), [&] { entries = logOf(setup_.data).trimmed(); }))
+    if (!app::guard(this, QStringLiteral("خطا در خواندن لیست خطا ها"), [&] { entries = BugLog(setup_.data).trimmed(); }))
         app::guard(this, QStringLiteral("خطا در خواندن لیست خطا ها"),
-                   [&] { entries = logOf(setup_.data).latestFirst(); });
+                   [&] { entries = BugLog(setup_.data).latestFirst(); });
     model_->setEntries(std::move(entries));
     stack_->showRows(model_->rowCount() > 0);
 }
@@ -104,7 +102,7 @@ void BugListScreen::askClear() {
     auto* alert = new widgets::CustomAlert(
         {.question = QStringLiteral("آیا از پاک کردن لیست خطا ها مطمئن هستید؟"),
          .onYes = [this](widgets::CustomAlert& alert) {
-             if (app::guard(this, QStringLiteral("خطا در پاک کردن لیست خطا ها"), [this] { logOf(setup_.data).clear(); }))
+             if (app::guard(this, QStringLiteral("خطا در پاک کردن لیست خطا ها"), [this] { BugLog(setup_.data).clear(); }))
                  alert.closeWith(true);
          }});
     alert->open(this);

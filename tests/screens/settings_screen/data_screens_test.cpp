@@ -28,25 +28,25 @@ using namespace shop_records;
 
 namespace {
 
-const QSize kWindow(1200, 800);
+const QSize kDataWindow(1200, 800);
 const QDate kStart(2024, 3, 1), kEnd(2024, 3, 31);
 
 model::DateTime at(const QDateTime& moment) { return common::toRecordDate(moment); }
 
 // The settings routes over a fresh store, its documents folder a temporary one.
-struct Rig {
+struct DataRig {
     QTemporaryDir documents;
     ScreenFixture store;
     std::optional<QString> folder;
 
-    Rig() {
+    DataRig() {
         app::AppPaths::setDocumentsRoot(documents.path());
         registerSettingsRoutes(store.routes(),
                                {.data = store.data(), .users = store.users, .pickFolder = [this] { return folder; }});
     }
     template <class Page>
     Page* open(const app::Route<>& route) {
-        store.open(kSettingRoute, kWindow);
+        store.open(kSettingRoute, kDataWindow);
         store.navigator().push(route);
         QApplication::processEvents();
         return qobject_cast<Page*>(store.navigator().currentPage());
@@ -82,7 +82,7 @@ class DataScreensTest : public QObject {
     Q_OBJECT
 private slots:
     void aRangeDeleteAsksWithTheCountAndTakesOnlyWhatIsStrictlyInside() {
-        Rig rig;
+        DataRig rig;
         const QDateTime start = kStart.startOfDay(), end = kEnd.endOfDay();
         const std::vector<QDateTime> moments{start, start.addMSecs(1), QDateTime(QDate(2024, 3, 9), QTime(9, 5)), end,
                                              end.addDays(2)};
@@ -113,7 +113,7 @@ private slots:
     }
 
     void aRefusedRightDeletesNothing() {
-        Rig rig;
+        DataRig rig;
         const model::DateTime march9 = at(QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
         rig.store.wareBox.put("w", ware(march9));
         rig.store.ledgerBox.put("l", ledger(march9, "l"));
@@ -131,7 +131,7 @@ private slots:
     }
 
     void theResetClearsTheShopsRecordsAndKeepsShopOperatorsAndErrors() {
-        Rig rig;
+        DataRig rig;
         // A link inside the pictures folder leads outside: what it leads to stays.
         QTemporaryDir outside;
         QFile kept(QDir(outside.path()).filePath("keep.jpg"));
@@ -181,7 +181,7 @@ private slots:
     // A shop of 100,000 wares: the page paints its progress before the
     // batch and the window turns between the boxes of the reset.
     void aHundredThousandRecordsGoWithTheWindowPainting() {
-        Rig rig;
+        DataRig rig;
         std::vector<services::RecordBox<model::Ware>::Entry> wares;
         const model::DateTime march9 = at(QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
         for (int i = 0; i < 100000; ++i) wares.emplace_back("w" + std::to_string(i), ware(march9));
@@ -203,7 +203,7 @@ private slots:
     }
 
     void theErrorLogShowsTheLatest200AndTrimsTheRest() {
-        Rig rig;
+        DataRig rig;
         const QDateTime first(QDate(2024, 3, 24), QTime(9, 5));
         for (int i = 0; i < 205; ++i) {
             const std::string id = "bug-" + std::to_string(i);
@@ -231,7 +231,7 @@ private slots:
     }
 
     void theExportIsWrittenWholeWithoutSecretsAndItsFailureShown() {
-        Rig rig;
+        DataRig rig;
         // Stored as an older version may have left it, unmasked.
         model::Bug leaky = *bug("b1", model::now(), "login failed");
         leaky.errorText = "password=hunter2 token: abc123 code=777111";
@@ -274,7 +274,7 @@ private slots:
     }
 
     void clearingAsksFirstAndEmptiesTheLog() {
-        Rig rig;
+        DataRig rig;
         rig.store.bugBox.put("b1", bug("b1", model::now()));
         auto* page = rig.open<BugListScreen>(kBugListRoute);
         page->askClear();

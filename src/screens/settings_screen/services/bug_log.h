@@ -8,6 +8,7 @@
 
 #include "model/bug.h"
 #include "services/record_box.h"
+#include "services/shop_data.h"
 
 namespace settings {
 
@@ -20,6 +21,7 @@ public:
     static constexpr std::size_t kKept = 200;
 
     explicit BugLog(services::RecordBox<model::Bug> box) : box_(std::move(box)) {}
+    explicit BugLog(const services::ShopData& data) : BugLog(data.boxes().box(services::kBugBox)) {}
 
     // Every entry, the latest first; entries of the same moment keep their
     // stored order, and one without a date goes last.
