@@ -3,44 +3,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "fake_google.h"
-#include "screens/backup_screen/services/drive/google_drive_service.h"
-#include "services/memory_secure_store.h"
-#include "services/secure_storage_service.h"
+#include "drive_rig.h"
 #include "support/qt_test_main.h"
 
 using namespace backup;
-using drive_fake::FakeGoogle;
+using namespace drive_fake;
 using services::SecureStorageService;
 
 namespace {
-
-template <class T>
-T await(QFuture<T> future) {
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 8000); }();
-    if constexpr (!std::is_void_v<T>) return future.result();
-}
-
-QString failureOf(QFuture<void> future) {
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 8000); }();
-    try {
-        future.waitForFinished();
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    }
-    return {};
-}
-
-template <class T>
-QString failureOf(QFuture<T> future) {
-    return failureOf(QFuture<void>(future));
-}
-
-struct Entry {
-    QString text;
-    QString title;
-    bool shown;
-};
 
 // A browser that goes to the redirect address with `request` built from what
 // the sign-in page would hand it, and keeps the listener's answer.
@@ -76,49 +46,26 @@ struct Browser {
 class GoogleDriveServiceTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<FakeGoogle> fake;
-    std::unique_ptr<SecureStorageService> store;
+    std::unique_ptr<DriveRig> rig;
+    FakeGoogle* fake = nullptr;
+    SecureStorageService* store = nullptr;
     std::unique_ptr<Browser> browser;
-    QList<Entry> entries;
 
     std::unique_ptr<GoogleDriveService> service(std::optional<DriveEndpoints> endpoints = std::nullopt) {
-        return std::make_unique<GoogleDriveService>(
-            endpoints.value_or(fake->endpoints()), *store, browser->opener(),
-            [this](const std::exception_ptr&, const QString& text, const QString& title, bool shown) {
-                entries.append({text, title, shown});
-            });
+        return rig->service(browser->opener(), endpoints);
     }
-    std::optional<QString> stored(const char* key) { return await(store->read(QLatin1String(key))); }
-    void storeTokens(const QString& access, const QString& refresh) {
-        await(store->write(QLatin1String(SecureStorageService::kAccessToken), access));
-        await(store->write(QLatin1String(SecureStorageService::kRefreshToken), refresh));
-    }
-    std::unique_ptr<GoogleDriveService> signedIn() {
-        storeTokens(QStringLiteral("old"), fake->refreshToken);
-        auto drive = service();
-        [&] { QVERIFY(await(drive->tryAutoLogin())); }();
-        return drive;
-    }
+    std::optional<QString> stored(const char* key) { return rig->stored(key); }
+    void storeTokens(const QString& access, const QString& refresh) { rig->storeTokens(access, refresh); }
+    std::unique_ptr<GoogleDriveService> signedIn() { return rig->signedIn(); }
 
 private slots:
     void init() {
-        drive_fake::HostWatch::install();
-        drive_fake::HostWatch::hosts().clear();
-        fake = std::make_unique<FakeGoogle>();
-        store = std::make_unique<SecureStorageService>([] { return std::make_unique<services::MemorySecureStore>(); });
-        store->init();
+        rig = std::make_unique<DriveRig>();
+        fake = &rig->fake;
+        store = &rig->store;
         browser = std::make_unique<Browser>();
-        entries.clear();
     }
-
-    // Nothing left this computer, and no recorded text holds a token.
-    void cleanup() {
-        for (const QString& host : drive_fake::HostWatch::hosts()) QCOMPARE(host, QStringLiteral("127.0.0.1"));
-        for (const Entry& entry : entries)
-            for (const QString& secret : {QStringLiteral("access-"), QStringLiteral("refresh-0"), QStringLiteral("the-code"),
-                                          QStringLiteral("secret-of-the-client")})
-                QVERIFY2(!entry.text.contains(secret), qPrintable(entry.text));
-    }
+    void cleanup() { rig->verifyClean(); }
 
     void signInTradesTheCodeAndStoresTheTokens() {
         auto drive = service();
@@ -215,7 +162,7 @@ private slots:
         QCOMPARE(stored(SecureStorageService::kRefreshToken), std::optional(fake->refreshToken));
         const QUrlQuery form = fake->requestsTo(QStringLiteral("/token")).value(0).form();
         QCOMPARE(form.queryItemValue("grant_type"), QStringLiteral("refresh_token"));
-        QVERIFY(entries.isEmpty());
+        QVERIFY(rig->entries.isEmpty());
     }
 
     void aRefusedRefreshTokenIsDeletedAndRecorded() {
@@ -224,10 +171,10 @@ private slots:
         QVERIFY(!await(drive->tryAutoLogin()));
         QCOMPARE(stored(SecureStorageService::kAccessToken), std::nullopt);
         QCOMPARE(stored(SecureStorageService::kRefreshToken), std::nullopt);
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries[0].title, QStringLiteral("Auto-login failed"));
-        QVERIFY(!entries[0].shown);
-        QVERIFY(entries[0].text.contains(QStringLiteral("invalid_grant")));
+        QCOMPARE(rig->entries.size(), 1);
+        QCOMPARE(rig->entries[0].title, QStringLiteral("Auto-login failed"));
+        QVERIFY(!rig->entries[0].shown);
+        QVERIFY(rig->entries[0].text.contains(QStringLiteral("invalid_grant")));
     }
 
     void aServerThatIsDownKeepsTheTokens() {
@@ -237,7 +184,7 @@ private slots:
         QVERIFY(!await(service(endpoints)->tryAutoLogin()));
         QCOMPARE(stored(SecureStorageService::kAccessToken), std::optional(QStringLiteral("old")));
         QCOMPARE(stored(SecureStorageService::kRefreshToken), std::optional(fake->refreshToken));
-        QCOMPARE(entries.size(), 1);
+        QCOMPARE(rig->entries.size(), 1);
     }
 
     void halfStoredTokensAnswerFalseAndStay() {
@@ -302,9 +249,9 @@ private slots:
         // A folder that cannot be made is shown and recorded.
         QCOMPARE(failureOf(drive->createFolder(QStringLiteral("x"), QStringLiteral("dead-id"))),
                  QStringLiteral("Failed to create folder"));
-        QCOMPARE(entries.size(), 1);
-        QCOMPARE(entries[0].title, QStringLiteral("Error creating folder"));
-        QVERIFY(entries[0].shown);
+        QCOMPARE(rig->entries.size(), 1);
+        QCOMPARE(rig->entries[0].title, QStringLiteral("Error creating folder"));
+        QVERIFY(rig->entries[0].shown);
     }
 
     void uploadAndDownloadRoundTrip() {
