@@ -140,17 +140,21 @@ QFuture<bool> GoogleDriveService::tryAutoLogin() {
 
 QFuture<bool> GoogleDriveService::_loginWindows() {
     DrivePromise<bool> promise;
+    signInFailure_.clear();
+    const auto failed = [this, promise](const QString& why) {
+        signInFailure_ = why;
+        qDebug("cloud drive sign-in: %s", qPrintable(why));
+        promise.resolve(false);
+    };
     try {
         endpoints_.check();
     } catch (const std::exception& error) {
-        qDebug("cloud drive sign-in: %s", error.what());
-        promise.resolve(false);
+        failed(QString::fromUtf8(error.what()));
         return promise.future();
     }
-    signIn_.start([this, promise](const LoopbackSignIn::Result& result) {
+    signIn_.start([this, promise, failed](const LoopbackSignIn::Result& result) {
         if (!result.ok) {
-            qDebug("cloud drive sign-in: %s", qPrintable(result.failure));
-            promise.resolve(false);
+            failed(result.failure);
             return;
         }
         storeTokens(result.tokens)
@@ -159,9 +163,8 @@ QFuture<bool> GoogleDriveService::_loginWindows() {
                       signedInWith(tokens);
                       promise.resolve(true);
                   })
-            .onFailed(this, [promise](const std::exception& error) {
-                qDebug("cloud drive sign-in: the tokens could not be stored: %s", error.what());
-                promise.resolve(false);
+            .onFailed(this, [failed](const std::exception& error) {
+                failed(QStringLiteral("the tokens could not be stored: ") + whatFailed(error));
             });
     });
     return promise.future();

@@ -51,6 +51,8 @@ public:
     // The browser sign-in; tokens already stored stay when it fails.
     QFuture<bool> _loginWindows();
     void cancelSignIn();
+    // Why the last browser sign-in failed; empty after a success.
+    const QString& lastSignInFailure() const { return signInFailure_; }
     // Deletes both tokens; "folder_id" stays.
     QFuture<void> logout();
 
@@ -93,6 +95,7 @@ private:
     TokenEndpoint tokenEndpoint_;
     LoopbackSignIn signIn_;
     std::optional<DriveTokens> tokens_;
+    QString signInFailure_;
 };
 
 }  // namespace backup
