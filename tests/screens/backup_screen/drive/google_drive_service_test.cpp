@@ -1,4 +1,7 @@
 #include <QCryptographicHash>
+#include <QProcessEnvironment>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -329,6 +332,48 @@ private slots:
         QVERIFY(!drive->signedIn());
         QCOMPARE(stored(SecureStorageService::kAccessToken), std::nullopt);
         QCOMPARE(stored(SecureStorageService::kFolderId), std::optional(QStringLiteral("folder")));
+    }
+
+    void anUntrustedCertificateIsRefused() {
+        if (!QSslSocket::supportsSsl()) QSKIP("no TLS backend");
+        const auto read = [](const char* name) {
+            QFile file(QStringLiteral(DRIVE_TEST_DATA "/") + QLatin1String(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(read("untrusted.crt")));
+        tls.setPrivateKey(QSslKey(read("untrusted.key"), QSsl::Rsa));
+        QSslServer server;
+        server.setSslConfiguration(tls);
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        int greeted = 0;
+        connect(&server, &QSslServer::startedEncryptionHandshake, this, [&] { ++greeted; });
+        storeTokens(QStringLiteral("old"), fake->refreshToken);
+        DriveEndpoints endpoints = fake->endpoints();
+        endpoints.token = QUrl(QStringLiteral("https://127.0.0.1:%1/token").arg(server.serverPort()));
+        QVERIFY(!await(service(endpoints)->tryAutoLogin()));
+        QVERIFY(greeted > 0);
+        // Refused by the client, not by the token endpoint: the tokens stay.
+        QCOMPARE(stored(SecureStorageService::kRefreshToken), std::optional(fake->refreshToken));
+        QCOMPARE(rig->entries.size(), 1);
+        QVERIFY2(rig->entries[0].text.contains(QStringLiteral("no connection")), qPrintable(rig->entries[0].text));
+    }
+
+    void endpointsComeFromTheSettingsFile() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("tarvo.ini"));
+        {
+            QSettings file(ini, QSettings::IniFormat);
+            file.setValue(QStringLiteral("google-drive/token"), QStringLiteral("https://tokens.example/t"));
+            file.setValue(QStringLiteral("google-drive/client-id"), QStringLiteral("from-file"));
+        }
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("TARVO_DRIVE_CLIENT_ID"), QStringLiteral("from-environment"));
+        const DriveEndpoints read = DriveEndpoints::read(ini, environment);
+        QCOMPARE(read.token, QUrl(QStringLiteral("https://tokens.example/t")));
+        QCOMPARE(read.clientId, QStringLiteral("from-environment"));
+        QCOMPARE(read.api, DriveEndpoints().api);
+        QCOMPARE(DriveEndpoints().authorize.scheme(), QStringLiteral("https"));
     }
 
     void plainHttpOnlyToThisComputer() {
