@@ -15,6 +15,7 @@
 #include "app/backup/backup_tools.h"
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
+#include "common/persian_digits.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/custom_alert.h"
@@ -294,7 +295,8 @@ void GoogleDriveScreen::rebuild() {
     uploadBar_->setVisible(uploading);
     uploadBar_->setValue(int(state_.uploadProgress * 1000));
     uploadText_->setVisible(uploading || state_.uploadDone);
-    uploadText_->setText(state_.uploadDone ? QStringLiteral("آپلود کامل شد!") : DriveScreenState::percent(state_.uploadProgress));
+    uploadText_->setText(state_.uploadDone ? QStringLiteral("آپلود کامل شد!")
+                                            : common::toPersianDigits(DriveScreenState::percent(state_.uploadProgress)));
     folderText_->setText(backupDirectory_.value_or(texts().noPathSelected()));
     const bool downloading = state_.downloading && !state_.downloadDone;
     downloadBar_->setVisible(downloading);
@@ -302,7 +304,7 @@ void GoogleDriveScreen::rebuild() {
     downloadText_->setVisible(downloading || state_.downloadDone);
     downloadText_->setText(state_.downloadDone ? QStringLiteral("دانلود کامل شد")
                                                : QStringLiteral("در حال دانلود فایل... ") +
-                                                     DriveScreenState::percent(state_.downloadProgress));
+                                                     common::toPersianDigits(DriveScreenState::percent(state_.downloadProgress)));
     connected_->setVisible(state_.folderId.has_value());
     refresh_->setDisabled(!state_.folderId);
     const bool hasEntries = model_->rowCount() > 0;
