@@ -29,11 +29,19 @@ struct PageRig {
     explicit PageRig(bool signedIn, int files = 3) {
         fixture.shopBox.put(dorv::Key(0), std::make_shared<const model::Shop>());
         if (!signedIn) return;
-        drive.storeTokens(QStringLiteral("old"), drive.fake.refreshToken);
+        drive.storeTokens(QStringLiteral("access-stored"), drive.fake.refreshToken);
         backups = drive.fake.addFolder(CloudBackups::kFolderPath);
         for (int i = 0; i < files; ++i)
             drive.fake.addFile(QStringLiteral("b%1.zip").arg(i), backups, QDateTime::currentDateTimeUtc().addDays(-i));
     }
+    // Nothing left this computer, and no error entry holds a token.
+    ~PageRig() {
+        drive.verifyClean();
+        for (const auto& bug : fixture.bugBox.values())
+            for (const char* secret : {"access-", "refresh-0"})
+                QVERIFY(!QString::fromStdString(bug->errorText.value_or("")).contains(QLatin1String(secret)));
+    }
+
     GoogleDriveScreen& open(bool withFolder = true) {
         registerBackupRoutes(fixture.routes(), {.data = fixture.data(),
                                                 .users = fixture.users,
@@ -73,7 +81,6 @@ private slots:
         QCOMPARE(page.entryModel().rowCount(), 3);
         QCOMPARE(*page.entryModel().entries().first().name, QStringLiteral("b0.zip"));
         QVERIFY(page.entryModel().index(0).data().toString().contains(QStringLiteral("جدیدترین")));
-        rig.drive.verifyClean();
     }
 
     void opensSignedOutWithoutTokens() {

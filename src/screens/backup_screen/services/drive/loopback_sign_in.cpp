@@ -59,7 +59,7 @@ void LoopbackSignIn::start(std::function<void(Result)> done) {
     verifier_ = pkce::codeVerifier();
     redirectUri_ = QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
     timeout_.start(endpoints_.signInTimeout);
-    if (!opener_(authorizeAddress())) finish(failed(QStringLiteral("the browser could not be opened")));
+    if (!opener_ || !opener_(authorizeAddress())) finish(failed(QStringLiteral("the browser could not be opened")));
 }
 
 void LoopbackSignIn::cancel() {
