@@ -1,11 +1,35 @@
 #include "backup_routes.h"
 
+#include <QDesktopServices>
+#include <QProcessEnvironment>
+
+#include "app/files/file_helpers.h"
+#include "app/paths/address.h"
 #include "backup_screen.h"
+#include "google_drive_screen.h"
+#include "services/secure_storage_service.h"
 
 namespace backup {
 
+DriveEndpoints DriveSetup::endpoints() const {
+    if (endpointsOverride) return *endpointsOverride;
+    return DriveEndpoints::read(app::Address::preferencesFile(), QProcessEnvironment::systemEnvironment());
+}
+
+services::SecureStorageService& DriveSetup::store() const {
+    return storeOverride ? *storeOverride : services::SecureStorageService::instance();
+}
+
 void registerBackupRoutes(app::RouteTable& routes, const BackupSetup& setup) {
     routes.add(kBackupRoute, [setup] { return std::make_unique<BackupScreen>(setup); });
+    routes.add(kGoogleDriveRoute, [setup](const std::optional<QString>& folder) {
+        BackupSetup withBrowser = setup;
+        if (!withBrowser.drive.openBrowser)
+            withBrowser.drive.openBrowser = [](const QUrl& address) {
+                return app::isLaunchableUrl(address) && QDesktopServices::openUrl(address);
+            };
+        return std::make_unique<GoogleDriveScreen>(withBrowser, folder);
+    });
 }
 
 }  // namespace backup

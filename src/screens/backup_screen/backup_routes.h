@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -8,6 +10,7 @@
 #include "app/files/pickers.h"
 #include "app/shell/route_table.h"
 #include "app/shell/shell_routes.h"
+#include "services/drive/drive_endpoints.h"
 
 namespace app {
 class UserProvider;
@@ -17,6 +20,7 @@ namespace common {
 class JalaliDatePicker;
 }
 namespace services {
+class SecureStorageService;
 class ShopData;
 }
 
@@ -30,6 +34,18 @@ inline constexpr app::Route<std::optional<QString>> kGoogleDriveRoute{"google-dr
 
 inline constexpr std::tuple kBackupRoutes{kBackupRoute, app::kLoadBackupRoute, kGoogleDriveRoute};
 
+// What the cloud drive page's client talks through. Unset, it takes the
+// configuration's addresses, the program's secure store and the desktop's
+// browser; tests hand in a stand-in of each.
+struct DriveSetup {
+    std::optional<DriveEndpoints> endpointsOverride{};
+    services::SecureStorageService* storeOverride = nullptr;
+    std::function<bool(const QUrl&)> openBrowser{};
+
+    DriveEndpoints endpoints() const;
+    services::SecureStorageService& store() const;
+};
+
 // What the backup pages read and write through; it outlives them.
 struct BackupSetup {
     const services::ShopData& data;
@@ -38,6 +54,7 @@ struct BackupSetup {
     app::PathPicker chooseFolder = app::chooseDirectory;
     app::PathPicker pickFile = app::pickFileWithDialog;
     std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
+    DriveSetup drive{};
 };
 
 void registerBackupRoutes(app::RouteTable& routes, const BackupSetup& setup);

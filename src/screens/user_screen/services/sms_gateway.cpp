@@ -1,6 +1,5 @@
 #include "sms_gateway.h"
 
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -12,6 +11,9 @@
 #include <memory>
 #include <stdexcept>
 
+#include "services/net/http_form.h"
+#include "services/net/loopback.h"
+
 namespace user {
 
 namespace {
@@ -20,30 +22,10 @@ QString overridden(const QProcessEnvironment& environment, const char* name, con
     return environment.contains(QLatin1String(name)) ? environment.value(QLatin1String(name)) : value;
 }
 
-bool isLoopback(const QString& host) {
-    if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 // Plain http would carry the account's password in the clear.
 void checkAddress(const QUrl& address) {
     if (!address.isValid() || address.host().isEmpty()) throw std::runtime_error("the SMS gateway is not set up");
-    const QString scheme = address.scheme().toLower();
-    if (scheme == QStringLiteral("https")) return;
-    if (scheme == QStringLiteral("http") && isLoopback(address.host())) return;
-    throw std::runtime_error("the SMS gateway's address must use https");
-}
-
-QByteArray form(std::initializer_list<std::pair<const char*, QString>> fields) {
-    QByteArray body;
-    for (const auto& [name, value] : fields) {
-        if (!body.isEmpty()) body += '&';
-        body += name;
-        body += '=';
-        body += QUrl::toPercentEncoding(value);
-    }
-    return body;
+    if (!services::isSecureOrLoopback(address)) throw std::runtime_error("the SMS gateway's address must use https");
 }
 
 std::exception_ptr failure(const std::string& text) { return std::make_exception_ptr(std::runtime_error(text)); }
@@ -126,11 +108,11 @@ void SmsGateway::post(const QString& password, const QString& phone, const QStri
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     request.setTransferTimeout(static_cast<int>(settings_.timeout.count()));
-    const QByteArray body = form({{"username", settings_.account},
-                                  {"password", password},
-                                  {"text", code + QLatin1Char(';')},
-                                  {"to", phone},
-                                  {"bodyId", templateId}});
+    const QByteArray body = services::formBody({{"username", settings_.account},
+                                                {"password", password},
+                                                {"text", code + QLatin1Char(';')},
+                                                {"to", phone},
+                                                {"bodyId", templateId}});
     QNetworkReply* reply = network_->post(request, body);
     auto overCap = std::make_shared<bool>(false);
     const qint64 cap = settings_.replyCap;

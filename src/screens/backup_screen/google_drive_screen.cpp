@@ -1,0 +1,604 @@
+#include "google_drive_screen.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/backup/backup_tools.h"
+#include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "common/persian_digits.h"
+#include "common/widgets/controls/action_button.h"
+#include "common/widgets/controls/check_button.h"
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/custom_app_bar.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/settings/fancy_button_tile.h"
+#include "parts/drive_entry_model.h"
+#include "services/backup/backup_boxes.h"
+#include "services/drive/drive_promise.h"
+#include "services/ready_futures.h"
+#include "services/shop_data.h"
+
+namespace backup {
+
+namespace {
+
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
+constexpr int kColumnWidth = 600;
+const QList<QColor> kGradient{QColor(0x37, 0x62, 0x81), QColor(0x43, 0x8F, 0x9F), QColor(0x23, 0x38, 0x57)};
+
+const QString kUploadRoute = QStringLiteral("GoogleDriveScreen - uploadFile error");
+const QString kDownloadRoute = QStringLiteral("GoogleDriveScreen _downloadFile function error");
+
+// A white card of the page's column.
+class Box final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(0, 0, 0, 30));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    }
+};
+
+QLabel* label(const QString& text, QWidget* parent, bool bold = false) {
+    auto* shown = new QLabel(text, parent);
+    shown->setWordWrap(true);
+    if (bold) {
+        QFont font = shown->font();
+        font.setBold(true);
+        shown->setFont(font);
+    }
+    return shown;
+}
+
+QProgressBar* progressBar(QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 1000);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(8);
+    return bar;
+}
+
+std::exception_ptr asError(const std::exception& error) {
+    return std::make_exception_ptr(std::runtime_error(error.what()));
+}
+
+}  // namespace
+
+GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QString> backupDirectory, QWidget* parent)
+    : app::Page(kGoogleDriveRoute.name(), parent),
+      setup_(setup),
+      backupDirectory_(std::move(backupDirectory)),
+      drive_(new GoogleDriveService(setup_.drive.endpoints(), setup_.drive.store(), setup_.drive.openBrowser,
+                                    app::reportTo(this), this)),
+      backups_(std::make_unique<CloudBackups>(*drive_, setup_.drive.store())),
+      model_(new DriveEntryModel(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    signIn_ = new widgets::ActionButton(
+        {.onPressed = [this] { login(); }, .icon = QStringLiteral("login"), .label = QStringLiteral("ورود"), .height = 34});
+    signOut_ = new widgets::ActionButton({.onPressed = [this] { logout(); },
+                                          .icon = QStringLiteral("logout"),
+                                          .label = QStringLiteral("خروج از حساب"),
+                                          .height = 34});
+    layout->addWidget(new widgets::CustomAppBar(QStringLiteral("مدیریت گوگل درایو"), {signIn_, signOut_},
+                                                widgets::CustomAppBar::Corners::square, 60, this));
+    busyLine_ = new QProgressBar(this);
+    busyLine_->setRange(0, 0);
+    busyLine_->setTextVisible(false);
+    busyLine_->setFixedHeight(3);
+    layout->addWidget(busyLine_);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    auto* outer = new QHBoxLayout(body);
+    outer->setContentsMargins(12, 12, 12, 40);
+    pages_ = new QStackedWidget(body);
+    pages_->setMaximumWidth(kColumnWidth);
+    auto* signedOut = new QWidget(pages_);
+    auto* signedOutColumn = new QVBoxLayout(signedOut);
+    signedOutColumn->addStretch(1);
+    signedOutColumn->addWidget(new widgets::ActionButton({.onPressed = [this] { login(); },
+                                                          .icon = QStringLiteral("account_circle"),
+                                                          .label = QStringLiteral("ورود با حساب گوگل"),
+                                                          .height = 44},
+                                                         signedOut),
+                               0, Qt::AlignCenter);
+    signedOutColumn->addStretch(1);
+    pages_->addWidget(signedOut);
+    pages_->addWidget(buildSignedIn(pages_));
+    outer->addWidget(pages_);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
+
+    rebuild();
+    checkLoginStatus();
+}
+
+GoogleDriveScreen::~GoogleDriveScreen() = default;
+
+QWidget* GoogleDriveScreen::buildSignedIn(QWidget* parent) {
+    auto* page = new QWidget(parent);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(buildName(page));
+    column->addWidget(buildUpload(page));
+    column->addWidget(buildDownload(page));
+    column->addWidget(buildContents(page));
+    column->addStretch(1);
+    return page;
+}
+
+QWidget* GoogleDriveScreen::buildName(QWidget* parent) {
+    auto* card = new Box(parent);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 10, 12, 12);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label(QStringLiteral("نام فایل پشتیبان:"), card, true), 1);
+    auto* dated = new widgets::CheckButton({.label = QStringLiteral("پسوند تاریخ"), .value = state_.dateSuffix}, card);
+    connect(dated, &QAbstractButton::clicked, this, [this, dated] {
+        state_.dateSuffix = !state_.dateSuffix;
+        dated->setValue(state_.dateSuffix);
+    });
+    row->addWidget(dated);
+    column->addLayout(row);
+    name_ = new widgets::TextController(state_.backupName, this);
+    column->addWidget(new widgets::CustomTextField(
+        {.controller = name_, .maxLength = 35, .onChanged = [this](const QString& text) { state_.setNameText(text); }}, card));
+    return card;
+}
+
+QWidget* GoogleDriveScreen::buildUpload(QWidget* parent) {
+    auto* section = new QWidget(parent);
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    const auto tile = [&](bool quick) {
+        auto* t = new settings_kit::FancyButtonTile(
+            {.title = quick ? texts().backupDatabase() : texts().fullBackup(),
+             .subtitle = quick ? texts().backupOnlyData() : texts().backupDataAndWareImages(),
+             .buttonLabel = QStringLiteral("آپلود در درایو"),
+             .icon = QStringLiteral("cloud_upload"),
+             .onPressed = [this, quick] { return uploadFile(quick); },
+             .colors = kGradient,
+             .picture = quick ? QStringLiteral(":/assets/icons/db-backup.png") : QStringLiteral(":/assets/icons/full-backup.png")},
+            90, section);
+        t->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+        t->setObjectName(quick ? QStringLiteral("databaseUpload") : QStringLiteral("fullUpload"));
+        column->addWidget(t);
+    };
+    tile(false);
+    tile(true);
+    auto* row = new QHBoxLayout;
+    uploadBar_ = progressBar(section);
+    uploadText_ = label(QString(), section);
+    row->addWidget(uploadBar_, 1);
+    row->addWidget(uploadText_);
+    column->addLayout(row);
+    return section;
+}
+
+QWidget* GoogleDriveScreen::buildDownload(QWidget* parent) {
+    auto* section = new QWidget(parent);
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* tile = new settings_kit::FancyButtonTile({.title = QStringLiteral("دانلود و بارگیری فایل پشتیبان"),
+                                                    .buttonLabel = QStringLiteral("دانلود"),
+                                                    .icon = QStringLiteral("cloud_download"),
+                                                    .onPressed = [this] { return downloadSection(); },
+                                                    .colors = kGradient,
+                                                    .picture = QStringLiteral(":/assets/icons/import-file.png")},
+                                                   90, section);
+    tile->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+    tile->setObjectName(QStringLiteral("download"));
+    column->addWidget(tile);
+    folderText_ = label(QString(), section);
+    column->addWidget(folderText_);
+    auto* row = new QHBoxLayout;
+    downloadText_ = label(QString(), section);
+    downloadBar_ = progressBar(section);
+    row->addWidget(downloadText_);
+    row->addWidget(downloadBar_, 1);
+    column->addLayout(row);
+    return section;
+}
+
+QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
+    auto* card = new Box(parent);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 10, 12, 12);
+    auto* header = new QHBoxLayout;
+    connected_ = label(QStringLiteral("(متصل)"), card);
+    connected_->setStyleSheet(QStringLiteral("color: #2E7D32;"));
+    header->addWidget(connected_);
+    header->addWidget(label(QStringLiteral("محتویات پوشه"), card, true), 1);
+    refresh_ = new widgets::ActionButton(
+        {.onPressed = [this] { fetchFolder(); }, .icon = QStringLiteral("refresh"), .label = QStringLiteral("تازه سازی"), .height = 32},
+        card);
+    header->addWidget(refresh_);
+    column->addLayout(header);
+    list_ = new QListView(card);
+    list_->setModel(model_);
+    list_->setFixedHeight(500);
+    list_->setIconSize(QSize(28, 28));
+    list_->setSpacing(3);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { rebuild(); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { rebuild(); });
+    column->addWidget(list_);
+    empty_ = label(QStringLiteral("محتوایی برای نمایش وجود ندارد یا پوشه یافت نشد"), card);
+    empty_->setAlignment(Qt::AlignCenter);
+    column->addWidget(empty_);
+    // The opened row's actions.
+    entryActions_ = new QWidget(card);
+    auto* actions = new QHBoxLayout(entryActions_);
+    actions->setContentsMargins(0, 0, 0, 0);
+    import_ = new widgets::ActionButton({.onPressed =
+                                             [this] {
+                                                 if (const DriveEntry* entry = chosenEntry()) importFile(*entry);
+                                             },
+                                         .icon = QStringLiteral("download"),
+                                         .label = QStringLiteral("وارد کردن"),
+                                         .height = 32},
+                                        entryActions_);
+    actions->addWidget(import_);
+    actions->addWidget(new widgets::ActionButton({.onPressed =
+                                                      [this] {
+                                                          if (const DriveEntry* entry = chosenEntry())
+                                                              shareFile(entry->id.value_or(QString()));
+                                                      },
+                                                  .icon = QStringLiteral("share"),
+                                                  .label = QStringLiteral("اشتراک‌گذاری"),
+                                                  .height = 32},
+                                                 entryActions_));
+    actions->addWidget(new widgets::ActionButton({.onPressed =
+                                                      [this] {
+                                                          if (const DriveEntry* entry = chosenEntry())
+                                                              deleteFile(entry->id.value_or(QString()));
+                                                      },
+                                                  .icon = QStringLiteral("delete"),
+                                                  .label = QStringLiteral("حذف"),
+                                                  .height = 32},
+                                                 entryActions_));
+    actions->addStretch(1);
+    column->addWidget(entryActions_);
+    return card;
+}
+
+const DriveEntry* GoogleDriveScreen::chosenEntry() const { return model_->entryAt(list_->currentIndex()); }
+
+void GoogleDriveScreen::rebuild() {
+    signIn_->setVisible(!state_.signedIn);
+    signOut_->setVisible(state_.signedIn);
+    busyLine_->setVisible(state_.busy);
+    pages_->setCurrentIndex(state_.signedIn ? 1 : 0);
+    const bool uploading = state_.uploadProgress > 0 && !state_.uploadDone;
+    uploadBar_->setVisible(uploading);
+    uploadBar_->setValue(int(state_.uploadProgress * 1000));
+    uploadText_->setVisible(uploading || state_.uploadDone);
+    uploadText_->setText(state_.uploadDone ? QStringLiteral("آپلود کامل شد!")
+                                            : common::toPersianDigits(DriveScreenState::percent(state_.uploadProgress)));
+    folderText_->setText(backupDirectory_.value_or(texts().noPathSelected()));
+    const bool downloading = state_.downloading && !state_.downloadDone;
+    downloadBar_->setVisible(downloading);
+    downloadBar_->setValue(int(state_.downloadProgress * 1000));
+    downloadText_->setVisible(downloading || state_.downloadDone);
+    downloadText_->setText(state_.downloadDone ? QStringLiteral("دانلود کامل شد")
+                                               : QStringLiteral("در حال دانلود فایل... ") +
+                                                     common::toPersianDigits(DriveScreenState::percent(state_.downloadProgress)));
+    connected_->setVisible(state_.folderId.has_value());
+    refresh_->setDisabled(!state_.folderId);
+    const bool hasEntries = model_->rowCount() > 0;
+    list_->setVisible(hasEntries);
+    empty_->setVisible(!hasEntries);
+    const DriveEntry* chosen = chosenEntry();
+    entryActions_->setVisible(chosen != nullptr);
+    import_->setVisible(chosen && !chosen->isFolder());
+    import_->setDisabled(!state_.canDownload());
+}
+
+void GoogleDriveScreen::record(const std::exception_ptr& error, const QString& route, const QString& title) {
+    app::ErrorHandler::errorManger(this, error, {.route = route, .showSnackbar = true, .title = title});
+}
+
+// ---- signing in and out ----
+
+QFuture<void> GoogleDriveScreen::checkLoginStatus() {
+    state_.busy = true;
+    rebuild();
+    DrivePromise<void> promise;
+    drive_->tryAutoLogin().then(this, [this, promise](bool signedIn) {
+        state_.signedIn = signedIn;
+        if (!signedIn) {
+            state_.busy = false;
+            rebuild();
+            promise.resolve();
+            return;
+        }
+        afterSignIn().then(this, [this, promise] {
+            state_.busy = false;
+            rebuild();
+            promise.resolve();
+        });
+    });
+    return promise.future();
+}
+
+QFuture<void> GoogleDriveScreen::login() {
+    if (state_.busy) return services::readyFuture();
+    state_.busy = true;
+    rebuild();
+    DrivePromise<void> promise;
+    drive_->login().then(this, [this, promise](bool signedIn) {
+        const auto done = [this, promise] {
+            state_.busy = false;
+            rebuild();
+            promise.resolve();
+        };
+        if (!signedIn) {
+            const QString why = drive_->lastSignInFailure();
+            if (!why.isEmpty())
+                record(std::make_exception_ptr(std::runtime_error(why.toStdString())),
+                       QStringLiteral("GoogleDriveScreen _login error"), QStringLiteral("ورود به حساب گوگل انجام نشد"));
+            done();
+            return;
+        }
+        state_.signedIn = true;
+        app::showSnackBar(*this, QStringLiteral("ورود به حساب کاربری با موفقیت انجام شد"), app::SnackType::success);
+        afterSignIn().then(this, done);
+    });
+    return promise.future();
+}
+
+// Finds the folder and lists it; a failure is shown and the page stays signed in.
+QFuture<void> GoogleDriveScreen::afterSignIn() {
+    DrivePromise<void> promise;
+    backups_->restoreOrFindFolderId()
+        .then(this,
+              [this, promise](const std::optional<QString>& folderId) {
+                  state_.folderId = folderId;
+                  rebuild();
+                  fetchFolder().then(this, [promise] { promise.resolve(); });
+              })
+        .onFailed(this, [this, promise](const std::exception& error) {
+            record(asError(error), QStringLiteral("GoogleDriveScreen _restoreOrFindFolderId error"),
+                   QStringLiteral("پوشه پشتیبان در گوگل درایو پیدا نشد"));
+            promise.resolve();
+        });
+    return promise.future();
+}
+
+void GoogleDriveScreen::logout() {
+    auto* alert = new widgets::CustomAlert(
+        {.question = QStringLiteral("آیا از حساب کاربری گوگل می‌خواهید خارج شوید؟"),
+         .onYes = [this](widgets::CustomAlert& shown) {
+             QPointer<widgets::CustomAlert> alert(&shown);
+             drive_->logout().then(this, [this, alert] {
+                 state_.signOut();
+                 model_->setEntries({});
+                 rebuild();
+                 if (alert) alert->closeWith(true);
+                 app::showSnackBar(*this, QStringLiteral("خروج از حساب کاربری با موفقیت انجام شد"), app::SnackType::success);
+             });
+         }});
+    alert->open(this);
+}
+
+// ---- the folder ----
+
+QFuture<void> GoogleDriveScreen::fetchFolder() {
+    if (!state_.folderId) return services::readyFuture();
+    DrivePromise<void> promise;
+    backups_->fetchFolder(*state_.folderId)
+        .then(this,
+              [this, promise](const QList<DriveEntry>& entries) {
+                  state_.entries = entries;
+                  model_->setEntries(entries);
+                  promise.resolve();
+              })
+        .onFailed(this, [this, promise](const std::exception& error) {
+            record(asError(error), QStringLiteral("GoogleDriveScreen _fetchFolderById error"),
+                   QStringLiteral("خطا در خواندن پوشه گوگل درایو"));
+            promise.resolve();
+        });
+    return promise.future();
+}
+
+// ---- upload ----
+
+QFuture<void> GoogleDriveScreen::uploadFile(bool quickBackup) {
+    if (!state_.canUpload()) return services::readyFuture();
+    const app::BackupTools tools(
+        {.appendDateTime = state_.dateSuffix, .backupFileName = state_.backupName, .quickBackup = quickBackup});
+    DrivePromise<void> promise;
+    const auto finish = [this, promise] {
+        state_.busy = false;
+        rebuild();
+        promise.resolve();
+    };
+    const auto failed = [this, finish](const std::exception& error) {
+        // A failed upload may be tried again at once.
+        state_.uploadProgress = 0;
+        record(asError(error), kUploadRoute, QStringLiteral("خطا در آپلود در گوگل درایو"));
+        finish();
+    };
+    tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()), backupDirectory_)
+        .then(this,
+              [this, promise, finish, failed](const std::optional<QString>& path) {
+                  if (!path) {
+                      promise.resolve();  // the backup has told the user why
+                      return;
+                  }
+                  state_.lastBackupPath = path;
+                  state_.uploadName = path->section(QLatin1Char('/'), -1);
+                  state_.busy = true;
+                  state_.uploadDone = false;
+                  state_.uploadProgress = 0;
+                  rebuild();
+                  QFuture<std::optional<QString>> folder =
+                      state_.folderId ? services::readyFuture(state_.folderId) : backups_->findFolderIdByPath();
+                  folder
+                      .then(this,
+                            [this, path, finish, failed](const std::optional<QString>& folderId) {
+                                if (!folderId) throw DriveError("the backup folder has no name");
+                                state_.folderId = folderId;
+                                const auto progress = [this](double fraction) {
+                                    state_.uploadProgress = std::max(fraction, 0.001);
+                                    rebuild();
+                                };
+                                backups_->uploadAndPrune(*path, state_.uploadName, *folderId, progress)
+                                    .then(this,
+                                          [this, finish](const CloudBackups::Upload& upload) {
+                                              state_.uploadDone = true;
+                                              app::showSnackBar(*this, QStringLiteral("آپلود کامل شد!"), app::SnackType::success);
+                                              if (!upload.pruneFailure.isEmpty())
+                                                  app::ErrorHandler::errorManger(
+                                                      this, std::make_exception_ptr(std::runtime_error(upload.pruneFailure.toStdString())),
+                                                      {.route = kUploadRoute, .title = QStringLiteral("پشتیبان‌های قدیمی حذف نشدند")});
+                                              fetchFolder().then(this, finish);
+                                          })
+                                    .onFailed(this, failed);
+                            })
+                      .onFailed(this, failed);
+              })
+        .onFailed(this, failed);
+    return promise.future();
+}
+
+// ---- download and restore ----
+
+QFuture<std::optional<QString>> GoogleDriveScreen::downloadFile(const QString& fileId, const std::optional<QString>& name) {
+    if (!backupDirectory_) {
+        app::showSnackBar(*this, QStringLiteral("مسیر پشتیبان‌گیری انتخاب نشده است !"), app::SnackType::warning);
+        return services::readyFuture(std::optional<QString>());
+    }
+    state_.downloading = true;
+    state_.downloadDone = false;
+    state_.downloadProgress = 0;
+    rebuild();
+    DrivePromise<std::optional<QString>> promise;
+    const QString path = *backupDirectory_ + QLatin1Char('/') + CloudBackups::localFileName(name);
+    drive_
+        ->downloadFile(fileId, path,
+                       [this](double fraction) {
+                           state_.downloadProgress = fraction;
+                           rebuild();
+                       })
+        .then(this,
+              [this, promise](const QString& written) {
+                  state_.downloadDone = true;
+                  state_.downloading = false;
+                  rebuild();
+                  app::showSnackBar(*this, QStringLiteral("دانلود کامل شد!"), app::SnackType::success);
+                  promise.resolve(std::optional(written));
+              })
+        .onFailed(this, [this, promise](const std::exception& error) {
+            state_.downloading = false;
+            rebuild();
+            record(asError(error), kDownloadRoute, QStringLiteral("خطا در دانلود از گوگل درایو"));
+            promise.resolve(std::nullopt);
+        });
+    return promise.future();
+}
+
+QFuture<void> GoogleDriveScreen::importFile(const DriveEntry& entry) {
+    if (!entry.id || !state_.canDownload()) return services::readyFuture();
+    return downloadFile(*entry.id, entry.name).then(this, [this](const std::optional<QString>& path) {
+        if (path) askToRestore(*path);
+    });
+}
+
+void GoogleDriveScreen::askToRestore(const QString& path) {
+    auto* alert = new widgets::CustomAlert(
+        {.question = QStringLiteral("داده‌ها از این پشتیبان بازیابی شوند؟"),
+         .description = path,
+         .onYes = [this, path](widgets::CustomAlert& shown) {
+             shown.closeWith(true);
+             app::BackupTools::readZipFile(this, services::BackupBoxes::of(setup_.data.boxes()), path, setup_.wares);
+         }});
+    alert->open(this);
+}
+
+QFuture<void> GoogleDriveScreen::downloadSection() {
+    if (!state_.folderId) return services::readyFuture();
+    QFuture<void> listed = state_.entries.isEmpty() ? fetchFolder() : services::readyFuture();
+    return listed
+        .then(this,
+              [this] {
+                  if (state_.entries.isEmpty() || !state_.entries.first().id) {
+                      app::showSnackBar(*this, QStringLiteral("هیچ فایل پشتیبانی برای دانلود یافت نشد."),
+                                        app::SnackType::warning);
+                      return services::readyFuture();
+                  }
+                  return importFile(state_.entries.first());
+              })
+        .unwrap();
+}
+
+// ---- share and delete ----
+
+void GoogleDriveScreen::shareFile(const QString& fileId) {
+    auto* alert = new widgets::CustomAlert(
+        {.question = QStringLiteral("پیوند این پشتیبان ساخته شود؟"),
+         .description = QStringLiteral("هر کسی که این پیوند را داشته باشد می‌تواند این پشتیبان را بخواند."),
+         .onYes = [this, fileId](widgets::CustomAlert& shown) {
+             shown.closeWith(true);
+             drive_->getShareLink(fileId)
+                 .then(this,
+                       [this](const std::optional<QString>& link) {
+                           if (!link) {
+                               app::showSnackBar(*this, QStringLiteral("پیوندی برای این فایل داده نشد"), app::SnackType::warning);
+                               return;
+                           }
+                           QApplication::clipboard()->setText(QStringLiteral("Check out this file: ") + *link);
+                           app::showSnackBar(*this, QStringLiteral("پیوند فایل کپی شد"), app::SnackType::success);
+                       })
+                 .onFailed(this, [this](const std::exception& error) {
+                     record(asError(error), QStringLiteral("GoogleDriveScreen _shareFile error"),
+                            QStringLiteral("خطا در اشتراک‌گذاری فایل"));
+                 });
+         }});
+    alert->open(this);
+}
+
+void GoogleDriveScreen::deleteFile(const QString& fileId) {
+    auto* alert = new widgets::CustomAlert(
+        {.question = QStringLiteral("آیا از حذف این فایل مطمئن هستید؟"),
+         .onYes = [this, fileId](widgets::CustomAlert& shown) {
+             QPointer<widgets::CustomAlert> alert(&shown);
+             drive_->deleteFile(fileId)
+                 .then(this,
+                       [this, alert] {
+                           fetchFolder().then(this, [alert] {
+                               if (alert) alert->closeWith(true);
+                           });
+                       })
+                 .onFailed(this, [this](const std::exception& error) {
+                     // The question stays open, so the delete may be tried again.
+                     record(asError(error), QStringLiteral("GoogleDriveScreen _deleteFile error"),
+                            QStringLiteral("خطا در حذف فایل"));
+                 });
+         }});
+    alert->open(this);
+}
+
+}  // namespace backup

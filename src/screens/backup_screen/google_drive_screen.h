@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QFuture>
+#include <memory>
+#include <optional>
+
+#include "app/shell/page.h"
+#include "backup_routes.h"
+#include "services/drive/cloud_backups.h"
+#include "services/drive/drive_screen_state.h"
+#include "services/drive/google_drive_service.h"
+
+class QLabel;
+class QListView;
+class QProgressBar;
+class QStackedWidget;
+
+namespace widgets {
+class ActionButton;
+class CheckButton;
+class CustomTextField;
+class TextController;
+}  // namespace widgets
+
+namespace backup {
+
+class DriveEntryModel;
+
+// The shop's backups in one folder of the cloud drive: sign-in, a fresh
+// backup uploaded (the oldest pruned once it is safe there), the folder's
+// list, a download restored once the user agrees, a share link and deletes.
+// It signs in with the stored tokens when it opens.
+class GoogleDriveScreen final : public app::Page {
+    Q_OBJECT
+public:
+    GoogleDriveScreen(const BackupSetup& setup, std::optional<QString> backupDirectory, QWidget* parent = nullptr);
+    ~GoogleDriveScreen() override;
+
+    const DriveScreenState& state() const { return state_; }
+    GoogleDriveService& drive() { return *drive_; }
+    DriveEntryModel& entryModel() const { return *model_; }
+    QListView* entryList() const { return list_; }
+
+    QFuture<void> checkLoginStatus();
+    QFuture<void> login();
+    void logout();
+    QFuture<void> uploadFile(bool quickBackup = false);
+    QFuture<void> downloadSection();
+    // Downloads the entry; its restore follows once the user agrees.
+    QFuture<void> importFile(const DriveEntry& entry);
+    void shareFile(const QString& fileId);
+    void deleteFile(const QString& fileId);
+    QFuture<void> fetchFolder();
+
+protected:
+    void rebuild() override;
+
+private:
+    QWidget* buildSignedIn(QWidget* parent);
+    QWidget* buildName(QWidget* parent);
+    QWidget* buildUpload(QWidget* parent);
+    QWidget* buildDownload(QWidget* parent);
+    QWidget* buildContents(QWidget* parent);
+    QFuture<void> afterSignIn();
+    QFuture<std::optional<QString>> downloadFile(const QString& fileId, const std::optional<QString>& name);
+    void askToRestore(const QString& path);
+    void record(const std::exception_ptr& error, const QString& route, const QString& title);
+    const DriveEntry* chosenEntry() const;
+
+    BackupSetup setup_;
+    std::optional<QString> backupDirectory_;
+    DriveScreenState state_;
+    GoogleDriveService* drive_;
+    std::unique_ptr<CloudBackups> backups_;
+    DriveEntryModel* model_;
+
+    widgets::ActionButton* signIn_ = nullptr;
+    widgets::ActionButton* signOut_ = nullptr;
+    QProgressBar* busyLine_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    widgets::TextController* name_ = nullptr;
+    QProgressBar* uploadBar_ = nullptr;
+    QLabel* uploadText_ = nullptr;
+    QLabel* folderText_ = nullptr;
+    QLabel* downloadText_ = nullptr;
+    QProgressBar* downloadBar_ = nullptr;
+    QLabel* connected_ = nullptr;
+    widgets::ActionButton* refresh_ = nullptr;
+    QListView* list_ = nullptr;
+    QLabel* empty_ = nullptr;
+    QWidget* entryActions_ = nullptr;
+    widgets::ActionButton* import_ = nullptr;
+};
+
+}  // namespace backup

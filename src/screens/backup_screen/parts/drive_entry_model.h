@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+
+#include "screens/backup_screen/services/drive/drive_entry.h"
+
+namespace backup {
+
+// The backup folder's entries as list rows: a folder or file icon, the name
+// ("Unnamed" without one), the modified time in local time, and the mark
+// "جدیدترین" on the first row.
+class DriveEntryModel final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setEntries(QList<DriveEntry> entries);
+    const QList<DriveEntry>& entries() const { return entries_; }
+    const DriveEntry* entryAt(const QModelIndex& index) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<DriveEntry> entries_;
+};
+
+}  // namespace backup

@@ -1,0 +1,483 @@
+#include "google_drive_service.h"
+
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QSaveFile>
+#include <QUrlQuery>
+#include <algorithm>
+
+#include "drive_promise.h"
+#include "services/secure_storage_service.h"
+
+namespace backup {
+
+namespace {
+
+using services::SecureStorageService;
+
+constexpr int kPageLimit = 1000;  // a folder of a million entries; a looping page token ends here
+
+QString fieldList() {
+    return QStringLiteral("nextPageToken, files(id, name, mimeType, createdTime, modifiedTime, size)");
+}
+
+// What a refused call tells the user and the log: the status and the API's
+// own message, never the request.
+const QString kNotSignedIn = QStringLiteral("User not signed in");
+
+QString failureText(const QString& what, const HttpAnswer& answer) {
+    if (answer.failure == kNotSignedIn) return kNotSignedIn;
+    QString text = what + QStringLiteral(" (") + answer.describe() + QLatin1Char(')');
+    const QString message =
+        QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("error")).toObject()
+            .value(QStringLiteral("message")).toString();
+    if (!message.isEmpty()) text += QStringLiteral(": ") + message.left(200);
+    return text;
+}
+
+std::exception_ptr driveError(const QString& text) { return std::make_exception_ptr(DriveError(text.toStdString())); }
+
+QString whatFailed(const std::exception& error) { return QString::fromUtf8(error.what()); }
+
+double fraction(qint64 done, qint64 total) {
+    if (total < 1) return 0.0;
+    return std::clamp(double(done) / double(total), 0.0, 1.0);
+}
+
+}  // namespace
+
+struct GoogleDriveService::Call {
+    QUrl url;
+    Send send;
+    Answered done;
+    HttpExchange::Sink sink = {};
+    qint64 cap = 0;
+};
+
+GoogleDriveService::GoogleDriveService(DriveEndpoints endpoints, SecureStorageService& store,
+                                       LoopbackSignIn::Opener opener, app::FailureReport report, QObject* parent)
+    : QObject(parent),
+      endpoints_(std::move(endpoints)),
+      store_(store),
+      report_(std::move(report)),
+      http_(endpoints_.requestTimeout, endpoints_.replyCap),
+      tokenEndpoint_(endpoints_, http_),
+      signIn_(endpoints_, tokenEndpoint_, std::move(opener)) {}
+
+GoogleDriveService::~GoogleDriveService() = default;
+
+// ---- signing in and out ----
+
+QFuture<bool> GoogleDriveService::login() {
+    DrivePromise<bool> promise;
+    tryAutoLogin()
+        .then(this,
+              [this, promise](bool signedIn) {
+                  if (signedIn) {
+                      promise.resolve(true);
+                      return;
+                  }
+                  _loginWindows().then(this, [promise](bool ok) { promise.resolve(ok); });
+              })
+        .onFailed(this, [promise] { promise.resolve(false); });
+    return promise.future();
+}
+
+QFuture<bool> GoogleDriveService::tryAutoLogin() {
+    DrivePromise<bool> promise;
+    auto refused = [this, promise](const QString& why, bool forget) {
+        report_(driveError(why), why, QStringLiteral("Auto-login failed"), false);
+        if (!forget) {
+            promise.resolve(false);
+            return;
+        }
+        forgetTokens().then(this, [promise] { promise.resolve(false); }).onFailed(this, [promise] {
+            promise.resolve(false);
+        });
+    };
+    store_.read(QLatin1String(SecureStorageService::kAccessToken))
+        .then(this,
+              [this](const std::optional<QString>& access) {
+                  return store_.read(QLatin1String(SecureStorageService::kRefreshToken))
+                      .then(this, [access](const std::optional<QString>& refresh) {
+                          return DriveTokens{access.value_or(QString()), refresh.value_or(QString())};
+                      });
+              })
+        .unwrap()
+        .then(this,
+              [this, promise, refused](const DriveTokens& stored) {
+                  if (stored.access.isEmpty() || stored.refresh.isEmpty()) {
+                      promise.resolve(false);
+                      return;
+                  }
+                  tokenEndpoint_.refresh(stored.refresh, [this, promise, refused](const TokenAnswer& answer) {
+                      if (answer.outcome != TokenAnswer::Outcome::granted) {
+                          refused(answer.failure, answer.outcome == TokenAnswer::Outcome::refused);
+                          return;
+                      }
+                      storeTokens(answer.tokens)
+                          .then(this,
+                                [this, promise, tokens = answer.tokens] {
+                                    signedInWith(tokens);
+                                    promise.resolve(true);
+                                })
+                          .onFailed(this, [refused](const std::exception& error) {
+                              refused(QStringLiteral("the renewed token could not be stored: ") + whatFailed(error),
+                                      false);
+                          });
+                  });
+              })
+        .onFailed(this, [refused](const std::exception& error) {
+            refused(QStringLiteral("the stored tokens could not be read: ") + whatFailed(error), false);
+        });
+    return promise.future();
+}
+
+QFuture<bool> GoogleDriveService::_loginWindows() {
+    DrivePromise<bool> promise;
+    signInFailure_.clear();
+    const auto failed = [this, promise](const QString& why) {
+        signInFailure_ = why;
+        qDebug("cloud drive sign-in: %s", qPrintable(why));
+        promise.resolve(false);
+    };
+    try {
+        endpoints_.check();
+    } catch (const std::exception& error) {
+        failed(QString::fromUtf8(error.what()));
+        return promise.future();
+    }
+    signIn_.start([this, promise, failed](const LoopbackSignIn::Result& result) {
+        if (!result.ok) {
+            failed(result.failure);
+            return;
+        }
+        storeTokens(result.tokens)
+            .then(this,
+                  [this, promise, tokens = result.tokens] {
+                      signedInWith(tokens);
+                      promise.resolve(true);
+                  })
+            .onFailed(this, [failed](const std::exception& error) {
+                failed(QStringLiteral("the tokens could not be stored: ") + whatFailed(error));
+            });
+    });
+    return promise.future();
+}
+
+void GoogleDriveService::cancelSignIn() { signIn_.cancel(); }
+
+QFuture<void> GoogleDriveService::logout() {
+    tokens_.reset();
+    DrivePromise<void> promise;
+    forgetTokens()
+        .then(this, [promise] { promise.resolve(); })
+        .onFailed(this, [this, promise](const std::exception& error) {
+            const QString why = QStringLiteral("the tokens could not be deleted: ") + whatFailed(error);
+            report_(driveError(why), why, QStringLiteral("خطا در خروج از حساب کاربری"), false);
+            promise.resolve();
+        });
+    return promise.future();
+}
+
+QFuture<void> GoogleDriveService::storeTokens(const DriveTokens& tokens) {
+    return store_.write(QLatin1String(SecureStorageService::kAccessToken), tokens.access)
+        .then(this,
+              [this, refresh = tokens.refresh] {
+                  return store_.write(QLatin1String(SecureStorageService::kRefreshToken), refresh);
+              })
+        .unwrap();
+}
+
+QFuture<void> GoogleDriveService::forgetTokens() {
+    return store_.remove(QLatin1String(SecureStorageService::kAccessToken))
+        .then(this, [this] { return store_.remove(QLatin1String(SecureStorageService::kRefreshToken)); })
+        .unwrap();
+}
+
+// ---- authorised requests ----
+
+void GoogleDriveService::authorized(std::shared_ptr<Call> call) {
+    if (!tokens_) {
+        call->done({0, {}, kNotSignedIn});
+        return;
+    }
+    attempt(std::move(call), false);
+}
+
+void GoogleDriveService::attempt(std::shared_ptr<Call> call, bool renewed) {
+    QNetworkRequest request = http_.request(call->url);
+    request.setRawHeader("Authorization", "Bearer " + tokens_->access.toUtf8());
+    QNetworkReply* reply = call->send(request);
+    if (!reply) return;  // `send` has answered `done` itself
+    http_.watch(
+        reply,
+        [this, call, renewed](const HttpAnswer& answer) {
+            if (answer.status != 401 || renewed || !tokens_ || tokens_->refresh.isEmpty()) {
+                call->done(answer);
+                return;
+            }
+            tokenEndpoint_.refresh(tokens_->refresh, [this, call](const TokenAnswer& renewal) {
+                if (renewal.outcome != TokenAnswer::Outcome::granted || !tokens_) {
+                    call->done({401, {}, QStringLiteral("the sign-in has run out: ") + renewal.failure});
+                    return;
+                }
+                tokens_ = renewal.tokens;
+                storeTokens(renewal.tokens)
+                    .then(this, [this, call] { attempt(call, true); })
+                    .onFailed(this, [call](const std::exception& error) {
+                        call->done({0, {}, QStringLiteral("the renewed token could not be stored: ") + whatFailed(error)});
+                    });
+            });
+        },
+        call->sink, call->cap);
+}
+
+void GoogleDriveService::sendJson(const QUrl& url, Send send, Answered done) {
+    authorized(std::make_shared<Call>(Call{url, std::move(send), std::move(done)}));
+}
+
+QUrl GoogleDriveService::apiUrl(const QString& path, const QList<std::pair<QString, QString>>& items) const {
+    QUrl url = endpoints_.api.resolved(QUrl(path));
+    QStringList query;
+    for (const auto& [key, value] : items)
+        query.append(key + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(value)));
+    url.setQuery(query.join(QLatin1Char('&')), QUrl::StrictMode);
+    return url;
+}
+
+// ---- Drive calls ----
+
+QFuture<QList<DriveEntry>> GoogleDriveService::listFolderContents(const QString& folderId) {
+    DrivePromise<QList<DriveEntry>> promise;
+    auto entries = std::make_shared<QList<DriveEntry>>();
+    listPage(folderId, QString(), 0, entries, [promise, entries](std::exception_ptr error) {
+        if (error)
+            promise.fail(error);
+        else
+            promise.resolve(*entries);
+    });
+    return promise.future();
+}
+
+void GoogleDriveService::listPage(const QString& folderId, const QString& pageToken, int page,
+                                  std::shared_ptr<QList<DriveEntry>> entries,
+                                  std::function<void(std::exception_ptr)> done) {
+    const QString q = driveQuoted(folderId) + QStringLiteral(" in parents and trashed=false");
+    QList<std::pair<QString, QString>> query{{QStringLiteral("q"), q}, {QStringLiteral("fields"), fieldList()}};
+    if (!pageToken.isEmpty()) query.append({QStringLiteral("pageToken"), pageToken});
+    sendJson(
+        apiUrl(QStringLiteral("files"), query), [this](QNetworkRequest request) { return http_.network().get(request); },
+        [this, folderId, pageToken, page, entries, done](const HttpAnswer& answer) {
+            if (!answer.ok()) {
+                done(driveError(failureText(QStringLiteral("the folder could not be listed"), answer)));
+                return;
+            }
+            const QJsonObject json = QJsonDocument::fromJson(answer.body).object();
+            for (const QJsonValue& file : json.value(QStringLiteral("files")).toArray())
+                entries->append(DriveEntry::fromJson(file.toObject()));
+            const QString next = json.value(QStringLiteral("nextPageToken")).toString();
+            if (next.isEmpty() || next == pageToken || page + 1 >= kPageLimit) {
+                done(nullptr);
+                return;
+            }
+            listPage(folderId, next, page + 1, entries, done);
+        });
+}
+
+QFuture<std::optional<QString>> GoogleDriveService::findFolderByName(const QString& name, const QString& parentId) {
+    DrivePromise<std::optional<QString>> promise;
+    const QString q = driveQuoted(parentId) + QStringLiteral(" in parents and name = ") + driveQuoted(name) +
+                      QStringLiteral(" and mimeType = ") + driveQuoted(DriveEntry::kFolderType) +
+                      QStringLiteral(" and trashed=false");
+    sendJson(
+        apiUrl(QStringLiteral("files"), {{QStringLiteral("q"), q},
+                                         {QStringLiteral("fields"), QStringLiteral("files(id, name, mimeType)")},
+                                         {QStringLiteral("spaces"), QStringLiteral("drive")}}),
+        [this](QNetworkRequest request) { return http_.network().get(request); },
+        [promise](const HttpAnswer& answer) {
+            std::optional<QString> found;
+            if (answer.ok())
+                for (const QJsonValue& file :
+                     QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("files")).toArray()) {
+                    const DriveEntry entry = DriveEntry::fromJson(file.toObject());
+                    if (entry.isFolder() && entry.id && !entry.id->isEmpty()) {
+                        found = entry.id;
+                        break;
+                    }
+                }
+            promise.resolve(found);
+        });
+    return promise.future();
+}
+
+QFuture<QString> GoogleDriveService::createFolder(const QString& name, const QString& parentId) {
+    DrivePromise<QString> promise;
+    const QByteArray metadata = QJsonDocument(QJsonObject{{QStringLiteral("name"), name},
+                                                          {QStringLiteral("mimeType"), DriveEntry::kFolderType},
+                                                          {QStringLiteral("parents"), QJsonArray{parentId}}})
+                                    .toJson(QJsonDocument::Compact);
+    sendJson(
+        apiUrl(QStringLiteral("files"), {{QStringLiteral("fields"), QStringLiteral("id")}}),
+        [this, metadata](QNetworkRequest request) {
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=UTF-8"));
+            return http_.network().post(request, metadata);
+        },
+        [this, promise](const HttpAnswer& answer) {
+            const QString id = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("id")).toString();
+            if (answer.ok() && !id.isEmpty()) {
+                promise.resolve(id);
+                return;
+            }
+            const QString why = failureText(QStringLiteral("the folder could not be created"), answer);
+            report_(driveError(why), why, QStringLiteral("Error creating folder"), true);
+            promise.fail<DriveError>(QStringLiteral("Failed to create folder"));
+        });
+    return promise.future();
+}
+
+QFuture<bool> GoogleDriveService::folderExists(const QString& folderId) {
+    DrivePromise<bool> promise;
+    sendJson(
+        apiUrl(QStringLiteral("files/") + folderId, {{QStringLiteral("fields"), QStringLiteral("id, trashed")}}),
+        [this](QNetworkRequest request) { return http_.network().get(request); },
+        [promise](const HttpAnswer& answer) {
+            const QJsonObject json = QJsonDocument::fromJson(answer.body).object();
+            promise.resolve(answer.ok() && !json.value(QStringLiteral("trashed")).toBool());
+        });
+    return promise.future();
+}
+
+QFuture<std::optional<QString>> GoogleDriveService::uploadFile(const QString& path, const QString& name,
+                                                               const QString& folderId, Progress onProgress) {
+    DrivePromise<std::optional<QString>> promise;
+    const QByteArray metadata =
+        QJsonDocument(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("parents"), QJsonArray{folderId}}})
+            .toJson(QJsonDocument::Compact);
+    QUrl url = endpoints_.upload.resolved(QUrl(QStringLiteral("files")));
+    url.setQuery(QStringLiteral("uploadType=multipart&fields=id"));
+    auto done = [promise](const HttpAnswer& answer) {
+        if (!answer.ok()) {
+            promise.fail(driveError(failureText(QStringLiteral("the file could not be uploaded"), answer)));
+            return;
+        }
+        const QString id = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("id")).toString();
+        promise.resolve(id.isEmpty() ? std::nullopt : std::optional(id));
+    };
+    // Made anew for each attempt, so that a retry after a renewal reads the file again.
+    auto send = [this, path, metadata, onProgress, promise](QNetworkRequest request) -> QNetworkReply* {
+        auto* file = new QFile(path);
+        if (!file->open(QIODevice::ReadOnly)) {
+            promise.fail(driveError(QStringLiteral("the backup file could not be read: ") + file->errorString()));
+            delete file;
+            return nullptr;
+        }
+        auto* body = new QHttpMultiPart(QHttpMultiPart::RelatedType);
+        QHttpPart about;
+        about.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=UTF-8"));
+        about.setBody(metadata);
+        QHttpPart content;
+        content.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/octet-stream"));
+        content.setBodyDevice(file);
+        file->setParent(body);
+        body->append(about);
+        body->append(content);
+        QNetworkReply* reply = http_.network().post(request, body);
+        body->setParent(reply);
+        if (onProgress)
+            connect(reply, &QNetworkReply::uploadProgress, this,
+                    [onProgress](qint64 sent, qint64 total) {
+                        if (total > 0) onProgress(fraction(sent, total));  // the closing (0, 0) says nothing
+                    });
+        return reply;
+    };
+    authorized(std::make_shared<Call>(Call{url, send, done}));
+    return promise.future();
+}
+
+QFuture<QString> GoogleDriveService::downloadFile(const QString& fileId, const QString& savePath,
+                                                  Progress onProgress) {
+    DrivePromise<QString> promise;
+    auto file = std::make_shared<QSaveFile>(savePath);
+    if (!file->open(QIODevice::WriteOnly)) {
+        promise.fail(driveError(QStringLiteral("the download could not be written: ") + file->errorString()));
+        return promise.future();
+    }
+    auto received = std::make_shared<qint64>(0);
+    auto sink = [file, received, onProgress](QNetworkReply& reply, const QByteArray& chunk) {
+        *received += chunk.size();
+        if (onProgress)
+            onProgress(fraction(*received, reply.header(QNetworkRequest::ContentLengthHeader).toLongLong()));
+        return file->write(chunk) == chunk.size();
+    };
+    auto done = [file, received, savePath, promise](const HttpAnswer& answer) {
+        if (!answer.ok()) {
+            file->cancelWriting();
+            promise.fail(driveError(failureText(QStringLiteral("the file could not be downloaded"), answer)));
+            return;
+        }
+        if (!file->commit()) {
+            promise.fail(driveError(QStringLiteral("the download could not be written: ") + file->errorString()));
+            return;
+        }
+        promise.resolve(savePath);
+    };
+    auto call = std::make_shared<Call>(Call{apiUrl(QStringLiteral("files/") + fileId, {{QStringLiteral("alt"), QStringLiteral("media")}}),
+                                            [this](QNetworkRequest request) { return http_.network().get(request); },
+                                            done, sink, endpoints_.downloadCap});
+    authorized(call);
+    return promise.future();
+}
+
+QFuture<void> GoogleDriveService::deleteFile(const QString& fileId) {
+    DrivePromise<void> promise;
+    sendJson(
+        apiUrl(QStringLiteral("files/") + fileId),
+        [this](QNetworkRequest request) { return http_.network().deleteResource(request); },
+        [promise](const HttpAnswer& answer) {
+            if (answer.ok())
+                promise.resolve();
+            else
+                promise.fail(driveError(QStringLiteral("Failed to delete file: ") + answer.describe()));
+        });
+    return promise.future();
+}
+
+QFuture<std::optional<QString>> GoogleDriveService::getShareLink(const QString& fileId) {
+    DrivePromise<std::optional<QString>> promise;
+    const QByteArray permission = QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("anyone")},
+                                                            {QStringLiteral("role"), QStringLiteral("reader")}})
+                                      .toJson(QJsonDocument::Compact);
+    sendJson(
+        apiUrl(QStringLiteral("files/") + fileId + QStringLiteral("/permissions")),
+        [this, permission](QNetworkRequest request) {
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=UTF-8"));
+            return http_.network().post(request, permission);
+        },
+        [this, fileId, promise](const HttpAnswer& shared) {
+            if (!shared.ok()) {
+                promise.fail(driveError(failureText(QStringLiteral("the file could not be shared"), shared)));
+                return;
+            }
+            sendJson(
+                apiUrl(QStringLiteral("files/") + fileId, {{QStringLiteral("fields"), QStringLiteral("webViewLink")}}),
+                [this](QNetworkRequest request) { return http_.network().get(request); },
+                [promise](const HttpAnswer& answer) {
+                    if (!answer.ok()) {
+                        promise.fail(driveError(failureText(QStringLiteral("the file's link could not be read"), answer)));
+                        return;
+                    }
+                    const QString link =
+                        QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("webViewLink")).toString();
+                    promise.resolve(link.isEmpty() ? std::nullopt : std::optional(link));
+                });
+        });
+    return promise.future();
+}
+
+}  // namespace backup

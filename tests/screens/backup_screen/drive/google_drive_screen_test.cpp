@@ -1,0 +1,172 @@
+#include <QAbstractButton>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/overlay_host.h"
+#include "common/widgets/snack_bar.h"
+#include "common/widgets/snack_bar_queue.h"
+#include "drive_rig.h"
+#include "screens/backup_screen/backup_routes.h"
+#include "screens/backup_screen/google_drive_screen.h"
+#include "screens/backup_screen/parts/drive_entry_model.h"
+#include "support/qt_test_main.h"
+#include "support/screen_fixture.h"
+
+using namespace backup;
+using namespace drive_fake;
+
+namespace {
+
+// The page over the stand-in drive, opened with a backup folder of its own.
+struct PageRig {
+    QTemporaryDir folder;
+    DriveRig drive;
+    ScreenFixture fixture;
+    QString backups;
+
+    explicit PageRig(bool signedIn, int files = 3) {
+        fixture.shopBox.put(dorv::Key(0), std::make_shared<const model::Shop>());
+        if (!signedIn) return;
+        drive.storeTokens(QStringLiteral("access-stored"), drive.fake.refreshToken);
+        backups = drive.fake.addFolder(CloudBackups::kFolderPath);
+        for (int i = 0; i < files; ++i)
+            drive.fake.addFile(QStringLiteral("b%1.zip").arg(i), backups, QDateTime::currentDateTimeUtc().addDays(-i));
+    }
+    // Nothing left this computer, and no error entry holds a token.
+    ~PageRig() {
+        drive.verifyClean();
+        for (const auto& bug : fixture.bugBox.values())
+            for (const char* secret : {"access-", "refresh-0"})
+                QVERIFY(!QString::fromStdString(bug->errorText.value_or("")).contains(QLatin1String(secret)));
+    }
+
+    GoogleDriveScreen& open(bool withFolder = true) {
+        registerBackupRoutes(fixture.routes(), {.data = fixture.data(),
+                                                .users = fixture.users,
+                                                .wares = fixture.wares,
+                                                .drive = {.endpointsOverride = drive.fake.endpoints(),
+                                                          .storeOverride = &drive.store,
+                                                          .openBrowser = [](const QUrl&) { return false; }}});
+        fixture.open(kBackupRoute, QSize(450, 1000));
+        fixture.navigator().push(kGoogleDriveRoute, withFolder ? std::optional(folder.path()) : std::nullopt);
+        return *qobject_cast<GoogleDriveScreen*>(fixture.navigator().currentPage());
+    }
+    widgets::CustomAlert* alert() {
+        return qobject_cast<widgets::CustomAlert*>(widgets::OverlayHost::of(&fixture.window())->topModal());
+    }
+    QString snack(QWidget* page) {
+        widgets::SnackBar* bar = widgets::OverlayHost::of(page)->snackBars().current();
+        return bar ? bar->text() : QString();
+    }
+    QStringList bugTitles() const {
+        QStringList titles;
+        for (const auto& bug : fixture.bugBox.values()) titles << QString::fromStdString(bug->title.value_or(""));
+        return titles;
+    }
+};
+
+}  // namespace
+
+class GoogleDriveScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensSignedInWithTheFolderNewestFirst() {
+        PageRig rig(true);
+        auto& page = rig.open();
+        QTRY_VERIFY(page.state().signedIn && !page.state().busy);
+        QCOMPARE(page.state().folderId, std::optional(rig.backups));
+        QCOMPARE(page.entryModel().rowCount(), 3);
+        QCOMPARE(*page.entryModel().entries().first().name, QStringLiteral("b0.zip"));
+        QVERIFY(page.entryModel().index(0).data().toString().contains(QStringLiteral("جدیدترین")));
+    }
+
+    void opensSignedOutWithoutTokens() {
+        PageRig rig(false);
+        auto& page = rig.open();
+        QTRY_VERIFY(!page.state().busy);
+        QVERIFY(!page.state().signedIn);
+        QVERIFY(rig.drive.fake.requests.isEmpty());
+    }
+
+    void anUploadPrunesTheFolderAndListsIt() {
+        PageRig rig(true, CloudBackups::kKept);
+        auto& page = rig.open();
+        QTRY_VERIFY(page.state().signedIn && !page.state().busy);
+        await(page.uploadFile(true));
+        QVERIFY(page.state().uploadDone);
+        QCOMPARE(rig.drive.fake.namesIn(rig.backups).size(), CloudBackups::kKept);
+        QCOMPARE(page.entryModel().rowCount(), CloudBackups::kKept);
+        QCOMPARE(*page.entryModel().entries().first().name, page.state().uploadName);
+        QVERIFY(QFile::exists(*page.state().lastBackupPath));
+    }
+
+    void aFailedUploadIsShownAndRecorded() {
+        PageRig rig(true);
+        auto& page = rig.open();
+        QTRY_VERIFY(page.state().signedIn && !page.state().busy);
+        rig.drive.fake.script = [](const Request& request) -> std::optional<Reply> {
+            if (request.path.startsWith(QLatin1String("/upload"))) return Reply{500, "{}"};
+            return std::nullopt;
+        };
+        await(page.uploadFile(true));
+        QVERIFY(!page.state().uploadDone);
+        QVERIFY(page.state().canUpload());
+        QTRY_VERIFY(rig.bugTitles().contains(QStringLiteral("خطا در آپلود در گوگل درایو")));
+        QCOMPARE(rig.drive.fake.namesIn(rig.backups).size(), 3);
+    }
+
+    void theDownloadTileRestoresOnlyAfterConsent() {
+        PageRig rig(true);
+        auto& page = rig.open();
+        QTRY_VERIFY(page.state().signedIn && !page.state().busy);
+        await(page.downloadSection());
+        QVERIFY(page.state().downloadDone);
+        QVERIFY(QFile::exists(rig.folder.filePath(QStringLiteral("b0.zip"))));
+        QTRY_VERIFY(rig.alert());
+        QVERIFY(rig.alert()->question().contains(QStringLiteral("بازیابی")));
+        rig.alert()->noButton()->click();
+    }
+
+    void theNewestEntryBeingAFolderFailsTheDownload() {
+        PageRig rig(true, 1);
+        rig.drive.fake.addFolder(QStringLiteral("sub"), rig.backups, QDateTime::currentDateTimeUtc().addDays(1));
+        auto& page = rig.open();
+        QTRY_VERIFY(page.state().signedIn && !page.state().busy);
+        await(page.downloadSection());
+        QVERIFY(!page.state().downloadDone && !page.state().downloading);
+        QTRY_VERIFY(rig.bugTitles().contains(QStringLiteral("خطا در دانلود از گوگل درایو")));
+        QVERIFY(!rig.alert());
+    }
+
+    void anEmptyFolderHasNothingToDownload() {
+        PageRig rig(true, 0);
+        auto& page = rig.open();
+        QTRY_VERIFY(page.state().signedIn && !page.state().busy);
+        await(page.downloadSection());
+        QTRY_COMPARE(rig.snack(&page), QStringLiteral("هیچ فایل پشتیبانی برای دانلود یافت نشد."));
+    }
+
+    void aFailedDeleteKeepsTheQuestionOpen() {
+        PageRig rig(true);
+        auto& page = rig.open();
+        QTRY_VERIFY(page.state().signedIn && !page.state().busy);
+        page.deleteFile(QStringLiteral("dead-id"));
+        QTRY_VERIFY(rig.alert());
+        rig.alert()->yesButton()->click();
+        QTRY_VERIFY(rig.bugTitles().contains(QStringLiteral("خطا در حذف فایل")));
+        QVERIFY(rig.alert());
+        const QString id = *page.entryModel().entries().first().id;
+        rig.alert()->closeWith(false);
+        page.deleteFile(id);
+        QTRY_VERIFY(rig.alert());
+        rig.alert()->yesButton()->click();
+        QTRY_COMPARE(page.entryModel().rowCount(), 2);
+        QTRY_VERIFY(!rig.alert());
+    }
+};
+
+TARVO_QTEST(GoogleDriveScreenTest)
+#include "google_drive_screen_test.moc"
