@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -31,6 +30,7 @@
 #include "services/ready_futures.h"
 #include "services/shop_data.h"
 #include "services/vorandex_api.h"
+#include "widgets/backup_card.h"
 #include "widgets/filter_card.h"
 
 namespace backup {
@@ -41,7 +41,6 @@ const app::AppLocalizations& texts() { return app::AppLocalizations::current(); 
 
 constexpr int kColumnWidth = 550;
 constexpr int kMaxStem = 35;
-const QList<QColor> kGradient{QColor(0x37, 0x62, 0x81), QColor(0x43, 0x8F, 0x9F), QColor(0x23, 0x38, 0x57)};
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -58,21 +57,6 @@ QLabel* iconLabel(const QString& icon, const QColor& color, int size, QWidget* p
     label->setFixedSize(size, size);
     return label;
 }
-
-// A white card of the page's column.
-class Box final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(0, 0, 0, 30));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    }
-};
 
 // The tiles' texts stand on the dark gradient.
 QWidget* whiteTexts(QWidget* tile) {
@@ -130,7 +114,7 @@ BackupScreen::BackupScreen(const BackupSetup& setup, QWidget* parent)
              navigator()->push(app::kLoadBackupRoute, std::nullopt);
              return services::readyFuture();
          },
-         .colors = kGradient,
+         .colors = kTileGradient,
          .picture = QStringLiteral(":/assets/icons/import-file.png")},
         90, card));
     whiteTexts(column->itemAt(column->count() - 1)->widget());
@@ -158,7 +142,7 @@ void BackupScreen::storeFolder() {
     }
 }
 
-QWidget* BackupScreen::box(QWidget* parent) { return new Box(parent); }
+QWidget* BackupScreen::box(QWidget* parent) { return new BackupCard(parent); }
 
 QWidget* BackupScreen::buildName(QWidget* parent) {
     auto* card = box(parent);
@@ -249,7 +233,7 @@ QWidget* BackupScreen::buildTiles(QWidget* parent) {
              .buttonLabel = texts().backup(),
              .icon = quick ? QStringLiteral("storage") : QStringLiteral("backup"),
              .onPressed = [this, quick] { return backup(quick); },
-             .colors = kGradient,
+             .colors = kTileGradient,
              .picture = quick ? QStringLiteral(":/assets/icons/db-backup.png") : QStringLiteral(":/assets/icons/full-backup.png")},
             tiles);
         t->setObjectName(quick ? QStringLiteral("databaseBackup") : QStringLiteral("fullBackup"));

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -27,33 +26,18 @@
 #include "services/drive/drive_promise.h"
 #include "services/ready_futures.h"
 #include "services/shop_data.h"
+#include "widgets/backup_card.h"
 
 namespace backup {
 
 namespace {
 
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+const app::AppLocalizations& driveTexts() { return app::AppLocalizations::current(); }
 
-constexpr int kColumnWidth = 600;
-const QList<QColor> kGradient{QColor(0x37, 0x62, 0x81), QColor(0x43, 0x8F, 0x9F), QColor(0x23, 0x38, 0x57)};
+constexpr int kDriveColumnWidth = 600;
 
 const QString kUploadRoute = QStringLiteral("GoogleDriveScreen - uploadFile error");
 const QString kDownloadRoute = QStringLiteral("GoogleDriveScreen _downloadFile function error");
-
-// A white card of the page's column.
-class Box final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(0, 0, 0, 30));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    }
-};
 
 QLabel* label(const QString& text, QWidget* parent, bool bold = false) {
     auto* shown = new QLabel(text, parent);
@@ -112,7 +96,7 @@ GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QSt
     auto* outer = new QHBoxLayout(body);
     outer->setContentsMargins(12, 12, 12, 40);
     pages_ = new QStackedWidget(body);
-    pages_->setMaximumWidth(kColumnWidth);
+    pages_->setMaximumWidth(kDriveColumnWidth);
     auto* signedOut = new QWidget(pages_);
     auto* signedOutColumn = new QVBoxLayout(signedOut);
     signedOutColumn->addStretch(1);
@@ -149,7 +133,7 @@ QWidget* GoogleDriveScreen::buildSignedIn(QWidget* parent) {
 }
 
 QWidget* GoogleDriveScreen::buildName(QWidget* parent) {
-    auto* card = new Box(parent);
+    auto* card = new BackupCard(parent);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 12);
     auto* row = new QHBoxLayout;
@@ -173,12 +157,12 @@ QWidget* GoogleDriveScreen::buildUpload(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     const auto tile = [&](bool quick) {
         auto* t = new settings_kit::FancyButtonTile(
-            {.title = quick ? texts().backupDatabase() : texts().fullBackup(),
-             .subtitle = quick ? texts().backupOnlyData() : texts().backupDataAndWareImages(),
+            {.title = quick ? driveTexts().backupDatabase() : driveTexts().fullBackup(),
+             .subtitle = quick ? driveTexts().backupOnlyData() : driveTexts().backupDataAndWareImages(),
              .buttonLabel = QStringLiteral("آپلود در درایو"),
              .icon = QStringLiteral("cloud_upload"),
              .onPressed = [this, quick] { return uploadFile(quick); },
-             .colors = kGradient,
+             .colors = kTileGradient,
              .picture = quick ? QStringLiteral(":/assets/icons/db-backup.png") : QStringLiteral(":/assets/icons/full-backup.png")},
             90, section);
         t->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
@@ -204,7 +188,7 @@ QWidget* GoogleDriveScreen::buildDownload(QWidget* parent) {
                                                     .buttonLabel = QStringLiteral("دانلود"),
                                                     .icon = QStringLiteral("cloud_download"),
                                                     .onPressed = [this] { return downloadSection(); },
-                                                    .colors = kGradient,
+                                                    .colors = kTileGradient,
                                                     .picture = QStringLiteral(":/assets/icons/import-file.png")},
                                                    90, section);
     tile->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
@@ -222,7 +206,7 @@ QWidget* GoogleDriveScreen::buildDownload(QWidget* parent) {
 }
 
 QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
-    auto* card = new Box(parent);
+    auto* card = new BackupCard(parent);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 12);
     auto* header = new QHBoxLayout;
@@ -297,7 +281,7 @@ void GoogleDriveScreen::rebuild() {
     uploadText_->setVisible(uploading || state_.uploadDone);
     uploadText_->setText(state_.uploadDone ? QStringLiteral("آپلود کامل شد!")
                                             : common::toPersianDigits(DriveScreenState::percent(state_.uploadProgress)));
-    folderText_->setText(backupDirectory_.value_or(texts().noPathSelected()));
+    folderText_->setText(backupDirectory_.value_or(driveTexts().noPathSelected()));
     const bool downloading = state_.downloading && !state_.downloadDone;
     downloadBar_->setVisible(downloading);
     downloadBar_->setValue(int(state_.downloadProgress * 1000));

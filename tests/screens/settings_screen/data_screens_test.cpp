@@ -26,7 +26,9 @@
 using namespace settings;
 using namespace shop_records;
 
-namespace {
+// This file's own namespace: in a unity batch its helpers meet the other
+// settings tests' ones.
+namespace data_screens {
 
 const QSize kDataWindow(1200, 800);
 const QDate kStart(2024, 3, 1), kEnd(2024, 3, 31);
@@ -76,7 +78,6 @@ void pick(StorageManageScreen& page, QDate first, QDate last) {
     page.pickRange(common::JalaliRange{common::jalali::fromGregorian(first), common::jalali::fromGregorian(last)});
 }
 
-}  // namespace
 
 class DataScreensTest : public QObject {
     Q_OBJECT
@@ -290,5 +291,8 @@ private slots:
     }
 };
 
+}  // namespace data_screens
+
+using data_screens::DataScreensTest;
 TARVO_QTEST(DataScreensTest)
 #include "data_screens_test.moc"
