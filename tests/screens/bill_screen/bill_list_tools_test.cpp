@@ -2,6 +2,7 @@
 
 #include "bill_fixtures.h"
 #include "common/balance.h"
+#include "common/number_format.h"
 #include "services/lists/record_scan.h"
 #include "screens/bill_screen/services/bill_list_state.h"
 #include "screens/bill_screen/services/prepared_bills.h"
@@ -19,14 +20,20 @@ std::vector<std::string> billIds(const std::vector<bill::BillSearch::BillPtr>& b
 
 }  // namespace
 
-TEST(BillBalance, JudgesThePayableToTheCent) {
+TEST(BillBalance, JudgesThePayableAsItIsShown) {
     const struct {
         double payable;
         Balance balance;
-    } cases[] = {{0, Balance::settled},          {1e-9, Balance::settled}, {-1e-9, Balance::settled}, {0.1 + 0.2 - 0.3, Balance::settled}, {0.004, Balance::settled},
-                 {0.01, Balance::owed},          {-0.01, Balance::overpaid},          {1e9, Balance::owed},
-                 {-250'000, Balance::overpaid}};
-    for (const auto& c : cases) EXPECT_EQ(common::balanceOf(c.payable), c.balance) << c.payable;
+    } cases[] = {{0, Balance::settled},         {1e-9, Balance::settled},       {-1e-9, Balance::settled},
+                 {0.1 + 0.2 - 0.3, Balance::settled}, {0.4, Balance::settled}, {0.99, Balance::settled},
+                 {-0.4, Balance::settled},      {0.996, Balance::owed},        {1, Balance::owed},
+                 {-1, Balance::overpaid},       {1e9, Balance::owed},          {-250'000, Balance::overpaid}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::balanceOf(c.payable), c.balance) << c.payable;
+        // The colour agrees with the figure: settled exactly when every shown digit is ۰.
+        const bool shownZero = common::addSeparator(c.payable).remove(u'-') == QStringLiteral("۰");
+        EXPECT_EQ(shownZero, c.balance == Balance::settled) << c.payable;
+    }
 }
 
 TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {
