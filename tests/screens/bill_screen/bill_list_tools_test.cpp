@@ -36,6 +36,26 @@ TEST(BillBalance, JudgesThePayableAsItIsShown) {
     }
 }
 
+TEST(PreparedBills, PreparedAgainReadOnlyTheBillsThatChanged) {
+    const auto party = [](const std::string& id, const std::string& name, const std::string& type) {
+        auto b = billOf(type, {}, id);
+        b.customer = model::User();
+        b.customer->name = name;
+        return std::make_shared<const model::Bill>(std::move(b));
+    };
+    std::vector<bill::BillSearch::BillPtr> stored{party("a", "Ali", "sale"), party("b", "Reza", "sale"),
+                                                  party("c", "Sara", "cost")};
+    bill::PreparedBills prepared(lists::scanOf(stored));
+    // One bill saved anew (another name, now a purchase), one added, one deleted.
+    stored = {stored[0], party("b", "Zahra", "cost"), party("d", "Nima", "sale")};
+    prepared = bill::PreparedBills(lists::scanOf(stored), std::move(prepared));
+    EXPECT_EQ(billIds(prepared.matching("", "", bill::kSaleType)), (std::vector<std::string>{"a", "d"}));
+    EXPECT_EQ(billIds(prepared.matching("", "", bill::kCostType)), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(billIds(prepared.matching("zahra", "", bill::kCostType)), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(billIds(prepared.matching("reza", "", bill::kSaleType)), (std::vector<std::string>{}));
+    EXPECT_EQ(billIds(prepared.matching("ali", "", bill::kSaleType)), (std::vector<std::string>{"a"}));
+}
+
 TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {
     std::vector<bill::BillSearch::BillPtr> stored;
     for (const auto& [id, type] : std::vector<std::pair<std::string, std::optional<std::string>>>{
