@@ -91,7 +91,12 @@ class AddBillTest : public QObject {
         press(editor->addPaymentButton());
         auto* dialog = qobject_cast<bill::PaymentToBill*>(topCard());
         QVERIFY(dialog);
-        if (!amount.isEmpty()) dialog->amountField()->lineEditor()->setText(amount);
+        if (!amount.isEmpty()) {
+            // Typed as a user types: a text set from outside never reaches the form.
+            QLineEdit* line = dialog->amountField()->lineEditor();
+            line->selectAll();
+            for (const QChar c : amount) QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         QPointer<QWidget> shown(dialog);
         dialog->addButton()->click();
         QTRY_VERIFY(shown.isNull() || topCard() != shown);
