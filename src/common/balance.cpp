@@ -2,14 +2,20 @@
 
 #include <cmath>
 
+#include "number_format.h"
+
 namespace common {
 
 Balance balanceOf(double payable) {
     if (std::isnan(payable)) return Balance::settled;
-    const double cents = std::round(payable * 100);
-    if (cents > 0) return Balance::owed;
-    if (cents < 0) return Balance::overpaid;
-    return Balance::settled;
+    switch (shownSign(payable)) {
+        case 1:
+            return Balance::owed;
+        case -1:
+            return Balance::overpaid;
+        default:
+            return Balance::settled;
+    }
 }
 
 }  // namespace common

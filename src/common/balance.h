@@ -6,8 +6,9 @@ namespace common {
 // or overpaid.
 enum class Balance { owed, settled, overpaid };
 
-// The payable is judged as it is shown, to the cent, so an account settled in
-// full is never owed by a floating-point remainder; 0.01 is still owed.
+// The payable is judged as it is shown (addSeparator's whole units), so its
+// colour and its figure always agree: a remainder shown as ۰ is settled,
+// whether it is a floating-point crumb or a fraction of a unit.
 Balance balanceOf(double payable);
 
 }  // namespace common

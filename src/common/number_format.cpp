@@ -25,6 +25,13 @@ QString addSeparator(double number) {
     return toPersianDigits(QStringView(text).left(text.indexOf(u'.')));
 }
 
+int shownSign(double number) {
+    const QString text = twoDecimals(number);
+    for (const QChar c : QStringView(text).left(text.indexOf(u'.')))
+        if (c.isDigit() && c != u'0') return number < 0 ? -1 : 1;
+    return 0;
+}
+
 namespace DoubleFormatting {
 
 QString withoutTrailingZeros(double number) {
@@ -42,8 +49,15 @@ QString percentage(double number) { return withoutTrailingZeros(number) + QStrin
 
 }  // namespace DoubleFormatting
 
+bool isIgnoredNumberMark(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u',' || u == u'\u066C' || c.isSpace() || (u >= 0x200E && u <= 0x200F) || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069);
+}
+
 double stringToDouble(QStringView text) {
     if (text.isEmpty()) return 0;
+    const auto notANumber = [&] { return NumberFormatError("Not a number: \"" + text.toString().toStdString() + "\""); };
     std::string cleaned;
     for (const QChar c : toAsciiDigits(text)) {
         const char16_t u = c.unicode();
@@ -51,12 +65,13 @@ double stringToDouble(QStringView text) {
             cleaned += static_cast<char>(u);
         else if (u == kArabicDecimalSeparator)
             cleaned += '.';
+        else if (!isIgnoredNumberMark(c))
+            throw notANumber();
     }
     double value = 0;
     const char* end = cleaned.data() + cleaned.size();
-    const auto [stop, error] = std::from_chars(cleaned.data(), end, value);
-    if (cleaned.empty() || error != std::errc() || stop != end)
-        throw NumberFormatError("Not a number: \"" + text.toString().toStdString() + "\"");
+    const auto [stop, error] = std::from_chars(cleaned.data(), end, value, std::chars_format::fixed);
+    if (cleaned.empty() || error != std::errc() || stop != end) throw notANumber();
     return value;
 }
 

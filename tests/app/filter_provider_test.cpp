@@ -69,10 +69,12 @@ const std::vector<FilterCase>& filterCases() {
         {"settled only, payable -5", [](auto& f) { only(f, ButtonLogic::setVal(true, false, false, false)); }, {std::nullopt, -5}, false},
         {"unsettled only, payable 5", [](auto& f) { only(f, ButtonLogic::setVal(false, true, false, false)); }, {std::nullopt, 5}, true},
         {"unsettled only, payable 0", [](auto& f) { only(f, ButtonLogic::setVal(false, true, false, false)); }, {std::nullopt, 0}, false},
-        // Judged to the cent: 1,234 at 9 % tax paid with 1,345.06 is settled.
+        // Judged as the list shows the payable: 1,234 at 9 % tax paid with 1,345.06 is settled.
         {"settled only, paid to the cent", [](auto& f) { only(f, ButtonLogic::setVal(true, false, false, false)); }, {std::nullopt, 1234 * 1.09 - 1345.06}, true},
         {"unsettled only, paid to the cent", [](auto& f) { only(f, ButtonLogic::setVal(false, true, false, false)); }, {std::nullopt, 1234 * 1.09 - 1345.06}, false},
-        {"unsettled only, one cent owed", [](auto& f) { only(f, ButtonLogic::setVal(false, true, false, false)); }, {std::nullopt, 0.01}, true},
+        {"unsettled only, a fraction shown as 0", [](auto& f) { only(f, ButtonLogic::setVal(false, true, false, false)); }, {std::nullopt, 0.4}, false},
+        {"settled only, a fraction shown as 0", [](auto& f) { only(f, ButtonLogic::setVal(true, false, false, false)); }, {std::nullopt, 0.4}, true},
+        {"unsettled only, one unit owed", [](auto& f) { only(f, ButtonLogic::setVal(false, true, false, false)); }, {std::nullopt, 1}, true},
         {"creditor only, payable -5", [](auto& f) { only(f, ButtonLogic::setVal(false, false, true, false)); }, {std::nullopt, -5}, true},
         {"creditor only, payable 0", [](auto& f) { only(f, ButtonLogic::setVal(false, false, true, false)); }, {std::nullopt, 0}, false},
         {"settled or creditor, payable 5", [](auto& f) { only(f, ButtonLogic::setVal(true, false, true, false)); }, {std::nullopt, 5}, false},

@@ -57,7 +57,9 @@ TEST(StringToDouble, ReadsTypedNumbersInAnyDigits) {
     } cases[] = {
         {u"", 0},
         {u"۱۲,۵۰۰", 12500},
-        {u"12.5 تومان", 12.5},
+        {u"12.5 ", 12.5},
+        {u"\u202A۱,۰۰۰\u202C", 1000},  // as a shown amount is wrapped
+        {u"۱٬۲۰۰", 1200},               // the Arabic thousands separator
         {u"۱٫۵", 1.5},  // the Arabic decimal separator is a point
         {u"٣٫٢٥", 3.25},
         {u"-۴۲", -42},
@@ -69,6 +71,8 @@ TEST(StringToDouble, ReadsTypedNumbersInAnyDigits) {
 }
 
 TEST(StringToDouble, RejectsTextsThatHoldNoNumber) {
-    for (const char16_t* text : {u"abc", u" ", u"-", u"1.2.3", u"12-3", u"۱٫۲.۳", u"--1"})
+    // Letters and signs anywhere are refused, never dropped: "12abc34" is not 1234, "1e20" not 120.
+    for (const char16_t* text : {u"abc", u" ", u"-", u"1.2.3", u"12-3", u"۱٫۲.۳", u"--1", u"12abc34", u"1e20",
+                                 u"12.5 تومان", u"+5", u"5%", u"inf", u"nan"})
         EXPECT_THROW(stringToDouble(QString::fromUtf16(text)), NumberFormatError) << QString::fromUtf16(text).toStdString();
 }

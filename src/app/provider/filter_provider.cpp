@@ -15,8 +15,8 @@ bool strictlyInside(const dorv::DateTime& moment, const Bounds<dorv::DateTime>& 
 bool FilterProvider::compareData(const std::optional<dorv::DateTime>& dueDate, double payableAmount,
                                  const dorv::DateTime& ledgerDate) const {
     if (!dataFilter1(dueDate, payableAmount, ledgerDate)) return false;
-    // Judged to the cent as the list shows it, so an account paid in full is
-    // settled whatever floating-point remainder its sums leave.
+    // Judged as the list shows it, so an account whose payable shows as ۰ is
+    // settled whatever remainder its sums leave.
     const common::Balance balance = common::balanceOf(payableAmount);
     return (buttonLogic.unsettled && balance == common::Balance::owed) ||
            (buttonLogic.settled && balance == common::Balance::settled) ||

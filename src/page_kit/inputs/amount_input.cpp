@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/number_errors.h"
+#include "common/number_format.h"
 #include "common/persian_digits.h"
 
 namespace widgets {
@@ -35,8 +37,10 @@ std::optional<EditedText> formatAmount(QStringView edited, int cursor, int decim
             point = true;
         } else if (c >= u'0' && c <= u'9') {
             (point ? decimals : whole) += c;
-        } else {
+        } else if (common::isIgnoredNumberMark(c)) {
             continue;
+        } else {
+            return EditedText{edited.toString(), cursor};
         }
         if (i < cursor) ++before;
     }
@@ -66,6 +70,16 @@ std::optional<EditedText> formatAmount(QStringView edited, int cursor, int decim
         out.cursor = i + 1;
     }
     return out;
+}
+
+std::optional<QString> amountError(QStringView text) {
+    if (text.trimmed().isEmpty()) return std::nullopt;
+    try {
+        if (common::stringToDouble(text) < 0) return common::kNegativeNumberError;
+        return std::nullopt;
+    } catch (const common::NumberFormatError&) {
+        return common::kNotANumberError;
+    }
 }
 
 }  // namespace widgets

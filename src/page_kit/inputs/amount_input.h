@@ -20,11 +20,16 @@ QString normalizeNumberText(QStringView text);
 
 // An amount as it is being typed into a price field: digits of any of the
 // three scripts, grouped by thousands with ",", at most `decimalDigits`
-// decimals after a ".", no sign and no currency. Anything else that was typed
-// or pasted (blanks, grouping marks, words) is dropped and leading zeros go.
-// The cursor keeps its place among the digits however the grouping moves.
+// decimals after a ".". Blanks and grouping marks that were typed or pasted
+// are dropped and leading zeros go. The cursor keeps its place among the
+// digits however the grouping moves. A text with anything else in it (a
+// letter, a sign) is no amount: it stays as typed, for amountError to name.
 // None when the edit must be refused: a second decimal mark, a decimal mark
 // where no decimals are allowed, or more decimals than allowed.
 std::optional<EditedText> formatAmount(QStringView edited, int cursor, int decimalDigits);
+
+// Why a price field's text is no amount (not a number, or below zero);
+// none for an amount or an empty text.
+std::optional<QString> amountError(QStringView text);
 
 }  // namespace widgets

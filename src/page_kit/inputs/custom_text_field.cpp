@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 #include "app/provider/user_provider.h"
 #include "common/widgets/controls/first_tap_select.h"
 #include "common/widgets/controls/outside_click.h"
+#include "amount_input.h"
 #include "discard.h"
 #include "field_frame.h"
 #include "number_validators.h"
@@ -61,9 +63,23 @@ std::optional<QString> CustomTextField::errorText() const { return frame_->error
 
 bool CustomTextField::validate() {
     checked_ = true;
-    const auto error = fieldError(text(), params_.isRequired, params_.validator);
+    auto error = formatError();
+    if (!error) error = fieldError(text(), params_.isRequired, params_.validator);
     frame_->setError(error);
     return !error;
+}
+
+std::optional<QString> CustomTextField::formatError() const {
+    // A number field holds digit texts (phones, codes), not amounts: only a
+    // price must read as one.
+    if (params_.formatter != app::TextFormatter::price) return std::nullopt;
+    return amountError(text());
+}
+
+void CustomTextField::showLength() {
+    // A price's limit holds its grouping marks too; it is no count to show.
+    if (!params_.maxLength || params_.formatter == app::TextFormatter::price) return frame_->setNote(std::nullopt);
+    frame_->setNote(lengthNote(text().size(), *params_.maxLength));
 }
 
 bool CustomTextField::validateForm(QWidget* form) {
@@ -186,6 +202,7 @@ void CustomTextField::bindController() {
 }
 
 void CustomTextField::showControllerText(const QString& shown) {
+    const auto lengthShown = qScopeGuard([this] { showLength(); });
     if (shown == text()) return;
     showingController_ = true;
     if (auto* line = lineEditor()) {
@@ -201,7 +218,9 @@ void CustomTextField::showControllerText(const QString& shown) {
 
 void CustomTextField::editedByUser(const QString& edited) {
     if (!controller_ || !controller_->setText(edited)) return;
-    if (checked_) validate();
+    // A text the field cannot take is named at once, not only at the save.
+    if (checked_ || formatError() || frame_->error()) validate();
+    showLength();
     if (params_.onChanged) params_.onChanged(edited);
 }
 

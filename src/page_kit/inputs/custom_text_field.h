@@ -99,6 +99,10 @@ private:
     void editedByUser(const QString& text);
     void refreshLabel();
     void trimToMaxLength();
+    // Why a price's text is no amount; none for other kinds.
+    std::optional<QString> formatError() const;
+    // The note of a length limit, shown once the text reaches it.
+    void showLength();
 
     Params params_;
     QPointer<TextController> controller_;

@@ -75,6 +75,12 @@ void FieldFrame::setError(const std::optional<QString>& error) {
     relayout();
 }
 
+void FieldFrame::setNote(const std::optional<QString>& note) {
+    if (note == note_) return;
+    note_ = note;
+    relayout();
+}
+
 void FieldFrame::setBoxSize(std::optional<int> width, std::optional<int> height, std::optional<int> narrowest) {
     boxWidth_ = width;
     boxHeight_ = height;
@@ -138,7 +144,7 @@ QFont FieldFrame::errorFont() const {
 
 int FieldFrame::labelRoom() const { return label_ ? QFontMetrics(labelFont(true)).height() / 2 : 0; }
 
-int FieldFrame::errorRoom() const { return error_ ? QFontMetrics(errorFont()).height() + kErrorGap : 0; }
+int FieldFrame::errorRoom() const { return error_ || note_ ? QFontMetrics(errorFont()).height() + kErrorGap : 0; }
 
 QRectF FieldFrame::boxRect() const {
     const qreal inset = kErrorWidth / 2;
@@ -258,15 +264,15 @@ void FieldFrame::paintEvent(QPaintEvent*) {
         }
     }
 
-    if (error_) {
+    if (const auto& below = error_ ? error_ : note_) {
         painter.setFont(errorFont());
-        painter.setPen(kErrorColor);
+        painter.setPen(error_ ? kErrorColor : QColor(Qt::darkGray));
         const QRectF line(look_.padding.left(), box.bottom() + kErrorGap, width() - 2 * look_.padding.left(),
                           errorRoom() - kErrorGap);
         // The error reads in its own direction, at the start of the field.
         QTextOption option(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading) | Qt::AlignVCenter);
-        option.setTextDirection(error_->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        painter.drawText(line, *error_, option);
+        option.setTextDirection(below->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        painter.drawText(line, *below, option);
     }
 }
 

@@ -12,7 +12,7 @@ namespace widgets {
 
 // The box an editor sits in: its fill, a border that shows the field's
 // state, a label that rests inside while the field is empty and idle and
-// floats into the top border otherwise, and an error line under the box.
+// floats into the top border otherwise, and an error line (or a note) under the box.
 // Controls before and after the editor share the box.
 class FieldFrame final : public QWidget {
     Q_OBJECT
@@ -47,6 +47,8 @@ public:
     void setLabel(const std::optional<QString>& label);
     void setHint(const std::optional<QString>& hint);
     void setError(const std::optional<QString>& error);
+    // A remark under the box, in grey, where no error stands: a limit reached.
+    void setNote(const std::optional<QString>& note);
     // The size of the box itself, without the label's and the error's room.
     // A box given both a width and a narrowest width keeps the width while
     // there is room and narrows down to the narrowest when there is not.
@@ -57,6 +59,7 @@ public:
     QWidget* trailing() const { return trailing_; }
     const std::optional<QString>& label() const { return label_; }
     const std::optional<QString>& error() const { return error_; }
+    const std::optional<QString>& note() const { return note_; }
     State state() const;
     bool labelFloats() const;
     QColor borderColor() const;
@@ -91,6 +94,7 @@ private:
     std::optional<QString> label_;
     std::optional<QString> hint_;
     std::optional<QString> error_;
+    std::optional<QString> note_;
     std::optional<int> boxWidth_;
     std::optional<int> boxHeight_;
     std::optional<int> narrowest_;

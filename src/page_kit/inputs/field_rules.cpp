@@ -2,6 +2,7 @@
 
 #include "app/currency_services.h"
 #include "app/provider/user_provider.h"
+#include "common/persian_digits.h"
 
 namespace widgets {
 
@@ -9,6 +10,12 @@ std::optional<QString> fieldError(const QString& text, bool isRequired, const Fi
     if (!isRequired) return std::nullopt;
     if (text.isEmpty()) return kRequiredError;
     return validator ? validator(text) : std::nullopt;
+}
+
+std::optional<QString> lengthNote(int length, int maxLength) {
+    if (length < maxLength) return std::nullopt;
+    const QString limit = common::toPersianDigits(QString::number(maxLength));
+    return QStringLiteral("حداکثر %1 نویسه").arg(limit);
 }
 
 QString priceCurrency(const std::optional<QString>& currencyCode, const app::UserProvider* users) {

@@ -22,6 +22,10 @@ inline const QString kRequiredError = QStringLiteral(" ضروری !");
 // empty; any other text is the validator's to judge, and passes without one.
 std::optional<QString> fieldError(const QString& text, bool isRequired, const FieldValidator& validator);
 
+// The note of a field whose text has reached its length limit ("حداکثر ۵۰
+// نویسه"); none while there is room.
+std::optional<QString> lengthNote(int length, int maxLength);
+
 // The code a price shows: the one given, else the shop's effective currency
 // (the alternative one while it is switched on), else the rial when no shop
 // holder is at hand.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -22,13 +21,16 @@ constexpr int kEdge = 6;           // kept free between the card and the window'
 }  // namespace
 
 FloatingPanel::FloatingPanel(QWidget* anchor, Look look)
-    : QWidget(anchor->window(), Qt::ToolTip | Qt::FramelessWindowHint),
+    // A child of the window, not a window of its own: its rounded corners and
+    // shadow are drawn over the page by Qt itself, so they need no compositor
+    // (a translucent window shows black corners on a plain X11 desktop), and
+    // it can never reach past the window.
+    : QWidget(anchor->window()),
       anchor_(anchor),
       window_(anchor->window()),
       look_(look),
       outside_(new OutsideClickWatcher({this, anchor}, [this] { close(); }, this)) {
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    hide();
     setFocusPolicy(Qt::NoFocus);
     setLayoutDirection(anchor->layoutDirection());
     connect(anchor, &QObject::destroyed, this, &QObject::deleteLater);
@@ -49,20 +51,19 @@ void FloatingPanel::setContent(QWidget* content) {
 
 QRect FloatingPanel::cardGeometry() const {
     const int room = shadowRoom();
-    return geometry().adjusted(room, room, -room, -room);
+    return QRect(mapToGlobal(QPoint(0, 0)), size()).adjusted(room, room, -room, -room);
 }
 
 void FloatingPanel::open(int width, int height) {
     if (!anchor_) return;
-    window_ = anchor_->window();
+    if (anchor_->window() != window_) {
+        window_ = anchor_->window();
+        setParent(window_);
+    }
     const QRect control(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
-    QScreen* screen = anchor_->screen();
-    const QRect screenArea =
-        screen ? screen->availableGeometry() : QRect(QPoint(-100000, -100000), QSize(200000, 200000));
     // The card stays inside the window, as the rest of the page does; in a
     // short window it takes the larger side and its list scrolls.
-    QRect area = screenArea;
-    if (window_) area &= QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size());
+    const QRect area(window_->mapToGlobal(QPoint(0, 0)), window_->size());
     const int wanted = std::min(height, kSmallestRoom);
     const auto roomBelow = [&](const QRect& a) { return a.bottom() + 1 - (control.bottom() + 1 + kPanelGap); };
     const auto roomAbove = [&](const QRect& a) { return control.top() - kPanelGap - a.top(); };
@@ -82,7 +83,7 @@ void FloatingPanel::open(int width, int height) {
     }
 
     const int room = shadowRoom();
-    setGeometry(left - room, top - room, width + 2 * room, height + 2 * room);
+    setGeometry(QRect(window_->mapFromGlobal(QPoint(left - room, top - room)), QSize(width + 2 * room, height + 2 * room)));
     if (content_)
         content_->setGeometry(room, room + look_.inset, width, std::max(0, height - 2 * look_.inset));
     if (!isVisible()) {

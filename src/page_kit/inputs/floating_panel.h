@@ -33,7 +33,7 @@ public:
     QWidget* content() const { return content_; }
     QWidget* anchor() const { return anchor_; }
 
-    // Shows the card `width` wide and `height` high (less when the screen
+    // Shows the card `width` wide and `height` high (less when the window
     // has less room), or moves it there when it is open.
     void open(int width, int height);
     void close();

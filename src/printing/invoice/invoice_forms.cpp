@@ -1,6 +1,7 @@
 #include "invoice_forms.h"
 
 #include "common/persian_digits.h"
+#include "common/phone_list.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 
@@ -40,7 +41,7 @@ QString counterparty(const model::Bill& bill) {
 
 QString phoneWithFurther(const model::Bill& bill) {
     if (!bill.customer) return QStringLiteral(" ");
-    return common::toPersianDigits(fromStd(bill.customer->phone) + u' ' + QString::fromStdString(bill.customer->phones()));
+    return common::toPersianDigits(fromStd(bill.customer->phone)) + u' ' + common::phoneList(*bill.customer);
 }
 
 QString phone(const model::Bill& bill) {

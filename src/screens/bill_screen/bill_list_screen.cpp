@@ -118,7 +118,7 @@ QWidget* BillListScreen::buildTypeBar() {
 bool BillListScreen::showsEmptyHolder() const { return stack_->showsEmpty(); }
 
 void BillListScreen::rebuild() {
-    prepared_ = bill::PreparedBills(bill::scanOf(box_));
+    prepared_ = bill::PreparedBills(bill::scanOf(box_), std::move(prepared_));
     state_.refresh([this](const std::string& id) { return box_.get(id); });
     refreshList();
 }

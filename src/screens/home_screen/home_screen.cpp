@@ -16,7 +16,6 @@
 #include "app/shell/role_check.h"
 #include "app/shell/route_table.h"
 #include "coach_mark.h"
-#include "common/screen_type.h"
 #include "home_cards.h"
 #include "home_pages.h"
 #include "home_routes.h"
@@ -33,6 +32,8 @@ namespace {
 
 constexpr int kPanelMargin = 20;
 constexpr int kBottomSpace = 70;
+// The narrowest list page the panel holds: a list page is narrow below 500.
+constexpr int kPanelPageWidth = 500;
 
 }  // namespace
 
@@ -128,7 +129,7 @@ void HomeScreen::openCard(int index) {
 
 void HomeScreen::onTapFunction(int index, const std::function<void()>& open) {
     selectedIndex_ = index;
-    if (common::screenType(window()->width()) == common::ScreenType::desktop)
+    if (roomForPanel())
         followWidth();
     else
         open();
@@ -136,8 +137,13 @@ void HomeScreen::onTapFunction(int index, const std::function<void()>& open) {
 
 bool HomeScreen::isPanelShown() const { return panelHolder_->isVisibleTo(this); }
 
+bool HomeScreen::roomForPanel() const {
+    const int column = listScroll_->minimumWidth();
+    return window()->width() >= column + 2 * kPanelMargin + kPanelPageWidth;
+}
+
 void HomeScreen::followWidth() {
-    const bool wide = common::screenType(window()->width()) == common::ScreenType::desktop;
+    const bool wide = roomForPanel();
     panelHolder_->setVisible(wide);
     // Only the panel shows which card was chosen; a narrow window opens the list as a page.
     cards_->markChosen(wide ? selectedIndex_ : -1);

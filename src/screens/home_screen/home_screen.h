@@ -35,8 +35,8 @@ public:
     HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteTable& routes, QWidget* parent = nullptr);
     ~HomeScreen() override;
 
-    // A card's tap: keeps its list as the chosen one; a wide window shows it
-    // in the panel, a narrower one runs `open`, which opens it as a page.
+    // A card's tap: keeps its list as the chosen one; a window with room for
+    // the panel shows it there, a narrower one runs `open`, which opens it as a page.
     void onTapFunction(int index, const std::function<void()>& open);
     int selectedIndex() const { return selectedIndex_; }
     bool isPanelShown() const;
@@ -59,6 +59,9 @@ private:
     QWidget* listColumn();
     void openCard(int index);
     void followWidth();
+    // The one rule of the panel at every width: it shows where the window
+    // holds the card column beside a list page that is not narrow.
+    bool roomForPanel() const;
 
     std::shared_ptr<const HomeSetup> setup_;
     const app::RouteTable& routes_;

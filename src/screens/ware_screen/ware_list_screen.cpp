@@ -343,6 +343,10 @@ void WareListScreen::applyStyle(const QString& current) {
         list_->setMovement(QListView::Static);
     } else {
         list_->setViewMode(QListView::ListMode);
+        // The view keeps a flow set for the grid through a change of mode:
+        // left to right without wrapping would lay the rows side by side,
+        // the first filling the list.
+        list_->setFlow(QListView::TopToBottom);
         // The rows' height follows the list's width (the modern tile is
         // lower when narrow), so a resize lays them out again.
         list_->setResizeMode(QListView::Adjust);

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/provider/user_provider.h"
+#include "common/number_errors.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/field_frame.h"
 #include "input_test_support.h"
@@ -170,6 +171,42 @@ private slots:
         ShownField field({.maxLength = 5, .formatter = TextFormatter::price});
         field.type(QStringLiteral("123456"));
         QCOMPARE(field.line()->text(), QStringLiteral("1,234"));
+    }
+
+    void aPriceThatIsNoAmountStaysAsTypedAndIsNamedAtOnce_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("letters inside") << "12abc34" << common::kNotANumberError;
+        QTest::newRow("an exponent") << "1e20" << common::kNotANumberError;
+        QTest::newRow("a minus") << "-5000" << common::kNegativeNumberError;
+    }
+    void aPriceThatIsNoAmountStaysAsTypedAndIsNamedAtOnce() {
+        QFETCH(QString, typed);
+        QFETCH(QString, error);
+        TextController text;
+        ShownField field({.controller = &text, .formatter = TextFormatter::price});
+        field.type(typed);
+        QCOMPARE(text.text(), typed);
+        QCOMPARE(field.field.errorText(), std::optional<QString>(error));
+        QVERIFY(!CustomTextField::validateForm(&field.window));  // not required, still no amount
+        field.line()->selectAll();
+        field.type(QStringLiteral("5000"));
+        QCOMPARE(text.text(), QStringLiteral("5,000"));
+        QCOMPARE(field.field.errorText(), std::nullopt);
+        QVERIFY(CustomTextField::validateForm(&field.window));
+    }
+
+    void aLengthLimitIsShownAsItIsReached() {
+        TextController text;
+        ShownField field({.controller = &text, .maxLength = 50});
+        field.type(QString(49, u'a'));
+        QCOMPARE(field.field.frame()->note(), std::nullopt);
+        field.line()->insert(QString(2014, u'b'));  // a paste far past the limit
+        QCOMPARE(text.text().size(), 50);
+        QCOMPARE(field.field.frame()->note(), std::optional<QString>(QStringLiteral("حداکثر ۵۰ نویسه")));
+        QCOMPARE(field.field.errorText(), std::nullopt);  // a full field is no error
+        QTest::keyClick(field.line(), Qt::Key_Backspace);
+        QCOMPARE(field.field.frame()->note(), std::nullopt);
     }
 
     void aNumberFieldTakesPersianDigitsAsAsciiAndRestrictsNothingElse() {

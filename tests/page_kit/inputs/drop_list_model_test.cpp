@@ -154,18 +154,31 @@ private slots:
         QVERIFY(!shown.list->isMenuOpen());
     }
 
-    // A short window holds the whole menu: it takes the larger side and scrolls.
-    void theMenuStaysInsideAShortWindow() {
+    // A short window holds the whole menu, however long: it takes the larger
+    // side and scrolls. The card is drawn inside the window, not as a
+    // translucent window of its own, so no compositor is needed for its corners.
+    void theMenuStaysInsideTheWindow_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("count");
+        QTest::newRow("short window") << QSize(400, 110) << 12;
+        QTest::newRow("729 groups at 450") << QSize(450, 600) << 729;
+    }
+    void theMenuStaysInsideTheWindow() {
+        QFETCH(QSize, window);
+        QFETCH(int, count);
         QStringList items;
-        for (int i = 0; i < 12; ++i) items << QString::number(i);
+        for (int i = 0; i < count; ++i) items << QString::number(i);
         ShownList shown({.items = items, .value = "3"});
-        shown.window.resize(400, 110);
+        shown.window.resize(window);
         QApplication::processEvents();
         shown.open();
-        const QRect window(shown.window.mapToGlobal(QPoint(0, 0)), shown.window.size());
+        const QRect inside(shown.window.mapToGlobal(QPoint(0, 0)), shown.window.size());
         const QRect card = shown.list->menu()->cardGeometry();
-        QVERIFY2(window.contains(card), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(card.x()).arg(card.y())
+        QVERIFY2(inside.contains(card), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(card.x()).arg(card.y())
                                                         .arg(card.width()).arg(card.height())));
+        QVERIFY(!shown.list->menu()->isWindow());
+        QCOMPARE(shown.list->menu()->window(), &shown.window);
+        QVERIFY(!shown.list->menu()->testAttribute(Qt::WA_TranslucentBackground));
     }
 
     void noItemsShowTheHintInTheRunsLanguage() {

@@ -2,6 +2,7 @@
 
 #include "support/case_names.h"
 #include "app/provider/user_provider.h"
+#include "common/number_errors.h"
 #include "page_kit/inputs/amount_input.h"
 #include "page_kit/inputs/drop_list_choice.h"
 #include "page_kit/inputs/field_rules.h"
@@ -49,8 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{"no_decimal_mark_without_decimals", u"12.", 3, 0, std::nullopt},
         AmountCase{"third_decimal_refused", u"1.234", 5, 2, std::nullopt},
         AmountCase{"second_mark_refused", u"1.2.", 4, 2, std::nullopt},
-        AmountCase{"letters_dropped", u"12a", 3, 0, shown(u"12", 2)},
-        AmountCase{"pasted_words_and_marks_dropped", u"۱۲٬۵۰۰ تومان", 12, 0, shown(u"12,500", 6)},
+        // Letters and signs are kept as typed, unformatted, for the field to name.
+        AmountCase{"letters_kept_as_typed", u"12abc34", 5, 0, shown(u"12abc34", 5)},
+        AmountCase{"an_exponent_kept_as_typed", u"1e20", 2, 0, shown(u"1e20", 2)},
+        AmountCase{"pasted_blanks_and_marks_dropped", u" ۱۲٬۵۰۰ ", 8, 0, shown(u"12,500", 6)},
         AmountCase{"insert_at_front_regroups", u"91,234", 1, 0, shown(u"91,234", 1)},
         AmountCase{"insert_in_the_middle", u"1,2534", 4, 0, shown(u"12,534", 4)},
         AmountCase{"delete_shrinks_the_group", u"1,34", 2, 0, shown(u"134", 1)},
@@ -58,8 +61,26 @@ INSTANTIATE_TEST_SUITE_P(
         AmountCase{"leading_zeros_go", u"007", 3, 0, shown(u"7", 1)},
         AmountCase{"a_lone_zero_stays", u"0", 1, 0, shown(u"0", 1)},
         AmountCase{"a_point_first_gets_a_zero", u".", 1, 2, shown(u"0.", 2)},
-        AmountCase{"minus_dropped", u"-5", 2, 0, shown(u"5", 1)}),
+        AmountCase{"minus_kept_as_typed", u"-5", 2, 0, shown(u"-5", 2)}),
     case_names::ByName());
+
+TEST(AmountError, NamesWhatIsNoAmountAndPassesAnAmountOrNothing) {
+    const struct {
+        const char16_t* text;
+        std::optional<QString> error;
+    } cases[] = {
+        {u"", std::nullopt},          {u"  ", std::nullopt},
+        {u"1,234", std::nullopt},     {u"۱۲٫۵", std::nullopt},
+        {u"0", std::nullopt},         {u"12abc34", common::kNotANumberError},
+        {u"1e20", common::kNotANumberError}, {u"-5000", common::kNegativeNumberError},
+    };
+    for (const auto& c : cases) EXPECT_EQ(amountError(QString::fromUtf16(c.text)), c.error) << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(LengthNote, ShowsOnceTheLimitIsReached) {
+    EXPECT_EQ(lengthNote(49, 50), std::nullopt);
+    EXPECT_EQ(lengthNote(50, 50), QStringLiteral("حداکثر ۵۰ نویسه"));
+}
 
 TEST(NormalizeNumberText, PersianAndArabicDigitsAndTheDecimalSeparatorBecomeAscii) {
     EXPECT_EQ(normalizeNumberText(u"۱۲٫۵ و ٣"), QString::fromUtf16(u"12.5 و 3"));

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPainter>
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -28,7 +27,6 @@
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/drop_list_model.h"
-#include "page_kit/inputs/floating_panel.h"
 #include "page_kit/inputs/price_text_field.h"
 #include "page_kit/inputs/ware_suggestion_text_field.h"
 #include "common/widgets/list_row_delegate.h"
@@ -49,17 +47,8 @@ void settle(int milliseconds) {
     while (timer.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// The window with the floating cards that are open over it.
-void shoot(QWidget* window, const QString& path) {
-    QPixmap shot = window->grab();
-    QPainter painter(&shot);
-    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* panel = qobject_cast<FloatingPanel*>(top); panel && panel->isVisible())
-            painter.drawPixmap(panel->pos() - origin, panel->grab());
-    painter.end();
-    shot.save(path);
-}
+// The window with the floating cards open inside it.
+void shoot(QWidget* window, const QString& path) { window->grab().save(path); }
 
 // A white card holding a column of controls, as wide as a form reads well.
 QWidget* card(QWidget* content) {

@@ -91,7 +91,12 @@ class AddBillTest : public QObject {
         press(editor->addPaymentButton());
         auto* dialog = qobject_cast<bill::PaymentToBill*>(topCard());
         QVERIFY(dialog);
-        if (!amount.isEmpty()) dialog->amountField()->lineEditor()->setText(amount);
+        if (!amount.isEmpty()) {
+            // Typed as a user types: a text set from outside never reaches the form.
+            QLineEdit* line = dialog->amountField()->lineEditor();
+            line->selectAll();
+            for (const QChar c : amount) QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         QPointer<QWidget> shown(dialog);
         dialog->addButton()->click();
         QTRY_VERIFY(shown.isNull() || topCard() != shown);
@@ -368,21 +373,25 @@ private slots:
     void thePayableBandFollowsTheBalance_data() {
         QTest::addColumn<double>("paid");
         QTest::addColumn<QColor>("band");
-        // The bill comes to 0.3 (three lines of 0.1).
-        QTest::newRow("settled") << 0.3 << bill::colors::kTeal;
-        QTest::newRow("settled with a floating remainder") << 0.1 + 0.2 << bill::colors::kTeal;
-        QTest::newRow("a hundredth owed") << 0.29 << bill::colors::kRedAccent;
-        QTest::newRow("overpaid") << 0.31 << bill::colors::kIndigoAccent;
+        QTest::addColumn<QString>("shown");
+        // The bill comes to 3.3 (three lines of 1.1).
+        QTest::newRow("settled") << 3.3 << bill::colors::kTeal << "۰";
+        QTest::newRow("settled with a floating remainder") << 1.1 + 2.2 << bill::colors::kTeal << "۰";
+        QTest::newRow("a fraction owed, shown as nothing") << 2.9 << bill::colors::kTeal << "۰";
+        QTest::newRow("a unit owed") << 2.3 << bill::colors::kRedAccent << "۱";
+        QTest::newRow("overpaid") << 4.3 << bill::colors::kIndigoAccent << "-۱";
     }
     void thePayableBandFollowsTheBalance() {
         QFETCH(double, paid);
         QFETCH(QColor, band);
-        model::Bill old = bill_fixtures::billOf("sale", {bill_fixtures::line("pen", 1, {}, 0.1),
-                                                       bill_fixtures::line("pen", 1, {}, 0.1),
-                                                       bill_fixtures::line("pen", 1, {}, 0.1)});
+        QFETCH(QString, shown);
+        model::Bill old = bill_fixtures::billOf("sale", {bill_fixtures::line("pen", 1, {}, 1.1),
+                                                       bill_fixtures::line("pen", 1, {}, 1.1),
+                                                       bill_fixtures::line("pen", 1, {}, 1.1)});
         old.payments = std::vector<model::Payment>{cash(paid)};
         AddBill* editor = open({.oldBill = stored(old)});
         QCOMPARE(editor->totals()->bandColor(), band);
+        QCOMPARE(editor->totals()->shownNumbers().last(), shown);
     }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bill_fixtures.h"
+#include "common/number_errors.h"
 #include "common/time/record_date.h"
 #include "screens/bill_screen/services/line_form.h"
 #include "screens/bill_screen/services/payment_form.h"
@@ -81,9 +82,9 @@ TEST(LineForm, RefusesTextsWithoutNumbersFieldByField) {
     form.discount.edit("x");
     const auto errors = form.errors();
     EXPECT_EQ(errors.price, bill::kRequiredNumberError);
-    EXPECT_EQ(errors.quantity, bill::kNotANumberError);
+    EXPECT_EQ(errors.quantity, common::kNotANumberError);
     EXPECT_FALSE(errors.tax);  // empty tax is 0
-    EXPECT_EQ(errors.discount, bill::kNotANumberError);
+    EXPECT_EQ(errors.discount, common::kNotANumberError);
     EXPECT_FALSE(form.writeInto(saleLine(100), false, kNow));
     form.quantity.edit("");
     EXPECT_EQ(form.errors().quantity, bill::kRequiredNumberError);
@@ -208,5 +209,14 @@ TEST(PaymentForm, MethodsAndAmountsReadAsStoredOrTyped) {
     EXPECT_EQ(form.amountError(), bill::kRequiredNumberError);
     EXPECT_FALSE(form.write(&other, "x"));
     form.amount.edit("نامعلوم");
-    EXPECT_EQ(form.amountError(), bill::kNotANumberError);
+    EXPECT_EQ(form.amountError(), common::kNotANumberError);
+    form.amount.edit("12abc34");
+    EXPECT_EQ(form.amountError(), common::kNotANumberError);
+    // A payment of nothing is refused, typed or offered for a settled bill.
+    for (const QString zero : {QStringLiteral("۰"), QStringLiteral("0.00")}) {
+        form.amount.edit(zero);
+        EXPECT_EQ(form.amountError(), common::kZeroAmountError);
+        EXPECT_FALSE(form.write(&other, "x"));
+    }
+    EXPECT_EQ(PaymentForm::of(0, nullptr, kNow).amountError(), common::kZeroAmountError);
 }

@@ -95,15 +95,18 @@ private slots:
 
     void rowsShowTheirPayableColour() {
         BillListRig rig;
-        rig.put({.id = "owed", .first = "A", .last = "", .number = 1, .owed = 0.01});
+        // Judged as the row shows the payable: a fraction shown as ۰ is settled.
+        rig.put({.id = "owed", .first = "A", .last = "", .number = 1, .owed = 1});
         rig.put({.id = "settled", .first = "B", .last = "", .number = 2, .owed = 0.1 + 0.2 - 0.3});
-        rig.put({.id = "over", .first = "C", .last = "", .number = 3, .owed = -0.01});
+        rig.put({.id = "fraction", .first = "D", .last = "", .number = 4, .owed = 0.4});
+        rig.put({.id = "over", .first = "C", .last = "", .number = 3, .owed = -1});
         BillListScreen& page = rig.open();
         const struct {
             std::string id;
             QColor colour;
         } cases[] = {{"owed", bill::colors::kRedAccent},
                      {"settled", bill::colors::kTeal},
+                     {"fraction", bill::colors::kTeal},
                      {"over", bill::colors::kIndigoAccent}};
         for (const auto& c : cases) {
             const QModelIndex index = page.model()->index(rowOf(page, c.id));

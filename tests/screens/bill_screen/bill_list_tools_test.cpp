@@ -2,6 +2,7 @@
 
 #include "bill_fixtures.h"
 #include "common/balance.h"
+#include "common/number_format.h"
 #include "services/lists/record_scan.h"
 #include "screens/bill_screen/services/bill_list_state.h"
 #include "screens/bill_screen/services/prepared_bills.h"
@@ -19,14 +20,40 @@ std::vector<std::string> billIds(const std::vector<bill::BillSearch::BillPtr>& b
 
 }  // namespace
 
-TEST(BillBalance, JudgesThePayableToTheCent) {
+TEST(BillBalance, JudgesThePayableAsItIsShown) {
     const struct {
         double payable;
         Balance balance;
-    } cases[] = {{0, Balance::settled},          {1e-9, Balance::settled}, {-1e-9, Balance::settled}, {0.1 + 0.2 - 0.3, Balance::settled}, {0.004, Balance::settled},
-                 {0.01, Balance::owed},          {-0.01, Balance::overpaid},          {1e9, Balance::owed},
-                 {-250'000, Balance::overpaid}};
-    for (const auto& c : cases) EXPECT_EQ(common::balanceOf(c.payable), c.balance) << c.payable;
+    } cases[] = {{0, Balance::settled},         {1e-9, Balance::settled},       {-1e-9, Balance::settled},
+                 {0.1 + 0.2 - 0.3, Balance::settled}, {0.4, Balance::settled}, {0.99, Balance::settled},
+                 {-0.4, Balance::settled},      {0.996, Balance::owed},        {1, Balance::owed},
+                 {-1, Balance::overpaid},       {1e9, Balance::owed},          {-250'000, Balance::overpaid}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(common::balanceOf(c.payable), c.balance) << c.payable;
+        // The colour agrees with the figure: settled exactly when every shown digit is ۰.
+        const bool shownZero = common::addSeparator(c.payable).remove(u'-') == QStringLiteral("۰");
+        EXPECT_EQ(shownZero, c.balance == Balance::settled) << c.payable;
+    }
+}
+
+TEST(PreparedBills, PreparedAgainReadOnlyTheBillsThatChanged) {
+    const auto party = [](const std::string& id, const std::string& name, const std::string& type) {
+        auto b = billOf(type, {}, id);
+        b.customer = model::User();
+        b.customer->name = name;
+        return std::make_shared<const model::Bill>(std::move(b));
+    };
+    std::vector<bill::BillSearch::BillPtr> stored{party("a", "Ali", "sale"), party("b", "Reza", "sale"),
+                                                  party("c", "Sara", "cost")};
+    bill::PreparedBills prepared(lists::scanOf(stored));
+    // One bill saved anew (another name, now a purchase), one added, one deleted.
+    stored = {stored[0], party("b", "Zahra", "cost"), party("d", "Nima", "sale")};
+    prepared = bill::PreparedBills(lists::scanOf(stored), std::move(prepared));
+    EXPECT_EQ(billIds(prepared.matching("", "", bill::kSaleType)), (std::vector<std::string>{"a", "d"}));
+    EXPECT_EQ(billIds(prepared.matching("", "", bill::kCostType)), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(billIds(prepared.matching("zahra", "", bill::kCostType)), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(billIds(prepared.matching("reza", "", bill::kSaleType)), (std::vector<std::string>{}));
+    EXPECT_EQ(billIds(prepared.matching("ali", "", bill::kSaleType)), (std::vector<std::string>{"a"}));
 }
 
 TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {

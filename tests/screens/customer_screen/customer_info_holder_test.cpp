@@ -84,7 +84,7 @@ private slots:
             {"a phone without further ones shows an empty line", person("b", "0912", std::nullopt, "Ali jan"),
              {"Ali Rezaei", "Ali jan", "", "regular"}},
             {"a missing phone shows the further phones", person("c", std::nullopt, std::vector<std::string>{"12", "3"}),
-             {"Ali Rezaei", QStringLiteral("[۱۲, ۳]"), "regular"}},
+             {"Ali Rezaei", QStringLiteral("۱۲، ۳"), "regular"}},
         };
         for (const auto& c : cases) {
             CardRig rig(std::make_shared<const model::User>(c.customer), false);

@@ -226,9 +226,9 @@ TEST(OtherPhonesLine, FollowsTheFirstPhone) {
         {"an empty first phone hides the line", std::string(""), std::vector<std::string>{"1"}, std::nullopt},
         {"a phone without further ones shows an empty line", std::string("0912"), std::nullopt, QString()},
         {"a missing phone counts as given", std::nullopt, std::vector<std::string>{"0912", "22"},
-         QStringLiteral("[۰۹۱۲, ۲۲]")},
+         QStringLiteral("۰۹۱۲، ۲۲")},
         {"digits turn Persian, the rest stays", std::string("1"), std::vector<std::string>{"+98 (21) x"},
-         QStringLiteral("[+۹۸ (۲۱) x]")},
+         QStringLiteral("+۹۸ (۲۱) x")},
     };
     for (const auto& c : cases) {
         User u;
@@ -243,7 +243,7 @@ TEST(InfoRows, ShowEveryFieldInOrderAndMissingOnesEmpty) {
     const auto rows = CustomerTools::infoRows(stored);
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[0], std::pair(QStringLiteral("نام:"), QStringLiteral("Old")));
-    EXPECT_EQ(rows[4], std::pair(QStringLiteral("شماره تلفن دیگر:"), QStringLiteral("[111, 222, 333]")));
+    EXPECT_EQ(rows[4], std::pair(QStringLiteral("شماره تلفن دیگر:"), QStringLiteral("۱۱۱، ۲۲۲، ۳۳۳")));
     EXPECT_EQ(rows[6], std::pair(QStringLiteral("تاریخ ثبت:"), QStringLiteral("۱۱ دی ۱۳۹۸")));
     EXPECT_EQ(rows[8], std::pair(QStringLiteral("امتیاز:"), QStringLiteral("3.0")));
 

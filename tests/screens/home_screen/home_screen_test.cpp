@@ -46,21 +46,25 @@ class HomeScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void panelShowsFromExactly500Wide_data() {
+    // One rule at every width: the panel shows only where it has room for a
+    // list page beside the cards, never as a strip (500 wide left it 100 px).
+    void panelShowsWhereItHasRoom_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("panel");
         QTest::newRow("499 narrow") << 499 << false;
-        QTest::newRow("500 wide") << 500 << true;
-        QTest::newRow("700 medium") << 700 << false;
+        QTest::newRow("500 no room") << 500 << false;
+        QTest::newRow("700 no room") << 700 << false;
         QTest::newRow("1000 wide") << 1000 << true;
+        QTest::newRow("1200 wide") << 1200 << true;
     }
-    void panelShowsFromExactly500Wide() {
+    void panelShowsWhereItHasRoom() {
         QFETCH(int, width);
         QFETCH(bool, panel);
         ScreenFixture store;
         HomeScreen& page = openHome(store, width);
         QCOMPARE(page.isPanelShown(), panel);
         if (!panel) return;
+        QVERIFY2(page.sidePanel()->width() >= 500, qPrintable(QString::number(page.sidePanel()->width())));
         // The panel starts on the book accounts, built by the route table:
         // the list is not built yet, so it is the honest "not built" page.
         QCOMPARE(page.sidePanel()->route(), QString("/BookAccountScreen"));
@@ -72,7 +76,7 @@ private slots:
     // Beside the panel the cards keep a column of their own: whole and readable at every width.
     void theCardColumnStaysWholeBesideThePanel_data() {
         QTest::addColumn<int>("width");
-        QTest::newRow("500 with the panel") << 500;
+        QTest::newRow("500 narrow") << 500;
         QTest::newRow("640 medium") << 640;
         QTest::newRow("999 medium") << 999;
         QTest::newRow("1000 with the panel") << 1000;
@@ -97,9 +101,9 @@ private slots:
         ScreenFixture store;
         HomeScreen& page = openHome(store, 1200);
         QVERIFY(page.isPanelShown());
-        store.window().resize(499, 800);
+        store.window().resize(700, 800);
         QTRY_VERIFY(!page.isPanelShown());
-        store.window().resize(500, 800);
+        store.window().resize(1000, 800);
         QTRY_VERIFY(page.isPanelShown());
     }
 

@@ -24,13 +24,15 @@ TEST_P(Standings, FollowTheSignOfThePayable) { EXPECT_EQ(ledger::standingOf(GetP
 
 INSTANTIATE_TEST_SUITE_P(
     Signs, Standings,
-    testing::Values(StandingCase{"zero", 0, Standing::settled}, StandingCase{"half_in_credit", -0.5, Standing::creditor},
+    testing::Values(StandingCase{"zero", 0, Standing::settled}, StandingCase{"a_unit_in_credit", -1, Standing::creditor},
                     StandingCase{"a_billion_in_credit", -1e9, Standing::creditor},
-                    StandingCase{"one_cent_owed", 0.01, Standing::owing},
+                    StandingCase{"one_unit_owed", 1, Standing::owing},
+                    // Shown as ۰, so neither owed nor in credit.
+                    StandingCase{"a_fraction_owed", 0.99, Standing::settled},
                     // 1,234 at 9 % tax paid with 1,345.06 leaves a floating-point remainder
                     StandingCase{"paid_to_the_cent", 1234 * 1.09 - 1345.06, Standing::settled},
-                    StandingCase{"under_half_a_cent_in_credit", -0.004, Standing::settled},
-                    StandingCase{"half_a_cent_owed", 0.005, Standing::owing}),
+                    StandingCase{"a_fraction_in_credit", -0.5, Standing::settled},
+                    StandingCase{"rounds_up_to_one_owed", 0.996, Standing::owing}),
     case_names::ByName());
 
 model::Payment paid(double amount, const std::string& method = "cash") {
@@ -110,7 +112,7 @@ TEST(LedgerRowsTest, DetailsCountTheAccountsOwnAndItsBillsCardPayments) {
     const auto rows = ledger::ledgerInfoRows(l);
     ASSERT_EQ(rows.size(), 13);
     EXPECT_EQ(rows[0], qMakePair(QStringLiteral("نام:"), QStringLiteral("Ali Karimi")));
-    EXPECT_EQ(rows[3].second, QStringLiteral("[0912, 0935]"));
+    EXPECT_EQ(rows[3].second, QStringLiteral("۰۹۱۲، ۰۹۳۵"));
     EXPECT_EQ(rows[6].second, QString()) << "never edited";
     EXPECT_EQ(rows[7], qMakePair(QStringLiteral("باقی مانده:"), QStringLiteral("۲,۴۵۰")));
     EXPECT_EQ(rows[8], qMakePair(QStringLiteral("پرداختی کل"), QStringLiteral("۵۵۰")));

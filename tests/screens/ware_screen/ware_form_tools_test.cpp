@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "common/number_errors.h"
 #include "support/case_names.h"
 
 using namespace ware;
@@ -95,6 +96,19 @@ TEST(WareForm, TextThatIsNoNumberBuildsNothing) {
                                  nullptr, {}, kNow, "id");
     ASSERT_TRUE(std::holds_alternative<FieldErrors>(result));
     EXPECT_EQ(std::get<FieldErrors>(result).keys(), QStringList({WareField::cost, WareField::quantity}));
+}
+
+TEST(WareForm, JunkAndNegativesAreErrorsNeverReadAsOtherNumbers) {
+    const auto result = WareFormTools::buildWare(
+        {.texts = {.name = "x", .cost = "12abc34", .sale = "-5000", .sale2 = "1e20", .quantity = "3", .discount = "-1"}},
+        nullptr, {}, kNow, "id");
+    ASSERT_TRUE(std::holds_alternative<FieldErrors>(result));
+    const FieldErrors& errors = std::get<FieldErrors>(result);
+    EXPECT_EQ(errors.value(WareField::cost), common::kNotANumberError);
+    EXPECT_EQ(errors.value(WareField::sale2), common::kNotANumberError);
+    EXPECT_EQ(errors.value(WareField::sale), common::kNegativeNumberError);
+    EXPECT_EQ(errors.value(WareField::discount), common::kNegativeNumberError);
+    EXPECT_FALSE(errors.contains(WareField::quantity));
 }
 
 struct PriceCase {

@@ -180,6 +180,29 @@ private slots:
         QCOMPARE(list.indexAt(list.visualRect(page.model()->index(1)).center()).row(), 1);
     }
 
+    // Round the style switch twice: each style lays its rows out as it does
+    // when the page opens in it, never one tile filling the list.
+    void theStyleSwitchCyclesBackToTheSameRows() {
+        ListRig rig;
+        for (const char* name : {"a", "b", "c"}) rig.fx.add(name, "g");
+        WareListScreen& page = rig.open(450);
+        QListView& list = *page.listView();
+        const auto rect = [&](int row) { return list.visualRect(page.model()->index(row)); };
+        for (int round = 0; round < 2; ++round)
+            for (const char* style : {"list", "grid", "modern"}) {
+                rig.fx.screen.users.setListViewMode(style);
+                ListRig::settle();
+                QCOMPARE(page.style(), QString(style));
+                if (QString(style) == "grid") continue;
+                for (int row = 0; row < 3; ++row) {
+                    QVERIFY2(rect(row).width() <= list.viewport()->width(), style);
+                    QCOMPARE(rect(row).height(), QString(style) == "list" ? WareTile::kHeight
+                                                     : WareTileModern::height(list.viewport()->width()));
+                }
+                QVERIFY2(rect(1).top() >= rect(0).bottom() && rect(2).top() >= rect(1).bottom(), style);
+            }
+    }
+
     void groupAndTagChoicesResetEachOther() {
         ListRig rig;
         rig.fx.add("a", "g1", {"t"});

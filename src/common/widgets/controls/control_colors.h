@@ -14,6 +14,8 @@ inline const QColor kGrey100{0xF5, 0xF5, 0xF5};
 inline const QColor kGrey300{0xE0, 0xE0, 0xE0};
 inline const QColor kGrey400{0xBD, 0xBD, 0xBD};
 inline const QColor kGrey700{0x61, 0x61, 0x61};
+// A field's error: its border and its message.
+inline const QColor kErrorRed{0xF4, 0x43, 0x36};
 // Secondary text: black at 54 %.
 inline const QColor kBlack54{0, 0, 0, 138};
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "common/number_errors.h"
 #include "common/widgets/brand.h"
 #include "control_colors.h"
 #include "first_tap_select.h"
@@ -69,6 +70,7 @@ CounterTextfield::CounterTextfield(Params params, QWidget* parent)
     connect(entry_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (params_.onChanged) params_.onChanged(text);
     });
+    connect(entry_, &QLineEdit::textChanged, this, &CounterTextfield::showError);
     apply();
 }
 
@@ -93,9 +95,23 @@ void CounterTextfield::placeRow() {
     box_->layout()->setContentsMargins(rtl ? end : start, 0, rtl ? start : end, 0);
 }
 
+std::optional<QString> CounterTextfield::error() const {
+    if (CounterTools::holdsNumber(entry_->text())) return std::nullopt;
+    return common::kNotANumberError;
+}
+
+void CounterTextfield::showError() {
+    const auto error = this->error();
+    label_->setText(error.value_or(params_.label));
+    label_->setVisible(error || !params_.label.isEmpty());
+    QPalette colours = label_->palette();
+    colours.setColor(QPalette::WindowText, error ? kErrorRed : kBlack54);
+    label_->setPalette(colours);
+    update();
+}
+
 void CounterTextfield::apply() {
-    label_->setText(params_.label);
-    label_->setVisible(!params_.label.isEmpty());
+    showError();
     entry_->setInputMethodHints(params_.isDecimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
     entry_->setEnabled(params_.enabled);
     up_->setEnabled(params_.enabled);
@@ -160,7 +176,7 @@ void CounterTextfield::paintEvent(QPaintEvent*) {
     const qreal width = focused ? 2 : 1;
     const QRectF box = QRectF(box_->geometry()).adjusted(width / 2, width / 2, -width / 2, -width / 2);
     const qreal radius = qMin(params_.borderRadius, box.height() / 2);
-    QColor outline = focused ? kBrandColor : kOutline;
+    QColor outline = error() ? kErrorRed : focused ? kBrandColor : kOutline;
     if (!params_.enabled) outline = kGrey300;
     painter.setPen(QPen(outline, width));
     painter.setBrush(params_.enabled ? QColor(Qt::white) : kGrey100);

@@ -18,7 +18,8 @@ class OutsideClickWatcher;
 // A number entry with a label above it and up and down arrows at its end.
 // The arrows step the value within its bounds; typing is free, and a tap
 // elsewhere rewrites the text and brings it back within the bounds without
-// reporting a change. The first tap into the entry selects its whole text.
+// reporting a change. A text that holds no number stays, named in red in
+// place of the label. The first tap into the entry selects its whole text.
 // Digits may be typed in Persian or ASCII.
 class CounterTextfield final : public QWidget {
     Q_OBJECT
@@ -47,6 +48,8 @@ public:
     const Params& params() const { return params_; }
 
     QString text() const;
+    // The error shown in place of the label; none while the text is a number.
+    std::optional<QString> error() const;
     void setText(const QString& text);
 
     void stepUp();
@@ -67,6 +70,7 @@ private:
     CounterRange range() const;
     void putStepped(const QString& text);
     void settle();
+    void showError();
 
     Params params_;
     QLabel* label_;

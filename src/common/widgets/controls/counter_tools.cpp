@@ -29,6 +29,15 @@ bool blank(QStringView text) { return text.trimmed().isEmpty(); }
 
 }  // namespace
 
+bool holdsNumber(QStringView text) {
+    if (blank(text)) return true;
+    try {
+        return std::isfinite(common::stringToDouble(text));
+    } catch (const common::NumberFormatError&) {
+        return false;
+    }
+}
+
 double readValue(QStringView text, const CounterRange& range) {
     if (blank(text)) return range.minValue;
     try {
@@ -52,6 +61,7 @@ QString stepDown(QStringView text, const CounterRange& range) {
 }
 
 QString settle(QStringView text, const CounterRange& range) {
+    if (!holdsNumber(text)) return text.toString();
     const double value = readValue(text, range);
     if (value < range.minValue) return boundText(range.minValue);
     if (value > range.maxValue) return boundText(range.maxValue);

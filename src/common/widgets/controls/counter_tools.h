@@ -17,6 +17,9 @@ struct CounterRange {
 // and written back. A text that holds no number counts as the minimum.
 namespace CounterTools {
 
+// Whether the text is blank or holds a finite number.
+bool holdsNumber(QStringView text);
+
 // The text read as a number (Persian, Arabic-Indic or ASCII digits), or the
 // minimum when it holds none.
 double readValue(QStringView text, const CounterRange& range);
@@ -26,7 +29,8 @@ QString stepUp(QStringView text, const CounterRange& range);
 // One step down: the minimum once within one step of it.
 QString stepDown(QStringView text, const CounterRange& range);
 // The text rewritten when the user taps elsewhere: the value in its own
-// form, or the nearer bound when it lies outside them.
+// form, or the nearer bound when it lies outside them. A text that holds no
+// number stays as typed, for the field and its form to name.
 QString settle(QStringView text, const CounterRange& range);
 
 // A stepped value: two decimals for a decimal entry (1.50), else the whole

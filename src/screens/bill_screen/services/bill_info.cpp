@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/persian_digits.h"
+#include "common/phone_list.h"
 #include "common/time/jalali.h"
 #include "common/time/record_date.h"
 
@@ -31,7 +32,7 @@ QList<QPair<QString, QString>> billInfoRows(const model::Bill& bill) {
         {QStringLiteral("نام:"), QString::fromStdString(party.fullName())},
         {QStringLiteral("نام مستعار:"), text(party.nickName)},
         {QStringLiteral("شماره تلفن اول:"), text(party.phone)},
-        {QStringLiteral("شماره تلفن دیگر:"), QString::fromStdString(party.phones())},
+        {QStringLiteral("شماره تلفن دیگر:"), common::phoneList(party)},
         {QStringLiteral("توضیحات:"), text(bill.description)},
         {QStringLiteral("تاریخ ثبت:"), bill.billDate ? longJalaliDate(*bill.billDate) : QString()},
         {QStringLiteral("تاریخ ویرایش:"), bill.modifiedDate ? longJalaliDate(*bill.modifiedDate) : QString()},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include "model/iso_date.h"
 #include "services/lists/search_fold.h"
@@ -36,19 +37,33 @@ std::vector<BillSearch::BillPtr> BillSearch::filterOnce(const std::vector<BillPt
     return BillSearch(std::move(passing)).filter(QString(), label);
 }
 
+BillSearch::Entry BillSearch::entryOf(BillPtr bill, int64_t missingDue) {
+    Entry entry;
+    if (bill->customer) entry.lastName = bill->customer->lastName.value_or("");
+    appendSearchText(*bill, entry.searchText);
+    entry.number = bill->billNumber;
+    entry.billDate = bill->billDate ? bill->billDate->micros : 0;
+    if (bill->modifiedDate) entry.modifiedDate = bill->modifiedDate->micros;
+    entry.dueDate = bill->dueDate ? bill->dueDate->micros : missingDue;
+    entry.bill = std::move(bill);
+    return entry;
+}
+
 BillSearch::BillSearch(std::vector<BillPtr> bills) {
     const int64_t missingDue = lists::fallbackSortDate();
     entries_.reserve(bills.size());
+    for (auto& bill : bills) entries_.push_back(entryOf(std::move(bill), missingDue));
+}
+
+BillSearch::BillSearch(std::vector<BillPtr> bills, BillSearch&& previous) {
+    std::unordered_map<const model::Bill*, Entry*> known;
+    known.reserve(previous.entries_.size());
+    for (Entry& entry : previous.entries_) known.emplace(entry.bill.get(), &entry);
+    const int64_t missingDue = lists::fallbackSortDate();
+    entries_.reserve(bills.size());
     for (auto& bill : bills) {
-        Entry entry;
-        if (bill->customer) entry.lastName = bill->customer->lastName.value_or("");
-        appendSearchText(*bill, entry.searchText);
-        entry.number = bill->billNumber;
-        entry.billDate = bill->billDate ? bill->billDate->micros : 0;
-        if (bill->modifiedDate) entry.modifiedDate = bill->modifiedDate->micros;
-        entry.dueDate = bill->dueDate ? bill->dueDate->micros : missingDue;
-        entry.bill = std::move(bill);
-        entries_.push_back(std::move(entry));
+        const auto found = known.find(bill.get());
+        entries_.push_back(found != known.end() ? std::move(*found->second) : entryOf(std::move(bill), missingDue));
     }
 }
 

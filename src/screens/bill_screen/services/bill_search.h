@@ -29,6 +29,11 @@ public:
     using BillPtr = std::shared_ptr<const model::Bill>;
 
     explicit BillSearch(std::vector<BillPtr> bills);
+    // The same, taking from `previous` what it worked out for a bill that is
+    // the very record given again (one box change rewrites one bill of
+    // 100,000, and only that one is read anew). `previous` keeps its records
+    // alive meanwhile, so an address found in both is the same record.
+    BillSearch(std::vector<BillPtr> bills, BillSearch&& previous);
 
     // The bills whose counter-party's name and last name, or whose number,
     // hold the search (both lower-cased, without blanks; an empty search keeps
@@ -63,6 +68,8 @@ private:
         std::optional<int64_t> modifiedDate;
         int64_t dueDate = 0;        // 1 January 1999 when missing
     };
+    static Entry entryOf(BillPtr bill, int64_t missingDue);
+
     std::vector<Entry> entries_;
     mutable std::array<std::optional<std::vector<uint32_t>>, 5> orders_;  // by label, as in orderOf
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/number_errors.h"
 #include "common/number_format.h"
 
 namespace bill {
@@ -18,7 +19,7 @@ std::optional<double> FormNumber::value(std::optional<double> empty) const {
 
 std::optional<QString> FormNumber::error(std::optional<double> empty) const {
     if (value(empty)) return std::nullopt;
-    return text.trimmed().isEmpty() ? kRequiredNumberError : kNotANumberError;
+    return text.trimmed().isEmpty() ? kRequiredNumberError : common::kNotANumberError;
 }
 
 model::Number sameOr(const std::optional<model::Number>& stored, double value) {

@@ -8,8 +8,6 @@
 
 namespace bill {
 
-// The error under a number field whose text holds no number.
-inline const QString kNotANumberError = QStringLiteral("یک عدد وارد کنید");
 // The error under a required field left empty (its leading blank is part of it).
 inline const QString kRequiredNumberError = QStringLiteral(" ضروری !");
 

@@ -1,6 +1,7 @@
 #include "payment_form.h"
 
 #include "app/l10n/pay_method.h"
+#include "common/number_errors.h"
 #include "common/number_format.h"
 #include "common/time/record_date.h"
 
@@ -39,11 +40,16 @@ PaymentForm PaymentForm::of(double payable, const model::Payment* edited, const 
     return form;
 }
 
-std::optional<QString> PaymentForm::amountError() const { return amount.error(kAmountRequired); }
+std::optional<QString> PaymentForm::amountError() const {
+    if (const auto error = amount.error(kAmountRequired)) return error;
+    // A payment of nothing pays nothing: it is refused rather than listed.
+    if (*amount.value(kAmountRequired) == 0) return common::kZeroAmountError;
+    return std::nullopt;
+}
 
 std::optional<model::Payment> PaymentForm::write(const model::Payment* edited, const std::string& newId) const {
+    if (amountError()) return std::nullopt;
     const auto value = amount.value(kAmountRequired);
-    if (!value) return std::nullopt;
     // An edit starts from the payment it edits, so its done and checked
     // marks, its creation and its type stay.
     model::Payment payment = edited ? *edited : model::Payment{};

@@ -30,6 +30,7 @@ struct PaymentForm {
     static PaymentForm of(double payable, const model::Payment* edited, const QDateTime& now);
 
     bool isCheque() const { return methodLabel == kChequeLabel; }
+    // The amount's error: none, a number missing or not a number, or zero.
     std::optional<QString> amountError() const;
     // The payment the form describes, or none when amountError() has one.
     // An edit keeps its id and the fields the form does not show; a new

@@ -34,6 +34,12 @@ PreparedBills::PreparedBills(const lists::RecordScan<model::Bill>& scan) : Prepa
     costs_ = BillSearch(std::move(split.costs));
 }
 
+PreparedBills::PreparedBills(const lists::RecordScan<model::Bill>& scan, PreparedBills&& previous) : PreparedBills() {
+    Split split = splitByType(scan);
+    sales_ = BillSearch(std::move(split.sales), std::move(previous.sales_));
+    costs_ = BillSearch(std::move(split.costs), std::move(previous.costs_));
+}
+
 std::vector<BillSearch::BillPtr> PreparedBills::matching(const QString& search, const QString& label,
                                                         const QString& type) const {
     if (type == kSaleType) return sales_.filter(search, label);

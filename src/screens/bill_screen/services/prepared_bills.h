@@ -23,6 +23,9 @@ class PreparedBills {
 public:
     PreparedBills();
     explicit PreparedBills(const lists::RecordScan<model::Bill>& scan);
+    // The bills of a new box state, reading anew only the bills that are not
+    // the very records `previous` prepared: a save shows at once over 100,000 bills.
+    PreparedBills(const lists::RecordScan<model::Bill>& scan, PreparedBills&& previous);
 
     // The bills of the kind that hold the search, in the order of the label.
     std::vector<BillSearch::BillPtr> matching(const QString& search, const QString& label, const QString& type) const;

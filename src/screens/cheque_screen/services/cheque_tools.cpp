@@ -11,6 +11,7 @@
 
 #include "common/number_format.h"
 #include "common/persian_digits.h"
+#include "common/phone_list.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/jalali.h"
 #include "common/time/record_date.h"
@@ -245,7 +246,7 @@ QList<QPair<QString, QString>> infoRows(const HeldCheque& held) {
     return {
         {QStringLiteral("طرف حساب"), counterPartyName(held.holder)},
         {QStringLiteral("شماره تلفن اول"), person ? utf8(person->phone) : QString()},
-        {QStringLiteral("شماره تلفن دوم"), person ? QString::fromStdString(person->phones()) : QString()},
+        {QStringLiteral("شماره تلفن دوم"), person ? common::phoneList(*person) : QString()},
         {QStringLiteral("مبلغ چک"), common::addSeparator(cheque.amount.value_or(0).toDouble())},
         {QStringLiteral("صاحب چک"), utf8(cheque.ownerName)},
         {QStringLiteral("سریال چک"), utf8(cheque.chequeSerial)},

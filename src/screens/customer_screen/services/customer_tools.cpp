@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <cmath>
 
-#include "common/persian_digits.h"
+#include "common/phone_list.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "services/lists/search_fold.h"
@@ -73,7 +73,7 @@ model::User CustomerTools::customerToSave(const CustomerForm& form, const model:
 
 std::optional<QString> CustomerTools::otherPhonesLine(const model::User& customer) {
     if (customer.phone && customer.phone->empty()) return std::nullopt;
-    return common::toPersianDigits(QString::fromStdString(customer.phones()));
+    return common::phoneList(customer);
 }
 
 QString CustomerTools::scoreText(double score) {
@@ -88,7 +88,7 @@ InfoRows CustomerTools::infoRows(const model::User& customer) {
         {QStringLiteral("نام خانوادگی:"), text(customer.lastName)},
         {QStringLiteral("نام مستعار:"), text(customer.nickName)},
         {QStringLiteral("شماره تلفن اول:"), text(customer.phone)},
-        {QStringLiteral("شماره تلفن دیگر:"), QString::fromStdString(customer.phones())},
+        {QStringLiteral("شماره تلفن دیگر:"), common::phoneList(customer)},
         {QStringLiteral("توضیحات:"), text(customer.description)},
         {QStringLiteral("تاریخ ثبت:"), longDate(customer.createDate)},
         {QStringLiteral("تاریخ ویرایش:"), longDate(customer.modifiedDate)},

@@ -38,7 +38,7 @@ public:
 
     // The card's line of further phones, in Persian digits: none when the
     // first phone is the empty text (a missing one counts as given), else
-    // "[a, b]" or the empty text without further phones.
+    // the phone list ("a، b") or the empty text without further phones.
     static std::optional<QString> otherPhonesLine(const model::User& customer);
 
     // The rows of the details panels.

@@ -3,6 +3,7 @@
 #include "app/provider/filter_provider.h"
 #include "common/balance.h"
 #include "common/number_format.h"
+#include "common/phone_list.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 
@@ -72,7 +73,7 @@ QList<QPair<QString, QString>> ledgerInfoRows(const model::Ledger& ledger) {
         {QStringLiteral("نام:"), QString::fromStdString(person.fullName())},
         {QStringLiteral("نام مستعار:"), utf8(person.nickName)},
         {QStringLiteral("شماره تلفن اول:"), utf8(person.phone)},
-        {QStringLiteral("شماره تلفن دیگر:"), QString::fromStdString(person.phones())},
+        {QStringLiteral("شماره تلفن دیگر:"), common::phoneList(person)},
         {QStringLiteral("توضیحات:"), utf8(ledger.description)},
         {QStringLiteral("تاریخ ثبت:"), longDate(ledger.ledgerDate)},
         {QStringLiteral("تاریخ ویرایش:"), longDate(ledger.modifiedDate)},

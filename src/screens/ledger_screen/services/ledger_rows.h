@@ -19,7 +19,7 @@ namespace ledger {
 inline const QString kCustomerType = QStringLiteral("customer");
 inline const QString kSupplierType = QStringLiteral("supplier");
 
-// How an account stands, judged to the cent: settled at 0, the shop owes
+// How an account stands, judged as its payable is shown: settled at ۰, the shop owes
 // below 0 (creditor), the counter-party owes above 0.
 enum class Standing { settled, creditor, owing };
 Standing standingOf(double payable);

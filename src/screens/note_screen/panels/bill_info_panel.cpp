@@ -5,6 +5,7 @@
 #include "app/shell/role_check.h"
 #include "common/number_format.h"
 #include "common/persian_digits.h"
+#include "common/phone_list.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/label_value_rows.h"
 #include "long_date.h"
@@ -23,7 +24,7 @@ QWidget* rowsOf(const model::Bill& bill) {
          {QStringLiteral("طرف حساب"), QString::fromStdString(person.fullName())},
          {QStringLiteral("نام مستعار"), text(person.nickName)},
          {QStringLiteral("شماره تلفن"), text(person.phone)},
-         {QStringLiteral("شماره تلفن دیگر"), QString::fromStdString(person.phones())},
+         {QStringLiteral("شماره تلفن دیگر"), common::phoneList(person)},
          {QStringLiteral("شماره فاکتور"),
           bill.billNumber ? common::toPersianDigits(QString::number(*bill.billNumber)) : QString()},
          {QStringLiteral("تاریخ صدور"), longJalaliDate(bill.billDate)},

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/number_errors.h"
 #include "common/number_format.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/counter_textfield.h"
@@ -57,7 +58,7 @@ void WarningLimitationPanel::save() {
     if (text.isEmpty()) return dismiss();
     const auto number = readNumber(text);
     if (!number) {
-        error_->setText(kNotANumber);
+        error_->setText(common::kNotANumberError);
         error_->show();
         return;
     }

@@ -8,9 +8,6 @@
 
 namespace ware {
 
-// The error of a number field whose text holds no number.
-inline const QString kNotANumber = QStringLiteral("عدد معتبر وارد نشده است");
-
 // A number as plain text for editing: a whole number without a point, a real
 // one with at least one decimal ("12", "12.0", "12.5"), ASCII digits.
 QString plainNumberText(const model::Number& number);

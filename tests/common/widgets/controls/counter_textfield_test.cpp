@@ -1,7 +1,9 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "common/number_errors.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/mini_button.h"
 #include "support/qt_test_main.h"
@@ -84,7 +86,8 @@ private slots:
         QTest::addColumn<QString>("settled");
         QTest::newRow("above the maximum") << false << "150" << "100.0";
         QTest::newRow("whole entry cuts") << false << "50.7" << "50";
-        QTest::newRow("not a number") << true << "دو" << "0.0";
+        // Kept as typed and named, never read as the minimum.
+        QTest::newRow("not a number") << true << "دو" << "دو";
         QTest::newRow("Persian digits") << false << "۱۲" << "12";
     }
     void aTapOutsideBringsTheTextWithinTheBoundsQuietly() {
@@ -106,6 +109,17 @@ private slots:
         QCOMPARE(window.field->text(), settled);
         QCOMPARE(reported.size(), typedReports + 1);
         QVERIFY(window.field->entry()->hasFocus());
+    }
+
+    void aTextThatIsNoNumberIsNamedInPlaceOfTheLabel() {
+        Window window({.label = QStringLiteral("درصد %")});
+        window.focusEntry();
+        type(window.field->entry(), QStringLiteral("12abc34"));
+        QCOMPARE(window.field->error(), std::optional<QString>(common::kNotANumberError));
+        QCOMPARE(window.field->findChild<QLabel*>()->text(), common::kNotANumberError);
+        window.field->setText(QStringLiteral("12"));
+        QCOMPARE(window.field->error(), std::nullopt);
+        QCOMPARE(window.field->findChild<QLabel*>()->text(), QStringLiteral("درصد %"));
     }
 
     void focusTakenByAPressElsewhereSettlesToo() {
