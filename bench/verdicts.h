@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -23,6 +24,13 @@ inline std::string machineLoad() {
     return line;
 }
 
+// Pads by characters, not bytes, so Persian titles line up.
+inline std::string padded(const std::string& text, std::size_t width) {
+    std::size_t n = 0;
+    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n >= width ? text : text + std::string(width - n, ' ');
+}
+
 inline void printMachineLoad(const char* when) { std::printf("[%s: %s]\n", when, machineLoad().c_str()); }
 
 // "met 1.25x" or "MISSED 0.40x"; the ratio is what the target asks divided by
@@ -43,6 +51,12 @@ inline std::string withinMs(double ms, double limitMs) {
 // A time against a reference doing the same: "met 1.25x of SQLite".
 inline std::string against(double ms, double referenceMs, const char* reference) {
     return verdict(referenceMs / ms) + " of " + reference;
+}
+
+// One indented row of a time against its limit; true when met.
+inline bool limitRow(const std::string& title, double ms, double limitMs) {
+    std::printf("  %s %9.2f  %s\n", padded(title, 46).c_str(), ms, withinMs(ms, limitMs).c_str());
+    return ms <= limitMs;
 }
 
 }  // namespace bench

@@ -88,7 +88,7 @@ void row(const std::string& workload, double ms, const std::string& written, dou
     char line[256];
     const std::string ref = referenceMs > 0 ? std::to_string(referenceMs).substr(0, 7) : "";
     const std::string ratio = referenceMs > 0 ? std::to_string(referenceMs / ms).substr(0, 5) + "x" : "";
-    std::snprintf(line, sizeof line, "| %-52s | %9.2f | %7s | %9s | %7s | %-22s |\n", workload.c_str(), ms,
+    std::snprintf(line, sizeof line, "| %s | %9.2f | %7s | %9s | %7s | %-22s |\n", padded(workload, 52).c_str(), ms,
                   written.c_str(), ref.c_str(), ratio.c_str(), target.c_str());
     std::cout << line;
 }

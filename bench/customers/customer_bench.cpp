@@ -27,6 +27,7 @@
 
 namespace {
 
+using bench::padded;
 using customer::Customers;
 using customer::CustomerSort;
 using customer::CustomerTools;
@@ -143,12 +144,6 @@ double medianMillis(int runs, const std::function<void()>& work) {
     for (int i = 0; i < runs; ++i) times.push_back(millisOf(work));
     std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
     return times[std::size_t(runs / 2)];
-}
-
-std::string padded(const std::string& text, std::size_t width) {
-    std::size_t n = 0;
-    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n >= width ? text : text + std::string(width - n, ' ');
 }
 
 }  // namespace

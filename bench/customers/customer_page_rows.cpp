@@ -25,10 +25,6 @@ namespace {
 constexpr double kKeystrokeMs = 16;
 constexpr double kFirstRowsMs = 200;
 
-void row(const std::string& title, double ms, const std::string& verdict) {
-    std::printf("  %-46s %9.2f  %s\n", title.c_str(), ms, verdict.c_str());
-}
-
 }  // namespace
 
 bool runPageRows(const customer::Customers& customers) {
@@ -63,21 +59,16 @@ bool runPageRows(const customer::Customers& customers) {
     const double made = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     QWidget& listed = *page.listView()->viewport();
     const double opened = made + bench::msUntilRepainted(listed, *page.model(), [&] { page.show(); });
-    row("page made and shown, to the first paint", opened, bench::withinMs(opened, kFirstRowsMs));
-    bool met = opened <= kFirstRowsMs;
+    bool met = bench::limitRow("page made and shown, to the first paint", opened, kFirstRowsMs);
 
     QLineEdit& field = *page.searchBar()->lineEditor();
     for (const QString& word : {QStringLiteral("ali rez"), QStringLiteral("مریم احمدی"), QStringLiteral("جان")}) {
         const bench::Keystrokes keys = bench::typeAndErase(field, listed, *page.model(), word);
-        for (std::size_t i = 0; i < keys.typed.size(); ++i) {
-            const QString typed = word.left(qsizetype(i + 1));
-            row("key to repaint \"" + typed.toStdString() + "\"", keys.typed[i],
-                bench::withinMs(keys.typed[i], kKeystrokeMs));
-            met = met && keys.typed[i] <= kKeystrokeMs;
-        }
+        for (std::size_t i = 0; i < keys.typed.size(); ++i)
+            met = bench::limitRow("key to repaint \"" + word.left(qsizetype(i + 1)).toStdString() + "\"",
+                                  keys.typed[i], kKeystrokeMs) && met;
         const double erased = *std::max_element(keys.erased.begin(), keys.erased.end());
-        row("backspaces of \"" + word.toStdString() + "\", slowest", erased, bench::withinMs(erased, kKeystrokeMs));
-        met = met && erased <= kKeystrokeMs;
+        met = bench::limitRow("backspaces of \"" + word.toStdString() + "\", slowest", erased, kKeystrokeMs) && met;
     }
     return met;
 }

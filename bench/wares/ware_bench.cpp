@@ -29,6 +29,7 @@
 
 namespace {
 
+using bench::padded;
 using ware::WareQuery;
 using ware::WareTools;
 namespace Key = ware::WareSortKey;
@@ -82,13 +83,6 @@ std::string grouped(std::size_t n) {
         out += digits[i];
     }
     return out;
-}
-
-// Pads by characters, not bytes, so Persian titles line up.
-std::string padded(const std::string& text, std::size_t width) {
-    std::size_t n = 0;
-    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n >= width ? text : text + std::string(width - n, ' ');
 }
 
 void row(std::size_t n, const std::string& title, double ours, double sqlite, std::size_t count) {

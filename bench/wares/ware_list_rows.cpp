@@ -239,20 +239,14 @@ bool runListScreenRows(std::size_t n) {
             const std::string title = "key to repaint \"" + word.left(qsizetype(i + 1)).toStdString() + "\" (" +
                                       std::to_string(page->model()->rowCount()) + ")";
             page->setSearch(QString());
-            std::printf("  %-46s %9.2f  %s\n", title.c_str(), keys.typed[i],
-                        bench::withinMs(keys.typed[i], kKeystrokeMs).c_str());
-            keysMet = keysMet && keys.typed[i] <= kKeystrokeMs;
+            keysMet = bench::limitRow(title, keys.typed[i], kKeystrokeMs) && keysMet;
         }
         const double erased = *std::max_element(keys.erased.begin(), keys.erased.end());
-        std::printf("  %-46s %9.2f  %s\n", ("backspaces of \"" + word.toStdString() + "\", slowest").c_str(), erased,
-                    bench::withinMs(erased, kKeystrokeMs).c_str());
-        keysMet = keysMet && erased <= kKeystrokeMs;
+        keysMet = bench::limitRow("backspaces of \"" + word.toStdString() + "\", slowest", erased, kKeystrokeMs) && keysMet;
     }
     for (const QString& key : {ware::WareSortKey::name, ware::WareSortKey::price, ware::WareSortKey::modifiedDate}) {
         const double ms = bench::msUntilRepainted(listed, *page->model(), [&] { page->setSort(key); });
-        std::printf("  %-46s %9.2f  %s\n", ("sort chosen to repaint: " + key.toStdString()).c_str(), ms,
-                    bench::withinMs(ms, kKeystrokeMs).c_str());
-        keysMet = keysMet && ms <= kKeystrokeMs;
+        keysMet = bench::limitRow("sort chosen to repaint: " + key.toStdString(), ms, kKeystrokeMs) && keysMet;
     }
 
     const bool met = firstRows <= kFirstRowsMs && split.painted <= kUpdateMs && keysMet;
