@@ -1,6 +1,7 @@
 // The bills' save, numbering and search over a shop of 100,000 wares and
 // 100,000 bills, with SQLite doing the same search and sort in memory; then
-// the ware picker over those wares.
+// the ware picker over those wares. Saves and keys are timed as the user
+// waits for them: with the bill list open, from the input to its repaint.
 //
 //   bills_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
 
