@@ -22,6 +22,7 @@
 #include "screens/analytics_screen/parts/sales_line_chart.h"
 #include "screens/analytics_screen/services/analytics_figures.h"
 #include "screens/analytics_screen/services/chart_lines.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -190,6 +191,8 @@ int main(int argc, char** argv) {
     const double factor = parseScale(argc, argv, "analytics_bench", 10);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    bench::flushEachLine();
+    bench::printMachineLoad("start");
     const auto scaled = [factor](int n) { return std::max(1, static_cast<int>(n * factor)); };
     const int bills = scaled(100'000), ledgers = scaled(2'000), expenses = scaled(20'000);
     const QDateTime now = QDateTime::currentDateTime();
@@ -223,16 +226,17 @@ int main(int argc, char** argv) {
 
     std::printf("analytics over %d bills, %d book accounts, %d other expenses (%zu sale points, %zu income points)\n",
                 bills, ledgers, expenses, series->sales.size(), series->income.size());
-    std::printf("%-44s %12s %12s %8s %8s\n", "workload", "ours ms", "SQLite ms", "ratio", "target");
-    std::printf("%-44s %12.2f %12.2f %7.2fx %8s\n", "recompute: records to every figure of a year", recomputeMs,
-                sqliteMs, sqliteMs / recomputeMs,
-                recomputeMs <= kRecomputeTargetMs && sqliteMs / recomputeMs >= 1 ? "met" : "missed");
-    std::printf("%-44s %12.2f %12.2f %7.2fx %8s\n", "range change: the figures of another range", rangeMs, sqliteMs,
-                sqliteMs / rangeMs, sqliteMs / rangeMs >= 1 ? "met" : "missed");
-    std::printf("%-44s %12.2f %12s %8s %8s\n", "line chart redrawn after a recompute", redrawMs, "-", "-",
-                redrawMs <= kRedrawTargetMs ? "met" : "missed");
+    std::printf("%-44s %12s %12s %8s  %s\n", "workload", "ours ms", "SQLite ms", "ratio", "targets");
+    std::printf("%-44s %12.2f %12.2f %7.2fx  %s; %s\n", "recompute: records to every figure of a year", recomputeMs,
+                sqliteMs, sqliteMs / recomputeMs, bench::withinMs(recomputeMs, kRecomputeTargetMs).c_str(),
+                bench::against(recomputeMs, sqliteMs, "SQLite").c_str());
+    std::printf("%-44s %12.2f %12.2f %7.2fx  %s\n", "range change: the figures of another range", rangeMs, sqliteMs,
+                sqliteMs / rangeMs, bench::against(rangeMs, sqliteMs, "SQLite").c_str());
+    std::printf("%-44s %12.2f %12s %8s  %s\n", "line chart redrawn after a recompute", redrawMs, "-", "-",
+                bench::withinMs(redrawMs, kRedrawTargetMs).c_str());
     std::printf("(targets: recompute within %.0f ms and at least as fast as SQLite's GROUP BY over rows already "
                 "loaded; redraw within %.0f ms; checksum %.0f)\n",
                 kRecomputeTargetMs, kRedrawTargetMs, checksum);
+    bench::printMachineLoad("end");
     return 0;
 }

@@ -20,6 +20,7 @@
 
 #include "backup_shop.h"
 #include "scale_option.h"
+#include "verdicts.h"
 #include "dorv/dorv_impl.h"
 #include "model/backup_document_writer.h"
 #include "model/record_adapters.h"
@@ -163,14 +164,30 @@ void touchPictures(const model::DatabaseDorv& d, const QString& wares, const QSt
     for (const auto& c : *d.customers) std::ofstream(*c.image);
 }
 
-void row(const char* name, const Measure& m, double reference, const char* target) {
-    std::printf("%-40s %9.2f %9.2f %7.1fx %9.0f %9.0f   %s\n", name, m.seconds, reference, m.seconds / reference,
-                m.beforeMb, m.peakMb, target);
+constexpr double kPeakLimitMb = 1024;
+
+// A row with its targets judged: the time limit, the peak memory, and (for
+// the backup) the floor times the allowed factor. True when all are met.
+bool row(const char* name, const Measure& m, double reference, double limitS, double floorFactor = 0) {
+    const std::string time = bench::verdict(limitS / m.seconds) + " of " + std::to_string(int(limitS)) + " s";
+    const std::string peak = bench::verdict(kPeakLimitMb / m.peakMb) + " of 1 GB";
+    std::string floor;
+    if (floorFactor > 0) {
+        char text[64];
+        std::snprintf(text, sizeof text, "; %s of %.2fx the floor", bench::verdict(reference * floorFactor / m.seconds).c_str(),
+                      floorFactor);
+        floor = text;
+    }
+    std::printf("%-40s %9.2f %9.2f %7.1fx %9.0f %9.0f   %s; %s%s\n", name, m.seconds, reference, m.seconds / reference,
+                m.beforeMb, m.peakMb, time.c_str(), peak.c_str(), floor.c_str());
+    return m.seconds <= limitS && m.peakMb < kPeakLimitMb && (floorFactor <= 0 || m.seconds <= reference * floorFactor);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::flushEachLine();
+    bench::printMachineLoad("start");
     const bench::ShopSize size = bench::ShopSize().scaled(parseScale(argc, argv, "backup_bench", 4));
     QTemporaryDir folder(QDir::tempPath() + "/backup-bench-XXXXXX");
     if (!folder.isValid()) return 1;
@@ -226,13 +243,14 @@ int main(int argc, char** argv) {
                     records, double(QFile(backup).size()) / 1e6, double(compressed) / 1e6);
         std::printf("%-40s %9s %9s %8s %9s %9s   %s\n", "workload", "time (s)", "floor (s)", "ratio", "RSS (MB)",
                     "peak (MB)", "target");
-        row("data-only backup", write, floorWrite.seconds, "5 s, 1 GB");
-        row("full restore into an empty store", intoEmpty, floorRead.seconds, "10 s, 1 GB");
-        row("full restore into a populated store", intoPopulated, floorRead.seconds, "10 s, 1 GB");
+        bool met = row("data-only backup", write, floorWrite.seconds, 5, 1.05);
+        met = row("full restore into an empty store", intoEmpty, floorRead.seconds, 10) && met;
+        met = row("full restore into a populated store", intoPopulated, floorRead.seconds, 10) && met;
         std::printf("\nfloors: deflating the document %.2f s, inflating it %.2f s\n", floorWrite.seconds,
                     floorRead.seconds);
         std::printf("round trip: %s\n", same ? "same records, same JSON per record" : "RECORDS DIFFER");
-        return same ? 0 : 1;
+        bench::printMachineLoad("end");
+        return same && met ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "backup_bench: " << e.what() << "\n";
         return 1;

@@ -127,6 +127,7 @@ DatabaseDorv generateShop(const ShopSize& size, const std::string& wareFolder, c
         for (std::size_t n = 0; n < 5; ++n) lines.push_back(line(i, n));
         l.purchases = std::move(lines);
         l.payments = std::vector{payment(i + size.bills, 0), payment(i + size.bills, 1)};
+        for (std::size_t k = 0; k < 5; ++k) l.bills->push_back((*d.bills)[(i * 5 + k) % size.bills]);
         d.ledgers->push_back(std::move(l));
     }
     for (std::size_t i = 0; i < size.ledgers; ++i) {

@@ -10,15 +10,16 @@ namespace bench {
 // How large a generated shop is.
 struct ShopSize {
     std::size_t wares = 100'000;
-    std::size_t bills = 50'000;
+    std::size_t bills = 100'000;
     std::size_t ledgers = 2'000;
-    std::size_t customers = 5'000;
+    std::size_t customers = 20'000;
 
     ShopSize scaled(double factor) const;
 };
 
 // A shop of that size as a backup document: bills of five lines and two
-// payments, book accounts with their own lines and payments, wares with
+// payments, book accounts with their own lines and payments and copies of
+// five bills, wares with
 // groups, tags and a picture in `wareFolder`, customers with a picture in
 // `customerFolder`, each as it stands after its JSON form; the same for the
 // same size.

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "common/number_format.h"
@@ -27,6 +28,7 @@
 #include "printing/invoice/pdf_invoice_api.h"
 #include "printing/layout/page_format.h"
 #include "printing/print_fonts.h"
+#include "verdicts.h"
 #include "ware_list_bench.h"
 
 namespace {
@@ -124,6 +126,8 @@ double medianMs(int runs, const std::function<QByteArray()>& work) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
+    bench::flushEachLine();
+    bench::printMachineLoad("start");
     int runs = 7;
     bool waresOnly = false;
     for (int i = 1; i < argc; ++i) {
@@ -150,10 +154,12 @@ int main(int argc, char** argv) {
         const double ours = medianMs(runs, [&] { return api.generate(w.format).bytes; });
         const bool roll = w.format != printing::InvoiceFormat::a4;
         const double reference = medianMs(runs, [&] { return richTextInvoice(bill, shop, roll); });
-        const bool met = ours <= w.targetMs && ours < reference;
-        std::printf("%-26s %12.1f %14.1f %8.2f %7.0f ms %s\n", w.name, ours, reference, ours / reference, w.targetMs,
-                    met ? "met" : "MISSED");
+        std::printf("%-26s %12.1f %14.1f %8.2f %7.0f ms %s; %s\n", w.name, ours, reference, ours / reference,
+                    w.targetMs, bench::withinMs(ours, w.targetMs).c_str(),
+                    bench::against(ours, reference, "rich text").c_str());
     }
     std::printf("\nratio: our time over the rich-text route's, median of %d runs each, in this process\n\n", runs);
-    return ware_list_bench::run(benchShop());
+    const int result = ware_list_bench::run(benchShop());
+    bench::printMachineLoad("end");
+    return result;
 }

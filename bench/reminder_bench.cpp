@@ -33,6 +33,7 @@
 #include "screens/other_expenses_screen/services/expense_tools.h"
 #include "services/box_names.h"
 #include "services/shop_data.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -298,10 +299,12 @@ struct Row {
 };
 
 void printTable(const std::vector<Row>& rows) {
-    std::printf("\n%-44s %10s %12s %8s %8s\n", "workload", "tarvo ms", "SQLite ms", "ratio", "16 ms");
+    std::printf("\n%-44s %10s %12s %8s  %s\n", "workload", "tarvo ms", "SQLite ms", "ratio", "targets");
     for (const Row& row : rows)
-        std::printf("%-44s %10.2f %12.2f %8.2f %8s\n", row.workload, row.ours, row.reference, row.ours / row.reference,
-                    row.ours <= kTargetMs ? "met" : "MISSED");
+        std::printf("%s %10.2f %12.2f %8.2f  %s; %s\n", bench::padded(row.workload, 44).c_str(), row.ours, row.reference,
+                    row.reference / row.ours, bench::withinMs(row.ours, kTargetMs).c_str(),
+                    bench::against(row.ours, row.reference, "SQLite").c_str());
+    std::printf("ratio: SQLite's time over ours\n");
 }
 
 // Saves a bill of 200 lines as the bill editor does (the wares' stock in one
@@ -388,8 +391,8 @@ void rebuildsDuringABillSave(const Sizes& sizes, const QDateTime& now, const ToD
             }
             std::sort(times.begin(), times.end());
             const double shown = times[times.size() / 2];
-            std::printf("reminder list shown, rebuilt after %-32s %6.1f ms (16 ms target: %s)\n", what, shown,
-                        shown <= kTargetMs ? "met" : "MISSED");
+            std::printf("reminder list shown, rebuilt after %-32s %6.1f ms (%s)\n", what, shown,
+                        bench::withinMs(shown, kTargetMs).c_str());
         }
     }
     bills.impl().close();
@@ -402,6 +405,8 @@ void rebuildsDuringABillSave(const Sizes& sizes, const QDateTime& now, const ToD
 
 int main(int argc, char** argv) {
     const double scale = parseScale(argc, argv, "reminder_bench", 10);
+    bench::flushEachLine();
+    bench::printMachineLoad("start");
     QApplication application(argc, argv);
     dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
     model::registerRecordAdapters(dorv::Dorv());
@@ -564,5 +569,6 @@ int main(int argc, char** argv) {
     printTable(rows);
 
     rebuildsDuringABillSave(sizes, now, sources);
+    bench::printMachineLoad("end");
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "printing/print_fonts.h"
 #include "printing/ware_list/catalog_pdf_api.h"
 #include "printing/ware_list/custom_pdf_api.h"
+#include "verdicts.h"
 
 namespace ware_list_bench {
 
@@ -147,11 +148,13 @@ int run(const printing::InvoiceShop& shop) {
         const double ours = timedMs([&] { saved = printing::CatalogPdfApi(list, settings, shop).generateCatalog(); });
         const double peak = peakMb() - before;
         const double target = count == 1000 ? 1000 : 10000;
-        const bool met = ours <= target && peak < 300;
         const QString name = QStringLiteral("catalogue, %1 wares with photos").arg(count);
-        std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %7.0f ms %s  (%lld MB file, %zu pictures left out)\n",
-                    qPrintable(name), ours, reference, ours / reference, peak, target, met ? "met" : "MISSED",
-                    QFile(saved.path).size() / (1024 * 1024), saved.problems.size());
+        std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %7.0f ms %s; %s of 1.5x the photos' read; peak %s of 300 MB"
+                    "  (%lld MB file, %zu pictures left out)\n",
+                    qPrintable(name), ours, reference, ours / reference, peak, target,
+                    bench::withinMs(ours, target).c_str(), bench::verdict(reference * 1.5 / ours).c_str(),
+                    bench::verdict(300 / std::max(peak, 1.0)).c_str(), QFile(saved.path).size() / (1024 * 1024),
+                    saved.problems.size());
     }
     const std::vector<model::Ware> rows = wares(10000, QDir(QString()));
     resetPeak();

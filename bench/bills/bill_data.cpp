@@ -8,10 +8,16 @@ namespace bench {
 
 namespace {
 
-const std::vector<std::string> kFirstNames{"علی", "مریم", "رضا", "زهرا", "Sara", "Kamran", "حسین", "نازنین", "Omid",
-                                           "فاطمه", "Mina", "محمد"};
-const std::vector<std::string> kLastNames{"احمدی", "Karimi", "رضایی", "Hosseini", "محمدی", "Tehrani nia", "کریمی",
-                                          "Moradi", "جعفری", "Rahimi"};
+// Varied Persian and Latin names, some in Arabic letter forms (ي, ك) or with
+// a half-space, as a search over them meets in a real shop.
+const std::vector<std::string> kFirstNames{
+    "علی", "مریم", "رضا", "زهرا", "Sara", "Kamran", "حسین", "نازنین", "Omid", "فاطمه", "Mina", "محمد",
+    "امیر", "نرگس", "مهدی", "ليلا", "كاوه", "پریسا", "سعید", "شیرین", "بهرام", "ژاله", "عبدالله", "هانیه",
+    "Parisa", "Babak", "یگانه", "فرهاد", "گلناز", "سیدمحمد", "آرش", "Neda"};
+const std::vector<std::string> kLastNames{
+    "احمدی", "Karimi", "رضایی", "Hosseini", "محمدی", "Tehrani nia", "کریمی", "Moradi", "جعفری", "Rahimi",
+    "عبدالهی", "موسوي", "صادقی", "طاهرخانی", "نیک‌نام", "قاسمی", "يزدانی", "شریفی", "فرهمند", "Ghorbani",
+    "زارع", "بهشتی", "خسروی", "میرزایی", "كاظمی", "Sadeghi", "حق‌شناس", "امیری", "نوروزی", "اصفهانی"};
 const std::vector<std::string> kWords{"مداد", "دفتر", "کاغذ", "Pen", "Ink", "خودکار", "پاک‌کن", "Folder", "چسب", "Cable"};
 
 constexpr int64_t kDay = 86'400'000'000;

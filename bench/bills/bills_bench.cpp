@@ -1,10 +1,12 @@
 // The bills' save, numbering and search over a shop of 100,000 wares and
 // 100,000 bills, with SQLite doing the same search and sort in memory; then
-// the ware picker over those wares.
+// the ware picker over those wares. Saves and keys are timed as the user
+// waits for them: with the bill list open, from the input to its repaint.
 //
 //   bills_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
 
 #include <QApplication>
+#include <QListView>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,18 +15,25 @@
 #include <iostream>
 #include <string>
 
+#include "app/provider/user_provider.h"
 #include "bill_data.h"
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
 #include "model/shop.h"
+#include "page_kit/inputs/custom_search_bar.h"
 #include "picker_rows.h"
 #include "put_in_chunks.h"
+#include "screens/bill_screen/bill_list_screen.h"
+#include "screens/bill_screen/bill_routes.h"
 #include "screens/bill_screen/services/bill_saver.h"
 #include "screens/bill_screen/parts/bill_list_model.h"
 #include "screens/bill_screen/shared/services/bill_tools.h"
 #include "screens/bill_screen/services/prepared_bills.h"
 #include "sqlite_bill_search.h"
+#include "services/shop_data.h"
 #include "temp_folder.h"
+#include "until_painted.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -53,6 +62,11 @@ double parseScale(int argc, char** argv) {
 }
 
 // The median of a few runs, in milliseconds.
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 double medianMs(const std::function<void()>& work) {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
@@ -60,8 +74,14 @@ double medianMs(const std::function<void()>& work) {
         work();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(std::move(times));
+}
+
+// The median of runs each timed by `timed` itself (until a repaint).
+double medianOf(const std::function<double()>& timed) {
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) times.push_back(timed());
+    return median(std::move(times));
 }
 
 void row(const std::string& workload, double ms, const std::string& written, double referenceMs,
@@ -69,12 +89,11 @@ void row(const std::string& workload, double ms, const std::string& written, dou
     char line[256];
     const std::string ref = referenceMs > 0 ? std::to_string(referenceMs).substr(0, 7) : "";
     const std::string ratio = referenceMs > 0 ? std::to_string(referenceMs / ms).substr(0, 5) + "x" : "";
-    std::snprintf(line, sizeof line, "| %-44s | %9.2f | %7s | %9s | %7s | %-14s |\n", workload.c_str(), ms,
+    std::snprintf(line, sizeof line, "| %s | %9.2f | %7s | %9s | %7s | %-22s |\n", padded(workload, 52).c_str(), ms,
                   written.c_str(), ref.c_str(), ratio.c_str(), target.c_str());
     std::cout << line;
 }
 
-std::string met(bool ok, const std::string& what) { return (ok ? "met " : "MISSED ") + what; }
 
 std::vector<std::string> idsOf(const std::vector<bill::BillSearch::BillPtr>& bills) {
     std::vector<std::string> ids;
@@ -99,6 +118,7 @@ std::size_t openList(const services::RecordBox<model::Bill>& box, bill::BillList
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    flushEachLine();
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     const double factor = parseScale(argc, argv);
@@ -106,7 +126,8 @@ int main(int argc, char** argv) {
     try {
         const TempFolder folder("bills-bench-");
         dorv::DorvImpl root;
-        root.init(std::make_shared<dorv::ManualExecutor>());
+        const auto store = std::make_shared<CountingExecutor>();
+        root.init(store);
         model::registerRecordAdapters(root);
         root.openBox<model::Ware>("ware_db", folder.path());
         root.openBox<model::Bill>("bill_db", folder.path());
@@ -121,31 +142,61 @@ int main(int argc, char** argv) {
         putInChunks<model::Ware>(boxes.wares, wares, [](const model::Ware& w) { return *w.wareID; });
         putInChunks<model::Bill>(boxes.bills, allBills, [](const model::Bill& b) { return *b.billId; });
 
+        while (!store->idle()) QApplication::processEvents();
+        const services::ShopData shop(root);
+        app::UserProvider users;
+        const bill::BillSetup setup{.data = shop, .users = users, .wares = bill::makePreparedWares(shop)};
+
+        printMachineLoad("start");
         std::cout << "bills: " << wares.size() << " wares, " << allBills.size() << " bills; median of " << kRuns
                   << " runs; ratio = SQLite time / tarvo time\n\n";
-        std::cout << "| workload                                     |  tarvo ms | written | SQLite ms |   ratio | target         |\n"
-                     "|----------------------------------------------|-----------|---------|-----------|---------|----------------|\n";
+        std::cout << "| workload                                             |  tarvo ms | written | SQLite ms |   ratio | target                 |\n"
+                     "|------------------------------------------------------|-----------|---------|-----------|---------|------------------------|\n";
 
+        // The bill list open beside the saves, as in the shop: each save is
+        // timed with the store's flush, the change events and the list's
+        // rebuild it causes, until the list repainted.
+        const auto opening = std::chrono::steady_clock::now();
+        bill::BillListScreen page(std::nullopt, setup);
+        page.resize(1200, 900);
+        const double pageMade =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
+        QWidget& listed = *page.listView()->viewport();
+        const double pageOpenMs = pageMade + msUntilRepainted(listed, *page.model(), [&] { page.show(); });
         bill::BillSaver saver(boxes);
         int serial = 0;
         for (const std::size_t lines : {1, 50, 500}) {
             std::size_t written = 0;
             std::string lastId;
-            const double newMs = medianMs([&] {
+            double callMs = 0;
+            const auto timedSave = [&](const model::Bill& bill, const std::optional<model::Bill>& old) {
+                return msUntilRepainted(
+                    listed, *page.model(),
+                    [&] {
+                        const auto start = std::chrono::steady_clock::now();
+                        written = saver.save(bill, old).waresWritten + 1;
+                        callMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                                     .count();
+                    },
+                    store.get());
+            };
+            const double newMs = medianOf([&] {
                 lastId = "bench-new-" + std::to_string(serial++);
-                written = saver.save(data.newBill(lastId, lines, wares), std::nullopt).waresWritten + 1;
+                return timedSave(data.newBill(lastId, lines, wares), std::nullopt);
             });
-            const auto target = lines == 500 ? met(newMs <= 50, "<= 50 ms") : "";
-            row("save a new bill of " + std::to_string(lines) + " lines", newMs, std::to_string(written), 0, target);
+            row("save a new bill of " + std::to_string(lines) + " lines, to the repaint", newMs,
+                std::to_string(written), 0, lines == 500 ? withinMs(newMs, 50) : "");
+            row("  of which the save call (last run)", callMs, "", 0, "");
 
-            const double editMs = medianMs([&] {
+            const double editMs = medianOf([&] {
                 const model::Bill opened = *boxes.bills.get(dorv::Key(lastId));
                 model::Bill edited = opened;
                 for (auto& l : *edited.purchases) l.quantity = l.quantity->toDouble() + 1;
-                written = saver.save(edited, opened).waresWritten + 1;
+                return timedSave(edited, opened);
             });
-            row("save an edited bill of " + std::to_string(lines) + " lines", editMs, std::to_string(written), 0,
-                lines == 500 ? met(editMs <= 50, "<= 50 ms") : "");
+            row("save an edited bill of " + std::to_string(lines) + " lines, to the repaint", editMs,
+                std::to_string(written), 0, lines == 500 ? withinMs(editMs, 50) : "");
+            row("  of which the save call (last run)", callMs, "", 0, "");
         }
 
         int64_t next = 0;
@@ -170,7 +221,7 @@ int main(int argc, char** argv) {
             const double ref = medianMs([&] { referenceIds = sqlite.filter(search, sort, true); });
             same = same && idsOf(found) == referenceIds;
             row("filterList \"" + search + "\" " + label.toStdString() + " (" + std::to_string(found.size()) + ")", ours,
-                "", ref, met(ref / ours >= 1, ">= 1x"));
+                "", ref, against(ours, ref, "SQLite"));
         }
 
         std::unique_ptr<bill::BillSearch> prepared;
@@ -185,7 +236,8 @@ int main(int argc, char** argv) {
                 const bool keystroke = !text.empty();
                 row("keystroke \"" + text + "\" " + label.toStdString() + " (" + std::to_string(found.size()) + ")",
                     ours, "", ref,
-                    met(ref / ours >= 1 && (!keystroke || ours <= 16), keystroke ? "<=16 ms, >=1x" : ">= 1x"));
+                    against(ours, ref, "SQLite"));
+                if (keystroke) row("  the same against a keystroke's 16 ms", ours, "", 0, withinMs(ours, 16));
             }
         }
 
@@ -195,29 +247,43 @@ int main(int argc, char** argv) {
         const double openMs = medianMs([&] { openList(boxes.bills, model); });
         row("bill list open: prepare, sort, first 15 rows", openMs, "",
             medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::modifiedDate, false); }),
-            met(openMs <= 200, "<= 200 ms"));
+            withinMs(openMs, 200));
+        row("bill list page made and shown, to the first paint", pageOpenMs, "", 0, withinMs(pageOpenMs, 200));
         std::vector<bill::PreparedBills> fresh;
         for (int i = 0; i < kRuns; ++i) fresh.emplace_back(bill::scanOf(boxes.bills));
         int nextFresh = 0;
         row("bill list: first sort by " + labels::kAlphabet.toStdString(),
             medianMs([&] { found = fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType); }),
             "", medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::alphabet, false); }), "");
-        const bill::PreparedBills listed(bill::scanOf(boxes.bills));
-        listed.matching(QString(), labels::kModifiedDate, bill::kSaleType);
-        for (const std::string& text : {std::string("k"), std::string("kar")}) {
-            const double ours = medianMs([&] {
-                model.setBills(listed.matching(QString::fromStdString(text), labels::kModifiedDate, bill::kSaleType),
-                               [](const std::string&) { return false; });
-            });
-            const double ref = medianMs([&] { referenceIds = sqlite.filter(text, SqliteBillSearch::Sort::modifiedDate, false); });
-            row("bill list keystroke \"" + text + "\" (" + std::to_string(model.rowCount()) + ")", ours, "", ref,
-                met(ours <= 16, "<= 16 ms"));
+        // Keys typed into the page's own search field, each until the list
+        // repainted; then erased. SQLite answers the same search in memory.
+        QLineEdit& field = *page.searchBar()->lineEditor();
+        bool keysMet = true;
+        for (const QString& word : {QStringLiteral("kar"), QStringLiteral("محمد"), QStringLiteral("كاظ"),
+                                    QStringLiteral("نیک‌نا")}) {
+            const Keystrokes keys = typeAndErase(field, listed, *page.model(), word);
+            for (std::size_t i = 0; i < keys.typed.size(); ++i) {
+                const QString typed = word.left(qsizetype(i + 1));
+                page.setSearch(typed);
+                const int shown = page.model()->rowCount();
+                page.setSearch(QString());
+                const double ref = medianMs(
+                    [&] { referenceIds = sqlite.filter(typed.toStdString(), SqliteBillSearch::Sort::modifiedDate, false); });
+                row("bill list key to repaint \"" + typed.toStdString() + "\" (" + std::to_string(shown) + ")",
+                    keys.typed[i], "", ref, withinMs(keys.typed[i], 16));
+                keysMet = keysMet && keys.typed[i] <= 16;
+            }
+            const double erased = *std::max_element(keys.erased.begin(), keys.erased.end());
+            row("bill list backspaces of \"" + word.toStdString() + "\", slowest", erased, "", 0,
+                withinMs(erased, 16));
+            keysMet = keysMet && erased <= 16;
         }
 
         std::cout << "\nnext bill number " << next << "; tarvo and SQLite found "
                   << (same ? "the same bills in the same order" : "DIFFERENT bills or orders") << "\n";
         const bool pickerMet = runPickerRows(root, wares);
-        return same && pickerMet ? 0 : 1;
+        printMachineLoad("end");
+        return same && pickerMet && keysMet ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "bills_bench: " << e.what() << "\n";
         return 1;

@@ -11,9 +11,11 @@
 
 #include "app/provider/user_provider.h"
 #include "screens/bill_screen/add_purchase_screen.h"
+#include "screens/bill_screen/bill_routes.h"
 #include "screens/bill_screen/shared/parts/ware_chooser.h"
 #include "screens/bill_screen/shared/widgets/chip_list.h"
 #include "services/shop_data.h"
+#include "verdicts.h"
 
 namespace bench {
 
@@ -56,8 +58,8 @@ double median(std::vector<double> times) {
 }
 
 void row(const std::string& workload, double ours, double reference, const char* referenceName, bool timed) {
-    std::printf("| %-44s | %9.2f | %9.2f | %6.1fx | %-30s | %-12s |\n", workload.c_str(), ours, reference,
-                reference / ours, referenceName, timed ? (ours <= kTargetMs ? "met <=16 ms" : "MISSED 16 ms") : "");
+    std::printf("| %-44s | %9.2f | %9.2f | %6.1fx | %-30s | %-20s |\n", workload.c_str(), ours, reference,
+                reference / ours, referenceName, timed ? withinMs(ours, kTargetMs).c_str() : "");
 }
 
 }  // namespace
@@ -65,12 +67,12 @@ void row(const std::string& workload, double ours, double reference, const char*
 bool runPickerRows(dorv::DorvImpl& root, const std::vector<std::shared_ptr<const model::Ware>>& wares) {
     const services::ShopData data(root);
     app::UserProvider users;
-    const bill::BillSetup setup{data, users};
+    const bill::BillSetup setup{.data = data, .users = users, .wares = bill::makePreparedWares(data)};
     std::printf("\nThe ware picker over %zu stored wares. Times in ms until painted; ratio = reference / ours.\n\n",
                 wares.size());
-    std::printf("| %-44s | %9s | %9s | %7s | %-30s | %-12s |\n", "workload", "ours", "reference", "ratio", "reference",
+    std::printf("| %-44s | %9s | %9s | %7s | %-30s | %-20s |\n", "workload", "ours", "reference", "ratio", "reference",
                 "target");
-    std::printf("|----------------------------------------------|-----------|-----------|---------|--------------------------------|--------------|\n");
+    std::printf("|----------------------------------------------|-----------|-----------|---------|--------------------------------|----------------------|\n");
 
     // Opening: the page made and shown until its chips paint, against a
     // plain list of every name made and shown. The first opening of a run

@@ -1,12 +1,14 @@
 // Searches and sorts 20,000 generated customers as the customer list does:
 // the texts normalised and the order worked out once per box change, then a
 // search at each keystroke; and the same over SQLite in memory. Prints one
-// table of median times with their ratio.
+// table of median times with their ratio; then the list page itself over a
+// store of those customers, typed into until repainted.
 //
 //   customer_bench [--quick]     --quick runs 2,000 customers
 
 #include <sqlite3.h>
 
+#include <QApplication>
 #include <QString>
 #include <algorithm>
 #include <chrono>
@@ -19,10 +21,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "customer_page_rows.h"
 #include "screens/customer_screen/services/customer_tools.h"
+#include "verdicts.h"
 
 namespace {
 
+using bench::padded;
 using customer::Customers;
 using customer::CustomerSort;
 using customer::CustomerTools;
@@ -141,15 +146,13 @@ double medianMillis(int runs, const std::function<void()>& work) {
     return times[std::size_t(runs / 2)];
 }
 
-std::string padded(const std::string& text, std::size_t width) {
-    std::size_t n = 0;
-    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n >= width ? text : text + std::string(width - n, ' ');
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::flushEachLine();
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     if (argc > 1 && !quick) {
         std::fprintf(stderr, "usage: customer_bench [--quick]\n");
@@ -167,6 +170,7 @@ int main(int argc, char** argv) {
         return out;
     };
 
+    bench::printMachineLoad("start");
     std::printf("Customer list over %zu customers: PreparedCustomers (texts normalised and the order worked out once\n"
                 "per box change, a search per keystroke) against SQLite in memory (normalised texts, an index per\n"
                 "order). Median times in ms; ratio = SQLite / ours, above 1x means faster than SQLite.\n\n",
@@ -230,8 +234,9 @@ int main(int argc, char** argv) {
     }
 
     std::printf("\nSame answers as SQLite: %s\n", same ? "yes" : "NO");
-    std::printf("Lowest ratio: %.1fx (target at least 1x): %s\n", lowest, lowest >= 1 ? "met" : "missed");
-    std::printf("Slowest keystroke: %.2f ms (target %.0f ms): %s\n", worstKeystroke, kKeystrokeMs,
-                worstKeystroke <= kKeystrokeMs ? "met" : "missed");
-    return same ? 0 : 1;
+    std::printf("Lowest ratio: %.2fx against SQLite: %s\n", lowest, bench::verdict(lowest).c_str());
+    std::printf("Slowest search alone: %.2f ms: %s\n", worstKeystroke, bench::withinMs(worstKeystroke, kKeystrokeMs).c_str());
+    const bool pageMet = customer_bench::runPageRows(all);
+    bench::printMachineLoad("end");
+    return same && pageMet ? 0 : 1;
 }

@@ -24,6 +24,7 @@
 #include "screens/ledger_screen/services/ledger_saver.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
 #include "temp_folder.h"
+#include "verdicts.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ double medianMs(const std::function<void()>& work) {
 
 void row(const std::string& workload, double ms, std::size_t written, double referenceMs,
          std::size_t referenceWritten) {
-    std::printf("| %-48s | %9.2f | %7zu | %9.2f | %8zu | %7.1fx | %-15s |\n", workload.c_str(), ms, written,
-                referenceMs, referenceWritten, referenceMs / ms, ms <= 50 ? "met <= 50 ms" : "MISSED <= 50 ms");
+    std::printf("| %-48s | %9.2f | %7zu | %9.2f | %8zu | %7.1fx | %-22s |\n", workload.c_str(), ms, written,
+                referenceMs, referenceWritten, referenceMs / ms, bench::withinMs(ms, 50).c_str());
 }
 
 // The wares with every name given to several of them, as a shop that keeps
@@ -106,6 +107,8 @@ std::size_t lineByLineSave(dorv::Box<model::Ware>& wares, const model::Ledger& e
 
 int main(int argc, char** argv) {
     const double factor = parseScale(argc, argv, "ledgers_bench", 10);
+    bench::flushEachLine();
+    bench::printMachineLoad("start");
     const auto scaled = [factor](std::size_t n) { return std::max<std::size_t>(1, std::size_t(double(n) * factor)); };
     try {
         const bench::TempFolder folder("ledgers-bench-");
@@ -141,9 +144,9 @@ int main(int argc, char** argv) {
 
         std::printf("ledgers: %zu wares (%zu to a name), %zu bills; median of %d runs; ratio = plain route / tarvo\n\n",
                     wares.size(), kWaresPerName, allBills.size(), kRuns);
-        std::printf("| %-48s | %9s | %7s | %9s | %8s | %8s | %-15s |\n", "workload", "tarvo ms", "written",
+        std::printf("| %-48s | %9s | %7s | %9s | %8s | %8s | %-22s |\n", "workload", "tarvo ms", "written",
                     "plain ms", "written", "ratio", "target");
-        for (const int width : {50, 11, 9, 11, 10, 10, 17}) std::printf("|%s", std::string(width, '-').c_str());
+        for (const int width : {50, 11, 9, 11, 10, 10, 24}) std::printf("|%s", std::string(width, '-').c_str());
         std::printf("|\n");
 
         ledger::LedgerSaver saver(boxes);
@@ -217,6 +220,7 @@ int main(int argc, char** argv) {
         });
         row("open an older account keeping 200 bills alone", olderMs, written, olderRef, referenceWritten);
         std::printf("\nwritten: the wares a save wrote plus the account; the bills an opening put into bill_db\n");
+        bench::printMachineLoad("end");
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "ledgers_bench: " << e.what() << "\n";

@@ -24,10 +24,12 @@
 #include "generated_wares.h"
 #include "save_stages.h"
 #include "sqlite_ware_filter.h"
+#include "verdicts.h"
 #include "ware_list_rows.h"
 
 namespace {
 
+using bench::padded;
 using ware::WareQuery;
 using ware::WareTools;
 namespace Key = ware::WareSortKey;
@@ -83,13 +85,6 @@ std::string grouped(std::size_t n) {
     return out;
 }
 
-// Pads by characters, not bytes, so Persian titles line up.
-std::string padded(const std::string& text, std::size_t width) {
-    std::size_t n = 0;
-    for (const unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n >= width ? text : text + std::string(width - n, ' ');
-}
-
 void row(std::size_t n, const std::string& title, double ours, double sqlite, std::size_t count) {
     std::printf("%9s  %s %9.2f %10.2f %8.1fx %9s\n", grouped(n).c_str(), padded(title, 32).c_str(), ours, sqlite,
                 sqlite / ours, grouped(count).c_str());
@@ -133,6 +128,7 @@ void runSize(std::size_t n, Verdict& verdict) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::flushEachLine();
     QApplication application(argc, argv);
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
     const bool listOnly = argc > 1 && std::strcmp(argv[1], "--list") == 0;
@@ -141,6 +137,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: ware_bench [--quick | --list | --bulk]\n");
         return 2;
     }
+    bench::printMachineLoad("start");
     if (listOnly) return ware_bench::runListScreenRows(100'000) ? 0 : 1;
     if (bulkOnly) {
         ware_bench::printCustomOrderStages(100'000);
@@ -155,13 +152,14 @@ int main(int argc, char** argv) {
     for (const std::size_t n : quick ? std::vector<std::size_t>{1'000, 10'000} : std::vector<std::size_t>{10'000, 100'000})
         runSize(n, verdict);
     std::printf("\nSame answers as SQLite: %s\n", verdict.sameAnswers ? "yes" : "NO");
-    std::printf("Lowest ratio: %.1fx (target at least 1x): %s\n", verdict.lowestRatio,
-                verdict.lowestRatio >= 1 ? "met" : "missed");
+    std::printf("Lowest ratio: %.2fx against SQLite: %s\n", verdict.lowestRatio,
+                bench::verdict(verdict.lowestRatio).c_str());
     if (!quick)
-        std::printf("Slowest keystroke over 100,000 wares: %.2f ms (target %.0f ms): %s\n", verdict.worstKeystroke100k,
-                    kKeystrokeMs, verdict.worstKeystroke100k <= kKeystrokeMs ? "met" : "missed");
+        std::printf("Slowest filter alone over 100,000 wares (the page's keys are timed below): %.2f ms: %s\n",
+                    verdict.worstKeystroke100k, bench::withinMs(verdict.worstKeystroke100k, kKeystrokeMs).c_str());
     const bool listMet = ware_bench::runListScreenRows(quick ? 10'000 : 100'000);
     ware_bench::printCustomOrderStages(quick ? 10'000 : 100'000);
     const bool bulkMet = ware_bench::runBulkRows(quick ? 10'000 : 100'000);
+    bench::printMachineLoad("end");
     return verdict.sameAnswers && listMet && bulkMet ? 0 : 1;
 }

@@ -17,11 +17,14 @@
 #include "bench_store.h"
 #include "generated_wares.h"
 #include "model/record_adapters.h"
+#include "page_kit/inputs/custom_search_bar.h"
 #include "screens/ware_screen/services/ware_tools.h"
 #include "screens/ware_screen/ware_list_screen.h"
 #include "screens/ware_screen/ware_selection.h"
 #include "services/box_names.h"
 #include "services/shop_data.h"
+#include "until_painted.h"
+#include "verdicts.h"
 
 namespace ware_bench {
 
@@ -29,6 +32,7 @@ namespace {
 
 constexpr double kFirstRowsMs = 200;
 constexpr double kUpdateMs = 16;
+constexpr double kKeystrokeMs = 16;
 
 using Clock = std::chrono::steady_clock;
 
@@ -91,7 +95,6 @@ struct UpdateSplit {
         part("          the list rebuilt, its model current", rebuild);
         part("then:     first paint of the list", paint);
         part("put until painted", painted);
-        part("put until painted, without the flush", painted - flush);
     }
 };
 
@@ -224,12 +227,32 @@ bool runListScreenRows(std::size_t n) {
     (void)on;
     (void)scanned;
 
-    const double ownUpdate = split.current - split.flush;
-    const bool met = firstRows <= kFirstRowsMs && ownUpdate <= kUpdateMs;
-    std::printf("\nFirst rows within %.0f ms: %s; an update within %.0f ms: %s (%.2f ms without the store's\n"
-                "flush to disk, which the store runs on this thread in the turn before the list's rebuild)\n",
-                kFirstRowsMs, firstRows <= kFirstRowsMs ? "met" : "missed", kUpdateMs,
-                ownUpdate <= kUpdateMs ? "met" : "missed", ownUpdate);
+    // Keys typed into the page's own search field and a sort chosen, each
+    // until the list repainted.
+    bool keysMet = true;
+    QLineEdit& field = *page->searchBar()->lineEditor();
+    QWidget& listed = *page->listView()->viewport();
+    for (const QString& word : {QStringLiteral("table"), QStringLiteral("ماکار"), QStringLiteral("ر")}) {
+        const bench::Keystrokes keys = bench::typeAndErase(field, listed, *page->model(), word);
+        for (std::size_t i = 0; i < keys.typed.size(); ++i) {
+            page->setSearch(word.left(qsizetype(i + 1)));
+            const std::string title = "key to repaint \"" + word.left(qsizetype(i + 1)).toStdString() + "\" (" +
+                                      std::to_string(page->model()->rowCount()) + ")";
+            page->setSearch(QString());
+            keysMet = bench::limitRow(title, keys.typed[i], kKeystrokeMs) && keysMet;
+        }
+        const double erased = *std::max_element(keys.erased.begin(), keys.erased.end());
+        keysMet = bench::limitRow("backspaces of \"" + word.toStdString() + "\", slowest", erased, kKeystrokeMs) && keysMet;
+    }
+    for (const QString& key : {ware::WareSortKey::name, ware::WareSortKey::price, ware::WareSortKey::modifiedDate}) {
+        const double ms = bench::msUntilRepainted(listed, *page->model(), [&] { page->setSort(key); });
+        keysMet = bench::limitRow("sort chosen to repaint: " + key.toStdString(), ms, kKeystrokeMs) && keysMet;
+    }
+
+    const bool met = firstRows <= kFirstRowsMs && split.painted <= kUpdateMs && keysMet;
+    std::printf("\nFirst rows: %s; one ware put until the list repainted (the store's flush and events\n"
+                "included): %s\n",
+                bench::withinMs(firstRows, kFirstRowsMs).c_str(), bench::withinMs(split.painted, kUpdateMs).c_str());
     page.reset();
     box.impl().close();
     shops.impl().close();
