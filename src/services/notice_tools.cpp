@@ -1,12 +1,19 @@
 #include "notice_tools.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <algorithm>
 #include <exception>
 
 #include "boxes.h"
 
 namespace services {
+
+namespace {
+
+// Debug lines for whoever turns the category on (QT_LOGGING_RULES); silent by default.
+Q_LOGGING_CATEGORY(lcNotices, "tarvo.notices", QtWarningMsg)
+
+}  // namespace
 
 bool NoticeTools::checkNewNotifications(const Boxes& boxes) {
     try {
@@ -15,7 +22,7 @@ bool NoticeTools::checkNewNotifications(const Boxes& boxes) {
                            [](const auto& notice) { return notice->seen == false; });
     } catch (const std::exception& e) {
         // Only a badge hangs on the answer; the page goes on without it.
-        qDebug() << "NoticeTools - checkNewNotifications:" << e.what();
+        qCDebug(lcNotices) << "NoticeTools - checkNewNotifications:" << e.what();
         return false;
     }
 }

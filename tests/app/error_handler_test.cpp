@@ -107,6 +107,20 @@ TEST_F(ErrorRecorder, NoSecretReachesAnEntryOrTheConsole) {
         EXPECT_FALSE(printed.lines().join('\n').contains(secret)) << secret;
 }
 
+// As shipped, a recorded failure and a deleted picture print nothing; a
+// failed write of the entry still warns.
+TEST_F(ErrorRecorder, DebugLinesAreSilentUnlessTurnedOn) {
+    PrintedLines printed(PrintedLines::Debug::asShipped);
+    ErrorHandler::errorManger(nullptr, failure("boom"), {.title = "title"});
+    ASSERT_TRUE(QDir().mkpath(app::Address::waresImage()));
+    QFile picture(app::Address::waresImage() + "/gone.png");
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    EXPECT_TRUE(app::deleteImageFile(picture.fileName()));
+    EXPECT_EQ(entries().size(), 1u);
+    EXPECT_TRUE(printed.lines().isEmpty()) << printed.lines().join('\n').toStdString();
+}
+
 TEST(SecretFilter, MasksSecretValuesAndKeepsTheRest) {
     const std::vector<std::pair<QString, QString>> cases{
         {"password=hunter2", "password=***"},

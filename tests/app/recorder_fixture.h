@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,14 +36,20 @@ private:
     std::unique_ptr<QObject> page_ = std::make_unique<QObject>();
 };
 
-// Collects the diagnostic lines printed while it lives.
+// Collects the diagnostic lines printed while it lives, with the
+// application's debug lines turned on unless asked for as a user runs it.
 class PrintedLines {
 public:
-    PrintedLines() {
+    enum class Debug { on, asShipped };
+    explicit PrintedLines(Debug debug = Debug::on) {
         lines_.clear();
+        if (debug == Debug::on) QLoggingCategory::setFilterRules(QStringLiteral("tarvo.*.debug=true"));
         previous_ = qInstallMessageHandler(&PrintedLines::collect);
     }
-    ~PrintedLines() { qInstallMessageHandler(previous_); }
+    ~PrintedLines() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+    }
     const QStringList& lines() const { return lines_; }
 
 private:

@@ -1,9 +1,9 @@
 #include "error_handler.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -19,6 +19,9 @@
 namespace app {
 
 namespace {
+
+// Debug lines for whoever turns the category on (QT_LOGGING_RULES); silent by default.
+Q_LOGGING_CATEGORY(lcErrors, "tarvo.errors", QtWarningMsg)
 
 std::optional<services::RecordBox<model::Bug>>& bugBox() {
     static std::optional<services::RecordBox<model::Bug>> bugs;
@@ -108,16 +111,16 @@ void ErrorHandler::errorManger(UiContext* context, const std::exception_ptr& err
     const auto errorText = safe(details.errorText ? details.errorText
                                                   : error ? std::optional(textOf(error)) : std::nullopt);
     const auto stacktrace = safe(details.stacktrace);
-    qDebug().noquote() << "title: " + orNull(title);
-    qDebug().noquote() << "error route :" + orNull(safe(details.route ? details.route : directory));
-    qDebug().noquote() << "error content :" + orNull(errorText);
-    qDebug().noquote() << "stacktrace :" + orNull(stacktrace);
+    qCDebug(lcErrors).noquote() << "title: " + orNull(title);
+    qCDebug(lcErrors).noquote() << "error route :" + orNull(safe(details.route ? details.route : directory));
+    qCDebug(lcErrors).noquote() << "error content :" + orNull(errorText);
+    qCDebug(lcErrors).noquote() << "stacktrace :" + orNull(stacktrace);
     try {
         storeEntry(title, errorText, directory, stacktrace);
     } catch (const std::exception& e) {
-        qWarning().noquote() << "the error entry could not be stored:" << e.what();
+        qCWarning(lcErrors).noquote() << "the error entry could not be stored:" << e.what();
     } catch (...) {
-        qWarning().noquote() << "the error entry could not be stored";
+        qCWarning(lcErrors).noquote() << "the error entry could not be stored";
     }
     if (details.showSnackbar && context) showSnackBar(*context, title.value_or(QString()), SnackType::error);
 }

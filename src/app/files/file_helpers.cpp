@@ -1,10 +1,10 @@
 #include "file_helpers.h"
 
-#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
@@ -17,6 +17,9 @@
 namespace app {
 
 namespace {
+
+// Debug lines for whoever turns the category on (QT_LOGGING_RULES); silent by default.
+Q_LOGGING_CATEGORY(lcFiles, "tarvo.files", QtWarningMsg)
 
 const QString kRefusedTitle = QStringLiteral("حذف بیرون از پوشه‌های برنامه مجاز نیست");
 
@@ -103,7 +106,7 @@ QString copyIntoPickedCache(const QString& picked, const QString& baseName) {
     copyOrThrow(picked, copy);
     for (const qint64 n : previous)
         if (!QFile::remove(cacheCopy(cache, n, baseName)))
-            qDebug().noquote() << "file picker error:::::: cannot remove " + cacheCopy(cache, n, baseName);
+            qCDebug(lcFiles).noquote() << "file picker error:::::: cannot remove " + cacheCopy(cache, n, baseName);
     return copy;
 }
 
@@ -126,7 +129,7 @@ bool deleteImageFile(const std::optional<QString>& path) {
     if (!QFileInfo(target).isFile()) return false;
     if (!removeOwnEntry(target, QStringLiteral("خطا در حذف تصویر از حافظه"), [&] { return QFile::remove(target); }))
         return false;
-    qDebug() << "File deleted successfully";
+    qCDebug(lcFiles) << "File deleted successfully";
     return true;
 }
 
@@ -137,7 +140,7 @@ bool deleteDirectory(const QString& path) {
     if (!removeOwnEntry(target, QStringLiteral("خطا در حذف دایرکتوری از حافظه"),
                         [&] { return QDir(target).removeRecursively(); }))
         return false;
-    qDebug() << "Directory deleted successfully";
+    qCDebug(lcFiles) << "Directory deleted successfully";
     return true;
 }
 
@@ -147,7 +150,7 @@ std::optional<QString> pickFile(const QString& baseName, const PathPicker& pick)
         if (!picked) return std::nullopt;
         return copyIntoPickedCache(*picked, baseName);
     } catch (const std::exception& e) {
-        qDebug().noquote() << "file picker error:::::: " + QString::fromUtf8(e.what());
+        qCDebug(lcFiles).noquote() << "file picker error:::::: " + QString::fromUtf8(e.what());
         return std::nullopt;
     }
 }

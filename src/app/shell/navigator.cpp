@@ -18,10 +18,11 @@ void Navigator::followLanguage() {
 
 void Navigator::show(std::unique_ptr<Page> page, ResultCallback onResult) {
     Page* raw = page.release();
-    raw->navigator_ = this;
+    raw->joinStack(this);
+    // On the stack before it shows: its app bar asks then whether it can be left.
+    stack_.push_back({raw, std::move(onResult)});
     layout_->addWidget(raw);
     layout_->setCurrentWidget(raw);
-    stack_.push_back({raw, std::move(onResult)});
     emit currentPageChanged(raw);
 }
 
@@ -56,6 +57,8 @@ void Navigator::pop(Page* page, RouteResult result) {
     emit currentPageChanged(stack_.back().page);
     if (top.onResult) top.onResult(result);
 }
+
+bool Navigator::canPop(const Page* page) const { return stack_.size() > 1 && stack_.back().page == page; }
 
 Page* Navigator::currentPage() const { return stack_.empty() ? nullptr : stack_.back().page; }
 

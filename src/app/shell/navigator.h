@@ -42,6 +42,8 @@ public:
     // Closes the given page if it is on top.
     void pop(Page* page, RouteResult result);
 
+    // Whether the page is on top with another page under it.
+    bool canPop(const Page* page) const;
     Page* currentPage() const;
     int depth() const { return static_cast<int>(stack_.size()); }
 

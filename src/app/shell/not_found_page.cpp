@@ -1,6 +1,5 @@
 #include "not_found_page.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,7 +19,7 @@ MessagePage::MessagePage(const QString& route, Text text, Text back, QWidget* pa
     layout->addSpacing(20);
     back_ = new QPushButton(this);
     back_->setObjectName("back");
-    connect(back_, &QPushButton::clicked, this, [this] { closePage(); });
+    connect(back_, &QPushButton::clicked, this, &MessagePage::navigateBack);
     layout->addWidget(back_, 0, Qt::AlignHCenter);
     layout->addStretch();
     rebuild();
@@ -34,18 +33,10 @@ void MessagePage::rebuild() {
 }
 
 void MessagePage::showEvent(QShowEvent* event) {
-    back_->setVisible(isOnNavigatorStack());
+    back_->setVisible(canNavigateBack());
     Page::showEvent(event);
     // Escape reaches the page from its button without a click first.
-    if (isOnNavigatorStack() && !isAncestorOf(focusWidget())) back_->setFocus(Qt::OtherFocusReason);
-}
-
-void MessagePage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && isOnNavigatorStack()) {
-        closePage();
-        return;
-    }
-    Page::keyPressEvent(event);
+    if (canNavigateBack() && !isAncestorOf(focusWidget())) back_->setFocus(Qt::OtherFocusReason);
 }
 
 NotFoundPage::NotFoundPage(const QString& requested, QWidget* parent)

@@ -10,9 +10,9 @@ class QPushButton;
 namespace app {
 
 // A message with a way back, by its button or by Escape. The way back shows
-// only while the page stands on the navigator's stack: inside another page's
-// panel it would lead nowhere. The texts are asked again at every rebuild, so
-// they follow a change of language.
+// only while the page stands on the navigator's stack over another page:
+// inside another page's panel, or alone, it would lead nowhere. The texts
+// are asked again at every rebuild, so they follow a change of language.
 class MessagePage : public Page {
     Q_OBJECT
 public:
@@ -25,7 +25,6 @@ public:
 protected:
     void rebuild() override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Text text_;

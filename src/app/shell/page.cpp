@@ -1,6 +1,8 @@
 #include "page.h"
 
+#include <QKeyEvent>
 #include <QMetaObject>
+#include <QShortcut>
 
 #include "app/l10n/language_switch.h"
 #include "common/widgets/message_bar.h"
@@ -40,6 +42,27 @@ Navigator* Page::navigator() const {
     for (QWidget* up = parentWidget(); up; up = up->parentWidget())
         if (auto* page = qobject_cast<Page*>(up)) return page->navigator();
     return nullptr;
+}
+
+bool Page::canNavigateBack() const { return navigator_ && navigator_->canPop(this); }
+
+void Page::navigateBack() {
+    if (!canNavigateBack()) return;
+    if (backAction_)
+        backAction_();
+    else
+        closePage();
+}
+
+void Page::joinStack(Navigator* navigator) {
+    navigator_ = navigator;
+    // Open cards and covering layers take Escape first (ShortcutOverride).
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &Page::navigateBack);
+}
+
+void Page::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && canNavigateBack()) return navigateBack();
+    QWidget::keyPressEvent(event);
 }
 
 void Page::queueSnackBar(const QString& text, SnackType type) { widgets::showSnackBar(this, text, type); }

@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/ui_context.h"
+#include "common/widgets/back_target.h"
 #include "route_argument.h"
 #include "services/box_watch.h"
 
@@ -16,7 +18,9 @@ class Navigator;
 // A screen reached by route name. It follows the boxes and holders it
 // watches with one rebuild per event-loop turn, however many changes arrive,
 // and is the context its actions record failures and show messages through.
-class Page : public QWidget, public UiContext {
+// A page pushed over another can be left: by the back button its app bar
+// then shows and by Escape, both going through navigateBack().
+class Page : public QWidget, public UiContext, public widgets::BackTarget {
     Q_OBJECT
 public:
     explicit Page(QString routeName, QWidget* parent = nullptr);
@@ -31,6 +35,14 @@ public:
     // Whether the page stands on the navigator's stack itself, so that
     // closing it leads somewhere.
     bool isOnNavigatorStack() const { return navigator_ != nullptr; }
+
+    // Whether the page stands on top of the navigator's stack over another page.
+    bool canNavigateBack() const override;
+    // Runs the back action, by default closing the page.
+    void navigateBack() override;
+    // What leaving by the back button or Escape does instead of closing at
+    // once: a page asks about unsaved changes, a list first drops its selection.
+    void setBackAction(std::function<void()> action) { backAction_ = std::move(action); }
 
     // Rebuilds after every change of the box, for as long as the page lives.
     void watch(const services::WatchedBox& box);
@@ -55,12 +67,18 @@ protected:
     virtual void retranslate() { scheduleRebuild(); }
     // Closes this page and hands the result to whoever opened it.
     void closePage(RouteResult result = {});
+    // Escape when the key reaches the page itself (its shortcut takes it
+    // whenever the page is shown).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class Navigator;
+    // The navigator took the page onto its stack.
+    void joinStack(Navigator* navigator);
 
     QString routeName_;
     Navigator* navigator_ = nullptr;
+    std::function<void()> backAction_;
     std::vector<services::BoxWatch> watches_;
     bool rebuildScheduled_ = false;
     int rebuilds_ = 0;

@@ -9,6 +9,7 @@ namespace widgets {
 // (right in a right-to-left page, following the page's direction), named
 // "back" and read out as "بازگشت".
 class BackButton final : public QToolButton {
+    Q_OBJECT
 public:
     explicit BackButton(std::function<void()> onPressed, QWidget* parent = nullptr);
 

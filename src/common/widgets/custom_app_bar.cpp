@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "back_button.h"
+#include "back_target.h"
 #include "brand.h"
 #include "c_text.h"
 #include "soft_shadow.h"
@@ -74,6 +76,21 @@ QSize CustomAppBar::sizeHint() const { return {QWidget::sizeHint().width(), pref
 
 QSize CustomAppBar::minimumSizeHint() const { return {0, preferredHeight() + kShadowRoom}; }
 
+void CustomAppBar::offerBack() {
+    BackTarget* target = backTargetOf(this);
+    const bool ownBack = actionBox_->findChild<BackButton*>() != nullptr;
+    const bool wanted = target && target->canNavigateBack() && !ownBack;
+    if (wanted && !back_) {
+        back_ = new BackButton(
+            [this] {
+                if (BackTarget* page = backTargetOf(this)) page->navigateBack();
+            },
+            this);
+        static_cast<QHBoxLayout*>(layout())->insertWidget(0, back_, 0, Qt::AlignVCenter);
+    }
+    if (back_) back_->setVisible(wanted);
+}
+
 void CustomAppBar::followWindow() {
     QWidget* window = this->window();
     if (window == window_) return;
@@ -85,6 +102,7 @@ void CustomAppBar::followWindow() {
 
 bool CustomAppBar::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) followWindow();
+    if (event->type() == QEvent::Show) offerBack();
     return QWidget::event(event);
 }
 
@@ -97,7 +115,8 @@ bool CustomAppBar::eventFilter(QObject* watched, QEvent* event) {
 // narrowest form, and at least half the bar; the actions wrap in the rest.
 void CustomAppBar::resizeEvent(QResizeEvent* event) {
     const QMargins margins = layout()->contentsMargins();
-    const int inner = width() - margins.left() - margins.right() - layout()->spacing();
+    const int backNeed = back_ && !back_->isHidden() ? back_->sizeHint().width() + layout()->spacing() : 0;
+    const int inner = width() - margins.left() - margins.right() - layout()->spacing() - backNeed;
     const int actionsNeed = !actionBox_->isHidden() ? actionBox_->minimumSizeHint().width() : 0;
     const int title = std::min(title_->sizeHint().width(), std::max(inner / 2, inner - actionsNeed));
     actionBox_->setMaximumWidth(std::max(0, inner - title));

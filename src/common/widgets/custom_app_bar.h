@@ -10,10 +10,13 @@
 
 namespace widgets {
 
+class BackButton;
 class CText;
 
 // The bar at the top of a page: its title in white over the brand gradient,
-// the actions wrapping at the end side. It is 60 high in the wide layout and
+// the actions wrapping at the end side. In a page that can be left (see
+// BackTarget) it leads with a back button, at every width, unless one of
+// its actions is already a back button. It is 60 high in the wide layout and
 // 100 in the others, following the window as it is resized; its corners are
 // round only on the home page, which asks for them.
 class CustomAppBar final : public QWidget {
@@ -49,10 +52,14 @@ protected:
 
 private:
     void followWindow();
+    // Shown when the bar is: the page it stands in may have been pushed or
+    // uncovered since.
+    void offerBack();
 
     Corners corners_;
     int wideHeight_;
     CText* title_;
+    BackButton* back_ = nullptr;
     std::optional<QColor> color_;
     QWidget* actionBox_;
     QPointer<QWidget> window_;

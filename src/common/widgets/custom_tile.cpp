@@ -286,6 +286,16 @@ void CustomTile::contextMenuEvent(QContextMenuEvent* event) {
     toggleActions();
 }
 
+// With its actions open, Escape closes them, not the page the row is on.
+bool CustomTile::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && open_ &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void CustomTile::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool menuKey = key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);

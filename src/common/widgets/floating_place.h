@@ -5,6 +5,10 @@
 
 namespace widgets {
 
+// The property that marks a floating action button, which message bars
+// keep clear of: the next click on it must reach it.
+inline constexpr char kFloatingActionProperty[] = "floatingAction";
+
 // Puts a page's floating button at the start side of its bottom edge (the
 // right in a right-to-left page), `above` pixels higher for a bar below it,
 // and over the page's other children.

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "common/shape/bar_waves.h"
+#include "floating_place.h"
 
 namespace widgets {
 
@@ -75,8 +76,28 @@ QRect SnackBar::restingGeometry(const QSize& hostSize) {
     return QRect((hostSize.width() - width) / 2, hostSize.height() - kBottomGap - kHeight, width, kHeight);
 }
 
+QRect SnackBar::restingGeometry(const QWidget& host) {
+    QRect rest = restingGeometry(host.size());
+    // The host covers the window's content, whose buttons lie under it.
+    const QWidget& content = host.parentWidget() ? *host.parentWidget() : host;
+    QList<QRect> buttons;
+    for (const QWidget* child : content.findChildren<QWidget*>())
+        if (child->property(kFloatingActionProperty).toBool() && child->isVisible())
+            buttons << QRect(host.mapFrom(&content, child->mapTo(&content, QPoint(0, 0))), child->size());
+    // Lifted over one button, it may meet another higher up.
+    for (bool lifted = true; lifted;) {
+        lifted = false;
+        for (const QRect& button : buttons)
+            if (button.intersects(rest)) {
+                rest.moveBottom(button.top() - kSideGap);
+                lifted = true;
+            }
+    }
+    return rest;
+}
+
 void SnackBar::present() {
-    const QRect rest = restingGeometry(parentWidget()->size());
+    const QRect rest = restingGeometry(*parentWidget());
     setGeometry(rest.translated(0, kHeight + kBottomGap));
     show();
     raise();
@@ -123,7 +144,7 @@ void SnackBar::slideTo(const QPoint& target, std::function<void()> then) {
 bool SnackBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && !leaving_ && !dragging_) {
         if (motion_) motion_->stop();
-        setGeometry(restingGeometry(parentWidget()->size()));
+        setGeometry(restingGeometry(*parentWidget()));
         if (!stay_.isActive()) stay();
     }
     return false;
@@ -155,7 +176,7 @@ void SnackBar::mouseMoveEvent(QMouseEvent* event) {
     const qreal dx = event->globalPosition().x() - pressedAt_->x();
     if (!dragging_ && std::abs(dx) < QApplication::startDragDistance()) return;
     dragging_ = true;
-    move(restingGeometry(parentWidget()->size()).x() + int(dx), y());
+    move(restingGeometry(*parentWidget()).x() + int(dx), y());
 }
 
 void SnackBar::mouseReleaseEvent(QMouseEvent* event) {
@@ -169,7 +190,7 @@ void SnackBar::mouseReleaseEvent(QMouseEvent* event) {
     } else if (std::abs(dx) > width() / 3.0) {
         leaveTowards(QPoint(dx > 0 ? parentWidget()->width() : -width(), y()));
     } else {
-        slideTo(restingGeometry(parentWidget()->size()).topLeft(), [this] { stay(); });
+        slideTo(restingGeometry(*parentWidget()).topLeft(), [this] { stay(); });
     }
 }
 

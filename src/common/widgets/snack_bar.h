@@ -43,6 +43,9 @@ public:
     void setBackdrop(const QImage& frosted);
     // Where the bar rests in a host of the given size.
     static QRect restingGeometry(const QSize& hostSize);
+    // Where it rests in the host: above the floating action buttons it would
+    // cover, so a click on one right after a message still reaches it.
+    static QRect restingGeometry(const QWidget& host);
 
     void present();
     void dismiss();

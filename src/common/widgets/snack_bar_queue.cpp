@@ -21,7 +21,7 @@ void SnackBarQueue::showNext() {
     if (waiting_.empty()) return;
     const Message message = waiting_.front();
     waiting_.pop_front();
-    const QRect place = SnackBar::restingGeometry(host_->size());
+    const QRect place = SnackBar::restingGeometry(*host_);
     auto* bar = new SnackBar(message.text, message.type, timing_, host_);
     bar->setBackdrop(host_->blurredWindow(kFrostSigma, place));
     current_ = bar;

@@ -2,11 +2,9 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/shell/page.h"
-#include "common/widgets/back_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/floating_place.h"
 #include "page_kit/inputs/custom_search_bar.h"
@@ -27,15 +25,9 @@ ListFrame::ListFrame(app::Page& page, Params params)
 ListFrame::~ListFrame() = default;
 
 void ListFrame::build() {
-    QList<QWidget*> actions;
-    if (params_.onBack) {
-        back_ = new widgets::BackButton([this] { params_.onBack(); });
-        back_->hide();
-        actions << back_;
-        connect(new QShortcut(QKeySequence(Qt::Key_Escape), &page_), &QShortcut::activated, this,
-                [this] { params_.onBack(); });
-    }
-    actions << params_.actions;
+    // The app bar leads with the page's back button while the page can be left.
+    if (params_.onBack) page_.setBackAction(params_.onBack);
+    QList<QWidget*> actions = params_.actions;
     if (const auto& search = params_.search) {
         searchBar_ = new widgets::CustomSearchBar(
             {.controller = searchText_.get(),
@@ -95,7 +87,6 @@ void ListFrame::placeAddButton() {
 
 bool ListFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &page_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
-        if (back_ && event->type() == QEvent::Show) back_->setVisible(page_.isOnNavigatorStack());
         placeAddButton();
         if (params_.onLayout) params_.onLayout();
     }

@@ -13,7 +13,6 @@
 #include "services/lists/list_query.h"
 
 class QHBoxLayout;
-class QToolButton;
 class QVBoxLayout;
 
 namespace app {
@@ -29,8 +28,8 @@ class TextController;
 namespace lists {
 
 // The frame of a list page, built into the page: the app bar with its
-// title, actions and the search and sort bar; a back button while the page
-// is on the navigator's stack (and the Escape key); the floating add button,
+// title, actions and the search and sort bar (leading with the back button
+// while the page can be left); the floating add button,
 // kept at the start of the bottom edge; and the search and sort label the
 // page lists by. The page adds its bars and its body to column().
 class ListFrame final : public QObject {
@@ -46,7 +45,7 @@ public:
         QString title{};
         QList<QWidget*> actions{};  // in the app bar, before the search bar
         std::optional<Search> search{};
-        // A back button and the Escape key; none: neither.
+        // What the back button and Escape do; none: close the page.
         std::function<void()> onBack{};
         std::optional<widgets::CustomFloatActionButton::Params> add{};
         std::function<int()> addAbove{};  // room under the add button for a bar
@@ -89,7 +88,6 @@ private:
     QVBoxLayout* column_ = nullptr;
     widgets::CustomAppBar* appBar_ = nullptr;
     widgets::CustomSearchBar* searchBar_ = nullptr;
-    QToolButton* back_ = nullptr;
     widgets::CustomFloatActionButton* addButton_ = nullptr;
 };
 

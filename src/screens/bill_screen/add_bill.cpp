@@ -81,8 +81,8 @@ AddBill::AddBill(bill::BillEditorArgs args, bill::BillSetup setup, QWidget* pare
     setObjectName(QStringLiteral("addBill"));
     connect(descriptionText_.get(), &widgets::TextController::textChanged, this,
             [this](const QString& text) { state_.setDescription(text.toStdString()); });
-    for (const auto key : {Qt::Key_Escape, Qt::Key_Back})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this] { leave(); });
+    setBackAction([this] { leave(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Back), this), &QShortcut::activated, this, [this] { leave(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     build();

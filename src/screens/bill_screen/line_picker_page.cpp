@@ -27,6 +27,7 @@ LinePickerPage::LinePickerPage(QString routeName, const Title& title, QWidget* p
     : app::Page(std::move(routeName), parent), backButton_(new widgets::BackButton([this] { back(); })) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
+    setBackAction([this] { back(); });
     page->setSpacing(0);
     page->addWidget(new widgets::CustomAppBar(persian() ? title.persian : title.english, {backButton_}));
 
@@ -80,7 +81,7 @@ void LinePickerPage::showEvent(QShowEvent* event) {
 }
 
 void LinePickerPage::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) return void(back());
+    if (event->key() == Qt::Key_Back) return void(back());
     app::Page::keyPressEvent(event);
 }
 

@@ -121,7 +121,7 @@ void AddBookAccount::build() {
 
     saveButton_ = new widgets::CustomFloatActionButton(
         {.icon = QStringLiteral("save"), .label = QStringLiteral("ذخیره"), .onPressed = [this] { save(); }}, this);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { requestLeave(); });
+    setBackAction([this] { requestLeave(); });
     connect(new QShortcut(QKeySequence(Qt::Key_Back), this), &QShortcut::activated, this, [this] { requestLeave(); });
 }
 

@@ -1,7 +1,7 @@
 #include "network_check.h"
 
-#include <QDebug>
 #include <QHostInfo>
+#include <QLoggingCategory>
 #include <QNetworkInformation>
 #include <QSettings>
 #include <QTimer>
@@ -9,6 +9,9 @@
 namespace splash {
 
 namespace {
+
+// Debug lines for whoever turns the category on (QT_LOGGING_RULES); silent by default.
+Q_LOGGING_CATEGORY(lcNetwork, "tarvo.network", QtWarningMsg)
 
 const char* const kHostVariable = "TARVO_NETWORK_CHECK_HOST";
 const QString kHostSetting = QStringLiteral("network/checkHost");
@@ -60,7 +63,7 @@ void NetworkCheck::start() {
 void NetworkCheck::finish(Outcome outcome, const char* diagnostic) {
     if (done_) return;
     done_ = true;
-    qDebug().noquote() << diagnostic;
+    qCDebug(lcNetwork).noquote() << diagnostic;
     emit finished(outcome);
     deleteLater();
 }

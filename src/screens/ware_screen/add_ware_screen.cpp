@@ -77,10 +77,18 @@ AddWareScreen::AddWareScreen(WarePtr ware, WareSetup setup, QWidget* parent)
     }
     watchHolder(&setup_.groups);
     rebuild();
-    fields_->nameField->field()->editor()->setFocus();
 }
 
 AddWareScreen::~AddWareScreen() = default;
+
+// The name field takes the keyboard once the page is on screen: a hidden
+// field cannot take it.
+void AddWareScreen::showEvent(QShowEvent* event) {
+    app::Page::showEvent(event);
+    if (focusedOnce_) return;
+    focusedOnce_ = true;
+    fields_->nameField->field()->editor()->setFocus();
+}
 
 void AddWareScreen::build() {
     setLayoutDirection(Qt::RightToLeft);
@@ -371,6 +379,7 @@ bool AddWareScreen::save() {
         closePage(false);
     } else {
         clearTexts();
+        fields_->nameField->field()->editor()->setFocus();
     }
     return true;
 }

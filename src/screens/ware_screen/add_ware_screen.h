@@ -82,6 +82,7 @@ public:
 
 protected:
     void rebuild() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Fields;
@@ -108,6 +109,7 @@ private:
     QStringList deletedImages_;
     bool nameExists_ = false;
     bool serialExists_ = false;
+    bool focusedOnce_ = false;
     FieldErrors errors_;
 
     std::unique_ptr<Fields> fields_;

@@ -142,7 +142,7 @@ void SortWareScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void SortWareScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) return closePage();
+    if (event->key() == Qt::Key_Back) return closePage();
     app::Page::keyPressEvent(event);
 }
 

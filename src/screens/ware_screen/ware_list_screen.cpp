@@ -70,6 +70,7 @@ WareListScreen::WareListScreen(const WareSetup& setup, std::optional<app::PageKe
       delegate_(new WareTileDelegate([this] { return currency(); }, this)),
       searchText_(std::make_unique<widgets::TextController>()) {
     setObjectName(QStringLiteral("wareListScreen"));
+    setBackAction([this] { back(); });
     setup_.groups.loadCategories(setup_.data.wares());
     setup_.groups.loadTags(setup_.data.wares());
     build();
@@ -466,7 +467,7 @@ bool WareListScreen::back() {
 }
 
 void WareListScreen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back) return void(back());
+    if (event->key() == Qt::Key_Back) return void(back());
     app::Page::keyPressEvent(event);
 }
 

@@ -9,7 +9,7 @@
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/ware_screen/print_routes.h"
 #include "support/qt_test_main.h"
-#include "support/screen_fixture.h"
+#include "support/started_services.h"
 
 namespace {
 
@@ -36,18 +36,6 @@ bool contains(const app::RouteTable& routes, const QString& name) {
     return routes.contains(app::RouteName(latin1.constData()));
 }
 
-// The services start-up hands the families, over a fixture's boxes.
-struct Services {
-    ScreenFixture fixture;
-    app::BillProvider bills;
-    app::FilterProvider filter;
-    app::SettingProvider settings;
-    app::ValueProvider values;
-    const services::PasswordService passwords;
-    app::AppServices services{fixture.data(), fixture.users, fixture.wares, bills, filter, settings, values,
-                              passwords, bill::makePreparedWares(fixture.data())};
-};
-
 }  // namespace
 
 class FamilyTableTest : public QObject {
@@ -65,7 +53,7 @@ private slots:
     // Every route opens the page its family registered for it or, while
     // there is none, the honest page with its name.
     void everyRouteOpensItsOwnPageOrThePendingPage() {
-        Services s;
+        StartedServices s;
         app::RouteTable routes;
         app::registerFamilies(routes, s.services);
         QSet<QString> own;

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QtTest>
 
 #include "common/persian_digits.h"
@@ -37,9 +38,14 @@ struct LogCapture {
     QtMessageHandler previous;
     LogCapture() {
         lines.clear();
+        // Whatever a debug run would print is searched for secrets too.
+        QLoggingCategory::setFilterRules(QStringLiteral("tarvo.*.debug=true"));
         previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines << text; });
     }
-    ~LogCapture() { qInstallMessageHandler(previous); }
+    ~LogCapture() {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
 };
 
 }  // namespace

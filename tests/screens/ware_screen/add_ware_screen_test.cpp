@@ -2,6 +2,11 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "common/widgets/controls/custom_float_action_button.h"
+#include "common/widgets/overlay_host.h"
+#include "common/widgets/snack_bar.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/ware_suggestion_text_field.h"
 #include "page_kit/pictures/holders/image_list_tools.h"
 #include "page_kit/pictures/picture_test_support.h"
 #include "screens/ware_screen/add_ware_screen.h"
@@ -41,6 +46,36 @@ private slots:
         QCOMPARE(*ware->tags, std::vector<std::string>{"red"});
         QCOMPARE(page.texts(), WareFormTexts{});
         QCOMPARE(page.tags(), QStringList({"red"}));
+    }
+
+    // Ware after ware from the keyboard and the save button: the name field
+    // has the keyboard on opening and after each save, and the success
+    // message rests clear of the save button, so the next click saves.
+    void wareAfterWareTheNameHasTheKeyboardAndTheMessageLeavesTheSaveButtonFree_data() {
+        QTest::addColumn<int>("width");
+        for (const int width : {450, 500, 700, 1200}) QTest::addRow("%d", width) << width;
+    }
+    void wareAfterWareTheNameHasTheKeyboardAndTheMessageLeavesTheSaveButtonFree() {
+        QFETCH(int, width);
+        EditorRig rig;
+        AddWareScreen& page = rig.open(nullptr, width, 800);
+        QWidget* name = page.findChild<widgets::WareSuggestionTextField*>()->field()->editor();
+        QTRY_VERIFY(name->hasFocus());
+        QWidget& window = rig.fx.screen.window();
+        for (const char* typed : {"tea", "coffee"}) {
+            QTest::keyClicks(name, typed);
+            // Where a user clicks: the middle of the save button, whatever lies over it.
+            const QPoint middle = page.saveButton()->mapTo(&window, page.saveButton()->rect().center());
+            QWidget* hit = window.childAt(middle);
+            QVERIFY(hit == page.saveButton() || page.saveButton()->isAncestorOf(hit));
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(&window, middle));
+            QVERIFY(name->hasFocus());
+            QCOMPARE(page.texts().name, QString());
+            auto* bar = widgets::OverlayHost::of(&page)->findChild<widgets::SnackBar*>();
+            QVERIFY(bar);
+            QTRY_COMPARE(bar->geometry(), widgets::SnackBar::restingGeometry(*bar->parentWidget()));
+        }
+        QCOMPARE(rig.fx.store->all().size(), std::size_t(2));
     }
 
     void anEmptyNameSavesNothing() {

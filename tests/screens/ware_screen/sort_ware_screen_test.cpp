@@ -1,4 +1,7 @@
+#include <QListView>
+#include <QMimeData>
 #include <QtTest>
+#include <memory>
 
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
@@ -41,6 +44,37 @@ struct SortRig {
     QString route() const { return list.fx.screen.currentRoute(); }
 };
 
+// Where a drag of a row is let go: on the upper or lower quarter of a row,
+// or below the last.
+enum class Over { upper, lower, end };
+
+// A row dragged as a user drags it, as the list's view hears it: pressed,
+// carried in, moved over the target and let go there.
+void dragRow(QListView& list, int from, int to, Over over) {
+    QAbstractItemModel& model = *list.model();
+    const QRect source = list.visualRect(model.index(from, 0));
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, source.center());
+    const std::unique_ptr<QMimeData> carried(model.mimeData({model.index(from, 0)}));
+    const QRect target = list.visualRect(model.index(over == Over::end ? model.rowCount() - 1 : to, 0));
+    const QPoint at(target.center().x(), over == Over::upper   ? target.top() + target.height() / 4
+                                         : over == Over::lower ? target.bottom() - target.height() / 4
+                                                               : target.bottom() + 20);
+    QDragEnterEvent enter(at, Qt::MoveAction, carried.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, carried.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent drop(at, Qt::MoveAction, carried.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &drop);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList shown(const SortWareScreen& page) {
+    QStringList names;
+    for (int row = 0; row < page.model()->rowCount(); ++row) names << page.model()->index(row).data().toString();
+    return names;
+}
+
 }  // namespace
 
 class SortWareScreenTest : public QObject {
@@ -58,6 +92,26 @@ private slots:
         QVERIFY(rig.route() != kSortWareRoute.name());
         QCOMPARE(rig.places({"A1", "A2", "A3"}), (std::vector<int64_t>{0, 1, 2}));
         for (const auto& ware : wares) QCOMPARE(rig.list.fx.wareBox().get(*ware->wareID).get(), ware.get());
+    }
+
+    void rowsDraggedWithThePointerMoveWhereTheyAreLetGo() {
+        SortRig rig;
+        const WareList wares = rig.stock({"A1", "A2", "A3", "A4"});
+        auto& page = rig.open(wares);
+        rig.list.fx.screen.window().resize(450, 800);
+        QApplication::processEvents();
+        auto& list = *page.findChild<QListView*>(QStringLiteral("sortList"));
+        dragRow(list, 0, 2, Over::upper);  // before A3
+        QCOMPARE(shown(page), QStringList({"A2", "A1", "A3", "A4"}));
+        dragRow(list, 3, 0, Over::upper);  // first
+        QCOMPARE(shown(page), QStringList({"A4", "A2", "A1", "A3"}));
+        dragRow(list, 0, 1, Over::lower);  // after A2
+        QCOMPARE(shown(page), QStringList({"A2", "A4", "A1", "A3"}));
+        dragRow(list, 0, 0, Over::end);  // last
+        QCOMPARE(shown(page), QStringList({"A4", "A1", "A3", "A2"}));
+        QTest::mouseClick(page.saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(rig.route() != kSortWareRoute.name());
+        QCOMPARE(rig.places({"A4", "A1", "A3", "A2"}), (std::vector<int64_t>{0, 1, 2, 3}));
     }
 
     void saveWritesOnlyTheWaresWhosePlaceChanged() {

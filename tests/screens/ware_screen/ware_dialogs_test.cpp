@@ -164,7 +164,10 @@ private slots:
         QCOMPARE(submitted("Drinks"), std::optional<QString>("تکراری دسته\u200Cبندی"));
         QCOMPARE(fx.groups.categories(), QStringList({"Drinks"}));
         QVERIFY(!fx.closed);
-        QCOMPARE(submitted("Drinks "), std::nullopt);  // one blank more is another name
+        // One blank more is another name; Enter confirms as the button does.
+        type(panel->nameField(), "Drinks ");
+        QTest::keyClick(panel->nameField()->lineEditor(), Qt::Key_Return);
+        QCOMPARE(panel->nameField()->errorText(), std::nullopt);
         QTRY_VERIFY(fx.closed);
         QCOMPARE(fx.groups.categories(), QStringList({"Drinks ", "Drinks"}));
         QCOMPARE(fx.groups.selectedGroup(), QString("Drinks "));

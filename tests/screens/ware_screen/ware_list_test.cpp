@@ -154,6 +154,42 @@ private slots:
         WareListScreen::sortItem() = WareSortKey::modifiedDate;
     }
 
+    // Typed as a user types: into whatever has the keyboard, the field
+    // emptied with Backspace and typed into again, every letter kept.
+    void typingAfterEmptyingTheSearchWithBackspaceKeepsEveryLetter() {
+        ListRig rig;
+        rig.fx.add("pear", "g");
+        rig.fx.add("apple", "g");
+        rig.fx.add("peach", "g");
+        WareListScreen& page = rig.open(450);
+        QTest::mouseClick(page.searchBar()->lineEditor(), Qt::LeftButton);
+        QTRY_VERIFY(page.searchBar()->isAncestorOf(QApplication::focusWidget()));
+        const auto typed = [](const QString& text) {
+            for (const QChar letter : text) {
+                QTest::keyClick(QApplication::focusWidget(), letter.toLatin1());
+                ListRig::settle();
+            }
+        };
+        const auto backspaces = [](int count) {
+            for (int i = 0; i < count; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+                ListRig::settle();
+            }
+        };
+        typed("ap");
+        QCOMPARE(shownNames(page), QStringList({"apple"}));
+        backspaces(2);
+        QCOMPARE(page.searchBar()->lineEditor()->text(), QString());
+        QCOMPARE(shownNames(page).size(), 3);
+        typed("pea");
+        QCOMPARE(page.searchBar()->lineEditor()->text(), QString("pea"));
+        QCOMPARE(shownNames(page).size(), 2);
+        backspaces(3);
+        typed("pear");
+        QCOMPARE(page.searchBar()->lineEditor()->text(), QString("pear"));
+        QCOMPARE(shownNames(page), QStringList({"pear"}));
+    }
+
     void rowsFollowTheWidthTheStyleAndNewWares() {
         ListRig rig;
         rig.fx.add("a", "g");

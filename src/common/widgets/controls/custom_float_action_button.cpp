@@ -4,6 +4,7 @@
 
 #include "button_content.h"
 #include "button_face.h"
+#include "common/widgets/floating_place.h"
 
 namespace widgets {
 
@@ -24,6 +25,7 @@ constexpr int kShadowRoom = 6;
 CustomFloatActionButton::CustomFloatActionButton(Params params, QWidget* parent)
     : QAbstractButton(parent), params_(std::move(params)) {
     setAttribute(Qt::WA_Hover);
+    setProperty(kFloatingActionProperty, true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

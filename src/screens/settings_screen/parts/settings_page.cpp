@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
@@ -20,7 +19,7 @@ namespace settings {
 SettingsPage::SettingsPage(QString routeName, QWidget* parent) : app::Page(std::move(routeName), parent) {
     new QVBoxLayout(this);
     layout()->setContentsMargins(0, 0, 0, 0);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { leave(); });
+    setBackAction([this] { leave(); });
 }
 
 void SettingsPage::build() {

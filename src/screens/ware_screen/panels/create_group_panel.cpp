@@ -1,5 +1,6 @@
 #include "create_group_panel.h"
 
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "app/l10n/app_localizations.h"
@@ -42,6 +43,8 @@ CreateGroupPanel::CreateGroupPanel(app::WareProvider& groups, QWidget* parent)
     auto* column = new QVBoxLayout(body());
     column->setContentsMargins(0, 8, 0, 8);
     column->addWidget(field_);
+    // Enter adds the group as the button does.
+    connect(field_->lineEditor(), &QLineEdit::returnPressed, this, &CreateGroupPanel::submit);
 }
 
 void CreateGroupPanel::submit() {

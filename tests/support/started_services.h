@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/app_services.h"
+#include "screens/bill_screen/bill_routes.h"
+#include "support/screen_fixture.h"
+
+// The services start-up hands the families, over a screen fixture's boxes.
+struct StartedServices {
+    ScreenFixture fixture;
+    app::BillProvider bills;
+    app::FilterProvider filter;
+    app::SettingProvider settings;
+    app::ValueProvider values;
+    const services::PasswordService passwords;
+    app::AppServices services{fixture.data(), fixture.users, fixture.wares, bills, filter, settings, values,
+                              passwords, bill::makePreparedWares(fixture.data())};
+};
