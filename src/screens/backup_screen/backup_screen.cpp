@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -32,6 +31,7 @@
 #include "services/shop_data.h"
 #include "services/vorandex_api.h"
 #include "widgets/filter_card.h"
+#include "widgets/white_card.h"
 
 namespace backup {
 
@@ -58,21 +58,6 @@ QLabel* iconLabel(const QString& icon, const QColor& color, int size, QWidget* p
     label->setFixedSize(size, size);
     return label;
 }
-
-// A white card of the page's column.
-class Box final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(0, 0, 0, 30));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    }
-};
 
 // The tiles' texts stand on the dark gradient.
 QWidget* whiteTexts(QWidget* tile) {
@@ -158,7 +143,7 @@ void BackupScreen::storeFolder() {
     }
 }
 
-QWidget* BackupScreen::box(QWidget* parent) { return new Box(parent); }
+QWidget* BackupScreen::box(QWidget* parent) { return new WhiteCard(parent); }
 
 QWidget* BackupScreen::buildName(QWidget* parent) {
     auto* card = box(parent);
