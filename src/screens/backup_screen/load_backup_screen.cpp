@@ -25,6 +25,7 @@
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/wrap_layout.h"
 #include "model/iso_date.h"
 #include "page_kit/lists/list_view.h"
 #include "parts/restore_preview_delegate.h"
@@ -177,13 +178,16 @@ QWidget* LoadBackupScreen::buildFileCard(QWidget* parent) {
 }
 
 QWidget* LoadBackupScreen::buildFilterCard(QWidget* parent) {
-    newOnly_ = new widgets::CheckButton(
-        {.onChanged = [this](bool on) { setNewOnly(on); }}, parent);
+    newOnly_ = new widgets::CheckButton({.onChanged = [this](bool on) { setNewOnly(on); }}, parent);
     newOnly_->setObjectName(QStringLiteral("newOnly"));
     newer_ = new widgets::CheckButton({.onChanged = [this](bool on) { setNewer(on); }}, parent);
     newer_->setObjectName(QStringLiteral("newer"));
+    auto* options = new QWidget(parent);
+    auto* wrap = new widgets::WrapLayout(8, options);
+    wrap->addWidget(newOnly_);
+    wrap->addWidget(newer_);
     filter_ = new FilterCard(said(QStringLiteral("فیلتر بارگیری"), QStringLiteral("Load filter")), false,
-                             [this](bool on) { setFilterOn(on); }, {newOnly_, newer_}, parent);
+                             [this](bool on) { setFilterOn(on); }, {options}, parent);
     return filter_;
 }
 
