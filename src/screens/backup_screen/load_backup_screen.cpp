@@ -208,7 +208,6 @@ QWidget* LoadBackupScreen::buildPreview(QWidget* parent) {
     column->addLayout(head);
     model_ = new RestorePreviewModel(this);
     list_ = lists::makeListView(model_, new RestorePreviewDelegate(this), {.name = QStringLiteral("restorePreview")});
-    list_->setParent(preview_);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { toggleRow(index.row()); });
     column->addWidget(list_, 1);
     return preview_;
