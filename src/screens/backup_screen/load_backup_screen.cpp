@@ -186,8 +186,7 @@ QWidget* LoadBackupScreen::buildFilterCard(QWidget* parent) {
     auto* wrap = new widgets::WrapLayout(8, options);
     wrap->addWidget(newOnly_);
     wrap->addWidget(newer_);
-    filter_ = new FilterCard(said(QStringLiteral("فیلتر بارگیری"), QStringLiteral("Load filter")), false,
-                             [this](bool on) { setFilterOn(on); }, {options}, parent);
+    filter_ = new FilterCard(QString(), false, [this](bool on) { setFilterOn(on); }, {options}, parent);
     return filter_;
 }
 
@@ -409,6 +408,7 @@ void LoadBackupScreen::retranslate() {
     load.label = said(QStringLiteral("تایید و بارگیری"), QStringLiteral("Confirm and load"));
     load.tooltip = title();
     load_->setParams(load);
+    filter_->setTitle(said(QStringLiteral("فیلتر بارگیری"), QStringLiteral("Load filter")));
     newOnly_->setLabel(said(QStringLiteral("فقط آیتم‌های جدید"), QStringLiteral("New items only")));
     newer_->setLabel(said(QStringLiteral("آیتم‌هایی که تاریخ آن‌ها از تاریخ فعلی بالاتر است"),
                           QStringLiteral("Items newer than the stored ones")));
