@@ -47,6 +47,7 @@ void AppWiring::show(const std::vector<RecoveredBox>& recovered, const std::opti
     reportStoreFailures(root_, [this] { return window_.navigator().currentPage(); });
     // The restore page reads the file and says so when it is not a backup;
     // leaving it, or restoring, goes on to the splash.
+    routes_.setLaunchFile(backupFile);
     if (backupFile) window_.navigator().push(kLoadBackupRoute, backupFile);
     else window_.navigator().push(kSplashRoute);
     window_.show();
