@@ -18,13 +18,17 @@
 
 namespace {
 
-void takeOptions(QApplication& application) {
+// Takes the options; gives the backup file the application was handed, if any.
+std::optional<QString> takeOptions(QApplication& application) {
     QCommandLineParser options;
     options.addHelpOption();
     options.addVersionOption();
     options.addOption({"data-dir", "Keep the application's folders in DIR instead of the documents folder.", "DIR"});
+    options.addPositionalArgument("backup", "A backup file to choose records from and restore.", "[backup]");
     options.process(application);
     if (options.isSet("data-dir")) app::AppPaths::setDocumentsRoot(options.value("data-dir"));
+    const QStringList files = options.positionalArguments();
+    return files.isEmpty() ? std::nullopt : std::optional(files.front());
 }
 
 // Opens every box of the store; gives the boxes recovered on the way, or
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(TARVO_VERSION);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     widgets::FocusMarkStyle::install();
-    takeOptions(application);
+    const auto backupFile = takeOptions(application);
 
     const auto recovered = openBoxes(application);
     if (!recovered) return 1;
@@ -69,6 +73,6 @@ int main(int argc, char** argv) {
     const auto data = app::openShopData(dorv::Dorv());
     if (!data) return 1;
     app::AppWiring wiring(application, dorv::Dorv(), *data);
-    wiring.show(*recovered);
+    wiring.show(*recovered, backupFile);
     return application.exec();
 }

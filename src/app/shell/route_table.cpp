@@ -10,12 +10,15 @@ void RouteTable::reportError(const QString& route, const std::exception& error) 
 
 std::unique_ptr<Page> RouteTable::build(const QString& requested, const RouteArgument& argument) const {
     QString name = requested.isEmpty() ? kSplashRoute.name() : requested;
-    const bool textOrNone = !argument.has_value() || std::any_cast<QString>(&argument) != nullptr;
+    const bool launchFile = launchFile_ && (name == kLoadBackupRoute.name() || name.contains(QStringLiteral("content://")));
+    const RouteArgument given = launchFile ? RouteArgument(*launchFile_) : argument;
+    if (launchFile) name = kLoadBackupRoute.name();
+    const bool textOrNone = !given.has_value() || std::any_cast<QString>(&given) != nullptr;
     if (name.startsWith("content://") && textOrNone) name = kLoadBackupRoute.name();
     const auto it = routes_.find(name);
     if (it == routes_.end()) return std::make_unique<NotFoundPage>(name);
     try {
-        return it->second(argument);
+        return it->second(given);
     } catch (const std::exception& e) {
         reportError(name, e);
         return std::make_unique<NotFoundPage>(name);

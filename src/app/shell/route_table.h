@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <type_traits>
 
@@ -33,6 +34,11 @@ public:
     void setErrorSink(ErrorSink sink) { errorSink_ = std::move(sink); }
     void reportError(const QString& route, const std::exception& error) const;
 
+    // The backup file the application was handed as it started: every later
+    // request of the backup loader, or of a name holding "content://", is
+    // handed that file in place of its own argument.
+    void setLaunchFile(std::optional<QString> path) { launchFile_ = std::move(path); }
+
     // The page of a request as it came. A missing name opens the splash; a
     // name that begins with "content://" opens the backup loader; an unknown
     // name, or a page that fails to build, opens the not-found page.
@@ -47,6 +53,7 @@ private:
 
     std::map<QString, Factory> routes_;
     ErrorSink errorSink_;
+    std::optional<QString> launchFile_;
 };
 
 }  // namespace app

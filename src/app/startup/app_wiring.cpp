@@ -42,10 +42,14 @@ void AppWiring::applyTheme() {
     Theme(appliedFont_).apply(application_);
 }
 
-void AppWiring::show(const std::vector<RecoveredBox>& recovered) {
+void AppWiring::show(const std::vector<RecoveredBox>& recovered, const std::optional<QString>& backupFile) {
     widgets::OverlayHost::setRootWindow(&window_);
     reportStoreFailures(root_, [this] { return window_.navigator().currentPage(); });
-    window_.navigator().push(kSplashRoute);
+    // The restore page reads the file and says so when it is not a backup;
+    // leaving it, or restoring, goes on to the splash.
+    routes_.setLaunchFile(backupFile);
+    if (backupFile) window_.navigator().push(kLoadBackupRoute, backupFile);
+    else window_.navigator().push(kSplashRoute);
     window_.show();
     migratePlainPasswordsLater(&window_, data_.boxes(), passwords_);
     if (recovered.empty()) return;

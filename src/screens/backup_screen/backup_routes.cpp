@@ -7,6 +7,7 @@
 #include "app/paths/address.h"
 #include "backup_screen.h"
 #include "google_drive_screen.h"
+#include "load_backup_screen.h"
 #include "services/secure_storage_service.h"
 
 namespace backup {
@@ -29,6 +30,9 @@ void registerBackupRoutes(app::RouteTable& routes, const BackupSetup& setup) {
                 return app::isLaunchableUrl(address) && QDesktopServices::openUrl(address);
             };
         return std::make_unique<GoogleDriveScreen>(withBrowser, folder);
+    });
+    routes.add(app::kLoadBackupRoute, [setup](const std::optional<QString>& path) {
+        return std::make_unique<LoadBackupScreen>(setup, path);
     });
 }
 

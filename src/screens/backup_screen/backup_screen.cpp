@@ -30,8 +30,9 @@
 #include "services/ready_futures.h"
 #include "services/shop_data.h"
 #include "services/vorandex_api.h"
-#include "widgets/backup_card.h"
 #include "widgets/filter_card.h"
+#include "widgets/tile_gradient.h"
+#include "widgets/white_card.h"
 
 namespace backup {
 
@@ -142,7 +143,7 @@ void BackupScreen::storeFolder() {
     }
 }
 
-QWidget* BackupScreen::box(QWidget* parent) { return new BackupCard(parent); }
+QWidget* BackupScreen::box(QWidget* parent) { return new WhiteCard(parent); }
 
 QWidget* BackupScreen::buildName(QWidget* parent) {
     auto* card = box(parent);

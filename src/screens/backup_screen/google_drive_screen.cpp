@@ -26,7 +26,8 @@
 #include "services/drive/drive_promise.h"
 #include "services/ready_futures.h"
 #include "services/shop_data.h"
-#include "widgets/backup_card.h"
+#include "widgets/tile_gradient.h"
+#include "widgets/white_card.h"
 
 namespace backup {
 
@@ -133,7 +134,7 @@ QWidget* GoogleDriveScreen::buildSignedIn(QWidget* parent) {
 }
 
 QWidget* GoogleDriveScreen::buildName(QWidget* parent) {
-    auto* card = new BackupCard(parent);
+    auto* card = new WhiteCard(parent);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 12);
     auto* row = new QHBoxLayout;
@@ -206,7 +207,7 @@ QWidget* GoogleDriveScreen::buildDownload(QWidget* parent) {
 }
 
 QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
-    auto* card = new BackupCard(parent);
+    auto* card = new WhiteCard(parent);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 12);
     auto* header = new QHBoxLayout;

@@ -135,6 +135,21 @@ private slots:
         QVERIFY(errors.front().startsWith("/echo: "));
     }
 
+    // Handed a backup file at launch, every later request of the backup
+    // loader, or of a name holding "content://", reads that file.
+    void theLaunchFileGoesToEveryBackupLoader() {
+        RouteTable routes = table();
+        routes.setLaunchFile(QString("/launch.tbrm"));
+        const std::pair<QString, RouteArgument> cases[] = {
+            {"load-backup-screen", {}},
+            {"load-backup-screen", std::optional<QString>("/other")},
+            {"x/content://y", 5},
+        };
+        for (const auto& [name, argument] : cases)
+            QCOMPARE(routes.build(name, argument)->routeName(), QString("load-backup-screen:/launch.tbrm"));
+        QCOMPARE(routes.build("", {})->routeName(), QString("/splash-screen"));
+    }
+
     void notFoundPageGoesBack() {
         const RouteTable routes = table();
         Navigator nav(routes);

@@ -1,17 +1,48 @@
 // Renders the backup page at 450 and 1200 wide, in Persian and in English,
-// with the filter closed and open.
+// with the filter closed and open, and the selective restore of a small
+// backup: as read, filtered, and asking before it writes.
 // Usage: backup_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "app/l10n/app_localizations.h"
 #include "app/theme/theme.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/backup_screen/backup_screen.h"
+#include "screens/backup_screen/load_backup_screen.h"
 #include "screens/backup_screen/widgets/filter_card.h"
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
+#include "restore_sample.h"
 
 using namespace backup;
+
+namespace {
+
+void saveRestore(const QDir& out, const QString& suffix, int width) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("tarvo-1403-01-05.brm"));
+    restore_sample::write(file, restore_sample::document());
+    ScreenFixture store;
+    store.shopBox.put(dorv::Key(0), std::make_shared<const model::Shop>());
+    store.wareBox.put("w-tea", std::make_shared<const model::Ware>(restore_sample::ware("w-tea", "چای", 100000, 2)));
+    store.wareBox.put("w-salt", std::make_shared<const model::Ware>(restore_sample::ware("w-salt", "نمک", 15000, 1)));
+    registerBackupRoutes(store.routes(), {store.data(), store.users, store.wares});
+    store.open(app::kSplashRoute, QSize(width, 1100));
+    store.navigator().push(app::kLoadBackupRoute, file);
+    auto& page = *qobject_cast<LoadBackupScreen*>(store.navigator().currentPage());
+    screenshots::settle(600);
+    screenshots::save(store.window(), out, QStringLiteral("restore") + suffix);
+    page.setFilterOn(true);
+    page.setNewer(true);
+    screenshots::settle(200);
+    screenshots::save(store.window(), out, QStringLiteral("restore-filter") + suffix);
+    page.loadBackup();
+    screenshots::settle(600);
+    screenshots::save(store.window(), out, QStringLiteral("restore-confirm") + suffix);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -36,6 +67,8 @@ int main(int argc, char** argv) {
             screenshots::settle(200);
             screenshots::save(store.window(), out, QStringLiteral("backup-filter") + suffix);
         }
+        // Apart from the backup page's store: two stores at once would share their boxes.
+        for (int width : {450, 1200}) saveRestore(out, QStringLiteral("-%1-%2").arg(language.tag).arg(width), width);
     }
     return 0;
 }

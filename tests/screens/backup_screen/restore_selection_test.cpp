@@ -1,5 +1,7 @@
 #include "screens/backup_screen/services/restore_selection.h"
 
+#include "screens/backup_screen/services/restore_plan.h"
+
 #include <gtest/gtest.h>
 
 #include "support/case_names.h"
@@ -104,6 +106,44 @@ TEST(RestoreSelection, CountsAndTheChosenDocument) {
     EXPECT_EQ(chosen.customers->size(), 2u);
     EXPECT_FALSE(chosen.expenses.has_value()) << "a backup without expenses passes none";
     EXPECT_TRUE(chosen.notes->empty());
+}
+
+// A second file read while the newer option is on: its current tab is
+// filtered at once, its other tabs start with everything chosen.
+TEST(RestoreSelection, ASecondFileKeepsTheFilterAndStartsFullyChosen) {
+    RestoreSelection first(document());
+    first.setFilterOn(true);
+    first.setNewer(true);
+    first.selectAll(RestoreKind::customers, false);
+
+    RestoreSelection second(document());
+    second.keepFilterOf(first);
+    EXPECT_TRUE(second.filterOn());
+    EXPECT_TRUE(second.newer());
+    EXPECT_FALSE(second.newOnly());
+    EXPECT_EQ(selected(second, RestoreKind::customers), (std::vector<std::string>{"c1", "c2"}));
+    second.applyFilter(RestoreKind::wares, kStored, kNow);
+    EXPECT_EQ(selected(second, RestoreKind::wares), (std::vector<std::string>{"new", "twinNoDate", "newer", "undated"}));
+}
+
+TEST(RestoreSelection, AnEmptyDocumentHasNothingToChoose) {
+    const RestoreSelection empty{model::DatabaseDorv{}};
+    EXPECT_TRUE(empty.empty());
+    EXPECT_TRUE(empty.none(RestoreKind::wares));
+    EXPECT_TRUE(empty.chosen(model::DatabaseDorv{}).wares->empty());
+    RestoreSelection some(document());
+    EXPECT_FALSE(some.empty());
+    EXPECT_TRUE(some.none(RestoreKind::bills));
+    some.selectAll(RestoreKind::wares, false);
+    EXPECT_TRUE(some.none(RestoreKind::wares));
+}
+
+TEST(RestoreSelection, TabsByIndexFallBackToTheWares) {
+    const std::pair<int, RestoreKind> cases[] = {{0, RestoreKind::wares},   {1, RestoreKind::customers},
+                                                 {2, RestoreKind::bills},   {3, RestoreKind::ledgers},
+                                                 {4, RestoreKind::expenses}, {5, RestoreKind::wares},
+                                                 {-1, RestoreKind::wares}};
+    for (const auto& [index, kind] : cases) EXPECT_EQ(backup::restoreKindAt(index), kind) << index;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "restore_selection.h"
 
+#include <algorithm>
+
 namespace backup {
 
 namespace {
@@ -48,6 +50,16 @@ RestoreSelection::RestoreSelection(const model::DatabaseDorv& document) {
     takeRows(document.bills, rows(RestoreKind::bills));
     takeRows(document.ledgers, rows(RestoreKind::ledgers));
     takeRows(document.expenses, rows(RestoreKind::expenses));
+}
+
+bool RestoreSelection::empty() const {
+    return std::all_of(kinds_.begin(), kinds_.end(), [](const Rows& r) { return r.ids.empty(); });
+}
+
+void RestoreSelection::keepFilterOf(const RestoreSelection& earlier) {
+    filterOn_ = earlier.filterOn_;
+    newOnly_ = earlier.newOnly_;
+    newer_ = earlier.newer_;
 }
 
 void RestoreSelection::setSelected(RestoreKind kind, std::size_t row, bool selected) {

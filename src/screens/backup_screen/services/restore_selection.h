@@ -36,10 +36,14 @@ public:
     explicit RestoreSelection(const model::DatabaseDorv& document);
 
     std::size_t size(RestoreKind kind) const { return rows(kind).ids.size(); }
+    // The document holds no record of the five kinds.
+    bool empty() const;
     const std::string& id(RestoreKind kind, std::size_t row) const { return rows(kind).ids[row]; }
     bool isSelected(RestoreKind kind, std::size_t row) const { return rows(kind).selected[row]; }
     // Every record of the kind selected (an empty kind counts as all selected).
     bool allSelected(RestoreKind kind) const { return rows(kind).unselected == 0; }
+    // No record of the kind selected.
+    bool none(RestoreKind kind) const { return rows(kind).unselected == rows(kind).ids.size(); }
 
     void setSelected(RestoreKind kind, std::size_t row, bool selected);
     void selectAll(RestoreKind kind, bool selected);
@@ -52,6 +56,9 @@ public:
     bool filterOn() const { return filterOn_; }
     bool newOnly() const { return newOnly_; }
     bool newer() const { return newer_; }
+    // Takes the filter's settings of an earlier selection, so that a file
+    // read after another is filtered the same way.
+    void keepFilterOf(const RestoreSelection& earlier);
 
     // Rebuilds the kind's selection: everything while the filter is off;
     // with "new only" the records whose id is not stored; with "newer" those

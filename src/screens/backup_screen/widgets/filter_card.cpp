@@ -62,6 +62,8 @@ void FilterCard::setValue(bool value) {
     follow();
 }
 
+void FilterCard::setTitle(const QString& title) { title_->setText(title); }
+
 void FilterCard::follow() {
     const QColor mark = value_ ? kTeal : QColor(Qt::white);
     icon_->setPixmap(widgets::materialIcon(QStringLiteral("filter_alt"), mark).pixmap(24, 24));

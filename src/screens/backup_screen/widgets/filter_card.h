@@ -22,6 +22,7 @@ public:
 
     bool value() const { return value_; }
     void setValue(bool value);
+    void setTitle(const QString& title);
     widgets::CSwitch* toggle() const { return switch_; }
 
 protected:

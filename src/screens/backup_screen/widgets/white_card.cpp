@@ -1,10 +1,10 @@
-#include "backup_card.h"
+#include "white_card.h"
 
 #include <QPainter>
 
 namespace backup {
 
-void BackupCard::paintEvent(QPaintEvent*) {
+void WhiteCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor(0, 0, 0, 30));

@@ -1,0 +1,432 @@
+#include "load_backup_screen.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/backup/load_backup_tools.h"
+#include "app/errors/error_handler.h"
+#include "app/shell/navigator.h"
+#include "common/jobs/recipient.h"
+#include "common/persian_digits.h"
+#include "common/widgets/back_button.h"
+#include "common/widgets/brand.h"
+#include "common/widgets/controls/busy_cover.h"
+#include "common/widgets/controls/check_button.h"
+#include "common/widgets/controls/custom_float_action_button.h"
+#include "common/widgets/controls/dynamic_button.h"
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/custom_app_bar.h"
+#include "common/widgets/material_icon.h"
+#include "common/widgets/wrap_layout.h"
+#include "model/iso_date.h"
+#include "page_kit/lists/list_view.h"
+#include "parts/restore_preview_delegate.h"
+#include "parts/restore_preview_model.h"
+#include "restore_texts.h"
+#include "services/backup/backup_kind.h"
+#include "services/ready_futures.h"
+#include "services/restore_plan.h"
+#include "services/shop_data.h"
+#include "widgets/filter_card.h"
+#include "widgets/white_card.h"
+
+namespace backup {
+
+namespace {
+
+using restore_texts::said;
+
+constexpr int kLoadColumnWidth = 600;
+constexpr int kPreviewHeight = 500;
+
+QString title() { return said(QStringLiteral("بارگیری فایل بکاپ"), QStringLiteral("Load backup file")); }
+QString noFile() { return said(QStringLiteral("هیچ فایلی انتخاب نشده است"), QStringLiteral("No file selected")); }
+
+QString shownNumber(std::size_t n) { return said(common::toPersianDigits(QString::number(n)), QString::number(n)); }
+
+// What the file card names: the text after the last "/", the whole path
+// when it has none.
+QString shownName(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+QLabel* boldLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// Records a failure of one of the page's actions, without a message bar.
+void record(app::UiContext* context, const QString& title, const QString& route) {
+    app::ErrorHandler::errorManger(context, std::current_exception(), {.route = route, .title = title});
+}
+
+}  // namespace
+
+LoadBackupScreen::LoadBackupScreen(const BackupSetup& setup, std::optional<QString> filePath, QWidget* parent)
+    : app::Page(app::kLoadBackupRoute.name(), parent),
+      setup_(setup),
+      filePath_(std::move(filePath)),
+      selection_(model::DatabaseDorv{}) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    appBar_ = new widgets::CustomAppBar(title(), {new widgets::BackButton([this] { leave(); })},
+                                        widgets::CustomAppBar::Corners::square, 60, this);
+    layout->addWidget(appBar_);
+
+    auto* strip = new QWidget(this);
+    strip->setAutoFillBackground(true);
+    QPalette stripColors = strip->palette();
+    stripColors.setColor(QPalette::Window, widgets::kBrandColor);
+    strip->setPalette(stripColors);
+    auto* stripRow = new QHBoxLayout(strip);
+    stripRow->setContentsMargins(0, 0, 0, 0);
+    tabs_ = new QTabBar(strip);
+    tabs_->setObjectName(QStringLiteral("restoreTabs"));
+    tabs_->setExpanding(true);
+    tabs_->setDrawBase(false);
+    tabs_->setUsesScrollButtons(true);
+    tabs_->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { color: rgba(255, 255, 255, 170); background: transparent; padding: 10px 12px; border: none;"
+        " border-bottom: 3px solid transparent; }"
+        "QTabBar::tab:selected { color: white; font-weight: bold; border-bottom: 3px solid #64FFDA; }"));
+    for (std::size_t i = 0; i < kRestoreKinds; ++i) tabs_->addTab(restore_texts::kindLabel(RestoreKind(i)));
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+        kind_ = restoreKindAt(index);
+        applyFilter();
+    });
+    stripRow->addWidget(tabs_);
+    layout->addWidget(strip);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    auto* outer = new QHBoxLayout(body);
+    outer->setContentsMargins(12, 12, 12, 12 + widgets::CustomFloatActionButton::kHeight + 24);
+    auto* column = new QWidget(body);
+    column->setMaximumWidth(kLoadColumnWidth);
+    auto* rows = new QVBoxLayout(column);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(12);
+    rows->addWidget(buildFileCard(column));
+    rows->addWidget(buildFilterCard(column));
+    rows->addWidget(buildPreview(column));
+    rows->addStretch(1);
+    outer->addWidget(column);
+    scroll->setWidget(body);
+    layout->addWidget(scroll, 1);
+
+    load_ = new widgets::CustomFloatActionButton({.icon = QStringLiteral("download"),
+                                                  .iconSize = 24,
+                                                  .label = said(QStringLiteral("تایید و بارگیری"), QStringLiteral("Confirm and load")),
+                                                  .tooltip = title(),
+                                                  .onPressed = [this] { loadBackup(); }},
+                                                 this);
+    load_->setObjectName(QStringLiteral("loadBackup"));
+    busy_ = new widgets::BusyCover(this);
+
+    retranslate();
+    // Once the page stands in its window, so that what the read tells has somewhere to show.
+    if (filePath_) QTimer::singleShot(0, this, [this] { loadBackupItems(); });
+}
+
+LoadBackupScreen::~LoadBackupScreen() = default;
+
+QWidget* LoadBackupScreen::buildFileCard(QWidget* parent) {
+    auto* card = new WhiteCard(parent);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 10, 12, 10);
+    auto* row = new QHBoxLayout;
+    auto* icon = new QLabel(card);
+    icon->setPixmap(widgets::materialIcon(QStringLiteral("insert_drive_file"), widgets::kBrandColor).pixmap(36, 36));
+    icon->setFixedSize(36, 36);
+    row->addWidget(icon);
+    auto* names = new QVBoxLayout;
+    fileName_ = boldLabel(card);
+    fileName_->setObjectName(QStringLiteral("fileName"));
+    fileName_->setWordWrap(true);
+    fileStatus_ = new QLabel(card);
+    fileStatus_->setObjectName(QStringLiteral("fileStatus"));
+    fileStatus_->setWordWrap(true);
+    fileStatus_->setStyleSheet(QStringLiteral("color: #C62828;"));
+    names->addWidget(fileName_);
+    names->addWidget(fileStatus_);
+    row->addLayout(names, 1);
+    pick_ = new widgets::DynamicButton({.onPressed = [this] { return pickFile(); },
+                                        .icon = QStringLiteral("upload_file"),
+                                        .label = said(QStringLiteral("انتخاب فایل"), QStringLiteral("Choose file"))},
+                                       card);
+    row->addWidget(pick_);
+    column->addLayout(row);
+    progress_ = new QProgressBar(card);
+    progress_->setRange(0, 1000);
+    progress_->setTextVisible(false);
+    progress_->setFixedHeight(6);
+    progress_->hide();
+    column->addWidget(progress_);
+    return card;
+}
+
+QWidget* LoadBackupScreen::buildFilterCard(QWidget* parent) {
+    newOnly_ = new widgets::CheckButton({.onChanged = [this](bool on) { setNewOnly(on); }}, parent);
+    newOnly_->setObjectName(QStringLiteral("newOnly"));
+    newer_ = new widgets::CheckButton({.onChanged = [this](bool on) { setNewer(on); }}, parent);
+    newer_->setObjectName(QStringLiteral("newer"));
+    auto* options = new QWidget(parent);
+    auto* wrap = new widgets::WrapLayout(8, options);
+    wrap->addWidget(newOnly_);
+    wrap->addWidget(newer_);
+    filter_ = new FilterCard(QString(), false, [this](bool on) { setFilterOn(on); }, {options}, parent);
+    return filter_;
+}
+
+QWidget* LoadBackupScreen::buildPreview(QWidget* parent) {
+    preview_ = new WhiteCard(parent);
+    preview_->setFixedHeight(kPreviewHeight);
+    auto* column = new QVBoxLayout(preview_);
+    column->setContentsMargins(8, 10, 8, 8);
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(4, 0, 4, 0);
+    previewTitle_ = boldLabel(preview_);
+    previewCount_ = new QLabel(preview_);
+    selectAll_ = new widgets::CheckButton({.onChanged = [this](bool on) { toggleSelectAll(on); }}, preview_);
+    selectAll_->setObjectName(QStringLiteral("selectAll"));
+    head->addWidget(previewTitle_, 1);
+    head->addWidget(selectAll_);
+    head->addWidget(previewCount_);
+    column->addLayout(head);
+    model_ = new RestorePreviewModel(this);
+    list_ = lists::makeListView(model_, new RestorePreviewDelegate(this), {.name = QStringLiteral("restorePreview")});
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { toggleRow(index.row()); });
+    column->addWidget(list_, 1);
+    return preview_;
+}
+
+void LoadBackupScreen::leave() {
+    if (restoring_ || !navigator()) return;
+    // Opened at launch, the page is the only one: the application starts as usual.
+    if (navigator()->depth() > 1) closePage();
+    else navigator()->replaceAll(app::kSplashRoute);
+}
+
+QFuture<void> LoadBackupScreen::pickFile() {
+    try {
+        const auto chosen = setup_.pickFile();
+        if (!chosen) return services::readyFuture();
+        // A new file starts afresh; the filter and the tab stay.
+        filePath_ = chosen;
+        document_.reset();
+        resetSelection();
+        applyFilter();
+        refreshFileCard();
+        return loadBackupItems();
+    } catch (...) {
+        record(this, QStringLiteral("خطا در انتخاب فایل"), QStringLiteral("LoadBackupScreen pickFile"));
+        return services::readyFuture();
+    }
+}
+
+QFuture<void> LoadBackupScreen::loadBackupItems() {
+    if (!filePath_) return services::readyFuture();
+    const QString path = *filePath_;
+    fileStatus_->clear();
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        fileStatus_->setText(said(QStringLiteral("این فایل پیدا نشد یا خوانده نمی‌شود."),
+                                  QStringLiteral("This file cannot be found or read.")));
+        showSnackBar(*this, fileStatus_->text(), app::SnackType::error);
+        return services::readyFuture();
+    }
+    if (services::backupKindOf(path) == services::BackupKind::unknown)
+        fileStatus_->setText(said(QStringLiteral("این فایل، فایل پشتیبان نیست."), QStringLiteral("This file is not a backup.")));
+    showProgress(0);
+    auto read = app::LoadBackupTools::readBackupFile(this, path, [this](int permille) { showProgress(permille); });
+    return read.then(qApp, [page = jobs::Recipient(this), path](model::DatabaseDorv document) {
+        auto* self = static_cast<LoadBackupScreen*>(page.get());
+        // A page closed meanwhile, or a file picked since, hears nothing of this read.
+        if (!self || self->filePath_ != path) return;
+        try {
+            self->progress_->hide();
+            self->showDocument(std::move(document));
+        } catch (...) {
+            record(self, QStringLiteral("خطا در خواندن فایل"), QStringLiteral("LoadBackupScreen loadBackupItems"));
+        }
+    });
+}
+
+void LoadBackupScreen::showDocument(model::DatabaseDorv document) {
+    document_ = std::make_shared<const model::DatabaseDorv>(std::move(document));
+    resetSelection();
+    if (selection_.empty() && fileStatus_->text().isEmpty())
+        fileStatus_->setText(said(QStringLiteral("در این فایل رکوردی برای بارگیری نیست."),
+                                  QStringLiteral("This file holds no records to restore.")));
+    applyFilter();
+}
+
+void LoadBackupScreen::resetSelection() {
+    RestoreSelection fresh(document_ ? *document_ : model::DatabaseDorv{});
+    fresh.keepFilterOf(selection_);
+    selection_ = std::move(fresh);
+}
+
+void LoadBackupScreen::applyFilter() {
+    StoredIndex stored;
+    if (document_) {
+        stored = storedIndex(kind_, services::BackupBoxes::of(setup_.data.boxes()));
+        selection_.applyFilter(kind_, stored, model::now().micros);
+    }
+    model_->show(document_, &selection_, kind_, std::move(stored), selection_.filterOn());
+    refreshHeader();
+}
+
+void LoadBackupScreen::setFilterOn(bool on) {
+    selection_.setFilterOn(on);
+    filter_->setValue(on);
+    applyFilter();
+}
+
+void LoadBackupScreen::setNewOnly(bool on) {
+    selection_.setNewOnly(on);
+    if (!on) selection_.setNewer(false);
+    applyFilter();
+}
+
+void LoadBackupScreen::setNewer(bool on) {
+    selection_.setNewer(on);
+    if (!on) selection_.setNewOnly(false);
+    applyFilter();
+}
+
+void LoadBackupScreen::toggleSelectAll(bool value) {
+    selection_.selectAll(kind_, value);
+    model_->selectionChanged();
+    refreshHeader();
+}
+
+void LoadBackupScreen::toggleRow(int row) {
+    // The check boxes show only while the filter is on; until then everything stays chosen.
+    if (!selection_.filterOn() || row < 0 || std::size_t(row) >= selection_.size(kind_)) return;
+    selection_.setSelected(kind_, std::size_t(row), !selection_.isSelected(kind_, std::size_t(row)));
+    model_->selectionChanged();
+    refreshHeader();
+}
+
+void LoadBackupScreen::refreshHeader() {
+    newOnly_->setValue(selection_.newOnly());
+    newer_->setValue(selection_.newer());
+    const std::size_t count = selection_.size(kind_);
+    preview_->setVisible(count > 0);
+    previewTitle_->setText(said(QStringLiteral("پیش‌نمایش "), QStringLiteral("Preview of ")) +
+                           restore_texts::kindLabel(kind_));
+    previewCount_->setText(said(QStringLiteral("تعداد: "), QStringLiteral("Count: ")) + shownNumber(count));
+    selectAll_->setVisible(selection_.filterOn());
+    selectAll_->setValue(selection_.allSelected(kind_));
+}
+
+void LoadBackupScreen::refreshFileCard() {
+    fileName_->setText(filePath_ ? shownName(*filePath_) : noFile());
+    fileName_->setToolTip(filePath_.value_or(QString()));
+}
+
+void LoadBackupScreen::showProgress(int permille) {
+    progress_->setValue(permille);
+    progress_->show();
+}
+
+void LoadBackupScreen::loadBackup() {
+    if (restoring_) return;
+    try {
+        if (!filePath_ || !document_) {
+            showSnackBar(*this, QStringLiteral("هیچ فایلی انتخاب نشده است!"), app::SnackType::warning);
+            return;
+        }
+        const RestorePlan plan = planRestore(selection_, services::BackupBoxes::of(setup_.data.boxes()));
+        if (plan.total() == 0) {
+            showSnackBar(*this,
+                         said(QStringLiteral("هیچ موردی برای بارگیری انتخاب نشده است!"),
+                              QStringLiteral("Nothing is chosen to load!")),
+                         app::SnackType::warning);
+            return;
+        }
+        auto* alert = new widgets::CustomAlert(
+            {.question = said(QStringLiteral("موارد انتخاب‌شده بارگیری شوند؟"), QStringLiteral("Load the chosen records?")),
+             .description = restore_texts::planSummary(plan),
+             .onYes = [this](widgets::CustomAlert& alert) {
+                 alert.closeWith(true);
+                 restoreChosen();
+             }});
+        alert->setObjectName(QStringLiteral("restoreConfirmation"));
+        alert->open(this);
+    } catch (...) {
+        record(this, QStringLiteral("خطا در بارگیری فایل"), QStringLiteral("LoadBackupScreen loadBackup"));
+    }
+}
+
+QFuture<void> LoadBackupScreen::restoreChosen() {
+    if (restoring_ || !document_) return services::readyFuture();
+    try {
+        const model::DatabaseDorv chosen = selection_.chosen(*document_);
+        restoring_ = true;
+        showProgress(0);
+        auto restore = app::LoadBackupTools::restoreSelectedItems(
+            this, services::BackupBoxes::of(setup_.data.boxes()), chosen, filePath_, setup_.wares,
+            [this](int permille) { showProgress(permille); });
+        auto done = restore.then(qApp, [page = jobs::Recipient(this)](bool) {
+            auto* self = static_cast<LoadBackupScreen*>(page.get());
+            if (!self) return;
+            self->restoring_ = false;
+            // The start-up data is read again from the splash.
+            if (self->navigator()) self->navigator()->replaceAll(app::kSplashRoute);
+        });
+        busy_->holdWhile(done);
+        return done;
+    } catch (...) {
+        restoring_ = false;
+        progress_->hide();
+        record(this, QStringLiteral("خطا در بارگیری فایل"), QStringLiteral("LoadBackupScreen loadBackup"));
+        return services::readyFuture();
+    }
+}
+
+void LoadBackupScreen::retranslate() {
+    appBar_->setTitle(title());
+    for (std::size_t i = 0; i < kRestoreKinds; ++i) tabs_->setTabText(int(i), restore_texts::kindLabel(RestoreKind(i)));
+    auto pick = pick_->params();
+    pick.label = said(QStringLiteral("انتخاب فایل"), QStringLiteral("Choose file"));
+    pick_->setParams(pick);
+    auto load = load_->params();
+    load.label = said(QStringLiteral("تایید و بارگیری"), QStringLiteral("Confirm and load"));
+    load.tooltip = title();
+    load_->setParams(load);
+    filter_->setTitle(said(QStringLiteral("فیلتر بارگیری"), QStringLiteral("Load filter")));
+    newOnly_->setLabel(said(QStringLiteral("فقط آیتم‌های جدید"), QStringLiteral("New items only")));
+    newer_->setLabel(said(QStringLiteral("آیتم‌هایی که تاریخ آن‌ها از تاریخ فعلی بالاتر است"),
+                          QStringLiteral("Items newer than the stored ones")));
+    selectAll_->setLabel(said(QStringLiteral("انتخاب همه"), QStringLiteral("Select all")));
+    refreshFileCard();
+    refreshHeader();
+    placeButton();
+}
+
+void LoadBackupScreen::resizeEvent(QResizeEvent* event) {
+    app::Page::resizeEvent(event);
+    placeButton();
+}
+
+void LoadBackupScreen::placeButton() {
+    const QSize size = load_->sizeHint();
+    load_->setGeometry((width() - size.width()) / 2, height() - size.height() - 16, size.width(), size.height());
+    load_->raise();
+}
+
+}  // namespace backup

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QFuture>
+#include <memory>
+#include <optional>
+
+#include "app/shell/page.h"
+#include "backup_routes.h"
+#include "model/database_dorv.h"
+#include "services/restore_selection.h"
+
+class QLabel;
+class QListView;
+class QProgressBar;
+class QTabBar;
+
+namespace widgets {
+class BusyCover;
+class CheckButton;
+class CustomAppBar;
+class CustomFloatActionButton;
+class DynamicButton;
+}  // namespace widgets
+
+namespace backup {
+
+class FilterCard;
+class RestorePreviewModel;
+
+// The selective restore: one backup file read off the window's thread, its
+// records in five tabs (wares, customers, bills, book accounts, other
+// expenses) marked new or already stored, chosen by hand or by comparing
+// them with the stored records, and restored after a confirmation that
+// counts them. Then the application starts again from the splash.
+class LoadBackupScreen final : public app::Page {
+    Q_OBJECT
+public:
+    LoadBackupScreen(const BackupSetup& setup, std::optional<QString> filePath, QWidget* parent = nullptr);
+    ~LoadBackupScreen() override;
+
+    // Lets the user choose a file, then reads it.
+    QFuture<void> pickFile();
+    // Reads the file at the file path; ends once its records are shown.
+    QFuture<void> loadBackupItems();
+
+    void setFilterOn(bool on);
+    void setNewOnly(bool on);
+    void setNewer(bool on);
+    // Every record of the current tab chosen, or none.
+    void toggleSelectAll(bool value);
+    void toggleRow(int row);
+    // Asks before restoring, with the counts; warns instead when there is
+    // no file or nothing chosen.
+    void loadBackup();
+    // Restores the chosen records, then opens the splash, whatever the
+    // restore reported: it has shown its outcome itself.
+    QFuture<void> restoreChosen();
+
+    const std::optional<QString>& filePath() const { return filePath_; }
+    const RestoreSelection& selection() const { return selection_; }
+    RestoreKind currentKind() const { return kind_; }
+    RestorePreviewModel* previewModel() const { return model_; }
+    QListView* previewList() const { return list_; }
+    QTabBar* tabs() const { return tabs_; }
+    FilterCard* filterCard() const { return filter_; }
+    widgets::CheckButton* selectAllButton() const { return selectAll_; }
+    QLabel* fileLabel() const { return fileName_; }
+    QLabel* fileStatus() const { return fileStatus_; }
+    QWidget* previewCard() const { return preview_; }
+
+protected:
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* buildFileCard(QWidget* parent);
+    QWidget* buildFilterCard(QWidget* parent);
+    QWidget* buildPreview(QWidget* parent);
+    void leave();
+    void showDocument(model::DatabaseDorv document);
+    // A fresh choice over the document (everything chosen), keeping the filter's settings.
+    void resetSelection();
+    // Rebuilds the current tab's choice from the filter and shows its rows.
+    void applyFilter();
+    void refreshHeader();
+    void refreshFileCard();
+    void showProgress(int permille);
+    void placeButton();
+
+    BackupSetup setup_;
+    std::optional<QString> filePath_;
+    std::shared_ptr<const model::DatabaseDorv> document_;
+    RestoreSelection selection_;
+    RestoreKind kind_ = RestoreKind::wares;
+    bool restoring_ = false;
+
+    widgets::CustomAppBar* appBar_;
+    QTabBar* tabs_;
+    QLabel* fileName_ = nullptr;
+    QLabel* fileStatus_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    widgets::DynamicButton* pick_ = nullptr;
+    FilterCard* filter_ = nullptr;
+    widgets::CheckButton* newOnly_ = nullptr;
+    widgets::CheckButton* newer_ = nullptr;
+    QWidget* preview_ = nullptr;
+    QLabel* previewTitle_ = nullptr;
+    QLabel* previewCount_ = nullptr;
+    widgets::CheckButton* selectAll_ = nullptr;
+    RestorePreviewModel* model_ = nullptr;
+    QListView* list_ = nullptr;
+    widgets::CustomFloatActionButton* load_;
+    widgets::BusyCover* busy_;
+};
+
+}  // namespace backup

@@ -1,0 +1,300 @@
+#include <QLabel>
+#include <QListView>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <nlohmann/json.hpp>
+
+#include "app/backup/backup_texts.h"
+#include "app/backup/backup_tools.h"
+#include "app/paths/address.h"
+#include "common/widgets/controls/check_button.h"
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/overlay_host.h"
+#include "common/widgets/snack_bar_queue.h"
+#include "restore_sample.h"
+#include "screens/backup_screen/backup_routes.h"
+#include "screens/backup_screen/load_backup_screen.h"
+#include "screens/backup_screen/parts/restore_preview_model.h"
+#include "services/backup/backup_boxes.h"
+#include "support/qt_test_main.h"
+#include "support/screen_fixture.h"
+
+using namespace backup;
+
+namespace {
+
+using Role = RestorePreviewModel::Role;
+
+// The fields in which the stored record differs from the original, with both values; empty when equal.
+template <class Record>
+QString differences(const std::shared_ptr<const Record>& stored, const Record& original) {
+    if (!stored) return QStringLiteral("not stored");
+    const auto a = stored->toMap();
+    const auto b = original.toMap();
+    QStringList out;
+    for (const auto& [key, value] : b.items())
+        if (!a.contains(key) || a[key] != value)
+            out << QString::fromStdString(key + ": " + (a.contains(key) ? a[key].dump() : "-") + " / " + value.dump());
+    return out.join(u'\n');
+}
+
+struct RestoreRig {
+    QTemporaryDir folders;
+    ScreenFixture store;
+    std::vector<std::optional<QString>> picks;
+
+    RestoreRig() {
+        app::AppPaths::setDocumentsRoot(folders.filePath(QStringLiteral("docs")));
+        store.shopBox.put(dorv::Key(0), std::make_shared<const model::Shop>());
+        registerBackupRoutes(store.routes(), {.data = store.data(), .users = store.users, .wares = store.wares,
+                                              .pickFile = [this] {
+                                                  auto answer = picks.front();
+                                                  picks.erase(picks.begin());
+                                                  return answer;
+                                              }});
+        // Under another page, as the backup page opens it.
+        store.open(app::kSplashRoute, QSize(450, 900));
+        // Bars come one after another: short ones, so that a test reaches the last soon.
+        widgets::OverlayHost::of(&store.window())->snackBars().setTiming({std::chrono::milliseconds(30), std::chrono::milliseconds(5)});
+    }
+
+    void storeAll(const model::DatabaseDorv& d) {
+        for (const auto& w : *d.wares) store.wareBox.put(*w.wareID, std::make_shared<const model::Ware>(w));
+        for (const auto& c : *d.customers) store.customerBox.put(*c.userId, std::make_shared<const model::User>(c));
+        for (const auto& b : *d.bills) store.billBox.put(*b.billId, std::make_shared<const model::Bill>(b));
+        for (const auto& l : *d.ledgers) store.ledgerBox.put(*l.ledgerId, std::make_shared<const model::Ledger>(l));
+        for (const auto& e : *d.expenses) store.expenseBox.put(*e.paymentId, std::make_shared<const model::Payment>(e));
+    }
+
+    // A data-only backup of the store as it is now, written as the backup page writes it.
+    QString backUp() {
+        const QString out = folders.filePath(QStringLiteral("out"));
+        auto written = app::BackupTools({.quickBackup = true})
+                           .createBackup(store.navigator().currentPage(),
+                                         services::BackupBoxes::of(store.data().boxes()), out);
+        if (!QTest::qWaitFor([&] { return written.isFinished(); }, 20000) || !written.result()) return {};
+        return *written.result();
+    }
+
+    LoadBackupScreen& open(const std::optional<QString>& path) {
+        store.navigator().push(app::kLoadBackupRoute, path);
+        return *qobject_cast<LoadBackupScreen*>(store.navigator().currentPage());
+    }
+
+    widgets::CustomAlert* confirmation() const {
+        return store.window().findChild<widgets::CustomAlert*>(QStringLiteral("restoreConfirmation"));
+    }
+    QString snackBar() const {
+        const auto* bar = widgets::OverlayHost::of(&store.window())->snackBars().current();
+        return bar ? bar->text() : QString();
+    }
+    bool showsError() const {
+        const auto* bar = widgets::OverlayHost::of(&store.window())->snackBars().current();
+        return bar && bar->type() == app::SnackType::error;
+    }
+    bool recorded(const QString& title) const {
+        for (const auto& bug : store.bugBox.values())
+            if (bug->title == title.toStdString()) return true;
+        return false;
+    }
+};
+
+template <class T>
+std::vector<std::string> keysOf(const dorv::Box<T>& box) {
+    std::vector<std::string> keys;
+    for (const auto& key : box.keys()) keys.push_back(key.toString());
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::vector<bool> checks(const RestorePreviewModel& model) {
+    std::vector<bool> out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        out.push_back(model.index(row).data(Qt::CheckStateRole).toInt() == Qt::Checked);
+    return out;
+}
+
+// The ids of the current tab's rows for which the role holds, sorted.
+std::vector<std::string> idsWhere(const LoadBackupScreen& page, int role) {
+    std::vector<std::string> ids;
+    const auto& model = *page.previewModel();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QVariant value = model.index(row).data(role);
+        if (role == Qt::CheckStateRole ? value.toInt() == Qt::Checked : value.toBool())
+            ids.push_back(page.selection().id(page.currentKind(), std::size_t(row)));
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+}  // namespace
+
+class LoadBackupScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Back up, lose and change records, then restore by choice: the records
+    // chosen come back equal to the originals, field by field; a stored ware
+    // edited after the backup and the records left out stay as they are.
+    void restoresTheChosenRecordsAndKeepsTheRest() {
+        RestoreRig rig;
+        const auto originals = restore_sample::document();
+        rig.storeAll(originals);
+        const QString file = rig.backUp();
+        QVERIFY(!file.isEmpty());
+
+        for (const char* id : {"w-rice", "w-oil"}) rig.store.wareBox.remove(id);
+        rig.store.customerBox.remove("c-sara");
+        for (const char* id : {"b-1", "b-2"}) rig.store.billBox.remove(id);
+        rig.store.expenseBox.remove("e-rent");
+        auto edited = (*originals.wares)[0];
+        edited.wareName = "چای ویرایش‌شده";
+        edited.modifiedDate = restore_sample::day(9);
+        rig.store.wareBox.put("w-tea", std::make_shared<const model::Ware>(edited));
+
+        auto& page = rig.open(file);
+        QTRY_COMPARE_WITH_TIMEOUT(page.previewModel()->rowCount(), 4, 20000);
+        QVERIFY(page.previewCard()->isVisibleTo(&page));
+        QCOMPARE(idsWhere(page, Role::StoredRole), (std::vector<std::string>{"w-salt", "w-tea"}));
+
+        // New wares only; the bills tab then loses one bill by hand; the
+        // customers' and expenses' tabs are not visited and keep everything.
+        page.setFilterOn(true);
+        page.setNewer(true);
+        // A stored twin dated later, or alike, is not chosen.
+        QCOMPARE(idsWhere(page, Qt::CheckStateRole), (std::vector<std::string>{"w-oil", "w-rice"}));
+        page.setNewOnly(true);
+        QVERIFY(!page.selection().newer());
+        page.tabs()->setCurrentIndex(2);
+        QCOMPARE(page.currentKind(), RestoreKind::bills);
+        QCOMPARE(page.previewModel()->rowCount(), 2);
+        page.toggleRow(1);
+        QVERIFY(!page.selectAllButton()->value());
+
+        page.loadBackup();
+        QTRY_VERIFY(rig.confirmation());
+        const QString counts = rig.confirmation()->description();
+        QVERIFY2(counts.contains(QStringLiteral("کالاها: ۲ جدید، ۰ جایگزین")), qPrintable(counts));
+        QVERIFY2(counts.contains(QStringLiteral("مشتری‌ها: ۱ جدید، ۱ جایگزین")), qPrintable(counts));
+        QVERIFY2(counts.contains(QStringLiteral("فاکتورها: ۱ جدید، ۰ جایگزین")), qPrintable(counts));
+        QVERIFY2(rig.store.wareBox.get("w-rice") == nullptr, "nothing is written before the answer");
+        rig.confirmation()->yesButton()->click();
+
+        QTRY_COMPARE_WITH_TIMEOUT(rig.store.currentRoute(), app::kSplashRoute.name(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.snackBar(), app::backup_texts::kSelectedRestored, 5000);
+        for (int i : {1, 3})
+            QCOMPARE(differences(rig.store.wareBox.get((*originals.wares)[i].wareID.value()), (*originals.wares)[i]), QString());
+        QCOMPARE(differences(rig.store.wareBox.get("w-tea"), edited), QString());
+        QCOMPARE(differences(rig.store.customerBox.get("c-sara"), (*originals.customers)[1]), QString());
+        QCOMPARE(differences(rig.store.billBox.get("b-1"), (*originals.bills)[0]), QString());
+        QCOMPARE(keysOf(rig.store.billBox), std::vector<std::string>{"b-1"});
+        QCOMPARE(differences(rig.store.expenseBox.get("e-rent"), (*originals.expenses)[0]), QString());
+        QVERIFY2(rig.store.noteBox.keys().empty(), "the restore page brings in no notes");
+    }
+
+    // A file that is no backup shows nothing and restores nothing; a backup
+    // damaged after it was read fails as a whole, and the failure is shown
+    // after the return to the splash.
+    void aDamagedBackupLeavesTheStoredRecordsAsTheyWere() {
+        RestoreRig rig;
+        rig.storeAll(restore_sample::document());
+        const QString file = rig.backUp();
+        QVERIFY(!file.isEmpty());
+        rig.store.wareBox.remove("w-rice");
+        const auto before = keysOf(rig.store.wareBox);
+
+        const QString junk = rig.folders.filePath(QStringLiteral("junk.tbrm"));
+        QFile garbage(junk);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("this is not a zip file");
+        garbage.close();
+        auto& refused = rig.open(junk);
+        QTRY_VERIFY(!refused.fileStatus()->text().isEmpty());
+        QVERIFY(!refused.previewCard()->isVisibleTo(&refused));
+        refused.loadBackup();
+        QTest::qWait(50);
+        QVERIFY2(!rig.confirmation(), "an unreadable file has nothing to confirm");
+        QCOMPARE(rig.store.currentRoute(), app::kLoadBackupRoute.name());
+        rig.store.navigator().pop();
+
+        auto& page = rig.open(file);
+        QTRY_COMPARE_WITH_TIMEOUT(page.previewModel()->rowCount(), 4, 20000);
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("PK\x03\x04 cut short");
+        damaged.close();
+        page.loadBackup();
+        QTRY_VERIFY(rig.confirmation());
+        rig.confirmation()->yesButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.store.currentRoute(), app::kSplashRoute.name(), 20000);
+        QCOMPARE(keysOf(rig.store.wareBox), before);
+        QVERIFY(rig.recorded(app::backup_texts::kRestoreSelectedTitle));
+        // The failure is on the screen after the return, and no success with it.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), 5000);
+        QTest::qWait(200);
+        QVERIFY(rig.snackBar() != app::backup_texts::kSelectedRestored);
+    }
+
+    void theFilterSwitchAndTheChecks() {
+        RestoreRig rig;
+        auto backupWithoutExpenses = restore_sample::document();
+        backupWithoutExpenses.expenses.reset();
+        const QString first = rig.folders.filePath(QStringLiteral("first.brm"));
+        QVERIFY(restore_sample::write(first, backupWithoutExpenses));
+        rig.store.wareBox.put("w-salt", std::make_shared<const model::Ware>((*backupWithoutExpenses.wares)[2]));
+
+        auto& page = rig.open(std::nullopt);
+        QCOMPARE(page.fileLabel()->text(), QStringLiteral("هیچ فایلی انتخاب نشده است"));
+        rig.picks = {std::nullopt, first};
+        page.pickFile();
+        QVERIFY2(!page.filePath(), "a cancelled pick changes nothing");
+        page.pickFile();
+        QTRY_COMPARE_WITH_TIMEOUT(page.previewModel()->rowCount(), 4, 20000);
+        QCOMPARE(page.fileLabel()->text(), QStringLiteral("first.brm"));
+        QVERIFY(!page.previewModel()->index(0).data(Role::CheckableRole).toBool());
+        page.toggleRow(0);
+        QVERIFY2(page.selection().isSelected(RestoreKind::wares, 0), "no choosing by hand while the filter is off");
+
+        page.setFilterOn(true);
+        QVERIFY(page.selectAllButton()->isVisibleTo(&page));
+        page.toggleRow(0);
+        QVERIFY(!page.selectAllButton()->value());
+        page.toggleRow(0);
+        QVERIFY(page.selectAllButton()->value());
+        page.toggleSelectAll(false);
+        QCOMPARE(checks(*page.previewModel()), std::vector<bool>(4, false));
+        page.setFilterOn(false);
+        QCOMPARE(checks(*page.previewModel()), std::vector<bool>(4, true));
+        QVERIFY(!page.selectAllButton()->isVisibleTo(&page));
+
+        page.tabs()->setCurrentIndex(4);
+        QVERIFY2(!page.previewCard()->isVisibleTo(&page), "a backup without expenses has an empty tab");
+
+        // A second file read with the newer option on: its tab is filtered at once.
+        page.tabs()->setCurrentIndex(0);
+        page.setFilterOn(true);
+        page.setNewer(true);
+        const QString second = rig.folders.filePath(QStringLiteral("second.brm"));
+        QVERIFY(restore_sample::write(second, restore_sample::document()));
+        rig.picks = {second};
+        page.pickFile();
+        QTRY_COMPARE_WITH_TIMEOUT(page.fileLabel()->text(), QStringLiteral("second.brm"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.previewModel()->rowCount(), 4, 20000);
+        QCOMPARE(checks(*page.previewModel()), (std::vector<bool>{true, true, false, true}));
+
+        // A path handed in that names no file: the page says so and stays.
+        rig.store.navigator().pop();
+        auto& missing = rig.open(QStringLiteral("C:\\backups\\shop.tbrm"));
+        QCOMPARE(missing.fileLabel()->text(), QStringLiteral("C:\\backups\\shop.tbrm"));
+        QTRY_VERIFY(!missing.fileStatus()->text().isEmpty());
+        // Closed while its file is read, a page hears nothing of it.
+        rig.store.navigator().pop();
+        rig.open(second);
+        rig.store.navigator().pop();
+        QTest::qWait(300);
+        QCOMPARE(rig.store.navigator().depth(), 1);
+    }
+};
+
+TARVO_QTEST(LoadBackupScreenTest)
+#include "load_backup_screen_test.moc"
