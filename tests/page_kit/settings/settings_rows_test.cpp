@@ -79,7 +79,7 @@ private slots:
         rig.page.show();
         QCOMPARE(language->list()->params().value, QStringLiteral("en"));
         QCOMPARE(address->field()->text(), QStringLiteral("10.0.0.1"));
-        QCOMPARE(quality->counter()->text(), QStringLiteral("45"));
+        QCOMPARE(quality->counter()->text(), QStringLiteral("۴۵"));
         QVERIFY(dark->toggle()->value());
         QCOMPARE(rig.writes, 0);
 
@@ -101,7 +101,7 @@ private slots:
         Field::refreshAll(&rig.page);
         QCOMPARE(language->list()->params().value, QStringLiteral("fa"));
         QCOMPARE(address->field()->text(), QStringLiteral("192.168.1.1"));
-        QCOMPARE(quality->counter()->text(), QStringLiteral("30"));
+        QCOMPARE(quality->counter()->text(), QStringLiteral("۳۰"));
         QVERIFY(!dark->toggle()->value());
     }
 

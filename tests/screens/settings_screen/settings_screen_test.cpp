@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(rig.store.currentRoute(), kCurrencyRoute.name());
         QCOMPARE(rig.store.bugBox.length(), bugs + 1);
         QCOMPARE(page->values().taxText, QStringLiteral("15"));
-        QCOMPARE(tax->counter()->text(), QStringLiteral("15"));
+        QCOMPARE(tax->counter()->text(), QStringLiteral("۱۵"));
 
         rig.mendWrites();
         page->leave();

@@ -60,16 +60,12 @@ QString settle(QStringView text, const CounterRange& range) {
 
 QString steppedText(double value, bool isDecimal) {
     if (!isDecimal) return wholeText(value);
-    const QString text = QString::number(value, 'f', 2);
-    return text == QLatin1String("-0.00") ? QStringLiteral("0.00") : text;
+    // Rounded first, so sums of decimal steps do not show their drift.
+    return shortestFixed(QString::number(value, 'f', 2).toDouble());
 }
 
 QString valueText(double value, bool isDecimal) { return isDecimal ? boundText(value) : wholeText(value); }
 
-QString boundText(double bound) {
-    QString text = shortestFixed(bound);
-    if (!text.contains(u'.')) text += QLatin1String(".0");
-    return text;
-}
+QString boundText(double bound) { return shortestFixed(bound); }
 
 }  // namespace widgets::CounterTools
