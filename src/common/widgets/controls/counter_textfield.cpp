@@ -113,7 +113,9 @@ CounterRange CounterTextfield::range() const {
 
 QString CounterTextfield::text() const { return entry_->text(); }
 
-void CounterTextfield::setText(const QString& text) { entry_->setText(app::shownNumber(text)); }
+void CounterTextfield::setText(const QString& text) {
+    entry_->setText(app::shownNumber(CounterTools::ownerText(text)));
+}
 
 void CounterTextfield::stepUp() { putStepped(CounterTools::stepUp(entry_->text(), range())); }
 

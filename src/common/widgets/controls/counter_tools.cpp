@@ -1,5 +1,6 @@
 #include "counter_tools.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 
@@ -67,5 +68,11 @@ QString steppedText(double value, bool isDecimal) {
 QString valueText(double value, bool isDecimal) { return isDecimal ? boundText(value) : wholeText(value); }
 
 QString boundText(double bound) { return shortestFixed(bound); }
+
+QString ownerText(QStringView text) {
+    static const QRegularExpression kWholeWithPoint(QStringLiteral("^(-?[0-9]+)\\.0+$"));
+    const QRegularExpressionMatch whole = kWholeWithPoint.match(text);
+    return whole.hasMatch() ? whole.captured(1) : text.toString();
+}
 
 }  // namespace widgets::CounterTools

@@ -39,6 +39,10 @@ QString valueText(double value, bool isDecimal);
 // it is whole (100, 0.5, 0.01).
 QString boundText(double bound);
 
+// A text an owner puts into the entry, as it is shown: a whole value written
+// with a point ("5.0") shows without it (5); anything else stays as given.
+QString ownerText(QStringView text);
+
 }  // namespace CounterTools
 
 }  // namespace widgets

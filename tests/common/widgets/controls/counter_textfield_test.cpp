@@ -135,9 +135,6 @@ private slots:
     void theDigitsFollowThePagesLanguage() {
         Window window({.isDecimal = true});
         window.field->setText("32.0");
-        QCOMPARE(window.field->text(), QString("۳۲٫۰"));
-        window.focusEntry();
-        window.other->setFocus(Qt::MouseFocusReason);
         QCOMPARE(window.field->text(), QString("۳۲"));
         window.field->setText("2.5");
         QCOMPARE(window.field->text(), QString("۲٫۵"));
