@@ -15,6 +15,10 @@ public:
     // lacks ("GBP", "usd") is named as the rial.
     static QString getCurrency(const QString& code, CurrencyFormat format = CurrencyFormat::symbolOnly,
                                const AppLocalizations& texts = AppLocalizations::current());
+    // The symbol as a page in the language of `texts` shows it beside a
+    // price: an English page names the currency instead of showing an
+    // Arabic-script symbol ("Rial" for ﷼), so no text mixes the two scripts.
+    static QString shownSymbol(const QString& code, const AppLocalizations& texts = AppLocalizations::current());
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/toolkit_translations.h"
 #include "app/paths/address.h"
 #include "app/qt_executor.h"
 #include "app/startup/app_wiring.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("brelmont");
     QApplication::setApplicationVersion(TARVO_VERSION);
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    app::followToolkitLanguage(app::AppLocalizations::currentLocale());
     widgets::FocusMarkStyle::install();
     const auto backupFile = takeOptions(application);
 

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/files/file_helpers.h"
+#include "app/files/pickers.h"
 #include "recorder_fixture.h"
 
 using app::Address;
@@ -195,4 +196,15 @@ TEST(UrlLauncher, ARefusedLinkShowsTheErrorBar) {
     app::urlLauncher(page, "file:///etc/passwd");
     ASSERT_EQ(page.bars.size(), 1u);
     EXPECT_EQ(page.bars[0], std::make_pair(QString("Could not open this url!"), app::SnackType::error));
+}
+
+// The picture picker offers pictures before every file and starts in a
+// folder that exists.
+TEST(PicturePicker, OffersPicturesFirstFromAnExistingFolder) {
+    const QStringList filters = app::pictureFilters({});
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_TRUE(filters[0].contains("*.png") && filters[0].contains("*.jpg")) << filters[0].toStdString();
+    EXPECT_TRUE(filters[1].endsWith("(*)")) << filters[1].toStdString();
+    EXPECT_TRUE(app::pictureFilters("*.pdf")[0].endsWith("(*.pdf)"));
+    EXPECT_TRUE(QDir(app::pictureStartFolder()).exists());
 }

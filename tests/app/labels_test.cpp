@@ -3,6 +3,8 @@
 #include "app/currency_services.h"
 #include "app/l10n/labels.h"
 #include "app/l10n/pay_method.h"
+#include "app/l10n/shown_digits.h"
+#include "app/l10n/toolkit_translations.h"
 
 using namespace app;
 
@@ -59,6 +61,11 @@ TEST(LabelTables, GiveTheLabelOfTheKeyOrOfTheFallBackInBothLanguages) {
         {"ledger type", ledgerTypeTranslate, "customer", "مشتری", "Customer"},
         {"ledger type", ledgerTypeTranslate, "supplier", "فروشنده", "Supplier"},
         {"ledger type", ledgerTypeTranslate, "seller", "مشتری", "Customer"},
+
+        {"print frame", printTemplateTranslate, "p80mm", "رول ۸۰ میلی\u200Cمتر", "80 mm roll"},
+        {"print frame", printTemplateTranslate, "p57mm", "رول ۵۷ میلی\u200Cمتر", "57 mm roll"},
+        {"print frame", printTemplateTranslate, "pA4", "کاغذ A4", "A4 sheet"},
+        {"print frame", printTemplateTranslate, "p100mm", "p100mm", "p100mm"},
     };
     for (const LabelCase& c : cases) {
         EXPECT_EQ(c.label(c.key, kPersian), c.persian) << c.table << " " << c.key.toStdString();
@@ -154,4 +161,39 @@ TEST(CurrencyServices, GivesTheSymbolAndOptionallyTheName) {
         EXPECT_EQ(CurrencyServices::getCurrency(c.code, c.format, kEnglish), c.english) << c.code;
     }
     EXPECT_EQ(CurrencyServices::getCurrency("EUR"), "€");
+}
+
+// Persian pages write Persian digits, English pages ASCII digits, whichever
+// script a number came in.
+TEST(ShownDigits, FollowTheLanguage) {
+    struct Case {
+        QString text, persian, english;
+    };
+    const Case cases[] = {
+        {"Wares: 10", "Wares: ۱۰", "Wares: 10"},
+        {"۸۵۰,۰۰۰", "۸۵۰,۰۰۰", "850,000"},
+        {"۱٫۵ kg.", "۱٫۵ kg.", "1.5 kg."},
+        {"no digits.", "no digits.", "no digits."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shownDigits(c.text, kPersian), c.persian) << c.text.toStdString();
+        EXPECT_EQ(shownDigits(c.text, kEnglish), c.english) << c.text.toStdString();
+    }
+}
+
+// Without Qt's Persian translation installed, Qt's texts stay English and
+// nothing fails; English needs none.
+TEST(ToolkitTranslations, CopeWithoutQtsPersianTexts) {
+    EXPECT_FALSE(followToolkitLanguage(QLocale(QLocale::Persian), "/nonexistent-translations"));
+    EXPECT_TRUE(followToolkitLanguage(QLocale(QLocale::English)));
+}
+
+// Beside an English price an Arabic-script symbol gives way to the
+// currency's name; Latin symbols and Persian pages keep the symbol.
+TEST(CurrencyServices, ShowsNoArabicScriptSymbolOnEnglishPages) {
+    EXPECT_EQ(CurrencyServices::shownSymbol("IRR", kEnglish), "Rial");
+    EXPECT_EQ(CurrencyServices::shownSymbol("IRT", kEnglish), "Toman");
+    EXPECT_EQ(CurrencyServices::shownSymbol("AED", kEnglish), "Dirham");
+    EXPECT_EQ(CurrencyServices::shownSymbol("USD", kEnglish), "$");
+    EXPECT_EQ(CurrencyServices::shownSymbol("IRR", kPersian), QString::fromUtf8("﷼"));
 }

@@ -1,10 +1,16 @@
 #include "pickers.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
+
+#include "app/l10n/app_localizations.h"
 
 namespace app {
 
 namespace {
+
+const QString kPictures = QStringLiteral("*.jpg *.jpeg *.png *.bmp *.webp *.gif");
 
 std::optional<QString> chosen(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
@@ -15,9 +21,29 @@ std::optional<QString> chosen(const QString& path) {
 
 std::optional<QString> pickFileWithDialog() { return chosen(QFileDialog::getOpenFileName()); }
 
-std::optional<QString> pickPictureWithDialog() {
-    return chosen(QFileDialog::getOpenFileName(nullptr, {}, {}, QStringLiteral("(*.jpg *.jpeg *.png *.bmp *.webp *.gif)")));
+QStringList pictureFilters(const QString& patterns) {
+    const AppLocalizations& texts = AppLocalizations::current();
+    return {texts.pictureFiles() + QStringLiteral(" (") + (patterns.isEmpty() ? kPictures : patterns) + u')',
+            texts.allFiles() + QStringLiteral(" (*)")};
 }
+
+QString pictureStartFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+std::optional<QString> pickWithPictureDialog(const QString& title, const QString& patterns) {
+    QFileDialog dialog(nullptr, title, pictureStartFolder());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(pictureFilters(patterns));
+    // Qt's own dialog mirrors its columns on a right-to-left page, which
+    // garbles sizes and dates; the list of file names reads left to right.
+    dialog.setLayoutDirection(Qt::LeftToRight);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return chosen(dialog.selectedFiles().first());
+}
+
+std::optional<QString> pickPictureWithDialog() { return pickWithPictureDialog({}); }
 
 std::optional<QString> chooseDirectory() { return chosen(QFileDialog::getExistingDirectory()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -13,7 +14,21 @@ using PathPicker = std::function<std::optional<QString>()>;
 // The platform's picker for one file of any type.
 std::optional<QString> pickFileWithDialog();
 
-// The platform's picker limited to picture files.
+// The name filters a picture picker offers, pictures first, then every file;
+// `patterns` are the file patterns that count as pictures here.
+QStringList pictureFilters(const QString& patterns);
+
+// The folder a picture picker starts in: the user's pictures folder, else
+// the home folder when there is none.
+QString pictureStartFolder();
+
+// The platform's picker for a picture (or a file of `patterns`), titled
+// `title`: it starts in the pictures folder, offers pictures first and keeps
+// its file list left to right, so names, sizes and dates read right on a
+// right-to-left page.
+std::optional<QString> pickWithPictureDialog(const QString& title, const QString& patterns = {});
+
+// pickWithPictureDialog for a picture, untitled.
 std::optional<QString> pickPictureWithDialog();
 
 // The platform's folder picker.

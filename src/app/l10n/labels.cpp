@@ -77,6 +77,16 @@ QString ledgerTypeTranslate(const QString& key, const AppLocalizations& texts) {
     return kTable.label(key, u"customer", texts);
 }
 
+QString printTemplateTranslate(const QString& key, const AppLocalizations& texts) {
+    static const LabelTable kTable({{u"p80mm", &T::roll80},
+                                    {u"p72mm", &T::roll72},
+                                    {u"p57mm", &T::roll57},
+                                    {u"pA4", &T::sheetA4},
+                                    {u"pA5", &T::sheetA5}});
+    const std::optional<TextEntry> text = kTable.find(key);
+    return text ? (texts.**text)() : key;
+}
+
 QString unitTranslate(const QString& key, const AppLocalizations& texts) {
     static const LabelTable kByKey({{u"piece", &T::piece},
                                     {u"meter", &T::meter},

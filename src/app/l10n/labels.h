@@ -14,6 +14,9 @@ QString sortTranslate(const QString& key, const AppLocalizations& texts = AppLoc
 QString printTypeTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
 QString billTypeTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
 QString ledgerTypeTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
+// An invoice frame key ("p80mm", "pA4", ...) as its paper's name; an unknown
+// key shows as it is.
+QString printTemplateTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
 
 // Units are stored as English keys ("square_meter"); older records hold the
 // Persian label instead ("مگ"). Either is recognised; anything else is a piece.

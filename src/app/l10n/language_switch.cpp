@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "app_localizations.h"
+#include "toolkit_translations.h"
 
 namespace app {
 
@@ -15,6 +16,7 @@ bool LanguageSwitch::apply(const QString& code) {
     const QLocale locale(code);
     if (!AppLocalizations::isSupported(locale)) return false;
     AppLocalizations::setLocale(locale);
+    followToolkitLanguage(locale);
     QGuiApplication::setLayoutDirection(direction());
     emit instance().changed();
     return true;

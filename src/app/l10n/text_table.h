@@ -1,13 +1,17 @@
 #pragma once
 
+#include "bill_text_table.h"
+
 // Every text that changes with the interface language, one line each: the
 // name of its AppLocalizations operation, the English form and the Persian
-// form. A new text is added here and nowhere else; both classes and the list
-// the completeness test walks are made from this table.
+// form. A new text is added here, or in the family table this one takes in
+// (bill_text_table.h), and nowhere else; both classes and the list the
+// completeness test walks are made from this table.
 //
 // Persian forms keep their zero-width non-joiners (U+200C) written as escapes
 // so they stay visible in review.
 #define TARVO_TEXT_TABLE(X) \
+    TARVO_BILL_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
     X(toman, "Toman", "تومان") \
     X(dollar, "Dollar", "دلار") \
@@ -206,6 +210,8 @@
     X(wareName, "Ware name", "نام کالا") \
     X(discount, "Discount", "تخفیف") \
     X(imageLoadError, "Image loading encountered a problem", "خطای بارگذاری تصویر") \
+    X(pictureFiles, "Pictures", "تصاویر") \
+    X(allFiles, "All files", "همه فایل\u200Cها") \
     X(ware, "ware", "کالا") \
     X(backupKindBill, "bill", "فاکتور") \
     X(backupKindLedger, "book account", "حساب") \

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "answer_button.h"
+#include "app/l10n/app_localizations.h"
 #include "close_button.h"
 #include "material_icon.h"
 #include "scroll_body.h"
@@ -67,8 +68,8 @@ CustomAlert::CustomAlert(CustomAlertOptions options, QWidget* parent) : ModalCar
     }
     if (options.extra) textLayout->addWidget(options.extra);
 
-    yes_ = new AnswerButton(QStringLiteral("بله"), materialIcon(QStringLiteral("check"), kTeal), kTeal, kTealText, this);
-    no_ = new AnswerButton(QStringLiteral("خیر"), materialIcon(QStringLiteral("close"), kRed), kRed, kRedText, this);
+    yes_ = new AnswerButton(app::AppLocalizations::current().yes(), materialIcon(QStringLiteral("check"), kTeal), kTeal, kTealText, this);
+    no_ = new AnswerButton(app::AppLocalizations::current().no(), materialIcon(QStringLiteral("close"), kRed), kRed, kRedText, this);
     yes_->setObjectName(QStringLiteral("yesButton"));
     no_->setObjectName(QStringLiteral("noButton"));
     connect(yes_, &QAbstractButton::clicked, this, [this, onYes = options.onYes] {

@@ -9,6 +9,7 @@
 #include <QVariantAnimation>
 #include <algorithm>
 
+#include "app/l10n/app_localizations.h"
 #include "material_icon.h"
 #include "my_list_tile.h"
 #include "slide_action_button.h"
@@ -62,8 +63,8 @@ private:
 CustomTile::CustomTile(Params params, QWidget* parent)
     : QWidget(parent),
       pane_(new QWidget(this)),
-      details_(new SlideActionButton(QStringLiteral("جزئیات"), materialIcon(QStringLiteral("list"), Qt::white), kDetailsColor, pane_)),
-      delete_(new SlideActionButton(QStringLiteral("حذف"), materialIcon(QStringLiteral("delete"), Qt::white), kDeleteColor, pane_)),
+      details_(new SlideActionButton(app::AppLocalizations::current().details(), materialIcon(QStringLiteral("list"), Qt::white), kDetailsColor, pane_)),
+      delete_(new SlideActionButton(app::AppLocalizations::current().deleteItem(), materialIcon(QStringLiteral("delete"), Qt::white), kDeleteColor, pane_)),
       card_(new Card(this)),
       listTile_(new MyListTile(rowOf(params), params.slideEnabled, params.tapOpensActions, card_)),
       slide_(new QVariantAnimation(this)),

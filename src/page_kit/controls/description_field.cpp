@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/control_colors.h"
 #include "common/widgets/material_icon.h"
 #include "description_bar.h"
@@ -20,7 +21,7 @@ DescriptionField::DescriptionField(Params params, const SnippetStore& store, QWi
         toggle_ = new QToolButton(this);
         toggle_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         toggle_->setAutoRaise(true);
-        toggle_->setText(QStringLiteral("توضیحات"));
+        toggle_->setText(app::AppLocalizations::current().description());
         toggle_->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-size: 13px; }").arg(kTeal.name()));
         connect(toggle_, &QToolButton::clicked, this, [this] {
             if (params_.onToggle) params_.onToggle();

@@ -26,7 +26,7 @@ QString priceCurrency(const std::optional<QString>& currencyCode, const app::Use
 std::optional<QString> shownLabel(const std::optional<QString>& label, app::TextFormatter formatter,
                                   const std::optional<QString>& currencyCode, const app::UserProvider* users) {
     if (!label || formatter != app::TextFormatter::price) return label;
-    return *label + QStringLiteral(" (") + app::CurrencyServices::getCurrency(priceCurrency(currencyCode, users)) +
+    return *label + QStringLiteral(" (") + app::CurrencyServices::shownSymbol(priceCurrency(currencyCode, users)) +
            u')';
 }
 

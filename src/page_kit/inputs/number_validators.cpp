@@ -1,6 +1,7 @@
 #include "number_validators.h"
 
 #include "amount_input.h"
+#include "app/l10n/shown_digits.h"
 
 namespace widgets {
 
@@ -15,7 +16,7 @@ AmountValidator::AmountValidator(int decimalDigits, std::optional<int> maxLength
 QValidator::State AmountValidator::validate(QString& input, int& pos) const {
     const auto formatted = formatAmount(input, pos, decimalDigits_);
     if (!formatted || (maxLength_ && formatted->text.size() > *maxLength_)) return Invalid;
-    input = formatted->text;
+    input = app::shownNumber(formatted->text);
     pos = formatted->cursor;
     return Acceptable;
 }

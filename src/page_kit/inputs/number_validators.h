@@ -14,9 +14,9 @@ public:
     State validate(QString& input, int& pos) const override;
 };
 
-// A price field regroups the amount as it is typed and refuses what the
-// amount cannot hold (see formatAmount) or what would make it longer than
-// the field allows.
+// A price field regroups the amount as it is typed, in the digits of the
+// page's language, and refuses what the amount cannot hold (see
+// formatAmount) or what would make it longer than the field allows.
 class AmountValidator final : public QValidator {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "price_conversion.h"
 
 #include "app/currency_services.h"
+#include "app/l10n/shown_digits.h"
 #include "app/provider/user_provider.h"
 #include "common/number_format.h"
 
@@ -23,8 +24,8 @@ std::optional<QString> conversionLine(const app::UserProvider& users, QStringVie
     } catch (const common::NumberFormatError&) {
         amount = 0;
     }
-    return common::addSeparator(amount * (rate ? *rate : 0.0)) + u' ' +
-           app::CurrencyServices::getCurrency(users.values().alternativeCurrency);
+    return app::shownDigits(common::addSeparator(amount * (rate ? *rate : 0.0))) + u' ' +
+           app::CurrencyServices::shownSymbol(users.values().alternativeCurrency);
 }
 
 }  // namespace widgets

@@ -40,7 +40,7 @@ struct ImageServices {
     Clock clock = currentMilliseconds;
     PreviewCompressor::Worker compress = PreviewCompressor::concurrentWorker();
     ImageEditorLauncher editor = editorThroughNavigator();
-    app::PathPicker pickFile = app::pickFileWithDialog;
+    app::PathPicker pickFile = app::pickPictureWithDialog;
 };
 
 }  // namespace imaging

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "app/provider/ware_provider.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/custom_icon_button.h"
@@ -107,7 +108,9 @@ void CategorySlider::rebuildChips() {
     chips_.clear();
     chipEntries_ = std::move(wanted);
     for (const auto& [value, isTag] : chipEntries_) {
-        auto* chip = new LabelTile({.label = value,
+        // The all-groups value keeps its Persian name; its label follows the page.
+        const QString label = value == kEveryGroup ? app::AppLocalizations::current().all() : value;
+        auto* chip = new LabelTile({.label = label,
                                     .onTap = [this, value, isTag] {
                                         if (params_.onSelect) params_.onSelect(value, isTag);
                                     },

@@ -10,9 +10,9 @@
 
 #include "app/errors/error_handler.h"
 #include "app/l10n/labels.h"
+#include "app/l10n/shown_digits.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/navigator.h"
-#include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "common/widgets/floating_place.h"
@@ -62,7 +62,9 @@ int64_t nextNumber(const bill::BillEditorArgs& args, const BillBoxes& boxes) {
     return args.oldBill ? 0 : BillTools::getBillNumber(scanOf(boxes.bills));
 }
 
-QString numberText(int64_t number) { return common::toPersianDigits(QString::number(number)); }
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
+QString numberText(int64_t number) { return app::shownDigits(QString::number(number)); }
 
 QDateTime shown(const model::DateTime& date) { return common::toQDateTime(date); }
 
@@ -108,7 +110,7 @@ void AddBill::build() {
     back_->setVisible(isOnNavigatorStack());
     print_ = new widgets::ActionButton({.onPressed = [this] { printBill(); },
                                         .icon = QStringLiteral("print"),
-                                        .label = QStringLiteral("چاپ و نمایش"),
+                                        .label = texts().printAndView(),
                                         .backgroundColor = QColor(255, 255, 255, 50),
                                         .height = 34});
     appBar_ = new widgets::CustomAppBar(QString(), {print_, back_});
@@ -119,7 +121,7 @@ void AddBill::build() {
     layout()->addWidget(frame_);
 
     save_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("save"), .label = QStringLiteral("ذخیره"), .onPressed = [this] { save(); }}, this);
+        {.icon = QStringLiteral("save"), .label = texts().save(), .onPressed = [this] { save(); }}, this);
     save_->show();
     refresh();
     placeSaveButton();
@@ -128,7 +130,7 @@ void AddBill::build() {
 void AddBill::makeParts() {
     typeToggle_ = new BillTypeToggle([this](const QString& type) { setType(type); });
     card_ = new customer::CustomerInfoHolder({}, setup_.users);
-    number_ = new widgets::TitleButton({.title = QStringLiteral("شماره فاکتور:"), .onTap = [this] { editNumber(); }});
+    number_ = new widgets::TitleButton({.title = texts().billNumberRow(), .onTap = [this] { editNumber(); }});
     const auto dateRow = [this](const QString& title, std::function<void(const model::DateTime&)> set) {
         return new widgets::DateRow({.title = title,
                             .onChosen = [this, set](const QDateTime& day) {
@@ -140,17 +142,17 @@ void AddBill::makeParts() {
     billDate_ = deliveryDate_ = nullptr;
     registered_ = modified_ = nullptr;
     if (isWide()) {
-        billDate_ = dateRow(QStringLiteral("تاریخ فاکتور:"), [this](const auto& d) { state_.setBillDate(d); });
+        billDate_ = dateRow(texts().billDateRow(), [this](const auto& d) { state_.setBillDate(d); });
     } else {
-        deliveryDate_ = dateRow(QStringLiteral("تاریخ تحویل:"), [this](const auto& d) { state_.setDeliveryDate(d); });
+        deliveryDate_ = dateRow(texts().deliveryDateRow(), [this](const auto& d) { state_.setDeliveryDate(d); });
         if (state_.isOpened()) {
-            registered_ = new widgets::TitleText({.title = QStringLiteral("تاریخ ثبت:")});
-            modified_ = new widgets::TitleText({.title = QStringLiteral("تاریخ ویرایش:")});
+            registered_ = new widgets::TitleText({.title = texts().registeredDateRow()});
+            modified_ = new widgets::TitleText({.title = texts().editedDateRow()});
         }
     }
-    dueDate_ = dateRow(QStringLiteral("تاریخ تسویه:"), [this](const auto& d) { state_.setDueDate(d); });
-    addWares_ = formButton(QStringLiteral("افزودن کالا"), QStringLiteral("add_shopping_cart"), [this] { addWares(); });
-    addPayment_ = formButton(QStringLiteral("پرداخت جدید"), QStringLiteral("payments"), [this] { addPayment(); });
+    dueDate_ = dateRow(texts().settlementDateRow(), [this](const auto& d) { state_.setDueDate(d); });
+    addWares_ = formButton(texts().addWare(), QStringLiteral("add_shopping_cart"), [this] { addWares(); });
+    addPayment_ = formButton(texts().newPayment(), QStringLiteral("payments"), [this] { addPayment(); });
     const widgets::SnippetStore snippets{setup_.users, setup_.data.shop()};
     description_ = new widgets::DescriptionField({.controller = descriptionText_.get(),
                                          .open = descriptionOpen_,
@@ -283,8 +285,8 @@ void AddBill::refresh() {
     if (deliveryDate_) deliveryDate_->setDate(shown(state_.deliveryDate()));
     dueDate_->setDate(state_.dueDate() ? std::optional(shown(*state_.dueDate())) : std::nullopt);
     if (registered_) {
-        registered_->setValue(common::DateTimeFormatter::formatDate(shown(state_.billDate()), true));
-        modified_->setValue(common::DateTimeFormatter::formatDate(shown(state_.modifiedDate()), true));
+        registered_->setValue(app::shownDigits(common::DateTimeFormatter::formatDate(shown(state_.billDate()), true)));
+        modified_->setValue(app::shownDigits(common::DateTimeFormatter::formatDate(shown(state_.modifiedDate()), true)));
     }
     totals_->setBill(state_.bill(model::now()));
     lines_->setIsCost(state_.isCost());
@@ -303,13 +305,13 @@ void AddBill::setType(const QString& type) {
 
 bool AddBill::refuseWithoutCustomer(app::SnackType type) {
     if (state_.customer()) return false;
-    app::showSnackBar(*this, kNoCounterParty, type);
+    app::showSnackBar(*this, texts().noCounterParty(), type);
     return true;
 }
 
 std::optional<BillSaveResult> AddBill::store() {
     std::optional<BillSaveResult> saved;
-    app::guard(this, kSaveFailedTitle, [&] { saved = state_.save(saver_, model::now()); });
+    app::guard(this, texts().billNotSaved(), [&] { saved = state_.save(saver_, model::now()); });
     return saved;
 }
 
@@ -328,7 +330,7 @@ bool AddBill::save() {
 void AddBill::leave() {
     if (!state_.asksOnLeave()) return closePage();
     auto* alert = new widgets::CustomAlert(
-        {.question = kLeaveQuestion,
+        {.question = texts().saveChangesQuestion(),
          .onYes =
              [this](widgets::CustomAlert& alert) {
                  alert.closeWith(true);

@@ -44,10 +44,6 @@ class ShoppingList;
 class AddBill final : public app::Page {
     Q_OBJECT
 public:
-    static inline const QString kNoCounterParty = QStringLiteral("طرف حساب مشخص نشده است");
-    static inline const QString kLeaveQuestion = QStringLiteral("تغییرات داده شده ذخیره شود؟");
-    static inline const QString kSaveFailedTitle = QStringLiteral("خطا در ذخیره فاکتور");
-
     AddBill(bill::BillEditorArgs args, bill::BillSetup setup, QWidget* parent = nullptr);
     ~AddBill() override;
 
@@ -94,6 +90,8 @@ public:
     PaymentList* paymentList() const { return payments_; }
 
 protected:
+    // The parts are made anew in the new language; the state keeps the bill.
+    void retranslate() override { build(); }
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

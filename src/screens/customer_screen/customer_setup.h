@@ -14,7 +14,7 @@ namespace customer {
 struct CustomerSetup {
     const app::UserProvider& users;
     const services::ShopData& data;
-    app::PathPicker pickFile = app::pickFileWithDialog;
+    app::PathPicker pickFile = app::pickPictureWithDialog;
 };
 
 }  // namespace customer

@@ -12,6 +12,7 @@
 #include "app/print/invoice_shop_of.h"
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
+#include "app/theme/font_faces.h"
 #include "common/widgets/controls/custom_button.h"
 #include "common/widgets/controls/custom_icon_button.h"
 #include "common/widgets/custom_app_bar.h"
@@ -24,8 +25,13 @@ namespace {
 
 const QString kShareFailed = QStringLiteral("خطا در اشتراک‌گذاری فاکتور");
 
+// A fixed-width face that joins Persian letters: the system's fixed face
+// draws them apart. The application's own face stands in where neither
+// fixed-width face is installed.
 QFont monospace() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFamilies({QStringLiteral("FreeFarsi Monospace"), QStringLiteral("DejaVu Sans Mono"),
+                      app::FontFaces::bundledFamily()});
     font.setPixelSize(14);
     return font;
 }

@@ -23,7 +23,7 @@ struct UserSetup {
     const services::PasswordService& passwords;
     SmsGatewaySettings sms{};
     SmsGateway::PasswordSource smsPassword{};
-    app::PathPicker pickFile = app::pickFileWithDialog;
+    app::PathPicker pickFile = app::pickPictureWithDialog;
 };
 
 }  // namespace user

@@ -132,10 +132,10 @@ private slots:
         QTest::addColumn<std::optional<int>>("decimals");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no decimals by default") << std::optional<int>() << "1234.5" << "12,345";
-        QTest::newRow("two decimals kept") << std::optional<int>(2) << "1234.567" << "1,234.56";
-        QTest::newRow("persian digits") << std::optional<int>() << "۱۲۳۴۵۶۷" << "1,234,567";
-        QTest::newRow("arabic decimal separator") << std::optional<int>(2) << "۱۵٫۲۵" << "15.25";
+        QTest::newRow("no decimals by default") << std::optional<int>() << "1234.5" << "۱۲,۳۴۵";
+        QTest::newRow("two decimals kept") << std::optional<int>(2) << "1234.567" << "۱,۲۳۴٫۵۶";
+        QTest::newRow("persian digits") << std::optional<int>() << "۱۲۳۴۵۶۷" << "۱,۲۳۴,۵۶۷";
+        QTest::newRow("arabic decimal separator") << std::optional<int>(2) << "۱۵٫۲۵" << "۱۵٫۲۵";
     }
     void aPriceIsGroupedAsTypedWithItsDecimals() {
         QFETCH(std::optional<int>, decimals);
@@ -159,18 +159,18 @@ private slots:
         field.type(QStringLiteral("1234"));
         field.line()->setCursorPosition(2);  // 1,|234
         QTest::keyClick(field.line(), Qt::Key_Backspace);
-        QCOMPARE(field.line()->text(), QStringLiteral("234"));
+        QCOMPARE(field.line()->text(), QStringLiteral("۲۳۴"));
         field.type(QStringLiteral("5"));
-        QCOMPARE(field.line()->text(), QStringLiteral("5,234"));
+        QCOMPARE(field.line()->text(), QStringLiteral("۵,۲۳۴"));
         field.line()->setCursorPosition(1);  // 5|,234
         QTest::keyClick(field.line(), Qt::Key_Delete);
-        QCOMPARE(field.line()->text(), QStringLiteral("534"));
+        QCOMPARE(field.line()->text(), QStringLiteral("۵۳۴"));
     }
 
     void aPriceRespectsItsLengthWithTheGroupingMarks() {
         ShownField field({.maxLength = 5, .formatter = TextFormatter::price});
         field.type(QStringLiteral("123456"));
-        QCOMPARE(field.line()->text(), QStringLiteral("1,234"));
+        QCOMPARE(field.line()->text(), QStringLiteral("۱,۲۳۴"));
     }
 
     void aPriceThatIsNoAmountStaysAsTypedAndIsNamedAtOnce_data() {
@@ -228,8 +228,8 @@ private slots:
 
         TextController price(QStringLiteral("2500000"));
         CustomTextField priced({.controller = &price, .formatter = TextFormatter::price});
-        QCOMPARE(priced.text(), QStringLiteral("2,500,000"));
-        QCOMPARE(price.text(), QStringLiteral("2,500,000"));
+        QCOMPARE(priced.text(), QStringLiteral("۲,۵۰۰,۰۰۰"));
+        QCOMPARE(price.text(), QStringLiteral("۲,۵۰۰,۰۰۰"));
     }
 
     void theFirstTapSelectsAllAndTheNextPlacesTheCursor() {

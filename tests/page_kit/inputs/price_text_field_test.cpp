@@ -55,15 +55,15 @@ private slots:
         ShownPrice shown(users);
         QCOMPARE(shown.field.field()->shownLabel(), std::optional<QString>("قیمت خرید (﷼)"));
         typeText(shown.line(), "1000000");
-        QCOMPARE(shown.line()->text(), QString("1,000,000"));
+        QCOMPARE(shown.line()->text(), QString("۱,۰۰۰,۰۰۰"));
         QCOMPARE(shown.field.conversionText(), std::optional<QString>("۱۰۰,۰۰۰ تومان"));
         QVERIFY(shown.field.conversionLabel());
         QCOMPARE(shown.field.conversionLabel()->shownText(), QString("۱۰۰,۰۰۰ تومان"));
         QCOMPARE(shown.reported.size(), 7);
-        QCOMPARE(shown.reported.last(), QString("1,000,000"));
+        QCOMPARE(shown.reported.last(), QString("۱,۰۰۰,۰۰۰"));
         // No decimals in rials.
         typeText(shown.line(), ".5");
-        QCOMPARE(shown.line()->text(), QString("10,000,005"));
+        QCOMPARE(shown.line()->text(), QString("۱۰,۰۰۰,۰۰۵"));
     }
 
     void withTheAlternativeCurrencyOnThereIsNoLineAndNoReport() {
@@ -72,7 +72,7 @@ private slots:
         ShownPrice shown(users);
         QCOMPARE(shown.field.field()->shownLabel(), std::optional<QString>("قیمت خرید (تومان)"));
         typeText(shown.line(), "1000.5");
-        QCOMPARE(shown.line()->text(), QString("10,005"));
+        QCOMPARE(shown.line()->text(), QString("۱۰,۰۰۵"));
         QVERIFY(!shown.field.conversionLabel());
         QVERIFY(shown.reported.isEmpty());
     }
@@ -82,7 +82,7 @@ private slots:
         setShop(users, "USD", "USD", false, model::RateMap{{"USD", 1.0}});
         ShownPrice shown(users);
         typeText(shown.line(), "1234.567");
-        QCOMPARE(shown.line()->text(), QString("1,234.56"));
+        QCOMPARE(shown.line()->text(), QString("۱,۲۳۴٫۵۶"));
         QVERIFY(!shown.field.conversionLabel());
         QVERIFY(shown.reported.isEmpty());
     }

@@ -79,7 +79,7 @@ private slots:
         rig.page.show();
         QCOMPARE(language->list()->params().value, QStringLiteral("en"));
         QCOMPARE(address->field()->text(), QStringLiteral("10.0.0.1"));
-        QCOMPARE(quality->counter()->text(), QStringLiteral("45"));
+        QCOMPARE(quality->counter()->text(), QStringLiteral("۴۵"));
         QVERIFY(dark->toggle()->value());
         QCOMPARE(rig.writes, 0);
 
@@ -90,7 +90,7 @@ private slots:
         QTest::keyClicks(address->field()->lineEditor(), "ab");  // the number kind lets any text through
         QCOMPARE(*rig.stored->address, std::string("ab"));
         quality->counter()->stepUp();
-        QCOMPARE(*rig.stored->quality, std::string("46"));
+        QCOMPARE(*rig.stored->quality, std::string("۴۶"));
         dark->toggle()->click();
         QCOMPARE(*rig.stored->dark, false);
         QVERIFY(!dark->toggle()->value());
@@ -101,7 +101,7 @@ private slots:
         Field::refreshAll(&rig.page);
         QCOMPARE(language->list()->params().value, QStringLiteral("fa"));
         QCOMPARE(address->field()->text(), QStringLiteral("192.168.1.1"));
-        QCOMPARE(quality->counter()->text(), QStringLiteral("30"));
+        QCOMPARE(quality->counter()->text(), QStringLiteral("۳۰"));
         QVERIFY(!dark->toggle()->value());
     }
 
@@ -117,8 +117,8 @@ private slots:
         rig.page.show();
         QCOMPARE(width->counter()->params().width, std::optional(NumberInputItem::kWidth));
         for (int i = 0; i < 400; ++i) width->counter()->stepUp();
-        QCOMPARE(width->counter()->text().toDouble(), 1000.0);
-        QCOMPARE(QString::fromStdString(*rig.stored->quality).toDouble(), 1000.0);
+        QCOMPARE(common::stringToDouble(width->counter()->text()), 1000.0);
+        QCOMPARE(common::stringToDouble(QString::fromStdString(*rig.stored->quality)), 1000.0);
         width->counter()->entry()->selectAll();
         for (const QChar digit : QStringLiteral("۴۵۰"))  // as a Persian keyboard types them
             QTest::sendKeyEvent(QTest::Click, width->counter()->entry(), Qt::Key_unknown, QString(digit), Qt::NoModifier);

@@ -17,6 +17,7 @@
 #include "common/widgets/snack_bar.h"
 #include "common/widgets/snack_bar_queue.h"
 #include "screens/bill_screen/add_bill.h"
+#include "app/l10n/app_localizations.h"
 #include "app/paths/address.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "common/widgets/date/date_row.h"
@@ -215,7 +216,7 @@ private slots:
     void withoutACounterPartyNothingIsSavedOrPrinted() {
         AddBill* editor = open({});
         press(editor->saveButton());
-        QCOMPARE(snack(editor), AddBill::kNoCounterParty);
+        QCOMPARE(snack(editor), app::AppLocalizations::current().noCounterParty());
         QCOMPARE(fixture_->navigator().currentPage(), editor);
         QCOMPARE(fixture_->billBox.length(), std::size_t(0));
         editor->printBill();
@@ -242,7 +243,7 @@ private slots:
         editor->state().lines().push_back(bill_fixtures::line("pen", 3));
         fixture_->billBox.impl().close();
         QVERIFY(!editor->save());
-        QCOMPARE(snack(editor), AddBill::kSaveFailedTitle);
+        QCOMPARE(snack(editor), app::AppLocalizations::current().billNotSaved());
         QCOMPARE(fixture_->bugBox.length(), std::size_t(1));
         QCOMPARE(fixture_->navigator().currentPage(), editor);
         QVERIFY(!result_.has_value());
@@ -274,7 +275,7 @@ private slots:
         AddBill* editor = open({.oldBill = opened});
         editor->state().lines()[0].quantity = 5;
         press(editor->backButton());
-        QCOMPARE(alert()->question(), AddBill::kLeaveQuestion);
+        QCOMPARE(alert()->question(), app::AppLocalizations::current().saveChangesQuestion());
         press(alert()->closeButton());
         QCOMPARE(fixture_->navigator().currentPage(), editor);
         press(editor->backButton());
@@ -288,7 +289,7 @@ private slots:
         editor->state().lines().push_back(bill_fixtures::line("pen", 1));
         editor->leave();
         press(alert()->yesButton());
-        QCOMPARE(snack(editor), AddBill::kNoCounterParty);
+        QCOMPARE(snack(editor), app::AppLocalizations::current().noCounterParty());
         QCOMPARE(fixture_->navigator().currentPage(), editor);
         QVERIFY(!result_.has_value());
     }

@@ -92,7 +92,7 @@ private slots:
                                             [&](model::Purchase l) { edited = std::move(l); });
         QCOMPARE(common::stringToDouble(panel->fields().price->text()), 12.0);
         panel->fields().returned->toggle()->click();
-        QCOMPARE(panel->fields().tax->text(), QStringLiteral("0"));
+        QCOMPARE(panel->fields().tax->text(), QStringLiteral("۰"));
         QVERIFY(!panel->fields().tax->params().enabled);
         QCOMPARE(panel->look().border, std::optional(QColor(0xFF, 0x52, 0x52)));  // the frame turns red
         panel->saveButton()->click();
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(panel->fields().name->isPanelOpen());
         panel->fields().name->choose(0);
         QCOMPARE(common::stringToDouble(panel->fields().price->text()), 30.0);
-        QCOMPARE(panel->fields().quantity->text(), QStringLiteral("1"));
+        QCOMPARE(panel->fields().quantity->text(), QStringLiteral("۱"));
         panel->save();
         QVERIFY(edited);
         QCOMPARE(edited->wareName, std::optional<std::string>("ink"));

@@ -224,7 +224,7 @@ private slots:
     void theInlineEditorWritesIntoTheSelectedLine() {
         AddPurchaseScreen& page = openPicker(QStringLiteral("customer"));
         AddPurchasePart& editor = *page.editor();
-        QCOMPARE(editor.fields().tax->text(), QStringLiteral("9"));  // the shop's default tax before any line
+        QCOMPARE(editor.fields().tax->text(), QStringLiteral("۹"));  // the shop's default tax before any line
         ChipList& chips = *page.chooser()->chips();
         tapChip(chips, "pen");
         QCOMPARE(editor.fields().name->field()->text(), QStringLiteral("pen"));
@@ -243,7 +243,7 @@ private slots:
         // field is refilled at each change.
         tapChip(chips, "pen");
         QVERIFY(!editor.fields().quantity->entry()->hasFocus());
-        QCOMPARE(editor.fields().quantity->text(), QStringLiteral("2.5"));
+        QCOMPARE(editor.fields().quantity->text(), QStringLiteral("۲٫۵"));
 
         // Returned: the price turns negative and the tax 0; a new price keeps it returned.
         editor.fields().returned->toggle()->click();

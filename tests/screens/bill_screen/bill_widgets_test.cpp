@@ -138,7 +138,7 @@ private slots:
         window.show();
         std::optional<std::optional<double>> answer;
         auto* dialog = DialogTextField::ask(&window, QStringLiteral("15"), [&](std::optional<double> n) { answer = n; });
-        QCOMPARE(dialog->field()->text(), QStringLiteral("15"));
+        QCOMPARE(dialog->field()->text(), QStringLiteral("۱۵"));
         for (const QString& notANumber : {QStringLiteral("abc"), QStringLiteral("1.2.3")}) {
             dialog->field()->setText(notANumber);
             dialog->save();

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -153,6 +155,9 @@ private slots:
         InvoiceTextPage& page = rig.textPage();
         QCOMPARE(page.shownText(), page.generateInvoiceText());
         QVERIFY(page.shownText().contains("چای سبز"));
+        // Its fixed-width face joins Persian letters.
+        const QFontInfo face(page.findChild<QPlainTextEdit*>()->font());
+        QVERIFY2(QFontDatabase::writingSystems(face.family()).contains(QFontDatabase::Arabic), qPrintable(face.family()));
     }
 
     void theFilterDialogFollowsItsSwitchesAndTheTextIsRedrawnOnAnyClose() {

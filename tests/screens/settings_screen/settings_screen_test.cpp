@@ -9,6 +9,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/language_switch.h"
+#include "common/number_format.h"
 #include "common/widgets/back_button.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(rig.store.users.values().fontFamily, QStringLiteral("Vazir"));
         auto* quality = row<settings_kit::NumberInputItem>(page, t.imageQuality());
         for (int i = 0; i < 100; ++i) quality->counter()->stepUp();
-        QCOMPARE(quality->counter()->text().toDouble(), 100.0);
+        QCOMPARE(common::stringToDouble(quality->counter()->text()), 100.0);
         auto* width = row<settings_kit::NumberInputItem>(page, t.maxImageWidth());
         width->counter()->entry()->setText(QStringLiteral("abc"));
         auto* ip = row<settings_kit::TextInputItem>(page, t.printerIp());

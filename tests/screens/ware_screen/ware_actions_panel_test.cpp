@@ -96,7 +96,7 @@ private slots:
         fx.settle();
         QVERIFY(!fx.closed);
         QCOMPARE(fx.errors.count(kBulkSaveFailed), 1);
-        QCOMPARE(panel->percentField()->text(), QString("10"));
+        QCOMPARE(panel->percentField()->text(), QString("۱۰"));
         QVERIFY(!panel->saveButton()->params().isLoading);
     }
 

@@ -139,7 +139,7 @@ private slots:
         WareFixture fx;
         auto* panel = new WarningLimitationPanel(5.0);
         fx.open(panel);
-        QCOMPARE(panel->field()->text(), QString("5.0"));
+        QCOMPARE(panel->field()->text(), QString("۵"));
         panel->field()->entry()->clear();
         typeInto(panel->field()->entry(), "abc");
         panel->save();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/shown_digits.h"
 #include "common/number_errors.h"
 #include "common/widgets/brand.h"
 #include "control_colors.h"
@@ -128,7 +129,9 @@ CounterRange CounterTextfield::range() const {
 
 QString CounterTextfield::text() const { return entry_->text(); }
 
-void CounterTextfield::setText(const QString& text) { entry_->setText(text); }
+void CounterTextfield::setText(const QString& text) {
+    entry_->setText(app::shownNumber(CounterTools::ownerText(text)));
+}
 
 void CounterTextfield::stepUp() { putStepped(CounterTools::stepUp(entry_->text(), range())); }
 
@@ -136,11 +139,11 @@ void CounterTextfield::stepDown() { putStepped(CounterTools::stepDown(entry_->te
 
 void CounterTextfield::putStepped(const QString& text) {
     if (!params_.enabled) return;
-    entry_->setText(text);
-    if (params_.onChanged) params_.onChanged(text);
+    setText(text);
+    if (params_.onChanged) params_.onChanged(entry_->text());
 }
 
-void CounterTextfield::settle() { entry_->setText(CounterTools::settle(entry_->text(), range())); }
+void CounterTextfield::settle() { setText(CounterTools::settle(entry_->text(), range())); }
 
 bool CounterTextfield::eventFilter(QObject* watched, QEvent* event) {
     if (watched != entry_) return false;

@@ -1,5 +1,6 @@
 #include "counter_tools.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 
@@ -70,16 +71,18 @@ QString settle(QStringView text, const CounterRange& range) {
 
 QString steppedText(double value, bool isDecimal) {
     if (!isDecimal) return wholeText(value);
-    const QString text = QString::number(value, 'f', 2);
-    return text == QLatin1String("-0.00") ? QStringLiteral("0.00") : text;
+    // Rounded first, so sums of decimal steps do not show their drift.
+    return shortestFixed(QString::number(value, 'f', 2).toDouble());
 }
 
 QString valueText(double value, bool isDecimal) { return isDecimal ? boundText(value) : wholeText(value); }
 
-QString boundText(double bound) {
-    QString text = shortestFixed(bound);
-    if (!text.contains(u'.')) text += QLatin1String(".0");
-    return text;
+QString boundText(double bound) { return shortestFixed(bound); }
+
+QString ownerText(QStringView text) {
+    static const QRegularExpression kWholeWithPoint(QStringLiteral("^(-?[0-9]+)\\.0+$"));
+    const QRegularExpressionMatch whole = kWholeWithPoint.match(text);
+    return whole.hasMatch() ? whole.captured(1) : text.toString();
 }
 
 }  // namespace widgets::CounterTools

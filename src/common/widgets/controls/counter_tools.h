@@ -33,15 +33,19 @@ QString stepDown(QStringView text, const CounterRange& range);
 // number stays as typed, for the field and its form to name.
 QString settle(QStringView text, const CounterRange& range);
 
-// A stepped value: two decimals for a decimal entry (1.50), else the whole
-// number cut toward zero (2).
+// A stepped value: rounded to two decimals for a decimal entry, without
+// trailing zeros (1.5, 3), else the whole number cut toward zero (2).
 QString steppedText(double value, bool isDecimal);
 // A typed value rewritten: the shortest decimal form for a decimal entry,
 // else the whole number cut toward zero.
 QString valueText(double value, bool isDecimal);
-// A bound put into the text: the shortest decimal form with at least one
-// decimal (100.0, 0.5, 0.01).
+// A bound put into the text: its shortest decimal form, with no point when
+// it is whole (100, 0.5, 0.01).
 QString boundText(double bound);
+
+// A text an owner puts into the entry, as it is shown: a whole value written
+// with a point ("5.0") shows without it (5); anything else stays as given.
+QString ownerText(QStringView text);
 
 }  // namespace CounterTools
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
 #include "label_font.h"
 
@@ -21,7 +22,7 @@ TextDataField::TextDataField(Params params, QWidget* parent) : QWidget(parent) {
     setNumber(params.number);
 }
 
-void TextDataField::setNumber(double number) { number_->setText(QChar(0x202A) + common::addSeparator(number) + QChar(0x202C)); }
+void TextDataField::setNumber(double number) { number_->setText(QChar(0x202A) + app::shownDigits(common::addSeparator(number)) + QChar(0x202C)); }
 
 QString TextDataField::shownNumber() const { return number_->text().mid(1, number_->text().size() - 2); }
 

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/time_tools.h"
 #include "common/widgets/date/jalali_picker_dialogs.h"
@@ -26,7 +28,7 @@ void DateRow::setDate(const std::optional<QDateTime>& date) {
 }
 
 QString DateRow::shownValue() const {
-    return params_.date ? common::DateTimeFormatter::formatDate(*params_.date) : params_.none;
+    return params_.date ? app::shownDigits(common::DateTimeFormatter::formatDate(*params_.date)) : params_.none.value_or(app::AppLocalizations::current().notSet());
 }
 
 void DateRow::choose() {

@@ -23,7 +23,7 @@ public:
     struct Params {
         QString title{};
         std::optional<QDateTime> date{};
-        QString none = QStringLiteral("نامشخص");
+        std::optional<QString> none{};  // none: "نامشخص", or "Not set" in English
         std::function<void(const QDateTime&)> onChosen{};
         std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
     };

@@ -30,7 +30,7 @@ public:
         std::function<void(const std::optional<QString>&)> onChanged{};
     };
 
-    explicit ItemImageHolder(Params params, app::PathPicker pickFile = app::pickFileWithDialog,
+    explicit ItemImageHolder(Params params, app::PathPicker pickFile = app::pickPictureWithDialog,
                              QWidget* parent = nullptr);
     void setParams(Params params);
 

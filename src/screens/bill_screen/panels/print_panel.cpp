@@ -9,6 +9,7 @@
 #include "app/constants/print_templates.h"
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/navigator.h"
 #include "app/shell/role_check.h"
@@ -45,6 +46,14 @@ widgets::DynamicButton* documentButton(const QString& label, const QString& icon
 
 QFuture<void> done() { return QtFuture::makeReadyFuture(); }
 
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
+QStringList frameNames() {
+    QStringList names;
+    for (const QString& key : app::printTemplateList()) names << app::printTemplateTranslate(key);
+    return names;
+}
+
 }  // namespace
 
 struct PrintPanel::Parts {
@@ -64,24 +73,25 @@ PrintPanel::Parts PrintPanel::makeParts() {
     column->setSpacing(14);
 
     auto* frameRow = new QHBoxLayout;
-    frameRow->addWidget(widgets::formLabel(QStringLiteral("قالب چاپ :"), 14, colors::kMuted, body));
+    frameRow->addWidget(widgets::formLabel(texts().printFrameRow(), 14, colors::kMuted, body));
     frameRow->addStretch();
-    auto* frames = new widgets::DropListModel({.items = app::printTemplateList(), .width = 140, .height = 35}, body);
+    auto* frames = new widgets::DropListModel(
+        {.items = app::printTemplateList(), .labels = frameNames(), .width = 140, .height = 35}, body);
     frameRow->addWidget(frames);
     column->addLayout(frameRow);
 
-    column->addWidget(widgets::formLabel(QStringLiteral("چاپ و نمایش نهایی:"), 14, colors::kMuted, body));
+    column->addWidget(widgets::formLabel(texts().printAndShowFinal(), 14, colors::kMuted, body));
     auto* buttons = new QWidget(body);
     auto* wrap = new widgets::WrapLayout(8, buttons);
-    auto* print = documentButton(QStringLiteral("چاپ نهایی"), QStringLiteral("print"), kIndigo);
-    auto* view = documentButton(QStringLiteral("نمایش"), QStringLiteral("picture_as_pdf"), colors::kRedAccent);
-    auto* picture = documentButton(QStringLiteral("نمایش تصویر"), QStringLiteral("image"), kGreenAccent);
-    auto* text = documentButton(QStringLiteral("نمایش متنی"), QStringLiteral("notes"), colors::kOrangeAccent);
+    auto* print = documentButton(texts().finalPrint(), QStringLiteral("print"), kIndigo);
+    auto* view = documentButton(texts().view(), QStringLiteral("picture_as_pdf"), colors::kRedAccent);
+    auto* picture = documentButton(texts().viewPicture(), QStringLiteral("image"), kGreenAccent);
+    auto* text = documentButton(texts().viewText(), QStringLiteral("notes"), colors::kOrangeAccent);
     for (QWidget* button : {print, view, picture, text}) wrap->addWidget(button);
     column->addWidget(buttons);
 
     auto* settings = new widgets::ActionButton({.icon = QStringLiteral("settings"),
-                                                .label = QStringLiteral("تنظیمات"),
+                                                .label = texts().settings(),
                                                 .backgroundColor = colors::kTeal,
                                                 .height = 32});
     return {body, frames, print, view, picture, text, settings};
@@ -94,7 +104,7 @@ PrintPanel::PrintPanel(model::Bill bill, app::Page& context, Setup setup, std::o
 
 PrintPanel::PrintPanel(Parts parts, model::Bill bill, app::Page& context, Setup setup, QString frame,
                        QWidget* parent)
-    : CustomDialog({.width = kWidth, .title = kTitle, .headerButton = parts.settings, .body = parts.body}, parent),
+    : CustomDialog({.width = kWidth, .title = texts().viewAndPrint(), .headerButton = parts.settings, .body = parts.body}, parent),
       bill_(std::move(bill)),
       context_(&context),
       setup_(std::move(setup)),

@@ -35,7 +35,6 @@ public:
         printing::PdfApi::Opener open = printing::PdfApi::systemOpener();
     };
 
-    static inline const QString kTitle = QStringLiteral("نمایش و چاپ");
     static inline const QString kErrorTitle = QStringLiteral("addOrderScreen-print pdf error");
     static constexpr int kWidth = 550;
 

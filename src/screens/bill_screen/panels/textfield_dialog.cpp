@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "common/number_format.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/custom_button.h"
@@ -37,7 +38,7 @@ DialogTextField::Parts DialogTextField::makeParts(const QString& initialText) {
     error->setAlignment(Qt::AlignHCenter);
     error->hide();
     column->addWidget(error);
-    auto* save = new widgets::CustomButton({.label = QStringLiteral("ذخیره"), .width = 160});
+    auto* save = new widgets::CustomButton({.label = app::AppLocalizations::current().save(), .width = 160});
     return {body, field, error, save};
 }
 
@@ -45,7 +46,7 @@ DialogTextField::DialogTextField(const QString& initialText, QWidget* parent)
     : DialogTextField(makeParts(initialText), parent) {}
 
 DialogTextField::DialogTextField(Parts parts, QWidget* parent)
-    : CustomDialog({.title = QStringLiteral("شماره فاکتور"), .body = parts.body, .actions = {parts.save}}, parent),
+    : CustomDialog({.title = app::AppLocalizations::current().billNumber(), .body = parts.body, .actions = {parts.save}}, parent),
       field_(parts.field),
       error_(parts.error),
       save_(parts.save) {
@@ -62,7 +63,7 @@ void DialogTextField::save() {
     try {
         closeWith(widgets::DialogResult(common::stringToDouble(field_->text())));
     } catch (const common::NumberFormatError&) {
-        error_->setText(QStringLiteral("یک عدد وارد کنید"));
+        error_->setText(app::AppLocalizations::current().enterANumber());
         error_->show();
     }
 }

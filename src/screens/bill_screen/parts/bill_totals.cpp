@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "model/bill.h"
 #include "screens/bill_screen/services/bill_editor_state.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
@@ -13,21 +14,24 @@ namespace bill {
 namespace {
 
 using Getter = model::Number (model::Bill::*)() const;
+using T = app::AppLocalizations;
 
 struct Row {
-    const char* label;
+    app::TextEntry label;
     Getter value;
 };
 
+// The payments row leaves the discount out, which the payment list's total
+// counts; its label says so, so the two figures are told apart.
 const Row kRows[] = {
-    {"جمع خرید", &model::Bill::purchasesSum},
-    {"جمع پرداختی‌ها", &model::Bill::paymentsSum},
-    {"پرداخت نقد", &model::Bill::cashSum},
-    {"پرداخت با کارتخوان", &model::Bill::atmSum},
-    {"پرداخت با کارت", &model::Bill::cardSum},
-    {"پرداخت چک", &model::Bill::chequeSum},
-    {"تخفیف", &model::Bill::discountSum},
-    {"مالیات", &model::Bill::taxSum},
+    {&T::purchasesSum, &model::Bill::purchasesSum},
+    {&T::paymentsWithoutDiscount, &model::Bill::paymentsSum},
+    {&T::cashSum, &model::Bill::cashSum},
+    {&T::atmPayment, &model::Bill::atmSum},
+    {&T::cardSum, &model::Bill::cardSum},
+    {&T::chequeSum, &model::Bill::chequeSum},
+    {&T::discount, &model::Bill::discountSum},
+    {&T::tax, &model::Bill::taxSum},
 };
 
 // A rounded band the payable row sits on.
@@ -55,15 +59,16 @@ BillTotals::BillTotals(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(4);
+    const T& texts = T::current();
     for (const Row& row : kRows) {
-        rows_.push_back(new widgets::TextDataField({.label = QString::fromUtf8(row.label)}));
+        rows_.push_back(new widgets::TextDataField({.label = (texts.*row.label)()}));
         column->addWidget(rows_.back());
     }
     auto* band = new Band;
     band_ = band;
     auto* bandRow = new QVBoxLayout(band_);
     bandRow->setContentsMargins(10, 6, 10, 6);
-    payable_ = new widgets::TextDataField({.label = QStringLiteral("قابل پرداخت"), .color = Qt::white});
+    payable_ = new widgets::TextDataField({.label = texts.payable(), .color = Qt::white});
     bandRow->addWidget(payable_);
     column->addWidget(band_);
 }

@@ -42,7 +42,7 @@ void BillTypeToggle::setType(const QString& type) {
 
 widgets::CustomAlert* BillTypeToggle::ask(const QString& chosen) {
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("تغییر فاکتور از %1 به %2")
+        {.question = app::AppLocalizations::current().changeBillType()
                          .arg(app::billTypeTranslate(type_), app::billTypeTranslate(chosen)),
          .onYes = [this, chosen](widgets::CustomAlert& alert) {
              alert.closeWith(true);

@@ -2,8 +2,9 @@
 
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "common/widgets/custom_tile.h"
@@ -15,6 +16,8 @@
 namespace bill {
 
 namespace {
+
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 QString iconOf(const std::string& method) {
     if (method == "atm") return QStringLiteral("point_of_sale");
@@ -29,9 +32,9 @@ QString iconOf(const std::string& method) {
 PaymentList::PaymentList(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    box_ = new FoldingListBox({.name = QStringLiteral("لیست پرداخت"),
+    box_ = new FoldingListBox({.name = texts().paymentsAndDiscounts(),
                                .foldedShare = 0.2,
-                               .emptyText = QStringLiteral("هنوز پرداختی صورت نگرفته"),
+                               .emptyText = texts().noPaymentYet(),
                                .emptyIcon = QStringLiteral("money_off")},
                               this);
     column->addWidget(box_);
@@ -40,11 +43,11 @@ PaymentList::PaymentList(Params params, QWidget* parent) : QWidget(parent), para
 
 QString PaymentList::titleOf(const model::Payment& payment) {
     const std::string method = payment.method.value_or("");
-    if (method == "atm") return QStringLiteral("پرداخت با کارتخوان");
-    if (method == "cash") return QStringLiteral("پرداخت نقدی");
-    if (method == "card") return QStringLiteral("کارت به کارت");
-    if (method == "cheque") return QStringLiteral("چک پرداختی");
-    return QStringLiteral("تخفیف");
+    if (method == "atm") return texts().atmPayment();
+    if (method == "cash") return texts().cashPayment();
+    if (method == "card") return texts().cardPayment();
+    if (method == "cheque") return texts().chequePayment();
+    return texts().discount();
 }
 
 void PaymentList::refresh() {
@@ -56,15 +59,15 @@ void PaymentList::refresh() {
         const double amount = p.amount.value_or(0).toDouble();
         total += amount;
         const QString chequeDate =
-            p.chequeDate ? common::DateTimeFormatter::formatDate(common::toQDateTime(*p.chequeDate)) : QString();
+            p.chequeDate ? app::shownDigits(common::DateTimeFormatter::formatDate(common::toQDateTime(*p.chequeDate))) : QString();
         rows.push_back(new widgets::CustomTile(
             {.onDelete = [this, k] { removePayment(int(k)); },
              .color = colors::kTeal,
              .subtitle = QString::fromStdString(p.description.value_or("")),
              .title = titleOf(p),
              .trailingValue = chequeDate,
-             .trailingSecondLine = common::addSeparator(amount),
-             .caption = common::toPersianDigits(QString::number(k + 1)),
+             .trailingSecondLine = app::shownDigits(common::addSeparator(amount)),
+             .caption = app::shownDigits(QString::number(k + 1)),
              .icon = widgets::materialIcon(iconOf(p.method.value_or("")), colors::kTeal),
              .onTap = [this, k] { tapPayment(int(k)); }}));
     }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "app/l10n/app_localizations.h"
 #include "app/shell/page.h"
 #include "app/shell/role_check.h"
 #include "common/screen_type.h"
@@ -54,7 +55,7 @@ CustomerInfoHolder::CustomerInfoHolder(Params params, const app::UserProvider& u
     setObjectName(QStringLiteral("customerInfoHolder"));
     choose_ = new widgets::ActionButton({.onPressed = [this] { chooseCustomer(); },
                                          .icon = QStringLiteral("person_add"),
-                                         .label = kChooseText,
+                                         .label = app::AppLocalizations::current().chooseCounterParty(),
                                          .height = 40,
                                          .iconSize = 20,
                                          .fontSize = 13},

@@ -36,7 +36,6 @@ public:
         bool showDetailsOnTap = false;
     };
 
-    inline static const QString kChooseText = QStringLiteral("انتخاب طرف حساب");
     inline static const QString kPickerKey = QStringLiteral("addBook");
 
     CustomerInfoHolder(Params params, const app::UserProvider& users, QWidget* parent = nullptr);

@@ -59,8 +59,8 @@ LedgerHeader::LedgerHeader(Params params, const app::UserProvider& users, QWidge
     card_ = new customer::CustomerInfoHolder({}, users, this);
     column->addWidget(card_);
 
-    ledgerDate_ = new widgets::TitleText({.title = QStringLiteral("تارریخ ثبت:")}, this);
-    modifiedDate_ = new widgets::TitleText({.title = QStringLiteral("تارریخ تغییر:")}, this);
+    ledgerDate_ = new widgets::TitleText({.title = QStringLiteral("تاریخ ثبت:")}, this);
+    modifiedDate_ = new widgets::TitleText({.title = QStringLiteral("تاریخ تغییر:")}, this);
     dueDate_ = new widgets::DateRow({.title = QStringLiteral("تاریخ تسویه:"),
                                    .onChosen = [this](const QDateTime& day) {
                                        if (params_.onDueDateChosen) params_.onDueDateChosen(day);

@@ -1,7 +1,6 @@
 #include "print_pickers.h"
 
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -145,8 +144,8 @@ widgets::CustomDialog* CustomColorPicker::openPicker() {
 }
 
 QString CustomFilePicker::filterOf(Kind kind) {
-    if (kind == Kind::pictureOrPdf) return QStringLiteral("(*.jpg *.jpeg *.png *.pdf)");
-    return QStringLiteral("(*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng)");
+    if (kind == Kind::pictureOrPdf) return QStringLiteral("*.jpg *.jpeg *.png *.pdf");
+    return QStringLiteral("*.jpg *.jpeg *.png *.bmp *.webp *.gif *.tif *.tiff *.apng");
 }
 
 CustomFilePicker::CustomFilePicker(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
@@ -210,11 +209,7 @@ void CustomFilePicker::setPath(const std::optional<QString>& path) {
 
 void CustomFilePicker::pick() {
     const std::optional<QString> chosen =
-        params_.choose ? params_.choose() : [this]() -> std::optional<QString> {
-            const QString file = QFileDialog::getOpenFileName(this, params_.label, {}, filterOf(params_.kind));
-            if (file.isEmpty()) return std::nullopt;
-            return file;
-        }();
+        params_.choose ? params_.choose() : app::pickWithPictureDialog(params_.label, filterOf(params_.kind));
     if (chosen && params_.onPick) params_.onPick(*chosen);
 }
 

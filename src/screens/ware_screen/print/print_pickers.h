@@ -75,7 +75,7 @@ public:
     // Asks for a file and hands its path on; a closed dialog changes nothing.
     void pick();
 
-    // The file kinds each chooser offers.
+    // The file patterns each chooser offers.
     static QString filterOf(Kind kind);
 
 private:

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "app/l10n/app_localizations.h"
 #include "common/number_errors.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/mini_button.h"
@@ -58,10 +59,10 @@ private slots:
         tapAt(field.upButton());
         tapAt(field.upButton());
         tapAt(field.upButton());
-        QCOMPARE(reported, (QStringList{"99", "100.0", "100.0"}));
+        QCOMPARE(reported, (QStringList{"۹۹", "۱۰۰", "۱۰۰"}));
         field.setText("2.5");
         tapAt(field.downButton());
-        QCOMPARE(field.text(), QString("1"));
+        QCOMPARE(field.text(), QString("۱"));
     }
 
     void theFirstTapSelectsTheWholeText() {
@@ -70,25 +71,25 @@ private slots:
         QLineEdit* entry = window.field->entry();
         tapAt(entry);
         QVERIFY(entry->hasFocus());
-        QCOMPARE(entry->selectedText(), QString("1250"));
+        QCOMPARE(entry->selectedText(), QString("۱۲۵۰"));
         tapAt(entry, QPoint(entry->width() / 2, entry->height() / 2));
         QCOMPARE(entry->selectedText(), QString());
 
         // The owner's rebuild makes the next tap select again.
         window.field->setParams(window.field->params());
         tapAt(entry);
-        QCOMPARE(entry->selectedText(), QString("1250"));
+        QCOMPARE(entry->selectedText(), QString("۱۲۵۰"));
     }
 
     void aTapOutsideBringsTheTextWithinTheBoundsQuietly_data() {
         QTest::addColumn<bool>("isDecimal");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("settled");
-        QTest::newRow("above the maximum") << false << "150" << "100.0";
-        QTest::newRow("whole entry cuts") << false << "50.7" << "50";
+        QTest::newRow("above the maximum") << false << "150" << "۱۰۰";
+        QTest::newRow("whole entry cuts") << false << "50.7" << "۵۰";
         // Kept as typed and named, never read as the minimum.
         QTest::newRow("not a number") << true << "دو" << "دو";
-        QTest::newRow("Persian digits") << false << "۱۲" << "12";
+        QTest::newRow("Persian digits") << false << "۱۲" << "۱۲";
     }
     void aTapOutsideBringsTheTextWithinTheBoundsQuietly() {
         QFETCH(bool, isDecimal);
@@ -127,12 +128,12 @@ private slots:
         window.focusEntry();
         window.field->setText("-4");
         window.other->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(window.field->text(), QString("0.0"));
+        QCOMPARE(window.field->text(), QString("۰"));
         // Leaving by the keyboard keeps what was typed.
         window.focusEntry();
         window.field->setText("-4");
         window.other->setFocus(Qt::TabFocusReason);
-        QCOMPARE(window.field->text(), QString("-4"));
+        QCOMPARE(window.field->text(), QString("-۴"));
     }
 
     void typedPersianDigitsStepAsNumbers() {
@@ -140,7 +141,24 @@ private slots:
         window.focusEntry();
         type(window.field->entry(), "۱۲");
         QTest::keyClick(window.field->entry(), Qt::Key_Up);
-        QCOMPARE(window.field->text(), QString("13"));
+        QCOMPARE(window.field->text(), QString("۱۳"));
+    }
+
+    // One rule for every number field: the digits of the page's language, and
+    // no point on a whole value.
+    void theDigitsFollowThePagesLanguage() {
+        Window window({.isDecimal = true});
+        window.field->setText("32.0");
+        QCOMPARE(window.field->text(), QString("۳۲"));
+        window.field->setText("2.5");
+        QCOMPARE(window.field->text(), QString("۲٫۵"));
+
+        app::AppLocalizations::setLocale(QLocale(QLocale::English));
+        window.focusEntry();
+        window.field->setText("۲۵");
+        window.other->setFocus(Qt::MouseFocusReason);
+        app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran));
+        QCOMPARE(window.field->text(), QString("25"));
     }
 
     void aDisabledFieldDoesNotStep() {
@@ -150,7 +168,7 @@ private slots:
         field.show();
         tapAt(field.upButton());
         field.stepDown();
-        QCOMPARE(field.text(), QString("5"));
+        QCOMPARE(field.text(), QString("۵"));
         QCOMPARE(reports, 0);
         QVERIFY(!field.entry()->isEnabled());
     }

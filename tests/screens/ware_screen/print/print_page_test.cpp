@@ -114,7 +114,7 @@ private slots:
         auto page = rig.page();
         QCOMPARE(page->printTypeList()->params().value, QStringLiteral("custom"));
         QCOMPARE(page->sortList()->params().value, QStringLiteral("modifiedDate"));
-        QCOMPARE(page->textScaleField()->text(), QStringLiteral("1.0"));
+        QCOMPARE(page->textScaleField()->text(), QStringLiteral("۱"));
         QVERIFY(page->itemHeightField()->text().isEmpty());
         QVERIFY(!rig.stored());  // nothing stored before the first change
         choose(page->printTypeList(), "ticket");
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(!rig.stored()->fileName);
         QCOMPARE(again->printTypeList()->params().value, QStringLiteral("custom"));
         QVERIFY(again->fileNameField()->text().isEmpty());
-        QCOMPARE(again->textScaleField()->text(), QStringLiteral("1.0"));
+        QCOMPARE(again->textScaleField()->text(), QStringLiteral("۱"));
     }
 
     void columnFieldsStoreNumbersRemoveEmptiesAndZeroTheRest() {

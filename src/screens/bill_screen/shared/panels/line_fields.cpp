@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
 #include "app/l10n/unit_keys.h"
 #include "common/widgets/controls/c_switch.h"
@@ -63,12 +64,12 @@ LineFields::LineFields(const LineFieldsSetup& setup, Params params, QWidget* par
          .onChanged = std::move(params.onNameEdited)},
         parent);
     auto nameParams = name->field()->params();
-    nameParams.label = QStringLiteral("نام کالا");
+    nameParams.label = app::AppLocalizations::current().wareName();
     name->field()->setParams(nameParams);
     column->addWidget(name);
 
     price = new widgets::CustomTextField(
-        {.label = params.isCost ? QStringLiteral("قیمت خرید") : QStringLiteral("قیمت فروش"),
+        {.label = params.isCost ? app::AppLocalizations::current().costPrice() : app::AppLocalizations::current().salePrice(),
          .controller = params.price,
          .maxLength = 35,
          .formatter = app::TextFormatter::price,
@@ -99,7 +100,7 @@ LineFields::LineFields(const LineFieldsSetup& setup, Params params, QWidget* par
     countersError_->hide();
     column->addWidget(countersError_);
 
-    date = new widgets::DateRow({.title = QStringLiteral("تاریخ تحویل:"),
+    date = new widgets::DateRow({.title = app::AppLocalizations::current().deliveryDateRow(),
                         .date = params.delivery,
                         .onChosen = std::move(params.onDelivery),
                         .picker = setup.picker},
@@ -109,7 +110,7 @@ LineFields::LineFields(const LineFieldsSetup& setup, Params params, QWidget* par
     if (!params.isCost) {
         returned = new widgets::CSwitch({.value = params.returned,
                                          .onChanged = std::move(params.onReturned),
-                                         .label = QStringLiteral("کالا برگشتی"),
+                                         .label = app::AppLocalizations::current().returnedWare(),
                                          .activeColor = colors::kRedAccent},
                                         parent);
         column->addWidget(returned, 0, Qt::AlignLeft);

@@ -1,7 +1,9 @@
 #include "payment_to_bill.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/custom_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/date/date_row.h"
@@ -12,6 +14,21 @@
 
 namespace bill {
 
+namespace {
+
+// The methods as the page's language names them, in the order of
+// PaymentForm::kMethodLabels, which stay the methods' names in the form.
+std::vector<QWidget*> methodViews() {
+    using T = app::AppLocalizations;
+    const T& texts = T::current();
+    std::vector<QWidget*> views;
+    for (const app::TextEntry entry : {&T::methodAtm, &T::methodCash, &T::methodCheque, &T::methodCard, &T::discount})
+        views.push_back(new QLabel((texts.*entry)()));
+    return views;
+}
+
+}  // namespace
+
 struct PaymentToBill::Parts {
     QWidget* body;
     widgets::CustomButton* add;
@@ -19,13 +36,13 @@ struct PaymentToBill::Parts {
 
 PaymentToBill::PaymentToBill(double payable, std::optional<model::Payment> edited, const Setup& setup,
                              QWidget* parent)
-    : PaymentToBill(Parts{new QWidget, new widgets::CustomButton({.label = QStringLiteral("افزودن به فاکتور")})},
+    : PaymentToBill(Parts{new QWidget, new widgets::CustomButton({.label = app::AppLocalizations::current().addToBill()})},
                     payable, std::move(edited), setup, parent) {}
 
 PaymentToBill::PaymentToBill(Parts parts, double payable, std::optional<model::Payment> edited, const Setup& setup,
                              QWidget* parent)
     : CustomDialog({.width = kWidth,
-                    .title = edited ? QStringLiteral("ذخیره تغییرات") : QStringLiteral("پرداخت جدید"),
+                    .title = edited ? app::AppLocalizations::current().saveChanges() : app::AppLocalizations::current().newPayment(),
                     .body = parts.body,
                     .actions = {parts.add}},
                    parent),
@@ -60,6 +77,7 @@ void PaymentToBill::build(const Setup& setup) {
     column->setSpacing(12);
 
     methods_ = new widgets::CustomToggleButton({.names = PaymentForm::kMethodLabels,
+                                                .views = methodViews(),
                                                 .selected = form_.methodLabel,
                                                 .onChanged =
                                                     [this](std::optional<int> index) {
@@ -69,7 +87,7 @@ void PaymentToBill::build(const Setup& setup) {
     column->addWidget(methods_, 0, Qt::AlignHCenter);
 
     amount_ = new widgets::CustomTextField(
-        {.label = QStringLiteral("میزان پرداخت"),
+        {.label = app::AppLocalizations::current().paymentAmount(),
          .controller = amountText_,
          .maxLength = 15,
          .formatter = app::TextFormatter::price,
@@ -84,22 +102,22 @@ void PaymentToBill::build(const Setup& setup) {
     auto* cheque = new QVBoxLayout(chequeRows_);
     cheque->setContentsMargins(0, 0, 0, 0);
     cheque->setSpacing(12);
-    chequeDate_ = new widgets::DateRow({.title = QStringLiteral("تاریخ چک:"),
+    chequeDate_ = new widgets::DateRow({.title = app::AppLocalizations::current().chequeDateRow(),
                                .date = form_.chequeDate,
                                .onChosen = [this](const QDateTime& day) { form_.chequeDate = day; },
                                .picker = setup.picker},
                               chequeRows_);
     cheque->addWidget(chequeDate_);
-    owner_ = chequeField(QStringLiteral("نام صاحب چک"), &PaymentForm::chequeOwner, false);
-    serial_ = chequeField(QStringLiteral("شماره سریال"), &PaymentForm::chequeSerial, true);
-    phone_ = chequeField(QStringLiteral("شماره تلفن"), &PaymentForm::chequePhone, true);
+    owner_ = chequeField(app::AppLocalizations::current().chequeOwner(), &PaymentForm::chequeOwner, false);
+    serial_ = chequeField(app::AppLocalizations::current().serialNumber(), &PaymentForm::chequeSerial, true);
+    phone_ = chequeField(app::AppLocalizations::current().phoneNumber(), &PaymentForm::chequePhone, true);
     for (auto* field : {owner_, serial_, phone_}) cheque->addWidget(field);
     column->addWidget(chequeRows_);
 
     connect(descriptionText_, &widgets::TextController::textChanged, this,
             [this](const QString& text) { form_.description = text; });
     description_ = new widgets::DescriptionField({.controller = descriptionText_,
-                                         .label = QStringLiteral("توضیحات پرداخت"),
+                                         .label = app::AppLocalizations::current().paymentDescription(),
                                          .tag = QStringLiteral("payment"),
                                          .open = descriptionOpen_,
                                          .isPrivate = true,
@@ -107,7 +125,7 @@ void PaymentToBill::build(const Setup& setup) {
                                         setup.snippets, body_);
     column->addWidget(description_);
 
-    deliveryDate_ = new widgets::DateRow({.title = QStringLiteral("تاریخ تحویل:"),
+    deliveryDate_ = new widgets::DateRow({.title = app::AppLocalizations::current().deliveryDateRow(),
                                  .date = form_.deliveryDate,
                                  .onChosen = [this](const QDateTime& day) { form_.deliveryDate = day; },
                                  .picker = setup.picker},

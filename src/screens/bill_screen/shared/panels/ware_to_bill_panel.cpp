@@ -1,5 +1,6 @@
 #include "ware_to_bill_panel.h"
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/c_switch.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/custom_button.h"
@@ -17,11 +18,11 @@ struct WareToBillPanel::Parts {
 
 WareToBillPanel::WareToBillPanel(model::Purchase line, bool isCost, const Setup& setup, QWidget* parent)
     : WareToBillPanel(Parts{new QWidget,
-                            new widgets::CustomButton({.label = QStringLiteral("ذخیره تغییرات"), .icon = "save"})},
+                            new widgets::CustomButton({.label = app::AppLocalizations::current().saveChanges(), .icon = "save"})},
                       std::move(line), isCost, setup, parent) {}
 
 WareToBillPanel::WareToBillPanel(Parts parts, model::Purchase line, bool isCost, const Setup& setup, QWidget* parent)
-    : CustomDialog({.width = kWidth, .title = kTitle, .body = parts.body, .actions = {parts.save}}, parent),
+    : CustomDialog({.width = kWidth, .title = app::AppLocalizations::current().editWare(), .body = parts.body, .actions = {parts.save}}, parent),
       line_(std::move(line)),
       isCost_(isCost),
       form_(LineForm::of(line_, QDateTime::currentDateTime())),

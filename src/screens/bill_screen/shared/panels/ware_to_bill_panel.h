@@ -28,7 +28,6 @@ public:
     static constexpr int kWidth = 550;
     // Two controls side by side fit the dialog of a narrow window.
     static constexpr int kControlWidth = 165;
-    static inline const QString kTitle = QStringLiteral("ویرایش کالا");
 
     WareToBillPanel(model::Purchase line, bool isCost, const Setup& setup, QWidget* parent = nullptr);
     ~WareToBillPanel() override;

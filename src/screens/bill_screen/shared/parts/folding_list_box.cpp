@@ -7,8 +7,8 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/widgets/custom_tile.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/material_icon.h"
@@ -63,8 +63,8 @@ FoldingListBox::FoldingListBox(Params params, QWidget* parent) : QWidget(parent)
 }
 
 void FoldingListBox::setHeader(double total, int count) {
-    total_->setText(common::addSeparator(total));
-    count_->setText(common::toPersianDigits(QString::number(count)));
+    total_->setText(app::shownDigits(common::addSeparator(total)));
+    count_->setText(app::shownDigits(QString::number(count)));
 }
 
 QString FoldingListBox::totalText() const { return total_->text(); }

@@ -3,8 +3,8 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/labels.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/widgets/custom_tile.h"
 #include "common/widgets/material_icon.h"
 #include "folding_list_box.h"
@@ -13,12 +13,18 @@
 
 namespace bill {
 
+namespace {
+
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
+}  // namespace
+
 ShoppingList::ShoppingList(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    box_ = new FoldingListBox({.name = QStringLiteral("لیست خرید"),
+    box_ = new FoldingListBox({.name = texts().wareList(),
                                .foldedShare = 0.3,
-                               .emptyText = QStringLiteral("کالایی افزوده نشده است"),
+                               .emptyText = texts().noWareAdded(),
                                .emptyIcon = QStringLiteral("remove_shopping_cart")},
                               this);
     column->addWidget(box_);
@@ -31,14 +37,14 @@ QString ShoppingList::subtitleOf(const model::Purchase& line) {
     // The price isolated left to right so that a returned line's minus stays
     // in front of its digits.
     const QString quantity = common::DoubleFormatting::persianWithoutTrailingZeros(line.quantity.value_or(0).toDouble());
-    return common::toPersianDigits(quantity + u' ' + app::unitTranslate(QString::fromStdString(line.unit.value_or(""))) +
+    return app::shownDigits(quantity + u' ' + app::unitTranslate(QString::fromStdString(line.unit.value_or(""))) +
                                    QStringLiteral(" * ") + QChar(0x2066) + common::addSeparator(line.price()) +
                                    QChar(0x2069) + u' ');
 }
 
 QString ShoppingList::taxValueOf(const model::Purchase& line) {
-    if (line.tax && line.tax->toDouble() == 0) return QStringLiteral("ندارد");
-    return common::addSeparator(line.taxSum()) + u' ';
+    if (line.tax && line.tax->toDouble() == 0) return texts().noTax();
+    return app::shownDigits(common::addSeparator(line.taxSum())) + u' ';
 }
 
 widgets::CustomTile* ShoppingList::rowFor(std::size_t place) {
@@ -49,9 +55,9 @@ widgets::CustomTile* ShoppingList::rowFor(std::size_t place) {
                                     .subtitle = subtitleOf(line),
                                     .title = QString::fromStdString(line.wareName.value_or("")),
                                     .trailingValue = taxValueOf(line),
-                                    .trailingLabel = QStringLiteral("مالیات: "),
-                                    .trailingSecondLine = common::addSeparator(line.sum()),
-                                    .caption = common::toPersianDigits(QString::number(place + 1)),
+                                    .trailingLabel = texts().taxRow(),
+                                    .trailingSecondLine = app::shownDigits(common::addSeparator(line.sum())),
+                                    .caption = app::shownDigits(QString::number(place + 1)),
                                     .icon = widgets::materialIcon(QStringLiteral("shopping_basket"), wave),
                                     .onTap = [this, place] { tapRow(int(place)); }});
 }

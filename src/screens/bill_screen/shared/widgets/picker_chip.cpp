@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QTextOption>
 
+#include "app/l10n/shown_digits.h"
 #include "bill_colors.h"
 #include "common/number_format.h"
 
@@ -27,7 +28,7 @@ PickerChip PickerChip::ware(QString label, double quantity, bool chosen, bool se
 }
 
 QString PickerChip::badgeText(double quantity) {
-    return common::DoubleFormatting::persianWithoutTrailingZeros(quantity);
+    return app::shownDigits(common::DoubleFormatting::persianWithoutTrailingZeros(quantity));
 }
 
 void PickerChip::paint(QPainter& painter, const QRect& cell) const {

@@ -1,0 +1,69 @@
+#pragma once
+
+// The texts of the bill editor, its dialogs and its print panel, and of the
+// shared controls they stand on, in the form of the main table
+// (text_table.h), which takes them in: the name of the AppLocalizations
+// operation, the English form and the Persian form.
+#define TARVO_BILL_TEXT_TABLE(X) \
+    X(printAndView, "Print and view", "چاپ و نمایش") \
+    X(billNumberRow, "Bill number:", "شماره فاکتور:") \
+    X(billNumber, "Bill number", "شماره فاکتور") \
+    X(billDateRow, "Bill date:", "تاریخ فاکتور:") \
+    X(deliveryDateRow, "Delivery date:", "تاریخ تحویل:") \
+    X(registeredDateRow, "Registered:", "تاریخ ثبت:") \
+    X(editedDateRow, "Edited:", "تاریخ ویرایش:") \
+    X(settlementDateRow, "Settlement date:", "تاریخ تسویه:") \
+    X(chequeDateRow, "Cheque date:", "تاریخ چک:") \
+    X(newPayment, "New payment", "پرداخت جدید") \
+    X(chooseCounterParty, "Choose customer or supplier", "انتخاب طرف حساب") \
+    X(noCounterParty, "No customer or supplier is chosen", "طرف حساب مشخص نشده است") \
+    X(saveChangesQuestion, "Save the changes?", "تغییرات داده شده ذخیره شود؟") \
+    X(billNotSaved, "The bill could not be saved", "خطا در ذخیره فاکتور") \
+    X(changeBillType, "Change the bill from %1 to %2?", "تغییر فاکتور از %1 به %2") \
+    X(purchasesSum, "Wares total", "جمع خرید") \
+    X(paymentsWithoutDiscount, "Payments (discount not included)", "جمع پرداختی\u200Cها (بدون تخفیف)") \
+    X(cashPayment, "Cash payment", "پرداخت نقدی") \
+    X(cashSum, "Paid in cash", "پرداخت نقد") \
+    X(atmPayment, "Card reader payment", "پرداخت با کارتخوان") \
+    X(cardSum, "Paid by card transfer", "پرداخت با کارت") \
+    X(cardPayment, "Card transfer", "کارت به کارت") \
+    X(chequeSum, "Paid by cheque", "پرداخت چک") \
+    X(chequePayment, "Cheque payment", "چک پرداختی") \
+    X(tax, "Tax", "مالیات") \
+    X(payable, "Payable", "قابل پرداخت") \
+    X(paymentsAndDiscounts, "Payments and discounts", "پرداخت\u200Cها و تخفیف\u200Cها") \
+    X(noPaymentYet, "No payment yet", "هنوز پرداختی صورت نگرفته") \
+    X(wareList, "Wares", "لیست خرید") \
+    X(noWareAdded, "No ware added", "کالایی افزوده نشده است") \
+    X(noTax, "none", "ندارد") \
+    X(taxRow, "Tax: ", "مالیات: ") \
+    X(enterANumber, "Enter a number", "یک عدد وارد کنید") \
+    X(printFrameRow, "Print frame:", "قالب چاپ :") \
+    X(printAndShowFinal, "Print and final view:", "چاپ و نمایش نهایی:") \
+    X(finalPrint, "Final print", "چاپ نهایی") \
+    X(view, "View", "نمایش") \
+    X(viewPicture, "Picture", "نمایش تصویر") \
+    X(viewText, "Text", "نمایش متنی") \
+    X(viewAndPrint, "View and print", "نمایش و چاپ") \
+    X(roll80, "80 mm roll", "رول ۸۰ میلی\u200Cمتر") \
+    X(roll72, "72 mm roll", "رول ۷۲ میلی\u200Cمتر") \
+    X(roll57, "57 mm roll", "رول ۵۷ میلی\u200Cمتر") \
+    X(sheetA4, "A4 sheet", "کاغذ A4") \
+    X(sheetA5, "A5 sheet", "کاغذ A5") \
+    X(yes, "Yes", "بله") \
+    X(no, "No", "خیر") \
+    X(details, "Details", "جزئیات") \
+    X(notSet, "Not set", "نامشخص") \
+    X(methodAtm, "Card reader", "کارت\u200Cخوان") \
+    X(methodCash, "Cash", "نقدی") \
+    X(methodCheque, "Cheque", "چک") \
+    X(methodCard, "To card", "به کارت") \
+    X(addToBill, "Add to bill", "افزودن به فاکتور") \
+    X(saveChanges, "Save changes", "ذخیره تغییرات") \
+    X(paymentAmount, "Amount paid", "میزان پرداخت") \
+    X(chequeOwner, "Cheque owner's name", "نام صاحب چک") \
+    X(serialNumber, "Serial number", "شماره سریال") \
+    X(paymentDescription, "Payment description", "توضیحات پرداخت") \
+    X(salePrice, "Sale price", "قیمت فروش") \
+    X(returnedWare, "Returned ware", "کالا برگشتی") \
+    X(editWare, "Edit ware", "ویرایش کالا")
