@@ -29,6 +29,19 @@ void DorvEngine::endTurn() { executor_->runAll(); }
 
 void DorvEngine::removeEverything() { box_.clear(); }
 
+bool DorvEngine::putBatch(const std::vector<std::string>& keys, const std::vector<WarePtr>& wares) {
+    std::vector<std::pair<dorv::Key, dorv::Value>> entries;
+    entries.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) entries.emplace_back(keys[i], dorv::Value(wares[i]));
+    box_.impl().putAll(entries);
+    return true;
+}
+
+bool DorvEngine::deleteBatch(const std::vector<std::string>& keys) {
+    box_.impl().deleteAll({keys.begin(), keys.end()});
+    return true;
+}
+
 WarePtr DorvEngine::get(const std::string& key) { return box_.get(key); }
 
 WarePtr DorvEngine::getAt(std::size_t index) { return box_.getAt(static_cast<int64_t>(index)); }

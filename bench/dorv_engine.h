@@ -22,6 +22,8 @@ public:
     void endTurn() override;
     bool beginGroup() override { return true; }
     void removeEverything() override;
+    bool putBatch(const std::vector<std::string>& keys, const std::vector<WarePtr>& wares) override;
+    bool deleteBatch(const std::vector<std::string>& keys) override;
     WarePtr get(const std::string& key) override;
     WarePtr getAt(std::size_t index) override;
     std::size_t scan(const std::function<void(const Ware&)>& visit) override;

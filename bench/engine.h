@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ware.h"
 
@@ -35,6 +36,10 @@ public:
     virtual bool beginGroup() { return false; }
     virtual void commitGroup() {}
     virtual void removeEverything() = 0;
+    // Many puts, or many deletions, as one committed write; false when the
+    // engine has no such write.
+    virtual bool putBatch(const std::vector<std::string>& keys, const std::vector<WarePtr>& wares) { return false; }
+    virtual bool deleteBatch(const std::vector<std::string>& keys) { return false; }
 
     virtual WarePtr get(const std::string& key) = 0;
     // The record at a position counted from 0.

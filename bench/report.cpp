@@ -55,6 +55,8 @@ std::string label(Workload w, const Scale& s) {
         case W6: return "W6 " + grouped(s.replaces) + " random replaces";
         case W7: return "W7 " + grouped(s.positionalReads) + " positional reads";
         case W8: return "W8 delete all " + grouped(s.records);
+        case W9: return "W9 " + grouped(s.records) + " puts, 1 batch";
+        case W10: return "W10 delete " + grouped(s.records) + " keys, 1 batch";
         default: return {};
     }
 }
@@ -160,6 +162,10 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     ratioTarget(out, "W4 at least as fast as LMDB", W4, r.dorv, r.lmdb, 1, "gets");
     target(out, "W6 longest single write < 50 ms", r.dorv.longestWriteMs < 50,
            fixed(r.dorv.longestWriteMs, 2) + " ms" + atRecords(scale));
+    const double batchRatio = rate(r.dorv, W9) / rate(r.dorv, W1);
+    target(out, "W9 one batch at least as fast as W1's puts one by one", batchRatio >= 1,
+           fixed(batchRatio, 2) + "× (" + grouped(rate(r.dorv, W9)) + " vs " + grouped(rate(r.dorv, W1)) + " puts/s)");
+    ratioTarget(out, "W10 batch delete at least as fast as SQLite NORMAL", W10, r.dorv, r.sqliteNormal, 1, "keys");
     largeShopTargets(out, scale, shop);
     out << "\nLike for like (no target; the rows show what the per-turn flush buys and what it costs):\n";
     ratioTarget(out, "W2T one put and its flush per turn vs SQLite FULL autocommit", W2T, r.dorv, r.sqliteFull, 1,
@@ -200,6 +206,9 @@ Notes:
       + 1, positions in insertion order: rowids stay 1..n while nothing is deleted); LMDB
       keeps no counts, so a cursor steps MDB_NEXT from the first key to the position:
       * only 1 in 100 of its reads is timed.
+  W9, W10: on an empty store, the W1 records as one batch (dorv Box::putAll, SQLite one
+      transaction), then every key of them deleted as one batch (dorv Box::deleteAll, SQLite
+      one transaction of DELETE ... WHERE key = ?); each ends its turn inside the time.
   W8: counted in records deleted; each engine's own way to empty its store: dorv
       Box::clear() (truncates the file), SQLite DELETE FROM without a WHERE, LMDB mdb_drop.
 )";

@@ -36,10 +36,11 @@ void SqliteEngine::open() {
         "INSERT INTO wares(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     byKey_ = prepare("SELECT value FROM wares WHERE key = ?1");
     byRowid_ = prepare("SELECT value FROM wares WHERE rowid = ?1");
+    deleteKey_ = prepare("DELETE FROM wares WHERE key = ?1");
 }
 
 void SqliteEngine::close() {
-    for (sqlite3_stmt** statement : {&upsert_, &byKey_, &byRowid_}) {
+    for (sqlite3_stmt** statement : {&upsert_, &byKey_, &byRowid_, &deleteKey_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -78,6 +79,25 @@ bool SqliteEngine::beginGroup() {
 }
 
 void SqliteEngine::commitGroup() { exec("COMMIT"); }
+
+bool SqliteEngine::putBatch(const std::vector<std::string>& keys, const std::vector<WarePtr>& wares) {
+    beginGroup();
+    for (std::size_t i = 0; i < keys.size(); ++i) put(keys[i], wares[i]);
+    commitGroup();
+    return true;
+}
+
+bool SqliteEngine::deleteBatch(const std::vector<std::string>& keys) {
+    beginGroup();
+    for (const std::string& key : keys) {
+        sqlite3_bind_text(deleteKey_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(deleteKey_);
+        sqlite3_reset(deleteKey_);
+        check(rc, "delete");
+    }
+    commitGroup();
+    return true;
+}
 
 void SqliteEngine::removeEverything() { exec("DELETE FROM wares"); }
 

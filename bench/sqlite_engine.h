@@ -23,6 +23,8 @@ public:
     bool beginGroup() override;
     void commitGroup() override;
     void removeEverything() override;
+    bool putBatch(const std::vector<std::string>& keys, const std::vector<WarePtr>& wares) override;
+    bool deleteBatch(const std::vector<std::string>& keys) override;
     WarePtr get(const std::string& key) override;
     WarePtr getAt(std::size_t index) override;
     std::size_t scan(const std::function<void(const Ware&)>& visit) override;
@@ -42,6 +44,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* byKey_ = nullptr;
     sqlite3_stmt* byRowid_ = nullptr;
+    sqlite3_stmt* deleteKey_ = nullptr;
 };
 
 }  // namespace bench

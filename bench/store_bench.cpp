@@ -72,8 +72,16 @@ int main(int argc, char** argv) {
             runner.runDurable(engine, results.dorv);
         }
         {
+            DorvEngine engine(folder / "dorv", "batched_wares");
+            runner.runBatches(engine, results.dorv);
+        }
+        {
             SqliteEngine engine(folder / "normal.db", SqliteEngine::Sync::Normal, codec);
             runner.runMain(engine, results.sqliteNormal);
+        }
+        {
+            SqliteEngine engine(folder / "batched.db", SqliteEngine::Sync::Normal, codec);
+            runner.runBatches(engine, results.sqliteNormal);
         }
         {
             SqliteEngine engine(folder / "full.db", SqliteEngine::Sync::Full, codec);

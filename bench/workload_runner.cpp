@@ -81,6 +81,34 @@ void WorkloadRunner::runDurable(Engine& engine, EngineResults& out) {
     engine.close();
 }
 
+// W9: the W1 records in one batch; W10: every key of them deleted in one
+// batch. Each ends its event-loop turn inside the time, as W1 does.
+void WorkloadRunner::runBatches(Engine& engine, EngineResults& out) {
+    engine.open();
+    const std::size_t n = scale_.records;
+    const std::vector<std::string> keys(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<WarePtr> wares;
+    wares.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) wares.push_back(makeWare(keys[i], i));
+    auto start = Clock::now();
+    if (!engine.putBatch(keys, wares)) return engine.close();
+    engine.endTurn();
+    out.workloads[W9] = Measurement{n, secondsSince(start)};
+    report(out.name, "W9", *out.workloads[W9]);
+    const WarePtr last = engine.get(keys.back());
+    expect(last && last->id == keys.back(), "W9 lost a record");
+    start = Clock::now();
+    engine.deleteBatch(keys);
+    engine.endTurn();
+    out.workloads[W10] = Measurement{n, secondsSince(start)};
+    report(out.name, "W10", *out.workloads[W10]);
+    WareMap left;
+    engine.close();
+    engine.open();
+    expect(engine.loadAll(left) == 0, "W10 left records behind");
+    engine.close();
+}
+
 // W1, W2 and W2B: one put per record, then the end of the turn (which
 // commits a group begun before). The W2 rows take keys that W1 never uses,
 // so each engine's two stores stay apart.

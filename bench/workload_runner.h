@@ -19,6 +19,8 @@ public:
     void runMain(Engine& engine, EngineResults& out);
     // The W2 rows on an empty engine.
     void runDurable(Engine& engine, EngineResults& out);
+    // W9 and W10 on an empty engine, when it has batches.
+    void runBatches(Engine& engine, EngineResults& out);
 
 private:
     Measurement putAll(Engine& engine, std::size_t first, std::size_t count, bool grouped = false);

@@ -114,6 +114,7 @@ void BoxImpl::remove(const Key& key) { deleteAll({key}); }
 void BoxImpl::deleteAll(const std::vector<Key>& keys) {
     checkOpen();
     std::vector<Frame> frames;
+    frames.reserve(keys.size());
     for (const auto& key : keys)
         if (keystore_.containsKey(key)) frames.push_back(Frame::deletion(key));
     writeFrames(std::move(frames));

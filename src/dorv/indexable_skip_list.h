@@ -336,6 +336,41 @@ public:
         entries.clear();
     }
 
+    // Unlinks in one pass every entry whose value `doomed` picks, handing
+    // each such value to `take` in key order before its node goes. Once they
+    // are a good share of the list this beats removing them one by one: it
+    // compares no keys. The nodes kept stay where they are.
+    template <class Pick, class Take>
+    void removeWhere(Pick&& doomed, Take&& take) {
+        Link* last[kMaxLevels];
+        std::size_t lastPos[kMaxLevels];
+        for (int l = 0; l < kMaxLevels; ++l) {
+            last[l] = head_;
+            lastPos[l] = 0;
+        }
+        std::size_t kept = 0;
+        for (Node* node = head_[0].next; node != nullptr;) {
+            Node* const next = node->links()[0].next;
+            if (doomed(std::as_const(Holding::value(node->entry)))) {
+                take(std::move(Holding::value(node->entry)));
+                freeNode(node);
+            } else {
+                const std::size_t pos = ++kept;
+                Link* nl = node->links();
+                for (int l = 0; l <= node->level(); ++l) {
+                    last[l][l].next = node;
+                    if (l > 0) nl[l].width = pos - lastPos[l];
+                    last[l] = nl;
+                    lastPos[l] = pos;
+                }
+            }
+            node = next;
+        }
+        for (int l = 0; l < height_; ++l) last[l][l].next = nullptr;
+        while (height_ > 1 && head_[height_ - 1].next == nullptr) --height_;
+        length_ = kept;
+    }
+
     // Removes the entry; gives its value, or none when the key is absent.
     std::optional<V> remove(const Key& key) {
         Link* update[kMaxLevels];

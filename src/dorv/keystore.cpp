@@ -220,6 +220,7 @@ void Keystore::finishLoading() {
 }
 
 std::optional<KeyTransaction> Keystore::beginTransaction(const std::vector<Frame>& frames) {
+    if (isLargeDeletion(frames)) return removeInBulk(frames);
     KeyTransaction tx;
     // Looked up once per frame: a scan of tx.added would make a large batch quadratic.
     std::unordered_set<Key> putByBatch;
@@ -235,6 +236,42 @@ std::optional<KeyTransaction> Keystore::beginTransaction(const std::vector<Frame
         if (displaced && !madeByBatch) tx.deleted.try_emplace(frame.key, std::move(*displaced));
     }
     if (tx.added.empty() && tx.deleted.empty()) return std::nullopt;
+    return tx;
+}
+
+bool Keystore::isLargeDeletion(const std::vector<Frame>& frames) const {
+    // Below an eighth of the keys, removing each one costs less than the sweep.
+    if (frames.size() * 8 < length()) return false;
+    return std::all_of(frames.begin(), frames.end(), [](const Frame& f) { return f.deleted; });
+}
+
+std::optional<KeyTransaction> Keystore::removeInBulk(const std::vector<Frame>& frames) {
+    // A live frame is never marked deleted, so the mark picks the frames to
+    // sweep; a key deleted twice in the batch is marked once.
+    std::vector<const Key*> marked;
+    marked.reserve(frames.size());
+    for (const auto& frame : frames) {
+        LiveFrame* live = find(frame.key);
+        if (!live || live->deleted) continue;
+        live->deleted = true;
+        marked.push_back(&frame.key);
+    }
+    if (marked.empty()) return std::nullopt;
+    std::vector<Frame> removed;
+    removed.reserve(marked.size());
+    index_.removeWhere([](const LiveFrame& live) { return live.deleted; },
+                       [&removed](LiveFrame&& live) noexcept { removed.push_back(std::move(live)); });
+    byKey_.clear();
+    for (LiveFrame& live : index_.values()) byKey_.insert(&live);
+    KeyTransaction tx;
+    tx.deleted.reserve(removed.size());
+    for (Frame& frame : removed) {
+        frame.deleted = false;
+        retire(frame, nullptr);
+        Key key = frame.key;
+        tx.deleted.try_emplace(std::move(key), std::move(frame));
+    }
+    for (const Key* key : marked) notifier_.notify({*key, Value{}, true});
     return tx;
 }
 

@@ -99,6 +99,11 @@ private:
     // Puts the frame in the place of its key; gives the frame it replaced.
     std::optional<Frame> place(const Frame& frame);
     std::optional<Frame> removeKey(const Key& key);
+    // Whether a batch deletes enough keys to take them out in one sweep.
+    bool isLargeDeletion(const std::vector<Frame>& frames) const;
+    // Applies a batch of deletions in one sweep of the frames; the same
+    // result, events and undo as applying them one by one.
+    std::optional<KeyTransaction> removeInBulk(const std::vector<Frame>& frames);
 
     // The record lists that hold a bound record, for its own bookkeeping.
     void linkList(const DorvObject* object, DorvListImpl* list);

@@ -299,3 +299,51 @@ TEST_F(StoreTest, ForEachVisitsTheStoredRecordsInKeyOrderInPlace) {
     EXPECT_EQ(visited[1], box.get("a").get());
     EXPECT_EQ(visited[2], box.get("b").get());
 }
+
+// A batch that deletes a large share of the keys is swept out in one pass:
+// it must leave the same order, positions, events and file as deleting the
+// keys one by one would.
+TEST_F(StoreTest, LargeBatchDeleteKeepsOrderPositionsEventsAndFile) {
+    auto box = openItems();
+    std::vector<std::pair<Key, Value>> entries;
+    for (int i = 0; i < 300; ++i) entries.emplace_back(Key(i % 2 ? Key(i) : Key("k" + std::to_string(i))),
+                                                       Value(ObjectPtr(item(std::to_string(i)))));
+    box.impl().putAll(entries);
+    const ItemPtr doomed = box.get(1);
+    std::vector<std::string> seen;
+    box.impl().watch([&](const BoxEvent& e) { seen.push_back(e.key.toString() + (e.deleted ? " deleted" : "")); });
+    std::vector<Key> keys;
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 != 0) keys.push_back(entries[i].first);
+    keys.push_back(1);        // twice in the batch
+    keys.push_back("absent");
+    box.impl().deleteAll(keys);
+    turn();
+    ASSERT_EQ(seen.size(), 200u);
+    EXPECT_EQ(seen.front(), "1 deleted") << "in the order of the batch";
+    EXPECT_EQ(seen[1], "k2 deleted");
+    EXPECT_EQ(doomed->box(), nullptr) << "a deleted record is let go";
+
+    const auto expectSurvivors = [&] {
+        std::vector<std::string> expected;
+        for (int i = 0; i < 300; i += 3)
+            if (i % 2) expected.push_back(std::to_string(i));
+        for (int i = 0; i < 300; i += 3)
+            if (!(i % 2)) expected.push_back(std::to_string(i));
+        std::sort(expected.begin() + 50, expected.end(),
+                  [](const std::string& a, const std::string& b) { return "k" + a < "k" + b; });
+        EXPECT_EQ(names(box.values()), expected);
+        ASSERT_EQ(box.length(), 100u);
+        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(box.getAt(static_cast<int64_t>(i))->name, expected[i]);
+        EXPECT_TRUE(box.containsKey("k0"));
+        EXPECT_FALSE(box.containsKey("k2"));
+        EXPECT_FALSE(box.containsKey(1));
+    };
+    expectSurvivors();
+    box.put(1, item("one again"));
+    EXPECT_EQ(box.get(1)->name, "one again");
+    box.remove(1);
+    reopenRoot();
+    box = openItems();
+    expectSurvivors();
+}
