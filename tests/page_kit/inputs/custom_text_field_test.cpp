@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "app/l10n/shown_digits.h"
 #include "app/provider/user_provider.h"
 #include "common/number_errors.h"
 #include "page_kit/inputs/custom_text_field.h"
@@ -186,12 +187,13 @@ private slots:
         TextController text;
         ShownField field({.controller = &text, .formatter = TextFormatter::price});
         field.type(typed);
-        QCOMPARE(text.text(), typed);
+        // Nothing dropped or reread: only the digits take the page's script.
+        QCOMPARE(text.text(), app::shownDigits(typed));
         QCOMPARE(field.field.errorText(), std::optional<QString>(error));
         QVERIFY(!CustomTextField::validateForm(&field.window));  // not required, still no amount
         field.line()->selectAll();
         field.type(QStringLiteral("5000"));
-        QCOMPARE(text.text(), QStringLiteral("5,000"));
+        QCOMPARE(text.text(), app::shownDigits(u"5,000"));
         QCOMPARE(field.field.errorText(), std::nullopt);
         QVERIFY(CustomTextField::validateForm(&field.window));
     }

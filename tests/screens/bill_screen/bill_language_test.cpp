@@ -22,7 +22,9 @@
 
 using bill::AddBill;
 
-namespace {
+// This file's own namespace: in a unity batch its helpers meet the other
+// bill tests' ones.
+namespace bill_language {
 
 constexpr app::Route<> kHome{"/home"};
 
@@ -42,7 +44,6 @@ model::Bill fullBill() {
     return bill;
 }
 
-}  // namespace
 
 // The bill editor and its print panel follow the language switch while open:
 // an English page shows no Persian letter and no Persian digit, and reads
@@ -136,5 +137,8 @@ private slots:
     }
 };
 
+}  // namespace bill_language
+
+using bill_language::BillLanguageTest;
 TARVO_QTEST(BillLanguageTest)
 #include "bill_language_test.moc"
