@@ -312,25 +312,13 @@ public:
     // order: the shape a run of inserts in that order would give.
     void buildFromSorted(std::vector<Detached>&& entries) {
         assert(length_ == 0);
-        Link* last[kMaxLevels];           // the links that end each level so far
-        std::size_t lastPos[kMaxLevels];  // their position (head = 0)
-        for (int l = 0; l < kMaxLevels; ++l) {
-            last[l] = head_;
-            lastPos[l] = 0;
-        }
+        Tails tails(head_);
         [[maybe_unused]] const Node* previous = nullptr;
         for (Detached& entry : entries) {
             Node* node = entry.node_.release();
             assert(previous == nullptr || defaultKeyComparator(previous->key(), node->key()) < 0);
             if (node->level() >= height_) node->setLevel(height_++);
-            const std::size_t pos = ++length_;
-            Link* nl = node->links();
-            for (int l = 0; l <= node->level(); ++l) {
-                last[l][l].next = node;
-                if (l > 0) nl[l].width = pos - lastPos[l];
-                last[l] = nl;
-                lastPos[l] = pos;
-            }
+            tails.append(node, ++length_);
             previous = node;
         }
         entries.clear();
@@ -342,12 +330,7 @@ public:
     // compares no keys. The nodes kept stay where they are.
     template <class Pick, class Take>
     void removeWhere(Pick&& doomed, Take&& take) {
-        Link* last[kMaxLevels];
-        std::size_t lastPos[kMaxLevels];
-        for (int l = 0; l < kMaxLevels; ++l) {
-            last[l] = head_;
-            lastPos[l] = 0;
-        }
+        Tails tails(head_);
         std::size_t kept = 0;
         for (Node* node = head_[0].next; node != nullptr;) {
             Node* const next = node->links()[0].next;
@@ -355,18 +338,11 @@ public:
                 take(std::move(Holding::value(node->entry)));
                 freeNode(node);
             } else {
-                const std::size_t pos = ++kept;
-                Link* nl = node->links();
-                for (int l = 0; l <= node->level(); ++l) {
-                    last[l][l].next = node;
-                    if (l > 0) nl[l].width = pos - lastPos[l];
-                    last[l] = nl;
-                    lastPos[l] = pos;
-                }
+                tails.append(node, ++kept);
             }
             node = next;
         }
-        for (int l = 0; l < height_; ++l) last[l][l].next = nullptr;
+        for (int l = 0; l < height_; ++l) tails.last[l][l].next = nullptr;
         while (height_ > 1 && head_[height_ - 1].next == nullptr) --height_;
         length_ = kept;
     }
@@ -499,6 +475,29 @@ public:
     }
 
 private:
+    // The links that end each level of a list being laid out in key order,
+    // and their positions (head = 0): appending a node ties it onto every
+    // level it has, with the widths an insert would give.
+    struct Tails {
+        explicit Tails(Link* head) {
+            for (int l = 0; l < kMaxLevels; ++l) {
+                last[l] = head;
+                lastPos[l] = 0;
+            }
+        }
+        void append(Node* node, std::size_t pos) {
+            Link* nl = node->links();
+            for (int l = 0; l <= node->level(); ++l) {
+                last[l][l].next = node;
+                if (l > 0) nl[l].width = pos - lastPos[l];
+                last[l] = nl;
+                lastPos[l] = pos;
+            }
+        }
+        Link* last[kMaxLevels];
+        std::size_t lastPos[kMaxLevels];
+    };
+
     void resetHead() {
         for (int l = 0; l < kMaxLevels; ++l) head_[l] = Link{nullptr, 0};
     }
