@@ -16,6 +16,7 @@
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/mman.h>
@@ -32,7 +33,10 @@ static MmapFunction realMmap(void) {
   return function;
 }
 
-static int isPrecompiledHeader(int fd) {
+/* A header being read, not the one GCC writes (and maps) while making it. */
+static int isPrecompiledHeaderRead(int fd) {
+  int mode = fcntl(fd, F_GETFL);
+  if (mode < 0 || (mode & O_ACCMODE) != O_RDONLY) return 0;
   char link[64];
   char path[4096];
   snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
@@ -43,7 +47,7 @@ static int isPrecompiledHeader(int fd) {
 }
 
 void *mmap(void *address, size_t length, int protection, int flags, int fd, off_t offset) {
-  if (fd >= 0 && (flags & MAP_PRIVATE) && (protection & PROT_WRITE) && isPrecompiledHeader(fd)) {
+  if (fd >= 0 && (flags & MAP_PRIVATE) && (protection & PROT_WRITE) && isPrecompiledHeaderRead(fd)) {
     errno = ENODEV;
     return MAP_FAILED;
   }
