@@ -9,7 +9,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<Bill>& storedFields() {
+const FieldTable<Bill>& billFields() {
     static const FieldTable<Bill> table("Bill", {
         field(0, "customer", &Bill::customer, kRequired),
         field(1, "purchases", &Bill::purchases, kRequired),
@@ -142,10 +142,10 @@ Bill Bill::fromMap(const Json& map) {
 
 Bill Bill::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Bill")); }
 
-void Bill::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Bill::writeStored(dorv::BinaryWriter& writer) const { billFields().write(writer, *this); }
 
 Bill Bill::readStored(dorv::BinaryReader& reader) {
-    Bill b = storedFields().read(reader);
+    Bill b = billFields().read(reader);
     b.adoptOlderEntries();
     return b;
 }

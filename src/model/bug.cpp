@@ -7,7 +7,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<Bug>& storedFields() {
+const FieldTable<Bug>& bugFields() {
     static const FieldTable<Bug> table("Bug", {
         field(0, "title", &Bug::title),
         field(1, "errorText", &Bug::errorText),
@@ -41,8 +41,8 @@ Json Bug::toMap() const {
 
 std::string Bug::toJson() const { return toMap().dump(); }
 
-void Bug::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Bug::writeStored(dorv::BinaryWriter& writer) const { bugFields().write(writer, *this); }
 
-Bug Bug::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+Bug Bug::readStored(dorv::BinaryReader& reader) { return bugFields().read(reader); }
 
 }  // namespace model

@@ -7,7 +7,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<Cash>& storedFields() {
+const FieldTable<Cash>& cashFields() {
     static const FieldTable<Cash> table("Cash", {
         field(0, "amount", &Cash::amount, kRequired),
         field(1, "deliveryDate", &Cash::deliveryDate),
@@ -43,8 +43,8 @@ Cash Cash::fromMap(const Json& map) {
     return c;
 }
 
-void Cash::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Cash::writeStored(dorv::BinaryWriter& writer) const { cashFields().write(writer, *this); }
 
-Cash Cash::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+Cash Cash::readStored(dorv::BinaryReader& reader) { return cashFields().read(reader); }
 
 }  // namespace model

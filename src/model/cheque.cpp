@@ -7,7 +7,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<Cheque>& storedFields() {
+const FieldTable<Cheque>& chequeFields() {
     static const FieldTable<Cheque> table("Cheque", {
         field(0, "bankName", &Cheque::bankName, kRequired),
         field(1, "amount", &Cheque::amount, kRequired),
@@ -58,8 +58,8 @@ Cheque Cheque::fromMap(const Json& map) {
     return c;
 }
 
-void Cheque::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Cheque::writeStored(dorv::BinaryWriter& writer) const { chequeFields().write(writer, *this); }
 
-Cheque Cheque::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+Cheque Cheque::readStored(dorv::BinaryReader& reader) { return chequeFields().read(reader); }
 
 }  // namespace model

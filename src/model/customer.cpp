@@ -7,7 +7,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<Customer>& storedFields() {
+const FieldTable<Customer>& customerFields() {
     static const FieldTable<Customer> table("Customer", {
         field(0, "firstName", &Customer::firstName, kRequired),
         field(1, "lastName", &Customer::lastName),
@@ -66,8 +66,8 @@ Customer Customer::fromMap(const Json& map) {
     return c;
 }
 
-void Customer::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Customer::writeStored(dorv::BinaryWriter& writer) const { customerFields().write(writer, *this); }
 
-Customer Customer::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+Customer Customer::readStored(dorv::BinaryReader& reader) { return customerFields().read(reader); }
 
 }  // namespace model

@@ -11,7 +11,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<DatabaseDorv>& storedFields() {
+const FieldTable<DatabaseDorv>& databaseFields() {
     static const FieldTable<DatabaseDorv> table("DatabaseDorv", {
         field(0, "ledgers", &DatabaseDorv::ledgers, kRequired),
         field(1, "bills", &DatabaseDorv::bills, kRequired),
@@ -78,8 +78,8 @@ DatabaseDorv DatabaseDorv::fromMap(const Json& map) {
 
 DatabaseDorv DatabaseDorv::fromJson(const std::string& text) { return readBackupDocument(text); }
 
-void DatabaseDorv::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void DatabaseDorv::writeStored(dorv::BinaryWriter& writer) const { databaseFields().write(writer, *this); }
 
-DatabaseDorv DatabaseDorv::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+DatabaseDorv DatabaseDorv::readStored(dorv::BinaryReader& reader) { return databaseFields().read(reader); }
 
 }  // namespace model

@@ -17,7 +17,7 @@ dorv::Value storedAllList(const Ledger& ledger) {
     return all;
 }
 
-const FieldTable<Ledger>& storedFields() {
+const FieldTable<Ledger>& ledgerFields() {
     static const FieldTable<Ledger> table("Ledger", {
         field(0, "customer", &Ledger::customer, kRequired),
         field(1, "purchases", &Ledger::purchases, kRequired),
@@ -165,10 +165,10 @@ Ledger Ledger::fromMap(const Json& map) {
 
 Ledger Ledger::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Ledger")); }
 
-void Ledger::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Ledger::writeStored(dorv::BinaryWriter& writer) const { ledgerFields().write(writer, *this); }
 
 Ledger Ledger::readStored(dorv::BinaryReader& reader) {
-    Ledger l = storedFields().read(reader);
+    Ledger l = ledgerFields().read(reader);
     l.adoptOlderEntries();
     return l;
 }

@@ -7,7 +7,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<NoteDorv>& storedFields() {
+const FieldTable<NoteDorv>& noteFields() {
     static const FieldTable<NoteDorv> table("NoteDorv", {
         field(0, "title", &NoteDorv::title, kRequired),
         field(1, "subTitle", &NoteDorv::subTitle, kRequired),
@@ -54,8 +54,8 @@ NoteDorv NoteDorv::fromMap(const Json& map) {
     return n;
 }
 
-void NoteDorv::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void NoteDorv::writeStored(dorv::BinaryWriter& writer) const { noteFields().write(writer, *this); }
 
-NoteDorv NoteDorv::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+NoteDorv NoteDorv::readStored(dorv::BinaryReader& reader) { return noteFields().read(reader); }
 
 }  // namespace model

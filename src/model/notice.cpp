@@ -7,7 +7,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<Notice>& storedFields() {
+const FieldTable<Notice>& noticeFields() {
     static const FieldTable<Notice> table("Notice", {
         field(0, "title", &Notice::title, kRequired),
         field(1, "content", &Notice::content),
@@ -64,8 +64,8 @@ Notice Notice::fromMap(const Json& map) {
 
 Notice Notice::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Notice")); }
 
-void Notice::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Notice::writeStored(dorv::BinaryWriter& writer) const { noticeFields().write(writer, *this); }
 
-Notice Notice::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+Notice Notice::readStored(dorv::BinaryReader& reader) { return noticeFields().read(reader); }
 
 }  // namespace model

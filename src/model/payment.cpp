@@ -9,7 +9,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<Payment>& storedFields() {
+const FieldTable<Payment>& paymentFields() {
     static const FieldTable<Payment> table("Payment", {
         field(0, "amount", &Payment::amount, kRequired),
         field(1, "method", &Payment::method, kRequired),
@@ -99,8 +99,8 @@ Payment Payment::fromMap(const Json& map) {
 
 Payment Payment::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Payment")); }
 
-void Payment::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Payment::writeStored(dorv::BinaryWriter& writer) const { paymentFields().write(writer, *this); }
 
-Payment Payment::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+Payment Payment::readStored(dorv::BinaryReader& reader) { return paymentFields().read(reader); }
 
 }  // namespace model

@@ -6,7 +6,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<PrintSettings>& storedFields() {
+const FieldTable<PrintSettings>& printSettingsFields() {
     static const FieldTable<PrintSettings> table("PrintSettings", {
         field(0, "showMap", &PrintSettings::showMap, kRequired),
         field(1, "showHeader", &PrintSettings::showHeader, kRequired),
@@ -62,10 +62,10 @@ std::string PrintSettings::pageSizeName() const {
     return pageSize == "A3" || pageSize == "A5" ? *pageSize : "A4";
 }
 
-void PrintSettings::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void PrintSettings::writeStored(dorv::BinaryWriter& writer) const { printSettingsFields().write(writer, *this); }
 
 PrintSettings PrintSettings::readStored(dorv::BinaryReader& reader) {
-    PrintSettings s = storedFields().read(reader);
+    PrintSettings s = printSettingsFields().read(reader);
     s.showMap = withEveryColumn(*s.showMap);
     return s;
 }

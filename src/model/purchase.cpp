@@ -7,7 +7,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<Purchase>& storedFields() {
+const FieldTable<Purchase>& purchaseFields() {
     static const FieldTable<Purchase> table("Purchase", {
         field(0, "wareName", &Purchase::wareName, kRequired),
         field(1, "unit", &Purchase::unit, kRequired),
@@ -91,8 +91,8 @@ Purchase Purchase::fromMap(const Json& map) {
     return p;
 }
 
-void Purchase::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Purchase::writeStored(dorv::BinaryWriter& writer) const { purchaseFields().write(writer, *this); }
 
-Purchase Purchase::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+Purchase Purchase::readStored(dorv::BinaryReader& reader) { return purchaseFields().read(reader); }
 
 }  // namespace model

@@ -6,7 +6,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<Shop>& storedFields() {
+const FieldTable<Shop>& shopFields() {
     static const FieldTable<Shop> table("Shop", {
         field(0, "shopName", &Shop::shopName, kRequired),
         field(1, "address", &Shop::address, kRequired),
@@ -70,8 +70,8 @@ Shop Shop::copyWith(const CurrencySettings& settings) const {
     return s;
 }
 
-void Shop::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Shop::writeStored(dorv::BinaryWriter& writer) const { shopFields().write(writer, *this); }
 
-Shop Shop::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+Shop Shop::readStored(dorv::BinaryReader& reader) { return shopFields().read(reader); }
 
 }  // namespace model

@@ -8,7 +8,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<User>& storedFields() {
+const FieldTable<User>& userFields() {
     static const FieldTable<User> table("User", {
         field(0, "name", &User::name, kRequired),
         field(1, "userName", &User::userName),
@@ -138,9 +138,9 @@ User User::fromMap(const Json& map) {
 
 User User::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "User")); }
 
-void User::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void User::writeStored(dorv::BinaryWriter& writer) const { userFields().write(writer, *this); }
 
-User User::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+User User::readStored(dorv::BinaryReader& reader) { return userFields().read(reader); }
 
 std::optional<User> storedPerson(StoredValue& stored) {
     if (stored.holdsRecord<Customer>()) return User::fromCustomer(*stored.record<Customer>());

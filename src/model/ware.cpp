@@ -7,7 +7,7 @@ namespace model {
 
 namespace {
 
-const FieldTable<Ware>& storedFields() {
+const FieldTable<Ware>& wareFields() {
     static const FieldTable<Ware> table("Ware", {
         field(0, "wareName", &Ware::wareName, kRequired),
         field(1, "unit", &Ware::unit, kRequired),
@@ -120,8 +120,8 @@ Ware Ware::fromMap(const Json& map) {
 
 Ware Ware::fromJson(const std::string& text) { return fromMap(parseJsonObject(text, "Ware")); }
 
-void Ware::writeStored(dorv::BinaryWriter& writer) const { storedFields().write(writer, *this); }
+void Ware::writeStored(dorv::BinaryWriter& writer) const { wareFields().write(writer, *this); }
 
-Ware Ware::readStored(dorv::BinaryReader& reader) { return storedFields().read(reader); }
+Ware Ware::readStored(dorv::BinaryReader& reader) { return wareFields().read(reader); }
 
 }  // namespace model
