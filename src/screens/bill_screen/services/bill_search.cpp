@@ -41,14 +41,22 @@ std::vector<BillSearch::BillPtr> BillSearch::filterOnce(const std::vector<BillPt
 
 BillSearch::Entry BillSearch::entryOf(BillPtr bill, int64_t missingDue) {
     Entry entry;
-    if (bill->customer) entry.lastName = bill->customer->lastName.value_or("");
-    appendSearchText(*bill, entry.searchText);
     entry.number = bill->billNumber;
     entry.billDate = bill->billDate ? bill->billDate->micros : 0;
     if (bill->modifiedDate) entry.modifiedDate = bill->modifiedDate->micros;
     entry.dueDate = bill->dueDate ? bill->dueDate->micros : missingDue;
     entry.bill = std::move(bill);
     return entry;
+}
+
+void BillSearch::foldTexts() const {
+    if (folded_) return;
+    for (const Entry& entry : entries_) {
+        if (entry.folded) continue;
+        appendSearchText(*entry.bill, entry.searchText);
+        entry.folded = true;
+    }
+    folded_ = true;
 }
 
 BillSearch::BillSearch(std::vector<BillPtr> bills) {
@@ -80,7 +88,9 @@ void BillSearch::withKeyOf(std::size_t slot, int64_t present, Use use) const {
     switch (slot) {
         case kAlphabetSlot:
             // Copies: the sort then reads side by side what it compares.
-            return use([](const Entry& e) { return e.lastName; }, lists::utf16Less);
+            return use(
+                [](const Entry& e) { return e.bill->customer ? e.bill->customer->lastName.value_or("") : std::string(); },
+                lists::utf16Less);
         case kNumberSlot:
             return use([](const Entry& e) { return e.number.value_or(0); }, std::greater<>());
         case kBillDateSlot:
@@ -151,6 +161,10 @@ void BillSearch::put(BillPtr bill) {
     const std::string& id = idOf(*bill);
     const std::size_t at = lowerBound(id);
     Entry entry = entryOf(std::move(bill), lists::fallbackSortDate());
+    if (folded_) {
+        appendSearchText(*entry.bill, entry.searchText);
+        entry.folded = true;
+    }
     const auto i = uint32_t(at);
     if (at < entries_.size() && idOf(*entries_[at].bill) == id) {
         leaveOrders(i);
@@ -191,6 +205,7 @@ std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const
     // The texts are tested in the order they lie in memory, and only the
     // passing places are then taken in the label's order: walking a date
     // order through 100,000 entries would jump about the memory at each one.
+    foldTexts();
     std::vector<char> passes(entries_.size());
     for (uint32_t i = 0; i < entries_.size(); ++i)
         passes[i] = matches(needle, entries_[i].searchText, entries_[i].number);

@@ -21,9 +21,9 @@ inline const QString kDueDate = QStringLiteral("تاریخ تسویه");       /
 }  // namespace sort_labels
 
 // The search and sort of a list of bills. The texts searched are folded
-// once, when the search is made, and each label's order is worked out the
-// first time it is asked for, so a list answers each keystroke without
-// touching a name or sorting again. A bill saved or deleted afterwards is
+// once, at the first search that needs them, and each label's order is
+// worked out the first time it is asked for, so a list opens without
+// reading a name and answers each keystroke without folding or sorting again. A bill saved or deleted afterwards is
 // put or taken alone: the orders already made take it in or let it go
 // instead of sorting again, as long as the bills were given in the order of
 // their ids, the order of a box that keeps each bill under its id.
@@ -82,14 +82,16 @@ private:
     // that neither touches the bill again.
     struct Entry {
         BillPtr bill;
-        std::string searchText;     // name followed by last name, folded
-        std::string lastName;
+        mutable std::string searchText;  // name followed by last name, folded once folded is set
+        mutable bool folded = false;
         std::optional<int64_t> number;
         int64_t billDate = 0;
         std::optional<int64_t> modifiedDate;
         int64_t dueDate = 0;        // 1 January 1999 when missing
     };
     static Entry entryOf(BillPtr bill, int64_t missingDue);
+    // Every entry's search text folded, at the first search that reads them.
+    void foldTexts() const;
 
     struct Order {
         std::vector<uint32_t> places;
@@ -97,6 +99,7 @@ private:
     };
 
     std::vector<Entry> entries_;
+    mutable bool folded_ = false;  // every entry's text is folded
     mutable std::array<std::optional<Order>, 5> orders_;  // by label, as in orderOf
 };
 
