@@ -2,10 +2,15 @@
 // wares to a name) and 100,000 bills, each beside the plain route run in the
 // same process: the save against every line compared with every ware and one
 // write per match, the opening against a snapshot of the bill box and one
-// write per kept bill.
+// write per kept bill. Saves are timed as the user waits for them: with the
+// book-account list open, from the save to its repaint with the store's
+// flush and change events run on the event loop; the plain route until its
+// flush has run.
 //
 //   ledgers_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
 
+#include <QApplication>
+#include <QListView>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +18,8 @@
 #include <iostream>
 #include <string>
 
+#include "app/provider/filter_provider.h"
+#include "app/provider/user_provider.h"
 #include "bill_data.h"
 #include "dorv/dorv_impl.h"
 #include "model/iso_date.h"
@@ -20,10 +27,14 @@
 #include "put_in_chunks.h"
 #include "scale_option.h"
 #include "screens/bill_screen/shared/services/bill_boxes.h"
+#include "screens/ledger_screen/book_account_screen.h"
+#include "screens/ledger_screen/parts/ledger_list_model.h"
 #include "screens/ledger_screen/services/ledger_editor_state.h"
 #include "screens/ledger_screen/services/ledger_saver.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
+#include "services/shop_data.h"
 #include "temp_folder.h"
+#include "until_painted.h"
 #include "verdicts.h"
 
 namespace {
@@ -49,9 +60,26 @@ double medianMs(const std::function<void()>& work) {
     return times[times.size() / 2];
 }
 
+// The median of runs each timed by `timed` itself.
+double medianOf(const std::function<double()>& timed) {
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) times.push_back(timed());
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// From the start of `work` until the store has run what it queued (its
+// flush and change events), on the event loop.
+double msUntilIdle(const bench::CountingExecutor& store, const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    while (!store.idle()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 void row(const std::string& workload, double ms, std::size_t written, double referenceMs,
          std::size_t referenceWritten) {
-    std::printf("| %-48s | %9.2f | %7zu | %9.2f | %8zu | %7.1fx | %-22s |\n", workload.c_str(), ms, written,
+    std::printf("| %-52s | %9.2f | %7zu | %9.2f | %8zu | %7.1fx | %-22s |\n", workload.c_str(), ms, written,
                 referenceMs, referenceWritten, referenceMs / ms, bench::withinMs(ms, 50).c_str());
 }
 
@@ -106,6 +134,9 @@ std::size_t lineByLineSave(dorv::Box<model::Ware>& wares, const model::Ledger& e
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     const double factor = parseScale(argc, argv, "ledgers_bench", 10);
     bench::flushEachLine();
     bench::printMachineLoad("start");
@@ -113,7 +144,8 @@ int main(int argc, char** argv) {
     try {
         const bench::TempFolder folder("ledgers-bench-");
         dorv::DorvImpl root;
-        root.init(std::make_shared<dorv::ManualExecutor>());
+        const auto store = std::make_shared<bench::CountingExecutor>();
+        root.init(store);
         model::registerRecordAdapters(root);
         for (const char* name : {"ware_db", "reference_ware_db"}) root.openBox<model::Ware>(name, folder.path());
         root.openBox<model::Bill>("bill_db", folder.path());
@@ -141,38 +173,57 @@ int main(int argc, char** argv) {
         for (const auto& w : wares) copies.push_back(std::make_shared<const model::Ware>(*w));
         putInChunks<model::Ware>(opened.box(services::BoxKind<model::Ware>{"reference_ware_db"}), copies, wareKey);
         putInChunks<model::Bill>(boxes.bills, allBills, [](const model::Bill& b) { return *b.billId; });
+        while (!store->idle()) QApplication::processEvents();
 
         std::printf("ledgers: %zu wares (%zu to a name), %zu bills; median of %d runs; ratio = plain route / tarvo\n\n",
                     wares.size(), kWaresPerName, allBills.size(), kRuns);
-        std::printf("| %-48s | %9s | %7s | %9s | %8s | %8s | %-22s |\n", "workload", "tarvo ms", "written",
+        std::printf("| %-52s | %9s | %7s | %9s | %8s | %8s | %-22s |\n", "workload", "tarvo ms", "written",
                     "plain ms", "written", "ratio", "target");
-        for (const int width : {50, 11, 9, 11, 10, 10, 24}) std::printf("|%s", std::string(width, '-').c_str());
+        for (const int width : {54, 11, 9, 11, 10, 10, 24}) std::printf("|%s", std::string(width, '-').c_str());
         std::printf("|\n");
+
+        // The book-account list open beside the saves, as in the shop.
+        const services::ShopData shop(root);
+        app::UserProvider users;
+        app::FilterProvider filter;
+        ledger::BookAccountScreen page({.users = users, .data = shop, .filter = filter});
+        page.resize(1200, 900);
+        page.show();
+        QWidget& listed = *page.listView()->viewport();
+        const auto toRepaint = [&](const std::function<void()>& save) {
+            return bench::msUntilRepainted(listed, *page.model(), save, store.get());
+        };
 
         ledger::LedgerSaver saver(boxes);
         const model::Ledger account = accountOf(wares, 500);
         std::size_t written = 0, referenceWritten = 0;
-        const double newMs = medianMs([&] {
+        const double newMs = medianOf([&] {
             boxes.ledgers.remove("bench-ledger");
-            written = saver.save(account, std::nullopt).waresWritten + 1;
+            while (!store->idle()) QApplication::processEvents();
+            return toRepaint([&] { written = saver.save(account, std::nullopt).waresWritten + 1; });
         });
-        const double newRef = medianMs([&] { referenceWritten = lineByLineSave(referenceWares, account, nullptr) + 1; });
-        row("save a new account of 500 lines", newMs, written, newRef, referenceWritten);
+        const double newRef = medianOf([&] {
+            return msUntilIdle(*store, [&] { referenceWritten = lineByLineSave(referenceWares, account, nullptr) + 1; });
+        });
+        row("save a new account of 500 lines, to the repaint", newMs, written, newRef, referenceWritten);
 
         // Each run edits every line, so that every run moves stock.
         model::Ledger edited = account;
         for (auto& line : *edited.purchases) line.quantity = line.quantity->toDouble() + 1;
         int edits = 0;
-        const double editMs = medianMs([&] {
+        const double editMs = medianOf([&] {
             const model::Ledger opened = *boxes.ledgers.get("bench-ledger");
-            written = saver.save(edits++ % 2 ? account : edited, opened).waresWritten + 1;
+            return toRepaint([&] { written = saver.save(edits++ % 2 ? account : edited, opened).waresWritten + 1; });
         });
         edits = 0;
-        const double editRef = medianMs([&] {
+        const double editRef = medianOf([&] {
             const bool back = edits++ % 2;
-            referenceWritten = lineByLineSave(referenceWares, back ? account : edited, back ? &edited : &account) + 1;
+            return msUntilIdle(*store, [&] {
+                referenceWritten =
+                    lineByLineSave(referenceWares, back ? account : edited, back ? &edited : &account) + 1;
+            });
         });
-        row("save an edited account of 500 lines", editMs, written, editRef, referenceWritten);
+        row("save an edited account of 500 lines, to the repaint", editMs, written, editRef, referenceWritten);
 
         // Opening, as the editor opens: the bills the account kept go to
         // "bill_db" where it lacks them, then the counter-party's bills are

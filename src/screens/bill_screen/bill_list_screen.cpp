@@ -38,6 +38,9 @@ BillListScreen::BillListScreen(std::optional<app::PageKey> key, BillSetup setup,
     setObjectName(QStringLiteral("billListScreen"));
     build();
     watch(box_);
+    changeWatch_ =
+        box_.watchChanges([this](const services::RecordChange<model::Bill>& change) { pending_.push_back(change); });
+    prepared_ = bill::PreparedBills(bill::scanOf(box_));
     rebuild();
 }
 
@@ -118,9 +121,20 @@ QWidget* BillListScreen::buildTypeBar() {
 bool BillListScreen::showsEmptyHolder() const { return stack_->showsEmpty(); }
 
 void BillListScreen::rebuild() {
-    prepared_ = bill::PreparedBills(bill::scanOf(box_), std::move(prepared_));
     state_.refresh([this](const std::string& id) { return box_.get(id); });
     refreshList();
+}
+
+void BillListScreen::takeChanges() {
+    // Each changed bill alone takes its place; a batch larger than this
+    // prepares the bills again, reading anew only those that changed.
+    constexpr std::size_t kPatchLimit = 64;
+    if (pending_.size() > kPatchLimit) {
+        prepared_ = bill::PreparedBills(bill::scanOf(box_), std::move(prepared_));
+    } else {
+        for (const auto& [key, bill] : pending_) prepared_.apply(key.isString() ? key.asString() : key.toString(), bill);
+    }
+    pending_.clear();
 }
 
 void BillListScreen::setSearch(const QString& text) { frame_->setSearch(text); }
@@ -135,8 +149,11 @@ void BillListScreen::setType(const QString& type) {
 }
 
 void BillListScreen::refreshList() {
-    model_->setBills(prepared_.matching(frame_->query().searchText(), sortLabel(), type_),
-                     [this](const std::string& id) { return state_.isExpanded(id); });
+    // A change heard before its rebuild came shows already.
+    takeChanges();
+    bill::BillListModel::IsOpened isOpened;
+    if (state_.anyExpanded()) isOpened = [this](const std::string& id) { return state_.isExpanded(id); };
+    model_->setBills(prepared_.matching(frame_->query().searchText(), sortLabel(), type_), isOpened);
     stack_->showRows(model_->rowCount() > 0);
     markSelected();
     placeRowActions();

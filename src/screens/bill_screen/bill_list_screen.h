@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/shell/page.h"
 #include "app/shell/route.h"
@@ -76,6 +77,7 @@ protected:
 private:
     void build();
     QWidget* buildTypeBar();
+    void takeChanges();
     void refreshList();
     void markSelected();
     void placeRowActions();
@@ -87,6 +89,9 @@ private:
     BillActions actions_;
     bill::BillListState state_;
     bill::PreparedBills prepared_;
+    // The box's changes since the last rebuild, each applied alone to prepared_.
+    std::vector<services::RecordChange<model::Bill>> pending_;
+    services::BoxWatch changeWatch_;
     QString type_;
 
     lists::ListFrame* frame_ = nullptr;

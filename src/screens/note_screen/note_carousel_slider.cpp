@@ -11,7 +11,6 @@
 #include "common/widgets/material_icon.h"
 #include "services/shop_data.h"
 #include "widgets/to_do_tile.h"
-#include "screens/note_screen/services/note_store.h"
 
 namespace note {
 
@@ -27,7 +26,7 @@ NoteCarouselSlider::NoteCarouselSlider(const NoteSetup& setup, std::function<voi
       setup_(setup),
       onBack_(std::move(onBack)),
       actions_(setup, *this, {}),
-      sources_(setup.data.boxes()) {
+      sources_(setup.data.boxes(), [this] { scheduleRebuild(); }) {
     stage_ = new QWidget(this);
     stage_->setFixedHeight(kHeight);
     for (int i = 0; i < 3; ++i) tiles_.push_back(new ToDoTile({}, stage_));
@@ -69,7 +68,6 @@ NoteCarouselSlider::NoteCarouselSlider(const NoteSetup& setup, std::function<voi
     timer_->setInterval(kTurnMs);
     connect(timer_, &QTimer::timeout, this, &NoteCarouselSlider::advance);
 
-    for (const auto& box : NoteStore(setup_.data).sources()) watch(box);
     rebuild();
 }
 

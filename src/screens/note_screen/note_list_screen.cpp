@@ -12,7 +12,6 @@
 #include "parts/reminder_list_delegate.h"
 #include "parts/reminder_list_model.h"
 #include "services/shop_data.h"
-#include "screens/note_screen/services/note_store.h"
 
 namespace note {
 
@@ -21,7 +20,7 @@ NoteListScreen::NoteListScreen(const NoteSetup& setup, QWidget* parent)
       setup_(setup),
       moment_(widgets::nowFrom(setup.clock)),
       actions_(setup, *this, [this] { scheduleRebuild(); }),
-      sources_(setup.data.boxes()) {
+      sources_(setup.data.boxes(), [this] { scheduleRebuild(); }) {
     frame_ = new lists::ListFrame(
         *this, {.title = QStringLiteral("لیست یاد آوری"),
                 .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("note_add"),
@@ -55,7 +54,6 @@ NoteListScreen::NoteListScreen(const NoteSetup& setup, QWidget* parent)
     slider_->setMaximumWidth(kWidth);
     list_->setMaximumWidth(kWidth);
 
-    for (const auto& box : NoteStore(setup_.data).sources()) watch(box);
     rebuild();
 }
 

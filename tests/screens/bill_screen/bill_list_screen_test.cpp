@@ -93,6 +93,53 @@ private slots:
         QVERIFY(page.showsEmptyHolder());
     }
 
+    void aSavedBillChangesItsRowAloneAndTheListIsAsIfMadeAnew() {
+        BillListRig rig;
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        page.tapRow(rowOf(page, "a"));
+        QSignalSpy resets(page.model(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(page.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(page.model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moved(page.model(), &QAbstractItemModel::rowsMoved);
+        const auto remove = [&](const std::string& id) {
+            rig.store.billBox.remove(id);
+            QApplication::processEvents();
+        };
+        const struct {
+            const char* what;
+            std::function<void()> change;
+            QStringList order;
+            int inserted, removed, moved;
+        } cases[] = {
+            {"added", [&] { rig.put({.id = "e", .first = "Nima", .last = "Nouri", .number = 7}); },
+             {"e", "b", "c", "a"}, 1, 0, 0},
+            {"saved again, now the newest", [&] { rig.put({.id = "a", .first = "Ali", .last = "Rezaei", .number = 3}); },
+             {"a", "e", "b", "c"}, 0, 0, 1},
+            {"deleted", [&] { remove("b"); }, {"a", "e", "c"}, 0, 1, 0},
+            {"turned into a purchase",
+             [&] { rig.put({.id = "c", .first = "Reza", .last = "Karimi", .number = 124, .type = "cost"}); },
+             {"a", "e"}, 0, 1, 0},
+            {"a purchase saved again",
+             [&] { rig.put({.id = "d", .first = "Mina", .last = "Bahrami", .number = 6, .type = "cost"}); },
+             {"a", "e"}, 0, 0, 0},
+        };
+        for (const auto& c : cases) {
+            for (QSignalSpy* spy : {&resets, &inserted, &removed, &moved}) spy->clear();
+            c.change();
+            QTRY_COMPARE(ids(page), c.order);
+            QCOMPARE(resets.count(), 0);
+            QCOMPARE(inserted.count(), c.inserted);
+            QCOMPARE(removed.count(), c.removed);
+            QCOMPARE(moved.count(), c.moved);
+        }
+        // The selected bill stays selected on its new row; the numbers follow the rows.
+        QVERIFY(page.listView()->selectionModel()->isRowSelected(0));
+        QCOMPARE(page.model()->index(1).data(widgets::CaptionRole).toString(), QStringLiteral("۲"));
+        const QStringList patched = ids(page);
+        QCOMPARE(ids(rig.open()), patched);
+    }
+
     void rowsShowTheirPayableColour() {
         BillListRig rig;
         // Judged as the row shows the payable: a fraction shown as ۰ is settled.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <map>
+
 #include "bill_fixtures.h"
 #include "common/balance.h"
 #include "common/number_format.h"
 #include "services/lists/record_scan.h"
 #include "screens/bill_screen/services/bill_list_state.h"
+#include "screens/bill_screen/services/bill_search.h"
 #include "screens/bill_screen/services/prepared_bills.h"
 
 using namespace bill_fixtures;
@@ -54,6 +58,73 @@ TEST(PreparedBills, PreparedAgainReadOnlyTheBillsThatChanged) {
     EXPECT_EQ(billIds(prepared.matching("zahra", "", bill::kCostType)), (std::vector<std::string>{"b"}));
     EXPECT_EQ(billIds(prepared.matching("reza", "", bill::kSaleType)), (std::vector<std::string>{}));
     EXPECT_EQ(billIds(prepared.matching("ali", "", bill::kSaleType)), (std::vector<std::string>{"a"}));
+}
+
+// A bill of the list, its sort keys given; a key left at zero is missing.
+bill::BillSearch::BillPtr listed(const std::string& id, const std::string& type, const std::string& lastName,
+                                 int64_t number, int64_t modified, int64_t due) {
+    auto b = billOf(type, {}, id);
+    b.customer->lastName = lastName;
+    if (number) b.billNumber = number;
+    b.billDate = model::DateTime{.micros = number * 1000};
+    b.modifiedDate = modified ? std::optional(model::DateTime{.micros = modified}) : std::nullopt;
+    if (due) b.dueDate = model::DateTime{.micros = due};
+    return std::make_shared<const model::Bill>(std::move(b));
+}
+
+TEST(PreparedBills, ChangedBillByBillListsWhatPreparingAnewLists) {
+    // The box: bills in the order of their ids.
+    std::map<std::string, bill::BillSearch::BillPtr> box;
+    for (const auto& b : {listed("b", "sale", "Karimi", 3, 30, 0), listed("c", "sale", "Ahmadi", 1, 10, 500),
+                          listed("e", "sale", "Karimi", 5, 30, 200), listed("g", "cost", "Zand", 2, 20, 0),
+                          listed("k", "sale", "Bahrami", 4, 0, 100)})
+        box[*b->billId] = b;
+    const auto scan = [&] {
+        std::vector<bill::BillSearch::BillPtr> bills;
+        for (const auto& [id, b] : box) bills.push_back(b);
+        return bills;
+    };
+    std::vector<bill::BillSearch::BillPtr> stored = scan();
+    bill::PreparedBills patched(lists::scanOf(stored));
+    const QStringList labels{QString(),
+                             bill::sort_labels::kAlphabet,
+                             bill::sort_labels::kNumber,
+                             bill::sort_labels::kBillDate,
+                             bill::sort_labels::kModifiedDate,
+                             bill::sort_labels::kDueDate};
+    const auto everyList = [&](const bill::PreparedBills& prepared) {
+        std::vector<std::vector<std::string>> lists;
+        for (const QString& type : {bill::kSaleType, bill::kCostType})
+            for (const QString& label : labels)
+                for (const QString& search : {QString(), QStringLiteral("ali")})
+                    lists.push_back(billIds(prepared.matching(search, label, type)));
+        return lists;
+    };
+    everyList(patched);  // every order made before the changes come
+    const struct {
+        const char* what;
+        std::string id;
+        bill::BillSearch::BillPtr bill;  // none: deleted
+    } changes[] = {
+        {"added between others", "d", listed("d", "sale", "Karimi", 6, 30, 200)},
+        {"added before every id, tied with others", "a", listed("a", "sale", "Karimi", 3, 30, 0)},
+        {"saved again without moving", "c", listed("c", "sale", "Ahmadi", 1, 10, 500)},
+        {"saved again to another place in every order", "c", listed("c", "sale", "Zamani", 9, 90, 900)},
+        {"deleted", "e", nullptr},
+        {"turned from a sale into a purchase", "b", listed("b", "cost", "Karimi", 3, 30, 0)},
+        {"of a kind the list does not show", "m", listed("m", "other", "Karimi", 7, 70, 0)},
+        {"that kind turned into a sale", "m", listed("m", "sale", "Ali", 7, 70, 0)},
+        {"deleted though never stored", "q", nullptr},
+        {"added last with no edit date", "z", listed("z", "sale", "Ali", 8, 0, 0)},
+        {"the last one deleted", "z", nullptr},
+    };
+    for (const auto& change : changes) {
+        if (change.bill) box[change.id] = change.bill;
+        else box.erase(change.id);
+        patched.apply(change.id, change.bill);
+        stored = scan();
+        EXPECT_EQ(everyList(patched), everyList(bill::PreparedBills(lists::scanOf(stored)))) << change.what;
+    }
 }
 
 TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {

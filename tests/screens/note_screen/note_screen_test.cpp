@@ -18,6 +18,7 @@
 #include "screens/note_screen/panels/add_task_panel.h"
 #include "screens/note_screen/panels/note_info_panel.h"
 #include "screens/note_screen/parts/reminder_list_model.h"
+#include "screens/note_screen/services/to_do_source_cache.h"
 #include "screens/note_screen/widgets/to_do_tile.h"
 #include "screens/note_screen/widgets/to_do_tile_painter.h"
 #include "support/qt_test_main.h"
@@ -63,6 +64,20 @@ QPoint pointIn(const NoteListScreen& page, int row, bool checkBox) {
     const ToDoTileData& data = page.model()->tileAt(row);
     const QRectF box = ToDoTilePainter(data, page.list()->font(), page.list()->layoutDirection()).checkBoxArea(rect);
     return checkBox ? box.center().toPoint() : QPoint(rect.center().x(), rect.center().y());
+}
+
+// What the two reminder lists show of the sources, a wide span of days past.
+QStringList shown(const ToDoSources& sources) {
+    const ToDoLists lists = ToDoTools::getToDoLists(at(20, 9), at(30, 0), sources);
+    QStringList out;
+    for (const ToDoList* list : {&lists.day, &lists.past}) {
+        for (const ToDoItem& item : *list) {
+            const ToDoTileData tile = ToDoTools::tileData(item);
+            out << tile.title + u'|' + tile.subtitle;
+        }
+        out << QStringLiteral("--");
+    }
+    return out;
 }
 
 }  // namespace
@@ -141,6 +156,44 @@ private slots:
         QCOMPARE(page.rebuildCount(), listBefore + 1);
         QCOMPARE(carousel.rebuildCount(), carouselBefore + 1);
         QCOMPARE(page.model()->dayCount(), 201);
+    }
+
+    void theSourcesFollowedRecordByRecordShowWhatAFreshReadShows() {
+        NoteRig rig;
+        ScreenFixture& s = rig.store;
+        s.billBox.put("b1", share(reminders::bill("b1", at(20, 10))));
+        s.wareBox.put("w1", share(reminders::ware("w1", 1, 5)));
+        s.wareBox.put("w2", share(reminders::ware("w2", 9, 5)));
+        QApplication::processEvents();
+        int heard = 0;
+        ToDoSourceCache followed(s.data().boxes(), [&] { ++heard; });
+        followed.sources();
+        const std::vector<model::Payment> cheques{reminders::aCheque("c1", at(21, 10))};
+        const struct {
+            const char* what;
+            std::function<void()> write;
+            bool heard;
+        } cases[] = {
+            {"a ware that stays in stock", [&] { s.wareBox.put("w2", share(reminders::ware("w2", 8, 5))); }, false},
+            {"a bill neither due nor holding a cheque", [&] { s.billBox.put("b2", share(reminders::bill("b2", {}))); }, false},
+            {"a ware falling low", [&] { s.wareBox.put("w2", share(reminders::ware("w2", 2, 5))); }, true},
+            {"that bill now due", [&] { s.billBox.put("b2", share(reminders::bill("b2", at(19, 8)))); }, true},
+            {"a bill holding a cheque", [&] { s.billBox.put("b3", share(reminders::bill("b3", {}, cheques))); }, true},
+            {"an account keeping a copy of it",
+             [&] { s.ledgerBox.put("l1", share(reminders::ledger("l1", {}, {}, {reminders::bill("b3", {}, cheques)}))); },
+             true},
+            {"a due bill deleted", [&] { s.billBox.remove("b1"); }, true},
+            {"a low ware stocked again", [&] { s.wareBox.put("w1", share(reminders::ware("w1", 10, 5))); }, true},
+            {"a note", [&] { rig.putNote("n1", at(20, 12)); }, true},
+            {"a bill no longer due", [&] { s.billBox.put("b2", share(reminders::bill("b2", {}))); }, true},
+        };
+        for (const auto& c : cases) {
+            heard = 0;
+            c.write();
+            QApplication::processEvents();
+            QCOMPARE(heard > 0, c.heard);
+            QCOMPARE(shown(followed.sources()), shown(ToDoSources::read(s.data().boxes())));
+        }
     }
 
     void addTaskChecksTheTitleAndStoresTheNote() {

@@ -1,10 +1,13 @@
 #include "bill_list_model.h"
 
+#include <algorithm>
+
 #include "common/number_format.h"
 #include "common/persian_digits.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
 #include "common/balance.h"
+#include "services/lists/row_step.h"
 #include "screens/bill_screen/services/bill_list_state.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 
@@ -16,11 +19,12 @@ BillListModel::BillListModel(QObject* parent)
       costIcon_(widgets::materialIcon(QStringLiteral("receipt_long"), colors::kOrangeAccent)) {}
 
 void BillListModel::setBills(std::vector<BillPtr> bills, const IsOpened& isOpened) {
+    if (places_.empty() && !isOpened && takeByStep(bills)) return;
     beginResetModel();
     bills_ = std::move(bills);
     places_.clear();
     bool anyOpened = false;
-    for (uint32_t i = 0; i < bills_.size() && !anyOpened; ++i) anyOpened = isOpened(idOf(*bills_[i]));
+    for (uint32_t i = 0; i < bills_.size() && isOpened && !anyOpened; ++i) anyOpened = isOpened(idOf(*bills_[i]));
     if (anyOpened) {
         places_.reserve(bills_.size() + 1);
         for (uint32_t i = 0; i < bills_.size(); ++i) {
@@ -29,6 +33,42 @@ void BillListModel::setBills(std::vector<BillPtr> bills, const IsOpened& isOpene
         }
     }
     endResetModel();
+}
+
+bool BillListModel::takeByStep(std::vector<BillPtr>& bills) {
+    const lists::RowStep step = lists::rowStep(bills_, bills);
+    switch (step.kind) {
+        case lists::RowStep::same:
+            return true;
+        case lists::RowStep::inserted:
+            beginInsertRows({}, step.to, step.to);
+            bills_ = std::move(bills);
+            endInsertRows();
+            break;
+        case lists::RowStep::removed:
+            beginRemoveRows({}, step.from, step.from);
+            bills_ = std::move(bills);
+            endRemoveRows();
+            break;
+        case lists::RowStep::changed:
+            bills_ = std::move(bills);
+            break;
+        case lists::RowStep::moved:
+            beginMoveRows({}, step.from, step.from, {}, step.to > step.from ? step.to + 1 : step.to);
+            bills_ = std::move(bills);
+            endMoveRows();
+            break;
+        case lists::RowStep::other:
+            return false;
+    }
+    // The rows show their place in the list: every row after the first one
+    // touched may have another number now.
+    const int first = std::min(step.from, step.to);
+    const int last = step.kind == lists::RowStep::moved     ? std::max(step.from, step.to)
+                     : step.kind == lists::RowStep::changed ? step.from
+                                                            : rowCount() - 1;
+    if (first <= last) emit dataChanged(index(first), index(last));
+    return true;
 }
 
 BillListModel::Place BillListModel::placeOf(int row) const {

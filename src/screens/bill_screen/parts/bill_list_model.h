@@ -27,7 +27,10 @@ public:
 
     explicit BillListModel(QObject* parent = nullptr);
 
-    // The bills shown, and which of them are opened.
+    // The bills shown, and which of them are opened (none when isOpened is
+    // empty). Bills that differ from those shown by one bill, added, taken
+    // out or saved anew, change that row alone, so a save over 100,000 bills
+    // does not lay every row out again.
     void setBills(std::vector<BillPtr> bills, const IsOpened& isOpened);
     const std::vector<BillPtr>& bills() const { return bills_; }
 
@@ -47,6 +50,9 @@ private:
         bool actions;
     };
     Place placeOf(int row) const;
+    // The bills taken by the one step that tells them from those shown;
+    // false when more than one bill differs.
+    bool takeByStep(std::vector<BillPtr>& bills);
 
     std::vector<BillPtr> bills_;
     std::vector<Place> places_;  // empty while no bill is opened: row i is bill i

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <unordered_map>
 
+#include "bill_list_state.h"
+#include "dorv/key.h"
 #include "model/iso_date.h"
 #include "services/lists/search_fold.h"
 #include "services/lists/sort_keys.h"
@@ -39,14 +41,22 @@ std::vector<BillSearch::BillPtr> BillSearch::filterOnce(const std::vector<BillPt
 
 BillSearch::Entry BillSearch::entryOf(BillPtr bill, int64_t missingDue) {
     Entry entry;
-    if (bill->customer) entry.lastName = bill->customer->lastName.value_or("");
-    appendSearchText(*bill, entry.searchText);
     entry.number = bill->billNumber;
     entry.billDate = bill->billDate ? bill->billDate->micros : 0;
     if (bill->modifiedDate) entry.modifiedDate = bill->modifiedDate->micros;
     entry.dueDate = bill->dueDate ? bill->dueDate->micros : missingDue;
     entry.bill = std::move(bill);
     return entry;
+}
+
+void BillSearch::foldTexts() const {
+    if (folded_) return;
+    for (const Entry& entry : entries_) {
+        if (entry.folded) continue;
+        appendSearchText(*entry.bill, entry.searchText);
+        entry.folded = true;
+    }
+    folded_ = true;
 }
 
 BillSearch::BillSearch(std::vector<BillPtr> bills) {
@@ -67,33 +77,117 @@ BillSearch::BillSearch(std::vector<BillPtr> bills, BillSearch&& previous) {
     }
 }
 
+namespace {
+
+enum Slot : std::size_t { kAlphabetSlot, kNumberSlot, kBillDateSlot, kModifiedSlot, kDueSlot };
+
+}  // namespace
+
+template <class Use>
+void BillSearch::withKeyOf(std::size_t slot, int64_t present, Use use) const {
+    switch (slot) {
+        case kAlphabetSlot:
+            // Copies: the sort then reads side by side what it compares.
+            return use(
+                [](const Entry& e) { return e.bill->customer ? e.bill->customer->lastName.value_or("") : std::string(); },
+                lists::utf16Less);
+        case kNumberSlot:
+            return use([](const Entry& e) { return e.number.value_or(0); }, std::greater<>());
+        case kBillDateSlot:
+            return use([](const Entry& e) { return e.billDate; }, std::greater<>());
+        case kModifiedSlot:
+            return use([present](const Entry& e) { return e.modifiedDate.value_or(present); }, std::greater<>());
+        default:
+            return use([](const Entry& e) { return e.dueDate; }, std::greater<>());
+    }
+}
+
 const std::vector<uint32_t>* BillSearch::orderOf(const QString& label) const {
     static const std::array<const QString*, 5> labels{&sort_labels::kAlphabet, &sort_labels::kNumber,
                                                       &sort_labels::kBillDate, &sort_labels::kModifiedDate,
                                                       &sort_labels::kDueDate};
-    const auto slot = std::find_if(labels.begin(), labels.end(), [&](const QString* l) { return *l == label; });
-    if (slot == labels.end()) return nullptr;
-    std::optional<std::vector<uint32_t>>& order = orders_[std::size_t(slot - labels.begin())];
-    if (order) return &*order;
+    const auto found = std::find_if(labels.begin(), labels.end(), [&](const QString* l) { return *l == label; });
+    if (found == labels.end()) return nullptr;
+    const std::size_t slot = std::size_t(found - labels.begin());
+    std::optional<Order>& order = orders_[slot];
+    if (order) return &order->places;
 
-    std::vector<uint32_t> places(entries_.size());
-    for (uint32_t i = 0; i < places.size(); ++i) places[i] = i;
-    const auto sortByKey = [&](auto keyOf, auto before) { lists::sortBy(places, entries_, keyOf, before); };
-    if (label == sort_labels::kAlphabet) {
-        // Copies: the sort then reads side by side what it compares.
-        sortByKey([](const Entry& e) { return e.lastName; }, lists::utf16Less);
-    } else if (label == sort_labels::kNumber) {
-        sortByKey([](const Entry& e) { return e.number.value_or(0); }, std::greater<>());
-    } else if (label == sort_labels::kBillDate) {
-        sortByKey([](const Entry& e) { return e.billDate; }, std::greater<>());
-    } else if (label == sort_labels::kModifiedDate) {
-        const int64_t present = model::now().micros;
-        sortByKey([present](const Entry& e) { return e.modifiedDate.value_or(present); }, std::greater<>());
-    } else {
-        sortByKey([](const Entry& e) { return e.dueDate; }, std::greater<>());
+    Order made{.places = std::vector<uint32_t>(entries_.size()), .present = model::now().micros};
+    for (uint32_t i = 0; i < made.places.size(); ++i) made.places[i] = i;
+    withKeyOf(slot, made.present,
+              [&](auto keyOf, auto before) { lists::sortBy(made.places, entries_, keyOf, before); });
+    order = std::move(made);
+    return &order->places;
+}
+
+std::size_t BillSearch::placeInOrder(std::size_t slot, uint32_t i) const {
+    const Order& order = *orders_[slot];
+    std::size_t place = 0;
+    withKeyOf(slot, order.present, [&](auto keyOf, auto before) {
+        const auto key = keyOf(entries_[i]);
+        // Equal keys keep the given order, as the sort left them.
+        const auto after = std::partition_point(order.places.begin(), order.places.end(), [&](uint32_t p) {
+            const auto other = keyOf(entries_[p]);
+            return before(other, key) || (!before(key, other) && p < i);
+        });
+        place = std::size_t(after - order.places.begin());
+    });
+    return place;
+}
+
+std::size_t BillSearch::lowerBound(const std::string& id) const {
+    const auto at = std::partition_point(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return dorv::compareUtf16(idOf(*e.bill), id) < 0;
+    });
+    return std::size_t(at - entries_.begin());
+}
+
+void BillSearch::leaveOrders(uint32_t i) {
+    for (auto& order : orders_) {
+        if (!order) continue;
+        std::erase(order->places, i);
     }
-    order = std::move(places);
-    return &*order;
+}
+
+void BillSearch::enterOrders(uint32_t i) {
+    for (std::size_t slot = 0; slot < orders_.size(); ++slot) {
+        if (!orders_[slot]) continue;
+        auto& places = orders_[slot]->places;
+        places.insert(places.begin() + std::ptrdiff_t(placeInOrder(slot, i)), i);
+    }
+}
+
+void BillSearch::put(BillPtr bill) {
+    const std::string& id = idOf(*bill);
+    const std::size_t at = lowerBound(id);
+    Entry entry = entryOf(std::move(bill), lists::fallbackSortDate());
+    if (folded_) {
+        appendSearchText(*entry.bill, entry.searchText);
+        entry.folded = true;
+    }
+    const auto i = uint32_t(at);
+    if (at < entries_.size() && idOf(*entries_[at].bill) == id) {
+        leaveOrders(i);
+        entries_[at] = std::move(entry);
+    } else {
+        // The entries from here on move up one place, in every order too.
+        for (auto& order : orders_)
+            if (order)
+                for (uint32_t& p : order->places) p += p >= i;
+        entries_.insert(entries_.begin() + std::ptrdiff_t(at), std::move(entry));
+    }
+    enterOrders(i);
+}
+
+void BillSearch::remove(const std::string& id) {
+    const std::size_t at = lowerBound(id);
+    if (at == entries_.size() || idOf(*entries_[at].bill) != id) return;
+    const auto i = uint32_t(at);
+    leaveOrders(i);
+    for (auto& order : orders_)
+        if (order)
+            for (uint32_t& p : order->places) p -= p > i;
+    entries_.erase(entries_.begin() + std::ptrdiff_t(at));
 }
 
 std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const QString& label) const {
@@ -111,6 +205,7 @@ std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const
     // The texts are tested in the order they lie in memory, and only the
     // passing places are then taken in the label's order: walking a date
     // order through 100,000 entries would jump about the memory at each one.
+    foldTexts();
     std::vector<char> passes(entries_.size());
     for (uint32_t i = 0; i < entries_.size(); ++i)
         passes[i] = matches(needle, entries_[i].searchText, entries_[i].number);

@@ -21,9 +21,12 @@ inline const QString kDueDate = QStringLiteral("تاریخ تسویه");       /
 }  // namespace sort_labels
 
 // The search and sort of a list of bills. The texts searched are folded
-// once, when the search is made, and each label's order is worked out the
-// first time it is asked for, so a list made once per box change answers
-// each keystroke without touching a name or sorting again.
+// once, at the first search that needs them, and each label's order is
+// worked out the first time it is asked for, so a list opens without
+// reading a name and answers each keystroke without folding or sorting again. A bill saved or deleted afterwards is
+// put or taken alone: the orders already made take it in or let it go
+// instead of sorting again, as long as the bills were given in the order of
+// their ids, the order of a box that keeps each bill under its id.
 class BillSearch {
 public:
     using BillPtr = std::shared_ptr<const model::Bill>;
@@ -42,6 +45,12 @@ public:
     // a missing value is replaced only inside the comparison.
     std::vector<BillPtr> filter(const QString& search, const QString& label) const;
 
+    // The bill takes the place of the bill with its id, or its own place
+    // among the ids when there is none.
+    void put(BillPtr bill);
+    // The bill with the id leaves, when there is one.
+    void remove(const std::string& id);
+
     // Searches and sorts a list once: only the passing bills are taken into
     // a search, so a single call folds each name once and keeps nothing.
     static std::vector<BillPtr> filterOnce(const std::vector<BillPtr>& bills, const QString& search,
@@ -56,22 +65,42 @@ private:
     // that keeps the given order. Worked out once per label, with "now"
     // for a missing edit date taken when it is.
     const std::vector<uint32_t>* orderOf(const QString& label) const;
+    // Calls `use` with the sort key of the order in that slot (as orderOf
+    // numbers them) and the comparison of two keys.
+    template <class Use>
+    void withKeyOf(std::size_t slot, int64_t present, Use use) const;
+    // The first place, of the order made in that slot, that comes after entry i.
+    std::size_t placeInOrder(std::size_t slot, uint32_t i) const;
+    // The place of the entry with the id in the given order; the place it
+    // would take when there is none.
+    std::size_t lowerBound(const std::string& id) const;
+    // Entry i taken out of the orders made, or given to them at its place.
+    void leaveOrders(uint32_t i);
+    void enterOrders(uint32_t i);
 
     // What the search and the sorts read of one bill, taken out once so
     // that neither touches the bill again.
     struct Entry {
         BillPtr bill;
-        std::string searchText;     // name followed by last name, folded
-        std::string lastName;
+        mutable std::string searchText;  // name followed by last name, folded once folded is set
+        mutable bool folded = false;
         std::optional<int64_t> number;
         int64_t billDate = 0;
         std::optional<int64_t> modifiedDate;
         int64_t dueDate = 0;        // 1 January 1999 when missing
     };
     static Entry entryOf(BillPtr bill, int64_t missingDue);
+    // Every entry's search text folded, at the first search that reads them.
+    void foldTexts() const;
+
+    struct Order {
+        std::vector<uint32_t> places;
+        int64_t present = 0;  // what a missing edit date stood for when it was made
+    };
 
     std::vector<Entry> entries_;
-    mutable std::array<std::optional<std::vector<uint32_t>>, 5> orders_;  // by label, as in orderOf
+    mutable bool folded_ = false;  // every entry's text is folded
+    mutable std::array<std::optional<Order>, 5> orders_;  // by label, as in orderOf
 };
 
 }  // namespace bill

@@ -40,6 +40,15 @@ PreparedBills::PreparedBills(const lists::RecordScan<model::Bill>& scan, Prepare
     costs_ = BillSearch(std::move(split.costs), std::move(previous.costs_));
 }
 
+void PreparedBills::apply(const std::string& id, BillSearch::BillPtr bill) {
+    BillSearch* kind = nullptr;
+    if (bill && isOfType(*bill, kSaleType)) kind = &sales_;
+    else if (bill && isOfType(*bill, kCostType)) kind = &costs_;
+    for (BillSearch* other : {&sales_, &costs_})
+        if (other != kind) other->remove(id);
+    if (kind) kind->put(std::move(bill));
+}
+
 std::vector<BillSearch::BillPtr> PreparedBills::matching(const QString& search, const QString& label,
                                                         const QString& type) const {
     if (type == kSaleType) return sales_.filter(search, label);

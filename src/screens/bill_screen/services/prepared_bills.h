@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "bill_search.h"
@@ -26,6 +27,11 @@ public:
     // The bills of a new box state, reading anew only the bills that are not
     // the very records `previous` prepared: a save shows at once over 100,000 bills.
     PreparedBills(const lists::RecordScan<model::Bill>& scan, PreparedBills&& previous);
+
+    // The bill now stored under the id, none when it was deleted, taken into
+    // the kind it is of and out of the other: the orders made keep, so a
+    // save shows without preparing 100,000 bills again.
+    void apply(const std::string& id, BillSearch::BillPtr bill);
 
     // The bills of the kind that hold the search, in the order of the label.
     std::vector<BillSearch::BillPtr> matching(const QString& search, const QString& label, const QString& type) const;

@@ -15,7 +15,7 @@ namespace note {
 // when it fails.
 class NoteStore {
 public:
-    explicit NoteStore(const services::ShopData& data) : boxes_(data.boxes()), notes_(boxes_.box(services::kNoteBox)) {}
+    explicit NoteStore(const services::ShopData& data) : notes_(data.boxes().box(services::kNoteBox)) {}
 
     // Under its `noteId`; throws std::invalid_argument without one.
     void put(const model::NoteDorv& note) {
@@ -26,15 +26,7 @@ public:
     void removeAll(const std::vector<dorv::Key>& keys) { notes_.removeAll(keys); }
     const services::RecordBox<model::NoteDorv>& notes() const { return notes_; }
 
-    // The boxes the reminders are drawn from (wares, book accounts, bills,
-    // notes), for a page that rebuilds when any of them changes.
-    std::vector<services::WatchedBox> sources() const {
-        return {boxes_.box(services::kWareBox), boxes_.box(services::kLedgerBox), boxes_.box(services::kBillBox),
-                notes_};
-    }
-
 private:
-    const services::Boxes& boxes_;
     services::RecordBox<model::NoteDorv> notes_;
 };
 

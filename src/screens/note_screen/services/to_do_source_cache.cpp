@@ -1,21 +1,80 @@
 #include "to_do_source_cache.h"
 
+#include <algorithm>
+
 namespace note {
 
+namespace {
+
+bool holdsCheque(const std::optional<std::vector<model::Payment>>& payments) {
+    return payments && std::any_of(payments->begin(), payments->end(), cheque::ChequeTools::isCheque);
+}
+
+}  // namespace
+
+bool ToDoSourceCache::mayRemind(const model::Bill& bill) { return bill.dueDate || holdsCheque(bill.payments); }
+
+bool ToDoSourceCache::mayRemind(const model::Ledger& ledger) {
+    if (ledger.dueDate || holdsCheque(ledger.payments)) return true;
+    return ledger.bills &&
+           std::any_of(ledger.bills->begin(), ledger.bills->end(), [](const model::Bill& b) { return holdsCheque(b.payments); });
+}
+
+bool ToDoSourceCache::mayRemind(const model::NoteDorv& note) { return note.deadline.has_value(); }
+
+bool ToDoSourceCache::mayRemind(const model::Ware& ware) { return ToDoTools::isLowStock(ware); }
+
+ToDoSourceCache::ToDoSourceCache(const services::Boxes& boxes, std::function<void()> onChange)
+    : boxes_(boxes), onChange_(std::move(onChange)) {
+    follow(boxes_.box(services::kBillBox), bills_);
+    follow(boxes_.box(services::kLedgerBox), ledgers_);
+    follow(boxes_.box(services::kNoteBox), notes_);
+    follow(boxes_.box(services::kWareBox), wares_);
+}
+
 template <class T>
-void ToDoSourceCache::refresh(const services::RecordBox<T>& box, std::vector<std::shared_ptr<const T>>& records,
-                              uint64_t& read) {
+void ToDoSourceCache::follow(const services::RecordBox<T>& box, Followed<T>& followed) {
+    followed.watch = box.watchChanges([this, &followed](const services::RecordChange<T>& change) {
+        followed.anyHeard = true;
+        const bool matters = (change.record && mayRemind(*change.record)) || followed.held.contains(change.key);
+        if (!matters) return;
+        followed.heard.push_back(change);
+        if (onChange_) onChange_();
+    });
+}
+
+template <class T>
+void ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& followed,
+                              std::vector<std::shared_ptr<const T>>& records) {
     const uint64_t now = box.revision();
-    if (now == read) return;
-    records = recordsOf(box);
-    read = now;
+    const bool unheard = now != followed.revision && !followed.anyHeard;
+    followed.anyHeard = false;
+    followed.revision = now;
+    if (!followed.read || unheard) {
+        // Written before its events came: what changed is not known yet.
+        followed.held.clear();
+        for (auto& [key, record] : box.entries())
+            if (mayRemind(*record)) followed.held.emplace_hint(followed.held.end(), key, std::move(record));
+        followed.read = true;
+    } else if (followed.heard.empty()) {
+        return;
+    } else {
+        for (const auto& [key, record] : followed.heard) {
+            if (record && mayRemind(*record)) followed.held.insert_or_assign(key, record);
+            else followed.held.erase(key);
+        }
+    }
+    followed.heard.clear();
+    records.clear();
+    records.reserve(followed.held.size());
+    for (const auto& [key, record] : followed.held) records.push_back(record);
 }
 
 const ToDoSources& ToDoSourceCache::sources() {
-    refresh(boxes_.box(services::kBillBox), sources_.bills, bills_);
-    refresh(boxes_.box(services::kLedgerBox), sources_.ledgers, ledgers_);
-    refresh(boxes_.box(services::kNoteBox), sources_.notes, notes_);
-    refresh(boxes_.box(services::kWareBox), sources_.wares, wares_);
+    refresh(boxes_.box(services::kBillBox), bills_, sources_.bills);
+    refresh(boxes_.box(services::kLedgerBox), ledgers_, sources_.ledgers);
+    refresh(boxes_.box(services::kNoteBox), notes_, sources_.notes);
+    refresh(boxes_.box(services::kWareBox), wares_, sources_.wares);
     return sources_;
 }
 

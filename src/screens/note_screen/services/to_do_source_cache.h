@@ -1,29 +1,60 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
 
 #include "to_do_tools.h"
 
 namespace note {
 
 // The records the reminders are worked out from, kept between rebuilds and
-// read again box by box: a box is read only when it was written since, so
-// moving the day or ticking a note does not read 30,000 bills again.
+// followed record by record: only records that can be a reminder are held
+// (a bill or book account due or holding a cheque, a note with a deadline, a
+// ware low in stock), and a change that neither brings nor takes one is not
+// heard, so saving a bill of 200 lines does not read 100,000 wares again.
+// A box written before its change events came is read again whole.
 class ToDoSourceCache {
 public:
-    explicit ToDoSourceCache(const services::Boxes& boxes) : boxes_(boxes) {}
+    // `onChange` hears, in the turn the box's event comes, each change that
+    // may change the reminders.
+    explicit ToDoSourceCache(const services::Boxes& boxes, std::function<void()> onChange = {});
+    ToDoSourceCache(const ToDoSourceCache&) = delete;
+    ToDoSourceCache& operator=(const ToDoSourceCache&) = delete;
 
-    // The records as the boxes hold them now.
+    // The records as the boxes hold them now, those that cannot remind left out.
     const ToDoSources& sources();
 
+    // Whether the record can be a reminder on some day.
+    static bool mayRemind(const model::Bill& bill);
+    static bool mayRemind(const model::Ledger& ledger);
+    static bool mayRemind(const model::NoteDorv& note);
+    static bool mayRemind(const model::Ware& ware);
+
 private:
+    // One box: its records that may remind, by key, and the changes heard since they were listed.
     template <class T>
-    void refresh(const services::RecordBox<T>& box, std::vector<std::shared_ptr<const T>>& records, uint64_t& read);
+    struct Followed {
+        std::map<dorv::Key, std::shared_ptr<const T>, dorv::KeyLess> held;
+        std::vector<services::RecordChange<T>> heard;  // those that may change the reminders
+        bool anyHeard = false;  // whether any event came, even one that could not change them
+        uint64_t revision = 0;  // the box's revision the held records stand for
+        bool read = false;
+        services::BoxWatch watch;
+    };
+    template <class T>
+    void follow(const services::RecordBox<T>& box, Followed<T>& followed);
+    template <class T>
+    void refresh(const services::RecordBox<T>& box, Followed<T>& followed, std::vector<std::shared_ptr<const T>>& records);
 
     const services::Boxes& boxes_;
+    std::function<void()> onChange_;
     ToDoSources sources_;
-    // The boxes' revisions when they were read; 0 before the first read.
-    uint64_t bills_ = 0, ledgers_ = 0, notes_ = 0, wares_ = 0;
+    Followed<model::Bill> bills_;
+    Followed<model::Ledger> ledgers_;
+    Followed<model::NoteDorv> notes_;
+    Followed<model::Ware> wares_;
 };
 
 }  // namespace note
