@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <cstdio>
@@ -153,6 +154,22 @@ std::string openInFreshProcess(const std::string& dir, bool hugePages) {
 
 }  // namespace
 
+void writeShop(const std::string& dir, std::size_t wareCount, std::size_t billCount) {
+    const auto executor = std::make_shared<dorv::ManualExecutor>();
+    {
+        auto root = makeRoot(executor);
+        auto wares = root->openBox<model::Ware>("ware_db", dir);
+        auto bills = root->openBox<model::Bill>("bill_db", dir);
+        for (std::size_t i = 0; i < std::max(wareCount, billCount); ++i) {
+            if (i < wareCount) wares.put("ware-" + std::to_string(i), makeWare(i));
+            if (i < billCount) bills.put("bill-" + std::to_string(i), makeBill(i));
+            if (i % 1000 == 999) executor->runAll();
+        }
+        executor->runAll();
+    }
+    executor->runAll();
+}
+
 int openLargeShopOnce(const std::string& dir) {
     const auto executor = std::make_shared<dorv::ManualExecutor>();
     const int64_t before = statusBytes("VmRSS");
@@ -175,22 +192,9 @@ LargeShopResult runLargeShop(const std::string& dir, const Scale& scale) {
     result.recordSizes = {{"Ware", sizeof(model::Ware)},         {"Bill", sizeof(model::Bill)},
                           {"Purchase", sizeof(model::Purchase)}, {"Payment", sizeof(model::Payment)},
                           {"User", sizeof(model::User)}};
-    const auto executor = std::make_shared<dorv::ManualExecutor>();
-    {
-        auto root = makeRoot(executor);
-        auto wares = root->openBox<model::Ware>("ware_db", dir);
-        auto bills = root->openBox<model::Bill>("bill_db", dir);
-        for (std::size_t i = 0; i < scale.records; ++i) {
-            wares.put("ware-" + std::to_string(i), makeWare(i));
-            bills.put("bill-" + std::to_string(i), makeBill(i));
-            if (i % 1000 == 999) executor->runAll();
-        }
-        executor->runAll();
-        result.wareBytesOnDisk = static_cast<int64_t>(std::filesystem::file_size(wares.impl().backend().path()));
-        result.bytesOnDisk =
-            result.wareBytesOnDisk + static_cast<int64_t>(std::filesystem::file_size(bills.impl().backend().path()));
-    }
-    executor->runAll();
+    writeShop(dir, scale.records, scale.records);
+    result.wareBytesOnDisk = static_cast<int64_t>(std::filesystem::file_size(dir + "/ware_db.dorv"));
+    result.bytesOnDisk = result.wareBytesOnDisk + static_cast<int64_t>(std::filesystem::file_size(dir + "/bill_db.dorv"));
 
     // Each open in a process of its own, as the application opens the shop:
     // a heap that just freed a shop of records would time its allocator,

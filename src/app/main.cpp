@@ -11,6 +11,7 @@
 #include "app/startup/huge_pages.h"
 #include "app/startup/recovered_boxes.h"
 #include "app/startup/shop_data_startup.h"
+#include "app/startup/startup_timing.h"
 #include "app/startup/store_failure.h"
 #include "app/startup/store_startup.h"
 #include "app/theme/theme.h"
@@ -59,8 +60,11 @@ std::optional<std::vector<app::RecoveredBox>> openBoxes(QApplication& applicatio
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Marked in both runs when the program runs itself again.
+    app::markStartup("process");
     app::runWithHeapOnHugePages(argv);
     QApplication application(argc, argv);
+    app::markFirstPaints(application);
     QApplication::setApplicationName("tarvo");
     QApplication::setOrganizationName("brelmont");
     QApplication::setApplicationVersion(TARVO_VERSION);
@@ -68,13 +72,18 @@ int main(int argc, char** argv) {
     app::followToolkitLanguage(app::AppLocalizations::currentLocale());
     widgets::FocusMarkStyle::install();
     const auto backupFile = takeOptions(application);
+    app::markStartup("toolkit");
 
     const auto recovered = openBoxes(application);
     if (!recovered) return 1;
+    app::markStartup("boxes open");
     // What the pages read the boxes through, made once every box is open.
     const auto data = app::openShopData(dorv::Dorv());
     if (!data) return 1;
+    app::markStartup("read models");
     app::AppWiring wiring(application, dorv::Dorv(), *data);
+    app::markStartup("wired");
     wiring.show(*recovered, backupFile);
+    app::markStartup("window shown");
     return application.exec();
 }

@@ -10,6 +10,7 @@
 #include "flush_failures.h"
 #include "notice_card.h"
 #include "password_startup.h"
+#include "startup_timing.h"
 #include "screens/bill_screen/bill_routes.h"
 
 namespace app {
@@ -28,6 +29,7 @@ AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const serv
         ErrorHandler::errorManger(nullptr, std::current_exception(), {.title = "UserProvider - setFontFromDorv error"});
     }
     applyTheme();
+    markStartup("theme");
     QObject::connect(&users_, &UserProvider::changed, &application_, [this] { applyTheme(); });
     routes_.setErrorSink([](const QString& route, const std::exception& e) {
         ErrorHandler::errorManger(nullptr, std::make_exception_ptr(std::runtime_error(e.what())),

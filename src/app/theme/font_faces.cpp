@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <mutex>
 
 #include "assets/bundled_assets.h"
 
@@ -40,6 +41,19 @@ const QHash<QString, FontFace>& table() {
     return faces;
 }
 
+// Asking the font database whether a family is installed goes through
+// fontconfig's substitution every time, which costs more than shaping a line;
+// documents ask for every text, so each family's answer is kept. Documents
+// are made on workers, hence the lock.
+bool installed(const QString& family) {
+    static std::mutex lock;
+    static QHash<QString, bool> known;
+    const std::lock_guard hold(lock);
+    const auto found = known.constFind(family);
+    if (found != known.cend()) return *found;
+    return *known.insert(family, QFontDatabase::hasFamily(family));
+}
+
 }  // namespace
 
 const QString& FontFaces::bundledFamily() {
@@ -60,7 +74,7 @@ bool FontFaces::loadBundled() {
 FontFace FontFaces::face(const QString& name) {
     loadBundled();
     FontFace found = table().value(name.trimmed().toLower(), FontFace{bundledFamily()});
-    if (!QFontDatabase::hasFamily(found.family)) found.family = bundledFamily();
+    if (!installed(found.family)) found.family = bundledFamily();
     return found;
 }
 

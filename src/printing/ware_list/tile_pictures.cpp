@@ -50,38 +50,66 @@ TilePictures::~TilePictures() {
 
 PictureSource TilePictures::at(const QString& path, QSizeF frame, PictureFit fit) {
     const Key key{path, (frame * kTilePixelsPerPoint).toSize().expandedTo(QSize(1, 1)), fit};
-    if (path.isEmpty()) {
-        // One placeholder of each frame, shared by every ware without a picture.
-        auto shared = std::make_shared<QImage>(fitted(placeholder_, key));
-        return [shared] { return *shared; };
-    }
     std::lock_guard lock(mutex_);
+    if (path.isEmpty()) {
+        // One placeholder of each frame, shared by every ware without a picture,
+        // so the document holds it once.
+        auto found = placeholders_.constFind(key);
+        if (found == placeholders_.cend()) found = placeholders_.insert(key, fitted(placeholder_, key));
+        return [image = *found] { return image; };
+    }
     order_.push_back(key);
     return [this, key] { return read(key); };
+}
+
+QImage TilePictures::shrunk(QImage image, QSize size) {
+    // Qt's smooth scaling hands its stripes to the global pool and waits for
+    // them, which on a busy machine (or from the pool's own threads, as here)
+    // costs far more than the scaling. Halving with bilinear sampling averages
+    // each square of four pixels, so halving down to under twice the size
+    // and one bilinear step from there is as smooth, on this thread alone.
+    while (image.width() >= 2 * size.width() && image.height() >= 2 * size.height())
+        image = drawnAt(image, QSize((image.width() + 1) / 2, (image.height() + 1) / 2));
+    return image.size() == size ? image : drawnAt(image, size);
+}
+
+QImage TilePictures::drawnAt(const QImage& image, QSize size) {
+    QImage result(size, QImage::Format_RGB32);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), size), image);
+    return result;
 }
 
 QImage TilePictures::fitted(const QImage& image, const Key& key) {
     if (image.isNull()) return image;
     if (key.fit == PictureFit::contain) {
         if (image.width() <= key.pixels.width() && image.height() <= key.pixels.height()) return image;
-        return image.scaled(key.pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return shrunk(image, image.size().scaled(key.pixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     }
     const QSize part = key.pixels.scaled(image.size(), Qt::KeepAspectRatio);
     const QImage middle =
         image.copy(QRect(QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part));
     if (middle.width() <= key.pixels.width()) return middle;
-    return middle.scaled(key.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return shrunk(middle, key.pixels);
 }
 
 TilePictures::Decoded TilePictures::decode(const Key& key) {
     QImageReader reader(key.path);
     reader.setAutoTransform(true);
-    // Decoding at a reduced size lets the JPEG reader skip most of the work.
+    // The JPEG reader decodes at a half, a quarter or an eighth of the size
+    // for less work; between those steps it decodes slower than at full size
+    // and leaves the rest to a rough resize. So a photo is decoded at the
+    // smallest of those steps that still covers the frame, and shrunk
+    // smoothly from there.
     const QSize whole = reader.size();
     if (whole.isValid()) {
         const QSize wanted = whole.scaled(key.pixels, key.fit == PictureFit::cover ? Qt::KeepAspectRatioByExpanding
                                                                                    : Qt::KeepAspectRatio);
-        if (wanted.width() < whole.width()) reader.setScaledSize(wanted);
+        int step = 1;
+        while (step < 8 && whole.width() >= 2 * step * wanted.width() && whole.height() >= 2 * step * wanted.height())
+            step *= 2;
+        if (step > 1) reader.setScaledSize(QSize(whole.width() / step, whole.height() / step));
     }
     const QImage image = reader.read();
     if (!image.isNull()) return {fitted(image.convertToFormat(QImage::Format_RGB32), key), {}};

@@ -67,6 +67,9 @@ private:
     // The picture decoded ahead, or decoded now when no pool thread has taken it.
     static Decoded collect(const std::shared_ptr<Ahead>& ahead, const Key& key);
     static QImage fitted(const QImage& image, const Key& key);
+    // The picture smoothly shrunk to the size, on the calling thread.
+    static QImage shrunk(QImage image, QSize size);
+    static QImage drawnAt(const QImage& image, QSize size);
 
     QImage placeholder_;
     std::vector<PictureProblem>& problems_;
@@ -75,6 +78,7 @@ private:
     size_t cursor_ = 0;       // the next of them to be drawn
     size_t scheduled_ = 0;    // how many of them were started
     QHash<Key, std::shared_ptr<Ahead>> ahead_;
+    QHash<Key, QImage> placeholders_;
     std::list<std::pair<Key, QImage>> recent_;
     QSet<QString> reported_;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace startup_bench {
+
+// One start of the application as a user starts it, read from its start-up
+// marks: when each stage ended, in milliseconds after the launch.
+struct Launch {
+    // The first mark of each stage; "rerun" for the second "process", the program run again.
+    std::map<std::string, double> marks;
+    double peakMb = 0;  // the most memory the process held, both runs of it
+};
+
+// Starts `program --data-dir dir` on the offscreen platform with the marks
+// turned on, waits for the mark `until` (30 s at most) and ends the program.
+// Throws when the mark never came.
+Launch launch(const std::string& program, const std::string& dir, const std::string& until);
+
+}  // namespace startup_bench

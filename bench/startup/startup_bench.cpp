@@ -1,0 +1,150 @@
+// The application's start-up as its user waits for it: the real program
+// launched with --data-dir on an empty shop, a small one (20,000 wares) and a
+// large one (100,000 wares and 100,000 bills), to its first window painted and
+// to the home page painted, with the split its start-up marks give, and its
+// peak memory against the box files. Targets on a quiet core: the first window
+// within 0.5 s for the empty and small shops and 1.5 s for the large one, the
+// peak memory at most twice the box files.
+//   startup_bench [--runs N] [--program PATH]   (the program built beside it unless given)
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app_launch.h"
+#include "large_shop.h"
+#include "temp_folder.h"
+#include "verdicts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The splash's own pauses (before and after its load), which the home page waits out.
+constexpr double kSplashWaitsMs = 900 + 1100;
+const std::string kHomePainted = "painted /homeScreen";
+
+struct Shop {
+    const char* name;
+    std::size_t wares;
+    std::size_t bills;
+    double firstWindowTargetMs;
+};
+
+// Each stage's end, in the order start-up passes them, and its column.
+struct Stage {
+    const char* mark;
+    const char* title;
+};
+const Stage kStages[] = {{"process", "start"},     {"rerun", "rerun"},      {"toolkit", "Qt"},      {"boxes open", "boxes"},
+                         {"read models", "models"}, {"theme", "theme"},      {"wired", "routes"},
+                         {"window shown", "show"},  {"first paint", "paint"}};
+
+// The folder the application keeps its boxes in under a data folder, and its
+// preferences: the intro slider and the guided tour already seen, as on any
+// start after the first.
+std::string prepare(const std::string& dataDir, const Shop& shop) {
+    const std::string boxes = dataDir + "/tarvo/db";
+    fs::create_directories(boxes);
+    std::ofstream(dataDir + "/tarvo/preferences.ini") << "[General]\nshow-tutorial=true\n";
+    if (shop.wares + shop.bills > 0) bench::writeShop(boxes, shop.wares, shop.bills);
+    return boxes;
+}
+
+double folderMb(const std::string& folder) {
+    double bytes = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) bytes += double(entry.file_size());
+    return bytes / (1024 * 1024);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+// The median of the runs' times for a mark, from the launch.
+double markMs(const std::vector<startup_bench::Launch>& runs, const std::string& mark) {
+    std::vector<double> values;
+    for (const startup_bench::Launch& run : runs)
+        if (const auto found = run.marks.find(mark); found != run.marks.end()) values.push_back(found->second);
+    return median(values);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::flushEachLine();
+    bench::printMachineLoad("start");
+    int runs = 3;
+    std::string program = TARVO_PROGRAM;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--program") == 0) program = argv[i + 1];
+    }
+
+    const Shop shops[] = {{"empty", 0, 0, 500}, {"small", 20000, 0, 500}, {"large", 100000, 100000, 1500}};
+    const bench::TempFolder root("tarvo-startup-bench-");
+    std::printf("\nmilliseconds after the launch, median of %d starts; each stage column is the time from the "
+                "previous mark\n",
+                runs);
+    std::printf("%-6s %8s", "shop", "box MB");
+    for (const Stage& stage : kStages) std::printf(" %7s", stage.title);
+    std::printf(" %8s %9s %8s %7s\n", "window", "home", "home-w", "peak MB");
+
+    std::vector<std::string> verdicts;
+    double emptyPeak = 0;
+    for (const Shop& shop : shops) {
+        const std::string dataDir = root / shop.name;
+        const std::string boxes = prepare(dataDir, shop);
+        std::vector<startup_bench::Launch> launches;
+        for (int run = 0; run < runs; ++run) launches.push_back(startup_bench::launch(program, dataDir, kHomePainted));
+        const double boxMb = folderMb(boxes);
+
+        double peak = 0;
+        for (const startup_bench::Launch& launch : launches) peak = std::max(peak, launch.peakMb);
+        std::printf("%-6s %8.1f", shop.name, boxMb);
+        double previous = 0;
+        for (const Stage& stage : kStages) {
+            const double at = markMs(launches, stage.mark);
+            // A program not run again (the tunable already set) has no such mark.
+            if (at < 0) {
+                std::printf(" %7s", "-");
+                continue;
+            }
+            std::printf(" %7.0f", at - previous);
+            previous = at;
+        }
+        const double window = markMs(launches, "first paint");
+        const double home = markMs(launches, kHomePainted);
+        std::printf(" %8.0f %9.0f %8.0f %7.0f\n", window, home, home - kSplashWaitsMs, peak);
+        if (shop.wares + shop.bills == 0) emptyPeak = peak;
+
+        char line[256];
+        std::snprintf(line, sizeof line, "%-6s first window %6.0f ms: %s", shop.name, window,
+                      bench::withinMs(window, shop.firstWindowTargetMs).c_str());
+        std::string verdict = line;
+        if (shop.wares + shop.bills > 0) {
+            std::snprintf(line, sizeof line,
+                          "; peak %.0f MB over %.1f MB of box files = %.2fx: %s of 2x (%.2fx above the empty shop's)",
+                          peak, boxMb, peak / boxMb, bench::verdict(2 * boxMb / peak).c_str(),
+                          (peak - emptyPeak) / boxMb);
+            verdict += line;
+        }
+        verdicts.push_back(verdict);
+    }
+    std::printf("\nstart: the launch to main(); rerun: to main() again, the program run with the heap on huge pages;\n"
+                "Qt: the application object and its options; boxes: opening every box; "
+                "models: the read models of the shop;\ntheme: the services, the window and the fonts; routes: every "
+                "family's pages; show: the splash shown; paint: its first paint.\nwindow: the first paint after the "
+                "launch; home: the home page painted; home-w: the same without the splash's own %.0f ms of pauses\n\n",
+                kSplashWaitsMs);
+    for (const std::string& verdict : verdicts) std::printf("%s\n", verdict.c_str());
+    std::printf("(targets are for a quiet core; see the machine load)\n");
+    bench::printMachineLoad("end");
+    return 0;
+}

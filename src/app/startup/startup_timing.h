@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+class QApplication;
+
+namespace app {
+
+// Start-up as a launcher measures it. Each mark is one line "<stage> <ms>"
+// on the category "tarvo.startup", the milliseconds read from the steady
+// clock that every process of the machine shares, so the launcher subtracts
+// the moment it started the program. Silent unless the category's info
+// level is turned on (QT_LOGGING_RULES="tarvo.startup.info=true").
+Q_DECLARE_LOGGING_CATEGORY(startupLog)
+
+void markStartup(const char* stage);
+
+// When the marks are on: marks the first paint of any window ("first paint")
+// and the first paint of each page ("painted <route>").
+void markFirstPaints(QApplication& application);
+
+}  // namespace app
