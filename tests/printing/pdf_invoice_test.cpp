@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -25,9 +26,11 @@ struct FormatCase {
 };
 
 const FormatCase kFormats[] = {
-    {InvoiceFormat::roll80, "p80mm", {227, 0}, false}, {InvoiceFormat::roll72, "p72mm", {204, 0}, true},
-    {InvoiceFormat::roll57, "p57mm", {162, 0}, true},   {InvoiceFormat::a5, "pA5", {420, 595}, false},
-    {InvoiceFormat::a4, "pA4", {595, 842}, false},
+    {InvoiceFormat::roll80, "p80mm", pdf_probe::millimetres(80, 0), false},
+    {InvoiceFormat::roll72, "p72mm", pdf_probe::millimetres(72, 0), true},
+    {InvoiceFormat::roll57, "p57mm", pdf_probe::millimetres(57, 0), true},
+    {InvoiceFormat::a5, "pA5", pdf_probe::millimetres(148, 210), false},
+    {InvoiceFormat::a4, "pA4", pdf_probe::millimetres(210, 297), false},
 };
 
 InvoicePdf make(const model::Bill& bill, InvoiceFormat format, InvoiceShop shop = ifx::shop()) {
@@ -68,15 +71,13 @@ TEST(InvoicePdf, EveryFormatHasItsPageSizeEmbeddedFontsAndTheInvoiceText) {
 
         const std::vector<QSizeF> sizes = pdf_probe::pageSizes(pdf.bytes);
         ASSERT_EQ(sizes.size(), 1u);
-        EXPECT_EQ(sizes[0].width(), c.page.width());
-        if (c.page.height() > 0) {
-            EXPECT_EQ(sizes[0].height(), c.page.height());
-        }
+        EXPECT_TRUE(pdf_probe::sameSize(sizes[0], c.page)) << sizes[0].width() << " x " << sizes[0].height();
 
         const std::vector<pdf_probe::Font> fonts = pdf_probe::fonts(pdf.bytes);
         ASSERT_FALSE(fonts.empty());
         for (const pdf_probe::Font& font : fonts) {
             EXPECT_TRUE(font.embedded) << font.name.toStdString();
+            EXPECT_TRUE(QRegularExpression("^[A-Z]{6}\\+").match(font.name).hasMatch()) << "subset tag: " << font.name.toStdString();
             EXPECT_FALSE(font.name.contains("Naskh") || font.name.contains("Kufi")) << font.name.toStdString();
         }
 
@@ -233,7 +234,7 @@ TEST(InvoicePdf, ASheetContinuesTheTableOnNewPagesEachWithItsHeadAndFooter) {
     const QByteArray pdf = PdfInvoiceApi(ifx::billOfLines(80), ifx::shop()).generate(InvoiceFormat::a4, &trace).bytes;
     const std::vector<QSizeF> sizes = pdf_probe::pageSizes(pdf);
     ASSERT_GE(sizes.size(), 2u);
-    for (const QSizeF& size : sizes) EXPECT_EQ(size, QSizeF(595, 842));
+    for (const QSizeF& size : sizes) EXPECT_TRUE(pdf_probe::sameSize(size, pdf_probe::millimetres(210, 297)));
 
     const QStringList pages = pdf_probe::text(pdf).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), qsizetype(sizes.size()));
@@ -284,4 +285,19 @@ TEST(InvoicePdf, AMissingOrUnreadablePictureLeavesItsPlaceEmptyAndIsReported) {
 
     // The roll shows only the logo, so nothing goes wrong there.
     EXPECT_TRUE(make(ifx::twoLineBill(), InvoiceFormat::roll80, shop).problems.empty());
+}
+
+// A viewer's search finds a bill number, an amount or a name only when the
+// copied text is the one printed.
+TEST(InvoicePdf, CopiedTextIsThePrintedText) {
+    model::Bill bill = ifx::twoLineBill();
+    (*bill.purchases)[0].wareName = "کتاب‌های درسی";
+    for (const FormatCase& f : kFormats) {
+        SCOPED_TRACE(f.key);
+        const QString copied = pdf_probe::copiedText(make(bill, f.format).bytes);
+        for (const char16_t* printed : {u"۱۰۴۵", u"۹۷۰,۰۰۰", u"۴۵۰,۰۰۰", u"۱۴۰۳/۰۱/۰۱", u"۱٫۵", u"کتاب‌های درسی",
+                                        u"عسل طبیعی", u"قابل پرداخت", u"چهارصد و پنجاه هزار"})
+            EXPECT_TRUE(copied.contains(QString::fromUtf16(printed))) << QString::fromUtf16(printed).toStdString();
+        EXPECT_EQ(pdf_probe::strangers(copied), QString());
+    }
 }
