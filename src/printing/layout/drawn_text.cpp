@@ -96,7 +96,11 @@ void DrawnText::drawHalfSpace(QPainter& painter, const QRawFont& face, const QPo
     run.setRawFont(face);
     run.setGlyphIndexes(glyphs);
     run.setPositions({QPointF(-advance, 0)});
+    // Some faces draw a mark for it, as an editor shows it; on paper it stays unseen.
+    painter.save();
+    painter.setPen(Qt::transparent);
     painter.drawGlyphRun(baseline, run);
+    painter.restore();
     note(face, glyphs[0], QString(kHalfSpace));
 }
 
