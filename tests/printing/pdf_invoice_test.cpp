@@ -10,7 +10,9 @@
 
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
+#include "printing/invoice/invoice_picture.h"
 #include "printing/invoice/pdf_invoice_api.h"
+#include "printing/layout/document.h"
 #include "printing/print_fonts.h"
 
 using namespace printing;
@@ -300,4 +302,30 @@ TEST(InvoicePdf, CopiedTextIsThePrintedText) {
             EXPECT_TRUE(copied.contains(QString::fromUtf16(printed))) << QString::fromUtf16(printed).toStdString();
         EXPECT_EQ(pdf_probe::strangers(copied), QString());
     }
+}
+
+namespace {
+
+// The invoice picture's layout as a document, so its text can be read back.
+class PictureOnPaper final : public Block {
+public:
+    explicit PictureOnPaper(const InvoicePicture& picture) : picture_(picture) {}
+    Laid lay(qreal width) const override { return picture_.lay(width); }
+    qreal naturalWidth() const override { return 0; }
+
+private:
+    const InvoicePicture& picture_;
+};
+
+}  // namespace
+
+// The picture form prices a purchase line as the paper forms do: price times quantity is its sum.
+TEST(InvoicePicture, APurchaseLineIsPricedAtItsCost) {
+    const InvoicePicture picture(ifx::purchaseBill(), ifx::shop());
+    Document paper(PageFormat::sheet(210, 297, {}));
+    paper.add(std::make_shared<PictureOnPaper>(picture));
+    const std::set<QString> numbers = pdf_probe::numbers(pdf_probe::text(paper.render()));
+    EXPECT_TRUE(numbers.count("1,500,000"));
+    EXPECT_TRUE(numbers.count("6,000,000"));
+    EXPECT_FALSE(numbers.count("1,850,000"));
 }
