@@ -208,7 +208,8 @@ TEST(InvoicePdf, PhoneNumbersStayWholeAndLabelsKeepTheirWidth) {
     shop.address = QStringLiteral("تهران، خیابان انقلاب، کوچه‌ی بهار، ").repeated(5).left(176);
     for (const FormatCase& f : kFormats) {
         SCOPED_TRACE(f.key);
-        const QString text = pdf_probe::text(make(bill, f.format, shop).bytes);
+        const QByteArray pdf = make(bill, f.format, shop).bytes;
+        const QString text = pdf_probe::text(pdf);
         const std::set<QString> numbers = pdf_probe::numbers(text);
         for (const char* phone : {"09121234567", "02188776655", "02144332211", "02166554433", "09350001122"})
             EXPECT_TRUE(numbers.count(phone)) << phone << "\n" << text.toStdString();
@@ -216,6 +217,8 @@ TEST(InvoicePdf, PhoneNumbersStayWholeAndLabelsKeepTheirWidth) {
             EXPECT_FALSE(number.size() >= 4 && number.size() < 11 && QString("0912123456702188776655").contains(number))
                 << "a piece of a phone number: " << number.toStdString();
         EXPECT_TRUE(pdf_probe::letters(text).contains(pdf_probe::letters("آدرس فروشگاه:"))) << text.toStdString();
+        // On one line: a label broken letter by letter comes out over several.
+        EXPECT_TRUE(pdf_probe::copiedText(pdf).contains(QStringLiteral("آدرس فروشگاه"))) << text.toStdString();
     }
 }
 
