@@ -167,3 +167,16 @@ TEST(Catalogue, SecondCatalogueShowsFurtherPricesOnlyWhenThereAreAny) {
     // Catalogue 2 has no serial line.
     EXPECT_FALSE(text.contains("WARE-100"));
 }
+
+// Names as stored (Persian digits, Latin digits, half-spaces), prices in Persian digits.
+TEST(Catalogue, CopiedTextIsThePrintedText) {
+    std::vector<model::Ware> wares{fx::ware("کتاب‌های درسی ۱۲", "نوشت‌افزار", 407950),
+                                   fx::ware("Tea 12 چای", "نوشت‌افزار", 1500)};
+    for (const Kind kind : {Kind::one, Kind::two, Kind::three}) {
+        SCOPED_TRACE(int(kind));
+        const QString copied = pdf_probe::copiedText(catalogue(kind, wares, fx::portraitA4()));
+        for (const char16_t* printed : {u"کتاب‌های درسی ۱۲", u"Tea 12", u"چای", u"۴۰۷,۹۵۰", u"۱,۵۰۰", u"نوشت‌افزار"})
+            EXPECT_TRUE(copied.contains(QString::fromUtf16(printed))) << QString::fromUtf16(printed).toStdString();
+        EXPECT_EQ(pdf_probe::strangers(copied), QString());
+    }
+}

@@ -65,8 +65,8 @@ TEST(CustomList, CellsShowTheStoredValuesNumberedOverTheWholeList) {
     const CustomPdfApi api = customList(wares, showing(true));
     const std::vector<QStringList> rows = api.rowData(pointers(api));
     // The stored first price, before the discount; none of a second or third price is 0.
-    EXPECT_EQ(rows[0], (QStringList{"۱", "کالا ۷", "WARE-200", "۲.۵", "۱۶۰", "۲۰۰", "۳۰۰", "۰", "شرح"}));
-    EXPECT_EQ(rows[1], (QStringList{"۲", "دوم", "", "۵.۰", "۱,۲۰۰", "۱,۵۰۰", "۰", "۰", ""}));
+    EXPECT_EQ(rows[0], (QStringList{"۱", "کالا ۷", "WARE-200", "۲٫۵", "۱۶۰", "۲۰۰", "۳۰۰", "۰", "شرح"}));
+    EXPECT_EQ(rows[1], (QStringList{"۲", "دوم", "", "۵٫۰", "۱,۲۰۰", "۱,۵۰۰", "۰", "۰", ""}));
     // A group's own table numbers on from the groups before it.
     EXPECT_EQ(api.rowData(pointers(api, 1))[0][0], "۲");
 }

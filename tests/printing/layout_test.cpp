@@ -196,7 +196,7 @@ TEST(Document, SizesARollPageByItsContent) {
     roll.setFooter(std::make_shared<Probe>(10, 30, &painted));
     const std::vector<QSizeF> sizes = pdf_probe::pageSizes(roll.render());
     ASSERT_EQ(sizes.size(), 1u);
-    EXPECT_EQ(sizes[0], QSizeF(227, 300 * 20 + 30 + 20));
+    EXPECT_TRUE(pdf_probe::sameSize(sizes[0], QSizeF(pdf_probe::millimetres(80, 0).width(), 300 * 20 + 30 + 20)));
     ASSERT_EQ(painted.size(), 301u);
     EXPECT_DOUBLE_EQ(painted.back().top(), 10 + 300 * 20);
 }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -9,7 +10,9 @@
 
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
+#include "printing/invoice/invoice_picture.h"
 #include "printing/invoice/pdf_invoice_api.h"
+#include "printing/layout/document.h"
 #include "printing/print_fonts.h"
 
 using namespace printing;
@@ -25,9 +28,11 @@ struct FormatCase {
 };
 
 const FormatCase kFormats[] = {
-    {InvoiceFormat::roll80, "p80mm", {227, 0}, false}, {InvoiceFormat::roll72, "p72mm", {204, 0}, true},
-    {InvoiceFormat::roll57, "p57mm", {162, 0}, true},   {InvoiceFormat::a5, "pA5", {420, 595}, false},
-    {InvoiceFormat::a4, "pA4", {595, 842}, false},
+    {InvoiceFormat::roll80, "p80mm", pdf_probe::millimetres(80, 0), false},
+    {InvoiceFormat::roll72, "p72mm", pdf_probe::millimetres(72, 0), true},
+    {InvoiceFormat::roll57, "p57mm", pdf_probe::millimetres(57, 0), true},
+    {InvoiceFormat::a5, "pA5", pdf_probe::millimetres(148, 210), false},
+    {InvoiceFormat::a4, "pA4", pdf_probe::millimetres(210, 297), false},
 };
 
 InvoicePdf make(const model::Bill& bill, InvoiceFormat format, InvoiceShop shop = ifx::shop()) {
@@ -68,15 +73,13 @@ TEST(InvoicePdf, EveryFormatHasItsPageSizeEmbeddedFontsAndTheInvoiceText) {
 
         const std::vector<QSizeF> sizes = pdf_probe::pageSizes(pdf.bytes);
         ASSERT_EQ(sizes.size(), 1u);
-        EXPECT_EQ(sizes[0].width(), c.page.width());
-        if (c.page.height() > 0) {
-            EXPECT_EQ(sizes[0].height(), c.page.height());
-        }
+        EXPECT_TRUE(pdf_probe::sameSize(sizes[0], c.page)) << sizes[0].width() << " x " << sizes[0].height();
 
         const std::vector<pdf_probe::Font> fonts = pdf_probe::fonts(pdf.bytes);
         ASSERT_FALSE(fonts.empty());
         for (const pdf_probe::Font& font : fonts) {
             EXPECT_TRUE(font.embedded) << font.name.toStdString();
+            EXPECT_TRUE(QRegularExpression("^[A-Z]{6}\\+").match(font.name).hasMatch()) << "subset tag: " << font.name.toStdString();
             EXPECT_FALSE(font.name.contains("Naskh") || font.name.contains("Kufi")) << font.name.toStdString();
         }
 
@@ -205,7 +208,8 @@ TEST(InvoicePdf, PhoneNumbersStayWholeAndLabelsKeepTheirWidth) {
     shop.address = QStringLiteral("تهران، خیابان انقلاب، کوچه‌ی بهار، ").repeated(5).left(176);
     for (const FormatCase& f : kFormats) {
         SCOPED_TRACE(f.key);
-        const QString text = pdf_probe::text(make(bill, f.format, shop).bytes);
+        const QByteArray pdf = make(bill, f.format, shop).bytes;
+        const QString text = pdf_probe::text(pdf);
         const std::set<QString> numbers = pdf_probe::numbers(text);
         for (const char* phone : {"09121234567", "02188776655", "02144332211", "02166554433", "09350001122"})
             EXPECT_TRUE(numbers.count(phone)) << phone << "\n" << text.toStdString();
@@ -213,6 +217,8 @@ TEST(InvoicePdf, PhoneNumbersStayWholeAndLabelsKeepTheirWidth) {
             EXPECT_FALSE(number.size() >= 4 && number.size() < 11 && QString("0912123456702188776655").contains(number))
                 << "a piece of a phone number: " << number.toStdString();
         EXPECT_TRUE(pdf_probe::letters(text).contains(pdf_probe::letters("آدرس فروشگاه:"))) << text.toStdString();
+        // On one line: a label broken letter by letter comes out over several.
+        EXPECT_TRUE(pdf_probe::copiedText(pdf).contains(QStringLiteral("آدرس فروشگاه"))) << text.toStdString();
     }
 }
 
@@ -233,7 +239,7 @@ TEST(InvoicePdf, ASheetContinuesTheTableOnNewPagesEachWithItsHeadAndFooter) {
     const QByteArray pdf = PdfInvoiceApi(ifx::billOfLines(80), ifx::shop()).generate(InvoiceFormat::a4, &trace).bytes;
     const std::vector<QSizeF> sizes = pdf_probe::pageSizes(pdf);
     ASSERT_GE(sizes.size(), 2u);
-    for (const QSizeF& size : sizes) EXPECT_EQ(size, QSizeF(595, 842));
+    for (const QSizeF& size : sizes) EXPECT_TRUE(pdf_probe::sameSize(size, pdf_probe::millimetres(210, 297)));
 
     const QStringList pages = pdf_probe::text(pdf).split(u'\f', Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), qsizetype(sizes.size()));
@@ -284,4 +290,45 @@ TEST(InvoicePdf, AMissingOrUnreadablePictureLeavesItsPlaceEmptyAndIsReported) {
 
     // The roll shows only the logo, so nothing goes wrong there.
     EXPECT_TRUE(make(ifx::twoLineBill(), InvoiceFormat::roll80, shop).problems.empty());
+}
+
+// A viewer's search finds a bill number, an amount or a name only when the
+// copied text is the one printed.
+TEST(InvoicePdf, CopiedTextIsThePrintedText) {
+    model::Bill bill = ifx::twoLineBill();
+    (*bill.purchases)[0].wareName = "کتاب‌های درسی";
+    for (const FormatCase& f : kFormats) {
+        SCOPED_TRACE(f.key);
+        const QString copied = pdf_probe::copiedText(make(bill, f.format).bytes);
+        for (const char16_t* printed : {u"۱۰۴۵", u"۹۷۰,۰۰۰", u"۴۵۰,۰۰۰", u"۱۴۰۳/۰۱/۰۱", u"۱٫۵", u"کتاب‌های درسی",
+                                        u"عسل طبیعی", u"قابل پرداخت", u"چهارصد و پنجاه هزار"})
+            EXPECT_TRUE(copied.contains(QString::fromUtf16(printed))) << QString::fromUtf16(printed).toStdString();
+        EXPECT_EQ(pdf_probe::strangers(copied), QString());
+    }
+}
+
+namespace {
+
+// The invoice picture's layout as a document, so its text can be read back.
+class PictureOnPaper final : public Block {
+public:
+    explicit PictureOnPaper(const InvoicePicture& picture) : picture_(picture) {}
+    Laid lay(qreal width) const override { return picture_.lay(width); }
+    qreal naturalWidth() const override { return 0; }
+
+private:
+    const InvoicePicture& picture_;
+};
+
+}  // namespace
+
+// The picture form prices a purchase line as the paper forms do: price times quantity is its sum.
+TEST(InvoicePicture, APurchaseLineIsPricedAtItsCost) {
+    const InvoicePicture picture(ifx::purchaseBill(), ifx::shop());
+    Document paper(PageFormat::sheet(210, 297, {}));
+    paper.add(std::make_shared<PictureOnPaper>(picture));
+    const std::set<QString> numbers = pdf_probe::numbers(pdf_probe::text(paper.render()));
+    EXPECT_TRUE(numbers.count("1,500,000"));
+    EXPECT_TRUE(numbers.count("6,000,000"));
+    EXPECT_FALSE(numbers.count("1,850,000"));
 }

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <cmath>
 #include <stdexcept>
 
 #include "common/persian_digits.h"
@@ -48,6 +49,23 @@ QString fold(const QString& raw) {
 QString text(const QByteArray& pdf) {
     const PdfFile file(pdf);
     return fold(run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file.path(), "-"}));
+}
+
+QString copiedText(const QByteArray& pdf) {
+    const PdfFile file(pdf);
+    static const QRegularExpression directionMarks(QStringLiteral("[\u202a-\u202e\u2066-\u2069]"));
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file.path(), "-"})
+        .remove(directionMarks);
+}
+
+QString strangers(const QString& copied) {
+    QString found;
+    for (const QChar c : copied) {
+        const char16_t u = c.unicode();
+        if (u != 0xFDFC && ((u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF) || (u >= 0x0660 && u <= 0x0669)))
+            found += c;
+    }
+    return found;
 }
 
 QString letters(const QString& text) {
@@ -95,6 +113,13 @@ std::vector<QSizeF> pageSizes(const QByteArray& pdf) {
     for (const auto& match : size.globalMatch(info))
         sizes.emplace_back(match.captured(1).toDouble(), match.captured(2).toDouble());
     return sizes;
+}
+
+QSizeF millimetres(qreal width, qreal height) { return QSizeF(width, height) * 72 / 25.4; }
+
+bool sameSize(const QSizeF& page, const QSizeF& paper) {
+    return std::abs(page.width() - paper.width()) < 0.01 &&
+           (paper.height() == 0 || std::abs(page.height() - paper.height()) < 0.01);
 }
 
 QString renderPage(const QByteArray& pdf, const QString& pngBase, int page, int dpi) {

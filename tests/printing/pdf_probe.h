@@ -15,6 +15,13 @@ namespace pdf_probe {
 // and joiners dropped, Arabic letter variants to their Persian forms, digits
 // to ASCII.
 QString text(const QByteArray& pdf);
+// The text of every page as a reader copies it out, only the direction marks
+// that pdftotext adds around each run taken away: no folding of letters,
+// digits or half-spaces.
+QString copiedText(const QByteArray& pdf);
+// The characters of a copied text that a reader never typed: joined letter
+// forms (but the rial sign, which is typed so) and Arabic-Indic digits.
+QString strangers(const QString& copied);
 // A text folded as `text` folds, without blanks, brackets and colons: for
 // comparing letters in order whatever the line breaks and the mirroring.
 QString letters(const QString& text);
@@ -34,6 +41,11 @@ std::vector<Font> fonts(const QByteArray& pdf);
 
 // Page sizes in points, rounded as pdfinfo prints them.
 std::vector<QSizeF> pageSizes(const QByteArray& pdf);
+// A paper size in millimetres, in points.
+QSizeF millimetres(qreal width, qreal height);
+// Whether a page is the paper's size within a hundredth of a point (a height
+// of 0 asks for the width alone).
+bool sameSize(const QSizeF& page, const QSizeF& paper);
 
 // Renders one page to PNG for a look by eye; the path of the picture.
 QString renderPage(const QByteArray& pdf, const QString& pngBase, int page = 1, int dpi = 110);

@@ -29,10 +29,10 @@ QByteArray labels(std::vector<model::Ware> wares, model::PrintSettings settings,
     return TicketPdfApi(std::move(wares), std::move(settings), invoice_fixtures::shop()).render(trace);
 }
 
-// Every Code 128 that zbarimg finds on the first page at 300 dots per inch.
-QStringList readBarcodes(const QByteArray& pdf) {
+// Every Code 128 that zbarimg finds on the first page at a printer's dots per inch.
+QStringList readBarcodes(const QByteArray& pdf, int dpi) {
     QTemporaryDir dir;
-    const QString png = pdf_probe::renderPage(pdf, dir.filePath("page"), 1, 300);
+    const QString png = pdf_probe::renderPage(pdf, dir.filePath("page"), 1, dpi);
     QProcess zbar;
     zbar.start("zbarimg", {"-q", "--raw", "-Sdisable", "-Scode128.enable", png});
     zbar.waitForFinished(60000);
@@ -48,25 +48,34 @@ TEST(TicketList, BarcodesReadBackAsTheirSerials) {
     const struct {
         std::string serial;
         const char* read;  // nullptr: no bars
+        bool at203;        // read at a desk label printer's 203 dots per inch: two dots a module fit the label
     } cases[] = {
-        {"ABC-12345", "ABC-12345"},
-        {"WARE-2024-000123", "WARE-2024-000123"},
-        {"12345678901234567890123456", "12345678901234567890123456"},
-        {"", nullptr},
-        {"۱۲۳۴", "1234"},
-        {"کالا۱۲", nullptr},
+        {"ABC-12345", "ABC-12345", true},
+        {"WARE-2024-000123", "WARE-2024-000123", false},
+        {"12345678901234567890", "12345678901234567890", true},
+        {"12345678901234567890123456", "12345678901234567890123456", false},
+        {"SN-2024-ABCDEFGH-123", "SN-2024-ABCDEFGH-123", false},
+        {"", nullptr, true},
+        {"۱۲۳۴", "1234", true},
+        {"کالا۱۲", nullptr, true},
     };
     std::vector<model::Ware> wares;
-    QStringList expected;
+    QStringList at203;
+    QStringList at300;
     for (const auto& c : cases) {
         model::Ware ware = fx::ware("برچسب", "گروه", 5000);
         ware.serial = c.serial;
         wares.push_back(ware);
-        if (c.read) expected << c.read;
+        if (c.read && c.at203) at203 << c.read;
+        if (c.read) at300 << c.read;
     }
-    expected.sort();
+    at203.sort();
+    at300.sort();
     const QByteArray pdf = labels(wares, withSerials());
-    EXPECT_EQ(readBarcodes(pdf), expected);
+    const QStringList read203 = readBarcodes(pdf, 203);
+    for (const QString& serial : at203) EXPECT_TRUE(read203.contains(serial)) << serial.toStdString();
+    for (const QString& serial : read203) EXPECT_TRUE(at300.contains(serial)) << serial.toStdString();
+    EXPECT_EQ(readBarcodes(pdf, 300), at300);
     // A serial without bars is still written on its label.
     EXPECT_TRUE(pdf_probe::hasWords(pdf_probe::text(pdf), "کالا12"));
 }
@@ -98,5 +107,26 @@ TEST(TicketList, ThreeLabelsALineOnA4AndTwoOnA5InListOrder) {
         EXPECT_NEAR(rights.back(), rights.front(), 0.01) << c.page;
         EXPECT_NEAR(widths.front(), c.perLine * kLabelPlace, 0.01) << c.page;
         EXPECT_NEAR(widths.back(), (7 % c.perLine ? 7 % c.perLine : c.perLine) * kLabelPlace, 0.01) << c.page;
+    }
+}
+
+// A label drawn in part is told once, with its serial: bars Code 128 cannot
+// make, or bars too many for a label printer's dots across the label.
+TEST(TicketList, ASerialWithoutReadableBarsIsToldOnce) {
+    const struct {
+        std::string serial;
+        bool told;
+    } cases[] = {{"ABC-12345", false}, {"12345678901234567890", false}, {"کالا۱۲", true}, {"SN-2024-ABCDEFGH-123", true}};
+    for (const auto& c : cases) {
+        model::Ware ware = fx::ware("برچسب", "گروه", 5000);
+        ware.serial = c.serial;
+        TicketPdfApi api({ware}, withSerials(), invoice_fixtures::shop());
+        const QByteArray pdf = api.render();
+        const std::vector<PictureProblem> problems = api.problems();
+        ASSERT_EQ(problems.size(), c.told ? 1u : 0u) << c.serial;
+        if (c.told) {
+            EXPECT_EQ(problems[0].path, QString::fromStdString(c.serial));
+            EXPECT_FALSE(problems[0].title.isEmpty());
+        }
     }
 }

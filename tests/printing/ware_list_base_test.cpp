@@ -79,10 +79,10 @@ TEST(WareListBase, PageSizeAndOrientationFollowTheSettings) {
     const struct {
         std::optional<std::string> size;
         std::optional<std::string> orientation;
-        QSizeF page;
+        QSizeF mm;
     } cases[] = {
-        {"A4", "عمودی", {595, 842}}, {"A5", "عمودی", {420, 595}},  {"A3", "عمودی", {842, 1191}},
-        {"A4", "افقی", {842, 595}},  {std::nullopt, std::nullopt, {842, 595}}, {"a5", "عمودی", {595, 842}},
+        {"A4", "عمودی", {210, 297}}, {"A5", "عمودی", {148, 210}},  {"A3", "عمودی", {297, 420}},
+        {"A4", "افقی", {297, 210}},  {std::nullopt, std::nullopt, {297, 210}}, {"a5", "عمودی", {210, 297}},
     };
     for (const auto& c : cases) {
         model::PrintSettings settings;
@@ -90,7 +90,8 @@ TEST(WareListBase, PageSizeAndOrientationFollowTheSettings) {
         settings.pageOrientation = c.orientation;
         const std::vector<QSizeF> sizes = pdf_probe::pageSizes(ProbeList(fx::wares(2), settings).flatPdf());
         ASSERT_EQ(sizes.size(), 1u);
-        EXPECT_EQ(sizes[0], c.page) << c.size.value_or("<none>");
+        EXPECT_TRUE(pdf_probe::sameSize(sizes[0], pdf_probe::millimetres(c.mm.width(), c.mm.height())))
+            << c.size.value_or("<none>") << ": " << sizes[0].width() << " x " << sizes[0].height();
     }
 }
 

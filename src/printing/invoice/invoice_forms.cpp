@@ -48,11 +48,12 @@ QString phone(const model::Bill& bill) {
     return bill.customer ? common::toPersianDigits(fromStd(bill.customer->phone)) : QString();
 }
 
-QString quantity(const model::Purchase& line) {
+QString quantity(const model::Number& stored) {
     // Persian digits take the Persian decimal separator, as the screens show them.
-    return common::toPersianDigits(QString::fromStdString(line.quantity.value_or(model::Number(0)).toString()))
-        .replace(u'.', QChar(0x066B));
+    return common::toPersianDigits(QString::fromStdString(stored.toString())).replace(u'.', QChar(0x066B));
 }
+
+QString quantity(const model::Purchase& line) { return quantity(line.quantity.value_or(model::Number(0))); }
 
 QString lineNumber(size_t index) { return common::toPersianDigits(QString::number(index + 1)); }
 

@@ -27,8 +27,10 @@ QString counterparty(const model::Bill& bill);
 QString phoneWithFurther(const model::Bill& bill);
 // The phone alone in Persian digits; empty without one.
 QString phone(const model::Bill& bill);
-// The stored quantity as written: 2, 2.0, 2.5, in Persian digits with the
-// Persian decimal separator (۲٫۵).
+// A stored quantity as written: 2, 2.0, 2.5, in Persian digits with the
+// Persian decimal separator (۲٫۵), on invoices and ware lists alike.
+QString quantity(const model::Number& stored);
+// The line's quantity (0 when it has none), written so.
 QString quantity(const model::Purchase& line);
 // The line's position from 1, in Persian digits.
 QString lineNumber(size_t index);

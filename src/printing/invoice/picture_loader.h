@@ -7,10 +7,12 @@
 
 namespace printing {
 
-// One picture a document could not show.
+// One picture a document could not show, or another part it drew only in
+// part (a serial without its bars), then named by its title.
 struct PictureProblem {
     QString path;
     QString reason;
+    QString title = {};  // empty: a picture left out
 };
 
 // Reads the shop's pictures (logo, stamp, signature) for one document. A path

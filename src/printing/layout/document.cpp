@@ -1,9 +1,13 @@
 #include "document.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTemporaryFile>
 #include <stdexcept>
+
+#include "pdf_finish.h"
 
 namespace printing {
 
@@ -80,6 +84,21 @@ QByteArray Document::render(LayoutTrace* trace) const {
 }
 
 void Document::render(QIODevice& out, LayoutTrace* trace) const {
+    // Qt's writer names glyphs by the font's first character for them and
+    // rounds page sizes, so its file is finished in a second pass.
+    QTemporaryFile written(QDir::tempPath() + QStringLiteral("/tarvo-XXXXXX.pdf"));
+    if (!written.open()) throw std::runtime_error("cannot make a temporary file for the PDF");
+    DrawnText drawn;
+    QSizeF pageSize;
+    {
+        const DrawnText::Scope scope(drawn);
+        pageSize = paint(written, trace);
+    }
+    if (!written.flush()) throw std::runtime_error("cannot write the PDF's temporary file");
+    finishPdf(written.fileName(), drawn, pageSize, out);
+}
+
+QSizeF Document::paint(QIODevice& out, LayoutTrace* trace) const {
     const qreal width = format_.contentWidth();
     // An absent header or footer takes no room (a default size is -1 high).
     const Laid nothing{QSizeF(0, 0), {}, {}};
@@ -146,6 +165,7 @@ void Document::render(QIODevice& out, LayoutTrace* trace) const {
         ++page;
     }
     if (!painter.end()) throw std::runtime_error("The PDF writer could not finish the document");
+    return pageSize;
 }
 
 }  // namespace printing

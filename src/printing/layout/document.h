@@ -44,6 +44,9 @@ public:
     void render(QIODevice& out, LayoutTrace* trace = nullptr) const;
 
 private:
+    // Lays the pages out and paints them as Qt's writer writes them; the page size.
+    QSizeF paint(QIODevice& out, LayoutTrace* trace) const;
+
     PageFormat format_;
     QString title_;
     std::vector<BlockPtr> body_;

@@ -5,6 +5,7 @@
 #include <QTextOption>
 #include <cmath>
 
+#include "drawn_text.h"
 #include "point_device.h"
 
 namespace printing {
@@ -72,6 +73,9 @@ int MeasuredText::lineCount() const { return layout_->lineCount(); }
 void MeasuredText::paint(QPainter& painter, const QPointF& topLeft) const {
     painter.setPen(color_);
     layout_->draw(&painter, topLeft);
+    if (DrawnText* record = DrawnText::current())
+        for (int i = 0; i < layout_->lineCount(); ++i)
+            record->drawLine(painter, layout_->lineAt(i), layout_->text(), topLeft);
 }
 
 namespace {

@@ -9,7 +9,7 @@ void recordPictureProblems(const std::vector<PictureProblem>& problems, const Pr
     for (const PictureProblem& problem : problems) {
         const QString text = problem.path + QStringLiteral(": ") + problem.reason;
         report(std::make_exception_ptr(std::runtime_error(text.toStdString())), text,
-               QStringLiteral("خطا در خواندن تصویر سند"), false);
+               problem.title.isEmpty() ? QStringLiteral("خطا در خواندن تصویر سند") : problem.title, false);
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace printing {
 
-// Reports each picture a document had to leave out as one failure.
+// Reports each picture a document had to leave out (and each other part it
+// drew only in part) as one failure.
 void recordPictureProblems(const std::vector<PictureProblem>& problems, const ProblemReport& report);
 
 }  // namespace printing

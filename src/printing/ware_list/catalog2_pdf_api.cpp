@@ -12,6 +12,8 @@ namespace {
 
 constexpr qreal kDefaultPictureSide = 60 * kPointsPerMm;
 constexpr qreal kExtraSide = 17 * kPointsPerMm;
+// The pictures stand inside the tile's frame as the texts do, not over it.
+constexpr qreal kPictureInset = 2 * kPointsPerMm;
 
 std::optional<double> amountOf(const std::optional<model::Number>& value) {
     return value ? std::optional<double>(value->toDouble()) : std::nullopt;
@@ -54,8 +56,9 @@ BlockPtr Catalog2PdfApi::tile(const model::Ware& ware) {
     std::vector<RowItem> pictures;
     if (!extras.empty()) pictures.push_back({column(std::move(extras)), ItemWidth::fixed(kExtraSide + 2)});
     pictures.push_back({photo, ItemWidth::fixed(side)});
-    qreal picturesWidth = side + (pictures.size() > 1 ? kExtraSide + 2 : 0);
-    const BlockPtr pictureRow = std::make_shared<RowBlock>(std::move(pictures), MainAxis::start, CrossAxis::center);
+    const qreal picturesWidth = side + (pictures.size() > 1 ? kExtraSide + 2 : 0) + 2 * kPictureInset;
+    const BlockPtr pictureRow = box(std::make_shared<RowBlock>(std::move(pictures), MainAxis::start, CrossAxis::center),
+                                    {.padding = QMarginsF(1, 1, 1, 1) * kPictureInset});
 
     const std::optional<QColor> fill = parts().theme().tableBackgroundColor();
     return box(std::make_shared<RowBlock>(std::vector<RowItem>{{textColumn, ItemWidth::share(1)},

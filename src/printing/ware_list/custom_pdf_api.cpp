@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/persian_digits.h"
+#include "printing/invoice/invoice_forms.h"
 
 namespace printing {
 
@@ -54,8 +55,7 @@ std::vector<QStringList> CustomPdfApi::rowData(const std::vector<const model::Wa
             if (!shows(key.c_str())) continue;
             if (key == "serial") cells << textOf(ware->serial);
             else if (key == "count")
-                cells << (ware->quantity ? common::toPersianDigits(QString::fromStdString(ware->quantity->toString()))
-                                         : QString());
+                cells << (ware->quantity ? InvoiceForms::quantity(*ware->quantity) : QString());
             else if (key == "cost") cells << amount(ware->cost);
             else if (key == "sale") cells << amount(ware->sale);
             else if (key == "sale2") cells << amount(ware->sale2);

@@ -13,6 +13,10 @@ namespace {
 
 constexpr qreal kLabelWidth = 50 * kPointsPerMm;
 constexpr qreal kLabelMargin = 2 * kPointsPerMm;
+constexpr qreal kLabelPadding = 2 * kPointsPerMm;
+constexpr qreal kLabelBorder = 2;
+// The room inside a label's border and padding, which a long serial's bars may take.
+constexpr qreal kLabelRoom = kLabelWidth - 2 * (kLabelPadding + kLabelBorder);
 const QSizeF kBarcodeBox(40 * kPointsPerMm, 15 * kPointsPerMm);
 
 QFont courier() {
@@ -31,7 +35,7 @@ ListPdf TicketPdfApi::generateTicketWareList() { return generatePdf(kDefaultName
 
 QByteArray TicketPdfApi::render(LayoutTrace* trace) { return WareListPdf::render({{ticketTypeList()}}, trace); }
 
-BlockPtr TicketPdfApi::label(const model::Ware& ware) const {
+BlockPtr TicketPdfApi::label(const model::Ware& ware) {
     const ListTheme& theme = parts().theme();
     const QColor ink = settings().useBrightText.value_or(false) ? Qt::white : Qt::black;
     // Printed as stored, as every other list prints a ware's name.
@@ -39,18 +43,26 @@ BlockPtr TicketPdfApi::label(const model::Ware& ware) const {
     std::vector<BlockPtr> parts{text(name, TextStyle{theme.scaledFont(15), ink}.lines(4)), space(3 * kPointsPerMm),
                                 this->parts().priceHolder(ware), space(1 * kPointsPerMm)};
     const QString serial = QString::fromStdString(ware.serial.value_or(""));
-    if (!serial.isEmpty() && shows("serial"))
-        parts.push_back(column({std::make_shared<Code128Block>(serial, ink, kBarcodeBox, courier())}, ChildAlign::center));
+    if (!serial.isEmpty() && shows("serial")) {
+        auto barcode = std::make_shared<Code128Block>(serial, ink, kBarcodeBox, kLabelRoom, courier());
+        if (barcode->outcome() == Code128Block::Outcome::notEncodable)
+            noteProblem({serial, QStringLiteral("Code 128 cannot carry this serial; it is written without bars"),
+                         QStringLiteral("سریال بدون بارکد چاپ شد")});
+        else if (barcode->outcome() == Code128Block::Outcome::tooLong)
+            noteProblem({serial, QStringLiteral("The serial is too long for a label's barcode at 203 dots per inch"),
+                         QStringLiteral("بارکد سریال در برچسب جا نمی‌شود")});
+        parts.push_back(column({std::move(barcode)}, ChildAlign::center));
+    }
     const std::optional<QColor> fill = theme.tableBackgroundColor();
     return box(column(std::move(parts)),
-               {.padding = QMarginsF(1, 1, 1, 1) * 2 * kPointsPerMm,
+               {.padding = QMarginsF(1, 1, 1, 1) * kLabelPadding,
                 .margin = QMarginsF(1, 1, 1, 1) * kLabelMargin,
                 .background = fill ? QBrush(*fill) : QBrush(Qt::NoBrush),
-                .border = QPen(theme.tableBorderColor(), 2),
+                .border = QPen(theme.tableBorderColor(), kLabelBorder),
                 .radius = 5});
 }
 
-BlockPtr TicketPdfApi::ticketTypeList() const {
+BlockPtr TicketPdfApi::ticketTypeList() {
     std::vector<FlowItem> items;
     for (const model::Ware& ware : wares()) items.push_back({label(ware), kLabelWidth + 2 * kLabelMargin});
     return std::make_shared<FlowBlock>(std::move(items), QStringLiteral("line"), FlowLook{.rightToLeft = true});

@@ -17,8 +17,8 @@ public:
     QByteArray render(LayoutTrace* trace = nullptr);
 
 private:
-    BlockPtr ticketTypeList() const;
-    BlockPtr label(const model::Ware& ware) const;
+    BlockPtr ticketTypeList();
+    BlockPtr label(const model::Ware& ware);
 };
 
 }  // namespace printing

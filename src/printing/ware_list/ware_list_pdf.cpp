@@ -60,12 +60,18 @@ ListPdf WareListPdf::generatePdf(const QString& defaultName, const std::vector<L
     const Document pages = document(sections);
     const QString path = PdfApi::saveDocumentWith(fileName(defaultName), [&pages](QIODevice& file) { pages.render(file); });
     const QString cover = QString::fromStdString(settings_.coverPagePath.value_or(""));
-    if (!isPdfPath(cover)) return {path, pictures_.problems()};
+    if (!isPdfPath(cover)) return {path, problems()};
     // The list stays saved on its own; the joined file stands beside it.
     QString joined = path;
     joined.replace(joined.size() - 4, 4, QStringLiteral("_final.pdf"));
     joinPdfFiles({cover, path}, joined);
-    return {joined, pictures_.problems()};
+    return {joined, problems()};
+}
+
+std::vector<PictureProblem> WareListPdf::problems() const {
+    std::vector<PictureProblem> all = pictures_.problems();
+    all.insert(all.end(), notes_.begin(), notes_.end());
+    return all;
 }
 
 bool WareListPdf::shows(const char* key) const {

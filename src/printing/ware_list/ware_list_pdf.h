@@ -46,6 +46,8 @@ public:
 
     // The document's own copy of the wares, in list order.
     const std::vector<model::Ware>& wares() const { return wares_; }
+    // What the document has left out so far: pictures, then the parts it noted.
+    std::vector<PictureProblem> problems() const;
 
 protected:
     WareListPdf(std::vector<model::Ware> wares, model::PrintSettings settings, InvoiceShop shop);
@@ -63,6 +65,9 @@ protected:
     // group on pages of its own when the settings ask for it.
     std::vector<ListSection> groupedSections(const std::function<ListSection(const WareGroup&)>& content) const;
 
+    // A part of a ware drawn only in part, told with the pictures left out.
+    void noteProblem(PictureProblem problem) { notes_.push_back(std::move(problem)); }
+
     // Whether the settings' field map shows the field of `key`.
     bool shows(const char* key) const;
 
@@ -79,6 +84,7 @@ private:
     InvoiceShop shop_;
     PictureLoader pictures_;
     ListParts parts_;
+    std::vector<PictureProblem> notes_;
 };
 
 }  // namespace printing
