@@ -87,7 +87,7 @@ TEST(TicketList, SerialsArePrintedOnlyWhenShown) {
     EXPECT_TRUE(pdf_probe::text(labels({ware}, withSerials())).contains("HIDDEN-1"));
 }
 
-TEST(TicketList, ThreeLabelsALineOnA4AndTwoOnA5InListOrder) {
+TEST(TicketList, ThreeLabelsALineOnA4AndTwoOnA5AcrossThePageInListOrder) {
     const struct {
         const char* page;
         int perLine;
@@ -105,8 +105,11 @@ TEST(TicketList, ThreeLabelsALineOnA4AndTwoOnA5InListOrder) {
         ASSERT_FALSE(widths.empty());
         // Right to left: a short last line starts at the right margin too.
         EXPECT_NEAR(rights.back(), rights.front(), 0.01) << c.page;
-        EXPECT_NEAR(widths.front(), c.perLine * kLabelPlace, 0.01) << c.page;
-        EXPECT_NEAR(widths.back(), (7 % c.perLine ? 7 % c.perLine : c.perLine) * kLabelPlace, 0.01) << c.page;
+        // The columns share the page's width: no room is left for another label.
+        const qreal column = widths.front() / c.perLine;
+        EXPECT_GE(column, kLabelPlace) << c.page;
+        EXPECT_LT(widths.front() / (c.perLine + 1), kLabelPlace) << c.page;
+        EXPECT_NEAR(widths.back(), (7 % c.perLine ? 7 % c.perLine : c.perLine) * column, 0.01) << c.page;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "back_button.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QPainter>
 
 #include "back_arrow.h"
 #include "material_icon.h"
@@ -17,9 +19,7 @@ BackButton::BackButton(std::function<void()> onPressed, QWidget* parent) : QTool
     // its first field, not on this button.
     setFocusPolicy(Qt::NoFocus);
     // Drawn on the app bar's gradient whatever the style would raise it with.
-    setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 16px; background: transparent; }"
-                                 "QToolButton:hover { background: rgba(255, 255, 255, 36); }"
-                                 "QToolButton:pressed { background: rgba(255, 255, 255, 64); }"));
+    setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     refreshArrow();
     connect(this, &QToolButton::clicked, this, [onPressed = std::move(onPressed)] {
         if (onPressed) onPressed();
@@ -29,6 +29,18 @@ BackButton::BackButton(std::function<void()> onPressed, QWidget* parent) : QTool
 void BackButton::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange) refreshArrow();
     QToolButton::changeEvent(event);
+}
+
+void BackButton::paintEvent(QPaintEvent* event) {
+    const bool hovered = underMouse() && rect().contains(mapFromGlobal(QCursor::pos()));
+    if (isDown() || hovered) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 255, 255, isDown() ? 64 : 36));
+        painter.drawEllipse(QRectF(rect()));
+    }
+    QToolButton::paintEvent(event);
 }
 
 void BackButton::refreshArrow() { setIcon(materialIcon(backArrowName(layoutDirection()), Qt::white)); }

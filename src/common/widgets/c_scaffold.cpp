@@ -128,9 +128,11 @@ void CScaffold::place() {
     const int bottom = heightOf(params_.bottomBar);
     if (params_.bottomBar) params_.bottomBar->setGeometry(0, h - bottom, w, bottom);
     const int top = appBarReach();
-    region_->setGeometry(0, top, w, std::max(0, h - top - (params_.extendBody ? 0 : bottom)));
-    if (QWidget* button = params_.floatingButton) {
-        const QSize size = naturalSize(button);
+    QWidget* button = params_.floatingButton;
+    const QSize size = button ? naturalSize(button) : QSize();
+    const int lane = button && params_.floatingLane ? size.height() + 2 * kFloatingMargin : 0;
+    region_->setGeometry(0, top, w, std::max(0, h - top - (params_.extendBody ? 0 : bottom) - lane));
+    if (button) {
         const int y = h - bottom - kFloatingMargin - size.height();
         int x = kFloatingMargin;  // the start side, left to right
         if (params_.floatingPlace == FloatingPlace::centre) x = (w - size.width()) / 2;

@@ -9,7 +9,8 @@ namespace widgets {
 
 // The frame of a list page: the app bar on top, a scrolling body under one
 // or two header bars that scroll away before it, a floating button at the
-// bottom (the start side unless asked otherwise) and an optional bottom bar.
+// bottom (the start side unless asked otherwise, over the body or in a lane
+// of its own under it) and an optional bottom bar.
 // The scaffold takes ownership of the parts it is given.
 class CScaffold final : public QWidget {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
         QWidget* body = nullptr;
         QWidget* floatingButton = nullptr;
         FloatingPlace floatingPlace = FloatingPlace::start;
+        // The body ends above the floating button, which then covers none of
+        // it whatever is scrolled under it (a form's fields).
+        bool floatingLane = false;
         bool extendBody = false;  // the body runs on behind the bottom bar
         QWidget* bottomBar = nullptr;
     };

@@ -24,7 +24,18 @@ void CText::setText(const QString& text) {
     params_.text = text;
     params_.localizedText.reset();
     updateGeometry();
+    refreshTip();
     update();
+}
+
+// Only an ellipsis says that more is written: the tooltip shows it.
+void CText::refreshTip() {
+    if (params_.overflow == TextOverflow::ellipsis) setToolTip(isCut() ? shownText() : QString());
+}
+
+void CText::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refreshTip();
 }
 
 TextBlock::Style CText::style(int pixelSize) const {
@@ -35,7 +46,7 @@ TextBlock::Style CText::style(int pixelSize) const {
     style.maxLines = params_.maxLines;
     style.direction = params_.direction.value_or(layoutDirection());
     style.alignment = params_.alignment;
-    style.overflow = TextOverflow::fade;
+    style.overflow = params_.overflow;
     return style;
 }
 

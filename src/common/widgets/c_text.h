@@ -16,8 +16,9 @@ struct TextShadow {
     qreal blurRadius = 2;
 };
 
-// A text in the given look, cut after its lines with a fade. With a smallest
-// size it first shrinks, one pixel at a time, until it fits its width.
+// A text in the given look, cut after its lines with a fade (or an ellipsis,
+// and then whole in its tooltip). With a smallest size it first shrinks, one
+// pixel at a time, until it fits its width.
 class CText : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ public:
         std::optional<TextShadow> shadow{};
         QFont::Weight weight = QFont::Normal;
         std::optional<int> minSize{};  // none: never shrinks
+        TextOverflow overflow = TextOverflow::fade;
     };
 
     explicit CText(Params params, QWidget* parent = nullptr);
@@ -52,8 +54,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void refreshTip();
     TextBlock::Style style(int pixelSize) const;
     int pixelSizeFor(qreal width) const;
     TextBlock block(qreal width) const;

@@ -27,6 +27,7 @@ InfoPanelRow::InfoPanelRow(const std::optional<QString>& value, const QString& l
     small.setPointSize(12);
     label_->setFont(small);
     label_->setAlignment(Qt::AlignTop | Qt::AlignRight);
+    label_->setWordWrap(true);  // a long label takes two lines in a narrow panel
 
     value_->setObjectName(QStringLiteral("infoValue"));
     value_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -9,7 +9,8 @@ namespace widgets {
 
 // One label and value row of the details panels and dialogs, over a thin
 // line. Both texts show every digit as a Persian digit, whatever the
-// language; the value is selectable and cut after its seventh line.
+// language, and wrap in a narrow panel; the value is selectable and cut
+// after its seventh line.
 class InfoPanelRow final : public QWidget {
     Q_OBJECT
 public:

@@ -255,12 +255,14 @@ void FieldFrame::paintEvent(QPaintEvent*) {
             painter.drawText(notch, Qt::AlignCenter,
                              QFontMetrics(labelFont(true)).elidedText(*label_, Qt::ElideRight, int(notch.width()) + 1));
         } else {
+            // Resting, it stands where the typed text will, in its own direction.
             painter.setFont(labelFont(false));
-            const QRect line = editor_->geometry();
-            const QRectF area(box.left() + look_.padding.left(), line.top(),
-                              box.width() - look_.padding.left() - look_.padding.right(), line.height());
-            painter.drawText(area, Qt::AlignCenter,
-                             QFontMetrics(labelFont(false)).elidedText(*label_, Qt::ElideRight, int(area.width())));
+            const QRectF area = editor_->geometry();
+            const Qt::Alignment side = look_.textAlignment & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
+            QTextOption option(QStyle::visualAlignment(layoutDirection(), side) | Qt::AlignVCenter);
+            option.setTextDirection(label_->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            painter.drawText(area, QFontMetrics(labelFont(false)).elidedText(*label_, Qt::ElideRight, int(area.width())),
+                             option);
         }
     }
 

@@ -25,14 +25,13 @@ WareSuggestionTextField::WareSuggestionTextField(const services::WareIndex& ware
                                   .controller = params_.controller,
                                   .maxLines = 1,
                                   .maxLength = params_.maxLength,
-                                  .width = kWidth,
                                   .borderRadius = 10,
                                   .onChanged = [this](const QString& text) {
                                       suggest(text);
                                       if (params_.onChanged) params_.onChanged(text);
                                   }});
     column->addWidget(field_);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     list_ = new SuggestionList(this);
     list_->hide();
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { choose(index.row()); });
@@ -58,7 +57,7 @@ void WareSuggestionTextField::openPanel(int rows) {
         panel_ = new FloatingPanel(field_->frame(), {.radius = 8, .elevation = 4, .gradient = false, .inset = kPanelInset});
         panel_->setContent(list_);
     }
-    panel_->open(kWidth, std::min(rows * SuggestionDelegate::kRowHeight + 2 * kPanelInset, kPanelHeight));
+    panel_->open(field_->frame()->width(), std::min(rows * SuggestionDelegate::kRowHeight + 2 * kPanelInset, kPanelHeight));
     list_->scrollToTop();
 }
 

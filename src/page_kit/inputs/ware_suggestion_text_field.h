@@ -18,6 +18,7 @@ class TextController;
 // user types it offers the stored wares whose names contain the text
 // (compared without case and blanks), in a panel under the field; choosing
 // one puts its name into the field and hands the whole ware to the owner.
+// The field takes the width of its row, the panel that of the field.
 // The wares come from the index it is given, which must outlive it.
 class WareSuggestionTextField final : public QWidget {
     Q_OBJECT
@@ -29,7 +30,6 @@ public:
         std::function<void(const QString&)> onChanged{};
     };
 
-    static constexpr int kWidth = 200;
     static constexpr int kPanelHeight = 200;  // the most; a short list is shorter
 
     WareSuggestionTextField(const services::WareIndex& wares, Params params, QWidget* parent = nullptr);

@@ -6,7 +6,8 @@
 
 namespace lists {
 
-bool DetailsSlot::wide() const { return !isNarrow(page_); }
+// A page in the home page's panel is narrower than its window.
+bool DetailsSlot::wide() const { return !isNarrow(page_) && page_.width() >= place_.room; }
 
 void DetailsSlot::put(QWidget* panel) {
     clear();

@@ -8,8 +8,9 @@ class QBoxLayout;
 namespace lists {
 
 // Where a list page shows the record it was tapped on: a side panel beside
-// the list on a window that is not narrow (isNarrow), a dialog the page
-// opens on a narrow one. The slot holds the side panel; the page decides
+// the list on a window that is not narrow (isNarrow) while the page has the
+// room the two need side by side, else the page's narrow form (a dialog, a
+// row opened in place). The slot holds the side panel; the page decides
 // what it shows.
 class DetailsSlot {
 public:
@@ -18,6 +19,7 @@ public:
         int at = -1;                   // its place in the row; -1: the end
         int stretch = 1;
         QWidget* holder = nullptr;     // shown only while a panel is, when given
+        int room = 0;                  // the page width the list and a panel need; 0: any
     };
 
     DetailsSlot(QWidget& page, Place place) : page_(page), place_(place) {}

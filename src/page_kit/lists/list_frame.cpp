@@ -53,7 +53,7 @@ QHBoxLayout* ListFrame::addBody(QWidget* listColumn, QMargins margins) {
     auto* body = new QWidget;
     auto* row = new QHBoxLayout(body);
     row->setContentsMargins(margins);
-    row->setSpacing(8);
+    row->setSpacing(kBodySpacing);
     row->addStretch(0);
     row->addWidget(listColumn, 1);
     row->addStretch(0);

@@ -53,6 +53,13 @@ public:
         std::function<void()> onLayout{};  // the page was resized or shown
     };
 
+    static constexpr QMargins kBodyMargins{8, 8, 8, 8};
+    static constexpr int kBodySpacing = 8;
+    // The page width a list and a panel beside it take in the body.
+    static constexpr int sideBySide(int list, int panel) {
+        return list + kBodySpacing + panel + kBodyMargins.left() + kBodyMargins.right();
+    }
+
     ListFrame(app::Page& page, Params params);
     ~ListFrame() override;
 
@@ -60,7 +67,7 @@ public:
     // The body under the bars: the list's column in the middle of a row,
     // with room beside it for the details (DetailsSlot at 2), filling the
     // rest of the page.
-    QHBoxLayout* addBody(QWidget* listColumn, QMargins margins = {8, 8, 8, 8});
+    QHBoxLayout* addBody(QWidget* listColumn, QMargins margins = kBodyMargins);
     widgets::CustomAppBar* appBar() const { return appBar_; }
     widgets::CustomSearchBar* searchBar() const { return searchBar_; }
     widgets::CustomFloatActionButton* addButton() const { return addButton_; }

@@ -1,5 +1,8 @@
 #include "ticket_pdf_api.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "code128_block.h"
 #include "printing/layout/box_block.h"
 #include "printing/layout/column_block.h"
@@ -25,6 +28,30 @@ QFont courier() {
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
+
+// The labels in as many columns as the page's width holds, each column
+// widened to share that width, so a sheet is full from edge to edge; the
+// rows fill from the right, as a Persian page reads.
+class LabelSheet final : public Block {
+public:
+    explicit LabelSheet(std::vector<BlockPtr> labels) : labels_(std::move(labels)) {}
+
+    Laid lay(qreal width) const override { return flowAt(width).lay(width); }
+    void flow(qreal width, std::vector<Slice>& out) const override { flowAt(width).flow(width, out); }
+    qreal naturalWidth() const override { return qreal(labels_.size()) * kLabelPlace; }
+
+private:
+    static constexpr qreal kLabelPlace = kLabelWidth + 2 * kLabelMargin;
+
+    FlowBlock flowAt(qreal width) const {
+        const qreal columns = std::max<qreal>(1, std::floor((width + 0.01) / kLabelPlace));
+        std::vector<FlowItem> items;
+        for (const BlockPtr& label : labels_) items.push_back({label, width / columns});
+        return FlowBlock(std::move(items), QStringLiteral("line"), FlowLook{.rightToLeft = true});
+    }
+
+    std::vector<BlockPtr> labels_;
+};
 
 }  // namespace
 
@@ -63,9 +90,9 @@ BlockPtr TicketPdfApi::label(const model::Ware& ware) {
 }
 
 BlockPtr TicketPdfApi::ticketTypeList() {
-    std::vector<FlowItem> items;
-    for (const model::Ware& ware : wares()) items.push_back({label(ware), kLabelWidth + 2 * kLabelMargin});
-    return std::make_shared<FlowBlock>(std::move(items), QStringLiteral("line"), FlowLook{.rightToLeft = true});
+    std::vector<BlockPtr> labels;
+    for (const model::Ware& ware : wares()) labels.push_back(label(ware));
+    return std::make_shared<LabelSheet>(std::move(labels));
 }
 
 }  // namespace printing

@@ -5,7 +5,7 @@
 namespace printing {
 
 // Labels: name, price box and a Code 128 barcode of the serial per ware, in
-// list order, filling the page from the left.
+// list order, in columns across the page's width, filling rows from the right.
 class TicketPdfApi final : public WareListPdf {
 public:
     static inline const QString kDefaultName = QStringLiteral("ticket_ware_list.pdf");

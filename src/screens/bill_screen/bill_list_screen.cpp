@@ -93,7 +93,10 @@ void BillListScreen::build() {
     stack_->setMinimumWidth(kListMinimumWidth);
 
     frame_->column()->addWidget(buildTypeBar());
-    details_.emplace(*this, lists::DetailsSlot::Place{.layout = frame_->addBody(stack_), .at = 2});
+    details_.emplace(*this, lists::DetailsSlot::Place{
+                                .layout = frame_->addBody(stack_),
+                                .at = 2,
+                                .room = lists::ListFrame::sideBySide(kListMinimumWidth, BillInfoPanelDesktop::kMinimumWidth)});
 }
 
 QWidget* BillListScreen::buildTypeBar() {

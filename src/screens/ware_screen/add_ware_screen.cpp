@@ -179,6 +179,7 @@ void AddWareScreen::build() {
                                                 .onChanged = [this](const QString&) { scheduleRebuild(); },
                                                 .minValue = 0,
                                                 .maxValue = 100});
+    f.discount->setObjectName(QStringLiteral("discountField"));
     discountRow->addWidget(f.discount);
     discountRow->addWidget(new QLabel(QStringLiteral("درصد تخفیف")));
     discountRow->addStretch();
@@ -201,7 +202,6 @@ void AddWareScreen::build() {
     errorLine_ = hint({});
     errorLine_->setObjectName(QStringLiteral("fieldErrors"));
     column->addWidget(errorLine_);
-    column->addSpacing(widgets::CustomFloatActionButton::kHeight + 24);
 
     auto* centred = new QWidget;
     auto* centring = new QHBoxLayout(centred);
@@ -219,7 +219,8 @@ void AddWareScreen::build() {
         {.appBar = new widgets::CustomAppBar(isChange() ? QStringLiteral("ویرایش کالا") : QStringLiteral("افزودن کالا")),
          .body = centred,
          .floatingButton = saveButton_,
-         .floatingPlace = widgets::CScaffold::FloatingPlace::centre}));
+         .floatingPlace = widgets::CScaffold::FloatingPlace::centre,
+         .floatingLane = true}));
 }
 
 void AddWareScreen::fillFrom(const model::Ware& ware) {

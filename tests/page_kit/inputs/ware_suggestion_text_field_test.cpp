@@ -33,7 +33,7 @@ struct ShownWareField {
                                                     .maxLength = maxLength,
                                                     .onChanged = [this](const QString& t) { changed << t; }});
         auto* column = new QVBoxLayout(&window);
-        column->addWidget(field, 0, Qt::AlignTop | Qt::AlignRight);
+        column->addWidget(field, 0, Qt::AlignTop);
         other = new QLineEdit(&window);
         column->addWidget(other);
         window.resize(420, 360);
@@ -67,11 +67,12 @@ private slots:
         QCOMPARE(shown.changed, (QStringList{"p", "pe", "pen"}));
         QCOMPARE(shown.text.text(), QString("pen"));
 
-        // The panel hangs under the field, on its right edge, 200 wide.
+        // The field takes its row's width; the panel hangs under it, as wide.
         const QRect card = shown.field->panel()->cardGeometry();
         QWidget* box = shown.field->field()->frame();
         const QRect field(box->mapToGlobal(QPoint(0, 0)), box->size());
-        QCOMPARE(card.width(), 200);
+        QCOMPARE(box->width(), shown.other->width());
+        QCOMPARE(card.width(), field.width());
         QCOMPARE(card.right(), field.right());
         QVERIFY(card.top() > field.bottom());
         QVERIFY(card.height() <= 200);

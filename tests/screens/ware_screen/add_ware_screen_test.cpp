@@ -1,7 +1,10 @@
 #include <QDir>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
+#include "common/widgets/c_scaffold.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
@@ -76,6 +79,41 @@ private slots:
             QTRY_COMPARE(bar->geometry(), widgets::SnackBar::restingGeometry(*bar->parentWidget()));
         }
         QCOMPARE(rig.fx.store->all().size(), std::size_t(2));
+    }
+
+    // At every width the name field is as wide as the serial field under it,
+    // and the save button, in a lane of its own under the form, lies over
+    // none of the discount field wherever the form is scrolled.
+    void theFormKeepsItsFieldsWideAndClearOfTheSaveButton_data() {
+        QTest::addColumn<int>("width");
+        for (const int width : {450, 500, 700, 1200}) QTest::addRow("%d", width) << width;
+    }
+    void theFormKeepsItsFieldsWideAndClearOfTheSaveButton() {
+        QFETCH(int, width);
+        EditorRig rig;
+        AddWareScreen& page = rig.open(nullptr, width, 800);
+        const auto* name = page.findChild<widgets::WareSuggestionTextField*>()->field()->frame();
+        const widgets::CustomTextField* serial = nullptr;
+        for (const auto* field : page.findChildren<widgets::CustomTextField*>())
+            if (field->params().label == QStringLiteral("شماره سریال کالا")) serial = field;
+        QVERIFY(serial);
+        QCOMPARE(name->width(), serial->frame()->width());
+
+        auto* discount = page.findChild<QWidget*>(QStringLiteral("discountField"));
+        auto* form = qobject_cast<QScrollArea*>(page.findChild<widgets::CScaffold*>()->scrollRegion());
+        QVERIFY(discount && form);
+        const QRect button(page.saveButton()->mapTo(&page, QPoint(0, 0)), page.saveButton()->size());
+        const QRect shownArea(form->viewport()->mapTo(&page, QPoint(0, 0)), form->viewport()->size());
+        QScrollBar* scroll = form->verticalScrollBar();
+        for (const int value : {0, scroll->maximum() / 2, scroll->maximum(), -1}) {
+            if (value < 0)
+                form->ensureWidgetVisible(discount, 0, 0);  // the field at the foot of the form's view
+            else
+                scroll->setValue(value);
+            QApplication::processEvents();
+            const QRect field(discount->mapTo(&page, QPoint(0, 0)), discount->size());
+            QVERIFY2(!field.intersected(shownArea).intersects(button), QByteArray::number(value));
+        }
     }
 
     void anEmptyNameSavesNothing() {

@@ -1,6 +1,5 @@
 #include "bill_info_panel.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -8,6 +7,7 @@
 #include "bill_actions.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/label_value_rows.h"
+#include "common/widgets/wrap_layout.h"
 #include "screens/bill_screen/services/bill_info.h"
 #include "screens/bill_screen/services/bill_list_state.h"
 
@@ -31,12 +31,13 @@ BillInfoPanelDesktop::BillInfoPanelDesktop(std::shared_ptr<const model::Bill> bi
       print_(button(QStringLiteral("چاپ"), QStringLiteral("print"), QColor(0x1D, 0xE9, 0xB6))),
       scroll_(new QScrollArea) {
     setObjectName(QStringLiteral("billSidePanel"));
+    setMinimumWidth(kMinimumWidth);
     setMaximumWidth(kWidth);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(10);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    auto* buttons = new widgets::WrapLayout(6);
+    buttons->setRowAlignment(Qt::AlignTrailing);
     for (QAbstractButton* b : {delete_, edit_, print_}) buttons->addWidget(b);
     column->addLayout(buttons);
     scroll_->setWidgetResizable(true);

@@ -24,6 +24,8 @@ class BillInfoPanelDesktop final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 500;
+    // Its rows still read; the buttons wrap onto a second line.
+    static constexpr int kMinimumWidth = 240;
 
     BillInfoPanelDesktop(std::shared_ptr<const model::Bill> bill, const BillActions& actions,
                          std::function<void()> onClose, QWidget* parent = nullptr);

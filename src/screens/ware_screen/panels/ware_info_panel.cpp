@@ -6,12 +6,14 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
 #include "common/number_format.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
+#include "common/widgets/c_text.h"
 #include "common/widgets/close_button.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/info_panel_row.h"
@@ -27,7 +29,12 @@ namespace ware {
 namespace {
 
 constexpr int kHeaderHeight = 250;
+constexpr int kHeaderPadding = 8;
 constexpr int kSquare = 230;
+constexpr int kSmallestSquare = 120;
+// The narrowest the texts beside the picture may be: the delete and edit
+// buttons side by side.
+constexpr int kTextsMinimum = 200;
 const QColor kRed{0xE5, 0x39, 0x35};
 const QColor kOrange{0xFB, 0x8C, 0x00};
 
@@ -40,13 +47,64 @@ QString formatted(const std::optional<model::DateTime>& date) {
     return date ? common::DateTimeFormatter::formatDate(common::toQDateTime(*date), true) : QString();
 }
 
-// The header behind the picture and texts: the picture as a cover under a
-// dark tint, or the blue gradient of a ware without one.
-class HeaderBackdrop final : public QWidget {
+class PictureSquare final : public QWidget {
 public:
-    explicit HeaderBackdrop(std::optional<std::string> path) : path_(std::move(path)) {}
+    explicit PictureSquare(std::optional<std::string> path) : path_(std::move(path)) { setSide(kSquare); }
+
+    // The square's side; it is drawn no wider than it is given.
+    void setSide(int side) {
+        if (side == side_) return;
+        side_ = side;
+        setFixedHeight(side);
+        setMaximumWidth(side);
+        updateGeometry();
+    }
+    int side() const { return side_; }
+    QSize sizeHint() const override { return {side_, side_}; }
+    QSize minimumSizeHint() const override { return {0, side_}; }
 
 protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const int side = std::min(width(), height());
+        WarePicture::paint(painter, QRect(QPoint((width() - side) / 2, 0), QSize(side, side)), path_, 10);
+    }
+
+private:
+    std::optional<std::string> path_;
+    int side_ = 0;
+};
+
+// The header behind the picture and texts: the picture as a cover under a
+// dark tint, or the blue gradient of a ware without one. The picture stands
+// beside the texts while both fit, smaller as the header narrows, and over
+// them once it would leave the texts too little room.
+class HeaderBackdrop final : public QWidget {
+public:
+    HeaderBackdrop(std::optional<std::string> path, QBoxLayout* row) : path_(path), row_(row) {
+        picture_ = new PictureSquare(std::move(path));
+    }
+
+    PictureSquare* picture() const { return picture_; }
+
+    void fit(int width) {
+        const int inner = width - 2 * kHeaderPadding;
+        const int besideSide = std::min(kSquare, inner - row_->spacing() - kTextsMinimum);
+        const bool beside = besideSide >= kSmallestSquare;
+        picture_->setSide(beside ? besideSide : std::max(0, std::min(kSquare, inner)));
+        const auto direction = beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (row_->direction() != direction) {
+            row_->setDirection(direction);
+            row_->setAlignment(picture_, beside ? Qt::AlignTop : Qt::AlignHCenter);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        fit(width());
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const auto cover = WarePicture::cover(path_, size());
@@ -66,31 +124,14 @@ protected:
 
 private:
     std::optional<std::string> path_;
+    QBoxLayout* row_;
+    PictureSquare* picture_;
 };
 
-class PictureSquare final : public QWidget {
-public:
-    explicit PictureSquare(std::optional<std::string> path) : path_(std::move(path)) { setFixedSize(kSquare, kSquare); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        WarePicture::paint(painter, rect(), path_, 10);
-    }
-
-private:
-    std::optional<std::string> path_;
-};
-
-QLabel* text(const QString& value, int pixels, const QColor& color, int lines) {
-    auto* label = new QLabel(value);
-    label->setWordWrap(true);
-    QFont font = label->font();
-    font.setPixelSize(pixels);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color.name(QColor::HexArgb)));
-    label->setMaximumHeight(QFontMetrics(font).lineSpacing() * lines + 2);
-    return label;
+// Wrapped into its lines; past them cut with an ellipsis and whole in its tooltip.
+widgets::CText* text(const QString& value, int pixels, const QColor& color, int lines) {
+    return new widgets::CText(
+        {.text = value, .size = pixels, .maxLines = lines, .color = color, .overflow = widgets::TextOverflow::ellipsis});
 }
 
 }  // namespace
@@ -157,16 +198,17 @@ WareInfoView::WareInfoView(Params params, QWidget* parent) : QWidget(parent), pa
 
 QWidget* WareInfoView::header() {
     const model::Ware& ware = *params_.ware;
-    auto* backdrop = new HeaderBackdrop(ware.imagePath);
+    auto* row = new QBoxLayout(QBoxLayout::LeftToRight);
+    row->setSpacing(5);
+    auto* backdrop = new HeaderBackdrop(ware.imagePath, row);
+    backdrop->setObjectName(QStringLiteral("infoHeader"));
     backdrop->setMinimumHeight(kHeaderHeight);
     auto* column = new QVBoxLayout(backdrop);
-    column->setContentsMargins(8, 8, 8, 8);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(5);
-    row->addWidget(new PictureSquare(ware.imagePath), 0, Qt::AlignTop);
+    column->setContentsMargins(kHeaderPadding, kHeaderPadding, kHeaderPadding, kHeaderPadding);
+    row->addWidget(backdrop->picture(), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto* name = text(QString::fromStdString(ware.wareName.value_or("")), 16, Qt::white, 2);
+    auto* name = text(QString::fromStdString(ware.wareName.value_or("")), 16, Qt::white, 3);
     name->setObjectName(QStringLiteral("infoName"));
     texts->addWidget(name);
     texts->addWidget(text(QString::fromStdString(ware.description.value_or("")), 10, QColor(255, 255, 255, 200), 3));
