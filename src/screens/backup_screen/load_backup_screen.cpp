@@ -75,7 +75,8 @@ LoadBackupScreen::LoadBackupScreen(const BackupSetup& setup, std::optional<QStri
     : app::Page(app::kLoadBackupRoute.name(), parent),
       setup_(setup),
       filePath_(std::move(filePath)),
-      selection_(model::DatabaseDorv{}) {
+      selection_(model::DatabaseDorv{}),
+      storedIndexes_(std::make_unique<StoredIndexes>(services::BackupBoxes::of(setup.data.boxes()))) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -280,10 +281,10 @@ void LoadBackupScreen::resetSelection() {
 }
 
 void LoadBackupScreen::applyFilter() {
-    StoredIndex stored;
+    std::shared_ptr<const StoredIndex> stored;
     if (document_) {
-        stored = storedIndex(kind_, services::BackupBoxes::of(setup_.data.boxes()));
-        selection_.applyFilter(kind_, stored, model::now().micros);
+        stored = storedIndexes_->of(kind_);
+        selection_.applyFilter(kind_, *stored, model::now().micros);
     }
     model_->show(document_, &selection_, kind_, std::move(stored), selection_.filterOn());
     refreshHeader();
@@ -350,7 +351,7 @@ void LoadBackupScreen::loadBackup() {
             showSnackBar(*this, QStringLiteral("هیچ فایلی انتخاب نشده است!"), app::SnackType::warning);
             return;
         }
-        const RestorePlan plan = planRestore(selection_, services::BackupBoxes::of(setup_.data.boxes()));
+        const RestorePlan plan = planRestore(selection_, *storedIndexes_);
         if (plan.total() == 0) {
             showSnackBar(*this,
                          said(QStringLiteral("هیچ موردی برای بارگیری انتخاب نشده است!"),

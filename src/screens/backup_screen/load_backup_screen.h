@@ -26,6 +26,7 @@ namespace backup {
 
 class FilterCard;
 class RestorePreviewModel;
+class StoredIndexes;
 
 // The selective restore: one backup file read off the window's thread, its
 // records in five tabs (wares, customers, bills, book accounts, other
@@ -91,6 +92,7 @@ private:
     std::optional<QString> filePath_;
     std::shared_ptr<const model::DatabaseDorv> document_;
     RestoreSelection selection_;
+    std::unique_ptr<StoredIndexes> storedIndexes_;
     RestoreKind kind_ = RestoreKind::wares;
     bool restoring_ = false;
 
