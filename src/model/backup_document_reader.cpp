@@ -1,8 +1,6 @@
 #include "backup_document_reader.h"
 
-#include <deque>
 #include <functional>
-#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,89 +18,30 @@ constexpr const char* kRecord = "DatabaseDorv";
 
 [[noreturn]] void fail(const std::string& what) { throw RecordError(std::string(kRecord) + what); }
 
-// One list's records. Turning an element's JSON into its record takes about
-// as long as parsing it, so elements go in chunks to helper threads while
-// the parser reads on; the chunks are taken back in order, so the records
-// keep the document's order and the first failing element is the one
-// reported.
-template <class T>
-class RecordList {
-public:
-    using Convert = T (*)(const Json&);
-    explicit RecordList(Convert convert) : convert_(convert) {}
-    ~RecordList() { settle(); }
-
-    void append(Json element) {
-        pending_.push_back(std::move(element));
-        if (pending_.size() >= kChunk) launch();
-    }
-    // Every element appended so far made into its record; throws what the
-    // first failing one threw.
-    void finish() {
-        launch();
-        while (!running_.empty()) collectOldest();
-    }
-    void clear() {
-        finish();
-        records_.clear();
-    }
-    std::vector<T> take() {
-        finish();
-        return std::move(records_);
-    }
-    // Waits for the helpers, whatever they threw: nothing runs on after the reader.
-    void settle() {
-        for (auto& chunk : running_) chunk.wait();
-        running_.clear();
-        pending_.clear();
-    }
-
-private:
-    static constexpr std::size_t kChunk = 512;
-    static constexpr std::size_t kInFlight = 2;
-
-    void launch() {
-        if (pending_.empty()) return;
-        if (running_.size() >= kInFlight) collectOldest();
-        running_.push_back(std::async(std::launch::async, [convert = convert_, chunk = std::move(pending_)] {
-            std::vector<T> out;
-            out.reserve(chunk.size());
-            for (const Json& element : chunk) out.push_back(convert(element));
-            return out;
-        }));
-        pending_.clear();
-    }
-    void collectOldest() {
-        auto chunk = std::move(running_.front());
-        running_.pop_front();
-        auto records = chunk.get();
-        records_.insert(records_.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
-    }
-
-    Convert convert_;
-    std::vector<Json> pending_;
-    std::deque<std::future<std::vector<T>>> running_;
-    std::vector<T> records_;
-};
-
 // The lists of the document by key; the older key "credits" holds the book
 // accounts of documents that have no "ledgers".
 class DocumentLists {
 public:
     DocumentLists() {
-        add("customers", customers_);
-        add("wares", wares_);
-        add("ledgers", ledgers_);
-        add("credits", credits_);
-        add("bills", bills_);
-        add("notes", notes_);
-        add("expenses", expenses_);
+        add("customers", [this](const Json& m) { customers_.push_back(keyedRecord(m, &User::userId, {"userId", "customerId"})); },
+            [this] { customers_.clear(); });
+        add("wares", [this](const Json& m) { wares_.push_back(keyedRecord(m, &Ware::wareID, {"wareID"})); },
+            [this] { wares_.clear(); });
+        add("ledgers", [this](const Json& m) { ledgers_.push_back(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); },
+            [this] { ledgers_.clear(); });
+        add("credits", [this](const Json& m) { credits_.push_back(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); },
+            [this] { credits_.clear(); });
+        add("bills", [this](const Json& m) { bills_.push_back(keyedRecord(m, &Bill::billId, {"billId"})); },
+            [this] { bills_.clear(); });
+        add("notes", [this](const Json& m) { notes_.push_back(keyedRecord(m, &NoteDorv::noteId, {"noteId"})); },
+            [this] { notes_.clear(); });
+        add("expenses", [this](const Json& m) { expenses_.push_back(keyedRecord(m, &Payment::paymentId, {"paymentId"})); },
+            [this] { expenses_.clear(); });
     }
 
     struct List {
-        std::function<void(Json)> append;
+        std::function<void(const Json&)> append;
         std::function<void()> clear;
-        std::function<void()> finish;
     };
 
     const List* find(const std::string& key) const {
@@ -114,49 +53,28 @@ public:
 
     DatabaseDorv take(std::string databaseId) {
         DatabaseDorv d;
-        d.customers = customers_.take();
-        d.wares = wares_.take();
-        d.ledgers = ledgersGiven_ ? ledgers_.take() : credits_.take();
-        d.bills = bills_.take();
-        d.notes = notes_.take();
-        d.expenses = expenses_.take();
+        d.customers = std::move(customers_);
+        d.wares = std::move(wares_);
+        d.ledgers = ledgersGiven_ ? std::move(ledgers_) : std::move(credits_);
+        d.bills = std::move(bills_);
+        d.notes = std::move(notes_);
+        d.expenses = std::move(expenses_);
         d.databaseId = std::move(databaseId);
         return d;
     }
 
-    // After the parser failed: an element before the failing text that
-    // failed itself is reported first, as when elements were made one by one.
-    void finishAll() {
-        customers_.finish();
-        wares_.finish();
-        ledgers_.finish();
-        credits_.finish();
-        bills_.finish();
-        notes_.finish();
-        expenses_.finish();
-    }
-
 private:
-    template <class T>
-    void add(const char* key, RecordList<T>& list) {
-        lists_.emplace(key, List{[&list](Json element) { list.append(std::move(element)); }, [&list] { list.clear(); },
-                                 [&list] { list.finish(); }});
+    void add(const char* key, std::function<void(const Json&)> append, std::function<void()> clear) {
+        lists_.emplace(key, List{std::move(append), std::move(clear)});
     }
-
-    static User customer(const Json& m) { return keyedRecord(m, &User::userId, {"userId", "customerId"}); }
-    static Ware ware(const Json& m) { return keyedRecord(m, &Ware::wareID, {"wareID"}); }
-    static Ledger ledger(const Json& m) { return keyedRecord(m, &Ledger::ledgerId, {"ledgerId"}); }
-    static Bill bill(const Json& m) { return keyedRecord(m, &Bill::billId, {"billId"}); }
-    static NoteDorv note(const Json& m) { return keyedRecord(m, &NoteDorv::noteId, {"noteId"}); }
-    static Payment expense(const Json& m) { return keyedRecord(m, &Payment::paymentId, {"paymentId"}); }
 
     std::map<std::string, List> lists_;
-    RecordList<User> customers_{&customer};
-    RecordList<Ware> wares_{&ware};
-    RecordList<Ledger> ledgers_{&ledger}, credits_{&ledger};
-    RecordList<Bill> bills_{&bill};
-    RecordList<NoteDorv> notes_{&note};
-    RecordList<Payment> expenses_{&expense};
+    std::vector<User> customers_;
+    std::vector<Ware> wares_;
+    std::vector<Ledger> ledgers_, credits_;
+    std::vector<Bill> bills_;
+    std::vector<NoteDorv> notes_;
+    std::vector<Payment> expenses_;
     bool ledgersGiven_ = false;
 };
 
@@ -196,7 +114,6 @@ public:
     }
     void key(std::string key) { key_ = std::move(key); }
     const Json& element() const { return root_; }
-    Json takeElement() { return std::move(root_); }
 
     // A text too long to keep: it stands as an empty text until the element
     // closes and its id can be named.
@@ -283,7 +200,6 @@ public:
     }
 
     DatabaseDorv take() { return lists_.take(std::move(databaseId_)); }
-    void finishLists() { lists_.finishAll(); }
 
 private:
     bool scalar(Json v) {
@@ -318,10 +234,7 @@ private:
             if (element_.longText())
                 throw BackupRefusal(BackupRefusal::Reason::textTooLong, topKey_,
                                     backupRecordId(element_.element(), topKey_), *element_.longText());
-            list_->append(element_.takeElement());
-        } else if (depth_ == 2 && listOpen_) {
-            list_->finish();
-            listOpen_ = false;
+            list_->append(element_.element());
         }
         --depth_;
         return true;
@@ -368,28 +281,18 @@ private:
     bool listOpen_ = false;
 };
 
-// Parses with `parse`; a failure of an element made before the parser
-// failed is the one thrown.
-template <class Parse>
-DatabaseDorv readWith(const BackupLimits& limits, Parse&& parse) {
-    DocumentSax sax(limits);
-    try {
-        parse(sax);
-    } catch (...) {
-        sax.finishLists();
-        throw;
-    }
-    return sax.take();
-}
-
 }  // namespace
 
 DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits) {
-    return readWith(limits, [&](DocumentSax& sax) { Json::sax_parse(input, &sax); });
+    DocumentSax sax(limits);
+    Json::sax_parse(input, &sax);
+    return sax.take();
 }
 
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits) {
-    return readWith(limits, [&](DocumentSax& sax) { Json::sax_parse(text.begin(), text.end(), &sax); });
+    DocumentSax sax(limits);
+    Json::sax_parse(text.begin(), text.end(), &sax);
+    return sax.take();
 }
 
 }  // namespace model

@@ -443,10 +443,9 @@ TEST(BackupDocument, AKeyGivenTwiceInOneObjectRefusesTheDocument) {
 
 namespace {
 
-// Records are made from their JSON in chunks beside the parser: the order
-// holds across chunks, and the first failing element is the one reported,
-// even when the text after it is broken too.
-TEST(BackupDocument, StreamedReaderKeepsOrderAndTheFirstFailureAcrossChunks) {
+// A long list keeps its order, and the first failing element is the one
+// reported, even when the text after it is broken too.
+TEST(BackupDocument, StreamedReaderKeepsOrderAndReportsTheFirstFailure) {
     DatabaseDorv many;
     for (int i = 0; i < 1300; ++i) many.wares->push_back(ware("w" + std::to_string(i)));
     const std::string text = many.toJson();

@@ -252,7 +252,7 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
         fileStatus_->setText(said(QStringLiteral("این فایل، فایل پشتیبان نیست."), QStringLiteral("This file is not a backup.")));
     showProgress(0);
     auto read = app::LoadBackupTools::readBackupFile(this, path, [this](int permille) { showProgress(permille); });
-    return read.then(qApp, [page = jobs::Recipient(this), path](model::DatabaseDorv document) {
+    return read.then(qApp, [page = jobs::Recipient(this), path](std::shared_ptr<const model::DatabaseDorv> document) {
         auto* self = static_cast<LoadBackupScreen*>(page.get());
         // A page closed meanwhile, or a file picked since, hears nothing of this read.
         if (!self || self->filePath_ != path) return;
@@ -265,8 +265,8 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
     });
 }
 
-void LoadBackupScreen::showDocument(model::DatabaseDorv document) {
-    document_ = std::make_shared<const model::DatabaseDorv>(std::move(document));
+void LoadBackupScreen::showDocument(std::shared_ptr<const model::DatabaseDorv> document) {
+    document_ = std::move(document);
     resetSelection();
     if (selection_.empty() && fileStatus_->text().isEmpty())
         fileStatus_->setText(said(QStringLiteral("در این فایل رکوردی برای بارگیری نیست."),
@@ -376,11 +376,11 @@ void LoadBackupScreen::loadBackup() {
 QFuture<void> LoadBackupScreen::restoreChosen() {
     if (restoring_ || !document_) return services::readyFuture();
     try {
-        const model::DatabaseDorv chosen = selection_.chosen(*document_);
+        model::DatabaseDorv chosen = selection_.chosen(*document_);
         restoring_ = true;
         showProgress(0);
         auto restore = app::LoadBackupTools::restoreSelectedItems(
-            this, services::BackupBoxes::of(setup_.data.boxes()), chosen, filePath_, setup_.wares,
+            this, services::BackupBoxes::of(setup_.data.boxes()), std::move(chosen), filePath_, setup_.wares,
             [this](int permille) { showProgress(permille); });
         auto done = restore.then(qApp, [page = jobs::Recipient(this)](bool) {
             auto* self = static_cast<LoadBackupScreen*>(page.get());

@@ -78,7 +78,7 @@ private:
     QWidget* buildFilterCard(QWidget* parent);
     QWidget* buildPreview(QWidget* parent);
     void leave();
-    void showDocument(model::DatabaseDorv document);
+    void showDocument(std::shared_ptr<const model::DatabaseDorv> document);
     // A fresh choice over the document (everything chosen), keeping the filter's settings.
     void resetSelection();
     // Rebuilds the current tab's choice from the filter and shows its rows.
