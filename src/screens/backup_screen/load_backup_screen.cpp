@@ -272,6 +272,19 @@ void LoadBackupScreen::showDocument(std::shared_ptr<const model::DatabaseDorv> d
         fileStatus_->setText(said(QStringLiteral("در این فایل رکوردی برای بارگیری نیست."),
                                   QStringLiteral("This file holds no records to restore.")));
     applyFilter();
+    prepareStoredIndexes(0);
+}
+
+void LoadBackupScreen::prepareStoredIndexes(std::size_t next) {
+    if (next >= kRestoreKinds) return;
+    QTimer::singleShot(0, this, [this, next] {
+        try {
+            if (document_ && selection_.size(RestoreKind(next)) > 0) storedIndexes_->of(RestoreKind(next));
+        } catch (...) {
+            record(this, QStringLiteral("خطا در خواندن فایل"), QStringLiteral("LoadBackupScreen prepareStoredIndexes"));
+        }
+        prepareStoredIndexes(next + 1);
+    });
 }
 
 void LoadBackupScreen::resetSelection() {

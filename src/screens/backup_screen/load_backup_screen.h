@@ -79,6 +79,10 @@ private:
     QWidget* buildPreview(QWidget* parent);
     void leave();
     void showDocument(std::shared_ptr<const model::DatabaseDorv> document);
+    // The stored index of every kind from `next` on, one a turn once the
+    // first rows are painted, so that no tab's first visit waits for its
+    // box to be indexed.
+    void prepareStoredIndexes(std::size_t next);
     // A fresh choice over the document (everything chosen), keeping the filter's settings.
     void resetSelection();
     // Rebuilds the current tab's choice from the filter and shows its rows.
