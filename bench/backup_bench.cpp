@@ -2,9 +2,12 @@
 // populated store, with time and peak memory per workload, against the
 // floors of the same process: deflating and inflating the document alone.
 // The round trip is checked: the same records, each with the same JSON.
+// Each restore prints its steps' split; then the selective restore page is
+// opened on the same backup over the restored shop.
 //
 //   backup_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,12 +16,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <zlib.h>
 
 #include "backup_shop.h"
+#include "restore_page_rows.h"
 #include "scale_option.h"
 #include "verdicts.h"
 #include "dorv/dorv_impl.h"
@@ -26,6 +31,8 @@
 #include "model/record_adapters.h"
 #include "services/backup/backup_restore.h"
 #include "services/backup/backup_restorer.h"
+#include "services/backup/backup_document_file.h"
+#include "services/backup/backup_zip_reader.h"
 #include "services/backup/backup_zip_writer.h"
 #include "services/box_names.h"
 
@@ -59,8 +66,34 @@ struct Measure {
     double beforeMb = 0;
 };
 
+// What a restore's steps took, in seconds.
+struct RestoreSplit {
+    double unpack = 0, parse = 0, pictures = 0, build = 0, puts = 0, flush = 0;
+
+    void print(const char* into) const {
+        std::printf("  split %-24s unpack %.2f, parse %.2f, build %.2f, puts %.2f, flush %.2f, pictures %.2f\n", into,
+                    unpack, parse, build, puts, flush, pictures);
+    }
+};
+
+// Seconds since the last call (or since made).
+class Lap {
+public:
+    double operator()() {
+        const auto now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        return seconds;
+    }
+
+private:
+    Clock::time_point last_ = Clock::now();
+};
+
 template <class Work>
 Measure measure(Work&& work) {
+    // Memory freed by earlier work goes back first, so the peak is this work's.
+    malloc_trim(0);
     resetPeak();
     const double before = residentMegabytes();
     const auto start = Clock::now();
@@ -186,7 +219,10 @@ bool row(const char* name, const Measure& m, double reference, double limitS, do
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     bench::flushEachLine();
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
     bench::printMachineLoad("start");
     const bench::ShopSize size = bench::ShopSize().scaled(parseScale(argc, argv, "backup_bench", 4));
     QTemporaryDir folder(QDir::tempPath() + "/backup-bench-XXXXXX");
@@ -200,15 +236,16 @@ int main(int argc, char** argv) {
         std::cerr << "Generating " << size.wares << " wares, " << size.bills << " bills, " << size.ledgers
                   << " book accounts in " << folder.path().toStdString() << "\n";
         Measure write, floorWrite, floorRead, intoEmpty, intoPopulated;
+        RestoreSplit emptySplit, populatedSplit;
         std::size_t records = 0, compressed = 0;
         Fingerprints expected;
         {
             Shop source(folder.filePath("source").toStdString(), events);
             {
-                const model::DatabaseDorv shop = bench::generateShop(size, pictures.wares.toStdString(),
+                model::DatabaseDorv shop = bench::generateShop(size, pictures.wares.toStdString(),
                                                                      pictures.customers.toStdString());
                 touchPictures(shop, pictures.wares, pictures.customers);
-                services::putDocument(shop, source.boxes);
+                services::putDocument(std::move(shop), source.boxes);
                 events->runAll();
             }
             records = source.boxes.snapshot().size();
@@ -220,13 +257,26 @@ int main(int argc, char** argv) {
 
         // The restores run as the application runs them: the one store open, nothing else held.
         Shop restored(folder.filePath("restored").toStdString(), events);
-        const auto restoreInto = [&](services::BackupBoxes& boxes) {
+        const auto restoreInto = [&](services::BackupBoxes& boxes, RestoreSplit& split) {
             QTemporaryDir unpacked;
-            const auto prepared = services::prepareRestore(backup, unpacked.path(), services::ExtractScope::everything);
-            services::applyRestore(prepared, boxes, pictures);
+            Lap lap;
+            services::PreparedRestore prepared;
+            prepared.files = services::extractBackup(backup, unpacked.path(), services::ExtractScope::everything);
+            split.unpack = lap();
+            prepared.document = services::readBackupDocumentFile(*prepared.files.documentPath);
+            split.parse = lap();
+            services::bringInPictures(prepared.files, pictures.wares, pictures.customers);
+            split.pictures = lap();
+            services::DocumentBatches batches(std::move(*prepared.document), boxes);
+            split.build = lap();
+            batches.put();
+            split.puts = lap();
+            services::rebasePicturePaths(boxes, pictures.wares, pictures.customers);
+            split.pictures += lap();
             events->runAll();
+            split.flush = lap();
         };
-        intoEmpty = measure([&] { restoreInto(restored.boxes); });
+        intoEmpty = measure([&] { restoreInto(restored.boxes, emptySplit); });
         const Fingerprints got = jsonOf(restored.boxes);
         const bool same = got == expected;
         if (!same) {
@@ -237,7 +287,7 @@ int main(int argc, char** argv) {
                 }
             std::cerr << differ << " of " << expected.size() << " records differ; " << got.size() << " restored\n";
         }
-        intoPopulated = measure([&] { restoreInto(restored.boxes); });
+        intoPopulated = measure([&] { restoreInto(restored.boxes, populatedSplit); });
 
         std::printf("Backup of a generated shop: %zu records, backup file %.1f MB (deflate floor %.1f MB)\n\n",
                     records, double(QFile(backup).size()) / 1e6, double(compressed) / 1e6);
@@ -246,9 +296,12 @@ int main(int argc, char** argv) {
         bool met = row("data-only backup", write, floorWrite.seconds, 5, 1.05);
         met = row("full restore into an empty store", intoEmpty, floorRead.seconds, 10) && met;
         met = row("full restore into a populated store", intoPopulated, floorRead.seconds, 10) && met;
+        emptySplit.print("into an empty store");
+        populatedSplit.print("into a populated store");
         std::printf("\nfloors: deflating the document %.2f s, inflating it %.2f s\n", floorWrite.seconds,
                     floorRead.seconds);
         std::printf("round trip: %s\n", same ? "same records, same JSON per record" : "RECORDS DIFFER");
+        met = backup_bench::runRestorePageRows(backup) && met;
         bench::printMachineLoad("end");
         return same && met ? 0 : 1;
     } catch (const std::exception& e) {

@@ -440,3 +440,27 @@ TEST(BackupDocument, AKeyGivenTwiceInOneObjectRefusesTheDocument) {
     EXPECT_FALSE(refusalOf(R"({"wares":[)" + w1 + "," + ware("w-2").toMap().dump() + R"(],"extra":{"wares":1}})"))
         << "the same key in different objects is no repetition";
 }
+
+namespace {
+
+// A long list keeps its order, and the first failing element is the one
+// reported, even when the text after it is broken too.
+TEST(BackupDocument, StreamedReaderKeepsOrderAndReportsTheFirstFailure) {
+    DatabaseDorv many;
+    for (int i = 0; i < 1300; ++i) many.wares->push_back(ware("w" + std::to_string(i)));
+    const std::string text = many.toJson();
+    EXPECT_EQ(readBackupDocument(text).toMap(), DatabaseDorv::fromMap(Json::parse(text)).toMap());
+
+    Json broken = Json::parse(text);
+    broken["wares"][900]["unit"] = 5;  // no record takes a number for its unit
+    std::string cut = broken.dump();
+    cut.resize(cut.size() - 40);
+    try {
+        readBackupDocument(cut);
+        ADD_FAILURE() << "a broken document was read";
+    } catch (const RecordError& e) {
+        EXPECT_NE(std::string(e.what()).find("unit"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

@@ -21,15 +21,15 @@ struct ReadResult {
     std::exception_ptr error;
 };
 
-model::DatabaseDorv failed(UiContext* context, const std::exception_ptr& error,
-                           const std::optional<QString>& message = {}) {
+std::shared_ptr<const model::DatabaseDorv> failed(UiContext* context, const std::exception_ptr& error,
+                                                  const std::optional<QString>& message = {}) {
     reportBackupFailure(context, error, backup_texts::kReadBackupTitle, backup_texts::kReadBackupRoute, message);
-    return {};
+    return std::make_shared<const model::DatabaseDorv>();
 }
 
 }  // namespace
 
-QFuture<model::DatabaseDorv> LoadBackupTools::readBackupFile(UiContext* context, const QString& path,
+QFuture<std::shared_ptr<const model::DatabaseDorv>> LoadBackupTools::readBackupFile(UiContext* context, const QString& path,
                                                              const ProgressListener& progress) {
     if (services::backupKindOf(path) == services::BackupKind::unknown)
         return QtFuture::makeReadyFuture(failed(context, nullptr, backup_texts::kUnknownFormat));
@@ -51,16 +51,16 @@ QFuture<model::DatabaseDorv> LoadBackupTools::readBackupFile(UiContext* context,
         UiContext* const context = held.get();
         if (result->error) return failed(context, result->error);
         if (!result->document) return failed(context, nullptr, backup_texts::kNoDocument);
-        return std::move(*result->document);
+        return std::make_shared<const model::DatabaseDorv>(std::move(*result->document));
     });
 }
 
 QFuture<bool> LoadBackupTools::restoreSelectedItems(UiContext* context, const services::BackupBoxes& boxes,
-                                                    const model::DatabaseDorv& document,
+                                                    model::DatabaseDorv document,
                                                     const std::optional<QString>& path, WareProvider& wares,
                                                     const ProgressListener& progress) {
     const bool pictures = path && services::backupKindOf(*path) == services::BackupKind::zip;
-    return runRestore(context, boxes, pictures ? path : std::nullopt, services::ExtractScope::pictures, document,
+    return runRestore(context, boxes, pictures ? path : std::nullopt, services::ExtractScope::pictures, std::move(document),
                       {backup_texts::kRestoreSelectedTitle, backup_texts::kRestoreSelectedRoute,
                        backup_texts::kSelectedRestored},
                       wares, progress);

@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "backup_progress.h"
@@ -20,8 +21,9 @@ public:
     // The document of a backup file of any kind, read and checked on a
     // worker; nothing is put and no picture unpacked. After a failure, which
     // it reports, a new empty document. The context's page may go first: a
-    // failure then reaches the error recorder alone.
-    static QFuture<model::DatabaseDorv> readBackupFile(UiContext* context, const QString& path,
+    // failure then reaches the error recorder alone. Shared, never null: a
+    // large shop's document is never copied on its way to the page.
+    static QFuture<std::shared_ptr<const model::DatabaseDorv>> readBackupFile(UiContext* context, const QString& path,
                                                        const ProgressListener& progress = {});
 
     // Puts the document's records by id (all or nothing), brings in the
@@ -29,7 +31,7 @@ public:
     // picture paths and reloads the ware groups. Reports its own outcome;
     // yields whether the restore was done.
     static QFuture<bool> restoreSelectedItems(UiContext* context, const services::BackupBoxes& boxes,
-                                              const model::DatabaseDorv& document,
+                                              model::DatabaseDorv document,
                                               const std::optional<QString>& path, WareProvider& wares,
                                               const ProgressListener& progress = {});
 

@@ -109,7 +109,7 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
         }
         bool put = false;
         try {
-            services::putDocument(*prepared->restore.document, boxes);
+            services::putDocument(std::move(*prepared->restore.document), boxes);
             put = true;
             services::rebasePicturePaths(boxes, pictures.wares, pictures.customers);
             // Read afresh: the application's index hears of these puts only a turn later.

@@ -75,7 +75,8 @@ LoadBackupScreen::LoadBackupScreen(const BackupSetup& setup, std::optional<QStri
     : app::Page(app::kLoadBackupRoute.name(), parent),
       setup_(setup),
       filePath_(std::move(filePath)),
-      selection_(model::DatabaseDorv{}) {
+      selection_(model::DatabaseDorv{}),
+      storedIndexes_(std::make_unique<StoredIndexes>(services::BackupBoxes::of(setup.data.boxes()))) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -251,7 +252,7 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
         fileStatus_->setText(said(QStringLiteral("این فایل، فایل پشتیبان نیست."), QStringLiteral("This file is not a backup.")));
     showProgress(0);
     auto read = app::LoadBackupTools::readBackupFile(this, path, [this](int permille) { showProgress(permille); });
-    return read.then(qApp, [page = jobs::Recipient(this), path](model::DatabaseDorv document) {
+    return read.then(qApp, [page = jobs::Recipient(this), path](std::shared_ptr<const model::DatabaseDorv> document) {
         auto* self = static_cast<LoadBackupScreen*>(page.get());
         // A page closed meanwhile, or a file picked since, hears nothing of this read.
         if (!self || self->filePath_ != path) return;
@@ -264,13 +265,26 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
     });
 }
 
-void LoadBackupScreen::showDocument(model::DatabaseDorv document) {
-    document_ = std::make_shared<const model::DatabaseDorv>(std::move(document));
+void LoadBackupScreen::showDocument(std::shared_ptr<const model::DatabaseDorv> document) {
+    document_ = std::move(document);
     resetSelection();
     if (selection_.empty() && fileStatus_->text().isEmpty())
         fileStatus_->setText(said(QStringLiteral("در این فایل رکوردی برای بارگیری نیست."),
                                   QStringLiteral("This file holds no records to restore.")));
     applyFilter();
+    prepareStoredIndexes(0);
+}
+
+void LoadBackupScreen::prepareStoredIndexes(std::size_t next) {
+    if (next >= kRestoreKinds) return;
+    QTimer::singleShot(0, this, [this, next] {
+        try {
+            if (document_ && selection_.size(RestoreKind(next)) > 0) storedIndexes_->of(RestoreKind(next));
+        } catch (...) {
+            record(this, QStringLiteral("خطا در خواندن فایل"), QStringLiteral("LoadBackupScreen prepareStoredIndexes"));
+        }
+        prepareStoredIndexes(next + 1);
+    });
 }
 
 void LoadBackupScreen::resetSelection() {
@@ -280,10 +294,10 @@ void LoadBackupScreen::resetSelection() {
 }
 
 void LoadBackupScreen::applyFilter() {
-    StoredIndex stored;
+    std::shared_ptr<const StoredIndex> stored;
     if (document_) {
-        stored = storedIndex(kind_, services::BackupBoxes::of(setup_.data.boxes()));
-        selection_.applyFilter(kind_, stored, model::now().micros);
+        stored = storedIndexes_->of(kind_);
+        selection_.applyFilter(kind_, *stored, model::now().micros);
     }
     model_->show(document_, &selection_, kind_, std::move(stored), selection_.filterOn());
     refreshHeader();
@@ -350,7 +364,7 @@ void LoadBackupScreen::loadBackup() {
             showSnackBar(*this, QStringLiteral("هیچ فایلی انتخاب نشده است!"), app::SnackType::warning);
             return;
         }
-        const RestorePlan plan = planRestore(selection_, services::BackupBoxes::of(setup_.data.boxes()));
+        const RestorePlan plan = planRestore(selection_, *storedIndexes_);
         if (plan.total() == 0) {
             showSnackBar(*this,
                          said(QStringLiteral("هیچ موردی برای بارگیری انتخاب نشده است!"),
@@ -375,11 +389,11 @@ void LoadBackupScreen::loadBackup() {
 QFuture<void> LoadBackupScreen::restoreChosen() {
     if (restoring_ || !document_) return services::readyFuture();
     try {
-        const model::DatabaseDorv chosen = selection_.chosen(*document_);
+        model::DatabaseDorv chosen = selection_.chosen(*document_);
         restoring_ = true;
         showProgress(0);
         auto restore = app::LoadBackupTools::restoreSelectedItems(
-            this, services::BackupBoxes::of(setup_.data.boxes()), chosen, filePath_, setup_.wares,
+            this, services::BackupBoxes::of(setup_.data.boxes()), std::move(chosen), filePath_, setup_.wares,
             [this](int permille) { showProgress(permille); });
         auto done = restore.then(qApp, [page = jobs::Recipient(this)](bool) {
             auto* self = static_cast<LoadBackupScreen*>(page.get());

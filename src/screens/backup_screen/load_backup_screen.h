@@ -26,6 +26,7 @@ namespace backup {
 
 class FilterCard;
 class RestorePreviewModel;
+class StoredIndexes;
 
 // The selective restore: one backup file read off the window's thread, its
 // records in five tabs (wares, customers, bills, book accounts, other
@@ -77,7 +78,11 @@ private:
     QWidget* buildFilterCard(QWidget* parent);
     QWidget* buildPreview(QWidget* parent);
     void leave();
-    void showDocument(model::DatabaseDorv document);
+    void showDocument(std::shared_ptr<const model::DatabaseDorv> document);
+    // The stored index of every kind from `next` on, one a turn once the
+    // first rows are painted, so that no tab's first visit waits for its
+    // box to be indexed.
+    void prepareStoredIndexes(std::size_t next);
     // A fresh choice over the document (everything chosen), keeping the filter's settings.
     void resetSelection();
     // Rebuilds the current tab's choice from the filter and shows its rows.
@@ -91,6 +96,7 @@ private:
     std::optional<QString> filePath_;
     std::shared_ptr<const model::DatabaseDorv> document_;
     RestoreSelection selection_;
+    std::unique_ptr<StoredIndexes> storedIndexes_;
     RestoreKind kind_ = RestoreKind::wares;
     bool restoring_ = false;
 

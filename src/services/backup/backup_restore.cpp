@@ -24,14 +24,14 @@ PreparedRestore prepareRestore(const QString& path, const QString& folder, Extra
     return prepared;
 }
 
-void restoreRecords(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders) {
-    if (prepared.document) putDocument(*prepared.document, boxes);
+void restoreRecords(PreparedRestore prepared, BackupBoxes& boxes, const PictureFolders& folders) {
+    if (prepared.document) putDocument(std::move(*prepared.document), boxes);
     rebasePicturePaths(boxes, folders.wares, folders.customers);
 }
 
-void applyRestore(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders) {
+void applyRestore(PreparedRestore prepared, BackupBoxes& boxes, const PictureFolders& folders) {
     bringInPictures(prepared.files, folders.wares, folders.customers);
-    restoreRecords(prepared, boxes, folders);
+    restoreRecords(std::move(prepared), boxes, folders);
 }
 
 }  // namespace services

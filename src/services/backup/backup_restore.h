@@ -33,9 +33,9 @@ struct PictureFolders {
 
 // Puts the records (all or nothing, see putDocument), then points every
 // picture path at the picture folders.
-void restoreRecords(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders);
+void restoreRecords(PreparedRestore prepared, BackupBoxes& boxes, const PictureFolders& folders);
 
 // Brings in the pictures, then restores the records.
-void applyRestore(const PreparedRestore& prepared, BackupBoxes& boxes, const PictureFolders& folders);
+void applyRestore(PreparedRestore prepared, BackupBoxes& boxes, const PictureFolders& folders);
 
 }  // namespace services

@@ -19,58 +19,6 @@ namespace {
 
 using Entries = std::vector<std::pair<dorv::Key, dorv::Value>>;
 
-// One box's share of a restore, with what it held under the same keys, so
-// that the batch can be taken back.
-struct BoxBatch {
-    dorv::BoxImpl* box;
-    Entries entries;
-    Entries before;
-    std::vector<dorv::Key> absentBefore;
-
-    void put() {
-        before.clear();
-        absentBefore.clear();
-        for (const auto& [key, value] : entries) {
-            const dorv::Value old = box->get(key);
-            if (old.isNull()) {
-                absentBefore.push_back(key);
-            } else {
-                before.emplace_back(key, old);
-            }
-        }
-        box->putAll(entries);
-    }
-
-    void takeBack() {
-        box->putAll(before);
-        box->deleteAll(absentBefore);
-    }
-};
-
-template <class T, class Id>
-BoxBatch batchOf(const dorv::Box<T>& box, const std::vector<T>& records, const Id T::*id) {
-    BoxBatch batch{&box.impl(), {}, {}, {}};
-    batch.entries.reserve(records.size());
-    for (const T& record : records) {
-        const auto& key = record.*id;
-        try {
-            if (!key || key->empty()) throw dorv::DorvError("no id");
-            dorv::checkKeyEncodable(dorv::Key(*key));
-        } catch (const dorv::DorvError&) {
-            failBackup(QStringLiteral("a record of %1 has no id a box can keep: nothing was restored")
-                     .arg(QString::fromStdString(box.name())));
-        }
-        batch.entries.emplace_back(dorv::Key(*key), dorv::Value(std::make_shared<const T>(record)));
-    }
-    return batch;
-}
-
-template <class T>
-const std::vector<T>& listOf(const std::optional<std::vector<T>>& list) {
-    static const std::vector<T> none;
-    return list ? *list : none;
-}
-
 void copyPicture(const ExtractedPicture& picture, const QString& folder) {
     if (!QDir().mkpath(folder)) failBackup(QStringLiteral("cannot make the folder %1").arg(folder));
     const QString target = QDir(folder).filePath(picture.fileName);
@@ -134,31 +82,91 @@ void putChanged(const dorv::Box<T>& box, const std::function<bool(T&)>& rebase) 
 
 }  // namespace
 
-void putDocument(const model::DatabaseDorv& document, BackupBoxes& boxes) {
-    std::vector<BoxBatch> batches;
-    batches.push_back(batchOf(boxes.bills, listOf(document.bills), &model::Bill::billId));
-    batches.push_back(batchOf(boxes.customers, listOf(document.customers), &model::User::userId));
-    batches.push_back(batchOf(boxes.wares, listOf(document.wares), &model::Ware::wareID));
-    batches.push_back(batchOf(boxes.ledgers, listOf(document.ledgers), &model::Ledger::ledgerId));
-    batches.push_back(batchOf(boxes.notes, listOf(document.notes), &model::NoteDorv::noteId));
-    batches.push_back(batchOf(boxes.expenses, listOf(document.expenses), &model::Payment::paymentId));
+// One box's share of a restore, with what it held under the same keys, so
+// that the batch can be taken back.
+struct DocumentBatches::BoxBatch {
+    dorv::BoxImpl* box;
+    Entries entries;
+    Entries before;
+    std::vector<dorv::Key> absentBefore;
 
+    void put() {
+        before.clear();
+        absentBefore.clear();
+        for (const auto& [key, value] : entries) {
+            dorv::Value old = box->get(key);
+            if (old.isNull()) {
+                absentBefore.push_back(key);
+            } else {
+                before.emplace_back(key, std::move(old));
+            }
+        }
+        box->putAll(entries);
+    }
+
+    void takeBack() {
+        box->putAll(before);
+        box->deleteAll(absentBefore);
+    }
+};
+
+namespace {
+
+template <class T, class Id>
+void addBatch(std::vector<DocumentBatches::BoxBatch>& batches, const dorv::Box<T>& box,
+              std::optional<std::vector<T>>& records, const Id T::*id) {
+    if (!records || records->empty()) return;
+    auto& batch = batches.emplace_back(DocumentBatches::BoxBatch{&box.impl(), {}, {}, {}});
+    batch.entries.reserve(records->size());
+    for (T& record : *records) {
+        const auto& key = record.*id;
+        try {
+            if (!key || key->empty()) throw dorv::DorvError("no id");
+            dorv::checkKeyEncodable(dorv::Key(*key));
+        } catch (const dorv::DorvError&) {
+            failBackup(QStringLiteral("a record of %1 has no id a box can keep: nothing was restored")
+                           .arg(QString::fromStdString(box.name())));
+        }
+        dorv::Key k(*key);
+        batch.entries.emplace_back(std::move(k), dorv::Value(std::make_shared<const T>(std::move(record))));
+    }
+    // Each list goes as soon as its batch holds it.
+    records.reset();
+}
+
+}  // namespace
+
+DocumentBatches::DocumentBatches(model::DatabaseDorv document, const BackupBoxes& boxes) {
+    addBatch(batches_, boxes.bills, document.bills, &model::Bill::billId);
+    addBatch(batches_, boxes.customers, document.customers, &model::User::userId);
+    addBatch(batches_, boxes.wares, document.wares, &model::Ware::wareID);
+    addBatch(batches_, boxes.ledgers, document.ledgers, &model::Ledger::ledgerId);
+    addBatch(batches_, boxes.notes, document.notes, &model::NoteDorv::noteId);
+    addBatch(batches_, boxes.expenses, document.expenses, &model::Payment::paymentId);
+}
+
+DocumentBatches::DocumentBatches(DocumentBatches&&) noexcept = default;
+DocumentBatches::~DocumentBatches() = default;
+
+void DocumentBatches::put() {
     std::size_t written = 0;
     try {
-        for (; written < batches.size(); ++written)
-            if (!batches[written].entries.empty()) batches[written].put();
+        for (; written < batches_.size(); ++written) batches_[written].put();
     } catch (const std::exception& e) {
         const QString cause = QString::fromUtf8(e.what());
         try {
-            while (written-- > 0)
-                if (!batches[written].entries.empty()) batches[written].takeBack();
+            while (written-- > 0) batches_[written].takeBack();
         } catch (const std::exception& undo) {
             failBackup(QStringLiteral("restoring the records failed (%1), and putting back the records already restored "
-                                "failed too (%2)")
-                     .arg(cause, QString::fromUtf8(undo.what())));
+                                      "failed too (%2)")
+                           .arg(cause, QString::fromUtf8(undo.what())));
         }
         failBackup(QStringLiteral("restoring the records failed (%1): nothing was restored").arg(cause));
     }
+}
+
+void putDocument(model::DatabaseDorv document, const BackupBoxes& boxes) {
+    DocumentBatches(std::move(document), boxes).put();
 }
 
 void bringInPictures(const ExtractedBackup& backup, const QString& wareFolder, const QString& customerFolder) {

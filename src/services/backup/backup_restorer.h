@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "backup_boxes.h"
 #include "backup_zip_reader.h"
@@ -8,12 +9,30 @@
 
 namespace services {
 
+// A document's records made into one batch per box, every id checked;
+// nothing is put yet. The records are moved, never copied: a large shop's
+// document is held once.
+class DocumentBatches {
+public:
+    // Throws BackupError for a record without an id a box can keep.
+    DocumentBatches(model::DatabaseDorv document, const BackupBoxes& boxes);
+    DocumentBatches(DocumentBatches&&) noexcept;
+    ~DocumentBatches();
+
+    // Puts the batches, all or nothing: when a later box refuses its batch
+    // the boxes already written are put back as they were. Throws
+    // BackupError (the boxes then hold what they held before).
+    void put();
+
+    struct BoxBatch;  // one box's share, with what it held before
+
+private:
+    std::vector<BoxBatch> batches_;
+};
+
 // Puts every record of the document into its box under its own id; stored
-// records with other ids stay. All or nothing: every id is checked before
-// the first put, each box takes its records as one batch, and when a later
-// box refuses its batch the boxes already written are put back as they were.
-// Throws BackupError (the boxes then hold what they held before).
-void putDocument(const model::DatabaseDorv& document, BackupBoxes& boxes);
+// records with other ids stay. All or nothing, as DocumentBatches::put.
+void putDocument(model::DatabaseDorv document, const BackupBoxes& boxes);
 
 // Copies the unpacked pictures into the application's picture folders,
 // replacing pictures of the same name. Throws BackupError.

@@ -166,17 +166,17 @@ TEST_F(BackupToolsTest, ReadBackupFileGivesTheDocumentOrAnEmptyOne) {
     model::DatabaseDorv d;
     d.wares = std::vector{ware("w-1")};
     writeZip(path("shop.cbrm"), {{"data-file.brm", QByteArray::fromStdString(d.toJson())}});
-    const model::DatabaseDorv read = waitFor(LoadBackupTools::readBackupFile(&context, path("shop.cbrm")));
-    ASSERT_EQ(read.wares->size(), 1u);
+    const auto read = waitFor(LoadBackupTools::readBackupFile(&context, path("shop.cbrm")));
+    ASSERT_EQ(read->wares->size(), 1u);
     EXPECT_TRUE(wareIds().empty()) << "reading puts nothing";
 
     for (const char* file : {"shop.txt", "empty.tbrm"}) {
         SCOPED_TRACE(file);
         if (QString(file).endsWith("tbrm")) writeZip(path(file), {{"wares/images/a.jpg", "a"}});
-        const model::DatabaseDorv empty = waitFor(LoadBackupTools::readBackupFile(&context, path(file)));
-        EXPECT_TRUE(empty.wares->empty());
-        EXPECT_FALSE(empty.expenses.has_value());
-        EXPECT_EQ(empty.databaseId, "09000000000");
+        const auto empty = waitFor(LoadBackupTools::readBackupFile(&context, path(file)));
+        EXPECT_TRUE(empty->wares->empty());
+        EXPECT_FALSE(empty->expenses.has_value());
+        EXPECT_EQ(empty->databaseId, "09000000000");
     }
     EXPECT_TRUE(recorded(texts::kReadBackupTitle));
 }
@@ -249,7 +249,7 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
     EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("sealed.tbrm"), wareGroups)));
     EXPECT_TRUE(shownExactly(l10n.restoreEncrypted()));
     context.bars.clear();
-    EXPECT_TRUE(waitFor(LoadBackupTools::readBackupFile(&context, path("sealed.tbrm"))).wares->empty());
+    EXPECT_TRUE(waitFor(LoadBackupTools::readBackupFile(&context, path("sealed.tbrm")))->wares->empty());
     EXPECT_TRUE(shownExactly(l10n.restoreEncrypted()));
     EXPECT_TRUE(wareIds().empty());
 }

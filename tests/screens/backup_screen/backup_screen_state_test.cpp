@@ -1,4 +1,5 @@
 #include "screens/backup_screen/services/backup_screen_state.h"
+#include "screens/backup_screen/services/restore_plan.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ std::shared_ptr<const model::Ware> ware(const std::string& id, const std::string
     w.quantity = int64_t{4};
     w.description = "نو";
     w.serial = "S-" + id;
+    w.unit = "piece";
     w.date = at(created);
     if (modified) w.modifiedDate = at(*modified);
     else w.modifiedDate.reset();
@@ -146,6 +148,35 @@ TEST_F(BackupFolder, AChosenFolderStaysThroughACancelledChoiceAndIsReadBack) {
     BackupScreenState reopened(kWares);
     reopened.loadFolder(shop, defaultFolder);
     EXPECT_EQ(reopened.folder(), QStringLiteral("/chosen"));
+}
+
+}  // namespace
+
+namespace {
+
+// A tab switch must not rebuild its kind's index over a large box: it is kept until its box changes.
+TEST(StoredIndexes, AKindsIndexIsKeptUntilItsBoxChanges) {
+    test_store::prepare();
+    test_store::TempBoxes boxes;
+    namespace names = services::box_names;
+    auto wares = boxes.open<model::Ware>(names::kWares);
+    boxes.open<model::Bill>(names::kBills);
+    boxes.open<model::User>(names::kCustomers);
+    boxes.open<model::Ledger>(names::kLedgers);
+    boxes.open<model::NoteDorv>(names::kNotes);
+    boxes.open<model::Payment>(names::kExpenses);
+    wares.put(dorv::Key("a"), kWares[0]);
+    backup::StoredIndexes indexes(services::BackupBoxes::of(services::Boxes(dorv::Dorv())));
+
+    const auto first = indexes.of(backup::RestoreKind::wares);
+    indexes.of(backup::RestoreKind::bills);
+    EXPECT_EQ(indexes.of(backup::RestoreKind::wares), first);
+    EXPECT_EQ(first->size(), 1U);
+
+    wares.put(dorv::Key("b"), kWares[1]);
+    const auto after = indexes.of(backup::RestoreKind::wares);
+    EXPECT_NE(after, first);
+    EXPECT_TRUE(after->contains("b"));
 }
 
 }  // namespace

@@ -115,9 +115,9 @@ private slots:
         auto read = app::LoadBackupTools::readBackupFile(&page, file);
         QTRY_VERIFY_WITH_TIMEOUT(read.isFinished(), 20000);
         const auto document = read.result();
-        QCOMPARE(document.wares->size(), std::size_t(1));
-        QCOMPARE(document.wares->front().cost.value_or(model::Number(-1)), model::Number(0));
-        QCOMPARE(document.wares->front().sale.value_or(model::Number(-1)), model::Number(900));
+        QCOMPARE(document->wares->size(), std::size_t(1));
+        QCOMPARE(document->wares->front().cost.value_or(model::Number(-1)), model::Number(0));
+        QCOMPARE(document->wares->front().sale.value_or(model::Number(-1)), model::Number(900));
         QCOMPARE(rig.store.wareBox.get("w-1")->cost.value_or(model::Number(-1)), model::Number(700));
     }
 };

@@ -25,7 +25,7 @@ RestoreRow rowOf(const model::DatabaseDorv& document, RestoreKind kind, std::siz
 }  // namespace
 
 void RestorePreviewModel::show(std::shared_ptr<const model::DatabaseDorv> document, const RestoreSelection* selection,
-                               RestoreKind kind, StoredIndex stored, bool checkable) {
+                               RestoreKind kind, std::shared_ptr<const StoredIndex> stored, bool checkable) {
     beginResetModel();
     document_ = std::move(document);
     selection_ = selection;
@@ -33,6 +33,11 @@ void RestorePreviewModel::show(std::shared_ptr<const model::DatabaseDorv> docume
     stored_ = std::move(stored);
     checkable_ = checkable;
     endResetModel();
+}
+
+const StoredIndex& RestorePreviewModel::stored() const {
+    static const StoredIndex none;
+    return stored_ ? *stored_ : none;
 }
 
 void RestorePreviewModel::selectionChanged() {
@@ -53,7 +58,7 @@ QVariant RestorePreviewModel::data(const QModelIndex& index, int role) const {
             const RestoreRow texts = rowOf(*document_, kind_, row);
             return QStringList{texts.title, texts.first, texts.second};
         }
-        case StoredRole: return stored_.contains(selection_->id(kind_, row));
+        case StoredRole: return stored().contains(selection_->id(kind_, row));
         case CheckableRole: return checkable_;
         case Qt::CheckStateRole: return selection_->isSelected(kind_, row) ? Qt::Checked : Qt::Unchecked;
         default: return {};

@@ -25,12 +25,12 @@ public:
     // Shows another kind, document or stored index; the selection is read
     // as it is at each paint. Everything given must outlive the next call.
     void show(std::shared_ptr<const model::DatabaseDorv> document, const RestoreSelection* selection,
-              RestoreKind kind, StoredIndex stored, bool checkable);
+              RestoreKind kind, std::shared_ptr<const StoredIndex> stored, bool checkable);
     // The choices changed: every row is painted again.
     void selectionChanged();
 
     RestoreKind kind() const { return kind_; }
-    const StoredIndex& stored() const { return stored_; }
+    const StoredIndex& stored() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -39,7 +39,7 @@ private:
     std::shared_ptr<const model::DatabaseDorv> document_;
     const RestoreSelection* selection_ = nullptr;
     RestoreKind kind_ = RestoreKind::wares;
-    StoredIndex stored_;
+    std::shared_ptr<const StoredIndex> stored_;
     bool checkable_ = false;
 };
 

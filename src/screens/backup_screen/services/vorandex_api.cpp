@@ -200,7 +200,7 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
                 model::DatabaseDorv document;
                 for (const auto& ware : imported.wares) document.wares->push_back(ware);
                 auto boxes = boxesOf(data);
-                services::putDocument(document, boxes);
+                services::putDocument(std::move(document), boxes);
                 put = true;
             } catch (...) {
                 app::reportBackupFailure(context, std::current_exception(), kRestoreJsonError, std::nullopt);

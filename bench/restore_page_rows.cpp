@@ -1,0 +1,81 @@
+#include "restore_page_rows.h"
+
+#include <QListView>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+
+#include "app/provider/user_provider.h"
+#include "app/provider/ware_provider.h"
+#include "dorv/dorv_impl.h"
+#include "screens/backup_screen/backup_routes.h"
+#include "screens/backup_screen/load_backup_screen.h"
+#include "screens/backup_screen/parts/restore_preview_model.h"
+#include "services/backup/backup_restore.h"
+#include "services/shop_data.h"
+#include "until_painted.h"
+#include "verdicts.h"
+
+namespace backup_bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFirstRowsMs = 2000;
+constexpr double kInputMs = 16;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// What the page's read does on its worker, alone: the document unpacked and read.
+double documentReadMs(const QString& path) {
+    QTemporaryDir folder;
+    const auto start = Clock::now();
+    services::prepareRestore(path, folder.path(), services::ExtractScope::document);
+    return msSince(start);
+}
+
+}  // namespace
+
+bool runRestorePageRows(const QString& backupPath) {
+    const services::ShopData data(dorv::Dorv());
+    app::UserProvider users;
+    app::WareProvider groups;
+    const backup::BackupSetup setup{.data = data, .users = users, .wares = groups,
+                                    .pickFile = [&] { return std::optional(backupPath); }};
+
+    std::printf("\nThe selective restore page over the restored shop, from the input to the repainted list. Times in ms.\n\n");
+    const double readAlone = documentReadMs(backupPath);
+    auto start = Clock::now();
+    backup::LoadBackupScreen page(setup, std::nullopt);
+    page.resize(1200, 900);
+    page.show();
+    const double made = msSince(start);
+    QWidget& viewport = *page.previewList()->viewport();
+    const auto& model = *page.previewModel();
+    // The page's own read and showing of the file, to the first rows painted.
+    const double opened = made + bench::msUntilRepainted(viewport, model, [&] { page.pickFile(); });
+    bool met = bench::limitRow("file chosen to its first rows painted", opened, kFirstRowsMs);
+    std::printf("  %s %9.2f  %.2fx the page\n", bench::padded("the document read alone", 46).c_str(), readAlone,
+                opened / readAlone);
+
+    page.setFilterOn(true);
+    met = bench::limitRow("\"select all\" cleared", bench::msUntilRepainted(viewport, model, [&] { page.toggleSelectAll(false); }),
+                          kInputMs) && met;
+    met = bench::limitRow("\"select all\" set", bench::msUntilRepainted(viewport, model, [&] { page.toggleSelectAll(true); }),
+                          kInputMs) && met;
+    page.setFilterOn(false);
+    // Each tab twice: its index is built on the first visit and kept.
+    for (const char* visit : {"first", "again"})
+        for (int tab : {1, 2, 3, 4, 0}) {
+            const double ms = bench::msUntilRepainted(viewport, model, [&] { page.tabs()->setCurrentIndex(tab); });
+            met = bench::limitRow(std::string("tab switch to ") + page.tabs()->tabText(tab).toStdString() + ", " + visit,
+                                  ms, kInputMs) && met;
+        }
+    return met;
+}
+
+}  // namespace backup_bench
