@@ -99,7 +99,7 @@ private slots:
         }
         auto* page = rig.open<StorageManageScreen>(kStorageManageRoute);
         QVERIFY(page);
-        page->chooseKind(QStringLiteral("فاکتور ها"));
+        page->chooseKind(QStringLiteral("فاکتور\u200Cها"));
 
         // No range yet: nothing asked, nothing deleted, the page says why.
         page->runOperation();
@@ -109,7 +109,7 @@ private slots:
         pick(*page, kStart, kEnd);
         page->runOperation();
         QTRY_VERIFY(rig.alert());
-        QVERIFY(rig.alert()->question().contains(QStringLiteral("۲ مورد از «فاکتور ها»")));
+        QVERIFY(rig.alert()->question().contains(QStringLiteral("۲ مورد از «فاکتور\u200Cها»")));
         QCOMPARE(rig.store.billBox.length(), 5u);  // asking deletes nothing
         rig.answerYes();
         QTRY_COMPARE(rig.store.currentRoute(), kSettingRoute.name());
@@ -164,9 +164,9 @@ private slots:
         auto* page = rig.open<StorageManageScreen>(kStorageManageRoute);
         page->askReset();
         QTRY_VERIFY(rig.alert());
-        QCOMPARE(rig.alert()->question(), QStringLiteral("آیا از حذف تمام داده ها مطمئن هستید؟"));
-        QVERIFY(rig.alert()->description().contains(QStringLiteral("کالا ها: ۲")));
-        QVERIFY(rig.alert()->description().contains(QStringLiteral("مشتری ها: ۱")));
+        QCOMPARE(rig.alert()->question(), QStringLiteral("آیا از حذف تمام داده\u200Cها مطمئن هستید؟"));
+        QVERIFY(rig.alert()->description().contains(QStringLiteral("کالا\u200Cها: ۲")));
+        QVERIFY(rig.alert()->description().contains(QStringLiteral("مشتری\u200Cها: ۱")));
         rig.answerYes();
         QVERIFY(page->running());
         QVERIFY(page->progress()->isVisible());
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(rig.store.data().shop().current().shopName, std::optional<std::string>("فروشگاه من"));
         QVERIFY(!QFileInfo::exists(pictures.path()));
         QVERIFY(QFileInfo::exists(kept.fileName()));
-        QTRY_VERIFY(rig.shows(QStringLiteral("داده های برنامه پاک شد!")));
+        QTRY_VERIFY(rig.shows(QStringLiteral("داده\u200Cهای برنامه پاک شد!")));
         QCOMPARE(rig.store.currentRoute(), kStorageManageRoute.name());
     }
 
@@ -252,7 +252,7 @@ private slots:
         pick(*page, kStart, kEnd);
         page->runOperation();
         QTRY_VERIFY(rig.alert());
-        QCOMPARE(rig.alert()->question(), QStringLiteral("Are you sure you want to delete 1 items of “Bills”?"));
+        QCOMPARE(rig.alert()->question(), QStringLiteral("Are you sure you want to delete 1 items of \"Bills\"?"));
         rig.alert()->dismiss();
         settle();
         page->askReset();
