@@ -11,6 +11,7 @@
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/custom_tile.h"
+#include "common/widgets/empty_holder.h"
 #include "page_kit/inputs/field_frame.h"
 
 // The texts the visible widgets under `root` show, each with the class that
@@ -40,6 +41,7 @@ inline QStringList shownTexts(const QWidget* root) {
         if (const auto* frame = qobject_cast<const widgets::FieldFrame*>(widget)) add(frame, frame->label().value_or(""));
         if (const auto* bar = qobject_cast<const widgets::CustomAppBar*>(widget)) add(bar, bar->title());
         if (const auto* dialog = qobject_cast<const widgets::CustomDialog*>(widget)) add(dialog, dialog->title());
+        if (const auto* empty = qobject_cast<const widgets::EmptyHolder*>(widget)) add(empty, empty->message());
         if (const auto* tile = qobject_cast<const widgets::CustomTile*>(widget)) {
             const auto& row = tile->params();
             for (const QString& text : {row.subtitle, row.trailingValue, row.trailingLabel, row.trailingSecondLine,

@@ -1,10 +1,24 @@
 #pragma once
 
-// The texts of the bill editor, its dialogs and its print panel, and of the
-// shared controls they stand on, in the form of the main table
+// The texts of the bill list, the bill editor, its dialogs and its print
+// panel, and of the shared controls they stand on, in the form of the main table
 // (text_table.h), which takes them in: the name of the AppLocalizations
 // operation, the English form and the Persian form.
 #define TARVO_BILL_TEXT_TABLE(X) \
+    X(searchBills, "Search bills", "جست و جو فاکتور") \
+    X(addBill, "Add Bill", "افزودن فاکتور") \
+    X(noBillFound, "No bill found!", "فاکتری یافت نشد!") \
+    X(billRowNumber, "Bill: ", "فاکتور: ") \
+    X(infoName, "Name:", "نام:") \
+    X(infoNickName, "Nickname:", "نام مستعار:") \
+    X(infoPhone, "First phone number:", "شماره تلفن اول:") \
+    X(infoOtherPhones, "Other phone numbers:", "شماره تلفن دیگر:") \
+    X(infoDescription, "Description:", "توضیحات:") \
+    X(infoRemaining, "Remaining:", "باقی\u200Cمانده:") \
+    X(infoPaidTotal, "Paid in total", "پرداختی کل") \
+    X(infoChequeSum, "Cheques:", "جمع چک\u200Cها:") \
+    X(infoCashSum, "Cash:", "جمع نقد:") \
+    X(infoAtmSum, "Card reader:", "جمع کارتخوان:") \
     X(printAndView, "Print and view", "چاپ و نمایش") \
     X(billNumberRow, "Bill number:", "شماره فاکتور:") \
     X(billNumber, "Bill number", "شماره فاکتور") \

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "bill_text_table.h"
+#include "data_text_table.h"
 
 // Every text that changes with the interface language, one line each: the
 // name of its AppLocalizations operation, the English form and the Persian
-// form. A new text is added here, or in the family table this one takes in
-// (bill_text_table.h), and nowhere else; both classes and the list the
+// form. A new text is added here, or in a family table this one takes in
+// (bill_text_table.h, data_text_table.h), and nowhere else; both classes and the list the
 // completeness test walks are made from this table.
 //
 // Persian forms keep their zero-width non-joiners (U+200C) written as escapes
 // so they stay visible in review.
 #define TARVO_TEXT_TABLE(X) \
     TARVO_BILL_TEXT_TABLE(X) \
+    TARVO_DATA_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
     X(toman, "Toman", "تومان") \
     X(dollar, "Dollar", "دلار") \
@@ -77,6 +79,11 @@
     X(millimeter, "millimeter", "میلی\u200Cمتر") \
     X(selectedItems, "Selected Items", "آیتم\u200Cهای انتخاب\u200Cشده") \
     X(deleted, "Deleted", "حذف شده") \
+    X(defaultGroup, "Default group", "گروه پیشفرض") \
+    X(searchCategories, "Search categories...", "جست\u200Cوجو در دسته\u200Cبندی\u200Cها...") \
+    X(saveSnippet, "Save the text as a ready description", "ذخیره متن به عنوان توضیح آماده") \
+    X(snippetNotSaved, "Saving the ready description failed", "خطا در ذخیره توضیح آماده") \
+    X(snippetNotRemoved, "Removing the ready description failed", "خطا در حذف توضیح آماده") \
     X(tarvo, "TARVO", "تاروو") \
     X(customer, "Customer", "مشتری") \
     X(supplier, "Supplier", "فروشنده") \

@@ -17,7 +17,7 @@ QStringList toStringList(const std::vector<std::string>& texts) {
 
 void WareProvider::loadCategories(const services::WareIndex& wares) {
     categories_ = toStringList(wares.groups());
-    if (categories_.isEmpty()) categories_.append(QStringLiteral("گروه پیشفرض"));
+    if (categories_.isEmpty()) categories_.append(kDefaultGroup);
 }
 
 void WareProvider::loadTags(const services::WareIndex& wares) { tags_ = toStringList(wares.tags()); }

@@ -17,6 +17,10 @@ class WareProvider final : public StateHolder {
     Q_OBJECT
 
 public:
+    // The group offered while no ware has one: a stored value once a ware
+    // takes it, so it keeps its Persian name in either language.
+    inline static const QString kDefaultGroup = QStringLiteral("گروه پیشفرض");
+
     using StateHolder::StateHolder;
 
     const QStringList& categories() const { return categories_; }

@@ -37,4 +37,13 @@ QString jalaliMonthName(int month) {
     return month >= 1 && month <= 12 ? names[month - 1] : QString();
 }
 
+QString jalaliMonthNameLatin(int month) {
+    static const QString names[] = {
+        QStringLiteral("Farvardin"), QStringLiteral("Ordibehesht"), QStringLiteral("Khordad"), QStringLiteral("Tir"),
+        QStringLiteral("Mordad"),    QStringLiteral("Shahrivar"),   QStringLiteral("Mehr"),    QStringLiteral("Aban"),
+        QStringLiteral("Azar"),      QStringLiteral("Dey"),         QStringLiteral("Bahman"),  QStringLiteral("Esfand"),
+    };
+    return month >= 1 && month <= 12 ? names[month - 1] : QString();
+}
+
 }  // namespace common

@@ -33,5 +33,7 @@ int daysInMonth(int year, int month);
 
 // "فروردین" to "اسفند", for months 1 to 12; the empty text for any other number.
 QString jalaliMonthName(int month);
+// The same months in Latin letters, "Farvardin" to "Esfand", for English pages.
+QString jalaliMonthNameLatin(int month);
 
 }  // namespace common

@@ -21,6 +21,12 @@ EmptyHolder::EmptyHolder(Params params, QWidget* parent) : QWidget(parent), para
     setAccessibleName(params_.message);
 }
 
+void EmptyHolder::setMessage(const QString& message) {
+    params_.message = message;
+    setAccessibleName(message);
+    update();
+}
+
 QColor EmptyHolder::color() const { return params_.color.value_or(QColor(0, 0, 0, 97)); }
 
 QSize EmptyHolder::sizeHint() const { return {240, params_.height}; }

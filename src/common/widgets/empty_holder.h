@@ -26,6 +26,9 @@ public:
     explicit EmptyHolder(Params params, QWidget* parent = nullptr);
 
     QColor color() const;
+    const QString& message() const { return params_.message; }
+    // The page's language changed under it.
+    void setMessage(const QString& message);
 
     QSize sizeHint() const override;
 

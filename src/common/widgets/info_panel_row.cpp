@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "common/persian_digits.h"
+#include "app/l10n/shown_digits.h"
 
 namespace widgets {
 
@@ -17,8 +17,8 @@ constexpr int kRowGap = 10;
 
 InfoPanelRow::InfoPanelRow(const std::optional<QString>& value, const QString& label, QWidget* parent)
     : QWidget(parent),
-      label_(new QLabel(common::toPersianDigits(label))),
-      value_(new QLabel(common::toPersianDigits(value.value_or(QString())))) {
+      label_(new QLabel(app::shownDigits(label))),
+      value_(new QLabel(app::shownDigits(value.value_or(QString())))) {
     setObjectName(QStringLiteral("infoPanelRow"));
     label_->setObjectName(QStringLiteral("infoLabel"));
     label_->setLayoutDirection(Qt::RightToLeft);

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/provider/user_provider.h"
 #include "common/widgets/controls/context_of.h"
 #include "common/widgets/material_icon.h"
@@ -46,7 +47,7 @@ DescriptionBar::DescriptionBar(Params params, SnippetStore store, QWidget* paren
     save_->setIcon(widgets::materialIcon(QStringLiteral("add_box"), QColor(0x00, 0x96, 0x88)));
     save_->setIconSize(QSize(28, 28));
     save_->setAutoRaise(true);
-    save_->setToolTip(QStringLiteral("ذخیره متن به عنوان توضیح آماده"));
+    save_->setToolTip(app::AppLocalizations::current().saveSnippet());
     connect(save_, &QToolButton::clicked, this, &DescriptionBar::saveText);
     row->addWidget(save_);
 
@@ -84,7 +85,7 @@ void DescriptionBar::saveText() {
     const auto snippet = DescriptionTools::snippetToSave(store_.users.values().descriptions, params_.controller->text(),
                                                          params_.tag, params_.isPrivate);
     if (!snippet) return;
-    app::guard(widgets::contextOf(this), QStringLiteral("خطا در ذخیره توضیح آماده"), [&] {
+    app::guard(widgets::contextOf(this), app::AppLocalizations::current().snippetNotSaved(), [&] {
         auto snippets = store_.users.values().descriptions;
         snippets.push_back(*snippet);
         storeSnippets(store_.shop, snippets);
@@ -93,7 +94,7 @@ void DescriptionBar::saveText() {
 }
 
 void DescriptionBar::removeSnippet(const dorv::Map& snippet) {
-    app::guard(widgets::contextOf(this), QStringLiteral("خطا در حذف توضیح آماده"),
+    app::guard(widgets::contextOf(this), app::AppLocalizations::current().snippetNotRemoved(),
                [&] { store_.users.removeDescription(snippet); });
 }
 

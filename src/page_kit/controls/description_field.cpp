@@ -33,7 +33,8 @@ DescriptionField::DescriptionField(Params params, const SnippetStore& store, QWi
                                .onChoose = choose},
                               store, this);
     column->addWidget(bar_);
-    field_ = new widgets::CustomTextField({.label = params_.label,
+    const QString label = params_.label.isEmpty() ? app::AppLocalizations::current().description() : params_.label;
+    field_ = new widgets::CustomTextField({.label = label,
                                            .controller = params_.controller,
                                            .maxLines = params_.lines,
                                            .maxLength = kMaxLength},

@@ -23,7 +23,7 @@ class DescriptionField final : public QWidget {
 public:
     struct Params {
         widgets::TextController* controller = nullptr;  // required
-        QString label = QStringLiteral("توضیحات");
+        QString label{};  // none: "توضیحات" in the page's language
         QString tag = QStringLiteral("public");
         bool open = false;
         bool showToggle = true;

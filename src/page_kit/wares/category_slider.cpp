@@ -29,6 +29,16 @@ const QColor kGroupChosen{0x00, 0x96, 0x88};         // teal
 const QColor kIndigo{0x3F, 0x51, 0xB5};
 const QColor kBlueGrey{0x60, 0x7D, 0x8B};
 
+// The all-groups value and the default group keep their Persian names as
+// values; their labels follow the page. Other names are the shop's own.
+QString labelOf(const QString& value, bool isTag) {
+    if (isTag) return value;
+    const auto& texts = app::AppLocalizations::current();
+    if (value == kEveryGroup) return texts.all();
+    if (value == app::WareProvider::kDefaultGroup) return texts.defaultGroup();
+    return value;
+}
+
 bool containsIgnoringCase(const QString& text, const QString& search) {
     return search.isEmpty() || lists::searchKey(text).contains(lists::searchKey(search));
 }
@@ -96,7 +106,8 @@ void CategorySlider::rebuildChips() {
     std::vector<Entry> wanted;
     for (const QString& tag : wares_.tags()) wanted.push_back({tag, true});
     for (const QString& group : groups()) wanted.push_back({group, false});
-    if (wanted == chipEntries_) {
+    const QLocale::Language language = app::AppLocalizations::current().language();
+    if (wanted == chipEntries_ && language == chipsLanguage_) {
         // The same chips: only the chosen one moves.
         for (std::size_t i = 0; i < chips_.size(); ++i) chips_[i]->setUnchosen(chipEntries_[i].value != params_.selected);
         return;
@@ -107,10 +118,9 @@ void CategorySlider::rebuildChips() {
     }
     chips_.clear();
     chipEntries_ = std::move(wanted);
+    chipsLanguage_ = language;
     for (const auto& [value, isTag] : chipEntries_) {
-        // The all-groups value keeps its Persian name; its label follows the page.
-        const QString label = value == kEveryGroup ? app::AppLocalizations::current().all() : value;
-        auto* chip = new LabelTile({.label = label,
+        auto* chip = new LabelTile({.label = labelOf(value, isTag),
                                     .onTap = [this, value, isTag] {
                                         if (params_.onSelect) params_.onSelect(value, isTag);
                                     },
@@ -131,12 +141,12 @@ void CategorySlider::openMenu() {
     if (isMenuOpen()) return;
     menu_ = new FloatingPanel(searchButton_, {.radius = 10, .elevation = 8});
     auto* content = new QWidget;
-    content->setLayoutDirection(Qt::RightToLeft);
+    content->setLayoutDirection(layoutDirection());
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(6, 2, 6, 2);
     searchField_ = new QLineEdit;
     searchField_->setObjectName(QStringLiteral("chooserSearchField"));
-    searchField_->setPlaceholderText(QStringLiteral("جست‌وجو در دسته‌بندی‌ها..."));
+    searchField_->setPlaceholderText(app::AppLocalizations::current().searchCategories());
     searchField_->addAction(materialIcon(QStringLiteral("search"), kBlueGrey), QLineEdit::LeadingPosition);
     searchField_->setText(params_.search);
     searchField_->setCursorPosition(params_.search.size());
@@ -169,7 +179,8 @@ void CategorySlider::fillMenu(const QString& search) {
                              : entry.isTag              ? QStringLiteral("local_offer")
                                                         : QStringLiteral("label");
         auto* item = new QListWidgetItem(
-            materialIcon(icon, chosen ? kTagChosen : entry.isTag ? kIndigo : kBlueGrey), entry.value, list_);
+            materialIcon(icon, chosen ? kTagChosen : entry.isTag ? kIndigo : kBlueGrey), labelOf(entry.value, entry.isTag),
+            list_);
         item->setData(Qt::UserRole, entry.value);
         item->setSizeHint(QSize(kMenuWidth - 20, kEntryHeight));
         QFont font = list_->font();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,7 @@ class LabelTile;
 
 // The strip that chooses which part of the catalogue a ware list shows: a
 // searchable drop-down of tags and groups, then a chip per tag, then a chip
-// per group with "همه" (every group) first. It keeps no choice of its own:
+// per group with "همه" (every group, "All" in English) first. It keeps no choice of its own:
 // the owner passes the chosen value and the drop-down's search text at each
 // rebuild and hears of choices through the callbacks. Tags and groups come
 // from the ware provider, which must outlive it; the strip follows it.
@@ -82,6 +83,7 @@ private:
     CustomIconButton* searchButton_;
     std::vector<LabelTile*> chips_;
     std::vector<Entry> chipEntries_;  // what each chip stands for
+    QLocale::Language chipsLanguage_ = QLocale::AnyLanguage;  // of the chips' labels
     QPointer<FloatingPanel> menu_;
     QPointer<QLineEdit> searchField_;
     QPointer<QListWidget> list_;

@@ -16,6 +16,7 @@
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/material_icon.h"
+#include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/lists/list_stack.h"
 #include "page_kit/lists/list_view.h"
 #include "panels/bill_info_panel.h"
@@ -65,18 +66,23 @@ QString BillListScreen::title() const {
     return rightToLeft(app::AppLocalizations::current().billsOf(app::billTypeTranslate(type_)));
 }
 
+QString BillListScreen::typeLabel(const QString& type) {
+    return rightToLeft(app::AppLocalizations::current().billOf(app::billTypeTranslate(type)));
+}
+
 void BillListScreen::build() {
     const auto back = [this] {
         if (isOnNavigatorStack()) closePage();
     };
+    const auto& texts = app::AppLocalizations::current();
     frame_ = new lists::ListFrame(
         *this, {.title = title(),
-                .search = lists::ListFrame::Search{.hint = kSearchHint,
+                .search = lists::ListFrame::Search{.hint = texts.searchBills(),
                                                    .sortLabel = sortLabels().front(),
                                                    .sortValues = sortLabels()},
                 .onBack = back,
                 .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("note_add"),
-                                                                .label = QStringLiteral("افزودن فاکتور"),
+                                                                .label = texts.addBill(),
                                                                 .onPressed = [this] { openAddBill(); }},
                 .onQuery = [this] { refreshList(); },
                 .onLayout = [this] { refreshSidePanel(); }});
@@ -85,7 +91,7 @@ void BillListScreen::build() {
     list_ = lists::makeListView(model_, new bill::BillRowDelegate, {.name = QStringLiteral("billList")});
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);
-    stack_ = new lists::ListStack(list_, {.message = kEmptyText,
+    stack_ = new lists::ListStack(list_, {.message = texts.noBillFound(),
                                           .icon = widgets::materialIcon(QStringLiteral("receipt_long"), Qt::gray),
                                           .iconSize = 48,
                                           .textSize = 13});
@@ -103,9 +109,10 @@ QWidget* BillListScreen::buildTypeBar() {
     const QStringList names = app::namesList<app::BillType>();
     std::vector<QWidget*> views;
     for (const QString& name : names) {
-        auto* label = new QLabel(rightToLeft(app::AppLocalizations::current().billOf(app::billTypeTranslate(name))));
+        auto* label = new QLabel(typeLabel(name));
         label->setAlignment(Qt::AlignCenter);
         views.push_back(label);
+        typeLabels_.push_back(label);
     }
     typeToggle_ = new widgets::CustomToggleButton({.names = names,
                                                    .views = views,
@@ -119,6 +126,23 @@ QWidget* BillListScreen::buildTypeBar() {
     row->setContentsMargins(8, 8, 8, 0);
     row->addWidget(typeToggle_, 0, Qt::AlignHCenter);
     return bar;
+}
+
+void BillListScreen::retranslate() {
+    const auto& texts = app::AppLocalizations::current();
+    frame_->appBar()->setTitle(title());
+    auto search = frame_->searchBar()->params();
+    search.hint = texts.searchBills();
+    frame_->searchBar()->setParams(std::move(search));
+    auto add = frame_->addButton()->params();
+    add.label = texts.addBill();
+    frame_->addButton()->setParams(std::move(add));
+    frame_->placeAddButton();
+    stack_->emptyHolder()->setMessage(texts.noBillFound());
+    const QStringList names = app::namesList<app::BillType>();
+    for (std::size_t i = 0; i < typeLabels_.size(); ++i) typeLabels_[i]->setText(typeLabel(names.at(qsizetype(i))));
+    details_->clear();  // made anew by the rebuild, in the new language
+    scheduleRebuild();
 }
 
 bool BillListScreen::showsEmptyHolder() const { return stack_->showsEmpty(); }

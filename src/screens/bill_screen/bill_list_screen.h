@@ -14,6 +14,8 @@
 #include "services/prepared_bills.h"
 #include "services/record_box.h"
 
+class QLabel;
+
 namespace widgets {
 class CustomToggleButton;
 }
@@ -35,8 +37,6 @@ class BillInfoPanelDesktop;
 class BillListScreen final : public app::Page {
     Q_OBJECT
 public:
-    inline static const QString kEmptyText = QStringLiteral("فاکتری یافت نشد!");
-    inline static const QString kSearchHint = QStringLiteral("جست و جو فاکتور");
     static constexpr int kListWidth = 550;
     // Wide enough that a row keeps its number and payable beside a side panel.
     static constexpr int kListMinimumWidth = 370;
@@ -62,6 +62,8 @@ public:
     const QString& type() const { return type_; }
     const QString& sortLabel() const { return frame_->query().sortLabel(); }
     QString title() const;
+    // The type bar's label of "sale" or "cost" in the language in use.
+    static QString typeLabel(const QString& type);
     QListView* listView() const { return list_; }
     bill::BillListModel* model() const { return model_; }
     widgets::CustomSearchBar* searchBar() const { return frame_->searchBar(); }
@@ -72,6 +74,9 @@ public:
 
 protected:
     void rebuild() override;
+    // The bars, the add button and the empty text in the new language; the
+    // search, the sort and the chosen type stay.
+    void retranslate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -96,6 +101,7 @@ private:
 
     lists::ListFrame* frame_ = nullptr;
     widgets::CustomToggleButton* typeToggle_ = nullptr;
+    std::vector<QLabel*> typeLabels_;  // one per bill type, in the toggle
     QListView* list_ = nullptr;
     bill::BillListModel* model_ = nullptr;
     lists::ListStack* stack_ = nullptr;

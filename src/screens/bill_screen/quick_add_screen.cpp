@@ -120,7 +120,10 @@ void QuickAddScreen::refilterGroups() {
     groups_ = QuickAddTools::shownGroups(provider_->categories(), groupQuery_);
     groupChips_->setChips(int(groups_.size()), [this](int row) {
         const bool current = groups_[row] == group_;
-        return PickerChip{.label = groups_[row], .chosen = current, .chosenColor = colors::kTeal, .otherColor = kBlueGrey};
+        // The all-groups value keeps its Persian name; its label follows the page.
+        const QString label =
+            groups_[row] == QuickAddTools::kAllGroups ? app::AppLocalizations::current().all() : groups_[row];
+        return PickerChip{.label = label, .chosen = current, .chosenColor = colors::kTeal, .otherColor = kBlueGrey};
     });
 }
 

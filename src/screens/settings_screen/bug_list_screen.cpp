@@ -8,9 +8,11 @@
 
 #include "app/errors/error_handler.h"
 #include "app/files/pickers.h"
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/dynamic_button.h"
 #include "common/widgets/custom_alert.h"
+#include "common/widgets/custom_app_bar.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/message_bar.h"
@@ -27,6 +29,8 @@ namespace {
 
 constexpr int kListWidth = 600;
 
+const app::AppLocalizations& logTexts() { return app::AppLocalizations::current(); }
+
 }  // namespace
 
 BugListScreen::BugListScreen(SettingsSetup setup, QWidget* parent)
@@ -38,15 +42,15 @@ BugListScreen::BugListScreen(SettingsSetup setup, QWidget* parent)
                                                        return QtFuture::makeReadyFuture();
                                                    },
                                                .icon = QStringLiteral("share"),
-                                               .label = QStringLiteral(" اشتراک گذاری"),
+                                               .label = logTexts().shareErrors(),
                                                .height = 30});
-    auto* clear = new widgets::ActionButton({.onPressed = [this] { askClear(); },
-                                             .icon = QStringLiteral("cleaning_services"),
-                                             .label = QStringLiteral("پاک کردن"),
-                                             .backgroundColor = QColor(0xE5, 0x39, 0x35)});
-    clear->setObjectName(QStringLiteral("clearBugs"));
-    frame_ = new lists::ListFrame(*this, {.title = QStringLiteral("لیست خطا ها"),
-                                          .actions = {shareButton_, clear},
+    clearButton_ = new widgets::ActionButton({.onPressed = [this] { askClear(); },
+                                              .icon = QStringLiteral("cleaning_services"),
+                                              .label = logTexts().clearErrors(),
+                                              .backgroundColor = QColor(0xE5, 0x39, 0x35)});
+    clearButton_->setObjectName(QStringLiteral("clearBugs"));
+    frame_ = new lists::ListFrame(*this, {.title = logTexts().errorList(),
+                                          .actions = {shareButton_, clearButton_},
                                           .onBack = [this] { closePage(); }});
 
     model_ = new BugListModel(this);
@@ -59,7 +63,7 @@ BugListScreen::BugListScreen(SettingsSetup setup, QWidget* parent)
     row->setContentsMargins(0, 12, 0, 12);
     row->addWidget(list_);
     stack_ = new lists::ListStack(
-        listPart, {.message = QStringLiteral("خطایی یافت نشد"),
+        listPart, {.message = logTexts().noErrorFound(),
                    .icon = widgets::materialIcon(QStringLiteral("error"), QColor(0, 0, 0, 97))});
     frame_->column()->addWidget(stack_, 1);
 
@@ -73,11 +77,22 @@ BugListScreen::~BugListScreen() = default;
 // pass finds 200 entries at most and writes nothing.
 void BugListScreen::rebuild() {
     std::vector<BugPtr> entries;
-    if (!app::guard(this, QStringLiteral("خطا در خواندن لیست خطا ها"), [&] { entries = BugLog(setup_.data).trimmed(); }))
-        app::guard(this, QStringLiteral("خطا در خواندن لیست خطا ها"),
-                   [&] { entries = BugLog(setup_.data).latestFirst(); });
+    if (!app::guard(this, logTexts().errorsNotRead(), [&] { entries = BugLog(setup_.data).trimmed(); }))
+        app::guard(this, logTexts().errorsNotRead(), [&] { entries = BugLog(setup_.data).latestFirst(); });
     model_->setEntries(std::move(entries));
     stack_->showRows(model_->rowCount() > 0);
+}
+
+void BugListScreen::retranslate() {
+    frame_->appBar()->setTitle(logTexts().errorList());
+    auto share = shareButton_->params();
+    share.label = logTexts().shareErrors();
+    shareButton_->setParams(std::move(share));
+    auto clear = clearButton_->params();
+    clear.label = logTexts().clearErrors();
+    clearButton_->setParams(std::move(clear));
+    stack_->emptyHolder()->setMessage(logTexts().noErrorFound());
+    scheduleRebuild();
 }
 
 bool BugListScreen::showsEmpty() const { return stack_->showsEmpty(); }
@@ -92,17 +107,17 @@ bool BugListScreen::share() {
     const auto outcome = app::ErrorHandler().shareErrors(this, QCoreApplication::applicationVersion(), pickFolder);
     // A failure was shown and recorded by the export itself.
     if (outcome == app::ShareOutcome::copied)
-        widgets::showSnackBar(this, QStringLiteral("فایل گزارش خطا ها ذخیره شد"), app::SnackType::success);
+        widgets::showSnackBar(this, logTexts().errorFileSaved(), app::SnackType::success);
     else if (outcome == app::ShareOutcome::cancelled)
-        widgets::showSnackBar(this, QStringLiteral("فایل گزارش خطا ها در پوشه اسناد ماند"));
+        widgets::showSnackBar(this, logTexts().errorFileInDocuments());
     return outcome != app::ShareOutcome::failed;
 }
 
 void BugListScreen::askClear() {
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("آیا از پاک کردن لیست خطا ها مطمئن هستید؟"),
+        {.question = logTexts().clearErrorsQuestion(),
          .onYes = [this](widgets::CustomAlert& alert) {
-             if (app::guard(this, QStringLiteral("خطا در پاک کردن لیست خطا ها"), [this] { BugLog(setup_.data).clear(); }))
+             if (app::guard(this, logTexts().errorsNotCleared(), [this] { BugLog(setup_.data).clear(); }))
                  alert.closeWith(true);
          }});
     alert->open(this);

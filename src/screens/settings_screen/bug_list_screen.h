@@ -5,6 +5,7 @@
 #include "settings_routes.h"
 
 namespace widgets {
+class ActionButton;
 class DynamicButton;
 }
 
@@ -34,6 +35,7 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
 
 private:
     SettingsSetup setup_;
@@ -42,6 +44,7 @@ private:
     QListView* list_;
     BugListModel* model_;
     widgets::DynamicButton* shareButton_;
+    widgets::ActionButton* clearButton_;
 };
 
 }  // namespace settings

@@ -12,7 +12,8 @@
 #include "app/paths/address.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/role_check.h"
-#include "common/persian_digits.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/time/jalali.h"
 #include "common/widgets/controls/custom_button.h"
 #include "common/widgets/custom_alert.h"
@@ -25,10 +26,13 @@ namespace settings {
 
 namespace {
 
-const QString kDelete = QStringLiteral("حذف");
+// The one operation offered; its label follows the page.
+const QString kDelete = QStringLiteral("delete");
 constexpr int kCardWidth = 500;
 
-QString count(std::size_t n) { return common::toPersianDigits(QString::number(n)); }
+QString count(std::size_t n) { return app::shownDigits(QString::number(n)); }
+
+const app::AppLocalizations& storageTexts() { return app::AppLocalizations::current(); }
 
 // A title before its control, on one line.
 QWidget* titled(const QString& title, QWidget* control) {
@@ -47,13 +51,12 @@ StorageManageScreen::StorageManageScreen(SettingsSetup setup, QWidget* parent)
     : SettingsPage(kStorageManageRoute.name(), parent),
       setup_(std::move(setup)),
       manager_(setup_.data),
-      kind_(StorageTools::kindNames().front()),
-      operation_(kDelete) {
+      kind_(StorageTools::firstKind()) {
     setObjectName(QStringLiteral("storageManageScreen"));
     build();
 }
 
-QString StorageManageScreen::title() const { return QStringLiteral("مدیریت داده ها"); }
+QString StorageManageScreen::title() const { return storageTexts().dataManagement(); }
 
 void StorageManageScreen::buildRows(QVBoxLayout* column) {
     // The card and the reset row below it share one column, as wide as the card.
@@ -70,19 +73,18 @@ void StorageManageScreen::buildRows(QVBoxLayout* column) {
     rows->setContentsMargins(16, 16, 16, 16);
     rows->setSpacing(12);
 
-    rows->addWidget(titled(QStringLiteral("انتخاب نوع داده"),
+    rows->addWidget(titled(storageTexts().chooseDataKind(),
                            new widgets::DropListModel({.items = StorageTools::kindNames(),
-                                                       .value = kind_,
+                                                       .value = kind(),
                                                        .onChanged = [this](const QString& k) { chooseKind(k); },
                                                        .width = 140})));
-    rows->addWidget(titled(QStringLiteral("انتخاب عملیات"),
-                           new widgets::DropListModel({.items = {kDelete},
-                                                       .value = operation_,
-                                                       .onChanged = [this](const QString& o) { operation_ = o; },
-                                                       .width = 140})));
+    rows->addWidget(titled(storageTexts().chooseOperation(), new widgets::DropListModel({.items = {kDelete},
+                                                                                  .labels = QStringList{storageTexts().deleteItem()},
+                                                                                  .value = kDelete,
+                                                                                  .width = 140})));
     rangePicker_ = new widgets::CustomDateRangePicker(rangeParams());
     rows->addWidget(rangePicker_);
-    auto* run = new widgets::CustomButton({.label = QStringLiteral("اجرا عملیات"), .onPressed = [this] { runOperation(); }});
+    auto* run = new widgets::CustomButton({.label = storageTexts().runOperation(), .onPressed = [this] { runOperation(); }});
     run->setObjectName(QStringLiteral("runOperation"));
     rows->addWidget(run);
     progress_ = new QProgressBar;
@@ -92,7 +94,7 @@ void StorageManageScreen::buildRows(QVBoxLayout* column) {
     stack->addWidget(card);
 
     auto* reset = new settings_kit::ButtonTile(
-        {.label = QStringLiteral("ریست کل داده ها"), .buttonText = QStringLiteral("حذف همه"), .onPressed = [this] {
+        {.label = storageTexts().resetAllData(), .buttonText = storageTexts().deleteAll(), .onPressed = [this] {
              askReset();
          }});
     reset->setObjectName(QStringLiteral("resetAll"));
@@ -101,8 +103,9 @@ void StorageManageScreen::buildRows(QVBoxLayout* column) {
 }
 
 void StorageManageScreen::chooseKind(const QString& kind) {
-    if (!StorageTools::kindNamed(kind)) return;
-    kind_ = kind;
+    const auto named = StorageTools::kindNamed(kind);
+    if (!named) return;
+    kind_ = *named;
     build();
 }
 
@@ -120,33 +123,30 @@ void StorageManageScreen::pickRange(std::optional<common::JalaliRange> range) {
 
 widgets::CustomDateRangePicker::Params StorageManageScreen::rangeParams() {
     const auto range = StorageTools::rangeOf(first_, last_);
-    return {.title = QStringLiteral("انتخاب محدوده زمانی "),
+    return {.title = storageTexts().chooseTimeRange(),
             .startDate = range ? std::optional(range->start) : std::nullopt,
             .endDate = range ? std::optional(range->end) : std::nullopt,
             .onPicked = [this](std::optional<common::JalaliRange> picked) { pickRange(picked); }};
 }
 
 void StorageManageScreen::runOperation() {
-    if (running_ || operation_ != kDelete) return;
-    const auto kind = StorageTools::kindNamed(kind_);
+    if (running_) return;
+    const DataKind kind = kind_;
     const auto range = StorageTools::rangeOf(first_, last_);
-    if (!kind) return;
     if (!range) {
-        widgets::showSnackBar(this, QStringLiteral("ابتدا محدوده زمانی را انتخاب کنید"), app::SnackType::warning);
+        widgets::showSnackBar(this, storageTexts().chooseRangeFirst(), app::SnackType::warning);
         return;
     }
-    if (!app::userPermission(this, setup_.users, StorageTools::permissionOf(*kind))) return;
+    if (!app::userPermission(this, setup_.users, StorageTools::permissionOf(kind))) return;
     std::size_t found = 0;
-    if (!app::guard(this, QStringLiteral("خطا در خواندن داده ها"),
-                    [&] { found = manager_.keysInRange(*kind, *range).size(); }))
-        return;
+    if (!app::guard(this, storageTexts().dataNotRead(), [&] { found = manager_.keysInRange(kind, *range).size(); })) return;
     if (found == 0) {
-        widgets::showSnackBar(this, QStringLiteral("موردی در این محدوده یافت نشد"), app::SnackType::normal);
+        widgets::showSnackBar(this, storageTexts().nothingInRange(), app::SnackType::normal);
         return;
     }
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("آیا از حذف %1 مورد از «%2» مطمئن هستید؟").arg(count(found), kind_),
-         .onYes = [this, kind = *kind, range = *range](widgets::CustomAlert& alert) {
+        {.question = storageTexts().deleteRangeQuestion().arg(count(found), StorageTools::nameOf(kind)),
+         .onYes = [this, kind, range = *range](widgets::CustomAlert& alert) {
              alert.closeWith(true);
              removeRange(kind, range);
          }});
@@ -159,7 +159,7 @@ void StorageManageScreen::removeRange(DataKind kind, const common::DateRange& ra
     QTimer::singleShot(0, this, [this, kind, range] {
         std::size_t removed = 0;
         // Taken again now: what was asked about may have changed meanwhile.
-        const bool done = app::guard(this, QStringLiteral("خطا در حذف داده ها"), [&] {
+        const bool done = app::guard(this, storageTexts().dataNotDeleted(), [&] {
             const auto keys = manager_.keysInRange(kind, range);
             manager_.remove(kind, keys);
             removed = keys.size();
@@ -167,7 +167,7 @@ void StorageManageScreen::removeRange(DataKind kind, const common::DateRange& ra
         endRunning();
         if (!done) return;
         // The window tells it: this page closes, as it does after every run.
-        widgets::showSnackBar(nullptr, QStringLiteral("%1 مورد حذف شد").arg(count(removed)), app::SnackType::success);
+        widgets::showSnackBar(nullptr, storageTexts().itemsDeleted().arg(count(removed)), app::SnackType::success);
         closePage();
     });
 }
@@ -179,11 +179,11 @@ void StorageManageScreen::askReset() {
     });
     if (refused) return;
     std::vector<ResetStep> steps;
-    if (!app::guard(this, QStringLiteral("خطا در خواندن داده ها"), [&] { steps = manager_.resetSteps(); })) return;
+    if (!app::guard(this, storageTexts().dataNotRead(), [&] { steps = manager_.resetSteps(); })) return;
     QStringList counts;
     for (const ResetStep& step : steps) counts << step.label + QStringLiteral(": ") + count(step.count);
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("آیا از حذف تمام داده ها مطمئن هستید؟"),
+        {.question = storageTexts().deleteAllQuestion(),
          .description = counts.join(u'\n'),
          .onYes = [this, steps](widgets::CustomAlert& alert) {
              alert.closeWith(true);
@@ -196,7 +196,7 @@ void StorageManageScreen::askReset() {
 // One box a turn, so the window paints and the bar moves between batches.
 void StorageManageScreen::runResetStep(std::vector<ResetStep> steps, std::size_t at) {
     if (at < steps.size()) {
-        if (!app::guard(this, QStringLiteral("خطا در حذف داده ها"), steps[at].clear)) {
+        if (!app::guard(this, storageTexts().dataNotDeleted(), steps[at].clear)) {
             // What is deleted stays deleted; the pictures stay with what is left.
             endRunning();
             return;
@@ -209,7 +209,7 @@ void StorageManageScreen::runResetStep(std::vector<ResetStep> steps, std::size_t
     // inside the application's own folders (a failure is recorded there).
     app::deleteDirectory(app::Address::waresImage());
     endRunning();
-    widgets::showSnackBar(this, QStringLiteral("داده های برنامه پاک شد!"), app::SnackType::success);
+    widgets::showSnackBar(this, storageTexts().dataCleared(), app::SnackType::success);
 }
 
 void StorageManageScreen::showRunning(int total) {

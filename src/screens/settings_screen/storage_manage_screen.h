@@ -8,6 +8,7 @@
 #include "common/widgets/date/custom_date_range_picker.h"
 #include "parts/settings_page.h"
 #include "services/storage_manager.h"
+#include "services/storage_tools.h"
 #include "settings_routes.h"
 
 class QProgressBar;
@@ -33,7 +34,8 @@ public:
     // "حذف همه": asks to delete everything the reset clears.
     void askReset();
 
-    const QString& kind() const { return kind_; }
+    // The chosen kind's name in the language in use.
+    QString kind() const { return StorageTools::nameOf(kind_); }
     bool running() const { return running_; }
     QProgressBar* progress() const { return progress_; }
 
@@ -51,8 +53,7 @@ private:
 
     SettingsSetup setup_;
     StorageManager manager_;
-    QString kind_;
-    QString operation_;
+    DataKind kind_;
     std::optional<QDate> first_;
     std::optional<QDate> last_;
     bool running_ = false;

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QtTest>
 
+#include "app/l10n/language_switch.h"
 #include "app/provider/ware_provider.h"
 #include "common/widgets/controls/custom_icon_button.h"
 #include "page_kit/wares/category_slider.h"
@@ -98,6 +99,25 @@ private slots:
         auto& slider = c.slider({.selected = "همه"});
         QCOMPARE(slider.groups(), QStringList({"همه", "گروه پیشفرض"}));
         QCOMPARE(slider.chips().size(), std::size_t(2));
+        QCOMPARE(c.chosenChips(), QStringList({"همه"}));
+    }
+
+    // The all-groups and default-group chips are the page's words; group
+    // names are the shop's and stay as stored. Values never change.
+    void fixedChipsFollowTheLanguageAndKeepTheirValues() {
+        Chooser c({});
+        auto& slider = c.slider({.selected = "همه"});
+        app::LanguageSwitch::apply("en");
+        slider.setParams(slider.params());
+        QCOMPARE(c.chosenChips(), QStringList({"All"}));
+        QCOMPARE(slider.chips().back()->params().label, QStringLiteral("Default group"));
+        slider.openMenu();
+        QCOMPARE(listTexts(slider.menuList()), QStringList({"All", "Default group"}));
+        QCOMPARE(slider.menuSearchField()->placeholderText(), QStringLiteral("Search categories..."));
+        slider.pick(slider.menuList()->item(0)->data(Qt::UserRole).toString());
+        QCOMPARE(c.picks.back().value, QStringLiteral("همه"));
+        app::LanguageSwitch::apply("fa");
+        slider.setParams(slider.params());
         QCOMPARE(c.chosenChips(), QStringList({"همه"}));
     }
 

@@ -3,6 +3,7 @@
 #include <QListView>
 #include <QtTest>
 
+#include "app/l10n/language_switch.h"
 #include "bill_list_rig.h"
 #include "screens/home_screen/home_cards.h"
 #include "screens/home_screen/ink_button.h"
@@ -23,6 +24,7 @@
 #include "screens/bill_screen/services/bill_search.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "support/qt_test_main.h"
+#include "support/shown_texts.h"
 
 using bill::BillActions;
 using bill::BillListScreen;
@@ -55,6 +57,8 @@ bill::BillRowActions* rowActions(BillListScreen& page, int row) {
 class BillListScreenTest : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { app::LanguageSwitch::apply("fa"); }
+
     void searchesSortsAndSwitchesTheKind() {
         BillListRig rig;
         BillListScreen& page = rig.open();
@@ -138,6 +142,37 @@ private slots:
         QCOMPARE(page.model()->index(1).data(widgets::CaptionRole).toString(), QStringLiteral("۲"));
         const QStringList patched = ids(page);
         QCOMPARE(ids(rig.open()), patched);
+    }
+
+    // The open list follows the language switch: its bars, its add button,
+    // its empty text and its rows' own words and digits; names are data.
+    void theOpenListTurnsEnglishAndBack() {
+        BillListRig rig;
+        addFour(rig);
+        BillListScreen& page = rig.open();
+        page.tapRow(rowOf(page, "b"));
+        QVERIFY(page.sidePanel());
+        QVERIFY(app::LanguageSwitch::apply("en"));
+        QTRY_COMPARE(page.title(), QStringLiteral("Sale bills"));
+        QVERIFY2(persianTexts(&page).isEmpty(), qPrintable(persianTexts(&page).join(" | ")));
+        QCOMPARE(page.searchBar()->params().hint, QStringLiteral("Search bills"));
+        QCOMPARE(page.addButton()->params().label, QStringLiteral("Add Bill"));
+        const QModelIndex first = page.model()->index(0);
+        QCOMPARE(first.data(widgets::TrailingValueRole).toString(), QStringLiteral("Bill: 12"));
+        QCOMPARE(first.data(widgets::CaptionRole).toString(), QStringLiteral("1"));
+        QTRY_VERIFY(page.sidePanel());
+        QCOMPARE(page.sidePanel()->rows()->valueOf(QStringLiteral("Name:")), QStringLiteral("Sara Ahmadi"));
+        QCOMPARE(page.sidePanel()->rows()->valueOf(QStringLiteral("Remaining:")), QStringLiteral("1,000"));
+        QVERIFY2(persianTexts(&page).isEmpty(), qPrintable(persianTexts(&page).join(" | ")));
+        page.setSearch(QStringLiteral("zzz"));
+        QVERIFY(page.showsEmptyHolder());
+        QVERIFY2(persianTexts(&page).isEmpty(), qPrintable(persianTexts(&page).join(" | ")));
+
+        QVERIFY(app::LanguageSwitch::apply("fa"));
+        QTRY_VERIFY(page.title().contains(QStringLiteral("فاکتور‌های فروش")));
+        QCOMPARE(page.typeToggle()->findChildren<QLabel*>().size(), 2);
+        for (const QLabel* label : page.typeToggle()->findChildren<QLabel*>())
+            QVERIFY2(holdsPersian(label->text()), qPrintable(label->text()));
     }
 
     void rowsShowTheirPayableColour() {

@@ -9,10 +9,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/l10n/language_switch.h"
 #include "app/paths/address.h"
 #include "common/time/jalali.h"
 #include "common/time/record_date.h"
 #include "common/widgets/custom_alert.h"
+#include "common/widgets/custom_app_bar.h"
+#include "common/widgets/list_row_delegate.h"
 #include "common/widgets/snack_bar.h"
 #include "screens/settings_screen/bug_list_screen.h"
 #include "screens/settings_screen/panels/bug_detail_panel.h"
@@ -22,6 +25,7 @@
 #include "shop_records.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
+#include "support/shown_texts.h"
 
 using namespace settings;
 using namespace shop_records;
@@ -82,6 +86,8 @@ void pick(StorageManageScreen& page, QDate first, QDate last) {
 class DataScreensTest : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { app::LanguageSwitch::apply("fa"); }
+
     void aRangeDeleteAsksWithTheCountAndTakesOnlyWhatIsStrictlyInside() {
         DataRig rig;
         const QDateTime start = kStart.startOfDay(), end = kEnd.endOfDay();
@@ -93,7 +99,7 @@ private slots:
         }
         auto* page = rig.open<StorageManageScreen>(kStorageManageRoute);
         QVERIFY(page);
-        page->chooseKind(QStringLiteral("فاکتور ها"));
+        page->chooseKind(QStringLiteral("فاکتور\u200Cها"));
 
         // No range yet: nothing asked, nothing deleted, the page says why.
         page->runOperation();
@@ -103,7 +109,7 @@ private slots:
         pick(*page, kStart, kEnd);
         page->runOperation();
         QTRY_VERIFY(rig.alert());
-        QVERIFY(rig.alert()->question().contains(QStringLiteral("۲ مورد از «فاکتور ها»")));
+        QVERIFY(rig.alert()->question().contains(QStringLiteral("۲ مورد از «فاکتور\u200Cها»")));
         QCOMPARE(rig.store.billBox.length(), 5u);  // asking deletes nothing
         rig.answerYes();
         QTRY_COMPARE(rig.store.currentRoute(), kSettingRoute.name());
@@ -158,9 +164,9 @@ private slots:
         auto* page = rig.open<StorageManageScreen>(kStorageManageRoute);
         page->askReset();
         QTRY_VERIFY(rig.alert());
-        QCOMPARE(rig.alert()->question(), QStringLiteral("آیا از حذف تمام داده ها مطمئن هستید؟"));
-        QVERIFY(rig.alert()->description().contains(QStringLiteral("کالا ها: ۲")));
-        QVERIFY(rig.alert()->description().contains(QStringLiteral("مشتری ها: ۱")));
+        QCOMPARE(rig.alert()->question(), QStringLiteral("آیا از حذف تمام داده\u200Cها مطمئن هستید؟"));
+        QVERIFY(rig.alert()->description().contains(QStringLiteral("کالا\u200Cها: ۲")));
+        QVERIFY(rig.alert()->description().contains(QStringLiteral("مشتری\u200Cها: ۱")));
         rig.answerYes();
         QVERIFY(page->running());
         QVERIFY(page->progress()->isVisible());
@@ -175,7 +181,7 @@ private slots:
         QCOMPARE(rig.store.data().shop().current().shopName, std::optional<std::string>("فروشگاه من"));
         QVERIFY(!QFileInfo::exists(pictures.path()));
         QVERIFY(QFileInfo::exists(kept.fileName()));
-        QTRY_VERIFY(rig.shows(QStringLiteral("داده های برنامه پاک شد!")));
+        QTRY_VERIFY(rig.shows(QStringLiteral("داده\u200Cهای برنامه پاک شد!")));
         QCOMPARE(rig.store.currentRoute(), kStorageManageRoute.name());
     }
 
@@ -229,6 +235,52 @@ private slots:
         QVERIFY(detail);
         QCOMPARE(detail->title(), QStringLiteral("۰۶ فروردین  ۱۴۰۳"));
         QCOMPARE(detail->findChild<QLabel*>("bugDate")->text(), QStringLiteral("۱۴۰۳/۰۱/۰۶  9:5"));
+    }
+
+    // Both pages follow a switch to English while open: their words, their
+    // questions and their digits; what the log recorded is data and stays.
+    void theDataPagesTurnWhollyEnglish() {
+        DataRig rig;
+        rig.store.billBox.put("bill", bill(at(QDateTime(QDate(2024, 3, 9), QTime(9, 5)))));
+        auto* page = rig.open<StorageManageScreen>(kStorageManageRoute);
+        QVERIFY(app::LanguageSwitch::apply("en"));
+        QTRY_COMPARE(page->appBar()->title(), QStringLiteral("Data management"));
+        QCOMPARE(page->layoutDirection(), Qt::LeftToRight);
+        QVERIFY2(persianTexts(page).isEmpty(), qPrintable(persianTexts(page).join(" | ")));
+        page->chooseKind(QStringLiteral("Bills"));
+        QCOMPARE(page->kind(), QStringLiteral("Bills"));
+        pick(*page, kStart, kEnd);
+        page->runOperation();
+        QTRY_VERIFY(rig.alert());
+        QCOMPARE(rig.alert()->question(), QStringLiteral("Are you sure you want to delete 1 items of \"Bills\"?"));
+        rig.alert()->dismiss();
+        settle();
+        page->askReset();
+        QTRY_VERIFY(rig.alert());
+        QVERIFY2(rig.alert()->description().contains(QStringLiteral("Bills: 1")), qPrintable(rig.alert()->description()));
+        QVERIFY2(!holdsPersian(rig.alert()->description()), qPrintable(rig.alert()->description()));
+        rig.alert()->dismiss();
+        settle();
+
+        rig.store.bugBox.put("b", bug("b", at(QDateTime(QDate(2024, 3, 25), QTime(9, 5))), "خطا در ذخیره فاکتور"));
+        rig.store.navigator().replaceAll(kBugListRoute);
+        QApplication::processEvents();
+        auto* log = qobject_cast<BugListScreen*>(rig.store.navigator().currentPage());
+        QVERIFY(log);
+        QVERIFY2(persianTexts(log).isEmpty(), qPrintable(persianTexts(log).join(" | ")));
+        const QModelIndex row = log->model()->index(0);
+        QCOMPARE(row.data(widgets::TrailingValueRole).toString(), QStringLiteral("1403/01/06"));
+        QCOMPARE(row.data(widgets::TitleRole).toString(), QStringLiteral("خطا در ذخیره فاکتور"));
+        log->tapRow(0);
+        auto* detail = rig.store.window().findChild<BugDetailPanel*>();
+        QVERIFY(detail);
+        QCOMPARE(detail->title(), QStringLiteral("06 Farvardin  1403"));
+        QCOMPARE(detail->findChild<QLabel*>("bugDate")->text(), QStringLiteral("1403/01/06  9:5"));
+        detail->dismiss();
+        settle();
+        rig.store.bugBox.remove(std::string("b"));
+        QTRY_VERIFY(log->showsEmpty());
+        QVERIFY2(persianTexts(log).isEmpty(), qPrintable(persianTexts(log).join(" | ")));
     }
 
     void theExportIsWrittenWholeWithoutSecretsAndItsFailureShown() {

@@ -9,6 +9,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/language_switch.h"
+#include "app/provider/printer_description.h"
 #include "common/number_format.h"
 #include "common/widgets/back_button.h"
 #include "common/widgets/controls/action_button.h"
@@ -109,6 +110,8 @@ private slots:
         const auto& t = app::AppLocalizations::current();
         row<settings_kit::DropListItem>(page, t.displayFont())->list()->params().onChanged("Vazir");
         QCOMPARE(rig.store.users.values().fontFamily, QStringLiteral("Vazir"));
+        row<settings_kit::DropListItem>(page, t.printFont())->list()->params().onChanged("koodak");
+        row<settings_kit::DropListItem>(page, t.defaultPrintFrame())->list()->params().onChanged("pA4");
         auto* quality = row<settings_kit::NumberInputItem>(page, t.imageQuality());
         for (int i = 0; i < 100; ++i) quality->counter()->stepUp();
         QCOMPARE(common::stringToDouble(quality->counter()->text()), 100.0);
@@ -117,6 +120,9 @@ private slots:
         auto* ip = row<settings_kit::TextInputItem>(page, t.printerIp());
         ip->field()->lineEditor()->selectAll();
         QTest::keyClick(ip->field()->lineEditor(), Qt::Key_Delete);
+        auto* ip2 = row<settings_kit::TextInputItem>(page, t.printerIp2());
+        ip2->field()->lineEditor()->selectAll();
+        QTest::keyClicks(ip2->field()->lineEditor(), QStringLiteral("10.0.0.9"));
         page->directionToggle()->option(1)->click();
         QCOMPARE(page->values().textDirection, std::optional<QString>("ltr"));
 
@@ -127,6 +133,9 @@ private slots:
         page->printerTile(2)->button()->click();
         QCOMPARE(page->printerTile(1)->button()->params().label, t.notChosen());
         QCOMPARE(page->printerTile(2)->button()->params().label, QStringLiteral("Epson L3110"));
+        rig.printer = dorv::Map{{"url", dorv::Value("q-hp")}, {"name", dorv::Value("HP LaserJet")}};
+        page->printerTile(1)->button()->click();
+        QCOMPARE(page->printerTile(1)->button()->params().label, QStringLiteral("HP LaserJet"));
 
         page->leave();
         settle();
@@ -135,9 +144,13 @@ private slots:
         QCOMPARE(shop.imageQuality, std::optional<int64_t>(100));
         QCOMPARE(shop.maxImageWidth, std::optional<int64_t>(700));  // not a number: the stored value stays
         QVERIFY(!shop.printerIp);
+        QCOMPARE(shop.printerIp2, std::optional<std::string>("10.0.0.9"));
+        QCOMPARE(shop.printFont, std::optional<std::string>("koodak"));
+        QCOMPARE(shop.printTemplate, std::optional<std::string>("pA4"));
         QCOMPARE(shop.textDirection, std::optional<std::string>("ltr"));
-        QVERIFY(!shop.printer);
-        QVERIFY(shop.printer2);
+        QVERIFY(shop.printer && shop.printer2);
+        QCOMPARE(app::PrinterDescription::fromMap(*shop.printer).name, QStringLiteral("HP LaserJet"));
+        QCOMPARE(app::PrinterDescription::fromMap(*shop.printer2).name, QStringLiteral("Epson L3110"));
         QCOMPARE(rig.store.users.values().imageQuality, int64_t(100));  // the shared state mirrors the record
     }
 
@@ -180,6 +193,10 @@ private slots:
         auto* dollar = row<settings_kit::PriceInputItem>(page, QStringLiteral("دلار به(تومان)"));
         QVERIFY(dollar);
         QTest::keyClicks(dollar->field()->lineEditor(), QStringLiteral("45000"));
+        auto* label2 = row<settings_kit::TextInputItem>(page, t.sellPrice2Label());
+        label2->field()->lineEditor()->selectAll();
+        QTest::keyClicks(label2->field()->lineEditor(), QStringLiteral("Wholesale"));
+        row<settings_kit::SwitchItem>(page, QStringLiteral("نمایش ارز جایگزین(تومان)"))->toggle()->click();
         row<settings_kit::DropListItem>(page, t.currencyUnit())->list()->params().onChanged("USD");
         QCOMPARE(rig.store.users.values().mainCurrency, QStringLiteral("USD"));  // at once
 
@@ -191,6 +208,8 @@ private slots:
         QCOMPARE(*model::findKey(*shop.currencyRates, "USD"), 45000.0);
         QCOMPARE(*model::findKey(*shop.currencyRates, "IRR"), 0.1);
         QCOMPARE(shop.saleLabel1, std::optional<std::string>("قیمت فروش ۱"));
+        QCOMPARE(shop.saleLabel2, std::optional<std::string>("Wholesale"));
+        QCOMPARE(shop.useAlternativeCurrency, std::optional<bool>(false));  // it was on
     }
 
     void shopPicturesAreCopiedInACancelledPickKeepsThemAndOnlySaveStores() {

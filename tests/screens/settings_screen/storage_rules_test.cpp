@@ -32,16 +32,16 @@ TEST(StorageToolsTest, EachKindHasItsNameAndRight) {
         QString name;
         DataKind kind;
         QString permission;
-    } cases[] = {{"کالا ها", DataKind::wares, "deleteWare"},
-                 {"حساب ها", DataKind::ledgers, "deleteLedger"},
-                 {"فاکتور ها", DataKind::bills, "deleteBill"}};
+    } cases[] = {{"کالا\u200Cها", DataKind::wares, "deleteWare"},
+                 {"حساب\u200Cها", DataKind::ledgers, "deleteLedger"},
+                 {"فاکتور\u200Cها", DataKind::bills, "deleteBill"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         EXPECT_EQ(StorageTools::kindNamed(c.name), c.kind);
         EXPECT_EQ(StorageTools::nameOf(c.kind), c.name);
         EXPECT_EQ(StorageTools::permissionOf(c.kind), c.permission);
     }
-    EXPECT_FALSE(StorageTools::kindNamed("یادداشت ها"));
+    EXPECT_FALSE(StorageTools::kindNamed("یادداشت\u200Cها"));
     EXPECT_EQ(StorageTools::kindNames().size(), 3);
 }
 
@@ -175,9 +175,9 @@ TEST_F(StorageManagerTest, TheResetKeepsShopOperatorsAndErrorLog) {
     const auto steps = StorageManager(*data_).resetSteps();
     std::vector<std::pair<QString, std::size_t>> asked;
     for (const auto& step : steps) asked.emplace_back(step.label, step.count);
-    const std::vector<std::pair<QString, std::size_t>> expected{{"کالا ها", 2},        {"فاکتور ها", 2},
-                                                                {"حساب ها", 2},        {"یادداشت ها", 1},
-                                                                {"هزینه و درآمد ها", 1}, {"مشتری ها", 1}};
+    const std::vector<std::pair<QString, std::size_t>> expected{{"کالا\u200Cها", 2},        {"فاکتور\u200Cها", 2},
+                                                                {"حساب\u200Cها", 2},        {"یادداشت\u200Cها", 1},
+                                                                {"هزینه و درآمد\u200Cها", 1}, {"مشتری\u200Cها", 1}};
     EXPECT_EQ(asked, expected);
     for (const auto& step : steps) step.clear();
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVariantAnimation>
 
+#include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
@@ -87,11 +88,11 @@ void CustomDateRangePicker::setParams(Params params) {
 }
 
 QString CustomDateRangePicker::startText() const {
-    return params_.startDate ? common::DateTimeFormatter::formatDate(*params_.startDate) : QString();
+    return params_.startDate ? app::shownDigits(common::DateTimeFormatter::formatDate(*params_.startDate)) : QString();
 }
 
 QString CustomDateRangePicker::endText() const {
-    return params_.endDate ? common::DateTimeFormatter::formatDate(*params_.endDate) : QString();
+    return params_.endDate ? app::shownDigits(common::DateTimeFormatter::formatDate(*params_.endDate)) : QString();
 }
 
 QRectF CustomDateRangePicker::card() const { return QRectF(rect()).marginsRemoved(date_card::shadowRoom()); }

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "bill_actions.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/label_value_rows.h"
@@ -26,9 +27,9 @@ BillInfoPanelDesktop::BillInfoPanelDesktop(std::shared_ptr<const model::Bill> bi
                                            std::function<void()> onClose, QWidget* parent)
     : QWidget(parent),
       bill_(std::move(bill)),
-      delete_(button(QStringLiteral("حذف"), QStringLiteral("delete"), QColor(0xF4, 0x43, 0x36))),
-      edit_(button(QStringLiteral("ویرایش"), QStringLiteral("edit"), QColor(0xFF, 0xC1, 0x07))),
-      print_(button(QStringLiteral("چاپ"), QStringLiteral("print"), QColor(0x1D, 0xE9, 0xB6))),
+      delete_(button(app::AppLocalizations::current().deleteItem(), QStringLiteral("delete"), QColor(0xF4, 0x43, 0x36))),
+      edit_(button(app::AppLocalizations::current().edit(), QStringLiteral("edit"), QColor(0xFF, 0xC1, 0x07))),
+      print_(button(app::AppLocalizations::current().print(), QStringLiteral("print"), QColor(0x1D, 0xE9, 0xB6))),
       scroll_(new QScrollArea) {
     setObjectName(QStringLiteral("billSidePanel"));
     setMinimumWidth(kMinimumWidth);

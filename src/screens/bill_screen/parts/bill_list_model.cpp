@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
 #include "common/balance.h"
@@ -120,12 +121,12 @@ QVariant BillListModel::data(const QModelIndex& index, int role) const {
         case widgets::IconRole:
             return bill.type == "cost" ? costIcon_ : saleIcon_;
         case widgets::CaptionRole:
-            return common::toPersianDigits(QString::number(place.bill + 1));
+            return app::shownDigits(QString::number(place.bill + 1));
         case widgets::TrailingValueRole:
-            return QStringLiteral("فاکتور: ") +
-                   (bill.billNumber ? common::toPersianDigits(QString::number(*bill.billNumber)) : QString());
+            return app::AppLocalizations::current().billRowNumber() +
+                   (bill.billNumber ? app::shownDigits(QString::number(*bill.billNumber)) : QString());
         case widgets::TrailingSecondLineRole:
-            return common::addSeparator(bill.payable().toDouble());
+            return app::shownDigits(common::addSeparator(bill.payable().toDouble()));
         case widgets::WaveColorRole:
         case widgets::BorderColorRole:
             return colors::balanceColor(common::balanceOf(bill.payable().toDouble()));

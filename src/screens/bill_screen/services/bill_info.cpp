@@ -2,10 +2,11 @@
 
 #include <QDateTime>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_dates.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/phone_list.h"
-#include "common/time/jalali.h"
 #include "common/time/record_date.h"
 
 namespace bill {
@@ -14,33 +15,29 @@ namespace {
 
 QString text(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
 
-QString money(const model::Number& amount) { return common::addSeparator(amount.toDouble()); }
+QString money(const model::Number& amount) { return app::shownDigits(common::addSeparator(amount.toDouble())); }
 
 }  // namespace
 
-QString longJalaliDate(const model::DateTime& date) {
-    const common::JalaliDate day = common::jalali::fromGregorian(common::toQDateTime(date).toLocalTime().date());
-    return common::toPersianDigits(QStringLiteral("%1 ").arg(day.day, 2, 10, QLatin1Char('0')) +
-                                   common::jalaliMonthName(day.month) + QStringLiteral("  ") +
-                                   QString::number(day.year));
-}
+QString longJalaliDate(const model::DateTime& date) { return app::longJalaliDate(common::toQDateTime(date)); }
 
 QList<QPair<QString, QString>> billInfoRows(const model::Bill& bill) {
     const model::User none;
     const model::User& party = bill.customer ? *bill.customer : none;
+    const auto& t = app::AppLocalizations::current();
     return {
-        {QStringLiteral("نام:"), QString::fromStdString(party.fullName())},
-        {QStringLiteral("نام مستعار:"), text(party.nickName)},
-        {QStringLiteral("شماره تلفن اول:"), text(party.phone)},
-        {QStringLiteral("شماره تلفن دیگر:"), common::phoneList(party)},
-        {QStringLiteral("توضیحات:"), text(bill.description)},
-        {QStringLiteral("تاریخ ثبت:"), bill.billDate ? longJalaliDate(*bill.billDate) : QString()},
-        {QStringLiteral("تاریخ ویرایش:"), bill.modifiedDate ? longJalaliDate(*bill.modifiedDate) : QString()},
-        {QStringLiteral("باقی‌مانده:"), money(bill.payable())},
-        {QStringLiteral("پرداختی کل"), money(bill.paymentsSum())},
-        {QStringLiteral("جمع چک‌ها:"), money(bill.chequeSum())},
-        {QStringLiteral("جمع نقد:"), money(bill.cashSum())},
-        {QStringLiteral("جمع کارتخوان:"), money(bill.atmSum())},
+        {t.infoName(), QString::fromStdString(party.fullName())},
+        {t.infoNickName(), text(party.nickName)},
+        {t.infoPhone(), text(party.phone)},
+        {t.infoOtherPhones(), common::phoneList(party)},
+        {t.infoDescription(), text(bill.description)},
+        {t.registeredDateRow(), bill.billDate ? longJalaliDate(*bill.billDate) : QString()},
+        {t.editedDateRow(), bill.modifiedDate ? longJalaliDate(*bill.modifiedDate) : QString()},
+        {t.infoRemaining(), money(bill.payable())},
+        {t.infoPaidTotal(), money(bill.paymentsSum())},
+        {t.infoChequeSum(), money(bill.chequeSum())},
+        {t.infoCashSum(), money(bill.cashSum())},
+        {t.infoAtmSum(), money(bill.atmSum())},
     };
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "common/persian_digits.h"
+#include "app/l10n/shown_dates.h"
+#include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
-#include "common/time/jalali.h"
 #include "common/time/record_date.h"
 
 namespace settings {
@@ -51,14 +51,9 @@ std::vector<BugPtr> BugLog::trimmed() {
 
 void BugLog::clear() { box_.removeAll(box_.keys()); }
 
-QString BugLog::shortDate(const QDateTime& at) { return common::DateTimeFormatter::formatDate(at); }
+QString BugLog::shortDate(const QDateTime& at) { return app::shownDigits(common::DateTimeFormatter::formatDate(at)); }
 
-QString BugLog::longDate(const QDateTime& at) {
-    const common::JalaliDate day = common::jalali::fromGregorian(at.toLocalTime().date());
-    return common::toPersianDigits(QStringLiteral("%1").arg(day.day, 2, 10, QLatin1Char('0'))) + u' ' +
-           common::jalaliMonthName(day.month) + QStringLiteral("  ") +
-           common::toPersianDigits(QString::number(day.year));
-}
+QString BugLog::longDate(const QDateTime& at) { return app::longJalaliDate(at); }
 
 QString BugLog::timeText(const QDateTime& at) {
     const QTime time = at.toLocalTime().time();

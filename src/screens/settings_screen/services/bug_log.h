@@ -35,9 +35,11 @@ public:
 
     const services::RecordBox<model::Bug>& box() const { return box_; }
 
-    // ۱۴۰۳/۰۱/۰۵: the Jalali day, padded, in Persian digits.
+    // ۱۴۰۳/۰۱/۰۵: the Jalali day, padded, in the digits of the language in
+    // use (1403/01/05 in English).
     static QString shortDate(const QDateTime& at);
-    // "۰۵ فروردین  ۱۴۰۳": the padded day, the month's name and, after two blanks, the year.
+    // "۰۵ فروردین  ۱۴۰۳": the padded day, the month's name and, after two
+    // blanks, the year; "05 Farvardin  1403" in English.
     static QString longDate(const QDateTime& at);
     // "9:5": hour and minute without padding, in ASCII digits.
     static QString timeText(const QDateTime& at);

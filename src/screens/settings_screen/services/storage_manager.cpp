@@ -1,5 +1,6 @@
 #include "storage_manager.h"
 
+#include "app/l10n/app_localizations.h"
 #include "screens/bill_screen/services/bill_store.h"
 #include "screens/customer_screen/services/customer_store.h"
 #include "screens/ledger_screen/services/ledger_store.h"
@@ -50,13 +51,14 @@ std::vector<ResetStep> StorageManager::resetSteps() const {
     const note::NoteStore notes(data_);
     const other_expenses::ExpenseStore expenses(data_);
     const customer::CustomerStore customers(data_);
+    const auto& texts = app::AppLocalizations::current();
     return {
         stepOver(StorageTools::nameOf(DataKind::wares), wares.box(), wares),
         stepOver(StorageTools::nameOf(DataKind::bills), bills.bills(), bills),
         stepOver(StorageTools::nameOf(DataKind::ledgers), ledgers.ledgers(), ledgers),
-        stepOver(QStringLiteral("یادداشت ها"), notes.notes(), notes),
-        stepOver(QStringLiteral("هزینه و درآمد ها"), expenses.entries(), expenses),
-        stepOver(QStringLiteral("مشتری ها"), customers.customers(), customers),
+        stepOver(texts.kindNotes(), notes.notes(), notes),
+        stepOver(texts.kindExpenses(), expenses.entries(), expenses),
+        stepOver(texts.kindCustomers(), customers.customers(), customers),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/l10n/app_localizations.h"
 
 namespace settings {
 
@@ -11,25 +12,29 @@ constexpr std::array kKinds{DataKind::wares, DataKind::ledgers, DataKind::bills}
 
 }  // namespace
 
-const QStringList& StorageTools::kindNames() {
-    static const QStringList names{QStringLiteral("کالا ها"), QStringLiteral("حساب ها"), QStringLiteral("فاکتور ها")};
+QStringList StorageTools::kindNames() {
+    QStringList names;
+    for (const DataKind kind : kKinds) names << nameOf(kind);
     return names;
 }
 
 std::optional<DataKind> StorageTools::kindNamed(const QString& name) {
-    const auto at = kindNames().indexOf(name);
-    if (at < 0) return std::nullopt;
-    return kKinds.at(std::size_t(at));
+    for (const DataKind kind : kKinds)
+        if (nameOf(kind) == name) return kind;
+    return std::nullopt;
 }
 
 QString StorageTools::nameOf(DataKind kind) {
+    const auto& texts = app::AppLocalizations::current();
     switch (kind) {
-        case DataKind::wares: return kindNames().at(0);
-        case DataKind::ledgers: return kindNames().at(1);
-        case DataKind::bills: return kindNames().at(2);
+        case DataKind::wares: return texts.kindWares();
+        case DataKind::ledgers: return texts.kindLedgers();
+        case DataKind::bills: return texts.kindBills();
     }
     return {};
 }
+
+DataKind StorageTools::firstKind() { return kKinds.front(); }
 
 QString StorageTools::permissionOf(DataKind kind) {
     switch (kind) {

@@ -20,10 +20,12 @@ enum class DataKind { wares, ledgers, bills };
 // rights each delete needs. They read only what they are given.
 class StorageTools {
 public:
-    // The kinds as the page offers them: "کالا ها", "حساب ها", "فاکتور ها".
-    static const QStringList& kindNames();
+    // The kinds as the page offers them, in the language in use: "کالا ها",
+    // "حساب ها", "فاکتور ها" (Wares, Book accounts, Bills).
+    static QStringList kindNames();
     static std::optional<DataKind> kindNamed(const QString& name);
     static QString nameOf(DataKind kind);
+    static DataKind firstKind();
     // "deleteWare", "deleteLedger" or "deleteBill".
     static QString permissionOf(DataKind kind);
     // The rights the reset needs: one for each kind it clears ("deleteUser"
