@@ -1,6 +1,5 @@
 #include "box.h"
 
-#include "binary_writer_impl.h"
 #include "diagnostics.h"
 #include "dorv_error.h"
 #include "dorv_impl.h"
@@ -27,6 +26,7 @@ BoxImpl::BoxImpl(DorvImpl& root, std::string name, std::type_index recordType, s
       backend_(std::move(backend)),
       notifier_(root.executor()),
       keystore_(this, notifier_),
+      writer_(root),
       revision_(nextRevision()) {}
 
 BoxImpl::~BoxImpl() {
@@ -91,7 +91,11 @@ std::vector<Key> BoxImpl::keys() const {
     return out;
 }
 
-void BoxImpl::put(const Key& key, Value value) { putAll({{key, std::move(value)}}); }
+void BoxImpl::put(const Key& key, Value value) {
+    std::vector<Frame> frames;
+    frames.push_back(Frame::of(key, std::move(value)));
+    writeFrames(std::move(frames));
+}
 
 void BoxImpl::putAll(const std::vector<std::pair<Key, Value>>& entries) {
     std::vector<Frame> frames;
@@ -125,11 +129,11 @@ void BoxImpl::writeFrames(std::vector<Frame> frames) {
     // The whole batch is checked and encoded before any of it is applied, so
     // a refused entry leaves memory, events and file untouched.
     keystore_.checkBindings(frames);
-    BinaryWriterImpl writer(root_);
+    writer_.clear();
     std::vector<int64_t> lengths;
     lengths.reserve(frames.size());
     for (auto& frame : frames) {
-        frame.length = static_cast<int64_t>(writer.writeFrame(frame));
+        frame.length = static_cast<int64_t>(writer_.writeFrame(frame));
         lengths.push_back(frame.length);
     }
     auto undo = keystore_.beginTransaction(frames);
@@ -137,11 +141,14 @@ void BoxImpl::writeFrames(std::vector<Frame> frames) {
     revision_ = nextRevision();
     std::vector<int64_t> offsets;
     try {
-        offsets = backend_->writeFrames(writer.toBytes(), lengths);
+        offsets = backend_->writeFrames(writer_.toBytes(), lengths);
     } catch (...) {
+        writer_.clear();
         keystore_.cancelTransaction(std::move(*undo));
         throw;
     }
+    // A large batch gives its buffer back now rather than at the next write.
+    writer_.clear();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         if (frames[i].deleted) continue;
         // The last frame of a key in the batch is the one that stays in memory.
