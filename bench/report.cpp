@@ -146,6 +146,8 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     out << "\n" << padRight("longest W6 turn end", kLabel);
     for (const auto* e : engines)
         out << padLeft(e->workloads[W6] ? fixed(e->longestTurnEndMs, 2) + " ms " : "— ", kColumn);
+    out << "\n" << padRight("W1 floor: frames, 1 write each", kLabel)
+        << padLeft(grouped(r.framesAlone.perSecond()) + " ", kColumn) << "  (puts/s)";
     out << "\n" << padRight("files after W1", kLabel);
     for (const auto* e : engines) out << padLeft(bytes(e->bytesFull) + " ", kColumn);
     out << "\n" << padRight("files after W8", kLabel);
@@ -155,6 +157,10 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     largeShopSummary(out, shop);
     out << "\nTargets:\n";
     ratioTarget(out, "W1 ≥ 3× SQLite WAL NORMAL, one transaction per put", W1, r.dorv, r.sqliteNormal, 3, "puts");
+    const double floorRatio = rate(r.dorv, W1) / r.framesAlone.perSecond();
+    target(out, "W1 ≥ 0.5× its frames encoded and written, 1 write each", floorRatio >= 0.5,
+           fixed(floorRatio, 2) + "× (" + grouped(rate(r.dorv, W1)) + " vs " + grouped(r.framesAlone.perSecond()) +
+               " puts/s)");
     ratioTarget(out, "W2 ≥ 10× SQLite WAL FULL (per-turn flush vs per-put sync)", W2, r.dorv, r.sqliteFull, 10,
                 "puts");
     ratioTarget(out, "W3 no slower than SQLite loading the decoded records", W3, r.dorv, r.sqliteNormal, 1,
@@ -183,6 +189,9 @@ Notes:
   SQLite's automatic WAL checkpoints (every 1000 pages, with their syncs) run inside its puts.
   LMDB runs with MDB_NOSYNC everywhere but W2, where it syncs each commit (its default).
   W1, W6, W8: dorv ends with one event-loop turn, whose fdatasync is inside the time.
+  W1 floor: what no store keeping the put's promise can beat: each of W1's frames (key,
+      value, length and CRC) encoded by the store's own writer into one reused buffer and
+      appended to a plain file with one write(), then one fdatasync.
   W2: dorv puts all records in one turn and then runs that turn's flush (one fdatasync);
       SQLite FULL and LMDB make each put durable by itself: NOT like for like, it shows
       what flushing once per turn buys. SQLite NORMAL makes no commit durable, so it has

@@ -70,6 +70,7 @@ struct Results {
     EngineResults sqliteFull{"SQLite FULL"};
     EngineResults lmdb{"LMDB"};
     double averageValueBytes = 0;  // one encoded ware, as every engine stores it
+    Measurement framesAlone;       // W1's frames encoded and written, one write() each
     LargeShopResult largeShop;
 };
 

@@ -2,6 +2,12 @@
 
 #include <chrono>
 #include <iostream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "dorv/frame.h"
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -107,6 +113,28 @@ void WorkloadRunner::runBatches(Engine& engine, EngineResults& out) {
     engine.open();
     expect(engine.loadAll(left) == 0, "W10 left records behind");
     engine.close();
+}
+
+Measurement WorkloadRunner::writeFramesAlone(const WareCodec& codec, const std::string& path) {
+    const std::size_t n = scale_.records;
+    std::vector<WarePtr> wares;
+    wares.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) wares.push_back(makeWare(keys_[i], i));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "benchmark: cannot open " + path);
+    dorv::BinaryWriterImpl writer = codec.writer();
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < n; ++i) {
+        writer.clear();
+        writer.writeFrame(dorv::Frame::of(keys_[i], dorv::Value(wares[i])));
+        const auto bytes = writer.toBytes();
+        expect(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "a frame write fell short");
+    }
+    expect(::fdatasync(fd) == 0, "the frames could not be flushed");
+    const Measurement m{n, secondsSince(start)};
+    ::close(fd);
+    ::unlink(path.c_str());
+    return m;
 }
 
 // W1, W2 and W2B: one put per record, then the end of the turn (which
