@@ -172,7 +172,7 @@ void BoxImpl::performCompactionIfNeeded() {
     };
     try {
         staleAtCompactionStart_ = keystore_.deletedEntries();
-        backend_->startCompaction(liveSpans(), [weak = weak_from_this(), report] {
+        backend_->startCompaction([weak = weak_from_this(), report] {
             const auto self = weak.lock();
             if (!self || !self->open_) return;
             try {
@@ -186,18 +186,13 @@ void BoxImpl::performCompactionIfNeeded() {
     }
 }
 
-std::vector<FrameSpan> BoxImpl::liveSpans() {
-    std::vector<FrameSpan> spans;
-    spans.reserve(keystore_.length());
-    for (const Frame& frame : keystore_.frames()) spans.push_back({frame.offset, frame.length});
-    return spans;
-}
-
 void BoxImpl::switchCompaction() {
-    std::vector<Frame*> live;
-    live.reserve(keystore_.length());
-    for (Frame& frame : keystore_.frames()) live.push_back(&frame);
-    backend_->switchCompaction(live, [this] { keystore_.forgetStaleEntries(staleAtCompactionStart_); });
+    // One pass over the records, once the new file is in place: nothing is
+    // gathered first, and a failure before the rename has nothing to undo.
+    backend_->switchCompaction([this](const CompactionCopy& copy) {
+        keystore_.forgetStaleEntries(staleAtCompactionStart_);
+        for (Frame& frame : keystore_.frames()) frame.offset = copy.newOffset(frame.offset);
+    });
 }
 
 void BoxImpl::compact() {
@@ -205,7 +200,7 @@ void BoxImpl::compact() {
     if (backend_->compactionRunning()) switchCompaction();
     if (keystore_.deletedEntries() == 0) return;
     staleAtCompactionStart_ = keystore_.deletedEntries();
-    backend_->startCompaction(liveSpans(), nullptr);
+    backend_->startCompaction(nullptr);
     switchCompaction();
 }
 

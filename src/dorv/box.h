@@ -80,7 +80,6 @@ private:
     void writeFrames(std::vector<Frame> frames);
     // Starts a compaction in the background when enough of the file is stale.
     void performCompactionIfNeeded();
-    std::vector<FrameSpan> liveSpans();
     // The short step on this thread that puts the compacted file in place.
     void switchCompaction();
 
