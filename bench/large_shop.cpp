@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "dorv/crc32.h"
 #include "dorv/dorv_impl.h"
 #include "model/bill.h"
 #include "model/record_adapters.h"
@@ -114,6 +115,27 @@ int64_t statusBytes(const char* field) {
 }
 
 
+uint32_t u32At(const uint8_t* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// Reads a box file whole and checks each frame as an open does before it
+// decodes one; gives how many frames were sound.
+std::size_t readAndCheck(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t frames = 0;
+    for (std::size_t at = 0; at + 4 <= bytes.size();) {
+        const uint32_t length = u32At(bytes.data() + at);
+        if (length < 8 || length > bytes.size() - at ||
+            dorv::Crc32::compute(bytes.data(), at, length - 4) != u32At(bytes.data() + at + length - 4))
+            break;
+        ++frames;
+        at += length;
+    }
+    return frames;
+}
+
 }  // namespace
 
 namespace {
@@ -176,6 +198,7 @@ LargeShopResult runLargeShop(const std::string& dir, const Scale& scale) {
                           {"Purchase", sizeof(model::Purchase)}, {"Payment", sizeof(model::Payment)},
                           {"User", sizeof(model::User)}};
     const auto executor = std::make_shared<dorv::ManualExecutor>();
+    std::string wareFile, billFile;
     {
         auto root = makeRoot(executor);
         auto wares = root->openBox<model::Ware>("ware_db", dir);
@@ -186,11 +209,20 @@ LargeShopResult runLargeShop(const std::string& dir, const Scale& scale) {
             if (i % 1000 == 999) executor->runAll();
         }
         executor->runAll();
-        result.wareBytesOnDisk = static_cast<int64_t>(std::filesystem::file_size(wares.impl().backend().path()));
-        result.bytesOnDisk =
-            result.wareBytesOnDisk + static_cast<int64_t>(std::filesystem::file_size(bills.impl().backend().path()));
+        wareFile = wares.impl().backend().path();
+        billFile = bills.impl().backend().path();
+        result.wareBytesOnDisk = static_cast<int64_t>(std::filesystem::file_size(wareFile));
+        result.bytesOnDisk = result.wareBytesOnDisk + static_cast<int64_t>(std::filesystem::file_size(billFile));
     }
     executor->runAll();
+
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::size_t frames = readAndCheck(wareFile) + readAndCheck(billFile);
+        result.readAndCheckSeconds = std::min(
+            result.readAndCheckSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (frames != 2 * scale.records) throw std::runtime_error("benchmark check failed: the shop's files hold other frames");
+    }
 
     // Each open in a process of its own, as the application opens the shop:
     // a heap that just freed a shop of records would time its allocator,

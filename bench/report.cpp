@@ -107,6 +107,9 @@ void largeShopSummary(std::ostream& out, const LargeShopResult& shop) {
 void largeShopTargets(std::ostream& out, const Scale& scale, const LargeShopResult& shop) {
     const LargeShopResult::Open& app = shop.onHugePages;
     target(out, "Large shop opens within 1.0 s", app.seconds <= 1.0, fixed(app.seconds, 2) + " s" + atRecords(scale));
+    out << "  " << padRight("  beside reading and checking its files alone", 55) << "        "
+        << fixed(shop.readAndCheckSeconds, 2) << " s: the open takes " << fixed(app.seconds / shop.readAndCheckSeconds, 1)
+        << "× that floor\n";
     target(out, "Large shop peak under 2× its bytes on disk", app.peakBytes < 2.0 * shop.bytesOnDisk,
            fixed(app.peakBytes / 1e6, 0) + " MB for " + fixed(shop.bytesOnDisk / 1e6, 1) + " MB");
 }
@@ -146,6 +149,9 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     out << "\n" << padRight("longest W6 turn end", kLabel);
     for (const auto* e : engines)
         out << padLeft(e->workloads[W6] ? fixed(e->longestTurnEndMs, 2) + " ms " : "— ", kColumn);
+    out << "\n" << padRight("longest W6 turn end, CPU", kLabel);
+    for (const auto* e : engines)
+        out << padLeft(e->workloads[W6] ? fixed(e->longestTurnEndCpuMs, 2) + " ms " : "— ", kColumn);
     out << "\n" << padRight("W1 floor: frames, 1 write each", kLabel)
         << padLeft(grouped(r.framesAlone.perSecond()) + " ", kColumn) << "  (puts/s)";
     out << "\n" << padRight("files after W1", kLabel);
@@ -166,8 +172,10 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     ratioTarget(out, "W3 no slower than SQLite loading the decoded records", W3, r.dorv, r.sqliteNormal, 1,
                 "records");
     ratioTarget(out, "W4 at least as fast as LMDB", W4, r.dorv, r.lmdb, 1, "gets");
-    target(out, "W6 longest single write < 50 ms", r.dorv.longestWriteMs < 50,
+    target(out, "W6 no put over 16 ms (wall, at least its CPU)", r.dorv.longestWriteMs <= 16,
            fixed(r.dorv.longestWriteMs, 2) + " ms" + atRecords(scale));
+    target(out, "W6 no turn end over 16 ms of CPU", r.dorv.longestTurnEndCpuMs <= 16,
+           fixed(r.dorv.longestTurnEndCpuMs, 2) + " ms" + atRecords(scale));
     const double batchRatio = rate(r.dorv, W9) / rate(r.dorv, W1);
     target(out, "W9 one batch at least as fast as W1's puts one by one", batchRatio >= 1,
            fixed(batchRatio, 2) + "× (" + grouped(rate(r.dorv, W9)) + " vs " + grouped(rate(r.dorv, W1)) + " puts/s)");
@@ -207,7 +215,9 @@ Notes:
   W5: counted in records visited; dorv Box::values(), SQLite ORDER BY key, LMDB a cursor.
   W6: edited versions of random records, made untimed in batches of 10,000, each batch
       ending its event-loop turn (timed). dorv copies a compaction on a worker thread and
-      switches files in a later turn: the switch counts in the longest turn end.
+      switches files in a later turn: the switch counts in the longest turn end. Turn ends
+      are also timed in CPU time of the calling thread (the flushes and the copy run on
+      threads of their own); a put's wall time bounds its CPU time from above.
   Large shop: the application's own ware and bill records (6 lines, 2 payments a bill)
       in two boxes; from closed files to both boxes open; peak = the most resident memory
       the open added (VmHWM after resetting it, minus the resident memory before).

@@ -1,6 +1,7 @@
 #include "workload_runner.h"
 
 #include <chrono>
+#include <ctime>
 #include <iostream>
 #include <system_error>
 
@@ -20,6 +21,14 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// CPU time of the calling thread alone: what the event loop cannot use for
+// painting, whatever else the machine runs.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 std::vector<uint32_t> randomIndexes(std::size_t count, std::size_t below, std::mt19937_64& random) {
@@ -209,6 +218,7 @@ Measurement WorkloadRunner::replaceRandom(Engine& engine, EngineResults& out) {
     double seconds = 0;
     Clock::duration longest{};
     Clock::duration longestTurnEnd{};
+    double longestTurnEndCpuMs = 0;
     std::vector<WarePtr> edited;
     for (std::size_t done = 0; done < replaceOrder_.size(); done += kReplaceBatch) {
         const std::size_t end = std::min(replaceOrder_.size(), done + kReplaceBatch);
@@ -224,7 +234,9 @@ Measurement WorkloadRunner::replaceRandom(Engine& engine, EngineResults& out) {
             longest = std::max(longest, Clock::now() - writeStart);
         }
         const auto turnStart = Clock::now();
+        const double turnCpu = threadCpuMs();
         engine.endTurn();
+        longestTurnEndCpuMs = std::max(longestTurnEndCpuMs, threadCpuMs() - turnCpu);
         longestTurnEnd = std::max(longestTurnEnd, Clock::now() - turnStart);
         seconds += secondsSince(batchStart);
     }
@@ -232,6 +244,7 @@ Measurement WorkloadRunner::replaceRandom(Engine& engine, EngineResults& out) {
     expect(last && last->modified == edited.back()->modified, "W6 lost the last edit");
     out.longestWriteMs = std::chrono::duration<double, std::milli>(longest).count();
     out.longestTurnEndMs = std::chrono::duration<double, std::milli>(longestTurnEnd).count();
+    out.longestTurnEndCpuMs = longestTurnEndCpuMs;
     return {replaceOrder_.size(), seconds};
 }
 
