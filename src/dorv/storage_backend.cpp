@@ -200,6 +200,7 @@ void StorageBackend::clear() {
     writeRaf_->truncate(0);
     writeRaf_->setPosition(0);
     writeOffset_ = 0;
+    holdsFailedWrite_ = false;
     scheduleFlush();
 }
 
