@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "dorv/crc32.h"
 #include "dorv/dorv_impl.h"
 #include "model/bill.h"
 #include "model/record_adapters.h"
@@ -115,6 +116,27 @@ int64_t statusBytes(const char* field) {
 }
 
 
+uint32_t u32At(const uint8_t* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// Reads a box file whole and checks each frame as an open does before it
+// decodes one; gives how many frames were sound.
+std::size_t readAndCheck(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t frames = 0;
+    for (std::size_t at = 0; at + 4 <= bytes.size();) {
+        const uint32_t length = u32At(bytes.data() + at);
+        if (length < 8 || length > bytes.size() - at ||
+            dorv::Crc32::compute(bytes.data(), at, length - 4) != u32At(bytes.data() + at + length - 4))
+            break;
+        ++frames;
+        at += length;
+    }
+    return frames;
+}
+
 }  // namespace
 
 namespace {
@@ -193,8 +215,18 @@ LargeShopResult runLargeShop(const std::string& dir, const Scale& scale) {
                           {"Purchase", sizeof(model::Purchase)}, {"Payment", sizeof(model::Payment)},
                           {"User", sizeof(model::User)}};
     writeShop(dir, scale.records, scale.records);
-    result.wareBytesOnDisk = static_cast<int64_t>(std::filesystem::file_size(dir + "/ware_db.dorv"));
-    result.bytesOnDisk = result.wareBytesOnDisk + static_cast<int64_t>(std::filesystem::file_size(dir + "/bill_db.dorv"));
+    const std::string wareFile = dir + "/ware_db.dorv";
+    const std::string billFile = dir + "/bill_db.dorv";
+    result.wareBytesOnDisk = static_cast<int64_t>(std::filesystem::file_size(wareFile));
+    result.bytesOnDisk = result.wareBytesOnDisk + static_cast<int64_t>(std::filesystem::file_size(billFile));
+
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::size_t frames = readAndCheck(wareFile) + readAndCheck(billFile);
+        result.readAndCheckSeconds = std::min(
+            result.readAndCheckSeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (frames != 2 * scale.records) throw std::runtime_error("benchmark check failed: the shop's files hold other frames");
+    }
 
     // Each open in a process of its own, as the application opens the shop:
     // a heap that just freed a shop of records would time its allocator,

@@ -22,6 +22,9 @@ struct LargeShopResult {
         double wareHeapBytes = 0;  // the heap the ware box holds once open
         double billHeapBytes = 0;  // the heap the bill box holds once open
     };
+    // The floor of any open: reading both files whole and checking every
+    // frame's length and CRC, without decoding a record; the best of three.
+    double readAndCheckSeconds = std::numeric_limits<double>::infinity();
     Open onSmallPages;  // the heap as a program gets it
     Open onHugePages;   // the heap on transparent huge pages, as the application runs
     // sizeof of each record type the open builds, by name.

@@ -107,6 +107,9 @@ void largeShopSummary(std::ostream& out, const LargeShopResult& shop) {
 void largeShopTargets(std::ostream& out, const Scale& scale, const LargeShopResult& shop) {
     const LargeShopResult::Open& app = shop.onHugePages;
     target(out, "Large shop opens within 1.0 s", app.seconds <= 1.0, fixed(app.seconds, 2) + " s" + atRecords(scale));
+    out << "  " << padRight("  beside reading and checking its files alone", 55) << "        "
+        << fixed(shop.readAndCheckSeconds, 2) << " s: the open takes " << fixed(app.seconds / shop.readAndCheckSeconds, 1)
+        << "× that floor\n";
     target(out, "Large shop peak under 2× its bytes on disk", app.peakBytes < 2.0 * shop.bytesOnDisk,
            fixed(app.peakBytes / 1e6, 0) + " MB for " + fixed(shop.bytesOnDisk / 1e6, 1) + " MB");
 }
@@ -146,6 +149,11 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     out << "\n" << padRight("longest W6 turn end", kLabel);
     for (const auto* e : engines)
         out << padLeft(e->workloads[W6] ? fixed(e->longestTurnEndMs, 2) + " ms " : "— ", kColumn);
+    out << "\n" << padRight("longest W6 turn end, CPU", kLabel);
+    for (const auto* e : engines)
+        out << padLeft(e->workloads[W6] ? fixed(e->longestTurnEndCpuMs, 2) + " ms " : "— ", kColumn);
+    out << "\n" << padRight("W1 floor: frames, 1 write each", kLabel)
+        << padLeft(grouped(r.framesAlone.perSecond()) + " ", kColumn) << "  (puts/s)";
     out << "\n" << padRight("files after W1", kLabel);
     for (const auto* e : engines) out << padLeft(bytes(e->bytesFull) + " ", kColumn);
     out << "\n" << padRight("files after W8", kLabel);
@@ -155,13 +163,19 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     largeShopSummary(out, shop);
     out << "\nTargets:\n";
     ratioTarget(out, "W1 ≥ 3× SQLite WAL NORMAL, one transaction per put", W1, r.dorv, r.sqliteNormal, 3, "puts");
+    const double floorRatio = rate(r.dorv, W1) / r.framesAlone.perSecond();
+    target(out, "W1 ≥ 0.5× its frames encoded and written, 1 write each", floorRatio >= 0.5,
+           fixed(floorRatio, 2) + "× (" + grouped(rate(r.dorv, W1)) + " vs " + grouped(r.framesAlone.perSecond()) +
+               " puts/s)");
     ratioTarget(out, "W2 ≥ 10× SQLite WAL FULL (per-turn flush vs per-put sync)", W2, r.dorv, r.sqliteFull, 10,
                 "puts");
     ratioTarget(out, "W3 no slower than SQLite loading the decoded records", W3, r.dorv, r.sqliteNormal, 1,
                 "records");
     ratioTarget(out, "W4 at least as fast as LMDB", W4, r.dorv, r.lmdb, 1, "gets");
-    target(out, "W6 longest single write < 50 ms", r.dorv.longestWriteMs < 50,
+    target(out, "W6 no put over 16 ms (wall, at least its CPU)", r.dorv.longestWriteMs <= 16,
            fixed(r.dorv.longestWriteMs, 2) + " ms" + atRecords(scale));
+    target(out, "W6 no turn end over 16 ms of CPU", r.dorv.longestTurnEndCpuMs <= 16,
+           fixed(r.dorv.longestTurnEndCpuMs, 2) + " ms" + atRecords(scale));
     const double batchRatio = rate(r.dorv, W9) / rate(r.dorv, W1);
     target(out, "W9 one batch at least as fast as W1's puts one by one", batchRatio >= 1,
            fixed(batchRatio, 2) + "× (" + grouped(rate(r.dorv, W9)) + " vs " + grouped(rate(r.dorv, W1)) + " puts/s)");
@@ -183,6 +197,9 @@ Notes:
   SQLite's automatic WAL checkpoints (every 1000 pages, with their syncs) run inside its puts.
   LMDB runs with MDB_NOSYNC everywhere but W2, where it syncs each commit (its default).
   W1, W6, W8: dorv ends with one event-loop turn, whose fdatasync is inside the time.
+  W1 floor: what no store keeping the put's promise can beat: each of W1's frames (key,
+      value, length and CRC) encoded by the store's own writer into one reused buffer and
+      appended to a plain file with one write(), then one fdatasync.
   W2: dorv puts all records in one turn and then runs that turn's flush (one fdatasync);
       SQLite FULL and LMDB make each put durable by itself: NOT like for like, it shows
       what flushing once per turn buys. SQLite NORMAL makes no commit durable, so it has
@@ -198,7 +215,9 @@ Notes:
   W5: counted in records visited; dorv Box::values(), SQLite ORDER BY key, LMDB a cursor.
   W6: edited versions of random records, made untimed in batches of 10,000, each batch
       ending its event-loop turn (timed). dorv copies a compaction on a worker thread and
-      switches files in a later turn: the switch counts in the longest turn end.
+      switches files in a later turn: the switch counts in the longest turn end. Turn ends
+      are also timed in CPU time of the calling thread (the flushes and the copy run on
+      threads of their own); a put's wall time bounds its CPU time from above.
   Large shop: the application's own ware and bill records (6 lines, 2 payments a bill)
       in two boxes; from closed files to both boxes open; peak = the most resident memory
       the open added (VmHWM after resetting it, minus the resident memory before).

@@ -59,6 +59,7 @@ struct EngineResults {
     std::array<std::optional<Measurement>, kWorkloads> workloads;
     double longestWriteMs = 0;  // during W6
     double longestTurnEndMs = 0;  // during W6: flushes and compaction switches
+    double longestTurnEndCpuMs = 0;  // the same, in CPU time of the calling thread
     int64_t bytesFull = -1;     // right after W1
     int64_t bytesEmpty = -1;    // right after W8
 };
@@ -70,6 +71,7 @@ struct Results {
     EngineResults sqliteFull{"SQLite FULL"};
     EngineResults lmdb{"LMDB"};
     double averageValueBytes = 0;  // one encoded ware, as every engine stores it
+    Measurement framesAlone;       // W1's frames encoded and written, one write() each
     LargeShopResult largeShop;
 };
 

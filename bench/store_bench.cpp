@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
             DorvEngine engine(folder / "dorv", "wares");
             runner.runMain(engine, results.dorv);
         }
+        results.framesAlone = runner.writeFramesAlone(codec, folder / "frames");
+        std::cerr << "  frames alone: " << results.framesAlone.seconds << " s\n";
         {
             DorvEngine engine(folder / "dorv", "durable_wares");
             runner.runDurable(engine, results.dorv);

@@ -16,6 +16,8 @@ public:
     WareCodec();
 
     dorv::BinaryWriterImpl encode(const WarePtr& ware) const;
+    // An empty writer that knows the ware, for whole frames.
+    dorv::BinaryWriterImpl writer() const { return dorv::BinaryWriterImpl(registry_); }
     WarePtr decode(std::span<const uint8_t> bytes) const;
 
 private:

@@ -1,7 +1,14 @@
 #include "workload_runner.h"
 
 #include <chrono>
+#include <ctime>
 #include <iostream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "dorv/frame.h"
 #include <limits>
 #include <random>
 #include <stdexcept>
@@ -14,6 +21,14 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// CPU time of the calling thread alone: what the event loop cannot use for
+// painting, whatever else the machine runs.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 std::vector<uint32_t> randomIndexes(std::size_t count, std::size_t below, std::mt19937_64& random) {
@@ -109,6 +124,28 @@ void WorkloadRunner::runBatches(Engine& engine, EngineResults& out) {
     engine.close();
 }
 
+Measurement WorkloadRunner::writeFramesAlone(const WareCodec& codec, const std::string& path) {
+    const std::size_t n = scale_.records;
+    std::vector<WarePtr> wares;
+    wares.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) wares.push_back(makeWare(keys_[i], i));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::system_error(errno, std::generic_category(), "benchmark: cannot open " + path);
+    dorv::BinaryWriterImpl writer = codec.writer();
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < n; ++i) {
+        writer.clear();
+        writer.writeFrame(dorv::Frame::of(keys_[i], dorv::Value(wares[i])));
+        const auto bytes = writer.toBytes();
+        expect(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "a frame write fell short");
+    }
+    expect(::fdatasync(fd) == 0, "the frames could not be flushed");
+    const Measurement m{n, secondsSince(start)};
+    ::close(fd);
+    ::unlink(path.c_str());
+    return m;
+}
+
 // W1, W2 and W2B: one put per record, then the end of the turn (which
 // commits a group begun before). The W2 rows take keys that W1 never uses,
 // so each engine's two stores stay apart.
@@ -181,6 +218,7 @@ Measurement WorkloadRunner::replaceRandom(Engine& engine, EngineResults& out) {
     double seconds = 0;
     Clock::duration longest{};
     Clock::duration longestTurnEnd{};
+    double longestTurnEndCpuMs = 0;
     std::vector<WarePtr> edited;
     for (std::size_t done = 0; done < replaceOrder_.size(); done += kReplaceBatch) {
         const std::size_t end = std::min(replaceOrder_.size(), done + kReplaceBatch);
@@ -196,7 +234,9 @@ Measurement WorkloadRunner::replaceRandom(Engine& engine, EngineResults& out) {
             longest = std::max(longest, Clock::now() - writeStart);
         }
         const auto turnStart = Clock::now();
+        const double turnCpu = threadCpuMs();
         engine.endTurn();
+        longestTurnEndCpuMs = std::max(longestTurnEndCpuMs, threadCpuMs() - turnCpu);
         longestTurnEnd = std::max(longestTurnEnd, Clock::now() - turnStart);
         seconds += secondsSince(batchStart);
     }
@@ -204,6 +244,7 @@ Measurement WorkloadRunner::replaceRandom(Engine& engine, EngineResults& out) {
     expect(last && last->modified == edited.back()->modified, "W6 lost the last edit");
     out.longestWriteMs = std::chrono::duration<double, std::milli>(longest).count();
     out.longestTurnEndMs = std::chrono::duration<double, std::milli>(longestTurnEnd).count();
+    out.longestTurnEndCpuMs = longestTurnEndCpuMs;
     return {replaceOrder_.size(), seconds};
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine.h"
 #include "results.h"
+#include "ware_codec.h"
 
 namespace bench {
 
@@ -21,6 +22,10 @@ public:
     void runDurable(Engine& engine, EngineResults& out);
     // W9 and W10 on an empty engine, when it has batches.
     void runBatches(Engine& engine, EngineResults& out);
+    // W1's floor: the frames dorv would append for W1's puts, encoded and
+    // written to a fresh file at `path` with one write() each, then one
+    // fdatasync, as W1's turn ends.
+    Measurement writeFramesAlone(const WareCodec& codec, const std::string& path);
 
 private:
     Measurement putAll(Engine& engine, std::size_t first, std::size_t count, bool grouped = false);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <new>
 
 #include "crc32.h"
 #include "dorv_error.h"
@@ -21,10 +22,22 @@ void requireUtf8(std::string_view s) {
 
 }  // namespace
 
+uint8_t* BinaryWriterImpl::allocate(std::size_t n) {
+    auto* p = static_cast<uint8_t*>(std::malloc(n));
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
 BinaryWriterImpl::BinaryWriterImpl(const TypeRegistryImpl& registry)
-    : registry_(registry),
-      buffer_(std::make_unique_for_overwrite<uint8_t[]>(kInitialBufferSize)),
-      capacity_(kInitialBufferSize) {}
+    : registry_(registry), buffer_(allocate(kInitialBufferSize)), capacity_(kInitialBufferSize) {}
+
+void BinaryWriterImpl::clear() {
+    position_ = 0;
+    depth_ = 0;
+    if (capacity_ <= kKeptBufferSize) return;
+    buffer_.reset(allocate(kInitialBufferSize));
+    capacity_ = kInitialBufferSize;
+}
 
 void BinaryWriterImpl::reserveBytes(std::size_t n) {
     if (capacity_ - position_ < n) increaseBufferSize(n);
@@ -32,9 +45,10 @@ void BinaryWriterImpl::reserveBytes(std::size_t n) {
 
 void BinaryWriterImpl::increaseBufferSize(std::size_t n) {
     const std::size_t size = std::bit_ceil(2 * (position_ + n));
-    auto next = std::make_unique_for_overwrite<uint8_t[]>(size);
-    std::memcpy(next.get(), buffer_.get(), position_);
-    buffer_ = std::move(next);
+    auto* grown = static_cast<uint8_t*>(std::realloc(buffer_.get(), size));
+    if (!grown) throw std::bad_alloc();
+    (void)buffer_.release();
+    buffer_.reset(grown);
     capacity_ = size;
 }
 
@@ -102,7 +116,7 @@ void BinaryWriterImpl::writeDoubleList(const DoubleList& list) {
 void BinaryWriterImpl::writeBoolList(const BoolList& list) {
     writeCount(list.size());
     reserveBytes(list.size());
-    for (bool b : list) buffer_[position_++] = b ? 1 : 0;
+    for (bool b : list) buffer_.get()[position_++] = b ? 1 : 0;
 }
 
 void BinaryWriterImpl::writeStringList(const StringList& list) {

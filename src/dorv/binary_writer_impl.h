@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <span>
 
@@ -12,9 +13,15 @@ namespace dorv {
 // Encodes a batch of frames into one growing buffer, so a batch reaches the
 // file in one write. Everything the encoding cannot hold is refused with a
 // DorvError before the batch is handed on.
+//
+// A box keeps one writer for all its writes, so a put allocates nothing
+// here. The buffer grows with realloc: a large one is moved by the kernel
+// instead of copied, and only the bytes written are ever touched.
 class BinaryWriterImpl final : public BinaryWriter {
 public:
     static constexpr std::size_t kInitialBufferSize = 4096;
+    // What `clear` keeps of a buffer a large batch has grown.
+    static constexpr std::size_t kKeptBufferSize = std::size_t{1} << 20;
 
     explicit BinaryWriterImpl(const TypeRegistryImpl& registry);
 
@@ -41,6 +48,8 @@ public:
     std::size_t position() const { return position_; }
     std::size_t capacity() const { return capacity_; }
     void reserveBytes(std::size_t n);
+    // Starts over at the front, keeping the buffer unless a large batch grew it.
+    void clear();
 
 private:
     void writeU32(uint64_t count);
@@ -50,7 +59,12 @@ private:
     void increaseBufferSize(std::size_t n);
 
     const TypeRegistryImpl& registry_;
-    std::unique_ptr<uint8_t[]> buffer_;
+    struct Free {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    static uint8_t* allocate(std::size_t n);
+
+    std::unique_ptr<uint8_t, Free> buffer_;
     std::size_t capacity_;
     std::size_t position_ = 0;
     int depth_ = 0;

@@ -1,6 +1,5 @@
 #include "box.h"
 
-#include "binary_writer_impl.h"
 #include "diagnostics.h"
 #include "dorv_error.h"
 #include "dorv_impl.h"
@@ -27,6 +26,7 @@ BoxImpl::BoxImpl(DorvImpl& root, std::string name, std::type_index recordType, s
       backend_(std::move(backend)),
       notifier_(root.executor()),
       keystore_(this, notifier_),
+      writer_(root),
       revision_(nextRevision()) {}
 
 BoxImpl::~BoxImpl() {
@@ -91,7 +91,11 @@ std::vector<Key> BoxImpl::keys() const {
     return out;
 }
 
-void BoxImpl::put(const Key& key, Value value) { putAll({{key, std::move(value)}}); }
+void BoxImpl::put(const Key& key, Value value) {
+    std::vector<Frame> frames;
+    frames.push_back(Frame::of(key, std::move(value)));
+    writeFrames(std::move(frames));
+}
 
 void BoxImpl::putAll(const std::vector<std::pair<Key, Value>>& entries) {
     std::vector<Frame> frames;
@@ -125,11 +129,11 @@ void BoxImpl::writeFrames(std::vector<Frame> frames) {
     // The whole batch is checked and encoded before any of it is applied, so
     // a refused entry leaves memory, events and file untouched.
     keystore_.checkBindings(frames);
-    BinaryWriterImpl writer(root_);
+    writer_.clear();
     std::vector<int64_t> lengths;
     lengths.reserve(frames.size());
     for (auto& frame : frames) {
-        frame.length = static_cast<int64_t>(writer.writeFrame(frame));
+        frame.length = static_cast<int64_t>(writer_.writeFrame(frame));
         lengths.push_back(frame.length);
     }
     auto undo = keystore_.beginTransaction(frames);
@@ -137,11 +141,14 @@ void BoxImpl::writeFrames(std::vector<Frame> frames) {
     revision_ = nextRevision();
     std::vector<int64_t> offsets;
     try {
-        offsets = backend_->writeFrames(writer.toBytes(), lengths);
+        offsets = backend_->writeFrames(writer_.toBytes(), lengths);
     } catch (...) {
+        writer_.clear();
         keystore_.cancelTransaction(std::move(*undo));
         throw;
     }
+    // A large batch gives its buffer back now rather than at the next write.
+    writer_.clear();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         if (frames[i].deleted) continue;
         // The last frame of a key in the batch is the one that stays in memory.
@@ -165,7 +172,7 @@ void BoxImpl::performCompactionIfNeeded() {
     };
     try {
         staleAtCompactionStart_ = keystore_.deletedEntries();
-        backend_->startCompaction(liveSpans(), [weak = weak_from_this(), report] {
+        backend_->startCompaction([weak = weak_from_this(), report] {
             const auto self = weak.lock();
             if (!self || !self->open_) return;
             try {
@@ -179,18 +186,13 @@ void BoxImpl::performCompactionIfNeeded() {
     }
 }
 
-std::vector<FrameSpan> BoxImpl::liveSpans() {
-    std::vector<FrameSpan> spans;
-    spans.reserve(keystore_.length());
-    for (const Frame& frame : keystore_.frames()) spans.push_back({frame.offset, frame.length});
-    return spans;
-}
-
 void BoxImpl::switchCompaction() {
-    std::vector<Frame*> live;
-    live.reserve(keystore_.length());
-    for (Frame& frame : keystore_.frames()) live.push_back(&frame);
-    backend_->switchCompaction(live, [this] { keystore_.forgetStaleEntries(staleAtCompactionStart_); });
+    // One pass over the records, once the new file is in place: nothing is
+    // gathered first, and a failure before the rename has nothing to undo.
+    backend_->switchCompaction([this](const CompactionCopy& copy) {
+        keystore_.forgetStaleEntries(staleAtCompactionStart_);
+        for (Frame& frame : keystore_.frames()) frame.offset = copy.newOffset(frame.offset);
+    });
 }
 
 void BoxImpl::compact() {
@@ -198,7 +200,7 @@ void BoxImpl::compact() {
     if (backend_->compactionRunning()) switchCompaction();
     if (keystore_.deletedEntries() == 0) return;
     staleAtCompactionStart_ = keystore_.deletedEntries();
-    backend_->startCompaction(liveSpans(), nullptr);
+    backend_->startCompaction(nullptr);
     switchCompaction();
 }
 

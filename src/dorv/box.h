@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "binary_writer_impl.h"
 #include "change_notifier.h"
 #include "keystore.h"
 #include "storage_backend.h"
@@ -79,7 +80,6 @@ private:
     void writeFrames(std::vector<Frame> frames);
     // Starts a compaction in the background when enough of the file is stale.
     void performCompactionIfNeeded();
-    std::vector<FrameSpan> liveSpans();
     // The short step on this thread that puts the compacted file in place.
     void switchCompaction();
 
@@ -91,6 +91,8 @@ private:
     std::shared_ptr<StorageBackend> backend_;
     ChangeNotifier notifier_;
     Keystore keystore_;
+    // Encodes every write; cleared before each.
+    BinaryWriterImpl writer_;
     // Stale frames counted when the compaction under way took its snapshot:
     // the new file holds none of them.
     int64_t staleAtCompactionStart_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "crc32.h"
 #include "dorv_error.h"
 
 namespace dorv {
@@ -18,6 +19,26 @@ constexpr char kSeparator = '/';
 constexpr std::size_t kBufferSize = 64000;
 
 [[noreturn]] void unexpectedEof() { throw DorvError("Could not compact box: Unexpected EOF."); }
+
+[[noreturn]] void damagedFrame(int64_t offset) {
+    throw DorvError("Could not compact box: the frame at " + std::to_string(offset) + " is damaged.");
+}
+
+uint32_t u32At(const uint8_t* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// The bytes of a frame's key after its length: a kind byte, then four bytes
+// of an integer or a length byte and the text. 0 when the frame cannot hold it.
+std::size_t keyBytes(const uint8_t* frame, std::size_t length) {
+    constexpr std::size_t kHead = 4, kCrc = 4;
+    const std::size_t room = length - kHead - kCrc;
+    const uint8_t* key = frame + kHead;
+    std::size_t n = 0;
+    if (room >= 1 && key[0] == 0) n = 5;
+    if (room >= 2 && key[0] == 1) n = 2 + std::size_t{key[1]};
+    return n <= room ? n : 0;
+}
 
 // Streams the old box file front to back; gaps are read through, not sought over.
 class BufferedFileReader {
@@ -49,10 +70,15 @@ public:
     }
 
     const uint8_t* take(std::size_t n) {
-        if (loadBytes(n) < n) unexpectedEof();
-        const uint8_t* p = buffer_.data() + pos_;
+        const uint8_t* p = peek(n);
         pos_ += n;
         return p;
+    }
+
+    // The next n bytes, left unread; valid until the next call.
+    const uint8_t* peek(std::size_t n) {
+        if (loadBytes(n) < n) unexpectedEof();
+        return buffer_.data() + pos_;
     }
 
 private:
@@ -103,33 +129,56 @@ void copyBytes(RandomAccessFile& from, RandomAccessFile& to, int64_t length) {
     }
 }
 
-CompactionCopy::CompactionCopy(FileSystem& fs, BoxPaths paths, std::vector<FrameSpan> live, int64_t snapshotEnd)
-    : fs_(fs), paths_(std::move(paths)), live_(std::move(live)), snapshotEnd_(snapshotEnd) {}
+CompactionCopy::CompactionCopy(FileSystem& fs, BoxPaths paths, int64_t snapshotEnd)
+    : fs_(fs), paths_(std::move(paths)), snapshotEnd_(snapshotEnd) {}
 
 void CompactionCopy::run() {
     try {
-        copyFrames();
+        auto in = fs_.open(paths_.box, OpenMode::Read);
+        findLiveFrames(*in);
+        in->setPosition(0);
+        copyFrames(*in);
+        in->close();
     } catch (...) {
         failure_ = std::current_exception();
     }
 }
 
-void CompactionCopy::copyFrames() {
+void CompactionCopy::findLiveFrames(RandomAccessFile& in) {
+    BufferedFileReader reader(in);
+    // By the key's bytes as stored: one key has one encoding.
+    std::unordered_map<std::string, FrameSpan> lastOfKey;
+    for (int64_t at = 0; at < snapshotEnd_;) {
+        if (cancelled_) throw DorvError("Could not compact box: the box was cleared or closed meanwhile.");
+        const uint32_t length = u32At(reader.peek(4));
+        if (length < 8 || length > snapshotEnd_ - at) damagedFrame(at);
+        const uint8_t* frame = reader.take(length);
+        const std::size_t key = keyBytes(frame, length);
+        if (key == 0 || Crc32::compute(frame, 0, length - 4) != u32At(frame + length - 4)) damagedFrame(at);
+        std::string keyText(reinterpret_cast<const char*>(frame + 4), key);
+        if (4 + key + 4 == length)
+            lastOfKey.erase(keyText);  // a deletion
+        else
+            lastOfKey.insert_or_assign(std::move(keyText), FrameSpan{at, length});
+        at += length;
+    }
+    live_.reserve(lastOfKey.size());
+    for (const auto& [key, span] : lastOfKey) live_.push_back(span);
     std::sort(live_.begin(), live_.end(), [](const FrameSpan& a, const FrameSpan& b) { return a.offset < b.offset; });
-    auto in = fs_.open(paths_.box, OpenMode::Read);
+}
+
+void CompactionCopy::copyFrames(RandomAccessFile& in) {
     auto out = fs_.open(paths_.compaction, OpenMode::WriteTruncate);
-    BufferedFileReader reader(*in);
+    BufferedFileReader reader(in);
     BufferedFileWriter writer(*out);
     newOffsets_.reserve(live_.size());
     int64_t written = 0;
     for (const FrameSpan& frame : live_) {
         if (cancelled_) throw DorvError("Could not compact box: the box was cleared or closed meanwhile.");
-        const int64_t gap = frame.offset - reader.filePosition();
-        if (gap < 0) throw DorvError("Could not compact box: frames overlap.");
-        reader.skip(static_cast<std::size_t>(gap));
+        reader.skip(static_cast<std::size_t>(frame.offset - reader.filePosition()));
         const auto length = static_cast<std::size_t>(frame.length);
         writer.append(reader.take(length), length);
-        newOffsets_.push_back(written);
+        newOffsets_.emplace(frame.offset, written);
         written += frame.length;
     }
     writer.flush();
@@ -137,17 +186,14 @@ void CompactionCopy::copyFrames() {
     // that the switch has only the last few frames to flush.
     out->flushToDisk();
     out->close();
-    in->close();
     copiedBytes_ = written;
 }
 
 int64_t CompactionCopy::newOffset(int64_t oldOffset) const {
     if (oldOffset >= snapshotEnd_) return copiedBytes_ + (oldOffset - snapshotEnd_);
-    const auto it = std::lower_bound(live_.begin(), live_.end(), oldOffset,
-                                     [](const FrameSpan& f, int64_t at) { return f.offset < at; });
-    if (it == live_.end() || it->offset != oldOffset)
-        throw DorvError("Could not compact box: a live frame was missing from the copy.");
-    return newOffsets_[static_cast<std::size_t>(it - live_.begin())];
+    const auto it = newOffsets_.find(oldOffset);
+    if (it == newOffsets_.end()) throw DorvError("Could not compact box: a live frame was missing from the copy.");
+    return it->second;
 }
 
 }  // namespace dorv

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "file_system.h"
@@ -34,9 +35,14 @@ struct BoxPaths {
 // past `snapshotEnd`, so the copy needs nothing from the box and can run on
 // a worker thread; the switch (the box's backend) appends what came after
 // the snapshot and swaps the files.
+//
+// Which frames were live it reads from the file too: the box holds exactly
+// what its file replays to, so the last frame of each key before the
+// snapshot is live unless it is a deletion. Nothing walks the box's records
+// on the owning thread to find out.
 class CompactionCopy {
 public:
-    CompactionCopy(FileSystem& fs, BoxPaths paths, std::vector<FrameSpan> live, int64_t snapshotEnd);
+    CompactionCopy(FileSystem& fs, BoxPaths paths, int64_t snapshotEnd);
 
     // Never throws: a failure is kept for the switch to report.
     void run();
@@ -54,12 +60,17 @@ public:
     int64_t newOffset(int64_t oldOffset) const;
 
 private:
-    void copyFrames();
+    // Every frame up to the snapshot is checked as the store reads it (its
+    // length and CRC), so a damaged file fails the copy instead of being
+    // misread into the new one.
+    void findLiveFrames(RandomAccessFile& in);
+    void copyFrames(RandomAccessFile& in);
 
     FileSystem& fs_;
     BoxPaths paths_;
-    std::vector<FrameSpan> live_;   // sorted by offset once the copy runs
-    std::vector<int64_t> newOffsets_;
+    std::vector<FrameSpan> live_;   // in file order
+    // Old offset to new, for the switch, which asks once for every record.
+    std::unordered_map<int64_t, int64_t> newOffsets_;
     int64_t snapshotEnd_;
     int64_t copiedBytes_ = 0;
     std::atomic<bool> cancelled_{false};

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 
 #include "dorv_error.h"
@@ -21,6 +20,10 @@ const DorvObject* objectOf(const Value& v) {
 std::string quoted(const Key& key) { return "\"" + key.toString() + "\""; }
 
 using Detached = FrameIndex::Detached;
+
+// Frames of a batch by key, in one table without copying a key or
+// allocating a node apiece.
+using FrameSet = KeyTable<const Frame>;
 
 // A node being loaded, with a number from the front of its key that orders as
 // the keys do: sorting then compares the keys themselves, which lie all over
@@ -222,18 +225,18 @@ void Keystore::finishLoading() {
 std::optional<KeyTransaction> Keystore::beginTransaction(const std::vector<Frame>& frames) {
     if (isLargeDeletion(frames)) return removeInBulk(frames);
     KeyTransaction tx;
-    // Looked up once per frame: a scan of tx.added would make a large batch quadratic.
-    std::unordered_set<Key> putByBatch;
+    tx.added.reserve(frames.size());
+    // A key the batch writes again restores what stood before the batch, so
+    // only the frame its first write displaced is kept. A single put needs
+    // no table; a large batch looks each key up once instead of scanning.
+    const bool single = frames.size() == 1;
+    FrameSet touched;
     for (const auto& frame : frames) {
-        // A key written twice in one batch restores what stood before the
-        // batch: nothing, when the batch's own first write made it.
-        const bool madeByBatch = !tx.deleted.count(frame.key) && putByBatch.count(frame.key);
-        if (!frame.deleted) {
-            tx.added.push_back(frame.key);
-            putByBatch.insert(frame.key);
-        }
+        const bool first = single || !touched.find(frame.key);
+        if (first && !single) touched.insert(&frame);
+        if (!frame.deleted) tx.added.push_back(&frame.key);
         auto displaced = insert(frame);
-        if (displaced && !madeByBatch) tx.deleted.try_emplace(frame.key, std::move(*displaced));
+        if (displaced && first) tx.deleted.push_back(std::move(*displaced));
     }
     if (tx.added.empty() && tx.deleted.empty()) return std::nullopt;
     return tx;
@@ -257,39 +260,38 @@ std::optional<KeyTransaction> Keystore::removeInBulk(const std::vector<Frame>& f
         marked.push_back(&frame.key);
     }
     if (marked.empty()) return std::nullopt;
-    std::vector<Frame> removed;
+    KeyTransaction tx;
+    std::vector<Frame>& removed = tx.deleted;
     removed.reserve(marked.size());
     index_.removeWhere([](const LiveFrame& live) { return live.deleted; },
                        [&removed](LiveFrame&& live) noexcept { removed.push_back(std::move(live)); });
     byKey_.clear();
     for (LiveFrame& live : index_.values()) byKey_.insert(&live);
-    KeyTransaction tx;
-    tx.deleted.reserve(removed.size());
     for (Frame& frame : removed) {
         frame.deleted = false;
         retire(frame, nullptr);
-        Key key = frame.key;
-        tx.deleted.try_emplace(std::move(key), std::move(frame));
     }
     for (const Key* key : marked) notifier_.notify({*key, Value{}, true});
     return tx;
 }
 
 void Keystore::cancelTransaction(KeyTransaction tx) {
-    for (auto& [key, frame] : tx.deleted) {
+    FrameSet putBack;
+    for (const Frame& frame : tx.deleted) {
         const DorvObject* restored = objectOf(frame.value);
         // The record whose write failed must not go on believing it is in the box.
         if (auto undone = place(frame)) {
             const DorvObject* failed = objectOf(undone->value);
             if (failed && failed != restored) dispose(failed);
         }
-        notifier_.notify({key, frame.value, false});
+        notifier_.notify({frame.key, frame.value, false});
+        putBack.insert(&frame);
     }
-    for (const auto& key : tx.added) {
-        if (tx.deleted.count(key)) continue;
-        if (auto removed = removeKey(key)) {
+    for (const Key* key : tx.added) {
+        if (putBack.find(*key)) continue;
+        if (auto removed = removeKey(*key)) {
             if (const DorvObject* object = objectOf(removed->value)) dispose(object);
-            notifier_.notify({key, Value{}, true});
+            notifier_.notify({*key, Value{}, true});
         }
     }
 }

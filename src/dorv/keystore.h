@@ -29,10 +29,12 @@ using FrameIndex = IndexableSkipList<LiveFrame, KeyInsideValue<LiveFrame, &LiveF
 using FramesByKey = KeyTable<LiveFrame>;
 
 // What undoes one write in memory when its append fails. Writes are
-// synchronous, so there is never more than one of them.
+// synchronous, so there is never more than one of them, and it never
+// outlives the batch it undoes: it points at that batch's keys instead of
+// copying each.
 struct KeyTransaction {
-    std::vector<Key> added;                        // keys the write puts, in frame order
-    std::unordered_map<Key, Frame> deleted;        // frames the write displaced from memory
+    std::vector<const Key*> added;  // keys the write puts, in frame order
+    std::vector<Frame> deleted;     // frames the write displaced from memory, one a key
 };
 
 // A box's whole state in memory: its frames by key, the count of stale

@@ -146,6 +146,7 @@ std::vector<int64_t> StorageBackend::writeFrames(std::span<const uint8_t> bytes,
             writeRaf_->truncate(writeOffset_);
             writeRaf_->setPosition(writeOffset_);
         } catch (const std::exception& e) {
+            holdsFailedWrite_ = true;
             debugPrint("Could not cut a failed write off \"" + paths_.box + "\": " + e.what());
         }
         throw;
@@ -199,6 +200,7 @@ void StorageBackend::clear() {
     writeRaf_->truncate(0);
     writeRaf_->setPosition(0);
     writeOffset_ = 0;
+    holdsFailedWrite_ = false;
     scheduleFlush();
 }
 
@@ -222,10 +224,13 @@ void StorageBackend::close() {
     if (failure) std::rethrow_exception(failure);
 }
 
-void StorageBackend::startCompaction(std::vector<FrameSpan> live, std::function<void()> whenCopied) {
+void StorageBackend::startCompaction(std::function<void()> whenCopied) {
     ensureOpen();
     if (copy_) throw DorvError("Could not compact box: a compaction is already running.");
-    auto copy = std::make_shared<CompactionCopy>(fs_, paths_, std::move(live), writeOffset_);
+    if (holdsFailedWrite_)
+        throw DorvError("Could not compact box: it holds a failed write that could not be cut off; it compacts once "
+                        "opened again.");
+    auto copy = std::make_shared<CompactionCopy>(fs_, paths_, writeOffset_);
     copy_ = copy;
     if (!whenCopied) {
         copy->run();
@@ -264,7 +269,7 @@ void StorageBackend::abandonCompaction() {
     removeCompactionFile();
 }
 
-void StorageBackend::switchCompaction(const std::vector<Frame*>& live, const std::function<void()>& switched) {
+void StorageBackend::switchCompaction(const std::function<void(const CompactionCopy&)>& switched) {
     if (!copy_) return;
     awaitCompactionCopy();
     const std::shared_ptr<CompactionCopy> copy = std::move(copy_);
@@ -273,12 +278,9 @@ void StorageBackend::switchCompaction(const std::vector<Frame*>& live, const std
         removeCompactionFile();
         return;
     }
-    std::vector<int64_t> newOffsets;
     try {
         copy->rethrowFailure();
         ensureOpen();
-        newOffsets.reserve(live.size());
-        for (const Frame* frame : live) newOffsets.push_back(copy->newOffset(frame->offset));
         // What was written since the snapshot follows the copy as it stands,
         // deletions included, so that the new file loads to what memory holds.
         auto out = fs_.open(paths_.compaction, OpenMode::WriteAppend);
@@ -304,8 +306,7 @@ void StorageBackend::switchCompaction(const std::vector<Frame*>& live, const std
         }
         throw;
     }
-    for (std::size_t i = 0; i < live.size(); ++i) live[i]->offset = newOffsets[i];
-    switched();
+    switched(*copy);
     fs_.syncDir(paths_.dir);
     openHandles();
 }

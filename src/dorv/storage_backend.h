@@ -45,21 +45,22 @@ public:
     void clear();
     void close();
 
-    // Compaction, in two halves. `startCompaction` snapshots the live frames
-    // (offset and length in the current file) and copies them on the
-    // background runner; when the copy has ended, `whenCopied` is posted to
-    // the owning thread, which then calls `switchCompaction`. At most one
-    // compaction runs at a time.
+    // Compaction, in two halves. `startCompaction` snapshots the end of the
+    // file and copies the frames live there on the background runner (on
+    // this thread when `whenCopied` is empty); when the copy has ended,
+    // `whenCopied` is posted to the owning thread, which then calls
+    // `switchCompaction`. At most one compaction runs at a time.
     bool compactionRunning() const { return copy_ != nullptr; }
-    void startCompaction(std::vector<FrameSpan> live, std::function<void()> whenCopied);
+    void startCompaction(std::function<void()> whenCopied);
     // Waits for the copy under way (running it now if it has not started).
     void awaitCompactionCopy();
     // Appends the frames written since the snapshot to the copy, flushes it
-    // and puts it in the place of the box file; gives every frame of `live`
-    // (the frames in memory now) its offset in the new file, then calls
-    // `switched`. On a failure before the rename the old file stays in use,
-    // untouched. Does nothing when the compaction was abandoned meanwhile.
-    void switchCompaction(const std::vector<Frame*>& live, const std::function<void()>& switched);
+    // and puts it in the place of the box file, then calls `switched`, which
+    // moves the frames in memory to their offsets in the new file (the
+    // copy's `newOffset`). On a failure before the rename the old file stays
+    // in use, untouched. Does nothing when the compaction was abandoned
+    // meanwhile.
+    void switchCompaction(const std::function<void(const CompactionCopy&)>& switched);
 
     // Writes what is buffered to the disk now, after the flushes queued
     // (one is queued at the end of every turn in which the box was written);
@@ -96,6 +97,9 @@ private:
     std::shared_ptr<const FailureListener> failureListener_;
     bool flushScheduled_ = false;
     bool closed_ = false;
+    // A failed append that could not be cut off: the file now holds a frame
+    // memory does not, and a compaction reads what is live from the file.
+    bool holdsFailedWrite_ = false;
     // Declared last: destroyed first, it waits for the flushes that use the handles.
     std::unique_ptr<SerialQueue> flushes_;
 };

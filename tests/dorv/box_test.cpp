@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "dorv/binary_writer_impl.h"
 #include "dorv/box_listenable.h"
 #include "dorv/crc32.h"
 #include "dorv/dorv_error.h"
@@ -346,4 +347,31 @@ TEST_F(StoreTest, LargeBatchDeleteKeepsOrderPositionsEventsAndFile) {
     reopenRoot();
     box = openItems();
     expectSurvivors();
+}
+
+// A batch larger than the buffer the box keeps between writes, with a key
+// written twice, then single puts through the buffer it gave back: every
+// record reads back the same after a reopen.
+TEST_F(StoreTest, LargeBatchThenSinglePutsReadTheSameAfterReopen) {
+    auto box = openItems();
+    std::vector<std::pair<Key, Value>> entries;
+    for (int i = 0; i < 700; ++i)
+        entries.emplace_back(Key("k" + std::to_string(i)), Value(ObjectPtr(item(std::string(2000, 'a' + i % 26)))));
+    entries.emplace_back(Key("k7"), Value(ObjectPtr(item("k7 again"))));
+    box.impl().putAll(entries);
+    ASSERT_GT(box.impl().backend().writeOffset(), static_cast<int64_t>(BinaryWriterImpl::kKeptBufferSize));
+    box.put("after", item("after"));
+    box.put("k8", item("k8 again"));
+
+    const auto expectAll = [&] {
+        ASSERT_EQ(box.length(), 701u);
+        EXPECT_EQ(box.get("k7")->name, "k7 again");
+        EXPECT_EQ(box.get("k8")->name, "k8 again");
+        EXPECT_EQ(box.get("after")->name, "after");
+        EXPECT_EQ(box.get("k699")->name, std::string(2000, 'a' + 699 % 26));
+    };
+    expectAll();
+    reopenRoot();
+    box = openItems();
+    expectAll();
 }

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "diagnostic_log.h"
@@ -112,6 +113,40 @@ TEST_F(CompactionTest, FileShorterThanItsFramesFailsAndIsLeftAsItWas) {
     EXPECT_FALSE(std::filesystem::exists(compactionFile()));
     EXPECT_NO_THROW(box.put("c", "4"));
     EXPECT_EQ(box.get("c"), Value("4"));
+}
+
+// The copy learns from the file which frames are live, so a frame damaged
+// behind the box's back must fail it, not be misread into the new file.
+TEST_F(CompactionTest, DamagedFrameBeforeTheSnapshotFailsAndIsLeftAsItWas) {
+    struct Damage {
+        const char* what;
+        std::size_t at;  // from the start of the second frame
+        uint8_t value;
+    };
+    const Damage cases[] = {{"a byte of its value", 10, 'X'}, {"its length", 0, 3}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const std::string name = "damaged" + std::to_string(i);
+        auto box = openPlain(name);
+        box.put("a", "1");
+        const auto second = static_cast<std::size_t>(fileSize(name));
+        box.put("b", "2");
+        box.put("a", "3");
+        {
+            std::fstream file(boxFile(name), std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(static_cast<std::streamoff>(second + cases[i].at));
+            file.put(static_cast<char>(cases[i].value));
+        }
+        const auto bytes = fileBytes(boxFile(name));
+
+        EXPECT_THAT([&] { box.compact(); },
+                    testing::ThrowsMessage<DorvError>(testing::Eq("DorvError: Could not compact box: the frame at " +
+                                                                  std::to_string(second) + " is damaged.")));
+        EXPECT_EQ(fileBytes(boxFile(name)), bytes);
+        EXPECT_FALSE(std::filesystem::exists(compactionFile(name)));
+        EXPECT_NO_THROW(box.put("c", "4"));
+        EXPECT_EQ(box.get("c"), Value("4"));
+    }
 }
 
 TEST_F(CompactionTest, NothingStaleLeavesTheFileAlone) {
