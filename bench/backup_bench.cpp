@@ -26,6 +26,7 @@
 #include "restore_page_rows.h"
 #include "scale_option.h"
 #include "verdicts.h"
+#include "ware_export_rows.h"
 #include "dorv/dorv_impl.h"
 #include "model/backup_document_writer.h"
 #include "model/record_adapters.h"
@@ -198,6 +199,7 @@ void touchPictures(const model::DatabaseDorv& d, const QString& wares, const QSt
 }
 
 constexpr double kPeakLimitMb = 1024;
+constexpr std::size_t kExportedWares = 10000;
 
 // A row with its targets judged: the time limit, the peak memory, and (for
 // the backup) the floor times the allowed factor. True when all are met.
@@ -254,6 +256,8 @@ int main(int argc, char** argv) {
             expected = jsonOf(source.boxes);
         }
         floorRead = measure([&] { inflateFloor(backup); });
+        // Between the two shops, while no ware box is open.
+        const bool exportMet = backup_bench::runWareExportRow(kExportedWares, *events);
 
         // The restores run as the application runs them: the one store open, nothing else held.
         Shop restored(folder.filePath("restored").toStdString(), events);
@@ -301,7 +305,7 @@ int main(int argc, char** argv) {
         std::printf("\nfloors: deflating the document %.2f s, inflating it %.2f s\n", floorWrite.seconds,
                     floorRead.seconds);
         std::printf("round trip: %s\n", same ? "same records, same JSON per record" : "RECORDS DIFFER");
-        met = backup_bench::runRestorePageRows(backup) && met;
+        met = backup_bench::runRestorePageRows(backup) && exportMet && met;
         bench::printMachineLoad("end");
         return same && met ? 0 : 1;
     } catch (const std::exception& e) {
