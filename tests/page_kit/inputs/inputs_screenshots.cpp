@@ -1,6 +1,6 @@
-// Renders the input controls into PNG files at three window widths, in
+// Renders the input controls into PNG files at four window widths, in
 // Persian and in English: a form of fields (filled, required with its error,
-// focused, a price with its conversion line), the search bar with its sort
+// focused, a price holding junk with its error, a price with its conversion line), the search bar with its sort
 // menu open, the drop-down list open in both looks and the ware name
 // suggestions open.
 // Usage: inputs_screenshots OUTPUT_DIR   (under xvfb-run with a screen wider than
@@ -110,10 +110,13 @@ QWidget* formPage(const Language& language, FormScene& scene, app::UserProvider&
                                            .maxLines = 3,
                                            .maxLength = 300}));
 
-    scene.cost.setText(pick(language, "۲۵۰۰۰۰۰", "2500000"));
-    column->addWidget(new PriceTextField({.controller = &scene.cost,
-                                          .label = pick(language, "قیمت خرید", "Cost price"),
-                                          .users = &users}));
+    // Typed junk stays as typed and names its error.
+    scene.cost.setText(pick(language, "۲۵۰۰abc۰۰۰", "2500abc000"));
+    auto* cost = new PriceTextField({.controller = &scene.cost,
+                                     .label = pick(language, "قیمت خرید", "Cost price"),
+                                     .users = &users});
+    cost->field()->validate();
+    column->addWidget(cost);
     scene.sale.setText(pick(language, "۳۲۰۰۰۰۰", "3200000"));
     auto* radio = new QRadioButton;
     radio->setChecked(true);
@@ -249,7 +252,7 @@ int main(int argc, char** argv) {
         QApplication::setLayoutDirection(language.direction);
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
-        for (const int width : {450, 700, 1200}) {
+        for (const int width : {450, 500, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2.png").arg(language.tag).arg(width);
             {
                 FormScene scene;
