@@ -72,11 +72,22 @@ function(tarvo_links_widgets target out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Every target defined under DIR, its subdirectories included.
+function(tarvo_targets_under dir out)
+  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    tarvo_targets_under(${subdir} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # Gives the widget precompiled header to every C++ target under DIR that links
 # Qt's widgets and has no precompiled header of its own (the QtTest programs
 # share <QtTest>). Call after every target is defined.
 function(tarvo_use_widget_pch dir)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  tarvo_targets_under(${dir} targets)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$" OR target STREQUAL "widget_pch")
@@ -92,10 +103,6 @@ function(tarvo_use_widget_pch dir)
       target_precompile_headers(${target} REUSE_FROM widget_pch)
       tarvo_cache_precompiled(${target})
     endif()
-  endforeach()
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(subdir IN LISTS subdirs)
-    tarvo_use_widget_pch(${subdir})
   endforeach()
 endfunction()
 
@@ -125,7 +132,7 @@ endfunction()
 # empty then, and would load the precompiled header only for that. Call after
 # every target is defined.
 function(tarvo_no_pch_for_empty_mocs dir)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  tarvo_targets_under(${dir} targets)
   foreach(target IN LISTS targets)
     get_target_property(automoc ${target} AUTOMOC)
     if(NOT automoc)
@@ -141,9 +148,5 @@ function(tarvo_no_pch_for_empty_mocs dir)
       set_source_files_properties("${autogen_dir}/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
         PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
-  endforeach()
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(subdir IN LISTS subdirs)
-    tarvo_no_pch_for_empty_mocs(${subdir})
   endforeach()
 endfunction()
