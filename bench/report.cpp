@@ -184,7 +184,7 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     out << "\nLike for like (no target; the rows show what the per-turn flush buys and what it costs):\n";
     ratioTarget(out, "W2T one put and its flush per turn vs SQLite FULL autocommit", W2T, r.dorv, r.sqliteFull, 1,
                 "puts");
-    ratioTarget(out, "W2B 1,000 puts in one turn vs one SQLite FULL transaction", W2B, r.dorv, r.sqliteFull, 1,
+    ratioTarget(out, "W2B " + grouped(scale.durablePuts) + " puts in one turn vs one SQLite FULL transaction", W2B, r.dorv, r.sqliteFull, 1,
                 "puts");
 
     out << R"(
