@@ -254,7 +254,7 @@ const TypeAdapter* BinaryReaderImpl::adapterFor(uint8_t type) const {
     return resolved ? resolved->adapter.get() : nullptr;
 }
 
-std::optional<Frame> BinaryReaderImpl::readFrame(int64_t frameOffset) {
+std::optional<Frame> BinaryReaderImpl::readFrame() {
     const std::size_t start = position_;
     if (limit_ - position_ < 4) return std::nullopt;
     const uint32_t length = readU32();
@@ -277,7 +277,6 @@ std::optional<Frame> BinaryReaderImpl::readFrame(int64_t frameOffset) {
         frame.value = read();
     }
     frame.length = length;
-    frame.offset = frameOffset;
     position_ = limit_;
     resetLimit();
     position_ += 4;

@@ -47,7 +47,7 @@ public:
 
     // One frame at the position, or none when the bytes there are not a sound
     // frame. An error inside a sound frame is thrown.
-    std::optional<Frame> readFrame(int64_t frameOffset);
+    std::optional<Frame> readFrame();
 
     std::size_t position() const { return position_; }
     bool atEnd() const { return position_ >= end_; }

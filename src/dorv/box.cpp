@@ -130,18 +130,12 @@ void BoxImpl::writeFrames(std::vector<Frame> frames) {
     // a refused entry leaves memory, events and file untouched.
     keystore_.checkBindings(frames);
     writer_.clear();
-    std::vector<int64_t> lengths;
-    lengths.reserve(frames.size());
-    for (auto& frame : frames) {
-        frame.length = static_cast<int64_t>(writer_.writeFrame(frame));
-        lengths.push_back(frame.length);
-    }
+    for (auto& frame : frames) frame.length = static_cast<int64_t>(writer_.writeFrame(frame));
     auto undo = keystore_.beginTransaction(frames);
     if (!undo) return;
     revision_ = nextRevision();
-    std::vector<int64_t> offsets;
     try {
-        offsets = backend_->writeFrames(writer_.toBytes(), lengths);
+        backend_->writeFrames(writer_.toBytes());
     } catch (...) {
         writer_.clear();
         keystore_.cancelTransaction(std::move(*undo));
@@ -149,11 +143,6 @@ void BoxImpl::writeFrames(std::vector<Frame> frames) {
     }
     // A large batch gives its buffer back now rather than at the next write.
     writer_.clear();
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].deleted) continue;
-        // The last frame of a key in the batch is the one that stays in memory.
-        if (Frame* live = keystore_.mutableFrame(frames[i].key)) live->offset = offsets[i];
-    }
     performCompactionIfNeeded();
 }
 
@@ -187,12 +176,9 @@ void BoxImpl::performCompactionIfNeeded() {
 }
 
 void BoxImpl::switchCompaction() {
-    // One pass over the records, once the new file is in place: nothing is
-    // gathered first, and a failure before the rename has nothing to undo.
-    backend_->switchCompaction([this](const CompactionCopy& copy) {
-        keystore_.forgetStaleEntries(staleAtCompactionStart_);
-        for (Frame& frame : keystore_.frames()) frame.offset = copy.newOffset(frame.offset);
-    });
+    // Records do not know where their frames stand in the file, so the new
+    // file changes nothing in memory but the count of stale frames.
+    backend_->switchCompaction([this] { keystore_.forgetStaleEntries(staleAtCompactionStart_); });
 }
 
 void BoxImpl::compact() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "crc32.h"
 #include "dorv_error.h"
@@ -130,18 +131,28 @@ void copyBytes(RandomAccessFile& from, RandomAccessFile& to, int64_t length) {
 }
 
 CompactionCopy::CompactionCopy(FileSystem& fs, BoxPaths paths, int64_t snapshotEnd)
-    : fs_(fs), paths_(std::move(paths)), snapshotEnd_(snapshotEnd) {}
+    : fs_(fs), paths_(std::move(paths)), snapshotEnd_(snapshotEnd), copiedEnd_(snapshotEnd), published_(snapshotEnd) {}
 
 void CompactionCopy::run() {
     try {
         auto in = fs_.open(paths_.box, OpenMode::Read);
         findLiveFrames(*in);
         in->setPosition(0);
-        copyFrames(*in);
+        auto out = fs_.open(paths_.compaction, OpenMode::WriteTruncate);
+        copyFrames(*in, *out);
+        followWrites(*in, *out);
+        // Most of the new file reaches the disk here, off the owning thread,
+        // so that the switch has only the last few frames to flush.
+        out->flushToDisk();
+        out->close();
         in->close();
     } catch (...) {
         failure_ = std::current_exception();
     }
+}
+
+void CompactionCopy::throwIfCancelled() const {
+    if (cancelled_) throw DorvError("Could not compact box: the box was cleared or closed meanwhile.");
 }
 
 void CompactionCopy::findLiveFrames(RandomAccessFile& in) {
@@ -149,7 +160,7 @@ void CompactionCopy::findLiveFrames(RandomAccessFile& in) {
     // By the key's bytes as stored: one key has one encoding.
     std::unordered_map<std::string, FrameSpan> lastOfKey;
     for (int64_t at = 0; at < snapshotEnd_;) {
-        if (cancelled_) throw DorvError("Could not compact box: the box was cleared or closed meanwhile.");
+        throwIfCancelled();
         const uint32_t length = u32At(reader.peek(4));
         if (length < 8 || length > snapshotEnd_ - at) damagedFrame(at);
         const uint8_t* frame = reader.take(length);
@@ -167,33 +178,30 @@ void CompactionCopy::findLiveFrames(RandomAccessFile& in) {
     std::sort(live_.begin(), live_.end(), [](const FrameSpan& a, const FrameSpan& b) { return a.offset < b.offset; });
 }
 
-void CompactionCopy::copyFrames(RandomAccessFile& in) {
-    auto out = fs_.open(paths_.compaction, OpenMode::WriteTruncate);
+void CompactionCopy::copyFrames(RandomAccessFile& in, RandomAccessFile& out) {
     BufferedFileReader reader(in);
-    BufferedFileWriter writer(*out);
-    newOffsets_.reserve(live_.size());
-    int64_t written = 0;
+    BufferedFileWriter writer(out);
     for (const FrameSpan& frame : live_) {
-        if (cancelled_) throw DorvError("Could not compact box: the box was cleared or closed meanwhile.");
+        throwIfCancelled();
         reader.skip(static_cast<std::size_t>(frame.offset - reader.filePosition()));
         const auto length = static_cast<std::size_t>(frame.length);
         writer.append(reader.take(length), length);
-        newOffsets_.emplace(frame.offset, written);
-        written += frame.length;
     }
     writer.flush();
-    // Most of the new file reaches the disk here, off the owning thread, so
-    // that the switch has only the last few frames to flush.
-    out->flushToDisk();
-    out->close();
-    copiedBytes_ = written;
 }
 
-int64_t CompactionCopy::newOffset(int64_t oldOffset) const {
-    if (oldOffset >= snapshotEnd_) return copiedBytes_ + (oldOffset - snapshotEnd_);
-    const auto it = newOffsets_.find(oldOffset);
-    if (it == newOffsets_.end()) throw DorvError("Could not compact box: a live frame was missing from the copy.");
-    return it->second;
+void CompactionCopy::followWrites(RandomAccessFile& in, RandomAccessFile& out) {
+    // A box written faster than this copies would keep it going for ever:
+    // after a few rounds the switch takes the rest.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        throwIfCancelled();
+        const int64_t end = published_.load(std::memory_order_acquire);
+        if (end <= copiedEnd_) return;
+        in.setPosition(copiedEnd_);
+        copyBytes(in, out, end - copiedEnd_);
+        copiedEnd_ = end;
+    }
 }
 
 }  // namespace dorv

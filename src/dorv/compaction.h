@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <exception>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "file_system.h"
@@ -33,8 +32,10 @@ struct BoxPaths {
 // it was made, byte for byte and in file order, into the compaction file.
 // Frames once written never change, and writes made meanwhile only append
 // past `snapshotEnd`, so the copy needs nothing from the box and can run on
-// a worker thread; the switch (the box's backend) appends what came after
-// the snapshot and swaps the files.
+// a worker thread. It then follows the box's writes made meanwhile as the
+// box publishes them, copying them whole (deletions and replaced frames
+// too), so that the switch (the box's backend) has only the last few to
+// append before it swaps the files.
 //
 // Which frames were live it reads from the file too: the box holds exactly
 // what its file replays to, so the last frame of each key before the
@@ -53,26 +54,31 @@ public:
         if (failure_) std::rethrow_exception(failure_);
     }
 
+    // The box file holds sound frames up to `end`: the copy may take them.
+    // Called on the owning thread after each write, while the copy runs.
+    void publish(int64_t end) { published_.store(end, std::memory_order_release); }
+
     int64_t snapshotEnd() const { return snapshotEnd_; }
-    int64_t copiedBytes() const { return copiedBytes_; }
-    // Where a frame of the old file stands in the new one: frames of the
-    // snapshot in their copied place, later frames behind the copy.
-    int64_t newOffset(int64_t oldOffset) const;
+    // How much of the old file the copy holds once it has ended: what is
+    // past this the switch appends.
+    int64_t copiedEnd() const { return copiedEnd_; }
 
 private:
     // Every frame up to the snapshot is checked as the store reads it (its
     // length and CRC), so a damaged file fails the copy instead of being
     // misread into the new one.
     void findLiveFrames(RandomAccessFile& in);
-    void copyFrames(RandomAccessFile& in);
+    void copyFrames(RandomAccessFile& in, RandomAccessFile& out);
+    // Appends the writes published since the snapshot.
+    void followWrites(RandomAccessFile& in, RandomAccessFile& out);
+    void throwIfCancelled() const;
 
     FileSystem& fs_;
     BoxPaths paths_;
     std::vector<FrameSpan> live_;   // in file order
-    // Old offset to new, for the switch, which asks once for every record.
-    std::unordered_map<int64_t, int64_t> newOffsets_;
     int64_t snapshotEnd_;
-    int64_t copiedBytes_ = 0;
+    int64_t copiedEnd_;
+    std::atomic<int64_t> published_;
     std::atomic<bool> cancelled_{false};
     std::exception_ptr failure_;
 };

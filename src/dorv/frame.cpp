@@ -11,7 +11,7 @@ std::string lengthText(int64_t length) { return length < 0 ? "null" : std::to_st
 std::string Frame::toString() const {
     if (deleted) return "Frame.deleted(key: " + key.toString() + ", length: " + lengthText(length) + ")";
     return "Frame(key: " + key.toString() + ", value: " + value.toString() + ", length: " +
-           lengthText(length) + ", offset: " + std::to_string(offset) + ")";
+           lengthText(length) + ")";
 }
 
 std::size_t Frame::hash() const {

@@ -15,7 +15,6 @@ struct Frame {
     bool deleted = false;
     bool lazy = false;       // no box of this system loads values lazily
     int64_t length = -1;     // -1 until written or read
-    int64_t offset = -1;     // -1 until written
 
     static Frame of(Key key, Value value) { return Frame{std::move(key), std::move(value)}; }
     static Frame deletion(Key key) { return Frame{std::move(key), Value{}, true}; }
@@ -23,7 +22,7 @@ struct Frame {
     std::string toString() const;
     std::size_t hash() const;
 
-    // Offset and laziness do not count.
+    // Laziness does not count.
     friend bool operator==(const Frame& a, const Frame& b) {
         return a.key == b.key && a.value == b.value && a.length == b.length && a.deleted == b.deleted;
     }

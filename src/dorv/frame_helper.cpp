@@ -73,7 +73,7 @@ int64_t FrameHelper::framesFromSource(const ByteSource& source, int64_t total, c
                 const uint32_t length = lengthAt(buffer.data() + at);
                 if (length >= 8 && left < length) break;
             }
-            auto frame = reader.readFrame(bufferStart + static_cast<int64_t>(at));
+            auto frame = reader.readFrame();
             if (!frame) return bufferStart + static_cast<int64_t>(at);
             sink(std::move(*frame));
         }

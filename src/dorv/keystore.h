@@ -56,7 +56,6 @@ public:
 
     std::size_t length() const { return index_.length(); }
     const Frame* frame(const Key& key) const { return find(key); }
-    Frame* mutableFrame(const Key& key) { return find(key); }
     const Frame& frameAt(int64_t index) const { return index_.getNodeAt(index); }
     const Key& keyAt(int64_t index) const { return index_.getNodeAt(index).key; }
     bool containsKey(const Key& key) const { return find(key) != nullptr; }

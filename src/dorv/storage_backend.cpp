@@ -135,30 +135,32 @@ void StorageBackend::recover(int64_t offset) {
     writeOffset_ = offset;
 }
 
-std::vector<int64_t> StorageBackend::writeFrames(std::span<const uint8_t> bytes,
-                                                 const std::vector<int64_t>& lengths) {
+void StorageBackend::writeFrames(std::span<const uint8_t> bytes) {
     ensureOpen();
+    // Appending behind a failed write would leave it in the middle of the
+    // file, where a reopen stops reading.
+    if (holdsFailedWrite_) cutFailedWrite();
     try {
         writeRaf_->writeAll(bytes.data(), bytes.size());
     } catch (...) {
         // The frame reported as failed must never come back after a restart.
+        holdsFailedWrite_ = true;
         try {
-            writeRaf_->truncate(writeOffset_);
-            writeRaf_->setPosition(writeOffset_);
+            cutFailedWrite();
         } catch (const std::exception& e) {
-            holdsFailedWrite_ = true;
             debugPrint("Could not cut a failed write off \"" + paths_.box + "\": " + e.what());
         }
         throw;
     }
-    std::vector<int64_t> offsets;
-    offsets.reserve(lengths.size());
-    for (int64_t length : lengths) {
-        offsets.push_back(writeOffset_);
-        writeOffset_ += length;
-    }
+    writeOffset_ += static_cast<int64_t>(bytes.size());
+    if (copy_) copy_->publish(writeOffset_);
     scheduleFlush();
-    return offsets;
+}
+
+void StorageBackend::cutFailedWrite() {
+    writeRaf_->truncate(writeOffset_);
+    writeRaf_->setPosition(writeOffset_);
+    holdsFailedWrite_ = false;
 }
 
 void StorageBackend::scheduleFlush() {
@@ -227,9 +229,6 @@ void StorageBackend::close() {
 void StorageBackend::startCompaction(std::function<void()> whenCopied) {
     ensureOpen();
     if (copy_) throw DorvError("Could not compact box: a compaction is already running.");
-    if (holdsFailedWrite_)
-        throw DorvError("Could not compact box: it holds a failed write that could not be cut off; it compacts once "
-                        "opened again.");
     auto copy = std::make_shared<CompactionCopy>(fs_, paths_, writeOffset_);
     copy_ = copy;
     if (!whenCopied) {
@@ -269,7 +268,7 @@ void StorageBackend::abandonCompaction() {
     removeCompactionFile();
 }
 
-void StorageBackend::switchCompaction(const std::function<void(const CompactionCopy&)>& switched) {
+void StorageBackend::switchCompaction(const std::function<void()>& switched) {
     if (!copy_) return;
     awaitCompactionCopy();
     const std::shared_ptr<CompactionCopy> copy = std::move(copy_);
@@ -281,12 +280,13 @@ void StorageBackend::switchCompaction(const std::function<void(const CompactionC
     try {
         copy->rethrowFailure();
         ensureOpen();
-        // What was written since the snapshot follows the copy as it stands,
-        // deletions included, so that the new file loads to what memory holds.
+        // What was written since the copy last caught up follows it as it
+        // stands, deletions included, so that the new file loads to what
+        // memory holds; a failed write past `writeOffset_` stays behind.
         auto out = fs_.open(paths_.compaction, OpenMode::WriteAppend);
         try {
-            readRaf_->setPosition(copy->snapshotEnd());
-            copyBytes(*readRaf_, *out, writeOffset_ - copy->snapshotEnd());
+            readRaf_->setPosition(copy->copiedEnd());
+            copyBytes(*readRaf_, *out, writeOffset_ - copy->copiedEnd());
             // The new file must be whole on disk before it can replace the old one.
             out->flushToDisk();
             out->close();
@@ -294,21 +294,33 @@ void StorageBackend::switchCompaction(const std::function<void(const CompactionC
             out.reset();
             throw;
         }
-        closeHandles();
+        // The handles stay open on the old file through the rename, so that
+        // dropping its pages waits for their close on the flushing thread.
         fs_.renameOver(paths_.compaction, paths_.box);
     } catch (...) {
         // The old file is still in place: remove the unfinished copy and keep using the old file.
         removeCompactionFile();
-        try {
-            if (!writeRaf_ && !closed_) openHandles();
-        } catch (const std::exception& e) {
-            debugPrint("Could not reopen \"" + paths_.box + "\" after a failed compaction: " + e.what());
-        }
         throw;
     }
-    switched(*copy);
+    retireHandles();
+    holdsFailedWrite_ = false;
+    switched();
     fs_.syncDir(paths_.dir);
     openHandles();
+}
+
+void StorageBackend::retireHandles() {
+    const std::shared_ptr<RandomAccessFile> read = std::move(readRaf_), write = std::move(writeRaf_);
+    flushes_->post([read, write, box = paths_.box] {
+        for (auto* handle : {read.get(), write.get()}) {
+            try {
+                if (handle) handle->close();
+            } catch (const std::exception& e) {
+                // The new file holds every frame and is on disk already.
+                debugPrint("Could not close the replaced file \"" + box + "\": " + e.what());
+            }
+        }
+    });
 }
 
 }  // namespace dorv

@@ -38,9 +38,10 @@ public:
     // saved beside the box, reported and cut off.
     void initialize(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink);
 
-    // Appends an encoded batch in one write and gives each frame's offset.
-    // A failed append leaves the file as it was before it.
-    std::vector<int64_t> writeFrames(std::span<const uint8_t> bytes, const std::vector<int64_t>& lengths);
+    // Appends an encoded batch in one write. A failed append leaves the file
+    // as it was before it; when even cutting it off fails, the file is cut
+    // before the next append, which fails if it still cannot be.
+    void writeFrames(std::span<const uint8_t> bytes);
     // Empties the file; a compaction under way is abandoned.
     void clear();
     void close();
@@ -54,13 +55,13 @@ public:
     void startCompaction(std::function<void()> whenCopied);
     // Waits for the copy under way (running it now if it has not started).
     void awaitCompactionCopy();
-    // Appends the frames written since the snapshot to the copy, flushes it
-    // and puts it in the place of the box file, then calls `switched`, which
-    // moves the frames in memory to their offsets in the new file (the
-    // copy's `newOffset`). On a failure before the rename the old file stays
-    // in use, untouched. Does nothing when the compaction was abandoned
-    // meanwhile.
-    void switchCompaction(const std::function<void(const CompactionCopy&)>& switched);
+    // Appends the frames written since the copy last caught up, flushes it
+    // and puts it in the place of the box file, then calls `switched`. On a
+    // failure before the rename the old file stays in use, untouched. Does
+    // nothing when the compaction was abandoned meanwhile. The old file's
+    // handles are closed on the flushing thread, after the flushes queued on
+    // them: its last close drops its cached pages, which takes a while.
+    void switchCompaction(const std::function<void()>& switched);
 
     // Writes what is buffered to the disk now, after the flushes queued
     // (one is queued at the end of every turn in which the box was written);
@@ -76,6 +77,9 @@ private:
     void settleCompactionFile();
     void openHandles();
     void closeHandles();
+    // Closes the handles on the flushing thread, once its queue reaches them.
+    void retireHandles();
+    void cutFailedWrite();
     void ensureOpen();
     void recover(int64_t offset);
     void scheduleFlush();
@@ -97,8 +101,9 @@ private:
     std::shared_ptr<const FailureListener> failureListener_;
     bool flushScheduled_ = false;
     bool closed_ = false;
-    // A failed append that could not be cut off: the file now holds a frame
-    // memory does not, and a compaction reads what is live from the file.
+    // A failed append that could not be cut off: the file holds bytes past
+    // `writeOffset_` that memory does not. Nothing reads past `writeOffset_`
+    // (a compaction copies only up to it) and the next append cuts them first.
     bool holdsFailedWrite_ = false;
     // Declared last: destroyed first, it waits for the flushes that use the handles.
     std::unique_ptr<SerialQueue> flushes_;

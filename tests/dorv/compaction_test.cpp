@@ -88,8 +88,6 @@ TEST_F(CompactionTest, KeepsTheLiveFramesByteForByteInFileOrder) {
     std::vector<uint8_t> expected = frameB;
     expected.insert(expected.end(), secondA.begin(), secondA.end());
     EXPECT_EQ(fileBytes(boxFile()), expected);
-    EXPECT_EQ(box.impl().keystore().frame("b")->offset, 0);
-    EXPECT_EQ(box.impl().keystore().frame("a")->offset, static_cast<int64_t>(frameB.size()));
     EXPECT_EQ(box.impl().backend().writeOffset(), static_cast<int64_t>(expected.size()));
     EXPECT_FALSE(std::filesystem::exists(compactionFile()));
 
@@ -185,6 +183,76 @@ TEST_F(CompactionTest, RepeatedCompactionsWithoutReopeningKeepEveryRecord) {
     EXPECT_FALSE(log_.contains("Recovering corrupted box."));
 }
 
+// The copy takes in the writes made while it ran, so that the switch, on
+// the owning thread, appends only those made after it ended.
+TEST_F(CompactionTest, CopyFollowsTheWritesMadeWhileItRunsAndTheSwitchAppendsTheRest) {
+    auto box = openPlain();
+    Contents expected;
+    const auto put = [&](const Key& key, const std::string& value) {
+        box.put(key, value);
+        expected[key] = value;
+    };
+    for (int k = 0; k < 71; ++k) put(k % 10, "v" + std::to_string(k));
+    ASSERT_TRUE(box.impl().backend().compactionRunning());
+    const int64_t snapshotEnd = box.impl().backend().writeOffset();
+    const int64_t liveAtSnapshot = liveBytes(box);
+    put(100, std::string(70000, 'x'));  // more than the copy's buffer
+    box.remove(3);
+    expected.erase(3);
+    const int64_t written = box.impl().backend().writeOffset() - snapshotEnd;
+
+    runner_->runAll();
+    // The live frames of the snapshot, then every byte written since, deletions included.
+    EXPECT_EQ(static_cast<int64_t>(std::filesystem::file_size(compactionFile())), liveAtSnapshot + written);
+    const int reads = fs_.calls("read");
+    put(101, "after the copy");
+    turn();
+    EXPECT_FALSE(box.impl().backend().compactionRunning());
+    EXPECT_EQ(fs_.calls("read") - reads, 1);  // the last put's frame alone
+    EXPECT_EQ(fileSize(), liveAtSnapshot + written + box.impl().keystore().frame(101)->length);
+    EXPECT_EQ(contentsOf(box), expected);
+    reopenRoot();
+    EXPECT_EQ(contentsOf(openPlain()), expected);
+}
+
+// A failed write whose bytes could not be cut off the file must never end
+// up inside it, where a reopen would stop reading: the next write cuts it
+// first (or fails), and a compaction copies only the frames before it.
+TEST_F(CompactionTest, FailedWriteThatCouldNotBeCutOffNeverStaysInsideTheFile) {
+    for (const bool cutFailsAgain : {false, true}) {
+        SCOPED_TRACE(cutFailsAgain ? "the cut fails again, then the box compacts" : "the next write cuts it");
+        const std::string name = cutFailsAgain ? "uncut" : "cut";
+        auto box = openPlain(name);
+        Contents expected;
+        for (int k = 0; k < 500; ++k) box.put(k, "first");
+        // Stale frames, too few to start a compaction by themselves.
+        for (int k = 0; k < 500; ++k) expected[k] = k < 61 ? "second" : "first";
+        for (int k = 0; k < 61; ++k) box.put(k, "second");
+        ASSERT_FALSE(box.impl().backend().compactionRunning());
+        const int64_t good = box.impl().backend().writeOffset();
+        fs_.failOn("writeAll", 1, 5);
+        fs_.failOn("truncate", 1);
+        EXPECT_THROW(box.put("failed", "x"), FileError);
+        EXPECT_EQ(fileSize(name), good + 5);
+        if (cutFailsAgain) {
+            fs_.failOn("truncate", 1);
+            EXPECT_THROW(box.put("refused", "x"), FileError);
+            EXPECT_EQ(fileSize(name), good + 5);
+            box.compact();
+            EXPECT_EQ(fileSize(name), liveBytes(box));
+        }
+        box.put("next", "y");
+        expected["next"] = "y";
+        EXPECT_EQ(fileSize(name), box.impl().backend().writeOffset());
+        turn();
+        EXPECT_EQ(contentsOf(box), expected);
+        log_.clear();
+        reopenRoot();
+        EXPECT_EQ(contentsOf(openPlain(name)), expected);
+        EXPECT_FALSE(log_.contains("Recovering corrupted box."));
+    }
+}
+
 enum class Target { Copy, Box, Dir };
 enum class Phase { Copy, Switch };
 
@@ -195,6 +263,9 @@ struct Interruption {
     Target target;
     bool afterRename;
     std::optional<std::size_t> tornBytes = std::nullopt;
+    // A handle of the replaced file, closed on the flushing thread: its
+    // failure is only reported, the compaction has switched.
+    bool replacedHandle = false;
 };
 
 std::string describe(const Interruption& c) {
@@ -212,6 +283,8 @@ TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
         {Phase::Copy, "read", 1, Target::Box, false},
         {Phase::Copy, "writeAll", 1, Target::Copy, false},
         {Phase::Copy, "writeAll", 1, Target::Copy, false, 10},
+        {Phase::Copy, "read", 3, Target::Box, false},  // following the writes made meanwhile
+        {Phase::Copy, "writeAll", 2, Target::Copy, false, 3},
         {Phase::Copy, "flushToDisk", 1, Target::Copy, false},
         {Phase::Copy, "close", 1, Target::Copy, false},
         {Phase::Switch, "open", 1, Target::Copy, false},  // appending the frames written meanwhile
@@ -219,9 +292,9 @@ TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
         {Phase::Switch, "writeAll", 1, Target::Copy, false, 5},
         {Phase::Switch, "flushToDisk", 1, Target::Copy, false},
         {Phase::Switch, "close", 1, Target::Copy, false},
-        {Phase::Switch, "close", 2, Target::Box, false},  // the old read handle
-        {Phase::Switch, "close", 3, Target::Box, false},  // the old write handle
         {Phase::Switch, "renameOver", 1, Target::Copy, false},
+        {Phase::Switch, "close", 2, Target::Box, true, std::nullopt, true},  // the old read handle
+        {Phase::Switch, "close", 3, Target::Box, true, std::nullopt, true},  // the old write handle
         {Phase::Switch, "syncDir", 1, Target::Dir, true},
         {Phase::Switch, "open", 2, Target::Box, true},  // reopening for reads
         {Phase::Switch, "open", 3, Target::Box, true},  // reopening for appends
@@ -257,8 +330,9 @@ TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
         const std::string path = c.target == Target::Copy ? compactionFile(name)
                                  : c.target == Target::Box ? boxFile(name)
                                                            : dir_;
-        EXPECT_TRUE(log_.contains("Could not compact box \"" + name + "\": " + c.operation + " '" + path +
-                                  "': injected fault"))
+        const std::string reporter = c.replacedHandle ? "Could not close the replaced file \"" + boxFile(name) + "\": "
+                                                      : "Could not compact box \"" + name + "\": ";
+        EXPECT_TRUE(log_.contains(reporter + c.operation + " '" + path + "': injected fault"))
             << testing::PrintToString(log_.messages());
         EXPECT_FALSE(std::filesystem::exists(compactionFile(name)));
         EXPECT_EQ(fileSize(name) == liveBytes(box), c.afterRename);

@@ -54,7 +54,7 @@ Loaded load(const FrameImage& image) {
 
 }  // namespace
 
-TEST(FrameHelper, SoundImageLoadsEveryFrameWithOffsets) {
+TEST(FrameHelper, SoundImageLoadsEveryFrameWithItsLength) {
     std::vector<int64_t> offsets;
     const FrameImage image = soundImage(&offsets);
     const Loaded loaded = load(image);
@@ -62,7 +62,8 @@ TEST(FrameHelper, SoundImageLoadsEveryFrameWithOffsets) {
     ASSERT_EQ(loaded.frames.size(), 3u);
     EXPECT_EQ(loaded.frames[1], (Frame{"b", "x", false, false, 17}));
     EXPECT_TRUE(loaded.frames[2].deleted);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(loaded.frames[i].offset, offsets[i]);
+    offsets.push_back(static_cast<int64_t>(image.size()));
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(loaded.frames[i].length, offsets[i + 1] - offsets[i]);
     EXPECT_EQ(load({}).result, -1);
 }
 
@@ -203,10 +204,7 @@ TEST(FrameHelper, AWindowOfAnySizeLoadsWhatTheWholeImageLoads) {
             const Loaded windowed = loadThroughWindow(image, window);
             EXPECT_EQ(windowed.result, whole.result);
             ASSERT_EQ(windowed.frames.size(), whole.frames.size());
-            for (std::size_t f = 0; f < whole.frames.size(); ++f) {
-                EXPECT_EQ(windowed.frames[f], whole.frames[f]);
-                EXPECT_EQ(windowed.frames[f].offset, whole.frames[f].offset);
-            }
+            for (std::size_t f = 0; f < whole.frames.size(); ++f) EXPECT_EQ(windowed.frames[f], whole.frames[f]);
         }
     }
 }
