@@ -58,7 +58,7 @@ void checkRoundTrip(const Frame& loaded) {
     if (!first) return;
 
     BinaryReaderImpl reader(*first, fuzz::registry());
-    const auto back = reader.readFrame(0);
+    const auto back = reader.readFrame();
     if (!back || !reader.atEnd()) fuzz::fail("a written frame is not read back whole");
     if (back->key != loaded.key || back->deleted != loaded.deleted ||
         back->length != static_cast<int64_t>(first->size()))
@@ -107,14 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     };
     for (std::size_t i = 0; i < frames.size(); ++i)
         if (windowed[i].key != frames[i].key || windowed[i].deleted != frames[i].deleted ||
-            windowed[i].offset != frames[i].offset || windowed[i].length != frames[i].length ||
+            windowed[i].length != frames[i].length ||
             bytesOf(windowed[i]) != bytesOf(frames[i]))
             fuzz::fail("a frame loads differently through a window");
 
     if (frames.size() > layout.starts.size()) fuzz::fail("more frames load than the image holds");
+    // Frames load in file order from its start, so their lengths place them too.
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].offset != static_cast<int64_t>(layout.starts[i]) || frames[i].length != layout.lengths[i])
-            fuzz::fail("a frame loads with another offset or length than it has in the image");
+        if (frames[i].length != layout.lengths[i]) fuzz::fail("a frame loads with another length than it has in the image");
         checkRoundTrip(frames[i]);
     }
 

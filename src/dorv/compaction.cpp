@@ -1,7 +1,9 @@
 #include "compaction.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 
 #include "crc32.h"
@@ -133,13 +135,23 @@ void copyBytes(RandomAccessFile& from, RandomAccessFile& to, int64_t length) {
 CompactionCopy::CompactionCopy(FileSystem& fs, BoxPaths paths, int64_t snapshotEnd)
     : fs_(fs), paths_(std::move(paths)), snapshotEnd_(snapshotEnd), copiedEnd_(snapshotEnd), published_(snapshotEnd) {}
 
-void CompactionCopy::run() {
+void CompactionCopy::run(const std::function<void()>& caughtUp) {
+    bool told = false;
+    const auto tell = [&] {
+        if (!told && caughtUp) caughtUp();
+        told = true;
+    };
     try {
         auto in = fs_.open(paths_.box, OpenMode::Read);
         findLiveFrames(*in);
         in->setPosition(0);
         auto out = fs_.open(paths_.compaction, OpenMode::WriteTruncate);
         copyFrames(*in, *out);
+        // A box written faster than this copies would keep it going for
+        // ever: after a few rounds the switch may come.
+        for (int round = 0; round < 8 && catchUp(*in, *out); ++round) {
+        }
+        tell();
         followWrites(*in, *out);
         // Most of the new file reaches the disk here, off the owning thread,
         // so that the switch has only the last few frames to flush.
@@ -149,6 +161,7 @@ void CompactionCopy::run() {
     } catch (...) {
         failure_ = std::current_exception();
     }
+    tell();
 }
 
 void CompactionCopy::throwIfCancelled() const {
@@ -190,18 +203,28 @@ void CompactionCopy::copyFrames(RandomAccessFile& in, RandomAccessFile& out) {
     writer.flush();
 }
 
+bool CompactionCopy::catchUp(RandomAccessFile& in, RandomAccessFile& out) {
+    throwIfCancelled();
+    const int64_t end = published_.load(std::memory_order_acquire);
+    if (end <= copiedEnd_) return false;
+    in.setPosition(copiedEnd_);
+    copyBytes(in, out, end - copiedEnd_);
+    copiedEnd_ = end;
+    return true;
+}
+
 void CompactionCopy::followWrites(RandomAccessFile& in, RandomAccessFile& out) {
-    // A box written faster than this copies would keep it going for ever:
-    // after a few rounds the switch takes the rest.
-    constexpr int kRounds = 8;
-    for (int round = 0; round < kRounds; ++round) {
-        throwIfCancelled();
-        const int64_t end = published_.load(std::memory_order_acquire);
-        if (end <= copiedEnd_) return;
-        in.setPosition(copiedEnd_);
-        copyBytes(in, out, end - copiedEnd_);
-        copiedEnd_ = end;
+    // The switch waits for this loop to notice it should finish, so it
+    // sleeps only briefly; a box that rests this long is left to the switch.
+    constexpr auto kPause = std::chrono::milliseconds(1);
+    constexpr int kIdlePauses = 3;
+    for (int idle = 0; !finishing_ && idle < kIdlePauses;) {
+        std::this_thread::sleep_for(kPause);
+        idle = catchUp(in, out) ? 0 : idle + 1;
     }
+    // What was published before the switch asked: the owning thread writes
+    // nothing more until this ends.
+    catchUp(in, out);
 }
 
 }  // namespace dorv

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ struct BoxPaths {
 // past `snapshotEnd`, so the copy needs nothing from the box and can run on
 // a worker thread. It then follows the box's writes made meanwhile as the
 // box publishes them, copying them whole (deletions and replaced frames
-// too), so that the switch (the box's backend) has only the last few to
-// append before it swaps the files.
+// too), and goes on following them until the switch (the box's backend)
+// asks it to finish, or the box stops writing for a moment: the switch then
+// has only the last few to append before it swaps the files.
 //
 // Which frames were live it reads from the file too: the box holds exactly
 // what its file replays to, so the last frame of each key before the
@@ -45,8 +47,13 @@ class CompactionCopy {
 public:
     CompactionCopy(FileSystem& fs, BoxPaths paths, int64_t snapshotEnd);
 
-    // Never throws: a failure is kept for the switch to report.
-    void run();
+    // Never throws: a failure is kept for the switch to report. Calls
+    // `caughtUp` once, when the copy has caught up with the box's writes
+    // (or has failed) and may be switched, and then follows the writes on.
+    void run(const std::function<void()>& caughtUp = {});
+    // Asks a running copy to stop following the writes: it copies what was
+    // published up to now, flushes its file and ends.
+    void finish() { finishing_ = true; }
     // Asks a running copy to stop soon; it then fails.
     void cancel() { cancelled_ = true; }
     bool cancelled() const { return cancelled_; }
@@ -69,7 +76,10 @@ private:
     // misread into the new one.
     void findLiveFrames(RandomAccessFile& in);
     void copyFrames(RandomAccessFile& in, RandomAccessFile& out);
-    // Appends the writes published since the snapshot.
+    // Appends the writes published since the copy last caught up; gives
+    // whether there were any.
+    bool catchUp(RandomAccessFile& in, RandomAccessFile& out);
+    // Catches up until finished, or until the box has written nothing for a while.
     void followWrites(RandomAccessFile& in, RandomAccessFile& out);
     void throwIfCancelled() const;
 
@@ -80,6 +90,7 @@ private:
     int64_t copiedEnd_;
     std::atomic<int64_t> published_;
     std::atomic<bool> cancelled_{false};
+    std::atomic<bool> finishing_{false};
     std::exception_ptr failure_;
 };
 

@@ -232,21 +232,24 @@ void StorageBackend::startCompaction(std::function<void()> whenCopied) {
     auto copy = std::make_shared<CompactionCopy>(fs_, paths_, writeOffset_);
     copy_ = copy;
     if (!whenCopied) {
+        copy->finish();
         copy->run();
         return;
     }
     copyTask_ = runner_.start([copy, weak = weak_from_this(), &executor = executor_,
                                whenCopied = std::move(whenCopied)] {
-        copy->run();
-        // Only this copy's own switch: another may have taken its place by then.
-        executor.post([copy, weak, whenCopied] {
-            const auto self = weak.lock();
-            if (self && self->copy_ == copy) whenCopied();
+        copy->run([&] {
+            // Only this copy's own switch: another may have taken its place by then.
+            executor.post([copy, weak, whenCopied] {
+                const auto self = weak.lock();
+                if (self && self->copy_ == copy) whenCopied();
+            });
         });
     });
 }
 
 void StorageBackend::awaitCompactionCopy() {
+    if (copy_) copy_->finish();
     if (copyTask_) copyTask_->wait();
 }
 
@@ -283,16 +286,18 @@ void StorageBackend::switchCompaction(const std::function<void()>& switched) {
         // What was written since the copy last caught up follows it as it
         // stands, deletions included, so that the new file loads to what
         // memory holds; a failed write past `writeOffset_` stays behind.
-        auto out = fs_.open(paths_.compaction, OpenMode::WriteAppend);
-        try {
-            readRaf_->setPosition(copy->copiedEnd());
-            copyBytes(*readRaf_, *out, writeOffset_ - copy->copiedEnd());
-            // The new file must be whole on disk before it can replace the old one.
-            out->flushToDisk();
-            out->close();
-        } catch (...) {
-            out.reset();
-            throw;
+        if (writeOffset_ > copy->copiedEnd()) {
+            auto out = fs_.open(paths_.compaction, OpenMode::WriteAppend);
+            try {
+                readRaf_->setPosition(copy->copiedEnd());
+                copyBytes(*readRaf_, *out, writeOffset_ - copy->copiedEnd());
+                // The new file must be whole on disk before it can replace the old one.
+                out->flushToDisk();
+                out->close();
+            } catch (...) {
+                out.reset();
+                throw;
+            }
         }
         // The handles stay open on the old file through the rename, so that
         // dropping its pages waits for their close on the flushing thread.

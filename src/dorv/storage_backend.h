@@ -48,12 +48,14 @@ public:
 
     // Compaction, in two halves. `startCompaction` snapshots the end of the
     // file and copies the frames live there on the background runner (on
-    // this thread when `whenCopied` is empty); when the copy has ended,
-    // `whenCopied` is posted to the owning thread, which then calls
-    // `switchCompaction`. At most one compaction runs at a time.
+    // this thread when `whenCopied` is empty); when the copy has caught up
+    // with the writes, `whenCopied` is posted to the owning thread, which
+    // then calls `switchCompaction`; the copy follows the writes until then.
+    // At most one compaction runs at a time.
     bool compactionRunning() const { return copy_ != nullptr; }
     void startCompaction(std::function<void()> whenCopied);
-    // Waits for the copy under way (running it now if it has not started).
+    // Has the copy under way finish and waits for it (running it now if it
+    // has not started).
     void awaitCompactionCopy();
     // Appends the frames written since the copy last caught up, flushes it
     // and puts it in the place of the box file, then calls `switched`. On a
