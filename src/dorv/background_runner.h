@@ -37,6 +37,9 @@ public:
     virtual ~BackgroundRunner() = default;
     virtual std::unique_ptr<BackgroundTask> start(std::function<void()> work) = 0;
     virtual std::unique_ptr<SerialQueue> makeQueue() = 0;
+    // Whether started work runs while the owning thread goes on, so that it
+    // may wait for what the owning thread does next.
+    virtual bool concurrent() const = 0;
 };
 
 // One thread per piece of work: compactions are rare and each box runs at
@@ -45,6 +48,7 @@ class ThreadRunner final : public BackgroundRunner {
 public:
     std::unique_ptr<BackgroundTask> start(std::function<void()> work) override;
     std::unique_ptr<SerialQueue> makeQueue() override;
+    bool concurrent() const override { return true; }
 };
 
 // Work that runs only when told to, on the calling thread: tests step
@@ -57,6 +61,7 @@ public:
         return std::make_unique<Task>(job);
     }
     std::unique_ptr<SerialQueue> makeQueue() override { return std::make_unique<Queue>(queued_); }
+    bool concurrent() const override { return false; }
     // Runs every piece of work started so far, oldest first.
     void runAll() { runJobs(queue_); }
     std::size_t pending() const { return queue_.size(); }

@@ -135,7 +135,7 @@ void copyBytes(RandomAccessFile& from, RandomAccessFile& to, int64_t length) {
 CompactionCopy::CompactionCopy(FileSystem& fs, BoxPaths paths, int64_t snapshotEnd)
     : fs_(fs), paths_(std::move(paths)), snapshotEnd_(snapshotEnd), copiedEnd_(snapshotEnd), published_(snapshotEnd) {}
 
-void CompactionCopy::run(const std::function<void()>& caughtUp) {
+void CompactionCopy::run(const std::function<void()>& caughtUp, bool follow) {
     bool told = false;
     const auto tell = [&] {
         if (!told && caughtUp) caughtUp();
@@ -151,10 +151,11 @@ void CompactionCopy::run(const std::function<void()>& caughtUp) {
         // ever: after a few rounds the switch may come.
         for (int round = 0; round < 8 && catchUp(*in, *out); ++round) {
         }
+        // The new file reaches the disk off the owning thread, which waits
+        // for the copy's last flush and then flushes only the last few frames.
+        out->flushToDisk();
         tell();
-        followWrites(*in, *out);
-        // Most of the new file reaches the disk here, off the owning thread,
-        // so that the switch has only the last few frames to flush.
+        if (follow) followWrites(*in, *out);
         out->flushToDisk();
         out->close();
         in->close();
@@ -214,13 +215,25 @@ bool CompactionCopy::catchUp(RandomAccessFile& in, RandomAccessFile& out) {
 }
 
 void CompactionCopy::followWrites(RandomAccessFile& in, RandomAccessFile& out) {
-    // The switch waits for this loop to notice it should finish, so it
-    // sleeps only briefly; a box that rests this long is left to the switch.
+    // The switch comes in the owning thread's next turn and waits for this
+    // loop to notice it, so it sleeps only briefly. A copy whose switch does
+    // not come while the box rests this long leaves the rest to the switch.
     constexpr auto kPause = std::chrono::milliseconds(1);
-    constexpr int kIdlePauses = 3;
+    constexpr int kIdlePauses = 2000;
+    bool unflushed = false;
     for (int idle = 0; !finishing_ && idle < kIdlePauses;) {
         std::this_thread::sleep_for(kPause);
-        idle = catchUp(in, out) ? 0 : idle + 1;
+        if (catchUp(in, out)) {
+            idle = 0;
+            unflushed = true;
+            continue;
+        }
+        ++idle;
+        if (unflushed) {
+            // While the box rests, so that the switch waits for little.
+            out.flushToDisk();
+            unflushed = false;
+        }
     }
     // What was published before the switch asked: the owning thread writes
     // nothing more until this ends.

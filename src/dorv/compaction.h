@@ -35,9 +35,9 @@ struct BoxPaths {
 // past `snapshotEnd`, so the copy needs nothing from the box and can run on
 // a worker thread. It then follows the box's writes made meanwhile as the
 // box publishes them, copying them whole (deletions and replaced frames
-// too), and goes on following them until the switch (the box's backend)
-// asks it to finish, or the box stops writing for a moment: the switch then
-// has only the last few to append before it swaps the files.
+// too), and, on a thread of its own, goes on following them until the
+// switch (the box's backend) asks it to finish: the switch then has only
+// the last few to append before it swaps the files.
 //
 // Which frames were live it reads from the file too: the box holds exactly
 // what its file replays to, so the last frame of each key before the
@@ -49,8 +49,9 @@ public:
 
     // Never throws: a failure is kept for the switch to report. Calls
     // `caughtUp` once, when the copy has caught up with the box's writes
-    // (or has failed) and may be switched, and then follows the writes on.
-    void run(const std::function<void()>& caughtUp = {});
+    // (or has failed) and may be switched; then, when `follow` is set (the
+    // copy runs beside the owning thread), follows the writes on.
+    void run(const std::function<void()>& caughtUp = {}, bool follow = false);
     // Asks a running copy to stop following the writes: it copies what was
     // published up to now, flushes its file and ends.
     void finish() { finishing_ = true; }
@@ -79,7 +80,7 @@ private:
     // Appends the writes published since the copy last caught up; gives
     // whether there were any.
     bool catchUp(RandomAccessFile& in, RandomAccessFile& out);
-    // Catches up until finished, or until the box has written nothing for a while.
+    // Catches up until finished, or until the box has written nothing for long.
     void followWrites(RandomAccessFile& in, RandomAccessFile& out);
     void throwIfCancelled() const;
 

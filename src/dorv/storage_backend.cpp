@@ -232,19 +232,18 @@ void StorageBackend::startCompaction(std::function<void()> whenCopied) {
     auto copy = std::make_shared<CompactionCopy>(fs_, paths_, writeOffset_);
     copy_ = copy;
     if (!whenCopied) {
-        copy->finish();
         copy->run();
         return;
     }
     copyTask_ = runner_.start([copy, weak = weak_from_this(), &executor = executor_,
-                               whenCopied = std::move(whenCopied)] {
+                               whenCopied = std::move(whenCopied), follow = runner_.concurrent()] {
         copy->run([&] {
             // Only this copy's own switch: another may have taken its place by then.
             executor.post([copy, weak, whenCopied] {
                 const auto self = weak.lock();
                 if (self && self->copy_ == copy) whenCopied();
             });
-        });
+        }, follow);
     });
 }
 

@@ -215,6 +215,48 @@ TEST_F(CompactionTest, CopyFollowsTheWritesMadeWhileItRunsAndTheSwitchAppendsThe
     EXPECT_EQ(contentsOf(openPlain()), expected);
 }
 
+// On a thread of its own the copy keeps taking in the writes until the
+// switch comes, however long that takes: the switch then reads nothing of
+// the old file on the owning thread.
+TEST_F(CompactionTest, OnAWorkerThreadTheCopyKeepsUpWithTheWritesUntilTheSwitch) {
+    DorvImpl root;
+    auto executor = std::make_shared<ManualExecutor>();
+    root.init(executor, &fs_, std::make_shared<ThreadRunner>());
+    auto box = root.openBox<Value>("following", dir_);
+    for (int k = 0; k < 71; ++k) box.put(k % 10, "v" + std::to_string(k));
+    ASSERT_TRUE(box.impl().backend().compactionRunning());
+    const int64_t snapshotEnd = box.impl().backend().writeOffset();
+    int64_t liveAtSnapshot = 0;
+    for (const Frame& frame : box.impl().keystore().frames()) liveAtSnapshot += frame.length;
+    const auto copied = [&] {
+        std::error_code missing;
+        return static_cast<int64_t>(std::filesystem::file_size(compactionFile("following"), missing));
+    };
+    int64_t expected = 0;
+    for (int round = 0; round < 3; ++round) {
+        // Pauses longer than the copy's own between the writes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        box.put(100 + round, std::string(1000, 'w'));
+        expected = liveAtSnapshot + box.impl().backend().writeOffset() - snapshotEnd;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (copied() != expected && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(copied(), expected) << "round " << round;
+    }
+    const int reads = fs_.calls("read");
+    executor->runAll();
+    EXPECT_FALSE(box.impl().backend().compactionRunning());
+    EXPECT_EQ(fs_.calls("read"), reads);
+    EXPECT_EQ(fileSize("following"), expected);
+    EXPECT_EQ(box.impl().backend().writeOffset(), expected);
+    box.impl().close();
+    DorvImpl again;
+    again.init(executor, &FileSystem::native());
+    auto reopened = again.openBox<Value>("following", dir_);
+    EXPECT_EQ(reopened.length(), 13u);
+    EXPECT_EQ(reopened.get(102), Value(std::string(1000, 'w')));
+}
+
 // A failed write whose bytes could not be cut off the file must never end
 // up inside it, where a reopen would stop reading: the next write cuts it
 // first (or fails), and a compaction copies only the frames before it.
@@ -286,6 +328,7 @@ TEST_F(CompactionTest, InterruptedCompactionLosesNothing) {
         {Phase::Copy, "read", 3, Target::Box, false},  // following the writes made meanwhile
         {Phase::Copy, "writeAll", 2, Target::Copy, false, 3},
         {Phase::Copy, "flushToDisk", 1, Target::Copy, false},
+        {Phase::Copy, "flushToDisk", 2, Target::Copy, false},
         {Phase::Copy, "close", 1, Target::Copy, false},
         {Phase::Switch, "open", 1, Target::Copy, false},  // appending the frames written meanwhile
         {Phase::Switch, "read", 1, Target::Box, false},
