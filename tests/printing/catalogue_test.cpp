@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+#include <memory>
+#include <optional>
 
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
+#include "printing/layout/document.h"
 #include "printing/layout/page_format.h"
 #include "printing/ware_list/catalog2_pdf_api.h"
 #include "printing/ware_list/catalog3_pdf_api.h"
@@ -22,15 +26,19 @@ namespace {
 enum class Kind { one, two, three };
 
 // The catalogue of a kind, rendered without saving.
+// The catalogue of a kind, rendered without saving; in at most `parts` parts
+// drawn at once when given.
 QByteArray catalogue(Kind kind, std::vector<model::Ware> wares, model::PrintSettings settings,
-                     LayoutTrace* trace = nullptr) {
+                     LayoutTrace* trace = nullptr, std::optional<size_t> parts = {}) {
     const InvoiceShop shop = invoice_fixtures::shop();
+    std::unique_ptr<CataloguePdf> api;
     switch (kind) {
-    case Kind::one: return CatalogPdfApi(std::move(wares), std::move(settings), shop).render(trace);
-    case Kind::two: return Catalog2PdfApi(std::move(wares), std::move(settings), shop, {}).render(trace);
-    case Kind::three: return Catalog3PdfApi(std::move(wares), std::move(settings), shop).render(trace);
+    case Kind::one: api = std::make_unique<CatalogPdfApi>(std::move(wares), std::move(settings), shop); break;
+    case Kind::two: api = std::make_unique<Catalog2PdfApi>(std::move(wares), std::move(settings), shop, SaleLabels{}); break;
+    case Kind::three: api = std::make_unique<Catalog3PdfApi>(std::move(wares), std::move(settings), shop); break;
     }
-    return {};
+    if (parts) api->setMostParts(*parts);
+    return api->render(trace);
 }
 
 std::vector<QRectF> lineRects(const LayoutTrace& trace) {
@@ -178,5 +186,46 @@ TEST(Catalogue, CopiedTextIsThePrintedText) {
         for (const char16_t* printed : {u"کتاب‌های درسی ۱۲", u"Tea 12", u"چای", u"۴۰۷,۹۵۰", u"۱,۵۰۰", u"نوشت‌افزار"})
             EXPECT_TRUE(copied.contains(QString::fromUtf16(printed))) << QString::fromUtf16(printed).toStdString();
         EXPECT_EQ(pdf_probe::strangers(copied), QString());
+    }
+}
+
+// Thirty groups on pages of their own make a catalogue long enough for parts.
+TEST(Catalogue, DrawnInPartsItIsTheCatalogueDrawnOnOneThread) {
+    QTemporaryDir dir;
+    std::vector<model::Ware> wares = fx::wares(60, 30);
+    for (int i = 0; i < int(wares.size()); ++i)
+        wares[size_t(i)].imagePath = fx::samplePicture(QDir(dir.path()), i, 160).toStdString();
+    wares[7].wareName = "کتاب‌های درسی ۱۲";
+    model::PrintSettings settings = fx::portraitA4();
+    settings.separatePagesForGroups = true;
+    for (const Kind kind : {Kind::one, Kind::three}) {
+        SCOPED_TRACE(int(kind));
+        LayoutTrace oneTrace, partsTrace;
+        const QByteArray one = catalogue(kind, wares, settings, &oneTrace, 1);
+        const QByteArray parts = catalogue(kind, wares, settings, &partsTrace, 3);
+
+        const std::vector<QSizeF> sizes = pdf_probe::pageSizes(one);
+        ASSERT_GE(sizes.size(), 3 * Document::kPagesPerPart);
+        EXPECT_EQ(pdf_probe::pageSizes(parts), sizes);
+        const QStringList onePages = pdf_probe::copiedText(one).split(u'\f');
+        EXPECT_EQ(pdf_probe::copiedText(parts).split(u'\f'), onePages);
+        EXPECT_TRUE(onePages.join(QString()).contains(QStringLiteral("کتاب‌های درسی ۱۲")));
+        ASSERT_EQ(partsTrace.size(), oneTrace.size());
+        for (size_t i = 0; i < oneTrace.size(); ++i) {
+            EXPECT_EQ(partsTrace[i].page, oneTrace[i].page) << i;
+            EXPECT_EQ(partsTrace[i].tag, oneTrace[i].tag) << i;
+            EXPECT_EQ(partsTrace[i].rect, oneTrace[i].rect) << i;
+        }
+        // Each part brings subsets of its own, each tagged apart.
+        const std::vector<pdf_probe::Font> fonts = pdf_probe::fonts(parts);
+        EXPECT_GT(fonts.size(), pdf_probe::fonts(one).size());
+        std::set<QString> names;
+        static const QRegularExpression tagged(QStringLiteral("^[A-Z]{6}\\+"));
+        for (const pdf_probe::Font& font : fonts) {
+            EXPECT_TRUE(font.embedded) << font.name.toStdString();
+            EXPECT_TRUE(tagged.match(font.name).hasMatch()) << font.name.toStdString();
+            names.insert(font.name);
+        }
+        EXPECT_EQ(names.size(), fonts.size());
     }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QFont>
+#include <QTemporaryDir>
 
 #include "pdf_probe.h"
 #include "printing/layout/box_block.h"
@@ -30,6 +33,15 @@ public:
 private:
     qreal width_, height_;
     std::vector<QRectF>* painted_;
+};
+
+// A block half a page high whose painting fails.
+class Failing final : public Block {
+public:
+    Laid lay(qreal width) const override {
+        return {QSizeF(width, 80), [](QPainter&, const QPointF&) { throw std::runtime_error("the paint failed"); }, {}};
+    }
+    qreal naturalWidth() const override { return 0; }
 };
 
 void paintRow(const RowBlock& row, qreal width) {
@@ -199,4 +211,36 @@ TEST(Document, SizesARollPageByItsContent) {
     EXPECT_TRUE(pdf_probe::sameSize(sizes[0], QSizeF(pdf_probe::millimetres(80, 0).width(), 300 * 20 + 30 + 20)));
     ASSERT_EQ(painted.size(), 301u);
     EXPECT_DOUBLE_EQ(painted.back().top(), 10 + 300 * 20);
+}
+
+// A page that fails to paint, in the part the calling thread draws or in one
+// a pool thread draws: the document fails with its reason, and neither the
+// output nor the temporary folder keeps anything of it.
+TEST(Document, APartThatFailsFailsTheDocumentAndLeavesNothing) {
+    constexpr int kPages = 4 * int(Document::kPagesPerPart);
+    for (const int failing : {0, kPages - 1}) {
+        SCOPED_TRACE(failing);
+        QTemporaryDir temp;
+        const QByteArray previousTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toLocal8Bit());
+        Document document({{100, 200}, {10, 10, 10, 10}});
+        document.setMostParts(4);
+        for (int page = 0; page < kPages; ++page) {
+            document.breakPage();
+            document.add(page == failing ? std::make_shared<Failing>() : space(80));
+        }
+        QByteArray bytes;
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        std::string reason;
+        try {
+            document.render(out);
+        } catch (const std::runtime_error& e) {
+            reason = e.what();
+        }
+        qputenv("TMPDIR", previousTemp);
+        EXPECT_EQ(reason, "the paint failed");
+        EXPECT_TRUE(bytes.isEmpty());
+        EXPECT_TRUE(QDir(temp.path()).isEmpty()) << QDir(temp.path()).entryList().join(u' ').toStdString();
+    }
 }

@@ -5,6 +5,12 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTemporaryFile>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <future>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "pdf_finish.h"
@@ -65,6 +71,24 @@ private:
     std::vector<std::vector<Placed>> pages_;
 };
 
+// Who draws a part: a pool thread or, when none has taken it yet, the
+// calling thread. Shared with the pool's task, which may start after the
+// document is done and then finds the part taken.
+struct Ticket {
+    std::atomic_bool taken = false;
+    std::promise<void> done;
+};
+
+// A part of a document drawn in parts: its pages, its file, and how it went.
+struct Part {
+    size_t first = 0;
+    size_t last = 0;
+    QTemporaryFile file{QDir::tempPath() + QStringLiteral("/tarvo-part-XXXXXX.pdf")};
+    LayoutTrace trace;
+    std::exception_ptr error;
+    std::shared_ptr<Ticket> ticket = std::make_shared<Ticket>();
+};
+
 void paintPiece(QPainter& painter, const Placed& piece, int page, LayoutTrace* trace) {
     if (piece.laid->paint) piece.laid->paint(painter, piece.at);
     if (trace && !piece.laid->tag.isEmpty()) trace->push_back({page, piece.laid->tag,
@@ -73,7 +97,21 @@ void paintPiece(QPainter& painter, const Placed& piece, int page, LayoutTrace* t
 
 }  // namespace
 
-Document::Document(PageFormat format, QString title) : format_(format), title_(std::move(title)) {}
+Document::Document(PageFormat format, QString title)
+    : format_(format), title_(std::move(title)), mostParts_(size_t(std::max(1, QThread::idealThreadCount()))) {}
+
+// What a layout holds: the pieces of every page, which point into its slices.
+struct Document::Layout {
+    Laid header;
+    Laid footer;
+    std::optional<Laid> cover;
+    std::vector<Slice> slices;
+    std::vector<std::vector<Placed>> body;
+    QSizeF pageSize;
+    qreal footerTop = 0;
+
+    size_t pageCount() const { return body.size() + (cover ? 1 : 0); }
+};
 
 QByteArray Document::render(LayoutTrace* trace) const {
     QByteArray bytes;
@@ -84,28 +122,79 @@ QByteArray Document::render(LayoutTrace* trace) const {
 }
 
 void Document::render(QIODevice& out, LayoutTrace* trace) const {
+    const Layout layout = layOut();
+    const size_t parts = std::min(mostParts_, layout.pageCount() / kPagesPerPart);
+    if (parts > 1) renderInParts(layout, parts, out, trace);
+    else renderPages(layout, 0, layout.pageCount(), out, trace, 0);
+}
+
+void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out, LayoutTrace* trace) const {
+    std::vector<Part> list(parts);
+    for (size_t k = 0; k < parts; ++k) {
+        list[k].first = layout.pageCount() * k / parts;
+        list[k].last = layout.pageCount() * (k + 1) / parts;
+    }
+    // Each part but the first lays the document out afresh on its own thread:
+    // shaped text holds the font engines of the thread that shaped it, and
+    // those serve one thread only. The same pieces break into the same pages
+    // on every thread.
+    const auto draw = [this, &layout, trace, &list](size_t k) {
+        Part& part = list[k];
+        try {
+            if (!part.file.open()) throw std::runtime_error("cannot make a temporary file for a part of the PDF");
+            const Layout own = k == 0 ? Layout{} : layOut();
+            renderPages(k == 0 ? layout : own, part.first, part.last, part.file, trace ? &part.trace : nullptr, int(k));
+            if (!part.file.flush()) throw std::runtime_error("cannot write a part of the PDF");
+        } catch (...) {
+            part.error = std::current_exception();
+        }
+        part.ticket->done.set_value();
+    };
+    for (size_t k = 1; k < parts; ++k)
+        QThreadPool::globalInstance()->start([draw, k, ticket = list[k].ticket] {
+            if (!ticket->taken.exchange(true)) draw(k);
+        });
+    list[0].ticket->taken = true;
+    draw(0);
+    // A part no pool thread has taken is drawn here, so a document never
+    // waits for the pool (perhaps busy with its own pictures) to find a thread.
+    for (size_t k = 1; k < parts; ++k)
+        if (!list[k].ticket->taken.exchange(true)) draw(k);
+    for (const Part& part : list) part.ticket->done.get_future().wait();
+    QStringList files;
+    for (const Part& part : list) {
+        if (part.error) std::rethrow_exception(part.error);
+        files.push_back(part.file.fileName());
+        if (trace) trace->insert(trace->end(), part.trace.begin(), part.trace.end());
+    }
+    joinPdf(files, out);
+}
+
+void Document::renderPages(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace,
+                           int part) const {
     // Qt's writer names glyphs by the font's first character for them and
     // rounds page sizes, so its file is finished in a second pass.
     QTemporaryFile written(QDir::tempPath() + QStringLiteral("/tarvo-XXXXXX.pdf"));
     if (!written.open()) throw std::runtime_error("cannot make a temporary file for the PDF");
     DrawnText drawn;
-    QSizeF pageSize;
     {
         const DrawnText::Scope scope(drawn);
-        pageSize = paint(written, trace);
+        paint(layout, first, last, written, trace);
     }
     if (!written.flush()) throw std::runtime_error("cannot write the PDF's temporary file");
-    finishPdf(written.fileName(), drawn, pageSize, out);
+    finishPdf(written.fileName(), drawn, layout.pageSize, out, part);
 }
 
-QSizeF Document::paint(QIODevice& out, LayoutTrace* trace) const {
+Document::Layout Document::layOut() const {
+    Layout layout;
     const qreal width = format_.contentWidth();
     // An absent header or footer takes no room (a default size is -1 high).
     const Laid nothing{QSizeF(0, 0), {}, {}};
-    const Laid header = header_ ? header_->lay(width) : nothing;
-    const Laid footer = footer_ ? footer_->lay(width) : nothing;
+    layout.header = header_ ? header_->lay(width) : nothing;
+    layout.footer = footer_ ? footer_->lay(width) : nothing;
+    if (cover_) layout.cover = cover_->lay(width);
 
-    std::vector<Slice> slices;
+    std::vector<Slice>& slices = layout.slices;
     std::set<size_t> breaksBefore;
     for (size_t i = 0; i < body_.size(); ++i) {
         if (breaks_.count(i)) breaksBefore.insert(slices.size());
@@ -117,16 +206,22 @@ QSizeF Document::paint(QIODevice& out, LayoutTrace* trace) const {
     for (size_t k = slices.size(); k-- > 1;)
         if (slices[k - 1].keepWithNext && !breaksBefore.count(k))
             kept[k - 1] = slices[k].laid.size.height() + kept[k];
-    Pages pages(format_, header.size.height(), format_.isRoll() ? 0 : footer.size.height());
+    Pages pages(format_, layout.header.size.height(), format_.isRoll() ? 0 : layout.footer.size.height());
     for (size_t k = 0; k < slices.size(); ++k) {
         if (breaksBefore.count(k)) pages.breakPage();
         pages.place(slices[k], kept[k]);
     }
-    const qreal footerTop = format_.isRoll() ? pages.y() : format_.size.height() - format_.margins.bottom() - footer.size.height();
-    const QSizeF pageSize = format_.isRoll()
-                                ? QSizeF(format_.size.width(), footerTop + footer.size.height() + format_.margins.bottom())
-                                : format_.size;
-    const QRectF pageRect(QPointF(0, 0), pageSize);
+    layout.body = std::move(pages.pages());
+    const qreal footerHeight = layout.footer.size.height();
+    layout.footerTop = format_.isRoll() ? pages.y() : format_.size.height() - format_.margins.bottom() - footerHeight;
+    layout.pageSize = format_.isRoll()
+                          ? QSizeF(format_.size.width(), layout.footerTop + footerHeight + format_.margins.bottom())
+                          : format_.size;
+    return layout;
+}
+
+void Document::paint(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace) const {
+    const QRectF pageRect(QPointF(0, 0), layout.pageSize);
     const QRectF contentRect = pageRect.marginsRemoved(format_.margins);
 
     QPdfWriter writer(&out);
@@ -134,38 +229,32 @@ QSizeF Document::paint(QIODevice& out, LayoutTrace* trace) const {
     writer.setTitle(title_);
     writer.setCreator(QStringLiteral("tarvo"));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setPageSize(QPageSize(pageSize, QPageSize::Point, {}, QPageSize::ExactMatch));
+    writer.setPageSize(QPageSize(layout.pageSize, QPageSize::Point, {}, QPageSize::ExactMatch));
     QPainter painter;
     if (!painter.begin(&writer)) throw std::runtime_error("The PDF writer could not start a page");
     painter.setRenderHint(QPainter::TextAntialiasing);
-    int page = 0;
     const auto decorate = [&](const PagePainter& decor) {
         if (!decor) return;
         painter.save();
         decor(painter, pageRect, contentRect);
         painter.restore();
     };
-    const auto openPage = [&] {
-        if (page > 0) writer.newPage();
+    const size_t coverPages = layout.cover ? 1 : 0;
+    for (size_t page = first; page < last; ++page) {
+        if (page > first) writer.newPage();
         decorate(underlay_);
-    };
-    if (cover_) {
-        const Laid cover = cover_->lay(width);
-        openPage();
-        paintPiece(painter, {&cover, contentRect.topLeft()}, page, trace);
+        const int number = int(page);
+        if (page < coverPages) {
+            paintPiece(painter, {&*layout.cover, contentRect.topLeft()}, number, trace);
+        } else {
+            if (header_) paintPiece(painter, {&layout.header, contentRect.topLeft()}, number, trace);
+            for (const Placed& piece : layout.body[page - coverPages]) paintPiece(painter, piece, number, trace);
+            if (footer_)
+                paintPiece(painter, {&layout.footer, QPointF(format_.margins.left(), layout.footerTop)}, number, trace);
+        }
         decorate(overlay_);
-        ++page;
-    }
-    for (const std::vector<Placed>& pieces : pages.pages()) {
-        openPage();
-        if (header_) paintPiece(painter, {&header, contentRect.topLeft()}, page, trace);
-        for (const Placed& piece : pieces) paintPiece(painter, piece, page, trace);
-        if (footer_) paintPiece(painter, {&footer, QPointF(format_.margins.left(), footerTop)}, page, trace);
-        decorate(overlay_);
-        ++page;
     }
     if (!painter.end()) throw std::runtime_error("The PDF writer could not finish the document");
-    return pageSize;
 }
 
 }  // namespace printing

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -24,6 +25,8 @@ using PagePainter = std::function<void(QPainter&, const QRectF& page, const QRec
 // header or footer. A roll document is
 // one page as tall as body and footer together, measured before the page is
 // opened. Nothing here touches widgets, so documents may be made on a worker.
+// A long document is drawn in parts at once, each part a run of its pages
+// laid out and drawn on a thread of its own, and the parts are joined.
 class Document {
 public:
     explicit Document(PageFormat format, QString title = {});
@@ -36,6 +39,9 @@ public:
     void setCover(BlockPtr cover) { cover_ = std::move(cover); }
     void setUnderlay(PagePainter painter) { underlay_ = std::move(painter); }
     void setOverlay(PagePainter painter) { overlay_ = std::move(painter); }
+    // At most this many parts drawn at once; by default as many as the
+    // machine has cores. One draws the document on the calling thread alone.
+    void setMostParts(size_t parts) { mostParts_ = std::max<size_t>(parts, 1); }
 
     // The PDF bytes; with a trace, also where every named piece went.
     QByteArray render(LayoutTrace* trace = nullptr) const;
@@ -43,9 +49,22 @@ public:
     // document of pictures is never held in memory whole.
     void render(QIODevice& out, LayoutTrace* trace = nullptr) const;
 
+    // How many pages a part of a document drawn in parts holds at least.
+    static constexpr size_t kPagesPerPart = 8;
+
 private:
-    // Lays the pages out and paints them as Qt's writer writes them; the page size.
-    QSizeF paint(QIODevice& out, LayoutTrace* trace) const;
+    struct Layout;
+
+    // The pieces laid out at the content width and placed on the pages.
+    Layout layOut() const;
+    // Paints pages [first, last) of the layout (the cover, when there is one,
+    // being the first) as Qt's writer writes them, into a finished PDF.
+    void renderPages(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace,
+                     int part) const;
+    void paint(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace) const;
+    // Draws the parts on Qt's pool, the calling thread drawing the first and
+    // any part no pool thread has taken yet, and joins them into `out`.
+    void renderInParts(const Layout& layout, size_t parts, QIODevice& out, LayoutTrace* trace) const;
 
     PageFormat format_;
     QString title_;
@@ -56,6 +75,7 @@ private:
     BlockPtr cover_;
     PagePainter underlay_;
     PagePainter overlay_;
+    size_t mostParts_;
 };
 
 }  // namespace printing

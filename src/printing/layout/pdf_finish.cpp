@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <map>
+#include <memory>
+#include <vector>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <stdexcept>
 
 #include "device_pipeline.h"
 
@@ -127,15 +130,16 @@ TextMap drawnTextMap(const TextMap& named, const DrawnText::Face* face) {
 
 // Six capitals and a plus sign before a subset's name, the same for the
 // same font and glyphs, different between the fonts of one file.
-QString subsetTag(const QString& fontName, int index, const std::string& textMap) {
-    const QByteArray digest = QCryptographicHash::hash(
-        fontName.toUtf8() + QByteArray::number(index) + QByteArray::fromStdString(textMap), QCryptographicHash::Md5);
+QString subsetTag(const QString& fontName, int part, int index, const std::string& textMap) {
+    const QByteArray digest = QCryptographicHash::hash(fontName.toUtf8() + QByteArray::number(part) + '/' +
+                                                           QByteArray::number(index) + QByteArray::fromStdString(textMap),
+                                                       QCryptographicHash::Md5);
     QString tag;
     for (int i = 0; i < 6; ++i) tag += QChar(u'A' + quint8(digest[i]) % 26);
     return tag + u'+';
 }
 
-void finishFont(QPDFObjectHandle font, int index, const DrawnText& drawn) {
+void finishFont(QPDFObjectHandle font, int part, int index, const DrawnText& drawn) {
     QPDFObjectHandle toUnicode = font.getKey("/ToUnicode");
     QPDFObjectHandle cidFont = font.getKey("/DescendantFonts").getArrayItem(0);
     if (!toUnicode.isStream() || !cidFont.isDictionary()) return;
@@ -147,7 +151,7 @@ void finishFont(QPDFObjectHandle font, int index, const DrawnText& drawn) {
     const std::string cmap = writeTextMap(drawnTextMap(named, faceOf(name, named, drawn)));
     toUnicode.replaceStreamData(cmap, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
 
-    const QPDFObjectHandle tagged = QPDFObjectHandle::newName("/" + (subsetTag(name, index, cmap) + name).toStdString());
+    const QPDFObjectHandle tagged = QPDFObjectHandle::newName("/" + (subsetTag(name, part, index, cmap) + name).toStdString());
     font.replaceKey("/BaseFont", tagged);
     cidFont.replaceKey("/BaseFont", tagged);
     QPDFObjectHandle descriptor = cidFont.getKey("/FontDescriptor");
@@ -168,7 +172,7 @@ void setPageBox(QPDFObjectHandle page, const QSizeF& size) {
 
 }  // namespace
 
-void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF& pageSize, QIODevice& out) {
+void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF& pageSize, QIODevice& out, int part) {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -177,7 +181,7 @@ void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF&
         for (QPDFObjectHandle object : pdf.getAllObjects())
             if (object.isDictionary() && object.getKey("/Type").isNameAndEquals("/Font") &&
                 object.getKey("/Subtype").isNameAndEquals("/Type0"))
-                finishFont(object, index++, drawn);
+                finishFont(object, part, index++, drawn);
         for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
             setPageBox(page.getObjectHandle(), pageSize);
         DevicePipeline pipeline(out);
@@ -186,6 +190,34 @@ void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF&
         writer.write();
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("cannot finish the PDF: ") + e.what());
+    }
+}
+
+void joinPdf(const QStringList& inputs, QIODevice& out) {
+    // The source documents must stay open until the result is written: their
+    // pages are copied from them as it is written.
+    std::vector<std::unique_ptr<QPDF>> sources;
+    QPDF joined;
+    joined.emptyPDF();
+    QPDFPageDocumentHelper pages(joined);
+    for (const QString& input : inputs) {
+        auto source = std::make_unique<QPDF>();
+        source->setSuppressWarnings(true);
+        try {
+            source->processFile(QFile::encodeName(input).constData());
+            for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages()) pages.addPage(page, false);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("cannot read the PDF " + input.toStdString() + ": " + e.what());
+        }
+        sources.push_back(std::move(source));
+    }
+    try {
+        DevicePipeline pipeline(out);
+        QPDFWriter writer(joined);
+        writer.setOutputPipeline(&pipeline);
+        writer.write();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("cannot write the joined PDF: ") + e.what());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include "drawn_text.h"
 
@@ -12,8 +13,16 @@ namespace printing {
 // `out`: every font's text map says what its glyphs were drawn for (so copied
 // text is the printed text), every embedded subset carries a subset tag, and
 // every page is exactly the size asked for, where the writer rounds it to
-// whole points. Throws std::runtime_error when the file cannot be read or
-// written.
-void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF& pageSize, QIODevice& out);
+// whole points. The parts of one document drawn apart give their numbers, so
+// their subsets are tagged apart too. Throws std::runtime_error when the file
+// cannot be read or written.
+void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF& pageSize, QIODevice& out,
+               int part = 0);
+
+// Writes the pages of the PDF files, file after file, into `out` as one
+// document, each page copied as it stands (its size, its drawing kept as
+// vectors). Throws std::runtime_error naming a file that cannot be read, or
+// when the result cannot be written.
+void joinPdf(const QStringList& inputs, QIODevice& out);
 
 }  // namespace printing

@@ -41,6 +41,7 @@ BlockPtr WareListPdf::coverPage() {
 Document WareListPdf::document(const std::vector<ListSection>& sections) {
     const ListTheme& theme = parts_.theme();
     Document document(theme.pageFormat());
+    if (mostParts_) document.setMostParts(*mostParts_);
     theme.decorate(document, pictures_);
     document.setHeader(parts_.buildTitle());
     if (settings_.showFooter.value_or(true)) document.setFooter(parts_.buildFooter());

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "list_parts.h"
@@ -49,6 +50,9 @@ public:
     // What the document has left out so far: pictures, then the parts it noted.
     std::vector<PictureProblem> problems() const;
 
+    // At most this many parts of the document drawn at once (see Document).
+    void setMostParts(size_t parts) { mostParts_ = parts; }
+
 protected:
     WareListPdf(std::vector<model::Ware> wares, model::PrintSettings settings, InvoiceShop shop);
 
@@ -85,6 +89,7 @@ private:
     PictureLoader pictures_;
     ListParts parts_;
     std::vector<PictureProblem> notes_;
+    std::optional<size_t> mostParts_;
 };
 
 }  // namespace printing
