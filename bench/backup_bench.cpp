@@ -20,6 +20,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <time.h>
 #include <zlib.h>
 
 #include "backup_shop.h"
@@ -69,13 +70,21 @@ struct Measure {
 
 // What a restore's steps took, in seconds.
 struct RestoreSplit {
-    double unpack = 0, parse = 0, pictures = 0, build = 0, puts = 0, flush = 0;
+    double unpack = 0, parse = 0, parseCpu = 0, pictures = 0, build = 0, puts = 0, flush = 0;
 
     void print(const char* into) const {
-        std::printf("  split %-24s unpack %.2f, parse %.2f, build %.2f, puts %.2f, flush %.2f, pictures %.2f\n", into,
-                    unpack, parse, build, puts, flush, pictures);
+        std::printf("  split %-24s unpack %.2f, parse %.2f (on its thread's CPU %.2f), build %.2f, puts %.2f, flush %.2f, "
+                    "pictures %.2f\n",
+                    into, unpack, parse, parseCpu, build, puts, flush, pictures);
     }
 };
+
+// The CPU seconds this thread has run: under load, the part of a wall time that is the work's own.
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 // Seconds since the last call (or since made).
 class Lap {
@@ -147,10 +156,11 @@ Fingerprints jsonOf(const services::BackupBoxes& b) {
     return out;
 }
 
-// Deflates the document as the backup's entry does, into nothing: the least a backup can cost.
-std::size_t deflateFloor(const model::BackupRecords& records) {
+// Writes the document and deflates it at a level as the backup's entry does, into nothing: at the backup's own
+// level, the least a backup can cost.
+std::size_t deflateFloor(const model::BackupRecords& records, int level = services::kBackupDeflateLevel) {
     z_stream z{};
-    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
     std::vector<unsigned char> out(1 << 16);
     std::size_t compressed = 0;
     const auto pump = [&](const char* data, std::size_t size, int flush) {
@@ -241,6 +251,7 @@ int main(int argc, char** argv) {
         RestoreSplit emptySplit, populatedSplit;
         std::size_t records = 0, compressed = 0;
         Fingerprints expected;
+        std::vector<std::pair<double, std::size_t>> levels;  // seconds and bytes at deflate levels 1 to 6
         {
             Shop source(folder.filePath("source").toStdString(), events);
             {
@@ -253,6 +264,11 @@ int main(int argc, char** argv) {
             records = source.boxes.snapshot().size();
             write = measure([&] { services::writeBackupZip(backup, source.boxes.snapshot(), {}); });
             floorWrite = measure([&] { compressed = deflateFloor(source.boxes.snapshot()); });
+            for (int level = 1; level <= 6; ++level) {
+                std::size_t bytes = 0;
+                const double seconds = measure([&] { bytes = deflateFloor(source.boxes.snapshot(), level); }).seconds;
+                levels.emplace_back(seconds, bytes);
+            }
             expected = jsonOf(source.boxes);
         }
         floorRead = measure([&] { inflateFloor(backup); });
@@ -267,7 +283,9 @@ int main(int argc, char** argv) {
             services::PreparedRestore prepared;
             prepared.files = services::extractBackup(backup, unpacked.path(), services::ExtractScope::everything);
             split.unpack = lap();
+            const double cpuBefore = threadCpuSeconds();
             prepared.document = services::readBackupDocumentFile(*prepared.files.documentPath);
+            split.parseCpu = threadCpuSeconds() - cpuBefore;
             split.parse = lap();
             services::bringInPictures(prepared.files, pictures.wares, pictures.customers);
             split.pictures = lap();
@@ -304,6 +322,10 @@ int main(int argc, char** argv) {
         populatedSplit.print("into a populated store");
         std::printf("\nfloors: deflating the document %.2f s, inflating it %.2f s\n", floorWrite.seconds,
                     floorRead.seconds);
+        std::printf("\nthe document written and deflated at each level (the backup's is %d):\n", services::kBackupDeflateLevel);
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            std::printf("  level %zu  %6.2f s  %8.1f MB  %.2fx the size at level 6\n", i + 1, levels[i].first,
+                        double(levels[i].second) / 1e6, double(levels[i].second) / double(levels.back().second));
         std::printf("round trip: %s\n", same ? "same records, same JSON per record" : "RECORDS DIFFER");
         met = backup_bench::runRestorePageRows(backup) && exportMet && met;
         bench::printMachineLoad("end");

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -66,8 +67,12 @@ inline double msUntilRepainted(QWidget& viewport, const QAbstractItemModel& mode
         watch.changed = true;
         viewport.update();
     }
+    // Waits as the application's own loop does: a loop that spins takes a core from the worker whose result it
+    // waits for. The timer wakes it to check the time limit.
+    QTimer wake;
+    wake.start(10);
     while (!(watch.painted && (!store || store->idle())) && since() < 60'000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const double ms = since();
     viewport.removeEventFilter(&watch);
     for (const auto& c : connections) QObject::disconnect(c);

@@ -1,5 +1,6 @@
 #include "backup_document_reader.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,20 @@ namespace {
 constexpr const char* kRecord = "DatabaseDorv";
 
 [[noreturn]] void fail(const std::string& what) { throw RecordError(std::string(kRecord) + what); }
+
+// The records of a list, moved into a list of their exact size. Records are
+// gathered in a deque: a record's move may throw (its store binding is
+// copied), so a growing vector would copy every record it already holds.
+template <class T>
+std::vector<T> exactList(std::deque<T>& gathered) {
+    std::vector<T> out;
+    out.reserve(gathered.size());
+    while (!gathered.empty()) {
+        out.push_back(std::move(gathered.front()));
+        gathered.pop_front();
+    }
+    return out;
+}
 
 // The lists of the document by key; the older key "credits" holds the book
 // accounts of documents that have no "ledgers".
@@ -53,12 +68,12 @@ public:
 
     DatabaseDorv take(std::string databaseId) {
         DatabaseDorv d;
-        d.customers = std::move(customers_);
-        d.wares = std::move(wares_);
-        d.ledgers = ledgersGiven_ ? std::move(ledgers_) : std::move(credits_);
-        d.bills = std::move(bills_);
-        d.notes = std::move(notes_);
-        d.expenses = std::move(expenses_);
+        d.customers = exactList(customers_);
+        d.wares = exactList(wares_);
+        d.ledgers = exactList(ledgersGiven_ ? ledgers_ : credits_);
+        d.bills = exactList(bills_);
+        d.notes = exactList(notes_);
+        d.expenses = exactList(expenses_);
         d.databaseId = std::move(databaseId);
         return d;
     }
@@ -69,50 +84,60 @@ private:
     }
 
     std::map<std::string, List> lists_;
-    std::vector<User> customers_;
-    std::vector<Ware> wares_;
-    std::vector<Ledger> ledgers_, credits_;
-    std::vector<Bill> bills_;
-    std::vector<NoteDorv> notes_;
-    std::vector<Payment> expenses_;
+    std::deque<User> customers_;
+    std::deque<Ware> wares_;
+    std::deque<Ledger> ledgers_, credits_;
+    std::deque<Bill> bills_;
+    std::deque<NoteDorv> notes_;
+    std::deque<Payment> expenses_;
     bool ledgersGiven_ = false;
 };
 
-// Builds one list element from parser events.
+// Builds one list element from parser events, bottom up: each list and map
+// is made when it closes, a map at its exact size, so nothing built is ever
+// copied or grown. (A map is a list of pairs whose keys cannot be moved:
+// filled in place it would copy everything it holds each time it grew.)
 class ElementBuilder {
 public:
     void begin() {
-        root_ = jsonMap();
-        stack_ = {&root_};
+        open_ = 0;
         longText_.reset();
+        openContainer(true);
     }
-    bool open() const { return !stack_.empty(); }
+    bool open() const { return open_ > 0; }
 
     void value(Json v) {
-        Json& parent = *stack_.back();
-        if (parent.is_array()) {
-            parent.push_back(std::move(v));
+        Frame& f = frames_[open_ - 1];
+        if (f.object) {
+            f.members.emplace_back(std::move(key_), std::move(v));
         } else {
-            parent[key_] = std::move(v);
+            f.items.push_back(std::move(v));
         }
     }
-    void openContainer(Json container) {
-        Json& parent = *stack_.back();
-        if (parent.is_array()) {
-            parent.push_back(std::move(container));
-            stack_.push_back(&parent.back());
-        } else {
-            Json& slot = parent[key_];
-            slot = std::move(container);
-            stack_.push_back(&slot);
-        }
+    void openContainer(bool object) {
+        if (open_ == frames_.size()) frames_.emplace_back();
+        Frame& f = frames_[open_++];
+        f.object = object;
+        f.key = std::move(key_);
+        f.members.clear();
+        f.items.clear();
+        f.keys.clear();
     }
     // True when the element itself closed.
     bool close() {
-        stack_.pop_back();
-        return stack_.empty();
+        Frame& f = frames_[--open_];
+        Json built = f.object ? f.map() : Json(std::move(f.items));
+        if (open_ == 0) {
+            root_ = std::move(built);
+            return true;
+        }
+        key_ = std::move(f.key);
+        value(std::move(built));
+        return false;
     }
     void key(std::string key) { key_ = std::move(key); }
+    // False when the innermost map already has the key.
+    bool fresh(const std::string& key) { return frames_[open_ - 1].fresh(key); }
     const Json& element() const { return root_; }
 
     // A text too long to keep: it stands as an empty text until the element
@@ -124,8 +149,41 @@ public:
     const std::optional<std::string>& longText() const { return longText_; }
 
 private:
+    // One list or map still open; kept for reuse, as every record opens a few.
+    struct Frame {
+        // Up to this many keys a map is searched for a repeated key; past
+        // them a set keeps the search short on any input.
+        static constexpr std::size_t kSearchedKeys = 32;
+
+        bool object = false;
+        std::string key;  // the key of this container in its map
+        std::vector<std::pair<std::string, Json>> members;
+        std::vector<Json> items;
+        std::unordered_set<std::string> keys;
+
+        bool fresh(const std::string& k) {
+            if (members.size() < kSearchedKeys && keys.empty()) {
+                for (const auto& member : members)
+                    if (member.first == k) return false;
+                return true;
+            }
+            if (keys.empty())
+                for (const auto& member : members) keys.insert(member.first);
+            return keys.insert(k).second;
+        }
+
+        Json map() {
+            Json built(Json::value_t::object);
+            auto& pairs = static_cast<Json::object_t::Container&>(built.get_ref<Json::object_t&>());
+            pairs.reserve(members.size());
+            for (auto& [k, v] : members) pairs.emplace_back(std::move(k), std::move(v));
+            return built;
+        }
+    };
+
     Json root_;
-    std::vector<Json*> stack_;
+    std::vector<Frame> frames_;
+    std::size_t open_ = 0;
     std::string key_;
     std::optional<std::string> longText_;
 };
@@ -168,22 +226,15 @@ public:
     }
     bool binary(Json::binary_t&) { return scalar(nullptr); }
 
-    bool start_object(std::size_t) {
-        container(jsonMap());
-        objects_.open();
-        return true;
-    }
-    bool start_array(std::size_t) { return container(Json::array()); }
-    bool end_object() {
-        objects_.close();
-        return end();
-    }
-    bool end_array() { return end(); }
+    bool start_object(std::size_t) { return container(true); }
+    bool start_array(std::size_t) { return container(false); }
+    bool end_object() { return end(true); }
+    bool end_array() { return end(false); }
 
     bool key(std::string& key) {
         if (key.size() > limits_.textBytes)
             throw BackupRefusal(BackupRefusal::Reason::textTooLong, depth_ == 1 ? std::string() : topKey_, {}, {});
-        if (!objects_.add(key))
+        if (!(element_.open() ? element_.fresh(key) : objects_.add(key)))
             throw BackupRefusal(BackupRefusal::Reason::duplicateKey, depth_ == 1 ? std::string() : topKey_, {}, key);
         lastKey_ = key;
         if (depth_ == 1) {
@@ -213,28 +264,37 @@ private:
         return true;
     }
 
-    bool container(Json v) {
+    // Maps inside a list element are checked for repeated keys as they are
+    // built; every other map keeps its keys here.
+    bool container(bool object) {
         if (++depth_ > kMaxDocumentNesting)
             fail(": nested deeper than " + std::to_string(kMaxDocumentNesting) + " levels");
         if (depth_ == 1) {
-            if (!v.is_object()) fail(": expected a JSON object");
+            if (!object) fail(": expected a JSON object");
         } else if (depth_ == 2) {
-            beginTopContainer(v);
+            beginTopContainer(object);
         } else if (element_.open()) {
-            element_.openContainer(std::move(v));
+            element_.openContainer(object);
+            return true;
         } else if (depth_ == 3 && listOpen_) {
-            if (!v.is_object()) elementNotAMap();
+            if (!object) elementNotAMap();
             element_.begin();
+            return true;
         }
+        if (object) objects_.open();
         return true;
     }
 
-    bool end() {
-        if (depth_ >= 3 && element_.open() && element_.close()) {
-            if (element_.longText())
-                throw BackupRefusal(BackupRefusal::Reason::textTooLong, topKey_,
-                                    backupRecordId(element_.element(), topKey_), *element_.longText());
-            list_->append(element_.element());
+    bool end(bool object) {
+        if (depth_ >= 3 && element_.open()) {
+            if (element_.close()) {
+                if (element_.longText())
+                    throw BackupRefusal(BackupRefusal::Reason::textTooLong, topKey_,
+                                        backupRecordId(element_.element(), topKey_), *element_.longText());
+                list_->append(element_.element());
+            }
+        } else if (object) {
+            objects_.close();
         }
         --depth_;
         return true;
@@ -257,11 +317,11 @@ private:
         return true;
     }
 
-    void beginTopContainer(const Json& v) {
+    void beginTopContainer(bool object) {
         listOpen_ = false;
         if (topKey_ == "databaseId") fail(".databaseId: expected text");
         if (!list_) return;
-        if (!v.is_array()) fail("." + topKey_ + ": expected a list");
+        if (object) fail("." + topKey_ + ": expected a list");
         list_->clear();
         if (topKey_ == "ledgers") lists_.setLedgersGiven(true);
         listOpen_ = true;

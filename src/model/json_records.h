@@ -16,10 +16,17 @@ Json jsonRecords(const std::vector<T>& records) {
 
 // The records of a JSON array of maps, each read by its own reader; an
 // empty list when the key is missing or null.
+// The list is read where it stands and the records made into a list of their
+// exact size: a record's move may throw, so a growing list would copy every
+// record it holds.
 template <class T>
 std::vector<T> recordsFromJson(const JsonFields& fields, const char* key) {
     std::vector<T> out;
-    for (const Json& map : fields.objectList(key)) out.push_back(T::fromMap(map));
+    const Json* list = fields.find({key});
+    if (!list) return out;
+    if (!list->is_array()) fields.fail(key, "a list");
+    out.reserve(list->size());
+    for (const Json& map : *list) out.push_back(T::fromMap(map));
     return out;
 }
 

@@ -296,6 +296,17 @@ TEST(BackupDocument, StreamedReaderReadsAsTheParsedMap) {
         return map;
     };
     const auto withKey = [&](Json map, const char* key, Json value) { return with(map, key, value).dump(); };
+    // A record in a document of its own list, its values under these keys written as the raw texts given.
+    const auto withRaw = [&](Json map, const std::vector<std::pair<const char*, std::string>>& raws) {
+        const bool isWare = map.contains("wareID");
+        for (std::size_t i = 0; i < raws.size(); ++i) map[raws[i].first] = "@raw" + std::to_string(i) + "@";
+        std::string text = Json{{isWare ? "wares" : "notes", Json::array({map})}}.dump();
+        for (std::size_t i = 0; i < raws.size(); ++i) {
+            const std::string mark = "\"@raw" + std::to_string(i) + "@\"";
+            text.replace(text.find(mark), mark.size(), raws[i].second);
+        }
+        return text;
+    };
     const std::vector<std::pair<const char*, std::string>> cases{
         {"full", full},
         {"empty", "{}"},
@@ -305,6 +316,14 @@ TEST(BackupDocument, StreamedReaderReadsAsTheParsedMap) {
         {"unknown keys with nested values",
          withKey(Json::parse(full), "extra", Json::parse(R"({"a":[[1,{"b":[2]}]],"wares":[1]})"))},
         {"null lists and id", R"({"bills":null,"expenses":null,"databaseId":null})"},
+        {"escapes, surrogate pairs and Persian text in a record's texts",
+         withRaw(note("n").toMap(), {{"title", R"("\"\\\/\b\f\n\r\t\u0000\u00e9\ud83d\ude00 \u0686\u0627\u06cc\u200c چای‌")"}})},
+        {"numbers at the edges",
+         withRaw(ware("w").toMap(), {{"cost", "9223372036854775807"}, {"sale", "1.7976931348623157e308"}, {"quantity", "-0.0"}})},
+        {"numbers at the edges under a key no record reads",
+         withRaw(note("n").toMap(), {{"x", R"([18446744073709551616,-9223372036854775808,-0.0,1e-320,0.1,5,5.0])"}})},
+        {"empty and deeply mixed containers in a record",
+         withRaw(note("n").toMap(), {{"x", R"({"a":[[],{},[[{"b":{"c":[1,[2,[3,{"d":[]}]]]}}]]],"e":{}})"}})},
         {"big numbers and nested maps in a record",
          withKey(Json::parse(full), "notes", Json::array({with(note("n").toMap(), "x", Json::parse(
                                                                R"({"u":18446744073709551615,"f":[1.5,{"k":null}]})"))}))},
@@ -340,6 +359,10 @@ TEST(BackupDocument, StreamedReaderRefusesHostileAndBrokenText) {
     };
     for (const auto& [name, text] : cases) EXPECT_THROW(readBackupDocument(text), RecordError) << name;
     EXPECT_NO_THROW(readBackupDocument(nested(kMaxDocumentNesting - 1, R"({"x":)", "}"))) << "the deepest allowed";
+    // Cut short anywhere, inside a record, a text, an escape or a number, a document is refused, never read in part.
+    const std::string whole = fullDocument().toJson();
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        EXPECT_THROW(readBackupDocument(std::string_view(whole).substr(0, size)), RecordError) << size;
 }
 
 namespace {
@@ -423,7 +446,11 @@ TEST(BackupDocument, TextsOverTheLimitRefuseTheDocumentNamingTheRecord) {
 // A key given twice would silently drop one of its values: the document is refused.
 TEST(BackupDocument, AKeyGivenTwiceInOneObjectRefusesTheDocument) {
     const std::string w1 = ware("w-1").toMap().dump();
+    std::string manyKeys = R"({"notes":[{"x":{)";
+    for (int i = 0; i < 100; ++i) manyKeys += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    manyKeys += R"("k7":0}}]})";
     const std::vector<std::tuple<const char*, std::string, std::string>> twice{
+        {"in a record's map of many keys", manyKeys, "k7"},
         {"a list", R"({"wares":[)" + w1 + R"(],"wares":[]})", "wares"},
         {"the document's id", R"({"databaseId":"a","databaseId":"b"})", "databaseId"},
         {"a record's id", R"({"bills":[{"billId":"b-1","billId":"b-2"}]})", "billId"},
@@ -439,6 +466,8 @@ TEST(BackupDocument, AKeyGivenTwiceInOneObjectRefusesTheDocument) {
     }
     EXPECT_FALSE(refusalOf(R"({"wares":[)" + w1 + "," + ware("w-2").toMap().dump() + R"(],"extra":{"wares":1}})"))
         << "the same key in different objects is no repetition";
+    EXPECT_FALSE(refusalOf(std::string(manyKeys).replace(manyKeys.find(R"(,"k7":0)"), 7, "")))
+        << "a hundred different keys in one map";
 }
 
 namespace {

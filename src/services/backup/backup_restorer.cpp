@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -82,23 +83,25 @@ void putChanged(const dorv::Box<T>& box, const std::function<bool(T&)>& rebase) 
 
 }  // namespace
 
-// One box's share of a restore, with what it held under the same keys, so
-// that the batch can be taken back.
+// One box's share of a restore, with what it held under the same keys when
+// a later batch may still fail, so that it can be taken back.
 struct DocumentBatches::BoxBatch {
     dorv::BoxImpl* box;
     Entries entries;
     Entries before;
     std::vector<dorv::Key> absentBefore;
 
-    void put() {
+    void put(bool undoable) {
         before.clear();
         absentBefore.clear();
-        for (const auto& [key, value] : entries) {
-            dorv::Value old = box->get(key);
-            if (old.isNull()) {
-                absentBefore.push_back(key);
-            } else {
-                before.emplace_back(key, std::move(old));
+        if (undoable) {
+            for (const auto& [key, value] : entries) {
+                dorv::Value old = box->get(key);
+                if (old.isNull()) {
+                    absentBefore.push_back(key);
+                } else {
+                    before.emplace_back(key, std::move(old));
+                }
             }
         }
         box->putAll(entries);
@@ -143,6 +146,11 @@ DocumentBatches::DocumentBatches(model::DatabaseDorv document, const BackupBoxes
     addBatch(batches_, boxes.ledgers, document.ledgers, &model::Ledger::ledgerId);
     addBatch(batches_, boxes.notes, document.notes, &model::NoteDorv::noteId);
     addBatch(batches_, boxes.expenses, document.expenses, &model::Payment::paymentId);
+    // A box that refuses its batch is left as it was, so the last batch needs
+    // nothing kept to undo it: the largest goes last, and what it replaces
+    // is never held twice.
+    std::stable_sort(batches_.begin(), batches_.end(),
+                     [](const BoxBatch& a, const BoxBatch& b) { return a.entries.size() < b.entries.size(); });
 }
 
 DocumentBatches::DocumentBatches(DocumentBatches&&) noexcept = default;
@@ -151,7 +159,7 @@ DocumentBatches::~DocumentBatches() = default;
 void DocumentBatches::put() {
     std::size_t written = 0;
     try {
-        for (; written < batches_.size(); ++written) batches_[written].put();
+        for (; written < batches_.size(); ++written) batches_[written].put(written + 1 < batches_.size());
     } catch (const std::exception& e) {
         const QString cause = QString::fromUtf8(e.what());
         try {

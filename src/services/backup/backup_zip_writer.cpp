@@ -60,7 +60,7 @@ public:
     // Opens one entry, has `write` fill it and closes it, checking each step.
     void entry(const QuaZipNewInfo& info, const std::function<void(QuaZipFile&)>& write) {
         QuaZipFile out(&zip_);
-        if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, Z_DEFAULT_COMPRESSION))
+        if (!out.open(QIODevice::WriteOnly, info, nullptr, 0, Z_DEFLATED, kBackupDeflateLevel))
             failBackup(QStringLiteral("cannot add %1 to the ZIP file (%2)").arg(info.name).arg(out.getZipError()));
         write(out);
         out.close();

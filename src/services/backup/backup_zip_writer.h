@@ -10,6 +10,12 @@
 
 namespace services {
 
+// The deflate level of every entry. Deflating the document at the default
+// level took as long as writing it; on a large shop's document levels 1 to 3
+// take under half that time, and 3 makes the file the smallest of them (a
+// quarter larger than the default's). Every ZIP reader reads every level.
+inline constexpr int kBackupDeflateLevel = 3;
+
 // A folder of the application copied whole into a full backup, under the
 // member name of the same name ("wares", "customers").
 struct PictureFolder {

@@ -288,18 +288,23 @@ TEST(BackupRestore, AZipWithoutDocumentRestoresNoRecords) {
     EXPECT_EQ(prepared.files.warePictures.size(), 1u);
 }
 
-// One box refusing its records takes back the boxes already written: a restore is all or nothing.
+// One box refusing its records takes back the boxes already written: a restore is all or nothing, whether the
+// refusing box is written first or last (the largest batch goes last and keeps nothing to undo itself).
 TEST(BackupRestore, ABoxThatRefusesTakesTheWholeRestoreBack) {
-    Shop shop;
-    shop.put(sampleDocument());
-    const auto before = shop.contents();
-    DatabaseDorv d = sampleDocument();
-    (*d.bills)[0].billNumber = 7;
-    (*d.wares)[0].quantity = 99;
-    d.wares->push_back(ware("w-new"));
-    model::Payment tooBig = expense("e-big");
-    tooBig.amount = model::Number(int64_t{1} << 60);  // more than the store keeps exactly
-    d.expenses->push_back(tooBig);
-    EXPECT_THROW(putDocument(d, shop.boxes()), BackupError);
-    EXPECT_EQ(shop.contents(), before);
+    for (const int moreExpenses : {0, 20}) {
+        SCOPED_TRACE(moreExpenses);
+        Shop shop;
+        shop.put(sampleDocument());
+        const auto before = shop.contents();
+        DatabaseDorv d = sampleDocument();
+        (*d.bills)[0].billNumber = 7;
+        (*d.wares)[0].quantity = 99;
+        d.wares->push_back(ware("w-new"));
+        for (int i = 0; i < moreExpenses; ++i) d.expenses->push_back(expense("e-" + std::to_string(i)));
+        model::Payment tooBig = expense("e-big");
+        tooBig.amount = model::Number(int64_t{1} << 60);  // more than the store keeps exactly
+        d.expenses->push_back(tooBig);
+        EXPECT_THROW(putDocument(d, shop.boxes()), BackupError);
+        EXPECT_EQ(shop.contents(), before);
+    }
 }
