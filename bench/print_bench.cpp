@@ -6,7 +6,9 @@
 // with a photo of its own (700 pixels JPEG), against reading every photo
 // whole once, with the peak memory of each; and the custom table of 10,000
 // rows against the same table through rich text. Targets: 1 s, 10 s and
-// 300 MB for the catalogues.
+// 300 MB for the catalogues. The 1,000 catalogue is drawn again, warm, in one
+// part and in two, three and four parts at once; the 10,000 one is read and
+// written again as its parts would be joined.
 //   print_bench [--runs N] [--wares-only]
 #include <QBuffer>
 #include <QElapsedTimer>

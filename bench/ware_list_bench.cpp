@@ -18,6 +18,7 @@
 
 #include "app/paths/address.h"
 #include "common/number_format.h"
+#include "printing/output/pdf_joiner.h"
 #include "printing/print_fonts.h"
 #include "printing/ware_list/catalog_pdf_api.h"
 #include "printing/ware_list/custom_pdf_api.h"
@@ -139,6 +140,8 @@ int run(const printing::InvoiceShop& shop) {
     settings.pageSize = "A4";
     std::printf("%-34s %10s %14s %8s %10s %10s %s\n", "ware list", "ours (ms)", "reference (ms)", "ratio", "peak MB",
                 "target", "");
+    QString largest;
+    double largestMs = 0;
     for (const int count : {1000, 10000}) {
         const std::vector<model::Ware> list = wares(count, photos);
         const double reference = timedMs([&] { readPhotos(photos, count); });
@@ -155,7 +158,29 @@ int run(const printing::InvoiceShop& shop) {
                     bench::withinMs(ours, target).c_str(), bench::verdict(reference * 1.5 / ours).c_str(),
                     bench::verdict(300 / std::max(peak, 1.0)).c_str(), QFile(saved.path).size() / (1024 * 1024),
                     saved.problems.size());
+        if (count == 1000) {
+            // Drawn again, warm, in one part and in parts at once: what parts gain on this machine.
+            for (const size_t parts : {size_t(1), size_t(2), size_t(3), size_t(4)}) {
+                const double fewer = timedMs([&] {
+                    printing::CatalogPdfApi api(list, settings, shop);
+                    api.setMostParts(parts);
+                    api.generateCatalog();
+                });
+                std::printf("%-34s %10.0f %14.0f %8.2f\n", qPrintable(QStringLiteral("  the same drawn in %1 part(s)").arg(parts)),
+                            fewer, reference, fewer / reference);
+            }
+        }
+        largest = saved.path;
+        largestMs = ours;
     }
+    // The joining pass over the parts reads and writes the whole document
+    // once more on one thread; read and written again from the saved file, it
+    // costs what it adds to the catalogue.
+    const QString joined = documents.filePath(QStringLiteral("joined-again.pdf"));
+    const double join = timedMs([&] { printing::joinPdfFiles({largest}, joined); });
+    std::printf("%-34s %10.0f %14.0f %8.2f %10s  (share of the 10,000 catalogue)\n", "  its qpdf joining pass", join,
+                largestMs, join / largestMs, "");
+    QFile::remove(joined);
     const std::vector<model::Ware> rows = wares(10000, QDir(QString()));
     resetPeak();
     const double before = peakMb();
@@ -165,7 +190,8 @@ int run(const printing::InvoiceShop& shop) {
     const double reference = timedMs([&] { richTextTable(rows); });
     std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %10s\n", "custom table, 10,000 rows", ours, reference,
                 ours / reference, peak, "");
-    std::printf("\nreference: reading every photo whole once (catalogues), the same table through rich text (table);\n"
+    std::printf("\nreference: reading every photo whole once (catalogues), the same table through rich text (table),\n"
+                "the whole catalogue (its joining pass);\n"
                 "peak MB: the rise of the process's peak resident memory during our run\n");
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTemporaryFile>
-#include <QThread>
 #include <QThreadPool>
 #include <atomic>
 #include <future>
@@ -98,7 +97,7 @@ void paintPiece(QPainter& painter, const Placed& piece, int page, LayoutTrace* t
 }  // namespace
 
 Document::Document(PageFormat format, QString title)
-    : format_(format), title_(std::move(title)), mostParts_(size_t(std::max(1, QThread::idealThreadCount()))) {}
+    : format_(format), title_(std::move(title)), mostParts_(kMostParts) {}
 
 // What a layout holds: the pieces of every page, which point into its slices.
 struct Document::Layout {

@@ -25,8 +25,8 @@ using PagePainter = std::function<void(QPainter&, const QRectF& page, const QRec
 // header or footer. A roll document is
 // one page as tall as body and footer together, measured before the page is
 // opened. Nothing here touches widgets, so documents may be made on a worker.
-// A long document is drawn in parts at once, each part a run of its pages
-// laid out and drawn on a thread of its own, and the parts are joined.
+// A long document may be drawn in parts at once, each part a run of its pages
+// laid out and drawn on a thread of its own, and the parts joined.
 class Document {
 public:
     explicit Document(PageFormat format, QString title = {});
@@ -39,8 +39,8 @@ public:
     void setCover(BlockPtr cover) { cover_ = std::move(cover); }
     void setUnderlay(PagePainter painter) { underlay_ = std::move(painter); }
     void setOverlay(PagePainter painter) { overlay_ = std::move(painter); }
-    // At most this many parts drawn at once; by default as many as the
-    // machine has cores. One draws the document on the calling thread alone.
+    // At most this many parts drawn at once (by default kMostParts). One
+    // draws the document on the calling thread alone.
     void setMostParts(size_t parts) { mostParts_ = std::max<size_t>(parts, 1); }
 
     // The PDF bytes; with a trace, also where every named piece went.
@@ -51,6 +51,12 @@ public:
 
     // How many pages a part of a document drawn in parts holds at least.
     static constexpr size_t kPagesPerPart = 8;
+    // One part, on the calling thread, unless asked otherwise: parts drawn at
+    // once mostly wait for each other on Qt's shared locks (the list of image
+    // plugins, read for every picture encoded or decoded, and the font
+    // database), each lays the whole document out again, and they leave the
+    // pictures decoded ahead fewer threads, so more parts were no faster.
+    static constexpr size_t kMostParts = 1;
 
 private:
     struct Layout;

@@ -58,7 +58,9 @@ PictureSource TilePictures::at(const QString& path, QSizeF frame, PictureFit fit
         if (found == placeholders_.cend()) found = placeholders_.insert(key, fitted(placeholder_, key));
         return [image = *found] { return image; };
     }
+    undrawn_[key].push_back(order_.size());
     order_.push_back(key);
+    started_.push_back(false);
     return [this, key] { return read(key); };
 }
 
@@ -117,13 +119,16 @@ TilePictures::Decoded TilePictures::decode(const Key& key) {
 }
 
 void TilePictures::scheduleAfter(const Key& key) {
-    for (size_t i = cursor_; i < order_.size() && i < cursor_ + kAhead; ++i) {
-        if (!(order_[i] == key)) continue;
-        cursor_ = i + 1;
-        break;
-    }
-    for (; scheduled_ < order_.size() && scheduled_ < cursor_ + kAhead; ++scheduled_) {
-        const Key& next = order_[scheduled_];
+    // Parts of a document drawn at once each read on from a place of their own.
+    const auto places = undrawn_.find(key);
+    if (places == undrawn_.end() || places->empty()) return;
+    const size_t drawn = places->front();
+    places->pop_front();
+    started_[drawn] = true;
+    for (size_t i = drawn + 1; i < order_.size() && i <= drawn + kAhead; ++i) {
+        if (started_[i]) continue;
+        started_[i] = true;
+        const Key& next = order_[i];
         if (ahead_.contains(next)) continue;
         auto ahead = std::make_shared<Ahead>(next);
         ahead_.insert(next, ahead);
@@ -145,13 +150,15 @@ QImage TilePictures::read(const Key& key) {
     std::shared_ptr<Ahead> pending;
     {
         std::lock_guard lock(mutex_);
+        scheduleAfter(key);
+        pending = ahead_.take(key);
         for (auto it = recent_.begin(); it != recent_.end(); ++it) {
             if (!(it->first == key)) continue;
+            // A copy decoded ahead for a later tile is not needed any more.
+            if (pending) pending->taken = true;
             recent_.splice(recent_.begin(), recent_, it);
             return recent_.front().second;
         }
-        scheduleAfter(key);
-        pending = ahead_.take(key);
     }
     const Decoded decoded = collect(pending, key);
     std::lock_guard lock(mutex_);

@@ -19,8 +19,9 @@ namespace printing {
 // The ware pictures of one catalogue. A picture is read only when its page
 // is drawn, scaled down while it is decoded to what its frame needs at
 // print resolution, so ten thousand photos never sit in memory together.
-// Pages are drawn in the order the tiles were made, so the next few dozen
-// pictures are decoded ahead on Qt's global pool while a page is drawn; a
+// The pages of a part of the document are drawn in the order the tiles were
+// made, so the next few dozen pictures after each one drawn are decoded ahead
+// on Qt's global pool while a page is drawn; a
 // picture no thread of it has taken yet is decoded by the drawing thread
 // itself, so a document never waits for a pool (perhaps its own) to find a
 // thread. The last few are kept for wares that share a picture. A file that is
@@ -74,9 +75,9 @@ private:
     QImage placeholder_;
     std::vector<PictureProblem>& problems_;
     std::mutex mutex_;
-    std::vector<Key> order_;  // the pictures in the order their tiles were made
-    size_t cursor_ = 0;       // the next of them to be drawn
-    size_t scheduled_ = 0;    // how many of them were started
+    std::vector<Key> order_;      // the pictures in the order their tiles were made
+    std::vector<bool> started_;   // which of them were drawn or decoded ahead
+    QHash<Key, std::list<size_t>> undrawn_;  // where each picture stands in that order, not yet drawn
     QHash<Key, std::shared_ptr<Ahead>> ahead_;
     QHash<Key, QImage> placeholders_;
     std::list<std::pair<Key, QImage>> recent_;
