@@ -566,6 +566,20 @@ int main(int argc, char** argv) {
                         filterReference});
     }
     std::printf("ledger list: %zu accounts of 50 lines, 20 payments and 20 bill copies\n", accountRows->size());
+    // The payable in one walk over each account beside the same sum made of
+    // the sums the account shows one by one, which walk it a dozen times.
+    {
+        double sink = 0;
+        const double oneWalk = medianMs(5, [&] {
+            for (const auto& l : accounts) sink += l->payable().toDouble();
+        });
+        const double byParts = medianMs(5, [&] {
+            for (const auto& l : accounts)
+                sink += (l->purchasesSum() - l->paymentsSum() - l->discountSum() + l->taxSum()).toDouble();
+        });
+        std::printf("ledger payables of every account: one walk %.2f ms, the shown sums one by one %.2f ms (%.2fx)%s\n",
+                    oneWalk, byParts, byParts / oneWalk, sink == 0.5 ? " " : "");
+    }
     printTable(rows);
 
     rebuildsDuringABillSave(sizes, now, sources);

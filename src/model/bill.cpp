@@ -4,6 +4,7 @@
 #include "json_records.h"
 #include "older_payments.h"
 #include "record_sums.h"
+#include "record_totals.h"
 
 namespace model {
 
@@ -68,7 +69,11 @@ Number Bill::billDiscount() const { return methodSum(payments, "discount"); }
 
 Number Bill::discountSum() const { return billDiscount() + sumOf(purchases, &Purchase::discountSum); }
 Number Bill::taxSum() const { return sumOf(purchases, &Purchase::taxSum); }
-Number Bill::payable() const { return purchasesSum() - paymentsSum() - discountSum() + taxSum(); }
+
+Number Bill::payable() const {
+    const Totals t = billTotals(*this);
+    return t.gross - (t.atm + t.cash + t.cheque + t.card) - t.discount + t.tax;
+}
 
 std::vector<Payment> Bill::realPayments() const {
     std::vector<Payment> out;

@@ -4,6 +4,7 @@
 #include "json_records.h"
 #include "older_payments.h"
 #include "record_sums.h"
+#include "record_totals.h"
 
 namespace model {
 
@@ -67,7 +68,12 @@ Number Ledger::discountSum() const {
 }
 
 Number Ledger::taxSum() const { return sumOf(purchases, &Purchase::taxSum) + billsTaxSum(); }
-Number Ledger::payable() const { return purchasesSum() - paymentsSum() - discountSum() + taxSum(); }
+
+Number Ledger::payable() const {
+    const Totals t = ledgerTotals(*this);
+    return t.gross - (t.atm + t.cheque + t.cash + t.card) - t.discount + t.tax;
+}
+
 Number Ledger::billsPurchaseSum() const { return sumOf(bills, &Bill::purchasesSum); }
 Number Ledger::billsCashSum() const { return sumOf(bills, &Bill::cashSum); }
 Number Ledger::billsChequeSum() const { return sumOf(bills, &Bill::chequeSum); }

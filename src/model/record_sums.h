@@ -7,6 +7,7 @@
 
 #include "number.h"
 #include "payment.h"
+#include "purchase.h"
 
 namespace model {
 
@@ -24,6 +25,20 @@ Number sumOf(const std::optional<std::vector<T>>& list, Value value) {
 
 // The amounts of the payments paid by one method.
 Number methodSum(const std::optional<std::vector<Payment>>& payments, std::string_view method);
+
+// The amounts of the counted methods, each added up as `methodSum` adds it,
+// in one walk over the payments.
+struct MethodSums {
+    Number cash, cheque, card, atm, discount;
+};
+MethodSums methodSums(const std::optional<std::vector<Payment>>& payments);
+
+// The lines' gross, discount and tax, each added up as `sumOf` adds it, in
+// one walk over the lines.
+struct LineSums {
+    Number gross, discount, tax;
+};
+LineSums lineSums(const std::optional<std::vector<Purchase>>& purchases);
 
 // The payments paid by one method, in list order.
 std::vector<Payment> paymentsByMethod(const std::optional<std::vector<Payment>>& payments, std::string_view method);

@@ -139,3 +139,22 @@ TEST(AccountLists, OrderAndSelections) {
     EXPECT_EQ(ids(b.cardPayments()), std::vector<std::string>{"k"});
     EXPECT_TRUE(bill({}, std::nullopt).realPayments().empty());
 }
+
+// The payable is found in one walk over the record; it must match the sums
+// the record shows one by one, to the last bit, where the order of adding
+// real amounts changes the result.
+TEST(AccountSums, PayableMatchesTheShownSums) {
+    // 0.1 + 0.1 + 0.4 is not 0.1 + 0.4 + 0.1, and 0.1 + (0.6 + 0.6) is not (0.1 + 0.6) + 0.6.
+    const std::vector<Payment> paid{payment("atm", 0.1), payment("cheque", 0.1), payment("cash", 0.4),
+                                    payment("discount", 0.1)};
+    const std::vector<Purchase> lines{line(0.1, 3, 9, 7.5), line(0.7, 0.3, {}, 33.3)};
+    const Bill cashOnly = bill({}, {{payment("cash", 0.6)}});
+    const Bill withLines = bill(lines, paid);
+    const std::vector<Bill> bills{bill({}, paid), withLines, cashOnly};
+    const std::vector<Ledger> ledgers{ledger({}, paid), ledger({}, {{payment("cash", 0.1)}}, {cashOnly, cashOnly}),
+                                      ledger(lines, paid, {withLines, cashOnly, withLines})};
+    for (const Bill& b : bills)
+        EXPECT_EQ(t(b.payable()), t(b.purchasesSum() - b.paymentsSum() - b.discountSum() + b.taxSum()));
+    for (const Ledger& l : ledgers)
+        EXPECT_EQ(t(l.payable()), t(l.purchasesSum() - l.paymentsSum() - l.discountSum() + l.taxSum()));
+}

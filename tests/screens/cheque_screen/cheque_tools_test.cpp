@@ -173,6 +173,18 @@ TEST(ChequeIndexTest, ARebuildFollowsChangedAndRemovedRecordsAndTheCopiesTheyHid
         << "a search made before stays whole";
 }
 
+// Names are folded at the first search; a record prepared after it is found too.
+TEST(ChequeIndexTest, ASearchFindsNamesOfRecordsPreparedBeforeAndAfterTheFirstSearch) {
+    const QDateTime at(QDate(2024, 3, 1), QTime(9, 0));
+    std::vector<cheque::BillPtr> bills{share(bill("b1", std::nullopt, {chequeOf("c1", {}, "Sara", at)}))};
+    cheque::ChequeIndex index;
+    EXPECT_EQ(index.rebuild(bills, {}).filter(QStringLiteral("sara"), {}).size(), 1u);
+    bills.push_back(share(bill("b2", std::nullopt, {chequeOf("c2", {}, "Sarah", at)})));
+    const cheque::ChequeSearch next = index.rebuild(bills, {});
+    EXPECT_EQ(next.filter(QStringLiteral("sara"), {}).size(), 2u);
+    EXPECT_EQ(next.filter(QStringLiteral("sarah"), {}).size(), 1u);
+}
+
 // The boxes a cheque's done flag is written into.
 class ChequeUpdate : public testing::Test {
 protected:

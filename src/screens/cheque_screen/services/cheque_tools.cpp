@@ -25,6 +25,10 @@ namespace {
 
 QString utf8(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or("")); }
 
+std::string_view ownerOf(const model::Payment& cheque) {
+    return cheque.ownerName ? std::string_view(*cheque.ownerName) : std::string_view();
+}
+
 // Undated cheques sort as the start of 1 January 1900, after every real date.
 int64_t missingChequeDate() {
     return QDate(1900, 1, 1).startOfDay().toMSecsSinceEpoch() * 1000;
@@ -69,18 +73,26 @@ ChequeSearch::Entry ChequeSearch::prepared(HeldCheque held) {
     static const int64_t undated = missingChequeDate();
     Entry entry;
     const model::Payment& cheque = *held.cheque;
-    if (const model::User* person = ChequeTools::counterParty(held.holder)) {
-        entry.name = lists::foldForSearch(person->name.value_or(""));
-        entry.nickName = lists::foldForSearch(person->nickName.value_or(""));
-    }
-    entry.ownerSortKey = cheque.ownerName.value_or("");
-    entry.owner = lists::foldForSearch(entry.ownerSortKey);
     entry.deliveryDate = cheque.deliveryDate ? cheque.deliveryDate->micros : undated;
     entry.chequeDate = cheque.chequeDate ? cheque.chequeDate->micros : undated;
     entry.sourceHash = std::hash<std::string_view>()(held.billId) * 31 +
                        std::hash<std::string_view>()(cheque.paymentId ? std::string_view(*cheque.paymentId) : "");
     entry.cheque = std::move(held);
     return entry;
+}
+
+void ChequeSearch::foldTexts() const {
+    if (folded_) return;
+    for (const Entry* entry : entries_) {
+        if (entry->folded) continue;
+        if (const model::User* person = ChequeTools::counterParty(entry->cheque.holder)) {
+            if (person->name) lists::appendFoldedForSearch(entry->name, *person->name);
+            if (person->nickName) lists::appendFoldedForSearch(entry->nickName, *person->nickName);
+        }
+        if (const auto& owner = entry->cheque.cheque->ownerName) lists::appendFoldedForSearch(entry->owner, *owner);
+        entry->folded = true;
+    }
+    folded_ = true;
 }
 
 ChequeSearch::ChequeSearch(std::vector<HeldCheque> cheques) {
@@ -97,6 +109,7 @@ ChequeSearch::ChequeSearch(std::vector<std::shared_ptr<const Block>> blocks, std
 
 std::vector<const HeldCheque*> ChequeSearch::filter(const QString& search, const QString& label) const {
     const std::string needle = lists::foldForSearch(search);
+    if (!needle.empty()) foldTexts();
     std::vector<uint32_t> passing;
     passing.reserve(entries_.size());
     for (uint32_t i = 0; i < entries_.size(); ++i) {
@@ -106,7 +119,7 @@ std::vector<const HeldCheque*> ChequeSearch::filter(const QString& search, const
             passing.push_back(i);
     }
     if (label == sort_labels::kAlphabet)
-        lists::sortBy(passing, entries_, [](const Entry* e) { return std::string_view(e->ownerSortKey); },
+        lists::sortBy(passing, entries_, [](const Entry* e) { return ownerOf(*e->cheque.cheque); },
                       lists::utf16Less);
     else if (label == sort_labels::kDeliveryDate)
         lists::sortBy(passing, entries_, [](const Entry* e) { return e->deliveryDate; }, std::greater<>());

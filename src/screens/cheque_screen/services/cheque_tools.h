@@ -49,9 +49,10 @@ struct ChequeRowTexts {
     QString amount;
 };
 
-// The search and sort of the cheque list. Every cheque's texts and keys are
-// made once, when it is prepared, so a list made once per box change
-// answers each keystroke without reading a record again.
+// The search and sort of the cheque list. Every cheque's keys are made once,
+// when it is prepared, and its search texts at the first search that reads
+// them, so the list opens without folding a name and answers each keystroke
+// without reading a record again.
 class ChequeSearch {
 public:
     explicit ChequeSearch(std::vector<HeldCheque> cheques);
@@ -70,10 +71,12 @@ private:
 
     struct Entry {
         HeldCheque cheque;
-        std::string name;
-        std::string nickName;
-        std::string owner;
-        std::string ownerSortKey;
+        // The counter-party's name and nick name and the owner's name,
+        // folded, once `folded` is set.
+        mutable std::string name;
+        mutable std::string nickName;
+        mutable std::string owner;
+        mutable bool folded = false;
         int64_t deliveryDate = 0;
         int64_t chequeDate = 0;
         std::size_t sourceHash = 0;  // of the bill id and the payment id, which tell a copy of a bill's cheque
@@ -82,10 +85,13 @@ private:
     using Block = std::vector<Entry>;
 
     static Entry prepared(HeldCheque held);
+    // Every entry's search texts folded; blocks shared with earlier searches keep theirs.
+    void foldTexts() const;
     ChequeSearch(std::vector<std::shared_ptr<const Block>> blocks, std::vector<const Entry*> entries);
 
     std::vector<std::shared_ptr<const Block>> blocks_;  // keep the entries alive
     std::vector<const Entry*> entries_;
+    mutable bool folded_ = false;
 };
 
 // Which bill or book account holds each cheque, by payment id; the first
