@@ -172,6 +172,7 @@ void HomeScreen::rebuild() {
     if (language != shownLanguage_) {
         shownLanguage_ = language;
         drawer_->rebuild();
+        cards_->retranslate();
     }
 }
 
