@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -173,6 +174,7 @@ void HomeScreen::rebuild() {
         shownLanguage_ = language;
         drawer_->rebuild();
         cards_->retranslate();
+        sidePanel_->title()->setText(cards_->titleOf(selectedIndex_));
     }
 }
 

@@ -394,6 +394,7 @@ private slots:
         const QStringList english{"Account book", "Bills", "Ware list", "Customers",
                                   "Cheques", "Sales analytics", "Other expenses and incomes"};
         for (int index = 0; index < english.size(); ++index) QCOMPARE(page.cards()->titleOf(index), english[index]);
+        QCOMPARE(page.sidePanel()->title()->text(), QString("Account book"));  // the chosen card's
         app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran));
         page.scheduleRebuild();
         QTRY_COMPARE(page.cards()->titleOf(5), QString("آمار فروش"));
