@@ -87,6 +87,25 @@ QString printTemplateTranslate(const QString& key, const AppLocalizations& texts
     return text ? (texts.**text)() : key;
 }
 
+QString sortLabelTranslate(const QString& label, const AppLocalizations& texts) {
+    static const LabelTable kTable({{u"حروف الفبا", &T::sortAlphabet},
+                                    {u"تاریخ ثبت", &T::sortRegistered},
+                                    {u"تاریخ ویرایش", &T::sortEdited},
+                                    {u"تاریخ تسویه", &T::sortSettled},
+                                    {u"تاریخ تحویل", &T::sortDelivered},
+                                    {u"تاریخ برداشت", &T::sortCashed},
+                                    {u"امتیاز", &T::sortScore},
+                                    {u"شماره فاکتور", &T::billNumber}});
+    const std::optional<TextEntry> text = kTable.find(label);
+    return text ? (texts.**text)() : label;
+}
+
+QStringList sortLabelsTranslate(const QStringList& labels, const AppLocalizations& texts) {
+    QStringList shown;
+    for (const QString& label : labels) shown.append(sortLabelTranslate(label, texts));
+    return shown;
+}
+
 QString unitTranslate(const QString& key, const AppLocalizations& texts) {
     static const LabelTable kByKey({{u"piece", &T::piece},
                                     {u"meter", &T::meter},

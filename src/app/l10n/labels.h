@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "app_localizations.h"
 
@@ -17,6 +18,12 @@ QString ledgerTypeTranslate(const QString& key, const AppLocalizations& texts = 
 // An invoice frame key ("p80mm", "pA4", ...) as its paper's name; an unknown
 // key shows as it is.
 QString printTemplateTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
+
+// A list's sort label (the lists keep their Persian labels as the keys of
+// their sorts, "حروف الفبا") as the sort menu shows it; an unknown label
+// shows as it is.
+QString sortLabelTranslate(const QString& label, const AppLocalizations& texts = AppLocalizations::current());
+QStringList sortLabelsTranslate(const QStringList& labels, const AppLocalizations& texts = AppLocalizations::current());
 
 // Units are stored as English keys ("square_meter"); older records hold the
 // Persian label instead ("مگ"). Either is recognised; anything else is a piece.

@@ -227,6 +227,28 @@
     X(backupDocumentPart, "the backup's document", "سند پشتیبان") \
     X(restoreEncrypted, "The backup was not restored: its document (data-file.brm) is encrypted. Nothing was changed.", "پشتیبان بازگردانده نشد: سند آن (data-file.brm) رمزگذاری شده است. هیچ چیزی تغییر نکرد.") \
     X(restoredFollowUpFailed, "The records were restored, but bringing the pictures and ware groups up to date failed; the error was recorded.", "داده\u200Cها بازگردانده شدند، اما به\u200Cروزرسانی تصاویر و گروه\u200Cهای کالا با خطا روبه\u200Cرو شد؛ خطا ثبت شد.") \
+    X(required, "Required!", " ضروری !") \
+    X(notANumber, "Not a valid number", "عدد معتبر وارد نشده است") \
+    X(negativeNumber, "Negative numbers are not accepted", "عدد منفی پذیرفته نیست") \
+    X(zeroAmount, "The amount must be more than zero", "مبلغ باید بیشتر از صفر باشد") \
+    X(fromDate, "From date", "از تاریخ") \
+    X(toDate, "To date", " تا تاریخ") \
+    X(fromHour, "From hour", "از ساعت") \
+    X(toHour, "To hour", " تا ساعت") \
+    X(sortAlphabet, "Alphabetical", "حروف الفبا") \
+    X(sortRegistered, "Date registered", "تاریخ ثبت") \
+    X(sortEdited, "Date edited", "تاریخ ویرایش") \
+    X(sortSettled, "Settlement date", "تاریخ تسویه") \
+    X(sortDelivered, "Delivery date", "تاریخ تحویل") \
+    X(sortCashed, "Cashing date", "تاریخ برداشت") \
+    X(sortScore, "Score", "امتیاز") \
+    X(accountBook, "Account book", "دفتر حساب") \
+    X(wares, "Ware list", "کالاها") \
+    X(otherExpensesAndIncomes, "Other expenses and incomes", "هزینه و درآمد متفرقه") \
+    X(cheques, "Cheques", "چک\u200Cها") \
+    X(salesAnalytics, "Sales analytics", "آمار فروش") \
+    X(users, "Users", "کاربران") \
+    X(user, "User", "کاربر") \
     X(startupFailedTitle, "Tarvo could not start", "تاروو باز نشد") \
     X(startupFailedText, "Loading the shop's records failed. The error was recorded in the error log. Please close other programs and start Tarvo again; if it keeps happening, send the error log to support.", "بارگذاری داده\u200Cهای فروشگاه با خطا روبه\u200Cرو شد. خطا در گزارش خطاها ثبت شد. لطفاً برنامه\u200Cهای دیگر را ببندید و تاروو را دوباره باز کنید؛ اگر باز هم تکرار شد، گزارش خطاها را برای پشتیبانی بفرستید.")
 
@@ -242,6 +264,7 @@
     X(repeated, "Repeated ", "", "تکراری ", "") \
     X(billsOf, "", " bills", "فاکتور\u200Cهای ", "") \
     X(billOf, "", " bill", "فاکتور ", "") \
+    X(atMostCharacters, "At most ", " characters", "حداکثر ", " نویسه") \
     X(keptNumber, "", " is not a number; the stored value stays", "", " عدد نیست؛ مقدار ذخیره\u200Cشده ماند") \
     X(restoreTextTooLong, "The backup was not restored: a text of ", " is longer than 1 MB. Nothing was changed.", "پشتیبان بازگردانده نشد: متنی از ", " بیش از ۱ مگابایت است. هیچ چیزی تغییر نکرد.") \
     X(backupTextTooLong, "The backup was not saved: a text of ", " is longer than 1 MB, and no restore would take it.", "پشتیبان ذخیره نشد: متنی از ", " بیش از ۱ مگابایت است و بازگردانی آن را نمی\u200Cپذیرد.") \

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/number_errors.h"
+#include "app/l10n/app_localizations.h"
 #include "common/number_format.h"
 #include "common/persian_digits.h"
 
@@ -75,10 +75,10 @@ std::optional<EditedText> formatAmount(QStringView edited, int cursor, int decim
 std::optional<QString> amountError(QStringView text) {
     if (text.trimmed().isEmpty()) return std::nullopt;
     try {
-        if (common::stringToDouble(text) < 0) return common::kNegativeNumberError;
+        if (common::stringToDouble(text) < 0) return app::AppLocalizations::current().negativeNumber();
         return std::nullopt;
     } catch (const common::NumberFormatError&) {
-        return common::kNotANumberError;
+        return app::AppLocalizations::current().notANumber();
     }
 }
 

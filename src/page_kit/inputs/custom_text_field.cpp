@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
+#include "app/l10n/language_switch.h"
 #include "app/provider/user_provider.h"
 #include "common/widgets/controls/first_tap_select.h"
 #include "common/widgets/controls/outside_click.h"
@@ -33,6 +34,7 @@ CustomTextField::CustomTextField(Params params, QWidget* parent) : QWidget(paren
         if (params_.onTapOutside) params_.onTapOutside();
     }, this);
     build();
+    connect(&app::LanguageSwitch::instance(), &app::LanguageSwitch::changed, this, &CustomTextField::followLanguage);
 }
 
 CustomTextField::~CustomTextField() = default;
@@ -74,6 +76,12 @@ std::optional<QString> CustomTextField::formatError() const {
     // price must read as one.
     if (params_.formatter != app::TextFormatter::price) return std::nullopt;
     return amountError(text());
+}
+
+void CustomTextField::followLanguage() {
+    // The messages under the box are said again in the new language.
+    if (checked_ || frame_->error()) validate();
+    showLength();
 }
 
 void CustomTextField::showLength() {

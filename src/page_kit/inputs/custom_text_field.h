@@ -103,6 +103,7 @@ private:
     std::optional<QString> formatError() const;
     // The note of a length limit, shown once the text reaches it.
     void showLength();
+    void followLanguage();
 
     Params params_;
     QPointer<TextController> controller_;

@@ -154,7 +154,9 @@ QRectF FieldFrame::boxRect() const {
 void FieldFrame::relayout() {
     const QMargins& p = look_.padding;
     row_->setContentsMargins(p.left(), p.top() + labelRoom(), p.right(), p.bottom() + errorRoom());
-    const Qt::Alignment horizontal = look_.textAlignment & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
+    // A document aligns by its text's own direction; the page's is wanted.
+    const Qt::Alignment horizontal =
+        QStyle::visualAlignment(layoutDirection(), look_.textAlignment & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute));
     if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
         line->setAlignment(look_.textAlignment);
         row_->setAlignment(editor_, look_.textAlignment & Qt::AlignVertical_Mask);
@@ -214,7 +216,7 @@ bool FieldFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FieldFrame::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange) relayout();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) relayout();
     QWidget::changeEvent(event);
 }
 

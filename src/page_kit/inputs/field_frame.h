@@ -30,7 +30,9 @@ public:
         qreal stateRadiusExtra = 5;  // focused and error borders are rounder
         QMargins padding{10, 15, 10, 10};
         int labelSize = 12;
-        Qt::Alignment textAlignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignBottom;
+        // Typed text, numbers too, stands at the start: the right on a
+        // Persian page, the left on an English one.
+        Qt::Alignment textAlignment = Qt::AlignLeading | Qt::AlignBottom;
     };
 
     static const QColor kErrorColor;

@@ -2,20 +2,19 @@
 
 #include "app/currency_services.h"
 #include "app/provider/user_provider.h"
-#include "common/persian_digits.h"
+#include "app/l10n/shown_digits.h"
 
 namespace widgets {
 
 std::optional<QString> fieldError(const QString& text, bool isRequired, const FieldValidator& validator) {
     if (!isRequired) return std::nullopt;
-    if (text.isEmpty()) return kRequiredError;
+    if (text.isEmpty()) return app::AppLocalizations::current().required();
     return validator ? validator(text) : std::nullopt;
 }
 
 std::optional<QString> lengthNote(int length, int maxLength) {
     if (length < maxLength) return std::nullopt;
-    const QString limit = common::toPersianDigits(QString::number(maxLength));
-    return QStringLiteral("حداکثر %1 نویسه").arg(limit);
+    return app::AppLocalizations::current().atMostCharacters(app::shownDigits(QString::number(maxLength)));
 }
 
 QString priceCurrency(const std::optional<QString>& currencyCode, const app::UserProvider* users) {

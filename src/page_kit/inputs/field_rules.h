@@ -15,15 +15,13 @@ namespace widgets {
 // The caller's own check of a field: an error text, or none when it passes.
 using FieldValidator = std::function<std::optional<QString>(const QString&)>;
 
-// The error of a required field left empty (its leading blank is part of it).
-inline const QString kRequiredError = QStringLiteral(" ضروری !");
-
 // A field that is not required is never checked. A required one fails when
-// empty; any other text is the validator's to judge, and passes without one.
+// empty, with the interface language's "required" text; any other text is the
+// validator's to judge, and passes without one.
 std::optional<QString> fieldError(const QString& text, bool isRequired, const FieldValidator& validator);
 
 // The note of a field whose text has reached its length limit ("حداکثر ۵۰
-// نویسه"); none while there is room.
+// نویسه", "At most 50 characters"); none while there is room.
 std::optional<QString> lengthNote(int length, int maxLength);
 
 // The code a price shows: the one given, else the shop's effective currency

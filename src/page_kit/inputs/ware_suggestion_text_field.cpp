@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "custom_text_field.h"
 #include "floating_panel.h"
 #include "suggestion_list.h"
@@ -18,10 +19,9 @@ constexpr int kPanelInset = 4;
 
 WareSuggestionTextField::WareSuggestionTextField(const services::WareIndex& wares, Params params, QWidget* parent)
     : QWidget(parent), params_(std::move(params)), wares_(wares) {
-    setLayoutDirection(Qt::RightToLeft);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    field_ = new CustomTextField({.label = QStringLiteral("نام کالا"),
+    field_ = new CustomTextField({.label = app::AppLocalizations::current().wareName(),
                                   .controller = params_.controller,
                                   .maxLines = 1,
                                   .maxLength = params_.maxLength,

@@ -16,7 +16,7 @@ TextInputItem::TextInputItem(Params params, QWidget* parent)
 
 TextInputItem::TextInputItem(const QString& label, Bound<widgets::CustomTextField> bound, QWidget* parent)
     : Field(label, bound.control, parent), field_(bound.control) {
-    if (QLineEdit* line = field_->lineEditor()) line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (QLineEdit* line = field_->lineEditor()) line->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     setRefresh(std::move(bound.refresh));
 }
 

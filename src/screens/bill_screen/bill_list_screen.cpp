@@ -79,7 +79,8 @@ void BillListScreen::build() {
         *this, {.title = title(),
                 .search = lists::ListFrame::Search{.hint = texts.searchBills(),
                                                    .sortLabel = sortLabels().front(),
-                                                   .sortValues = sortLabels()},
+                                                   .sortValues = sortLabels(),
+                                                   .sortLabels = app::sortLabelsTranslate(sortLabels())},
                 .onBack = back,
                 .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("note_add"),
                                                                 .label = texts.addBill(),
@@ -133,6 +134,7 @@ void BillListScreen::retranslate() {
     frame_->appBar()->setTitle(title());
     auto search = frame_->searchBar()->params();
     search.hint = texts.searchBills();
+    search.sortLabels = app::sortLabelsTranslate(sortLabels());
     frame_->searchBar()->setParams(std::move(search));
     auto add = frame_->addButton()->params();
     add.label = texts.addBill();

@@ -42,8 +42,6 @@ CardButton::CardButton(Params params, QWidget* parent)
     : InkButton(std::max(params.width, params.height), QColor(255, 255, 255, 70), parent),
       params_(std::move(params)),
       picture_(assets::path(QStringLiteral("assets/images/") + params_.picture)) {
-    setText(params_.title);
-    setAccessibleName(params_.title);
     setFixedSize(scaledSize(scale_));
     if (params_.onTap) connect(this, &QAbstractButton::clicked, this, [this] { params_.onTap(); });
 }
@@ -96,7 +94,7 @@ void CardButton::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::white);
     const QRectF textRect = box.adjusted(kTitlePadding, kTitlePadding, -kTitlePadding, -kTitlePadding);
     painter.drawText(textRect, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
-                     QFontMetricsF(font).elidedText(params_.title, Qt::ElideRight, textRect.width()));
+                     QFontMetricsF(font).elidedText(text(), Qt::ElideRight, textRect.width()));
 
     paintInk(painter, shape);
     qreal focusInset = 1.25;

@@ -14,8 +14,9 @@ namespace home {
 class CardButton final : public InkButton {
     Q_OBJECT
 public:
+    // The title is the button's text, set by the owner in the interface
+    // language.
     struct Params {
-        QString title{};
         QString picture{};  // a file name under "assets/images/"
         int width = 400;
         int height = 100;

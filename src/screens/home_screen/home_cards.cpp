@@ -23,13 +23,11 @@ constexpr int kScrollBarRoom = 10;
 
 HomeCards::HomeCards(TapHandler onTap, QWidget* parent) : QWidget(parent), onTap_(std::move(onTap)) {
     setObjectName(QStringLiteral("homeCards"));
-    ledgers_ = addCard(QStringLiteral("دفتر حساب"), QStringLiteral("ledger-v.jpg"), 200, 200, true,
-                       QStringLiteral("ledgers-key"), 0);
-    bills_ = addCard(QStringLiteral("فاکتورها"), QStringLiteral("invoice-v.jpg"), 300, 200, true,
-                     QStringLiteral("bill-key"), 1);
-    wares_ = addCard(QStringLiteral("کالاها"), QStringLiteral("products-h.jpg"), 400, 100, false,
-                     QStringLiteral("wares-key"), 2);
-    customers_ = addCard(QStringLiteral("مشتری\u200Cها"), QStringLiteral("customers-h.jpg"), 400, 100, false,
+    using T = app::AppLocalizations;
+    ledgers_ = addCard(&T::accountBook, QStringLiteral("ledger-v.jpg"), 200, 200, true, QStringLiteral("ledgers-key"), 0);
+    bills_ = addCard(&T::kindBills, QStringLiteral("invoice-v.jpg"), 300, 200, true, QStringLiteral("bill-key"), 1);
+    wares_ = addCard(&T::wares, QStringLiteral("products-h.jpg"), 400, 100, false, QStringLiteral("wares-key"), 2);
+    customers_ = addCard(&T::kindCustomers, QStringLiteral("customers-h.jpg"), 400, 100, false,
                          QStringLiteral("customers-key"), 3);
 
     smallRow_ = new QScrollArea(this);
@@ -46,36 +44,47 @@ HomeCards::HomeCards(TapHandler onTap, QWidget* parent) : QWidget(parent), onTap
     layout->setSpacing(0);
     layout->addStretch();
     const struct {
-        const char* title;
+        app::TextEntry title;
         const char* icon;
         int pageIndex;
     } smallCards[] = {
-        {"هزینه و درآمد متفرقه", "expense.png", 6},
-        {"چک\u200Cها", "cheque-icon.png", 4},
-        {"آمار فروش", "analytics-icon.png", 5},
+        {&T::otherExpensesAndIncomes, "expense.png", 6},
+        {&T::cheques, "cheque-icon.png", 4},
+        {&T::salesAnalytics, "analytics-icon.png", 5},
     };
     for (const auto& small : smallCards) {
         const int index = small.pageIndex;
-        auto* card = new SmallCardButton({.title = QString::fromUtf8(small.title),
-                                          .icon = QString::fromUtf8(small.icon),
-                                          .onTap = [this, index] { onTap_(index); }},
+        auto* card = new SmallCardButton({.icon = QString::fromUtf8(small.icon), .onTap = [this, index] { onTap_(index); }},
                                          row);
         card->setObjectName(QStringLiteral("card-%1").arg(index));
         byPage_.insert(index, card);
+        titles_.insert(index, small.title);
         layout->addWidget(card);
     }
     layout->addStretch();
     smallRow_->setWidget(row);
+    retranslate();
     place();
 }
 
-CardButton* HomeCards::addCard(const QString& title, const QString& picture, int width, int height, bool upright,
+void HomeCards::retranslate() {
+    const auto& texts = app::AppLocalizations::current();
+    for (auto it = titles_.cbegin(); it != titles_.cend(); ++it) {
+        InkButton* card = byPage_.value(it.key());
+        card->setText((texts.*it.value())());
+        card->setAccessibleName(card->text());
+        card->update();
+    }
+}
+
+CardButton* HomeCards::addCard(app::TextEntry title, const QString& picture, int width, int height, bool upright,
                                const QString& tourKey, int pageIndex) {
-    auto* card = new CardButton({.title = title, .picture = picture, .width = width, .height = height,
-                                 .upright = upright, .onTap = [this, pageIndex] { onTap_(pageIndex); }},
+    auto* card = new CardButton({.picture = picture, .width = width, .height = height, .upright = upright,
+                                 .onTap = [this, pageIndex] { onTap_(pageIndex); }},
                                 this);
     card->setObjectName(QStringLiteral("card-%1").arg(pageIndex));
     byPage_.insert(pageIndex, card);
+    titles_.insert(pageIndex, title);
     byTourKey_.insert(tourKey, card);
     return card;
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/l10n/app_localizations.h"
 #include "ink_button.h"
 
 class QScrollArea;
@@ -34,6 +35,8 @@ public:
     InkButton* cardFor(int pageIndex) const;
     // The title of the card of the given list.
     QString titleOf(int pageIndex) const;
+    // The titles in the interface language now in use.
+    void retranslate();
     // Marks the card of the given list as the chosen one; -1 marks none.
     void markChosen(int pageIndex);
     // The control a tour target points at: "ledgers-key", "bill-key",
@@ -52,7 +55,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    CardButton* addCard(const QString& title, const QString& picture, int width, int height, bool upright,
+    CardButton* addCard(app::TextEntry title, const QString& picture, int width, int height, bool upright,
                         const QString& tourKey, int pageIndex);
     static qreal scaleFor(int width);
     int smallRowHeight() const;
@@ -65,6 +68,7 @@ private:
     CardButton* customers_;
     QScrollArea* smallRow_;
     QMap<int, InkButton*> byPage_;
+    QMap<int, app::TextEntry> titles_;
     QMap<QString, QWidget*> byTourKey_;
     qreal scale_ = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -172,6 +173,8 @@ void HomeScreen::rebuild() {
     if (language != shownLanguage_) {
         shownLanguage_ = language;
         drawer_->rebuild();
+        cards_->retranslate();
+        sidePanel_->title()->setText(cards_->titleOf(selectedIndex_));
     }
 }
 

@@ -34,7 +34,6 @@ HomeTopBar::HomeTopBar(QWidget* parent) : QWidget(parent) {
 
     user_ = new widgets::ActionButton({.onPressed = [this] { emit userRequested(); },
                                        .icon = QStringLiteral("people"),
-                                       .label = QStringLiteral("کاربر"),
                                        .height = 34},
                                       this);
     user_->setObjectName(QStringLiteral("homeUser"));
@@ -50,8 +49,11 @@ HomeTopBar::HomeTopBar(QWidget* parent) : QWidget(parent) {
 }
 
 void HomeTopBar::retranslate() {
-    const bool english = app::AppLocalizations::current().language() == QLocale::English;
-    title_->setText(english ? QStringLiteral("TARVO") : QStringLiteral("تاروو"));
+    const auto& texts = app::AppLocalizations::current();
+    title_->setText(texts.tarvo());
+    auto user = user_->params();
+    user.label = texts.user();
+    user_->setParams(std::move(user));
 }
 
 }  // namespace home

@@ -32,8 +32,6 @@ SmallCardButton::SmallCardButton(Params params, QWidget* parent)
     : InkButton(kInkReach * 2, QColor(0, 0, 0, 40), parent),
       params_(std::move(params)),
       icon_(assets::path(QStringLiteral("assets/icons/") + params_.icon)) {
-    setText(params_.title);
-    setAccessibleName(params_.title);
     setFixedSize(sizeHint());
     if (params_.onTap) connect(this, &QAbstractButton::clicked, this, [this] { params_.onTap(); });
 }
@@ -94,7 +92,7 @@ void SmallCardButton::paintEvent(QPaintEvent*) {
     if (isChosen()) title.setWeight(QFont::DemiBold);
     painter.setFont(title);
     painter.setPen(isChosen() ? widgets::kBrandColor : QColor(0, 0, 0, 138));
-    painter.drawText(titleRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, params_.title);
+    painter.drawText(titleRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
 }
 
 }  // namespace home

@@ -12,8 +12,9 @@ namespace home {
 class SmallCardButton final : public InkButton {
     Q_OBJECT
 public:
+    // The title is the button's text, set by the owner in the interface
+    // language.
     struct Params {
-        QString title{};
         QString icon{};  // a file name under "assets/icons/"
         int width = 100;
         int height = 100;

@@ -44,12 +44,14 @@ QLabel* hint(const QString& text) {
     return label;
 }
 
+// In the language of its error, so that no error line mixes two languages.
 QString fieldLabel(const QString& field) {
-    static const QMap<QString, QString> labels{
-        {WareField::cost, QStringLiteral("قیمت خرید")},   {WareField::sale, QStringLiteral("قیمت فروش")},
-        {WareField::sale2, QStringLiteral("قیمت فروش 2")}, {WareField::sale3, QStringLiteral("قیمت فروش 3")},
-        {WareField::quantity, QStringLiteral("مقدار")},    {WareField::discount, QStringLiteral("درصد تخفیف")}};
-    return labels.value(field);
+    using T = app::AppLocalizations;
+    static const QMap<QString, app::TextEntry> labels{
+        {WareField::cost, &T::costPrice},      {WareField::sale, &T::salePrice},
+        {WareField::sale2, &T::sellPrice2},    {WareField::sale3, &T::sellPrice3},
+        {WareField::quantity, &T::quantity},   {WareField::discount, &T::discount}};
+    return (app::AppLocalizations::current().*labels.value(field, &T::quantity))();
 }
 
 }  // namespace
@@ -385,21 +387,37 @@ bool AddWareScreen::save() {
     return true;
 }
 
-bool AddWareScreen::write() {
+WarePtr AddWareScreen::storedWare() const {
     // The ware as stored now: a change made elsewhere since the page opened
     // is kept in every field this page does not edit.
-    WarePtr stored;
-    if (original_) {
-        stored = store_.byId(original_->wareID.value_or(""));
-        if (!stored) stored = original_;  // deleted meanwhile: saved again as it was edited
-    }
+    if (!original_) return nullptr;
+    WarePtr stored = store_.byId(original_->wareID.value_or(""));
+    return stored ? stored : original_;  // deleted meanwhile: saved again as it was edited
+}
+
+std::variant<model::Ware, FieldErrors> AddWareScreen::buildWare(const model::Ware* stored) const {
     const WareForm form{.texts = texts(),
                         .unit = unit_.toStdString(),
                         .group = setup_.groups.selectedGroup().toStdString(),
                         .tags = tags_,
                         .saleIndex = saleIndex_,
                         .warningQuantity = warningQuantity_};
-    auto built = WareFormTools::buildWare(form, stored.get(), filled_, model::now(), model::Uuid::v1());
+    return WareFormTools::buildWare(form, stored, filled_, model::now(), model::Uuid::v1());
+}
+
+void AddWareScreen::retranslate() {
+    // Errors on show are said again in the new language.
+    if (!errors_.isEmpty()) {
+        const auto built = buildWare(storedWare().get());
+        const auto* errors = std::get_if<FieldErrors>(&built);
+        showErrors(errors ? *errors : FieldErrors{});
+    }
+    scheduleRebuild();
+}
+
+bool AddWareScreen::write() {
+    const WarePtr stored = storedWare();
+    auto built = buildWare(stored.get());
     if (const auto* errors = std::get_if<FieldErrors>(&built)) {
         showErrors(*errors);
         app::showSnackBar(*this, errorLine_->text(), app::SnackType::error);

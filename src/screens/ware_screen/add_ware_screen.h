@@ -82,6 +82,7 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -92,6 +93,8 @@ private:
     void typedName(const QString& text);
     void typedSerial(const QString& text);
     void showErrors(const FieldErrors& errors);
+    WarePtr storedWare() const;
+    std::variant<model::Ware, FieldErrors> buildWare(const model::Ware* stored) const;
     bool write();
     void clearTexts();
 

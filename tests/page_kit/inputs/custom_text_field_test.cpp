@@ -1,12 +1,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "app/l10n/language_switch.h"
 #include "app/l10n/shown_digits.h"
 #include "app/provider/user_provider.h"
-#include "common/number_errors.h"
+#include "app/l10n/app_localizations.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/field_frame.h"
 #include "input_test_support.h"
@@ -75,6 +78,44 @@ private slots:
         QCOMPARE(required->errorText(), std::nullopt);
         QVERIFY(CustomTextField::validateForm(&form));
         QVERIFY(!asked.contains(QString()));
+    }
+
+    // The typed text stands at the start of the box, as the page reads, and
+    // the messages under it are said again in the new language.
+    void messagesAndTextFollowALanguageSwitchWhileTheFormIsOpen() {
+        const auto restore = qScopeGuard([] { app::LanguageSwitch::apply(QStringLiteral("fa")); });
+        QWidget form;
+        auto* column = new QVBoxLayout(&form);
+        auto* required = new CustomTextField({.isRequired = true});
+        auto* price = new CustomTextField({.formatter = TextFormatter::price});
+        auto* note = new CustomTextField({.maxLines = 3, .maxLength = 2});
+        for (CustomTextField* field : {required, price, note}) column->addWidget(field);
+        showActive(form);
+        QVERIFY(!CustomTextField::validateForm(&form));
+        typeText(price->editor(), QStringLiteral("-5"));
+        typeText(note->editor(), QStringLiteral("ab"));
+        const auto side = [](CustomTextField* field) {
+            const Qt::Alignment sides = Qt::AlignLeft | Qt::AlignRight;
+            if (QLineEdit* line = field->lineEditor())
+                return QStyle::visualAlignment(line->layoutDirection(), line->alignment()) & sides;
+            return field->textEditor()->document()->defaultTextOption().alignment() & sides;
+        };
+
+        const struct {
+            const char* language;
+            const char16_t *required, *negative, *full;
+            Qt::Alignment start;
+        } languages[] = {
+            {"en", u"Required!", u"Negative numbers are not accepted", u"At most 2 characters", Qt::AlignLeft},
+            {"fa", u" ضروری !", u"عدد منفی پذیرفته نیست", u"حداکثر ۲ نویسه", Qt::AlignRight},
+        };
+        for (const auto& language : languages) {
+            app::LanguageSwitch::apply(QString::fromLatin1(language.language));
+            QCOMPARE(required->errorText(), std::optional(QString::fromUtf16(language.required)));
+            QCOMPARE(price->errorText(), std::optional(QString::fromUtf16(language.negative)));
+            QCOMPARE(note->frame()->note(), std::optional(QString::fromUtf16(language.full)));
+            for (CustomTextField* field : {required, price, note}) QCOMPARE(side(field), language.start);
+        }
     }
 
     void theBorderShowsTheFieldsState() {
@@ -177,9 +218,9 @@ private slots:
     void aPriceThatIsNoAmountStaysAsTypedAndIsNamedAtOnce_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("error");
-        QTest::newRow("letters inside") << "12abc34" << common::kNotANumberError;
-        QTest::newRow("an exponent") << "1e20" << common::kNotANumberError;
-        QTest::newRow("a minus") << "-5000" << common::kNegativeNumberError;
+        QTest::newRow("letters inside") << "12abc34" << app::AppLocalizations::current().notANumber();
+        QTest::newRow("an exponent") << "1e20" << app::AppLocalizations::current().notANumber();
+        QTest::newRow("a minus") << "-5000" << app::AppLocalizations::current().negativeNumber();
     }
     void aPriceThatIsNoAmountStaysAsTypedAndIsNamedAtOnce() {
         QFETCH(QString, typed);

@@ -2,7 +2,7 @@
 
 #include "support/case_names.h"
 #include "app/provider/user_provider.h"
-#include "common/number_errors.h"
+#include "app/l10n/app_localizations.h"
 #include "page_kit/inputs/amount_input.h"
 #include "page_kit/inputs/drop_list_choice.h"
 #include "page_kit/inputs/field_rules.h"
@@ -65,14 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
     case_names::ByName());
 
 TEST(AmountError, NamesWhatIsNoAmountAndPassesAnAmountOrNothing) {
+    const auto& texts = app::AppLocalizations::current();
     const struct {
         const char16_t* text;
         std::optional<QString> error;
     } cases[] = {
         {u"", std::nullopt},          {u"  ", std::nullopt},
         {u"1,234", std::nullopt},     {u"۱۲٫۵", std::nullopt},
-        {u"0", std::nullopt},         {u"12abc34", common::kNotANumberError},
-        {u"1e20", common::kNotANumberError}, {u"-5000", common::kNegativeNumberError},
+        {u"0", std::nullopt},         {u"12abc34", texts.notANumber()},
+        {u"1e20", texts.notANumber()}, {u"-5000", texts.negativeNumber()},
     };
     for (const auto& c : cases) EXPECT_EQ(amountError(QString::fromUtf16(c.text)), c.error) << QString::fromUtf16(c.text).toStdString();
 }
@@ -80,6 +81,29 @@ TEST(AmountError, NamesWhatIsNoAmountAndPassesAnAmountOrNothing) {
 TEST(LengthNote, ShowsOnceTheLimitIsReached) {
     EXPECT_EQ(lengthNote(49, 50), std::nullopt);
     EXPECT_EQ(lengthNote(50, 50), QStringLiteral("حداکثر ۵۰ نویسه"));
+}
+
+class FieldMessages : public ::testing::Test {
+protected:
+    void TearDown() override { app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran)); }
+};
+
+// A field speaks the interface language in each of its messages, digits included.
+TEST_F(FieldMessages, AreSaidInTheInterfaceLanguage) {
+    const struct {
+        const char* locale;
+        const char16_t *required, *notANumber, *negative, *length;
+    } languages[] = {
+        {"fa_IR", u" ضروری !", u"عدد معتبر وارد نشده است", u"عدد منفی پذیرفته نیست", u"حداکثر ۵۰ نویسه"},
+        {"en", u"Required!", u"Not a valid number", u"Negative numbers are not accepted", u"At most 50 characters"},
+    };
+    for (const auto& language : languages) {
+        app::AppLocalizations::setLocale(QLocale(language.locale));
+        EXPECT_EQ(fieldError("", true, {}), QString::fromUtf16(language.required)) << language.locale;
+        EXPECT_EQ(amountError(u"12abc34"), QString::fromUtf16(language.notANumber)) << language.locale;
+        EXPECT_EQ(amountError(u"-5"), QString::fromUtf16(language.negative)) << language.locale;
+        EXPECT_EQ(lengthNote(50, 50), QString::fromUtf16(language.length)) << language.locale;
+    }
 }
 
 TEST(NormalizeNumberText, PersianAndArabicDigitsAndTheDecimalSeparatorBecomeAscii) {

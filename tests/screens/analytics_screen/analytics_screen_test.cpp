@@ -1,9 +1,11 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "analytics_fixtures.h"
+#include "app/l10n/language_switch.h"
 #include "common/persian_digits.h"
 #include "common/widgets/controls/range_slider.h"
 #include "screens/analytics_screen/analytics_routes.h"
@@ -174,6 +176,13 @@ private slots:
         QCOMPARE(common::toAsciiDigits(page.selector()->dates()->firstValue()), QStringLiteral("1402/05/01"));
         QCOMPARE(common::toAsciiDigits(page.selector()->dates()->secondValue()), QStringLiteral("1402/05/10"));
         QCOMPARE(page.selector()->slider()->lower(), static_cast<double>(page.range().start));
+
+        // The captions' titles follow a switch of language while shown.
+        const auto restore = qScopeGuard([] { app::LanguageSwitch::apply(QStringLiteral("fa")); });
+        QCOMPARE(page.selector()->dates()->titles(), QStringList({"از تاریخ", " تا تاریخ"}));
+        app::LanguageSwitch::apply(QStringLiteral("en"));
+        QCOMPARE(page.selector()->dates()->titles(), QStringList({"From date", "To date"}));
+        QCOMPARE(page.selector()->hours()->titles(), QStringList({"From hour", "To hour"}));
     }
 
     void pieAndLinesFollowTheSales() {

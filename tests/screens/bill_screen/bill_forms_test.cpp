@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bill_fixtures.h"
-#include "common/number_errors.h"
+#include "app/l10n/app_localizations.h"
 #include "common/time/record_date.h"
 #include "screens/bill_screen/services/line_form.h"
 #include "screens/bill_screen/services/payment_form.h"
@@ -81,13 +81,13 @@ TEST(LineForm, RefusesTextsWithoutNumbersFieldByField) {
     form.tax.edit("");
     form.discount.edit("x");
     const auto errors = form.errors();
-    EXPECT_EQ(errors.price, bill::kRequiredNumberError);
-    EXPECT_EQ(errors.quantity, common::kNotANumberError);
+    EXPECT_EQ(errors.price, app::AppLocalizations::current().required());
+    EXPECT_EQ(errors.quantity, app::AppLocalizations::current().notANumber());
     EXPECT_FALSE(errors.tax);  // empty tax is 0
-    EXPECT_EQ(errors.discount, common::kNotANumberError);
+    EXPECT_EQ(errors.discount, app::AppLocalizations::current().notANumber());
     EXPECT_FALSE(form.writeInto(saleLine(100), false, kNow));
     form.quantity.edit("");
-    EXPECT_EQ(form.errors().quantity, bill::kRequiredNumberError);
+    EXPECT_EQ(form.errors().quantity, app::AppLocalizations::current().required());
 }
 
 TEST(LineForm, TheReturnedSwitchCarriesTheSignAndClearsTheTax) {
@@ -206,17 +206,17 @@ TEST(PaymentForm, MethodsAndAmountsReadAsStoredOrTyped) {
     form.amount.edit("۲٬۵۰۰٫۵");
     EXPECT_EQ(form.write(&other, "x")->amount->toDouble(), 2500.5);
     form.amount.edit("");
-    EXPECT_EQ(form.amountError(), bill::kRequiredNumberError);
+    EXPECT_EQ(form.amountError(), app::AppLocalizations::current().required());
     EXPECT_FALSE(form.write(&other, "x"));
     form.amount.edit("نامعلوم");
-    EXPECT_EQ(form.amountError(), common::kNotANumberError);
+    EXPECT_EQ(form.amountError(), app::AppLocalizations::current().notANumber());
     form.amount.edit("12abc34");
-    EXPECT_EQ(form.amountError(), common::kNotANumberError);
+    EXPECT_EQ(form.amountError(), app::AppLocalizations::current().notANumber());
     // A payment of nothing is refused, typed or offered for a settled bill.
     for (const QString zero : {QStringLiteral("۰"), QStringLiteral("0.00")}) {
         form.amount.edit(zero);
-        EXPECT_EQ(form.amountError(), common::kZeroAmountError);
+        EXPECT_EQ(form.amountError(), app::AppLocalizations::current().zeroAmount());
         EXPECT_FALSE(form.write(&other, "x"));
     }
-    EXPECT_EQ(PaymentForm::of(0, nullptr, kNow).amountError(), common::kZeroAmountError);
+    EXPECT_EQ(PaymentForm::of(0, nullptr, kNow).amountError(), app::AppLocalizations::current().zeroAmount());
 }

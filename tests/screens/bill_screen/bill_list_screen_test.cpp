@@ -157,6 +157,10 @@ private slots:
         QVERIFY2(persianTexts(&page).isEmpty(), qPrintable(persianTexts(&page).join(" | ")));
         QCOMPARE(page.searchBar()->params().hint, QStringLiteral("Search bills"));
         QCOMPARE(page.addButton()->params().label, QStringLiteral("Add Bill"));
+        // The sort menu shows English names for the same sorts.
+        QCOMPARE(page.searchBar()->params().sortLabels,
+                 QStringList({"Date edited", "Alphabetical", "Settlement date", "Date registered"}));
+        QCOMPARE(page.searchBar()->params().sortValues, BillListScreen::sortLabels());
         const QModelIndex first = page.model()->index(0);
         QCOMPARE(first.data(widgets::TrailingValueRole).toString(), QStringLiteral("Bill: 12"));
         QCOMPARE(first.data(widgets::CaptionRole).toString(), QStringLiteral("1"));

@@ -377,20 +377,27 @@ private slots:
         for (const auto& step : home::CoachMark::tutorialData()) texts << step.title << step.text;
         ScreenFixture store;
         HomeScreen& page = openHome(store, 1200);
-        for (auto* card : page.findChildren<home::CardButton*>()) texts << card->params().title;
-        for (auto* card : page.findChildren<home::SmallCardButton*>()) texts << card->params().title;
+        for (auto* card : page.findChildren<home::InkButton*>()) texts << card->text();
         QVERIFY(texts.size() > 10);
         for (const QString& text : texts) QVERIFY2(halfSpaceFaults(text).isEmpty(), qPrintable(text));
     }
 
-    void theTitleFollowsTheLanguage() {
+    // The title and the cards' titles.
+    void theTitlesFollowTheLanguage() {
         ScreenFixture store;
         HomeScreen& page = openHome(store, 700);
         QCOMPARE(page.topBar()->title()->text(), QString("تاروو"));
+        QCOMPARE(page.cards()->titleOf(0), QString("دفتر حساب"));
         app::AppLocalizations::setLocale(QLocale(QLocale::English));
         page.scheduleRebuild();
         QTRY_COMPARE(page.topBar()->title()->text(), QString("TARVO"));
+        const QStringList english{"Account book", "Bills", "Ware list", "Customers",
+                                  "Cheques", "Sales analytics", "Other expenses and incomes"};
+        for (int index = 0; index < english.size(); ++index) QCOMPARE(page.cards()->titleOf(index), english[index]);
+        QCOMPARE(page.sidePanel()->title()->text(), QString("Account book"));  // the chosen card's
         app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran));
+        page.scheduleRebuild();
+        QTRY_COMPARE(page.cards()->titleOf(5), QString("آمار فروش"));
     }
 
     void theHelpChipOpensItsDialog() {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "common/number_errors.h"
+#include "app/l10n/app_localizations.h"
 #include "support/case_names.h"
 
 using namespace ware;
@@ -104,10 +104,10 @@ TEST(WareForm, JunkAndNegativesAreErrorsNeverReadAsOtherNumbers) {
         nullptr, {}, kNow, "id");
     ASSERT_TRUE(std::holds_alternative<FieldErrors>(result));
     const FieldErrors& errors = std::get<FieldErrors>(result);
-    EXPECT_EQ(errors.value(WareField::cost), common::kNotANumberError);
-    EXPECT_EQ(errors.value(WareField::sale2), common::kNotANumberError);
-    EXPECT_EQ(errors.value(WareField::sale), common::kNegativeNumberError);
-    EXPECT_EQ(errors.value(WareField::discount), common::kNegativeNumberError);
+    EXPECT_EQ(errors.value(WareField::cost), app::AppLocalizations::current().notANumber());
+    EXPECT_EQ(errors.value(WareField::sale2), app::AppLocalizations::current().notANumber());
+    EXPECT_EQ(errors.value(WareField::sale), app::AppLocalizations::current().negativeNumber());
+    EXPECT_EQ(errors.value(WareField::discount), app::AppLocalizations::current().negativeNumber());
     EXPECT_FALSE(errors.contains(WareField::quantity));
 }
 

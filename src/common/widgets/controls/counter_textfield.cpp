@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/language_switch.h"
 #include "app/l10n/shown_digits.h"
-#include "common/number_errors.h"
 #include "common/widgets/brand.h"
 #include "control_colors.h"
 #include "first_tap_select.h"
@@ -72,6 +72,7 @@ CounterTextfield::CounterTextfield(Params params, QWidget* parent)
         if (params_.onChanged) params_.onChanged(text);
     });
     connect(entry_, &QLineEdit::textChanged, this, &CounterTextfield::showError);
+    connect(&app::LanguageSwitch::instance(), &app::LanguageSwitch::changed, this, &CounterTextfield::showError);
     apply();
 }
 
@@ -98,7 +99,7 @@ void CounterTextfield::placeRow() {
 
 std::optional<QString> CounterTextfield::error() const {
     if (CounterTools::holdsNumber(entry_->text())) return std::nullopt;
-    return common::kNotANumberError;
+    return app::AppLocalizations::current().notANumber();
 }
 
 void CounterTextfield::showError() {

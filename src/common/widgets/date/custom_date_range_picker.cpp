@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVariantAnimation>
 
+#include "app/l10n/language_switch.h"
 #include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/widgets/brand.h"
@@ -36,7 +37,6 @@ QFont sized(QFont font, int pixelSize, QFont::Weight weight) {
 CustomDateRangePicker::CustomDateRangePicker(Params params, QWidget* parent)
     : QWidget(parent), fade_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("customDateRangePicker"));
-    setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     fade_->setDuration(kFadeMilliseconds);
@@ -47,6 +47,7 @@ CustomDateRangePicker::CustomDateRangePicker(Params params, QWidget* parent)
     });
     opacity_ = params.isActive ? 1.0 : 0.5;
     setParams(std::move(params));
+    connect(&app::LanguageSwitch::instance(), &app::LanguageSwitch::changed, this, qOverload<>(&QWidget::update));
 }
 
 void CustomDateRangePicker::setParams(Params params) {
@@ -110,12 +111,25 @@ QSize CustomDateRangePicker::minimumSizeHint() const { return {220, sizeHint().h
 
 void CustomDateRangePicker::resizeEvent(QResizeEvent*) { placeSwitch(); }
 
-// The top end corner: the left, as the box reads right to left.
+void CustomDateRangePicker::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LayoutDirectionChange) return;
+    placeSwitch();
+    update();
+}
+
+// The top end corner: the left in a right-to-left box, the right otherwise.
 void CustomDateRangePicker::placeSwitch() {
     if (!switch_) return;
     switch_->resize(switch_->sizeHint());
     const QRectF box = card();
-    switch_->move(int(box.left()) + 6, int(box.top()) + 5);
+    const int left = isRightToLeft() ? int(box.left()) + 6 : int(box.right()) - 6 - switch_->width();
+    switch_->move(left, int(box.top()) + 5);
+}
+
+QStringList CustomDateRangePicker::captions() const {
+    const auto& texts = app::AppLocalizations::current();
+    return {texts.toDate(), texts.fromDate()};
 }
 
 void CustomDateRangePicker::paintEvent(QPaintEvent*) {
@@ -159,14 +173,17 @@ void CustomDateRangePicker::paintDates(QPainter& painter, const QRectF& area) co
     const QFont dateFont = sized(font(), kDateSize, QFont::Bold);
     const qreal labelHeight = QFontMetrics(labelFont).height();
     const qreal half = area.width() / 2;
-    // The row reads right to left: the end column first, then the start column.
+    // The row reads in the box's direction: the end column first, then the
+    // start column.
+    const QStringList labels = captions();
+    const bool rtl = isRightToLeft();
     const struct {
         QString label;
         QString date;
         qreal left;
     } columns[] = {
-        {QStringLiteral(" تا تاریخ"), endText(), area.left() + half},
-        {QStringLiteral("از تاریخ"), startText(), area.left()},
+        {labels[0], endText(), rtl ? area.left() + half : area.left()},
+        {labels[1], startText(), rtl ? area.left() : area.left() + half},
     };
     for (const auto& column : columns) {
         const QRectF label(column.left, area.top(), half, labelHeight);

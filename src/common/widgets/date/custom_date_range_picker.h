@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     bool showsDates() const { return params_.startDate && params_.endDate; }
     QString startText() const;
     QString endText() const;
+    // The titles over the dates in the interface language, in the row's
+    // order: the end's, then the start's.
+    QStringList captions() const;
     // The switch, while there is one.
     ToggleSwitch* activeSwitch() const { return switch_; }
     // The opacity the box is drawn at now; it moves over kFadeMilliseconds.
@@ -62,6 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void openPicker();

@@ -43,8 +43,9 @@ RangeSelector::RangeSelector(Params params, QWidget* parent)
          .fontSize = 14});
     daySlider_ = new widgets::DaySlider(dayParams());
     monthSlider_ = new widgets::MonthSlider(monthParams());
-    hours_ = new CaptionPair(QStringLiteral("از ساعت"), QStringLiteral(" تا ساعت"), kDateBlue);
-    dates_ = new CaptionPair(QStringLiteral("از تاریخ"), QStringLiteral(" تا تاریخ"), kDateBlue, [this] { openPicker(); });
+    using T = app::AppLocalizations;
+    hours_ = new CaptionPair(&T::fromHour, &T::toHour, kDateBlue);
+    dates_ = new CaptionPair(&T::fromDate, &T::toDate, kDateBlue, [this] { openPicker(); });
     slider_ = new widgets::RangeSlider(sliderParams());
     for (QWidget* part : std::initializer_list<QWidget*>{modes_, daySlider_, monthSlider_, hours_, dates_, slider_})
         column->addWidget(part);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/l10n/language_switch.h"
+
 namespace analytics {
 
 namespace {
@@ -24,18 +26,22 @@ QLabel* label(const QString& text, int size, const QColor& color) {
 
 }  // namespace
 
-CaptionPair::CaptionPair(const QString& firstTitle, const QString& secondTitle, QColor valueColor,
+CaptionPair::CaptionPair(app::TextEntry firstTitle, app::TextEntry secondTitle, QColor valueColor,
                          std::function<void()> onTap, QWidget* parent)
     : QWidget(parent),
+      firstTitle_(firstTitle),
+      secondTitle_(secondTitle),
+      firstTitleLabel_(label(QString(), 12, Qt::gray)),
+      secondTitleLabel_(label(QString(), 12, Qt::gray)),
       first_(label(QString(), 14, valueColor)),
       second_(label(QString(), 14, valueColor)),
       onTap_(std::move(onTap)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 4, 0, 4);
-    for (const auto& [title, value] : {std::pair{firstTitle, first_}, std::pair{secondTitle, second_}}) {
+    for (const auto& [title, value] : {std::pair{firstTitleLabel_, first_}, std::pair{secondTitleLabel_, second_}}) {
         auto* column = new QVBoxLayout;
         column->setSpacing(2);
-        column->addWidget(label(title, 12, Qt::gray));
+        column->addWidget(title);
         column->addWidget(value);
         row->addLayout(column, 1);
     }
@@ -43,7 +49,17 @@ CaptionPair::CaptionPair(const QString& firstTitle, const QString& secondTitle, 
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
     }
+    showTitles();
+    connect(&app::LanguageSwitch::instance(), &app::LanguageSwitch::changed, this, &CaptionPair::showTitles);
 }
+
+void CaptionPair::showTitles() {
+    const auto& texts = app::AppLocalizations::current();
+    firstTitleLabel_->setText((texts.*firstTitle_)());
+    secondTitleLabel_->setText((texts.*secondTitle_)());
+}
+
+QStringList CaptionPair::titles() const { return {firstTitleLabel_->text(), secondTitleLabel_->text()}; }
 
 void CaptionPair::setValues(const QString& first, const QString& second) {
     first_->setText(first);

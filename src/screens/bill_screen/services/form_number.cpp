@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/number_errors.h"
+#include "app/l10n/app_localizations.h"
 #include "common/number_format.h"
 
 namespace bill {
@@ -19,7 +19,8 @@ std::optional<double> FormNumber::value(std::optional<double> empty) const {
 
 std::optional<QString> FormNumber::error(std::optional<double> empty) const {
     if (value(empty)) return std::nullopt;
-    return text.trimmed().isEmpty() ? kRequiredNumberError : common::kNotANumberError;
+    const auto& texts = app::AppLocalizations::current();
+    return text.trimmed().isEmpty() ? texts.required() : texts.notANumber();
 }
 
 model::Number sameOr(const std::optional<model::Number>& stored, double value) {

@@ -8,9 +8,6 @@
 
 namespace bill {
 
-// The error under a required field left empty (its leading blank is part of it).
-inline const QString kRequiredNumberError = QStringLiteral(" ضروری !");
-
 // A number field of a dialog: the text it shows and, while the user has not
 // changed it, the exact value behind that text. A price shown rounded (12.5
 // as ۱۲) is then written back as stored instead of as shown.
@@ -25,7 +22,8 @@ struct FormNumber {
     // empty text reads as `empty` (none: the field is required). None when
     // the text holds no number.
     std::optional<double> value(std::optional<double> empty) const;
-    // The error the field shows for its text, or none when value() has one.
+    // The error the field shows for its text, in the interface language, or
+    // none when value() has one.
     std::optional<QString> error(std::optional<double> empty) const;
 };
 

@@ -1,7 +1,7 @@
 #include "payment_form.h"
 
 #include "app/l10n/pay_method.h"
-#include "common/number_errors.h"
+#include "app/l10n/app_localizations.h"
 #include "common/number_format.h"
 #include "common/time/record_date.h"
 
@@ -43,7 +43,7 @@ PaymentForm PaymentForm::of(double payable, const model::Payment* edited, const 
 std::optional<QString> PaymentForm::amountError() const {
     if (const auto error = amount.error(kAmountRequired)) return error;
     // A payment of nothing pays nothing: it is refused rather than listed.
-    if (*amount.value(kAmountRequired) == 0) return common::kZeroAmountError;
+    if (*amount.value(kAmountRequired) == 0) return app::AppLocalizations::current().zeroAmount();
     return std::nullopt;
 }
 

@@ -71,7 +71,7 @@ SideBarPanel::SideBarPanel(const app::UserProvider& users, const services::Boxes
     const auto& texts = app::AppLocalizations::current();
     column->addWidget(addEntry(texts.backupAndShare(), QStringLiteral("backup"), backup::kBackupRoute, true));
     column->addWidget(addEntry(texts.shopDetail(), QStringLiteral("storefront"), settings::kShopInfoRoute, true));
-    column->addWidget(addEntry(QStringLiteral("کاربران"), QStringLiteral("people"), user::kUserListRoute,
+    column->addWidget(addEntry(texts.users(), QStringLiteral("people"), user::kUserListRoute,
                                true, false, 17));
     column->addWidget(addEntry(texts.notifications(), QStringLiteral("notifications_active"), notice::kNoticeRoute, false,
                                unseen));

@@ -5,7 +5,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/number_errors.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
 #include "common/number_format.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/counter_textfield.h"
@@ -49,6 +50,9 @@ WarningLimitationPanel::WarningLimitationPanel(std::optional<double> limit, QWid
     error_->setStyleSheet(QStringLiteral("color: #D32F2F; font-size: 12px;"));
     error_->hide();
     column->addWidget(error_);
+    connect(&app::LanguageSwitch::instance(), &app::LanguageSwitch::changed, error_, [this] {
+        if (!error_->isHidden()) error_->setText(app::AppLocalizations::current().notANumber());
+    });
     if (limit) entered_ = plainNumberText(model::Number(*limit));
     field_->setText(entered_);
 }
@@ -58,7 +62,7 @@ void WarningLimitationPanel::save() {
     if (text.isEmpty()) return dismiss();
     const auto number = readNumber(text);
     if (!number) {
-        error_->setText(common::kNotANumberError);
+        error_->setText(app::AppLocalizations::current().notANumber());
         error_->show();
         return;
     }

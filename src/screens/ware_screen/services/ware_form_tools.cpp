@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
-#include "common/number_errors.h"
+#include "app/l10n/app_localizations.h"
 #include "common/number_format.h"
 #include "common/persian_digits.h"
 #include "ware_numbers.h"
@@ -37,9 +37,9 @@ public:
         if (storedValue && text == filled) return storedValue;
         if (text.trimmed().isEmpty()) return empty;
         const auto number = typedNumber(text);
-        if (!number) errors_.insert(field, common::kNotANumberError);
+        if (!number) errors_.insert(field, app::AppLocalizations::current().notANumber());
         // No number of a ware's form goes below zero: prices, stock and discount.
-        else if (number->toDouble() < 0) errors_.insert(field, common::kNegativeNumberError);
+        else if (number->toDouble() < 0) errors_.insert(field, app::AppLocalizations::current().negativeNumber());
         return number;
     }
 

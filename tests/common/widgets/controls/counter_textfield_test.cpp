@@ -1,10 +1,11 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include "app/l10n/app_localizations.h"
-#include "common/number_errors.h"
+#include "app/l10n/language_switch.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/mini_button.h"
 #include "support/qt_test_main.h"
@@ -113,11 +114,14 @@ private slots:
     }
 
     void aTextThatIsNoNumberIsNamedInPlaceOfTheLabel() {
+        const auto restore = qScopeGuard([] { app::LanguageSwitch::apply(QStringLiteral("fa")); });
         Window window({.label = QStringLiteral("درصد %")});
         window.focusEntry();
         type(window.field->entry(), QStringLiteral("12abc34"));
-        QCOMPARE(window.field->error(), std::optional<QString>(common::kNotANumberError));
-        QCOMPARE(window.field->findChild<QLabel*>()->text(), common::kNotANumberError);
+        QCOMPARE(window.field->error(), std::optional<QString>(QStringLiteral("عدد معتبر وارد نشده است")));
+        QCOMPARE(window.field->findChild<QLabel*>()->text(), QStringLiteral("عدد معتبر وارد نشده است"));
+        app::LanguageSwitch::apply(QStringLiteral("en"));  // while it is shown
+        QCOMPARE(window.field->findChild<QLabel*>()->text(), QStringLiteral("Not a valid number"));
         window.field->setText(QStringLiteral("12"));
         QCOMPARE(window.field->error(), std::nullopt);
         QCOMPARE(window.field->findChild<QLabel*>()->text(), QStringLiteral("درصد %"));

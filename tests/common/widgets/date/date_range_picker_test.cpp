@@ -1,8 +1,10 @@
+#include <QScopeGuard>
 #include <QVariantAnimation>
 #include <QtTest>
 #include <memory>
 #include <optional>
 
+#include "app/l10n/language_switch.h"
 #include "common/widgets/date/custom_date_range_picker.h"
 #include "common/widgets/controls/toggle_switch.h"
 #include "fake_pickers.h"
@@ -100,13 +102,24 @@ private slots:
         QCOMPARE(picker->opened, 1);
     }
 
+    // The captions speak the interface language and the row mirrors with
+    // it: the switch stands at the top end corner, the left in Persian and
+    // the right in English, and follows a switch of language while shown.
     void theSwitchStandsAtTheTopEndCornerAtSeventyPercent() {
+        const auto restore = qScopeGuard([] { app::LanguageSwitch::apply(QStringLiteral("fa")); });
+        app::LanguageSwitch::apply(QStringLiteral("fa"));
         Shown shown({.onActiveChanged = [](bool) {}});
         ToggleSwitch* toggle = shown.box->activeSwitch();
         QVERIFY(toggle);
-        QVERIFY(toggle->geometry().right() < shown.box->width() / 4);  // the end of a right-to-left box
+        QVERIFY(toggle->geometry().right() < shown.box->width() / 4);
         QVERIFY(toggle->geometry().top() < shown.box->height() / 4);
         QCOMPARE(toggle->size(), ToggleSwitch({.scale = 0.7}).sizeHint());
+        QCOMPARE(shown.box->captions(), QStringList({QStringLiteral(" تا تاریخ"), QStringLiteral("از تاریخ")}));
+
+        app::LanguageSwitch::apply(QStringLiteral("en"));
+        QVERIFY(toggle->geometry().left() > shown.box->width() * 3 / 4);
+        QVERIFY(toggle->geometry().top() < shown.box->height() / 4);
+        QCOMPARE(shown.box->captions(), QStringList({QStringLiteral("To date"), QStringLiteral("From date")}));
 
         shown.box->setParams({});
         QVERIFY(!shown.box->activeSwitch());

@@ -51,7 +51,7 @@ private slots:
                                  << QStringList{"پشتیبان\u200cگیری و اشتراک\u200cگذاری", "جزئیات فروشگاه", "کاربران",
                                                 "اطلاعیه\u200cها", "تنظیمات"};
         QTest::newRow("English") << QLocale(QLocale::English)
-                                 << QStringList{"Backup and share", "Shop Detail", "کاربران", "Notifications",
+                                 << QStringList{"Backup and share", "Shop Detail", "Users", "Notifications",
                                                 "Settings"};
     }
     void entriesInBothLanguages() {
