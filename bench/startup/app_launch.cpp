@@ -26,8 +26,8 @@ double nowMs() {
 }
 
 // The environment as a user's, with the offscreen platform and the marks on;
-// without a huge-page tunable, so the program runs itself again as it does
-// for a user.
+// without a huge-page tunable, so the program decides whether to run itself
+// again as it does for a user.
 std::vector<std::string> environment() {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)

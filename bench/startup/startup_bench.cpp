@@ -137,7 +137,8 @@ int main(int argc, char** argv) {
         }
         verdicts.push_back(verdict);
     }
-    std::printf("\nstart: the launch to main(); rerun: to main() again, the program run with the heap on huge pages;\n"
+    std::printf("\nstart: the launch to main(); rerun: to main() again, the program run with the heap on huge pages\n"
+                "(for box files of 16 MB and more); "
                 "Qt: the application object and its options; boxes: opening every box; "
                 "models: the read models of the shop;\ntheme: the services, the window and the fonts; routes: every "
                 "family's pages; show: the splash shown; paint: its first paint.\nwindow: the first paint after the "

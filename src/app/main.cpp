@@ -20,15 +20,32 @@
 
 namespace {
 
-// Takes the options; gives the backup file the application was handed, if any.
-std::optional<QString> takeOptions(QApplication& application) {
-    QCommandLineParser options;
+void addOptions(QCommandLineParser& options) {
     options.addHelpOption();
     options.addVersionOption();
     options.addOption({"data-dir", "Keep the application's folders in DIR instead of the documents folder.", "DIR"});
     options.addPositionalArgument("backup", "A backup file to choose records from and restore.", "[backup]");
-    options.process(application);
+}
+
+// How much the box files hold, read before the application object exists
+// since it decides how the program runs; the data folder is taken from the
+// options on the way. 0 when the options ask for help, the version, or are
+// wrong: takeOptions tells that, and no folder is made before.
+std::uintmax_t boxBytesBeforeStart(int argc, char** argv) {
+    QCommandLineParser options;
+    addOptions(options);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!options.parse(arguments) || options.isSet("help") || options.isSet("version")) return 0;
     if (options.isSet("data-dir")) app::AppPaths::setDocumentsRoot(options.value("data-dir"));
+    return app::filesBytes(app::Address::dorvDirectory().toStdString());
+}
+
+// Takes the options (the data folder already taken); gives the backup file the application was handed, if any.
+std::optional<QString> takeOptions(QApplication& application) {
+    QCommandLineParser options;
+    addOptions(options);
+    options.process(application);
     const QStringList files = options.positionalArguments();
     return files.isEmpty() ? std::nullopt : std::optional(files.front());
 }
@@ -62,7 +79,7 @@ std::optional<std::vector<app::RecoveredBox>> openBoxes(QApplication& applicatio
 int main(int argc, char** argv) {
     // Marked in both runs when the program runs itself again.
     app::markStartup("process");
-    app::runWithHeapOnHugePages(argv);
+    app::runWithHeapOnHugePages(argv, boxBytesBeforeStart(argc, argv));
     QApplication application(argc, argv);
     app::markFirstPaints(application);
     QApplication::setApplicationName("tarvo");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "boxes.h"
 #include "operators.h"
@@ -13,24 +14,30 @@ namespace services {
 // (for the store facades of the screen families), the read models kept
 // current from their changes, the shop settings and the operators. Start-up
 // makes one after the boxes are open and hands it to the pages; tests make
-// one over boxes of their own.
+// one over boxes of their own. Nothing is read from the boxes until a page
+// asks for it, so the first window never waits for a read model it does not
+// show.
 class ShopData {
 public:
     // Needs the ware box open.
-    explicit ShopData(dorv::DorvImpl& root) : boxes_(root), wares_(boxes_.box(kWareBox)) {}
+    explicit ShopData(dorv::DorvImpl& root);
     ShopData(const ShopData&) = delete;
     ShopData& operator=(const ShopData&) = delete;
 
     const Boxes& boxes() const { return boxes_; }
-    const WareIndex& wares() const { return wares_; }
-    // Each needs its box open ("shop_db", "user_db") and is made on first
-    // use, so that data over a few boxes (a benchmark) needs only those.
+    // Each is made on first use. The ware index reads every ware then (on a
+    // large shop, a matter of seconds); the shop settings and the operators
+    // need their boxes ("shop_db", "user_db") open only then, so that data
+    // over a few boxes (a benchmark) needs only those.
+    const WareIndex& wares() const;
     ShopSettings& shop() const;
     Operators operators() const { return Operators(boxes_.box(kUserBox)); }
 
 private:
     Boxes boxes_;
-    WareIndex wares_;
+    // Made once even when a worker asks at the same time as the window.
+    mutable std::once_flag waresMade_;
+    mutable std::unique_ptr<WareIndex> wares_;
     mutable std::unique_ptr<ShopSettings> shop_;
 };
 

@@ -34,6 +34,7 @@ public:
         return boxes().box(kind);
     }
     services::Boxes boxes() { return services::Boxes(root_); }
+    dorv::DorvImpl& root() { return root_; }
     // Runs the turns of the event loop that are due: the change events.
     void deliverEvents() { executor_->runAll(); }
 

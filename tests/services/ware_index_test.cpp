@@ -3,6 +3,7 @@
 #include <random>
 
 #include "record_store.h"
+#include "services/shop_data.h"
 #include "services/ware_index.h"
 
 using services::WareIndex;
@@ -217,4 +218,20 @@ TEST_F(WareIndexTest, FollowingTheEventsEqualsARebuildFromScratch) {
     }
     EXPECT_GT(followed.entries().size(), 10u);
     EXPECT_FALSE(followed.tags().empty());
+}
+
+// The shop's index is made by its first reader, after writes whose events are
+// still to come: it holds each ware once, and follows the box from there.
+TEST_F(WareIndexTest, TheShopsIndexMadeLateMatchesOneMadeAfterEveryEvent) {
+    services::ShopData data(store.root());
+    wares.put("a", ware("a", {.name = "first", .tags = std::vector<std::string>{"x"}}));
+    wares.put("b", ware("b", {.name = "second", .group = "B"}));
+    const WareIndex& index = data.wares();
+    EXPECT_EQ(&index, &data.wares());
+    wares.put("a", ware("a", {.name = "renamed", .tags = std::vector<std::string>{"x"}}));
+    wares.remove("b");
+    wares.put("c", ware("c", {.name = "third"}));
+    store.deliverEvents();
+    EXPECT_EQ(names(index.all()), (std::vector<std::string>{"renamed", "third"}));
+    expectSameAnswers(index, WareIndex(wares));
 }

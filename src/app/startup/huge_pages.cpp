@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #ifdef __linux__
 #include <unistd.h>
@@ -22,8 +23,20 @@ std::optional<std::string> tunablesWithHugePages(const char* current) {
     return tunables + (tunables.empty() ? "" : ":") + kHugePages + "=1";
 }
 
-void runWithHeapOnHugePages(char** argv) {
+std::uintmax_t filesBytes(const std::string& folder) {
+    std::error_code error;
+    std::uintmax_t bytes = 0;
+    for (std::filesystem::directory_iterator at(folder, error), end; !error && at != end; at.increment(error)) {
+        const std::uintmax_t size = at->is_regular_file(error) ? at->file_size(error) : 0;
+        if (!error) bytes += size;
+        error.clear();
+    }
+    return bytes;
+}
+
+void runWithHeapOnHugePages(char** argv, std::uintmax_t boxBytes) {
 #ifdef __linux__
+    if (boxBytes < kHugePagesFromBytes) return;
     const char* current = std::getenv(kTunables);
     const std::optional<std::string> previous = current ? std::optional<std::string>(current) : std::nullopt;
     const auto tunables = tunablesWithHugePages(current);
@@ -36,6 +49,7 @@ void runWithHeapOnHugePages(char** argv) {
         unsetenv(kTunables);
 #else
     (void)argv;
+    (void)boxBytes;
 #endif
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 struct TunablesCase {
@@ -24,3 +28,17 @@ TEST(HugePages, AddsTheTunableOnceAndKeepsAChoiceMadeInTheEnvironment) {
 }
 
 }  // namespace
+
+// What decides the second start: the files directly in the box folder, not
+// what lies below it, and nothing (no second start) for a folder not made yet.
+TEST(HugePages, CountsTheFilesDirectlyInTheBoxFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("huge-pages-" + std::to_string(::getpid()));
+    EXPECT_EQ(app::filesBytes(folder.string()), 0u);
+    fs::create_directories(folder / "inner");
+    std::ofstream(folder / "ware_db.dorv") << std::string(300, 'w');
+    std::ofstream(folder / "bill_db.dorv") << std::string(700, 'b');
+    std::ofstream(folder / "inner" / "other") << std::string(5000, 'o');
+    EXPECT_EQ(app::filesBytes(folder.string()), 1000u);
+    fs::remove_all(folder);
+}

@@ -6,15 +6,18 @@
 
 namespace bill {
 
-PreparedWareCache::PreparedWareCache(const services::ShopData& data)
-    : data_(data),
-      // The ware index hears of a change before this does (it watched the
-      // box first), so the wares prepared after it are current.
-      watch_(ware::WareStore(data).box().watch([this] { prepared_.reset(); })) {}
+PreparedWareCache::PreparedWareCache(const services::ShopData& data) : data_(data) {}
 
 std::shared_ptr<const ware::PreparedWares> PreparedWareCache::get() {
     if (!prepared_) {
-        prepared_ = std::make_shared<const ware::PreparedWares>(data_.wares().all());
+        const services::WareIndex& index = data_.wares();
+        // Watched only once the ware index is made: it then hears of a change
+        // before this does, so the wares prepared after it are current.
+        if (!watching_) {
+            watch_ = ware::WareStore(data_).box().watch([this] { prepared_.reset(); });
+            watching_ = true;
+        }
+        prepared_ = std::make_shared<const ware::PreparedWares>(index.all());
         ++preparations_;
     }
     return prepared_;

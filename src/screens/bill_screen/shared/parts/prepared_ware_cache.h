@@ -34,6 +34,7 @@ private:
     std::shared_ptr<const ware::PreparedWares> prepared_;
     int preparations_ = 0;
     services::BoxWatch watch_;
+    bool watching_ = false;
 };
 
 }  // namespace bill
