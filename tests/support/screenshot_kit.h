@@ -19,6 +19,10 @@ struct Language {
 inline const std::array<Language, 2> kLanguages{{{QStringLiteral("fa"), Qt::RightToLeft, true},
                                                  {QStringLiteral("en"), Qt::LeftToRight, false}}};
 
+// The window widths a page is looked at in: narrow, exactly where the wide
+// layout starts, medium and wide.
+inline constexpr std::array<int, 4> kWidths{450, 500, 700, 1200};
+
 inline QString pick(const Language& language, const char* persian, const char* english) {
     return QString::fromUtf8(language.persian ? persian : english);
 }

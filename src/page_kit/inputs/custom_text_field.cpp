@@ -11,6 +11,7 @@
 #include "app/provider/user_provider.h"
 #include "common/widgets/controls/first_tap_select.h"
 #include "common/widgets/controls/outside_click.h"
+#include "common/widgets/controls/shown_digits_validator.h"
 #include "amount_input.h"
 #include "discard.h"
 #include "field_frame.h"
@@ -51,8 +52,12 @@ QLineEdit* CustomTextField::lineEditor() const { return qobject_cast<QLineEdit*>
 QPlainTextEdit* CustomTextField::textEditor() const { return qobject_cast<QPlainTextEdit*>(editor()); }
 
 QString CustomTextField::text() const {
-    if (auto* line = lineEditor()) return line->text();
+    if (auto* line = lineEditor()) return valueOf(line->text());
     return textEditor()->toPlainText();
+}
+
+QString CustomTextField::valueOf(const QString& shown) const {
+    return params_.formatter == app::TextFormatter::number ? normalizeNumberText(shown) : shown;
 }
 
 std::optional<QString> CustomTextField::shownLabel() const {
@@ -185,7 +190,7 @@ void CustomTextField::applyToEditor() {
             break;
         case app::TextFormatter::number:
             line->setMaxLength(params_.maxLength.value_or(kNoLimit));
-            line->setValidator(new NumberTextValidator(line));
+            line->setValidator(new ShownDigitsValidator(ShownDigitsValidator::Point::asTyped, line));
             break;
         case app::TextFormatter::normal:
             line->setMaxLength(params_.maxLength.value_or(kNoLimit));
@@ -224,7 +229,8 @@ void CustomTextField::showControllerText(const QString& shown) {
     if (controller_ && text() != shown) controller_->setText(text());
 }
 
-void CustomTextField::editedByUser(const QString& edited) {
+void CustomTextField::editedByUser(const QString& shown) {
+    const QString edited = valueOf(shown);
     if (!controller_ || !controller_->setText(edited)) return;
     // A text the field cannot take is named at once, not only at the save.
     if (checked_ || formatError() || frame_->error()) validate();

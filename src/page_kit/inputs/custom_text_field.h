@@ -69,6 +69,8 @@ public:
     void setParams(Params params);
 
     TextController* controller() const { return controller_; }
+    // The text as the page keeps it: a number field's digits are ASCII
+    // whichever digits it shows; other kinds as shown.
     QString text() const;
     QWidget* editor() const;
     QLineEdit* lineEditor() const;        // none for several lines
@@ -96,7 +98,8 @@ private:
     void applyToEditor();
     void bindController();
     void showControllerText(const QString& text);
-    void editedByUser(const QString& text);
+    void editedByUser(const QString& shown);
+    QString valueOf(const QString& shown) const;
     void refreshLabel();
     void trimToMaxLength();
     // Why a price's text is no amount; none for other kinds.

@@ -5,11 +5,6 @@
 
 namespace widgets {
 
-QValidator::State NumberTextValidator::validate(QString& input, int&) const {
-    input = normalizeNumberText(input);
-    return Acceptable;
-}
-
 AmountValidator::AmountValidator(int decimalDigits, std::optional<int> maxLength, QObject* parent)
     : QValidator(parent), decimalDigits_(decimalDigits), maxLength_(maxLength) {}
 

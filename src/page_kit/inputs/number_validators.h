@@ -5,15 +5,6 @@
 
 namespace widgets {
 
-// A number field takes digits of any script as ASCII digits; it refuses
-// nothing.
-class NumberTextValidator final : public QValidator {
-    Q_OBJECT
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override;
-};
-
 // A price field regroups the amount as it is typed, in the digits of the
 // page's language, and refuses what the amount cannot hold (see
 // formatAmount) or what would make it longer than the field allows.

@@ -10,9 +10,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "app/l10n/shown_digits.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/close_button.h"
 #include "common/widgets/controls/action_button.h"
+#include "common/widgets/controls/shown_digits_validator.h"
 #include "common/widgets/controls/spinner.h"
 #include "common/widgets/controls/toggle_switch.h"
 #include "common/widgets/material_icon.h"
@@ -51,6 +53,7 @@ QString sizeLine(qint64 bytes) { return QStringLiteral("حجم: ") + formatFileS
 QLineEdit* numberField(QWidget* parent) {
     auto* field = new QLineEdit(parent);
     field->setInputMethodHints(Qt::ImhDigitsOnly);
+    field->setValidator(new widgets::ShownDigitsValidator(widgets::ShownDigitsValidator::Point::asTyped, field));
     field->setAlignment(Qt::AlignCenter);
     field->setLayoutDirection(Qt::LeftToRight);
     field->setStyleSheet(QStringLiteral(
@@ -282,7 +285,7 @@ void ImageCompressionCard::refresh() {
         const QSignalBlocker quiet(slider_);
         slider_->setValue(dialog_.quality());
     }
-    qualityLabel_->setText(QString::number(dialog_.quality()) + u'%');
+    qualityLabel_->setText(app::shownDigits(QString::number(dialog_.quality())) + u'%');
     // A field being typed into keeps the text as typed.
     for (auto [field, value] : {std::pair{widthField_, dialog_.width()}, std::pair{heightField_, dialog_.height()}})
         if (!field->hasFocus() && readDimension(field->text()) != value) field->setText(QString::number(value));

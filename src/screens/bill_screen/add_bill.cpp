@@ -1,5 +1,6 @@
 #include "add_bill.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPointer>
@@ -67,6 +68,22 @@ const app::AppLocalizations& texts() { return app::AppLocalizations::current(); 
 QString numberText(int64_t number) { return app::shownDigits(QString::number(number)); }
 
 QDateTime shown(const model::DateTime& date) { return common::toQDateTime(date); }
+
+// Two boxes side by side as soon as they fit a little narrower than their
+// 450, so that a 1200-wide window shows two columns beside the side bar.
+constexpr int kNarrowestBox = 400;
+constexpr int kBoxMargin = 12;
+
+// The side bar stands beside the boxes only where one box keeps its
+// narrowest width beside it (with its margins and the scroll bar); a
+// narrower window stacks it all, as a phone's does.
+common::ScreenType layoutFor(int windowWidth) {
+    const common::ScreenType type = common::screenType(windowWidth);
+    if (type == common::ScreenType::mobile) return type;
+    const int room = AddBillSidebar::widthFor(type) + kNarrowestBox + 2 * kBoxMargin +
+                     QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return windowWidth < room ? common::ScreenType::mobile : type;
+}
 
 widgets::ActionButton* formButton(const QString& label, const QString& icon, std::function<void()> action) {
     return new widgets::ActionButton({.onPressed = std::move(action), .icon = icon, .label = label, .height = 36});
@@ -199,13 +216,10 @@ QWidget* AddBill::wideBody() {
     picker_ = new ItemSelectionPart(setup_.data, setup_.wares, state_.lines(), [this] { changed(); }, state_.isCost());
     picker_->setMaximumWidth(BillTotals::kWidth);
 
-    // Two boxes side by side as soon as they fit a little narrower than their
-    // 450, so that a 1200-wide window shows two columns beside the side bar.
-    constexpr int kNarrowestBox = 400;
     auto* boxes = new QWidget;
     auto* wrap = new widgets::WrapLayout(12, boxes);
     wrap->setNarrowToShare(true);
-    wrap->setContentsMargins(12, 12, 12, widgets::CustomFloatActionButton::kHeight + 32);
+    wrap->setContentsMargins(kBoxMargin, kBoxMargin, kBoxMargin, widgets::CustomFloatActionButton::kHeight + 32);
     for (QWidget* box : {static_cast<QWidget*>(totals_), static_cast<QWidget*>(picker_),
                          static_cast<QWidget*>(lines_), static_cast<QWidget*>(payments_)}) {
         box->setMinimumWidth(kNarrowestBox);
@@ -382,7 +396,7 @@ void AddBill::editNumber() {
 
 void AddBill::resizeEvent(QResizeEvent* event) {
     app::Page::resizeEvent(event);
-    const common::ScreenType now = common::screenType(window()->width());
+    const common::ScreenType now = layoutFor(window()->width());
     if (now != layout_) {
         layout_ = now;
         build();
@@ -393,7 +407,7 @@ void AddBill::resizeEvent(QResizeEvent* event) {
 void AddBill::showEvent(QShowEvent* event) {
     app::Page::showEvent(event);
     back_->setVisible(isOnNavigatorStack());
-    const common::ScreenType now = common::screenType(window()->width());
+    const common::ScreenType now = layoutFor(window()->width());
     if (now != layout_) {
         layout_ = now;
         build();

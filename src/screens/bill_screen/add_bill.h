@@ -39,8 +39,9 @@ class ShoppingList;
 // copies (BillEditorState) and writes only when saved: the stock the lines
 // move, then the bill. It closes only once the save succeeded, with the saved
 // bill when a book account opened it (a null bill for other callers), and
-// with nothing when the user leaves without saving. Wide windows put the
-// form in a side bar beside the totals and lists; narrow ones stack it all.
+// with nothing when the user leaves without saving. Windows wide enough put
+// the form in a side bar beside the totals and lists; narrower ones stack it
+// all.
 class AddBill final : public app::Page {
     Q_OBJECT
 public:

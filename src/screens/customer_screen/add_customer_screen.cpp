@@ -90,7 +90,6 @@ void AddCustomerScreen::build(const app::PathPicker& pickFile) {
     field(QStringLiteral("شماره تلفن اول"), f.phone, 35, app::TextFormatter::number);
     field(QStringLiteral("شماره تلفن دوم"), f.secondPhone, 35, app::TextFormatter::number);
     field(QStringLiteral("توضیحات"), f.description, 120, app::TextFormatter::normal, 4);
-    column->addSpacing(widgets::CustomFloatActionButton::kHeight + 24);
     column->addStretch();
     for (auto* text : {&f.name, &f.lastName})
         connect(text, &widgets::TextController::textChanged, this, [this] { refreshDuplicateHint(); });
@@ -109,7 +108,8 @@ void AddCustomerScreen::build(const app::PathPicker& pickFile) {
         {.appBar = new widgets::CustomAppBar(isEdit() ? QStringLiteral("ویرایش مشتری") : QStringLiteral("افزودن مشتری")),
          .body = centred,
          .floatingButton = saveButton_,
-         .floatingPlace = widgets::CScaffold::FloatingPlace::centre}));
+         .floatingPlace = widgets::CScaffold::FloatingPlace::centre,
+         .floatingLane = true}));
 }
 
 // The name field takes the keyboard once the page is on screen: a hidden

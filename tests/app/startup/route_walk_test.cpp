@@ -93,7 +93,7 @@ private slots:
     void everyPageIsLeftByItsBackControlAndByEscape_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("language");
-        for (const int width : {450, 700, 1200})
+        for (const int width : {450, 500, 700, 1200})
             for (const char* language : {"fa", "en"})
                 QTest::addRow("%d %s", width, language) << width << QString::fromLatin1(language);
     }

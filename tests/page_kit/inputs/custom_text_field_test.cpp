@@ -252,12 +252,34 @@ private slots:
         QCOMPARE(field.field.frame()->note(), std::nullopt);
     }
 
-    void aNumberFieldTakesPersianDigitsAsAsciiAndRestrictsNothingElse() {
+    // A number field shows its digits as the Persian page writes them, and
+    // keeps them for the page in ASCII (phones, codes): typed in either
+    // script or set by the page.
+    void aNumberFieldShowsThePagesDigitsAndKeepsAsciiRestrictingNothingElse_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("ASCII") << QStringLiteral("0912 x.5");
+        QTest::newRow("Persian") << QStringLiteral("۰۹۱۲ x.۵");
+        QTest::newRow("Arabic decimal separator") << QStringLiteral("۰۹۱۲ x٫5");
+    }
+    void aNumberFieldShowsThePagesDigitsAndKeepsAsciiRestrictingNothingElse() {
+        QFETCH(QString, typed);
         TextController text;
-        ShownField field({.controller = &text, .maxLength = 10, .formatter = TextFormatter::number});
-        field.type(QStringLiteral("۰۹۱۲ x٫5"));
+        QStringList reported;
+        ShownField field({.controller = &text,
+                          .maxLength = 10,
+                          .formatter = TextFormatter::number,
+                          .onChanged = [&](const QString& edited) { reported << edited; }});
+        field.type(typed);
+        QCOMPARE(field.line()->text().left(6), QStringLiteral("۰۹۱۲ x"));  // the mark as typed
+        QCOMPARE(field.line()->text().right(1), QStringLiteral("۵"));
         QCOMPARE(text.text(), QStringLiteral("0912 x.5"));
+        QCOMPARE(field.field.text(), QStringLiteral("0912 x.5"));
+        QCOMPARE(reported.last(), QStringLiteral("0912 x.5"));
         QVERIFY(field.line()->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+
+        text.setText(QStringLiteral("0935"));
+        QCOMPARE(field.line()->text(), QStringLiteral("۰۹۳۵"));
+        QCOMPARE(text.text(), QStringLiteral("0935"));
     }
 
     void textSetByThePageIsShownWithoutReportingAnEdit() {

@@ -3,6 +3,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include "app/l10n/shown_digits.h"
 #include "app/shell/navigator.h"
 #include "page_kit/pictures/comparison_pane.h"
 #include "screens/image_editor_screen/image_editor_routes.h"
@@ -133,10 +134,10 @@ private slots:
         QVERIFY(dialog.compressionEnabled());
         QCOMPARE(dialog.compressedBytes(), std::optional(rig.compressed({800, 600, 70})));
         ImageCompressionCard* card = rig.card();
-        QCOMPARE(card->widthField()->text(), QString("800"));
-        QCOMPARE(card->heightField()->text(), QString("600"));
+        QCOMPARE(card->widthField()->text(), app::shownDigits(u"800"));  // in the page's digits
+        QCOMPARE(card->heightField()->text(), app::shownDigits(u"600"));
         QCOMPARE(card->qualitySlider()->value(), 70);
-        QCOMPARE(card->qualityLabel()->text(), QString("70%"));
+        QCOMPARE(card->qualityLabel()->text(), app::shownDigits(u"70%"));
         QCOMPARE(card->originalPane()->sizeText(), "حجم: " + formatFileSize(QFileInfo(rig.picture).size()));
         QCOMPARE(card->previewPane()->sizeText(), "حجم: " + formatFileSize(dialog.compressedBytes()->size()));
         QVERIFY(!card->previewPane()->picture().isNull());
@@ -238,7 +239,7 @@ private slots:
         }
         // Leaving the field shows the value taken.
         QMetaObject::invokeMethod(width, "editingFinished");
-        QCOMPARE(width->text(), QString("1200"));
+        QCOMPARE(width->text(), app::shownDigits(u"1200"));
     }
 
     // Switched off, the preview is the working copy's own bytes, and a run

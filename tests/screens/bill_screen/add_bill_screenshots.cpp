@@ -1,5 +1,5 @@
 // Renders the bill editor (a sale and a purchase bill with lines and
-// payments) at 450 and 1200 wide, in Persian and in English.
+// payments) at 450, 500, 700 and 1200 wide, in Persian and in English.
 // Usage: add_bill_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
 
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (const int width : {450, 1200}) {
+        for (const int width : screenshots::kWidths) {
             for (const std::string type : {"sale", "cost"}) {
                 ScreenFixture fixture;
                 int n = 0;

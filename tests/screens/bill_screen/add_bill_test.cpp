@@ -146,6 +146,22 @@ private slots:
         QCOMPARE(fresh->dueDateRow()->shownValue(), QString("نامشخص"));
     }
 
+    // At every width the totals box lies whole within the window: the side
+    // bar stands beside the boxes only where one still fits beside it.
+    void theTotalsAreNeverCutOff_data() {
+        QTest::addColumn<int>("width");
+        for (const int width : {450, 500, 600, 700, 1000, 1200}) QTest::addRow("%d", width) << width;
+    }
+    void theTotalsAreNeverCutOff() {
+        QFETCH(int, width);
+        AddBill* editor = open({}, width);
+        QTRY_VERIFY(editor->totals() && editor->totals()->isVisible());
+        QWidget& window = fixture_->window();
+        const QRect totals(editor->totals()->mapTo(&window, QPoint(0, 0)), editor->totals()->size());
+        QVERIFY2(window.rect().contains(totals), qPrintable(QStringLiteral("%1 wide at %2").arg(totals.width()).arg(totals.x())));
+        QCOMPARE(editor->isWide(), width >= 700);
+    }
+
     // The inline picker works on the editor's own lines; the totals follow.
     void theInlinePickerAddsToTheBillsLines() {
         AddBill* editor = open({});

@@ -1,6 +1,6 @@
 // Renders the line dialog (a sale line, a returned line, a cost line), the
 // payment dialog (cash, and a cheque with its rows) and the print panel at
-// 450, 700 and 1200 wide, in Persian and in English.
+// 450, 500, 700 and 1200 wide, in Persian and in English.
 // Usage: bill_dialog_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (const int width : {450, 700, 1200}) {
+        for (const int width : screenshots::kWidths) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             app::Page window(QStringLiteral("/bill"));
             window.setLayoutDirection(language.direction);

@@ -1,4 +1,4 @@
-// Renders the bill form's pieces at 450 and 1200 wide, in Persian and in
+// Renders the bill form's pieces at 450, 500, 700 and 1200 wide, in Persian and in
 // English: the totals and title rows, the description field with its
 // snippets, the line and payment lists folded, open and empty, and the bill
 // number dialog. Usage: bill_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (const int width : {450, 1200}) {
+        for (const int width : screenshots::kWidths) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             std::vector<model::Purchase> lines{line("مداد مشکی", 12, 15000, 9), line("دفتر ۱۰۰ برگ", 3, 85000, 0),
                                                line("کاغذ A4", 2.5, 420000, std::nullopt, "pack"),

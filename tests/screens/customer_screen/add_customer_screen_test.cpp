@@ -1,11 +1,16 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
+#include "common/widgets/c_scaffold.h"
+#include "common/widgets/controls/custom_float_action_button.h"
 #include "customer_rig.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/pictures/holders/item_image_holder.h"
 #include "screens/customer_screen/add_customer_screen.h"
+#include "support/form_clearance.h"
 #include "support/qt_test_main.h"
 
 using customer::AddCustomerScreen;
@@ -51,6 +56,38 @@ private slots:
             QCOMPARE(c->userType, std::optional<std::string>("customer"));
             QCOMPARE(*c->key(), dorv::Key(*c->userId));
         }
+    }
+
+    // The save button has a lane of its own under the form: at every width
+    // and wherever the form is scrolled it lies over none of the fields, and
+    // the message of a save rests clear of the name field the next customer
+    // is typed into.
+    void theSaveButtonAndItsMessageCoverNoField_data() {
+        QTest::addColumn<int>("width");
+        for (const int width : {450, 500, 700, 1200}) QTest::addRow("%d", width) << width;
+    }
+    void theSaveButtonAndItsMessageCoverNoField() {
+        QFETCH(int, width);
+        CustomerRig rig({width, 560});
+        AddCustomerScreen& page = openEditor(rig);
+        auto* form = qobject_cast<QScrollArea*>(page.findChild<widgets::CScaffold*>()->scrollRegion());
+        QVERIFY(form);
+        QVERIFY(form->verticalScrollBar()->maximum() > 0);  // the form runs past the view
+        QList<QWidget*> fields;
+        for (auto* field : page.findChildren<widgets::CustomTextField*>()) fields.append(field->frame());
+        const auto covered = fieldUnderButton(*form, *page.saveButton(), fields);
+        QVERIFY2(!covered, qPrintable(covered.value_or(QString())));
+
+        form->verticalScrollBar()->setValue(0);
+        page.setForm(named("Ali"));
+        QVERIFY(page.save());
+        auto* bar = widgets::OverlayHost::of(&page)->findChild<widgets::SnackBar*>();
+        QVERIFY(bar);
+        QTRY_COMPARE(bar->geometry(), widgets::SnackBar::restingGeometry(*bar->parentWidget()));
+        const QWidget* name = page.nameField()->frame();
+        QWidget* window = page.window();
+        const QRect nameArea(name->mapTo(window, QPoint(0, 0)), name->size());
+        QVERIFY(!QRect(bar->mapTo(window, QPoint(0, 0)), bar->size()).intersects(nameArea));
     }
 
     void anEmptyNameIsRequiredAndStoresNothing() {

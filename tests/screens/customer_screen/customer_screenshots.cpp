@@ -1,4 +1,4 @@
-// Renders the customer pages at three window widths, in Persian and in
+// Renders the customer pages at four window widths, in Persian and in
 // English: the editor empty and filled, the list browsing, selecting and
 // picking, the details dialog and side panel, and the counter-party card's
 // two faces.
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (int width : {450, 700, 1200}) {
+        for (const int width : screenshots::kWidths) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             CustomerRig rig({width, 800});
             fillShop(rig);

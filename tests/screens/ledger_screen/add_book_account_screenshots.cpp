@@ -1,4 +1,4 @@
-// Renders the book-account editor at 450, 700 and 1200 wide, in Persian and
+// Renders the book-account editor at 450, 500, 700 and 1200 wide, in Persian and
 // in English: a new account, a customer's account with lines, payments and
 // bills, and a supplier's account.
 // Usage: add_book_account_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (const int width : {450, 700, 1200}) {
+        for (const int width : screenshots::kWidths) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             LedgerRig rig({width, 900});
             for (const char* name : {"مداد مشکی", "دفتر ۱۰۰ برگ", "خودکار آبی", "جوهر مشکی", "کاغذ A4", "پاک‌کن"})

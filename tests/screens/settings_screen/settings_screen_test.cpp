@@ -166,8 +166,8 @@ private slots:
         settle();
         QCOMPARE(rig.store.currentRoute(), kCurrencyRoute.name());
         QCOMPARE(rig.store.bugBox.length(), bugs + 1);
-        QCOMPARE(page->values().taxText, QStringLiteral("15"));
-        QCOMPARE(tax->counter()->text(), QStringLiteral("15"));
+        QCOMPARE(page->values().taxText, QStringLiteral("۱۵"));  // as the page shows it
+        QCOMPARE(tax->counter()->text(), QStringLiteral("۱۵"));
 
         rig.mendWrites();
         page->leave();

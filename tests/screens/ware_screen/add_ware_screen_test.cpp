@@ -1,10 +1,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QtTest>
 
 #include "common/widgets/c_scaffold.h"
+#include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
@@ -14,6 +14,7 @@
 #include "page_kit/pictures/picture_test_support.h"
 #include "screens/ware_screen/add_ware_screen.h"
 #include "editor_rig.h"
+#include "support/form_clearance.h"
 #include "support/qt_test_main.h"
 
 using namespace ware;
@@ -83,7 +84,7 @@ private slots:
 
     // At every width the name field is as wide as the serial field under it,
     // and the save button, in a lane of its own under the form, lies over
-    // none of the discount field wherever the form is scrolled.
+    // none of its fields wherever the form is scrolled.
     void theFormKeepsItsFieldsWideAndClearOfTheSaveButton_data() {
         QTest::addColumn<int>("width");
         for (const int width : {450, 500, 700, 1200}) QTest::addRow("%d", width) << width;
@@ -99,21 +100,13 @@ private slots:
         QVERIFY(serial);
         QCOMPARE(name->width(), serial->frame()->width());
 
-        auto* discount = page.findChild<QWidget*>(QStringLiteral("discountField"));
         auto* form = qobject_cast<QScrollArea*>(page.findChild<widgets::CScaffold*>()->scrollRegion());
-        QVERIFY(discount && form);
-        const QRect button(page.saveButton()->mapTo(&page, QPoint(0, 0)), page.saveButton()->size());
-        const QRect shownArea(form->viewport()->mapTo(&page, QPoint(0, 0)), form->viewport()->size());
-        QScrollBar* scroll = form->verticalScrollBar();
-        for (const int value : {0, scroll->maximum() / 2, scroll->maximum(), -1}) {
-            if (value < 0)
-                form->ensureWidgetVisible(discount, 0, 0);  // the field at the foot of the form's view
-            else
-                scroll->setValue(value);
-            QApplication::processEvents();
-            const QRect field(discount->mapTo(&page, QPoint(0, 0)), discount->size());
-            QVERIFY2(!field.intersected(shownArea).intersects(button), QByteArray::number(value));
-        }
+        QVERIFY(form);
+        QList<QWidget*> fields;
+        for (auto* counter : page.findChildren<widgets::CounterTextfield*>()) fields.append(counter);
+        for (auto* field : page.findChildren<widgets::CustomTextField*>()) fields.append(field->frame());
+        const auto covered = fieldUnderButton(*form, *page.saveButton(), fields);
+        QVERIFY2(!covered, qPrintable(covered.value_or(QString())));
     }
 
     void anEmptyNameSavesNothing() {

@@ -1,5 +1,5 @@
 // Renders the bulk edit panel (a selection, one group, every group) and the
-// custom order page (flat and grouped) at two window widths, in Persian and
+// custom order page (flat and grouped) at four window widths, in Persian and
 // English. Usage: ware_actions_screenshots OUTPUT_DIR
 #include <QApplication>
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     for (const auto& language : screenshots::kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English, QLocale::UnitedStates));
-        for (const int width : {450, 1200}) {
+        for (const int width : screenshots::kWidths) {
             WareFixture fx;
             const WareList wares = stock(fx);
             QWidget& window = fx.window(width, 1000);
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
             shoot(fx, panel(wares, QString::fromUtf8("نوشیدنی")), out, "bulk-group" + suffix);
             shoot(fx, panel(wares, kEveryGroup), out, "bulk-every" + suffix);
         }
-        for (const int width : {450, 1200}) {
+        for (const int width : screenshots::kWidths) {
             ListRig rig;
             const WareList wares = stock(rig.fx);
             rig.open(width, 900);

@@ -1,5 +1,5 @@
 // Renders the ware list in each style, with a selection and its action bar,
-// with the side panel and with the details dialog, at three window widths,
+// with the side panel and with the details dialog, at four window widths,
 // in Persian and English.
 // Usage: ware_list_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (const int width : {450, 700, 1200}) {
+        for (const int width : screenshots::kWidths) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             imaging_test::PictureFolder pictures;
             ListRig rig;

@@ -1,10 +1,13 @@
 // Renders the ware editor (a new ware and a change, with pictures and tags)
-// and each of its dialogs at three window widths, in Persian and English.
+// and each of its dialogs at four window widths, in Persian and English.
 // Usage: ware_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "app/l10n/app_localizations.h"
 #include "app/theme/theme.h"
+#include "common/widgets/c_scaffold.h"
 #include "page_kit/pictures/holders/image_list_tools.h"
 #include "page_kit/pictures/picture_test_support.h"
 #include "editor_rig.h"
@@ -22,6 +25,14 @@ void closeCards(QWidget& window) {
         card->dismiss();
         screenshots::settle(300);
     }
+}
+
+// The form scrolled to its end: the discount, the final price and the
+// description above the save button's lane.
+void scrollToEnd(QWidget& page) {
+    auto* form = qobject_cast<QScrollArea*>(page.findChild<widgets::CScaffold*>()->scrollRegion());
+    form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+    screenshots::settle(200);
 }
 
 // A shop with a few wares, two of them carrying pictures and tags.
@@ -56,7 +67,7 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (const int width : {450, 700, 1200}) {
+        for (const int width : screenshots::kWidths) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             imaging_test::PictureFolder pictures;
             EditorRig rig;
@@ -70,6 +81,8 @@ int main(int argc, char** argv) {
             fresh.changeImages({.newMainImagePath = picked, .newImageList = QStringList{picked}});
             screenshots::settle(300);
             screenshots::save(*rig.navigator, out, "editor-new" + suffix);
+            scrollToEnd(fresh);
+            screenshots::save(*rig.navigator, out, "editor-new-end" + suffix);
 
             fresh.tagsBar()->openTagsPanel();
             screenshots::settle(400);
@@ -92,7 +105,7 @@ int main(int argc, char** argv) {
             screenshots::save(*rig.navigator, out, "group-rename" + suffix);
             closeCards(*rig.navigator);
 
-                rig.open(stored, width, 1000);
+            rig.open(stored, width, 1000);
             screenshots::settle(300);
             screenshots::save(*rig.navigator, out, "editor-edit" + suffix);
         }

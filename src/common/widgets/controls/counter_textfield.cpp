@@ -15,6 +15,7 @@
 #include "first_tap_select.h"
 #include "mini_button.h"
 #include "outside_click.h"
+#include "shown_digits_validator.h"
 
 namespace widgets {
 
@@ -61,6 +62,7 @@ CounterTextfield::CounterTextfield(Params params, QWidget* parent)
     row->addLayout(arrows);
 
     entry_->setAlignment(Qt::AlignCenter);
+    entry_->setValidator(new ShownDigitsValidator(ShownDigitsValidator::Point::shown, entry_));
     // The application's sheet frames every line edit; here the box is the frame.
     entry_->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; padding: 0 2px; }"
                                          "QLineEdit:disabled { color: rgba(0, 0, 0, 97); }"));

@@ -20,7 +20,7 @@ class OutsideClickWatcher;
 // elsewhere rewrites the text and brings it back within the bounds without
 // reporting a change. A text that holds no number stays, named in red in
 // place of the label. The first tap into the entry selects its whole text.
-// Digits may be typed in Persian or ASCII.
+// Digits may be typed in Persian or ASCII; they show in the page's own.
 class CounterTextfield final : public QWidget {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/language_switch.h"
+#include "app/l10n/shown_digits.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/mini_button.h"
 #include "support/qt_test_main.h"
@@ -100,7 +101,9 @@ private slots:
         Window window({.isDecimal = isDecimal, .onChanged = [&](const QString& t) { reported << t; }});
         window.focusEntry();
         type(window.field->entry(), typed);
-        QCOMPARE(reported.last(), typed);
+        // Typed digits show in the page's own at once.
+        QCOMPARE(window.field->text(), app::shownNumber(typed));
+        QCOMPARE(reported.last(), app::shownNumber(typed));
         const qsizetype typedReports = reported.size();
 
         tapAt(window.field->upButton());  // inside the field: no settling first

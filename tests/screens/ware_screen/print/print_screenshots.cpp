@@ -1,5 +1,5 @@
 // Renders the print settings page for each print type and the PDF preview
-// at three widths, in Persian and in English: print_screenshots DIR
+// at four widths, in Persian and in English: print_screenshots DIR
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (const int width : {450, 700, 1200}) {
+        for (const int width : screenshots::kWidths) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             ScreenFixture fx;
             ware::WareList wares;
