@@ -14,7 +14,7 @@ PreparedWareCache::PreparedWareCache(const services::ShopData& data)
 
 std::shared_ptr<const ware::PreparedWares> PreparedWareCache::get() {
     if (!prepared_) {
-        prepared_ = std::make_shared<const ware::PreparedWares>(data_.wares().all());
+        prepared_ = ware::PreparedWares::ofIndex(data_.wares().entries());
         ++preparations_;
     }
     return prepared_;
