@@ -6,10 +6,10 @@ namespace services {
 
 namespace {
 
-// Any optional text field, read in place rather than copied into a std::optional.
+// Appends the folded text of an optional field, read in place.
 template <class Text>
-QString keyOf(const Text& text) {
-    return text ? lists::searchKey(QString::fromStdString(*text)) : QString();
+void appendKey(std::u16string& out, const Text& text) {
+    if (text) lists::appendSearchKey(out, *text);
 }
 
 const std::vector<std::string>& tagsOf(const model::Ware& ware) {
@@ -19,9 +19,9 @@ const std::vector<std::string>& tagsOf(const model::Ware& ware) {
 
 WareIndex::Entry entryOf(std::shared_ptr<const model::Ware> ware) {
     WareIndex::Entry entry;
-    entry.name = keyOf(ware->wareName);
-    entry.searchText = entry.name + u'\n' + keyOf(ware->serial) + u'\n' + keyOf(ware->description) + u'\n' +
-                       keyOf(ware->category);
+    const auto [text, nameLength] = WareIndex::folded(*ware);
+    entry.name = text.left(nameLength);
+    entry.searchText = text;
     entry.group = ware->category.value_or("");
     entry.tags = tagsOf(*ware);
     entry.ware = std::move(ware);
@@ -36,6 +36,20 @@ bool sameTexts(const model::Ware& a, const model::Ware& b) {
 }
 
 }  // namespace
+
+WareIndex::Folded WareIndex::folded(const model::Ware& ware) {
+    std::u16string text;
+    appendKey(text, ware.wareName);
+    const auto nameLength = qsizetype(text.size());
+    const auto then = [&](const auto& field) {
+        text += u'\n';
+        appendKey(text, field);
+    };
+    then(ware.serial);
+    then(ware.description);
+    then(ware.category);
+    return {QString::fromUtf16(text.data(), qsizetype(text.size())), nameLength};
+}
 
 WareIndex::WareIndex(const RecordBox<model::Ware>& wares) {
     for (auto& [key, ware] : wares.entries()) insert(key, std::move(ware));

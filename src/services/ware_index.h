@@ -35,6 +35,14 @@ public:
     };
     using Entries = std::map<dorv::Key, Entry, dorv::KeyLess>;
 
+    // A ware's search text as an entry keeps it, and the length of the name
+    // at its start.
+    struct Folded {
+        QString text;
+        qsizetype nameLength = 0;
+    };
+    static Folded folded(const model::Ware& ware);
+
     // Reads every ware of the box now and follows its changes from then on.
     explicit WareIndex(const RecordBox<model::Ware>& wares);
     WareIndex(const WareIndex&) = delete;

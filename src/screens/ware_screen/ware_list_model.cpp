@@ -16,15 +16,8 @@ void WareListModel::setWares(const services::WareIndex::Entries& stored) {
     constexpr std::size_t kIdLength = 36;  // a ware's id, its usual key
     keys_.clear();
     keys_.reserve(stored.size(), stored.size() * kIdLength);
-    // Room for wares added later: a full list is copied whole by the first
-    // insert, on the turn that should show it.
-    WareList wares;
-    wares.reserve(stored.size() + stored.size() / 4 + 16);
-    for (const auto& [key, entry] : stored) {
-        keys_.push_back(key);
-        wares.push_back(entry.ware);
-    }
-    prepared_ = std::make_unique<PreparedWares>(std::move(wares));
+    for (const auto& [key, entry] : stored) keys_.push_back(key);
+    prepared_ = PreparedWares::ofIndex(stored);
     refilter();
 }
 

@@ -335,9 +335,16 @@ TEST(FilterList, PatchedPreparedWaresAnswerAsAFreshPreparation) {
                     }
         return all;
     }();
-    for (const bool warm : {false, true}) {
+    // Texts given ready (as the ware index folded them) are patched too,
+    // whether a search has copied them yet or not.
+    const auto folded = [](const WareList& wares) {
+        std::vector<PreparedWares::Folded> texts;
+        for (const auto& ware : wares) texts.push_back(services::WareIndex::folded(*ware));
+        return texts;
+    };
+    for (const auto& [warm, given] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         WareList mirror = makeAll(specs);
-        PreparedWares patched(mirror);
+        PreparedWares patched = given ? PreparedWares(mirror, folded(mirror)) : PreparedWares(mirror);
         if (warm)
             for (const auto& query : queries) WareTools::filterPositions(patched, query);
         const auto change = [&](std::size_t i, Spec spec) {
@@ -364,7 +371,7 @@ TEST(FilterList, PatchedPreparedWaresAnswerAsAFreshPreparation) {
         const PreparedWares fresh(mirror);
         for (const auto& query : queries)
             ASSERT_EQ(WareTools::filterList(patched, query), WareTools::filterList(fresh, query))
-                << (warm ? "warm " : "cold ") << query.sortKey.toStdString() << " " << query.group.toStdString();
+                << (warm ? "warm " : "cold ") << (given ? "given " : "") << query.sortKey.toStdString() << " " << query.group.toStdString();
     }
 }
 

@@ -8,17 +8,11 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
 
 namespace ware {
 
 namespace {
-
-constexpr char16_t kBlank = u' ';
-
-// Appends the folded UTF-8 text of a field, if it has one.
-void appendSearchKey(std::u16string& out, const std::string* text) {
-    if (text) lists::appendSearchKey(out, *text);
-}
 
 // The text of a ware's field, or nullptr when it has none: read in place,
 // whichever way the field holds it.
@@ -143,22 +137,20 @@ void unplace(std::vector<uint32_t>& list, uint32_t position, Before before) {
 
 }  // namespace
 
-// The normalised texts, each ware's span in one buffer. A changed ware's
-// texts go to the end; the span it had is left unused.
+// The normalised texts, each ware's span in one buffer, which a search
+// reads straight through. A changed ware's texts go to the end; the span it
+// had is left unused.
 struct PreparedWares::Texts {
     std::u16string all;
     std::vector<uint32_t> start, length, nameLength;  // by position
 
-    void write(std::size_t i, const model::Ware& ware) {
+    void write(std::size_t i, const Folded& folded) {
         start[i] = uint32_t(all.size());
-        appendSearchKey(all, textOf(ware.wareName));
-        nameLength[i] = uint32_t(all.size() - start[i]);
-        for (const std::string* text : {textOf(ware.serial), textOf(ware.description), textOf(ware.category)}) {
-            all += kBlank;
-            appendSearchKey(all, text);
-        }
+        all.append(reinterpret_cast<const char16_t*>(folded.text.utf16()), std::size_t(folded.text.size()));
         length[i] = uint32_t(all.size() - start[i]);
+        nameLength[i] = uint32_t(folded.nameLength);
     }
+    void write(std::size_t i, const model::Ware& ware) { write(i, services::WareIndex::folded(ware)); }
 };
 
 // Groups and tags by number; a ware's tag numbers as a span of one list.
@@ -184,6 +176,23 @@ struct PreparedWares::Sets {
 
 PreparedWares::PreparedWares(WareList wares) : wares_(std::move(wares)) {}
 
+PreparedWares::PreparedWares(WareList wares, std::vector<Folded> texts)
+    : wares_(std::move(wares)), given_(std::move(texts)) {
+    if (given_.size() != wares_.size()) throw std::invalid_argument("PreparedWares: a text for every ware");
+}
+
+std::unique_ptr<PreparedWares> PreparedWares::ofIndex(const services::WareIndex::Entries& entries) {
+    WareList wares;
+    std::vector<Folded> texts;
+    wares.reserve(roomFor(entries.size()));
+    texts.reserve(roomFor(entries.size()));
+    for (const auto& [key, entry] : entries) {
+        wares.push_back(entry.ware);
+        texts.push_back({entry.searchText, entry.name.size()});
+    }
+    return std::make_unique<PreparedWares>(std::move(wares), std::move(texts));
+}
+
 PreparedWares::~PreparedWares() = default;
 
 template <class Part, class Make>
@@ -202,6 +211,17 @@ const PreparedWares::Texts& PreparedWares::texts() const {
     return made(texts_, [&] {
         Texts texts;
         const std::size_t n = size();
+        sized(texts.start, n);
+        sized(texts.length, n);
+        sized(texts.nameLength, n);
+        if (!given_.empty()) {
+            std::size_t units = 0;
+            for (const Folded& folded : given_) units += std::size_t(folded.text.size());
+            texts.all.reserve(roomFor(units));
+            for (std::size_t i = 0; i < n; ++i) texts.write(i, given_[i]);
+            given_ = {};  // copied: the buffer alone is kept current from now on
+            return texts;
+        }
         // UTF-16 never takes more units than UTF-8 takes bytes.
         std::size_t bound = 0;
         for (const auto& ware : wares_)
@@ -209,9 +229,6 @@ const PreparedWares::Texts& PreparedWares::texts() const {
                  {textOf(ware->wareName), textOf(ware->serial), textOf(ware->description), textOf(ware->category)})
                 bound += (text ? text->size() : 0) + 1;
         texts.all.reserve(roomFor(bound));
-        sized(texts.start, n);
-        sized(texts.length, n);
-        sized(texts.nameLength, n);
         for (std::size_t i = 0; i < n; ++i) texts.write(i, *wares_[i]);
         return texts;
     });
@@ -341,6 +358,7 @@ void PreparedWares::enter(std::size_t i) {
     const auto position = uint32_t(i);
     const model::Ware& ware = *wares_[i];
     if (texts_.part) texts_.part->write(i, ware);
+    else if (!given_.empty()) given_[i] = services::WareIndex::folded(ware);
     if (sets_.part) {
         Sets& s = *sets_.part;
         place(s.members[s.group(ware)], position, std::less<>());
@@ -387,6 +405,8 @@ void PreparedWares::insert(std::size_t i, WarePtr ware) {
         open(texts_.part->start);
         open(texts_.part->length);
         open(texts_.part->nameLength);
+    } else if (!given_.empty()) {
+        open(given_);
     }
     if (sets_.part) {
         open(sets_.part->tagStart);
@@ -404,6 +424,8 @@ void PreparedWares::erase(std::size_t i) {
         close(texts_.part->start);
         close(texts_.part->length);
         close(texts_.part->nameLength);
+    } else if (!given_.empty()) {
+        close(given_);
     }
     if (sets_.part) {
         close(sets_.part->tagStart);

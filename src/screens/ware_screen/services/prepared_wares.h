@@ -14,6 +14,7 @@
 
 #include "model/ware.h"
 #include "services/lists/search_fold.h"
+#include "services/ware_index.h"
 
 namespace ware {
 
@@ -32,7 +33,14 @@ using lists::searchKey;
 // changing is not, and no one may read meanwhile.
 class PreparedWares {
 public:
+    using Folded = services::WareIndex::Folded;
+
     explicit PreparedWares(WareList wares);
+    // With each ware's texts folded already, as the ware index keeps them:
+    // shared, not folded again.
+    PreparedWares(WareList wares, std::vector<Folded> texts);
+    // The wares of the index in its key order, with the texts it folded.
+    static std::unique_ptr<PreparedWares> ofIndex(const services::WareIndex::Entries& entries);
     ~PreparedWares();
     PreparedWares(const PreparedWares&) = delete;
     PreparedWares& operator=(const PreparedWares&) = delete;
@@ -48,8 +56,8 @@ public:
     void erase(std::size_t i);
 
     // Name, serial, description and category of ware i, each as searchKey
-    // makes it, joined by U+0020: a normalised search text holds no blank, so
-    // no match can straddle two fields.
+    // makes it, joined as the ware index joins them: a normalised search text
+    // holds no line break, so no match can straddle two fields.
     std::u16string_view searchText(std::size_t i) const;
     // The normalised name alone, which the name order compares.
     std::u16string_view nameKey(std::size_t i) const;
@@ -110,6 +118,8 @@ private:
     void shift(uint32_t from, int by);
 
     WareList wares_;
+    // The texts given ready, until a search first needs them in its buffer.
+    mutable std::vector<Folded> given_;
     mutable std::recursive_mutex lock_;
     Lazy<Texts> texts_;
     Lazy<Sets> sets_;

@@ -17,7 +17,7 @@ std::shared_ptr<const ware::PreparedWares> PreparedWareCache::get() {
             watch_ = ware::WareStore(data_).box().watch([this] { prepared_.reset(); });
             watching_ = true;
         }
-        prepared_ = std::make_shared<const ware::PreparedWares>(index.all());
+        prepared_ = ware::PreparedWares::ofIndex(index.entries());
         ++preparations_;
     }
     return prepared_;
