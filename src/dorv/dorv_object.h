@@ -22,9 +22,13 @@ struct LiveFrame;
 class DorvObject {
 public:
     DorvObject() = default;
-    // A copy is a new record: it lives in no box until it is put.
-    DorvObject(const DorvObject&) {}
-    DorvObject& operator=(const DorvObject&) { return *this; }
+    // A copy is a new record: it lives in no box until it is put. A move is
+    // the same, and says it cannot throw so that lists of records move their
+    // records when they grow instead of copying every one.
+    DorvObject(const DorvObject&) noexcept {}
+    DorvObject(DorvObject&&) noexcept {}
+    DorvObject& operator=(const DorvObject&) noexcept { return *this; }
+    DorvObject& operator=(DorvObject&&) noexcept { return *this; }
     virtual ~DorvObject() = default;
 
     BoxImpl* box() const;

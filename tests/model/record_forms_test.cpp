@@ -4,13 +4,17 @@
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <type_traits>
 
 #include "account_fixtures.h"
 #include "dorv/binary_reader_impl.h"
 #include "dorv/binary_writer_impl.h"
 #include "dorv/builtin_adapters.h"
+#include "model/bill.h"
 #include "model/cash.h"
 #include "model/cheque.h"
+#include "model/customer.h"
+#include "model/ledger.h"
 #include "model/payment.h"
 #include "model/purchase.h"
 #include "model/record_adapters.h"
@@ -20,6 +24,13 @@
 using namespace model;
 
 namespace {
+
+// Lists of records (a backup's kinds, a bill's lines, an account's bill
+// copies) move their records when they grow only if a move cannot throw;
+// otherwise every growth copies every record.
+template <typename... Records>
+constexpr bool movedWithoutCopies = (std::is_nothrow_move_constructible_v<Records> && ...);
+static_assert(movedWithoutCopies<Bill, Purchase, Payment, Cash, Cheque, Ware, Customer, Ledger>);
 
 using fixtures::kDate;
 using fixtures::kLater;
