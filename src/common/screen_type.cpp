@@ -8,4 +8,11 @@ ScreenType screenType(double windowWidth) {
     return ScreenType::desktop;
 }
 
+ScreenType screenTypeBeside(double windowWidth, int mainWidth, int tabletSide, int desktopSide) {
+    const ScreenType type = screenType(windowWidth);
+    if (type == ScreenType::mobile) return type;
+    const int side = type == ScreenType::tablet ? tabletSide : desktopSide;
+    return windowWidth < side + mainWidth ? ScreenType::mobile : type;
+}
+
 }  // namespace common

@@ -10,4 +10,9 @@ enum class ScreenType { mobile, tablet, desktop };
 // window's current logical width each time they lay out.
 ScreenType screenType(double windowWidth);
 
+// The layout class of a page that stands a side bar beside its main part:
+// a window that cannot hold the side bar of its class (`tabletSide` or
+// `desktopSide` wide) beside `mainWidth` is laid out as a narrow one.
+ScreenType screenTypeBeside(double windowWidth, int mainWidth, int tabletSide, int desktopSide);
+
 }  // namespace common

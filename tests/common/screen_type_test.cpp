@@ -22,3 +22,15 @@ TEST(ScreenType, FollowsTheWindowWidthWithFiveHundredWide) {
     };
     for (const auto& c : cases) EXPECT_EQ(common::screenType(c.width), c.expected) << c.width;
 }
+
+// A side bar of 200 (medium) or 300 (wide) beside a main part of 400.
+TEST(ScreenType, BesideASideBarNarrowsWhereBothDoNotFit) {
+    const struct {
+        double width;
+        ScreenType expected;
+    } cases[] = {
+        {450, ScreenType::mobile},   {500, ScreenType::mobile},    {599.9, ScreenType::mobile},
+        {600, ScreenType::tablet},   {999.9, ScreenType::tablet},  {1000, ScreenType::desktop},
+    };
+    for (const auto& c : cases) EXPECT_EQ(common::screenTypeBeside(c.width, 400, 200, 300), c.expected) << c.width;
+}

@@ -75,14 +75,11 @@ constexpr int kNarrowestBox = 400;
 constexpr int kBoxMargin = 12;
 
 // The side bar stands beside the boxes only where one box keeps its
-// narrowest width beside it (with its margins and the scroll bar); a
-// narrower window stacks it all, as a phone's does.
+// narrowest width beside it, with its margins and the scroll bar.
 common::ScreenType layoutFor(int windowWidth) {
-    const common::ScreenType type = common::screenType(windowWidth);
-    if (type == common::ScreenType::mobile) return type;
-    const int room = AddBillSidebar::widthFor(type) + kNarrowestBox + 2 * kBoxMargin +
-                     QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return windowWidth < room ? common::ScreenType::mobile : type;
+    const int boxes = kNarrowestBox + 2 * kBoxMargin + QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return common::screenTypeBeside(windowWidth, boxes, AddBillSidebar::widthFor(common::ScreenType::tablet),
+                                    AddBillSidebar::widthFor(common::ScreenType::desktop));
 }
 
 widgets::ActionButton* formButton(const QString& label, const QString& icon, std::function<void()> action) {

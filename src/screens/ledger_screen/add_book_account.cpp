@@ -29,6 +29,9 @@ namespace {
 constexpr int kColumnWidth = 500;
 constexpr int kWideSideBar = 300;
 constexpr int kMediumSideBar = 200;
+// What the totals, the picker and the items need beside the side bar, with
+// the column's margins and its scroll bar.
+constexpr int kNarrowestColumn = 440;
 constexpr int kFloatingMargin = 16;
 // Room under the last control for the floating save button.
 constexpr int kSaveButtonRoom = widgets::CustomFloatActionButton::kHeight + 2 * kFloatingMargin;
@@ -170,7 +173,8 @@ void AddBookAccount::refresh() {
 }
 
 void AddBookAccount::arrange() {
-    const common::ScreenType type = common::screenType(window()->width());
+    const common::ScreenType type =
+        common::screenTypeBeside(window()->width(), kNarrowestColumn, kMediumSideBar, kWideSideBar);
     if (arranged_ != type) {
         arranged_ = type;
         const bool narrow = type == common::ScreenType::mobile;
