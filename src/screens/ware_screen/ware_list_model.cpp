@@ -3,7 +3,7 @@
 #include <QListView>
 #include <QPainter>
 
-#include "common/persian_digits.h"
+#include "app/l10n/shown_digits.h"
 #include "screens/ware_screen/services/ware_tools.h"
 #include "widgets/ware_tiles.h"
 
@@ -86,7 +86,7 @@ QVariant WareListModel::data(const QModelIndex& index, int role) const {
         case WareRole: return QVariant::fromValue(static_cast<const void*>(ware.get()));
         case SelectedRole: return selection_ && selection_->contains(id);
         case ShownRole: return !shownId_.empty() && id == shownId_;
-        case NumberRole: return common::toPersianDigits(QString::number(index.row() + 1));
+        case NumberRole: return app::shownDigits(QString::number(index.row() + 1));
         default: return {};
     }
 }

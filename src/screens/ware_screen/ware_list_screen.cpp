@@ -13,6 +13,7 @@
 #include "app/currency_services.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
+#include "app/l10n/shown_digits.h"
 #include "app/provider/user_provider.h"
 #include "app/provider/value_provider.h"
 #include "app/provider/ware_provider.h"
@@ -24,6 +25,7 @@
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_icon_button.h"
 #include "common/widgets/controls/icon_switcher.h"
+#include "common/widgets/custom_app_bar.h"
 #include "common/widgets/material_icon.h"
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
@@ -52,6 +54,17 @@ constexpr int kLongPressMs = 500;
 constexpr std::size_t kPatchLimit = 256;
 
 bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
+
+// The page's own texts, asked again when the language changes while it is open.
+QString titleText() { return persian() ? QStringLiteral("کالاها") : QStringLiteral("Wares"); }
+QString addText() { return persian() ? QStringLiteral("افزودن کالا") : QStringLiteral("Add Ware"); }
+QString hintText() { return persian() ? QStringLiteral("جست و جو کالا") : QStringLiteral("Search wares"); }
+QString emptyText() { return persian() ? QStringLiteral(" کالایی یافت نشد!") : QStringLiteral("No wares found!"); }
+QStringList sortLabels() {
+    QStringList labels;
+    for (const QString& key : WareSortKey::all) labels.append(app::sortTranslate(key));
+    return labels;
+}
 
 }  // namespace
 
@@ -116,11 +129,11 @@ void WareListScreen::build() {
         {.onTap = [this] { printShown(); }, .icon = QStringLiteral("print"), .color = Qt::white, .size = 24});
     print->setObjectName(QStringLiteral("printWares"));
     frame_ = new lists::ListFrame(
-        *this, {.title = persian() ? QStringLiteral("کالاها") : QStringLiteral("Wares"),
+        *this, {.title = titleText(),
                 .actions = {print, menu},
                 .add = widgets::CustomFloatActionButton::Params{
                     .icon = QStringLiteral("add"),
-                    .label = persian() ? QStringLiteral("افزودن کالا") : QStringLiteral("Add Ware"),
+                    .label = addText(),
                     .onPressed = [this] {
                         if (navigator()) app::goTo(*navigator(), *setup_.users, kAddWareRoute, nullptr, true);
                     }}});
@@ -134,8 +147,6 @@ void WareListScreen::build() {
     chooserLayout->addWidget(chooser_);
     layout->addWidget(chooserRow);
 
-    QStringList sortLabels;
-    for (const QString& key : WareSortKey::all) sortLabels.append(app::sortTranslate(key));
     styleSwitch_ = new widgets::IconSwitcher(
         {.icons = {{kListStyle, QStringLiteral("grid_view")},
                    {kGridStyle, QStringLiteral("view_list")},
@@ -144,12 +155,12 @@ void WareListScreen::build() {
          .size = 22});
     searchBar_ = new widgets::CustomSearchBar(
         {.controller = searchText_.get(),
-         .hint = persian() ? QStringLiteral("جست و جو کالا") : QStringLiteral("Search wares"),
+         .hint = hintText(),
          .onChanged = [this](const QString& text) { setSearch(text); },
          .sortValue = sortItem(),
          .onSort = [this](const QString& key) { setSort(key); },
          .sortValues = QStringList(WareSortKey::all.begin(), WareSortKey::all.end()),
-         .sortLabels = sortLabels,
+         .sortLabels = sortLabels(),
          .leading = {styleSwitch_},
          .values = setup_.values,
          .wares = &setup_.data.wares()});
@@ -188,7 +199,7 @@ void WareListScreen::build() {
     });
     shownLayout->addWidget(list_, 1);
     listPart_ = new lists::ListStack(
-        shown, {.message = persian() ? QStringLiteral(" کالایی یافت نشد!") : QStringLiteral("No wares found!"),
+        shown, {.message = emptyText(),
                 .icon = widgets::materialIcon(QStringLiteral("inventory_2"), QColor(0, 0, 0, 97))});
     columnLayout->addWidget(listPart_, 1);
     body->addStretch();
@@ -299,6 +310,22 @@ void WareListScreen::requery() {
     model_->setQuery(std::move(query));
 }
 
+void WareListScreen::retranslate() {
+    frame_->appBar()->setTitle(titleText());
+    auto search = searchBar_->params();
+    search.hint = hintText();
+    search.sortLabels = sortLabels();
+    searchBar_->setParams(std::move(search));
+    auto add = addButton()->params();
+    add.label = addText();
+    addButton()->setParams(std::move(add));
+    frame_->placeAddButton();
+    listPart_->emptyHolder()->setMessage(emptyText());
+    chooserLists_ = {};  // its chips are made anew by the rebuild, in the new language
+    list_->viewport()->update();
+    scheduleRebuild();
+}
+
 void WareListScreen::rebuild() {
     const services::WareIndex& index = setup_.data.wares();
     // A change of the box: the list, the selection and the shown ware follow it.
@@ -368,7 +395,7 @@ void WareListScreen::refreshMarks() {
         const auto& [value, isTag] = chipKeys_[i];
         chips_[i]->setValue(isTag ? selection_.tagOn(value, index) : selection_.groupOn(value, index));
     }
-    selectedCount_->setText(common::toPersianDigits(QString::number(selection_.size())));
+    selectedCount_->setText(app::shownDigits(QString::number(selection_.size())));
     actionBar_->setVisible(!selection_.empty());
     addButton()->setVisible(selection_.empty());
     refreshSidePanel();

@@ -83,6 +83,7 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,10 +2,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/l10n/language_switch.h"
 #include "app/paths/address.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
@@ -19,6 +21,7 @@
 #include "screens/ware_screen/panels/ware_info_panel.h"
 #include "screens/ware_screen/widgets/ware_tiles.h"
 #include "support/qt_test_main.h"
+#include "support/shown_texts.h"
 
 using namespace ware;
 
@@ -152,6 +155,32 @@ private slots:
         QCOMPARE(page.countText(), QString());
         QCOMPARE(WareListScreen::sortItem(), WareSortKey::name);  // kept for the next list of the run
         WareListScreen::sortItem() = WareSortKey::modifiedDate;
+    }
+
+    // Turned English while open, the page and its rows speak English with
+    // Latin digits; turned back, Persian again.
+    void theOpenListFollowsALanguageSwitch() {
+        ListRig rig;
+        const WarePtr pear = rig.fx.add("pear", "g");
+        WareListScreen& page = rig.open(700);
+        const auto persianAfter = qScopeGuard([] { app::LanguageSwitch::apply("fa"); });
+        QVERIFY(app::LanguageSwitch::apply("en"));
+        ListRig::settle();
+        QCOMPARE(page.layoutDirection(), Qt::LeftToRight);
+        QVERIFY2(persianTexts(&page).isEmpty(), qPrintable(persianTexts(&page).join(" | ")));
+        QCOMPARE(page.searchBar()->lineEditor()->placeholderText().trimmed(), QString("Search wares"));
+        QCOMPARE(page.countText(), QString("Wares: 1"));
+        QCOMPARE(WareTileModern::stockText(*pear), QString("3"));
+        QCOMPARE(PriceHolder::finalPriceText(*pear), QString("20"));
+        QCOMPARE(page.model()->index(0).data(WareListModel::NumberRole).toString(), QString("1"));
+
+        QVERIFY(app::LanguageSwitch::apply("fa"));
+        ListRig::settle();
+        QCOMPARE(page.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(page.searchBar()->lineEditor()->placeholderText().trimmed(), QString("جست و جو کالا"));
+        QCOMPARE(page.countText(), QString("تعداد کالا :۱"));
+        QCOMPARE(WareTileModern::stockText(*pear), QString("۳"));
+        QCOMPARE(PriceHolder::finalPriceText(*pear), QString("۲۰"));
     }
 
     // Typed as a user types: into whatever has the keyboard, the field

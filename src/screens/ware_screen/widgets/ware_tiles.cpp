@@ -7,6 +7,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
 #include "common/persian_digits.h"
 #include "common/shape/modern_shapes_painter.h"
@@ -38,8 +39,12 @@ QColor withAlpha(QColor color, qreal alpha) {
 
 bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
 
-// Numbers read in the language's own digits.
-QString inLanguageDigits(const QString& text) { return persian() ? common::toPersianDigits(text) : text; }
+// A name is the shop's own text: a Persian page shows its digits in Persian,
+// an English one as they were typed.
+QString nameText(const model::Ware& ware) {
+    const QString name = QString::fromStdString(ware.wareName.value_or(""));
+    return persian() ? common::toPersianDigits(name) : name;
+}
 
 // The tiles are laid out right to left in either language, so their texts
 // keep to absolute sides: a plain AlignRight would turn left on a
@@ -133,10 +138,14 @@ PriceHolder::PriceHolder(const model::Ware& ware, QString currency, QWidget* par
 }
 
 QString PriceHolder::discountText(const model::Ware& ware) {
-    return common::toPersianDigits(common::DoubleFormatting::withoutTrailingZeros(ware.discount.value_or(0))) + "%";
+    return app::shownDigits(common::DoubleFormatting::withoutTrailingZeros(ware.discount.value_or(0))) + "%";
 }
-QString PriceHolder::finalPriceText(const model::Ware& ware) { return common::addSeparator(ware.saleConverted().toDouble()); }
-QString PriceHolder::struckPriceText(const model::Ware& ware) { return common::addSeparator(ware.selectedSale().toDouble()); }
+QString PriceHolder::finalPriceText(const model::Ware& ware) {
+    return app::shownDigits(common::addSeparator(ware.saleConverted().toDouble()));
+}
+QString PriceHolder::struckPriceText(const model::Ware& ware) {
+    return app::shownDigits(common::addSeparator(ware.selectedSale().toDouble()));
+}
 
 int PriceHolder::height(const model::Ware& ware) { return (showsDiscount(ware) ? kBadgeHeight + 4 : 0) + kBadgeHeight + 6; }
 
@@ -198,7 +207,7 @@ QString WareTile::quantityText(const model::Ware& ware) {
     QString number = QString::number(quantity, 'f', quantity == std::floor(quantity) ? 1 : 2);
     if (number.contains(QLatin1Char('.')) && !number.endsWith(QLatin1String(".0")))
         while (number.endsWith(QLatin1Char('0'))) number.chop(1);
-    return inLanguageDigits(number) + QStringLiteral("  ") + app::unitTranslate(QString::fromStdString(ware.unit.value_or("")));
+    return app::shownDigits(number) + QStringLiteral("  ") + app::unitTranslate(QString::fromStdString(ware.unit.value_or("")));
 }
 
 void WareTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
@@ -250,7 +259,7 @@ void WareTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
         const QRect priceRow(end.left(), end.top() + 30, end.width(), 22);
         painter.drawText(priceRow, kEndSide | Qt::AlignVCenter, line);
         if (PriceHolder::showsDiscount(ware)) {
-            const QString discount = "%" + inLanguageDigits(common::DoubleFormatting::withoutTrailingZeros(*ware.discount));
+            const QString discount = "%" + app::shownDigits(common::DoubleFormatting::withoutTrailingZeros(*ware.discount));
             const int width = QFontMetrics(sized(8)).horizontalAdvance(discount) + 8;
             const int lineWidth = QFontMetrics(sized(14)).horizontalAdvance(line);
             const QRect red(end.left() + lineWidth + 4, priceRow.top() + 4, width, 14);
@@ -283,7 +292,7 @@ void CatalogTile::paint(QPainter& painter, const QRect& cell, const TileState& s
     QRect text(frame.left() + 8, picture.bottom() + 8, frame.width() - 16, 0);
     int y = text.top();
     y += drawLines(painter, QRect(text.left(), y, text.width(), 0),
-                   common::toPersianDigits(QString::fromStdString(ware.wareName.value_or(""))), sized(13), Qt::black, 2);
+                   nameText(ware), sized(13), Qt::black, 2);
     y += 4;
     y += drawLines(painter, QRect(text.left(), y, text.width(), 0), QString::fromStdString(ware.description.value_or("")),
                    sized(10), kBlueGrey, 2);
@@ -297,7 +306,7 @@ void CatalogTile::paint(QPainter& painter, const QRect& cell, const TileState& s
 int WareTileModern::height(int width) { return width < kCompactBelow ? 104 : 118; }
 
 QString WareTileModern::stockText(const model::Ware& ware) {
-    return common::toPersianDigits(
+    return app::shownDigits(
         common::DoubleFormatting::withoutTrailingZeros(ware.quantity ? ware.quantity->toDouble() : 0));
 }
 
