@@ -5,30 +5,30 @@
 
 namespace model {
 
-Totals billTotals(const Bill& bill) {
-    const LineSums lines = lineSums(bill.purchases);
-    const MethodSums paid = methodSums(bill.payments);
+namespace {
+
+// The totals of one record's own lines and payments.
+Totals ownTotals(const std::optional<std::vector<Purchase>>& purchases,
+                 const std::optional<std::vector<Payment>>& payments) {
+    const LineSums lines = lineSums(purchases);
+    const MethodSums paid = methodSums(payments);
     return {lines.gross, paid.cash, paid.cheque, paid.card, paid.atm, paid.discount + lines.discount, lines.tax};
 }
 
+}  // namespace
+
+Totals operator+(const Totals& a, const Totals& b) {
+    return {a.gross + b.gross, a.cash + b.cash,         a.cheque + b.cheque, a.card + b.card,
+            a.atm + b.atm,     a.discount + b.discount, a.tax + b.tax};
+}
+
+Totals billTotals(const Bill& bill) { return ownTotals(bill.purchases, bill.payments); }
+
 Totals ledgerTotals(const Ledger& ledger) {
-    const LineSums lines = lineSums(ledger.purchases);
-    const MethodSums paid = methodSums(ledger.payments);
     Totals ofBills;
     if (ledger.bills)
-        for (const Bill& bill : *ledger.bills) {
-            const Totals one = billTotals(bill);
-            ofBills = {ofBills.gross + one.gross, ofBills.cash + one.cash,         ofBills.cheque + one.cheque,
-                       ofBills.card + one.card,   ofBills.atm + one.atm,           ofBills.discount + one.discount,
-                       ofBills.tax + one.tax};
-        }
-    return {lines.gross + ofBills.gross,
-            paid.cash + ofBills.cash,
-            paid.cheque + ofBills.cheque,
-            paid.card + ofBills.card,
-            paid.atm + ofBills.atm,
-            paid.discount + lines.discount + ofBills.discount,
-            lines.tax + ofBills.tax};
+        for (const Bill& bill : *ledger.bills) ofBills = ofBills + billTotals(bill);
+    return ownTotals(ledger.purchases, ledger.payments) + ofBills;
 }
 
 }  // namespace model

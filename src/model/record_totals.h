@@ -16,6 +16,9 @@ struct Totals {
     Number gross, cash, cheque, card, atm, discount, tax;
 };
 
+// Each total of `a` and `b` added, `a`'s first.
+Totals operator+(const Totals& a, const Totals& b);
+
 Totals billTotals(const Bill& bill);
 // The account's own lines and payments, then those of its bills.
 Totals ledgerTotals(const Ledger& ledger);
