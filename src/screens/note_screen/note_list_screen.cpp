@@ -74,9 +74,10 @@ void NoteListScreen::setMoment(const QDateTime& moment) {
 void NoteListScreen::rebuild() {
     slider_->setParams(sliderParams());
     app::guard(this, QStringLiteral("NoteListScreen - rebuild error"), [this] {
-        ToDoLists lists = ToDoTools::getToDoLists(moment_, moment_.addSecs(ToDoTools::kPastReachSeconds),
-                                                  sources_.sources());
-        model_->setLists(std::move(lists.day), std::move(lists.past));
+        const ToDoSources& sources = sources_.sources();
+        model_->refill([&](ToDoLists& lists) {
+            ToDoTools::fillToDoLists(moment_, moment_.addSecs(ToDoTools::kPastReachSeconds), sources, lists);
+        });
     });
 }
 

@@ -18,7 +18,7 @@ namespace sort_labels = cheque::sort_labels;
 // "c1@b1/l1": the cheque's id, its bill and its book account.
 std::vector<std::string> describe(const std::vector<HeldCheque>& cheques) {
     std::vector<std::string> out;
-    for (const HeldCheque& c : cheques) out.push_back(*c.cheque->paymentId + "@" + c.billId + "/" + c.ledgerId);
+    for (const HeldCheque& c : cheques) out.push_back(*c.cheque->paymentId + "@" + std::string(c.billId) + "/" + std::string(c.ledgerId));
     return out;
 }
 
@@ -151,7 +151,7 @@ TEST(ChequeTexts, RowsAndDetailsShowTheOwnerOrTheCounterPartyAndTheDates) {
 // "c1@b1/l1" of each cheque a search lists, in its given order.
 std::vector<std::string> listed(const cheque::ChequeSearch& search) {
     std::vector<std::string> out;
-    for (const HeldCheque* c : search.filter({}, {})) out.push_back(*c->cheque->paymentId + "@" + c->billId + "/" + c->ledgerId);
+    for (const HeldCheque* c : search.filter({}, {})) out.push_back(*c->cheque->paymentId + "@" + std::string(c->billId) + "/" + std::string(c->ledgerId));
     return out;
 }
 

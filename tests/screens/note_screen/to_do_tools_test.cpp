@@ -22,7 +22,7 @@ std::string describe(const ToDoItem& item) {
                           [](const note::BillPtr& b) { return "bill:" + *b->billId; },
                           [](const note::LedgerPtr& l) { return "ledger:" + *l->ledgerId; },
                           [](const note::ChequeReminder& c) {
-                              return "cheque:" + *c.cheque->paymentId + "@" + c.billId + "/" + c.ledgerId;
+                              return "cheque:" + *c.cheque->paymentId + "@" + std::string(c.billId) + "/" + std::string(c.ledgerId);
                           },
                           [](const note::NotePtr& n) { return "note:" + *n->noteId; },
                           [](const note::StockReminder& s) { return "stock:" + *s.ware->wareID; },
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Reminders, LowStock,
 TEST(ReminderTiles, TextsKeepTheirBlanksAndAMissingDateShowsZeros) {
     model::Payment withoutDelivery = aCheque("c1", at(20, 10), 1250000);
     withoutDelivery.deliveryDate.reset();
-    const auto chequeTile = ToDoTools::tileData(note::ChequeReminder{share(withoutDelivery), "b1", "", 0});
+    const auto chequeTile = ToDoTools::tileData(note::ChequeReminder{&withoutDelivery, "b1", "", 0});
     EXPECT_EQ(chequeTile.kind, note::ToDoKind::cheque);
     EXPECT_EQ(chequeTile.title, QStringLiteral(" زمان برداشت چک حسن به مبلغ ۱,۲۵۰,۰۰۰ "));
     EXPECT_EQ(chequeTile.subtitle, QStringLiteral(" تاریخ تحویل: 0000/00/00"));
@@ -239,7 +239,8 @@ TEST_F(Ticking, ARecordGoneMeanwhileIsReportedAndNothingIsWritten) {
     const auto gone = share(aNote("n1", at(20, 10)));
     EXPECT_THROW(ToDoTools::setDone(boxes, gone, true), std::runtime_error);
     EXPECT_EQ(noteBox.length(), 0u);
-    EXPECT_THROW(ToDoTools::setDone(boxes, note::ChequeReminder{share(aCheque("c1", at(20, 10))), "b1", "", 0}, true),
+    const model::Payment unheld = aCheque("c1", at(20, 10));
+    EXPECT_THROW(ToDoTools::setDone(boxes, note::ChequeReminder{&unheld, "b1", "", 0}, true),
                  std::runtime_error);
 }
 

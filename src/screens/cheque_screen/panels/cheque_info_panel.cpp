@@ -62,13 +62,13 @@ bool openChequeHolder(const ChequeSetup& setup, app::Page& page, const HeldChequ
     app::guard(&page, QStringLiteral("ChequeInfoPanel - edit error"), [&] {
         const ChequeStore store(setup.data);
         if (cheque.ledgerId.empty()) {
-            auto bill = store.bills().get(cheque.billId);
+            auto bill = store.bills().get(std::string(cheque.billId));
             if (!bill) throw std::runtime_error("the bill that holds the cheque is no longer stored");
             bill::BillEditorArgs args;
             args.oldBill = std::move(bill);
             opened = app::goTo(*navigator, setup.users, bill::kAddBillRoute, std::move(args), true);
         } else {
-            auto ledger = store.ledgers().get(cheque.ledgerId);
+            auto ledger = store.ledgers().get(std::string(cheque.ledgerId));
             if (!ledger) throw std::runtime_error("the book account that holds the cheque is no longer stored");
             opened = app::goTo(*navigator, setup.users, ledger::kAddBookAccountRoute,
                                ledger::LedgerEditorArgs(ledger), true);

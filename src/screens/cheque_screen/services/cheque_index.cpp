@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "services/lists/kept_capacity.h"
+
 namespace cheque {
 
 namespace {
@@ -16,82 +18,111 @@ std::string_view paymentIdOf(const HeldCheque& held) {
 
 }  // namespace
 
-// A cheque of a bill is known by its bill and its payment id.
-struct ChequeIndex::SameSource {
-    bool operator()(const Entry* a, const Entry* b) const {
-        return a->cheque.billId == b->cheque.billId && paymentIdOf(a->cheque) == paymentIdOf(b->cheque);
-    }
-};
-struct ChequeIndex::SourceHash {
-    std::size_t operator()(const Entry* e) const { return e->sourceHash; }
-};
+bool ChequeIndex::SameSource::operator()(const Entry* a, const Entry* b) const {
+    return a->cheque.billId == b->cheque.billId && paymentIdOf(a->cheque) == paymentIdOf(b->cheque);
+}
+
+void ChequeIndex::begin(std::size_t records) {
+    ++generation_;
+    seen_ = 0;
+    order_.clear();
+    lists::reserveKept(order_, records);
+    // Opening, every record has its cheques gathered: mostly one or none each.
+    if (prepared_.empty()) freshCheques_.reserve(records);
+    lists::reserveKept(prepared_, records);
+}
 
 template <class Record>
-void ChequeIndex::add(Walk& walk, const std::shared_ptr<const Record>& record) {
+void ChequeIndex::add(const std::shared_ptr<const Record>& record) {
     auto [at, added] = prepared_.try_emplace(record.get());
     Prepared& prepared = at->second;
     if (added) {
-        static const auto none = std::make_shared<const Block>();
-        std::vector<HeldCheque> cheques = ChequeTools::chequesOf(record);
-        if (cheques.empty()) {
-            prepared.cheques = none;
-        } else {
-            auto block = std::make_shared<Block>();
-            block->reserve(cheques.size());
-            for (HeldCheque& held : cheques) block->push_back(ChequeSearch::prepared(std::move(held)));
-            prepared.cheques = std::move(block);
-        }
         prepared.record = record;
+        prepared.first = uint32_t(freshCheques_.size());
+        ChequeTools::forEachChequeOf(record, [this](HeldCheque held) {
+            freshCheques_.push_back(ChequeSearch::prepared(std::move(held)));
+        });
+        prepared.count = uint32_t(freshCheques_.size() - prepared.first);
+        if (prepared.count) fresh_.push_back(&prepared);
     }
+    if (prepared.seen != generation_) ++seen_;
     prepared.seen = generation_;
-    if (prepared.cheques->empty()) return;
-    for (const Entry& entry : *prepared.cheques) walk.entries.push_back(&entry);
-    walk.blocks.push_back(prepared.cheques);
+    order_.push_back(&prepared);
+}
+
+void ChequeIndex::letGo(const Prepared& prepared) {
+    for (uint32_t i = 0; i < prepared.count; ++i) {
+        const Entry* entry = &(*prepared.block)[prepared.first + i];
+        if (!inBillBox(entry->cheque)) continue;
+        auto [from, to] = billBox_.equal_range(entry);
+        for (; from != to; ++from)
+            if (*from == entry) {
+                billBox_.erase(from);
+                break;
+            }
+    }
 }
 
 ChequeSearch ChequeIndex::rebuild(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers) {
-    ++generation_;
-    prepared_.reserve(bills.size() + ledgers.size());
-    Walk walk;
-    walk.blocks.reserve(bills.size() + ledgers.size());
-    walk.entries.reserve(bills.size() + ledgers.size());
-    for (const BillPtr& bill : bills) add(walk, bill);
-    for (const LedgerPtr& ledger : ledgers) add(walk, ledger);
-    return finish(std::move(walk));
+    begin(bills.size() + ledgers.size());
+    for (const BillPtr& bill : bills) add(bill);
+    for (const LedgerPtr& ledger : ledgers) add(ledger);
+    return finish();
+}
+
+ChequeSearch ChequeIndex::rebuild(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers,
+                                  ChequeSearch& replaced) {
+    begin(bills.size() + ledgers.size());
+    for (const BillPtr& bill : bills) add(bill);
+    for (const LedgerPtr& ledger : ledgers) add(ledger);
+    std::vector<const Entry*> entries = std::move(replaced.entries_);
+    replaced.entries_.clear();
+    entries.clear();
+    return finish(std::move(entries));
 }
 
 ChequeSearch ChequeIndex::rebuild(const services::Boxes& boxes) {
-    ++generation_;
     const auto bills = boxes.box(services::kBillBox);
     const auto ledgers = boxes.box(services::kLedgerBox);
-    prepared_.reserve(bills.length() + ledgers.length());
-    Walk walk;
-    walk.blocks.reserve(bills.length() + ledgers.length());
-    walk.entries.reserve(bills.length() + ledgers.length());
-    bills.forEach([&](const BillPtr& bill) { add(walk, bill); });
-    ledgers.forEach([&](const LedgerPtr& ledger) { add(walk, ledger); });
-    return finish(std::move(walk));
+    begin(bills.length() + ledgers.length());
+    bills.forEach([&](const BillPtr& bill) { add(bill); });
+    ledgers.forEach([&](const LedgerPtr& ledger) { add(ledger); });
+    return finish();
 }
 
-ChequeSearch ChequeIndex::finish(Walk walk) {
-    // Records no longer in the boxes, or stored anew, are let go.
-    std::erase_if(prepared_, [this](const auto& item) { return item.second.seen != generation_; });
-
-    // The copies are usually far fewer than the bill box's cheques, so they
-    // are the ones put in a table; each cheque of the bill box then marks
-    // the copies of its bill and id.
-    std::unordered_map<const Entry*, bool, SourceHash, SameSource> copies;
-    for (const Entry* entry : walk.entries)
-        if (isCopy(entry->cheque)) copies.try_emplace(entry, false);
-    if (!copies.empty()) {
-        for (const Entry* entry : walk.entries)
-            if (inBillBox(entry->cheque))
-                if (const auto copy = copies.find(entry); copy != copies.end()) copy->second = true;
-        std::erase_if(walk.entries, [&copies](const Entry* entry) {
-            return isCopy(entry->cheque) && copies.find(entry)->second;
-        });
+ChequeSearch ChequeIndex::finish(std::vector<const Entry*> entries) {
+    if (!fresh_.empty()) {
+        auto block = std::make_shared<const Block>(std::move(freshCheques_));
+        for (Prepared* prepared : fresh_) prepared->block = block;
+        lists::reserveKept(billBox_, billBox_.size() + block->size());
+        for (const Entry& entry : *block)
+            if (inBillBox(entry.cheque)) billBox_.insert(&entry);
+        blocks_.push_back(std::move(block));
     }
-    return ChequeSearch(std::move(walk.blocks), std::move(walk.entries));
+    fresh_.clear();
+    freshCheques_ = {};
+
+    // Records no longer in the boxes, or stored anew, are let go.
+    if (seen_ < prepared_.size()) {
+        std::erase_if(prepared_, [this](const auto& item) {
+            if (item.second.seen == generation_) return false;
+            letGo(item.second);
+            return true;
+        });
+        // A block no record lies in any more lives on only in the searches made from it.
+        std::erase_if(blocks_, [](const auto& block) { return block.use_count() == 1; });
+    }
+
+    lists::reserveKept(entries, order_.size());
+    for (const Prepared* prepared : order_)
+        for (uint32_t i = 0; i < prepared->count; ++i) {
+            const Entry* entry = &(*prepared->block)[prepared->first + i];
+            // An account's copy of a bill the bill box holds gives way to the bill.
+            if (isCopy(entry->cheque) && billBox_.contains(entry)) continue;
+            entries.push_back(entry);
+        }
+    order_.clear();
+    return ChequeSearch(blocks_, std::move(entries));
 }
 
 }  // namespace cheque

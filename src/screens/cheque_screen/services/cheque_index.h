@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "cheque_tools.h"
@@ -13,8 +14,11 @@ namespace cheque {
 // The cheque list's prepared cheques, kept from one rebuild to the next. The
 // boxes hand out the same record until it is stored anew, so a rebuild walks
 // the boxes and takes over what it prepared for every record it has met
-// before; only new and changed records have their cheques gathered, their
-// names folded and their keys made again.
+// before; only new and changed records have their cheques gathered and their
+// keys made again. The cheques of the records met in one rebuild lie side by
+// side in one block, and the bill box's cheques stay in a table between
+// rebuilds, so a rebuild after one record changed does no work per cheque
+// beyond listing it.
 class ChequeIndex {
 public:
     // The cheques of the list, each once: those of the bills in the given
@@ -22,6 +26,10 @@ public:
     // cheque that the bill box holds on the same bill under the same payment
     // id, so the bill of the bill box stands for it.
     ChequeSearch rebuild(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers);
+    // The same in the storage of `replaced`, the search the new one replaces,
+    // which is left empty, so a rebuild asks the system for no new memory.
+    ChequeSearch rebuild(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers,
+                         ChequeSearch& replaced);
     // The same over the bill and book-account boxes, in their key order.
     ChequeSearch rebuild(const services::Boxes& boxes);
 
@@ -31,27 +39,39 @@ public:
 private:
     using Entry = ChequeSearch::Entry;
     using Block = ChequeSearch::Block;
-    struct SameSource;
-    struct SourceHash;
+    // A cheque of a bill is known by its bill and its payment id.
+    struct SameSource {
+        bool operator()(const Entry* a, const Entry* b) const;
+    };
+    struct SourceHash {
+        std::size_t operator()(const Entry* e) const { return e->sourceHash; }
+    };
 
+    // One record's cheques: a run of `count` entries of a block from `first`.
     struct Prepared {
         std::shared_ptr<const void> record;  // kept, so no other record takes its address
-        std::shared_ptr<const Block> cheques;
+        std::shared_ptr<const Block> block;  // none while it has no cheques
+        uint32_t first = 0;
+        uint32_t count = 0;
         uint64_t seen = 0;
     };
 
-    // Collects the searches' parts during one rebuild.
-    struct Walk {
-        std::vector<std::shared_ptr<const Block>> blocks;
-        std::vector<const Entry*> entries;
-    };
-
     template <class Record>
-    void add(Walk& walk, const std::shared_ptr<const Record>& record);
-    ChequeSearch finish(Walk walk);
+    void add(const std::shared_ptr<const Record>& record);
+    void begin(std::size_t records);
+    ChequeSearch finish(std::vector<const Entry*> entries = {});
+    void letGo(const Prepared& prepared);
 
     std::unordered_map<const void*, Prepared> prepared_;
+    // Every cheque of the bill box, by its bill and payment id.
+    std::unordered_multiset<const Entry*, SourceHash, SameSource> billBox_;
+    std::vector<std::shared_ptr<const Block>> blocks_;  // every block a prepared record lies in
     uint64_t generation_ = 0;
+    // One rebuild's walk: the records in order, and the cheques of those met first.
+    std::vector<Prepared*> order_;
+    std::vector<Prepared*> fresh_;
+    Block freshCheques_;
+    std::size_t seen_ = 0;
 };
 
 }  // namespace cheque

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -34,16 +35,29 @@ int64_t missingChequeDate() {
     return QDate(1900, 1, 1).startOfDay().toMSecsSinceEpoch() * 1000;
 }
 
-template <class Record>
-void addCheques(std::vector<HeldCheque>& out, const std::shared_ptr<const Record>& holder,
-                const std::optional<std::vector<model::Payment>>& payments, const std::string& billId,
-                const std::string& ledgerId, const ChequeTools::Keep& keep) {
+// A view of an id field that holds its text in place, so the view lives as long as the record.
+template <class Field>
+std::string_view idOf(const Field& id) {
+    static_assert(std::is_lvalue_reference_v<decltype(*id)>, "the id must be held in the record, not decoded");
+    return id ? std::string_view(*id) : std::string_view();
+}
+
+template <class Record, class Visit>
+void visitCheques(const std::shared_ptr<const Record>& holder, const std::optional<std::vector<model::Payment>>& payments,
+                  std::string_view billId, std::string_view ledgerId, const Visit& visit) {
     if (!payments) return;
     for (std::size_t i = 0; i < payments->size(); ++i) {
         const model::Payment& payment = (*payments)[i];
-        if (ChequeTools::isCheque(payment) && (!keep || keep(payment)))
-            out.push_back({std::shared_ptr<const model::Payment>(holder, &payment), billId, ledgerId, i, holder});
+        if (ChequeTools::isCheque(payment)) visit(HeldCheque{&payment, billId, ledgerId, i, holder});
     }
+}
+
+std::vector<HeldCheque> kept(const auto& record, const ChequeTools::Keep& keep) {
+    std::vector<HeldCheque> out;
+    ChequeTools::forEachChequeOf(record, [&](HeldCheque held) {
+        if (!keep || keep(*held.cheque)) out.push_back(std::move(held));
+    });
+    return out;
 }
 
 // Where the cheque stands in a list of payments: at its old place when the
@@ -74,9 +88,9 @@ ChequeSearch::Entry ChequeSearch::prepared(HeldCheque held) {
     Entry entry;
     const model::Payment& cheque = *held.cheque;
     entry.deliveryDate = cheque.deliveryDate ? cheque.deliveryDate->micros : undated;
+    entry.dated = cheque.chequeDate.has_value();
     entry.chequeDate = cheque.chequeDate ? cheque.chequeDate->micros : undated;
-    entry.sourceHash = std::hash<std::string_view>()(held.billId) * 31 +
-                       std::hash<std::string_view>()(cheque.paymentId ? std::string_view(*cheque.paymentId) : "");
+    entry.sourceHash = std::hash<std::string_view>()(held.billId) * 31 + std::hash<std::string_view>()(idOf(cheque.paymentId));
     entry.cheque = std::move(held);
     return entry;
 }
@@ -145,31 +159,30 @@ std::optional<Holder> ChequeHolders::find(const std::string& paymentId) const {
 
 namespace ChequeTools {
 
-bool isCheque(const model::Payment& payment) { return payment.method == "cheque"; }
-
-std::vector<HeldCheque> chequesOf(const BillPtr& bill, const Keep& keep) {
-    std::vector<HeldCheque> out;
-    addCheques(out, bill, bill->payments, bill->billId.value_or(""), "", keep);
-    return out;
+void forEachChequeOf(const BillPtr& bill, const Visit& visit) {
+    visitCheques(bill, bill->payments, idOf(bill->billId), {}, visit);
 }
 
-std::vector<HeldCheque> chequesOf(const LedgerPtr& ledger, const Keep& keep) {
-    std::vector<HeldCheque> out;
-    const std::string ledgerId = ledger->ledgerId.value_or("");
-    addCheques(out, ledger, ledger->payments, "", ledgerId, keep);
+void forEachChequeOf(const LedgerPtr& ledger, const Visit& visit) {
+    const std::string_view ledgerId = idOf(ledger->ledgerId);
+    visitCheques(ledger, ledger->payments, {}, ledgerId, visit);
     if (ledger->bills)
-        for (const model::Bill& bill : *ledger->bills)
-            addCheques(out, ledger, bill.payments, bill.billId.value_or(""), ledgerId, keep);
-    return out;
+        for (const model::Bill& bill : *ledger->bills) visitCheques(ledger, bill.payments, idOf(bill.billId), ledgerId, visit);
 }
+
+std::vector<HeldCheque> chequesOf(const BillPtr& bill, const Keep& keep) { return kept(bill, keep); }
+
+std::vector<HeldCheque> chequesOf(const LedgerPtr& ledger, const Keep& keep) { return kept(ledger, keep); }
 
 std::vector<HeldCheque> getCheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers,
                                    const Keep& keep) {
     std::vector<HeldCheque> out;
     out.reserve(bills.size() + ledgers.size());
-    for (const BillPtr& bill : bills) addCheques(out, bill, bill->payments, bill->billId.value_or(""), "", keep);
-    for (const LedgerPtr& ledger : ledgers)
-        for (HeldCheque& held : chequesOf(ledger, keep)) out.push_back(std::move(held));
+    const auto add = [&](HeldCheque held) {
+        if (!keep || keep(*held.cheque)) out.push_back(std::move(held));
+    };
+    for (const BillPtr& bill : bills) forEachChequeOf(bill, add);
+    for (const LedgerPtr& ledger : ledgers) forEachChequeOf(ledger, add);
     return out;
 }
 
@@ -188,10 +201,7 @@ void dropCopiesHeldByTheBillBox(std::vector<HeldCheque>& cheques) {
             return hash(source.first) * 31 + hash(source.second);
         }
     };
-    const auto sourceOf = [](const HeldCheque& held) {
-        const auto& id = held.cheque->paymentId;
-        return Source(held.billId, id ? std::string_view(*id) : std::string_view());
-    };
+    const auto sourceOf = [](const HeldCheque& held) { return Source(held.billId, idOf(held.cheque->paymentId)); };
     std::unordered_map<Source, bool, SourceHash> copies;  // whether the bill box holds it too
     for (const HeldCheque& held : cheques)
         if (isCopy(held)) copies.try_emplace(sourceOf(held), false);
@@ -276,7 +286,7 @@ void updateCheque(const services::Boxes& boxes, const HeldCheque& held, bool don
 
     BillPtr storedBill;
     BillPtr changedBill;
-    if (!ownPayment && (storedBill = bills.get(held.billId))) {
+    if (!ownPayment && (storedBill = bills.get(std::string(held.billId)))) {
         model::Bill bill = *storedBill;
         if (markIn(bill.payments, held, done)) changedBill = std::make_shared<const model::Bill>(std::move(bill));
     }
@@ -301,12 +311,12 @@ void updateCheque(const services::Boxes& boxes, const HeldCheque& held, bool don
     }
 
     if (!changedBill && changedLedgers.empty()) throw std::runtime_error("the cheque is no longer stored");
-    if (changedBill) bills.put(held.billId, changedBill);
+    if (changedBill) bills.put(std::string(held.billId), changedBill);
     if (changedLedgers.empty()) return;
     try {
         ledgers.putAll(changedLedgers);
     } catch (...) {
-        if (changedBill) bills.put(held.billId, storedBill);
+        if (changedBill) bills.put(std::string(held.billId), storedBill);
         throw;
     }
 }

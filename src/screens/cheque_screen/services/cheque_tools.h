@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -24,14 +25,14 @@ using LedgerPtr = std::shared_ptr<const model::Ledger>;
 // The record that holds a cheque: a bill of the bill box or a book account.
 using Holder = std::variant<BillPtr, LedgerPtr>;
 
-// A cheque payment where it is held. The payment points into its holder,
-// which it keeps alive, so gathering cheques copies none.
+// A cheque payment where it is held. The payment and the ids point into the
+// holder, which keeps them alive, so gathering cheques copies no text.
 struct HeldCheque {
-    std::shared_ptr<const model::Payment> cheque;
-    std::string billId;     // the bill it is paid on; empty for a book account's own payment
-    std::string ledgerId;   // the book account that holds it; empty for a bill of the bill box
-    std::size_t index = 0;  // its place in the payments of the bill or account
-    Holder holder{};        // the bill of the bill box, or the book account
+    const model::Payment* cheque = nullptr;
+    std::string_view billId;    // the bill it is paid on; empty for a book account's own payment
+    std::string_view ledgerId;  // the book account that holds it; empty for a bill of the bill box
+    std::size_t index = 0;      // its place in the payments of the bill or account
+    Holder holder{};            // the bill of the bill box, or the book account
 };
 
 // The sort labels of the cheque list, as the user reads them.
@@ -66,6 +67,14 @@ public:
 
     std::size_t size() const { return entries_.size(); }
 
+    // Calls `visit(cheque, chequeDateMicros)` for each cheque that has a
+    // cheque date, in the given order, with no search or sort.
+    template <class Visit>
+    void forEachDated(Visit visit) const {
+        for (const Entry* entry : entries_)
+            if (entry->dated) visit(entry->cheque, entry->chequeDate);
+    }
+
 private:
     friend class ChequeIndex;
 
@@ -77,11 +86,13 @@ private:
         mutable std::string nickName;
         mutable std::string owner;
         mutable bool folded = false;
+        bool dated = false;  // whether the cheque has a cheque date
         int64_t deliveryDate = 0;
         int64_t chequeDate = 0;
         std::size_t sourceHash = 0;  // of the bill id and the payment id, which tell a copy of a bill's cheque
     };
-    // The prepared cheques of one record, shared by the searches made from it.
+    // Prepared cheques side by side: those of every record prepared in one
+    // rebuild, shared by the searches made from it.
     using Block = std::vector<Entry>;
 
     static Entry prepared(HeldCheque held);
@@ -112,14 +123,20 @@ private:
 namespace ChequeTools {
 
 using Keep = std::function<bool(const model::Payment&)>;
+using Visit = std::function<void(HeldCheque)>;
 
-bool isCheque(const model::Payment& payment);
+inline bool isCheque(const model::Payment& payment) {
+    return payment.method && std::string_view(*payment.method) == "cheque";
+}
 
 // The cheque payments of one bill of the bill box, and of one book account
 // (its own payments followed by those of the bills it keeps), that `keep`
 // takes (every one without it), in the order met.
 std::vector<HeldCheque> chequesOf(const BillPtr& bill, const Keep& keep = {});
 std::vector<HeldCheque> chequesOf(const LedgerPtr& ledger, const Keep& keep = {});
+// The same cheques, each handed to `visit` as it is met, gathered nowhere.
+void forEachChequeOf(const BillPtr& bill, const Visit& visit);
+void forEachChequeOf(const LedgerPtr& ledger, const Visit& visit);
 
 // The cheque payments that `keep` takes (every one without it): of the
 // bills first, then of each book account its own payments followed by those

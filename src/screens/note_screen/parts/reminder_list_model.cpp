@@ -1,36 +1,49 @@
 #include "reminder_list_model.h"
 
+#include "services/lists/kept_capacity.h"
+
 namespace note {
 
-void ReminderListModel::setLists(ToDoList day, ToDoList past) {
+void ReminderListModel::refill(const std::function<void(ToDoLists&)>& fill) {
     beginResetModel();
-    day_ = std::move(day);
-    past_ = std::move(past);
-    tiles_.assign(day_.size() + past_.size(), std::nullopt);
+    lists_.day.clear();
+    lists_.past.clear();
+    try {
+        fill(lists_);
+    } catch (...) {
+        lists_.day.clear();
+        lists_.past.clear();
+        tiles_.clear();
+        endResetModel();
+        throw;
+    }
+    const std::size_t tiles = lists_.day.size() + lists_.past.size();
+    lists::reserveKept(tiles_, tiles);
+    tiles_.assign(tiles, std::nullopt);
     endResetModel();
 }
 
 int ReminderListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    return std::max<int>(1, int(day_.size())) + 1 + std::max<int>(1, int(past_.size()));
+    return std::max<int>(1, int(lists_.day.size())) + 1 + std::max<int>(1, int(lists_.past.size()));
 }
 
 ReminderListModel::RowKind ReminderListModel::kindAt(int row) const {
     const int divider = dividerRow();
-    if (row < divider) return day_.empty() ? RowKind::emptyDay : RowKind::tile;
+    if (row < divider) return lists_.day.empty() ? RowKind::emptyDay : RowKind::tile;
     if (row == divider) return RowKind::divider;
-    return past_.empty() ? RowKind::emptyPast : RowKind::tile;
+    return lists_.past.empty() ? RowKind::emptyPast : RowKind::tile;
 }
 
 const ToDoItem* ReminderListModel::itemAt(int row) const {
     if (row < 0 || row >= rowCount() || kindAt(row) != RowKind::tile) return nullptr;
     const int divider = dividerRow();
-    return row < divider ? &day_[row] : &past_[row - divider - 1];
+    return row < divider ? &lists_.day[row] : &lists_.past[row - divider - 1];
 }
 
 const ToDoTileData& ReminderListModel::tileAt(int row) const {
     const int divider = dividerRow();
-    const std::size_t slot = row < divider ? std::size_t(row) : day_.size() + std::size_t(row - divider - 1);
+    const std::size_t slot = row < divider ? std::size_t(row) : lists_.day.size() + std::size_t(row - divider - 1);
     if (!tiles_[slot]) tiles_[slot] = ToDoTools::tileData(*itemAt(row));
     return *tiles_[slot];
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,23 +24,25 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setLists(ToDoList day, ToDoList past);
+    // Empties the lists and has `fill` fill them again: their storage stays
+    // from one rebuild to the next, so a rebuild asks the system for no new
+    // memory. A throwing `fill` leaves both lists empty.
+    void refill(const std::function<void(ToDoLists&)>& fill);
 
     RowKind kindAt(int row) const;
     // The reminder of a tile row; none for the other rows.
     const ToDoItem* itemAt(int row) const;
     const ToDoTileData& tileAt(int row) const;
-    int dayCount() const { return int(day_.size()); }
-    int pastCount() const { return int(past_.size()); }
+    int dayCount() const { return int(lists_.day.size()); }
+    int pastCount() const { return int(lists_.past.size()); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    int dividerRow() const { return day_.empty() ? 1 : int(day_.size()); }
+    int dividerRow() const { return lists_.day.empty() ? 1 : int(lists_.day.size()); }
 
-    ToDoList day_;
-    ToDoList past_;
+    ToDoLists lists_;
     mutable std::vector<std::optional<ToDoTileData>> tiles_;
 };
 

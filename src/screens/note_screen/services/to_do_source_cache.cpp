@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/lists/kept_capacity.h"
+
 namespace note {
 
 namespace {
@@ -44,7 +46,7 @@ void ToDoSourceCache::follow(const services::RecordBox<T>& box, Followed<T>& fol
 }
 
 template <class T>
-void ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& followed,
+bool ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& followed,
                               std::vector<std::shared_ptr<const T>>& records) {
     const uint64_t now = box.revision();
     const bool unheard = now != followed.revision && !followed.anyHeard;
@@ -57,7 +59,7 @@ void ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& fo
             if (mayRemind(*record)) followed.held.emplace_hint(followed.held.end(), key, std::move(record));
         followed.read = true;
     } else if (followed.heard.empty()) {
-        return;
+        return false;
     } else {
         for (const auto& [key, record] : followed.heard) {
             if (record && mayRemind(*record)) followed.held.insert_or_assign(key, record);
@@ -66,13 +68,16 @@ void ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& fo
     }
     followed.heard.clear();
     records.clear();
-    records.reserve(followed.held.size());
+    lists::reserveKept(records, followed.held.size());
     for (const auto& [key, record] : followed.held) records.push_back(record);
+    return true;
 }
 
 const ToDoSources& ToDoSourceCache::sources() {
-    refresh(boxes_.box(services::kBillBox), bills_, sources_.bills);
-    refresh(boxes_.box(services::kLedgerBox), ledgers_, sources_.ledgers);
+    const bool bills = refresh(boxes_.box(services::kBillBox), bills_, sources_.bills);
+    const bool ledgers = refresh(boxes_.box(services::kLedgerBox), ledgers_, sources_.ledgers);
+    if (!sources_.cheques) sources_.cheques = cheques_.rebuild(sources_.bills, sources_.ledgers);
+    else if (bills || ledgers) sources_.cheques = cheques_.rebuild(sources_.bills, sources_.ledgers, *sources_.cheques);
     refresh(boxes_.box(services::kNoteBox), notes_, sources_.notes);
     refresh(boxes_.box(services::kWareBox), wares_, sources_.wares);
     return sources_;

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "screens/cheque_screen/services/cheque_index.h"
 #include "to_do_tools.h"
 
 namespace note {
@@ -14,7 +15,8 @@ namespace note {
 // (a bill or book account due or holding a cheque, a note with a deadline, a
 // ware low in stock), and a change that neither brings nor takes one is not
 // heard, so saving a bill of 200 lines does not read 100,000 wares again.
-// A box written before its change events came is read again whole.
+// A box written before its change events came is read again whole. The
+// cheques of the bills and book accounts are kept prepared the same way.
 class ToDoSourceCache {
 public:
     // `onChange` hears, in the turn the box's event comes, each change that
@@ -45,8 +47,9 @@ private:
     };
     template <class T>
     void follow(const services::RecordBox<T>& box, Followed<T>& followed);
+    // Whether the records listed changed.
     template <class T>
-    void refresh(const services::RecordBox<T>& box, Followed<T>& followed, std::vector<std::shared_ptr<const T>>& records);
+    bool refresh(const services::RecordBox<T>& box, Followed<T>& followed, std::vector<std::shared_ptr<const T>>& records);
 
     const services::Boxes& boxes_;
     std::function<void()> onChange_;
@@ -55,6 +58,7 @@ private:
     Followed<model::Ledger> ledgers_;
     Followed<model::NoteDorv> notes_;
     Followed<model::Ware> wares_;
+    cheque::ChequeIndex cheques_;
 };
 
 }  // namespace note

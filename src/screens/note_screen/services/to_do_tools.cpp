@@ -9,6 +9,8 @@
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "dorv/overloaded.h"
+#include "screens/cheque_screen/services/cheque_index.h"
+#include "services/lists/kept_capacity.h"
 
 namespace note {
 
@@ -22,21 +24,16 @@ struct DaySpan {
     qint64 start;
     qint64 end;
 
-    explicit DaySpan(const QDateTime& day) {
+    static DaySpan of(const QDateTime& day) {
         const QDate date = day.toLocalTime().date();
-        start = date.startOfDay().toMSecsSinceEpoch();
-        end = date.addDays(1).startOfDay().toMSecsSinceEpoch();
+        return {date.startOfDay().toMSecsSinceEpoch(), date.addDays(1).startOfDay().toMSecsSinceEpoch()};
     }
-    bool holds(const std::optional<DateTime>& date) const {
-        if (!date) return false;
-        const qint64 ms = date->millis();
-        return ms >= start && ms < end;
-    }
+    bool holds(qint64 at) const { return at >= start && at < end; }
+    bool holds(const std::optional<DateTime>& date) const { return date && holds(date->millis()); }
 };
 
 bool before(const std::optional<DateTime>& date, qint64 bound) { return date && date->millis() < bound; }
 
-using cheque::ChequeTools::getCheques;
 
 QString jalaliDate(const std::optional<DateTime>& date) {
     if (!date) return QStringLiteral("0000/00/00");
@@ -75,16 +72,16 @@ struct Wanted {
     std::optional<qint64> pastBound;
 };
 
-ToDoLists walk(const Wanted& wanted, const ToDoSources& sources) {
+void walk(const Wanted& wanted, const ToDoSources& sources, ToDoLists& lists) {
     const auto inDay = [&wanted](const std::optional<DateTime>& date) { return wanted.day && wanted.day->holds(date); };
     const auto inPast = [&wanted](const std::optional<DateTime>& date) {
         return wanted.pastBound && before(date, *wanted.pastBound);
     };
-    const auto either = [&](const std::optional<DateTime>& date) { return inDay(date) || inPast(date); };
 
-    ToDoLists lists;
+    lists.day.clear();
+    lists.past.clear();
     if (wanted.pastBound)
-        lists.past.reserve(sources.bills.size() + sources.ledgers.size() + sources.notes.size());
+        lists::reserveKept(lists.past, sources.bills.size() + sources.ledgers.size() + sources.notes.size());
     for (const BillPtr& bill : sources.bills) {
         if (inDay(bill->dueDate)) lists.day.emplace_back(bill);
         if (inPast(bill->dueDate)) lists.past.emplace_back(bill);
@@ -93,23 +90,23 @@ ToDoLists walk(const Wanted& wanted, const ToDoSources& sources) {
         if (inDay(ledger->dueDate)) lists.day.emplace_back(ledger);
         if (inPast(ledger->dueDate)) lists.past.emplace_back(ledger);
     }
-    // One walk over every cheque for both lists; the past list takes the
-    // book accounts' cheques before those of the bills.
-    std::vector<ChequeReminder> cheques =
-        getCheques(sources.bills, sources.ledgers, [&](const model::Payment& cheque) { return either(cheque.chequeDate); });
-    // A cheque kept by a bill and by a book account's copy of it is one reminder.
-    cheque::ChequeTools::dropCopiesHeldByTheBillBox(cheques);
-    for (const ChequeReminder& cheque : cheques)
-        if (inDay(cheque.cheque->chequeDate)) lists.day.emplace_back(cheque);
-    // The walk meets the bills' cheques first, then the book accounts'.
-    const auto accounts = std::find_if(cheques.begin(), cheques.end(),
-                                       [](const ChequeReminder& c) { return !c.ledgerId.empty(); });
-    const auto takePast = [&](auto from, auto to) {
-        for (auto at = from; at != to; ++at)
-            if (inPast(at->cheque->chequeDate)) lists.past.emplace_back(std::move(*at));
-    };
-    takePast(accounts, cheques.end());
-    takePast(cheques.begin(), accounts);
+    std::optional<cheque::ChequeSearch> gathered;
+    if (!sources.cheques) gathered.emplace(cheque::ChequeIndex().rebuild(sources.bills, sources.ledgers));
+    const cheque::ChequeSearch& cheques = sources.cheques ? *sources.cheques : *gathered;
+    // The prepared cheque dates are in microseconds.
+    const std::optional<DaySpan> chequeDay =
+        wanted.day ? std::optional<DaySpan>(DaySpan{wanted.day->start * 1000, wanted.day->end * 1000}) : std::nullopt;
+    const qint64 chequePast = wanted.pastBound ? *wanted.pastBound * 1000 : 0;
+    if (chequeDay)
+        cheques.forEachDated([&](const ChequeReminder& cheque, int64_t micros) {
+            if (chequeDay->holds(micros)) lists.day.emplace_back(cheque);
+        });
+    // The past list takes the book accounts' cheques before those of the bills.
+    if (wanted.pastBound)
+        for (const bool ofBills : {false, true})
+            cheques.forEachDated([&](const ChequeReminder& cheque, int64_t micros) {
+                if (cheque::ChequeTools::inBillBox(cheque) == ofBills && micros < chequePast) lists.past.emplace_back(cheque);
+            });
     for (const NotePtr& note : sources.notes) {
         if (inDay(note->deadline)) lists.day.emplace_back(note);
         if (inPast(note->deadline)) lists.past.emplace_back(note);
@@ -117,7 +114,6 @@ ToDoLists walk(const Wanted& wanted, const ToDoSources& sources) {
     if (wanted.day)
         for (const WarePtr& ware : sources.wares)
             if (ToDoTools::isLowStock(*ware)) lists.day.emplace_back(StockReminder{ware});
-    return lists;
 }
 
 }  // namespace
@@ -129,25 +125,31 @@ ToDoSources ToDoSources::read(const services::Boxes& boxes) {
 
 namespace ToDoTools {
 
-std::vector<ChequeReminder> cheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers) {
-    return getCheques(bills, ledgers);
-}
-
 bool isLowStock(const model::Ware& ware) {
     const double quantity = ware.quantity ? ware.quantity->toDouble() : 0;
     return quantity < ware.warningQuantity.value_or(0);
 }
 
 ToDoLists getToDoLists(const QDateTime& day, const QDateTime& pastBefore, const ToDoSources& sources) {
-    return walk({DaySpan(day), pastBefore.toMSecsSinceEpoch()}, sources);
+    ToDoLists lists;
+    fillToDoLists(day, pastBefore, sources, lists);
+    return lists;
+}
+
+void fillToDoLists(const QDateTime& day, const QDateTime& pastBefore, const ToDoSources& sources, ToDoLists& lists) {
+    walk({DaySpan::of(day), pastBefore.toMSecsSinceEpoch()}, sources, lists);
 }
 
 ToDoList getCurrentDayToDoList(const QDateTime& day, const ToDoSources& sources) {
-    return walk({DaySpan(day), std::nullopt}, sources).day;
+    ToDoLists lists;
+    walk({DaySpan::of(day), std::nullopt}, sources, lists);
+    return std::move(lists.day);
 }
 
 ToDoList getPastDaysToDoList(const QDateTime& moment, const ToDoSources& sources) {
-    return walk({std::nullopt, moment.toMSecsSinceEpoch()}, sources).past;
+    ToDoLists lists;
+    walk({std::nullopt, moment.toMSecsSinceEpoch()}, sources, lists);
+    return std::move(lists.past);
 }
 
 ToDoTileData tileData(const ToDoItem& item) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -59,6 +60,9 @@ struct ToDoSources {
     std::vector<LedgerPtr> ledgers;
     std::vector<NotePtr> notes;
     std::vector<WarePtr> wares;
+    // The cheques of `bills` and `ledgers`, each once (see `cheque::ChequeIndex`),
+    // as a list that follows them keeps them prepared; gathered afresh when missing.
+    std::optional<cheque::ChequeSearch> cheques;
 
     static ToDoSources read(const services::Boxes& boxes);
 };
@@ -76,13 +80,11 @@ namespace ToDoTools {
 // How far past the chosen moment the past list reaches.
 inline constexpr qint64 kPastReachSeconds = 7 * 3600;
 
-// The cheque payments of the bills, then those of the book accounts (their
-// own payments, then those of the bills they keep), in that order.
-std::vector<ChequeReminder> cheques(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers);
-
 // `getCurrentDayToDoList` of `day` and `getPastDaysToDoList` of `pastBefore`
 // in one walk over the records, as the reminder list shows them together.
 ToDoLists getToDoLists(const QDateTime& day, const QDateTime& pastBefore, const ToDoSources& sources);
+// The same into `lists`, emptied first, whose storage is kept.
+void fillToDoLists(const QDateTime& day, const QDateTime& pastBefore, const ToDoSources& sources, ToDoLists& lists);
 
 // The reminders that fall on the local calendar day of `day`: due bills,
 // due book accounts, cheques, notes, then every low-stock ware whatever the day.
