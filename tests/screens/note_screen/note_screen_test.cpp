@@ -74,6 +74,10 @@ QStringList shown(const ToDoSources& sources) {
         for (const ToDoItem& item : *list) {
             const ToDoTileData tile = ToDoTools::tileData(item);
             out << tile.title + u'|' + tile.subtitle;
+            // A cheque's tile does not tell which record holds it.
+            if (const auto* held = std::get_if<note::ChequeReminder>(&item))
+                out.last() += QString::fromStdString(*held->cheque->paymentId + '@' + std::string(held->billId) + '/' +
+                                                     std::string(held->ledgerId));
         }
         out << QStringLiteral("--");
     }
@@ -169,6 +173,10 @@ private slots:
         ToDoSourceCache followed(s.data().boxes(), [&] { ++heard; });
         followed.sources();
         const std::vector<model::Payment> cheques{reminders::aCheque("c1", at(21, 10))};
+        const std::vector<model::Payment> two{reminders::aCheque("c1", at(22, 10)), reminders::aCheque("c2", at(23, 10))};
+        const auto account = [&](const std::vector<model::Payment>& own, const std::vector<model::Payment>& ofCopy) {
+            s.ledgerBox.put("l1", share(reminders::ledger("l1", {}, own, {reminders::bill("b3", {}, ofCopy)})));
+        };
         const struct {
             const char* what;
             std::function<void()> write;
@@ -186,6 +194,13 @@ private slots:
             {"a low ware stocked again", [&] { s.wareBox.put("w1", share(reminders::ware("w1", 10, 5))); }, true},
             {"a note", [&] { rig.putNote("n1", at(20, 12)); }, true},
             {"a bill no longer due", [&] { s.billBox.put("b2", share(reminders::bill("b2", {}))); }, true},
+            {"a bill's cheques changed", [&] { s.billBox.put("b3", share(reminders::bill("b3", {}, two))); }, true},
+            {"the account's copy given both", [&] { account({}, two); }, true},
+            {"the bill losing one its copy keeps", [&] { s.billBox.put("b3", share(reminders::bill("b3", {}, cheques))); }, true},
+            {"an account's own cheque", [&] { account({reminders::aCheque("c9", at(24, 10))}, two); }, true},
+            {"the bill holding the cheques deleted", [&] { s.billBox.remove("b3"); }, true},
+            {"the bill stored again", [&] { s.billBox.put("b3", share(reminders::bill("b3", {}, two))); }, true},
+            {"the account deleted", [&] { s.ledgerBox.remove("l1"); }, true},
         };
         for (const auto& c : cases) {
             heard = 0;
