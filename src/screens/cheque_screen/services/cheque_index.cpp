@@ -18,8 +18,9 @@ std::string_view paymentIdOf(const HeldCheque& held) {
 
 }  // namespace
 
-bool ChequeIndex::SameSource::operator()(const Entry* a, const Entry* b) const {
-    return a->cheque.billId == b->cheque.billId && paymentIdOf(a->cheque) == paymentIdOf(b->cheque);
+bool ChequeIndex::SameSource::operator()(const Source& a, const Source& b) const {
+    return a.hash == b.hash && a.entry->cheque.billId == b.entry->cheque.billId &&
+           paymentIdOf(a.entry->cheque) == paymentIdOf(b.entry->cheque);
 }
 
 void ChequeIndex::begin(std::size_t records) {
@@ -27,8 +28,6 @@ void ChequeIndex::begin(std::size_t records) {
     seen_ = 0;
     order_.clear();
     lists::reserveKept(order_, records);
-    // Opening, every record has its cheques gathered: mostly one or none each.
-    if (prepared_.empty()) freshCheques_.reserve(records);
     lists::reserveKept(prepared_, records);
 }
 
@@ -39,9 +38,7 @@ void ChequeIndex::add(const std::shared_ptr<const Record>& record) {
     if (added) {
         prepared.record = record;
         prepared.first = uint32_t(freshCheques_.size());
-        ChequeTools::forEachChequeOf(record, [this](HeldCheque held) {
-            freshCheques_.push_back(ChequeSearch::prepared(std::move(held)));
-        });
+        ChequeTools::forEachChequeOf(record, [this](HeldCheque held) { freshCheques_.push_back(std::move(held)); });
         prepared.count = uint32_t(freshCheques_.size() - prepared.first);
         if (prepared.count) fresh_.push_back(&prepared);
     }
@@ -54,9 +51,9 @@ void ChequeIndex::letGo(const Prepared& prepared) {
     for (uint32_t i = 0; i < prepared.count; ++i) {
         const Entry* entry = &(*prepared.block)[prepared.first + i];
         if (!inBillBox(entry->cheque)) continue;
-        auto [from, to] = billBox_.equal_range(entry);
+        auto [from, to] = billBox_.equal_range({entry->sourceHash, entry});
         for (; from != to; ++from)
-            if (*from == entry) {
+            if (from->entry == entry) {
                 billBox_.erase(from);
                 break;
             }
@@ -92,15 +89,17 @@ ChequeSearch ChequeIndex::rebuild(const services::Boxes& boxes) {
 
 ChequeSearch ChequeIndex::finish(std::vector<const Entry*> entries) {
     if (!fresh_.empty()) {
-        auto block = std::make_shared<const Block>(std::move(freshCheques_));
+        auto block = std::make_shared<Block>();
+        block->reserve(freshCheques_.size());
+        for (HeldCheque& held : freshCheques_) block->push_back(ChequeSearch::prepared(std::move(held)));
         for (Prepared* prepared : fresh_) prepared->block = block;
         lists::reserveKept(billBox_, billBox_.size() + block->size());
         for (const Entry& entry : *block)
-            if (inBillBox(entry.cheque)) billBox_.insert(&entry);
+            if (inBillBox(entry.cheque)) billBox_.insert({entry.sourceHash, &entry});
         blocks_.push_back(std::move(block));
     }
     fresh_.clear();
-    freshCheques_ = {};
+    freshCheques_.clear();
 
     // Records no longer in the boxes, or stored anew, are let go.
     if (seen_ < prepared_.size()) {
@@ -118,7 +117,7 @@ ChequeSearch ChequeIndex::finish(std::vector<const Entry*> entries) {
         for (uint32_t i = 0; i < prepared->count; ++i) {
             const Entry* entry = &(*prepared->block)[prepared->first + i];
             // An account's copy of a bill the bill box holds gives way to the bill.
-            if (isCopy(entry->cheque) && billBox_.contains(entry)) continue;
+            if (isCopy(entry->cheque) && billBox_.contains({entry->sourceHash, entry})) continue;
             entries.push_back(entry);
         }
     order_.clear();

@@ -39,12 +39,17 @@ public:
 private:
     using Entry = ChequeSearch::Entry;
     using Block = ChequeSearch::Block;
-    // A cheque of a bill is known by its bill and its payment id.
+    // A cheque of a bill is known by its bill and its payment id; its hash
+    // sits beside it, so a table tells most cheques apart without reading them.
+    struct Source {
+        std::size_t hash;
+        const Entry* entry;
+    };
     struct SameSource {
-        bool operator()(const Entry* a, const Entry* b) const;
+        bool operator()(const Source& a, const Source& b) const;
     };
     struct SourceHash {
-        std::size_t operator()(const Entry* e) const { return e->sourceHash; }
+        std::size_t operator()(const Source& source) const { return source.hash; }
     };
 
     // One record's cheques: a run of `count` entries of a block from `first`.
@@ -64,13 +69,13 @@ private:
 
     std::unordered_map<const void*, Prepared> prepared_;
     // Every cheque of the bill box, by its bill and payment id.
-    std::unordered_multiset<const Entry*, SourceHash, SameSource> billBox_;
+    std::unordered_multiset<Source, SourceHash, SameSource> billBox_;
     std::vector<std::shared_ptr<const Block>> blocks_;  // every block a prepared record lies in
     uint64_t generation_ = 0;
     // One rebuild's walk: the records in order, and the cheques of those met first.
     std::vector<Prepared*> order_;
     std::vector<Prepared*> fresh_;
-    Block freshCheques_;
+    std::vector<HeldCheque> freshCheques_;  // their storage kept from one rebuild to the next
     std::size_t seen_ = 0;
 };
 

@@ -99,11 +99,16 @@ void ChequeSearch::foldTexts() const {
     if (folded_) return;
     for (const Entry* entry : entries_) {
         if (entry->folded) continue;
+        // A folded text holds no blank, so no match straddles two of them.
         if (const model::User* person = ChequeTools::counterParty(entry->cheque.holder)) {
-            if (person->name) lists::appendFoldedForSearch(entry->name, *person->name);
-            if (person->nickName) lists::appendFoldedForSearch(entry->nickName, *person->nickName);
+            if (person->name) lists::appendFoldedForSearch(entry->texts, *person->name);
+            entry->texts += ' ';
+            if (person->nickName) lists::appendFoldedForSearch(entry->texts, *person->nickName);
+        } else {
+            entry->texts += ' ';
         }
-        if (const auto& owner = entry->cheque.cheque->ownerName) lists::appendFoldedForSearch(entry->owner, *owner);
+        entry->texts += ' ';
+        if (const auto& owner = entry->cheque.cheque->ownerName) lists::appendFoldedForSearch(entry->texts, *owner);
         entry->folded = true;
     }
     folded_ = true;
@@ -128,8 +133,7 @@ std::vector<const HeldCheque*> ChequeSearch::filter(const QString& search, const
     passing.reserve(entries_.size());
     for (uint32_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = *entries_[i];
-        if (needle.empty() || e.name.find(needle) != std::string::npos ||
-            e.nickName.find(needle) != std::string::npos || e.owner.find(needle) != std::string::npos)
+        if (needle.empty() || e.texts.find(needle) != std::string::npos)
             passing.push_back(i);
     }
     if (label == sort_labels::kAlphabet)

@@ -81,10 +81,8 @@ private:
     struct Entry {
         HeldCheque cheque;
         // The counter-party's name and nick name and the owner's name,
-        // folded, once `folded` is set.
-        mutable std::string name;
-        mutable std::string nickName;
-        mutable std::string owner;
+        // folded and joined by blanks, once `folded` is set.
+        mutable std::string texts;
         mutable bool folded = false;
         bool dated = false;  // whether the cheque has a cheque date
         int64_t deliveryDate = 0;
