@@ -1,5 +1,7 @@
 #include "ledger_rows.h"
 
+#include <utility>
+
 #include "app/provider/filter_provider.h"
 #include "common/balance.h"
 #include "common/number_format.h"
@@ -34,13 +36,13 @@ Standing standingOf(double payable) {
 }
 
 LedgerRows::LedgerRows(std::vector<LedgerSearch::LedgerPtr> ledgers, const LedgerRows* previous)
-    : search_(ledgers), size_(ledgers.size()) {
+    : search_(std::move(ledgers)) {
     if (!previous || previous->payables_.empty()) return;
     // The previous list keeps its records alive, so an address found in both
     // is the same unchanged record, not a new one stored where an old one was.
-    payables_.reserve(ledgers.size());
-    for (const auto& ledger : ledgers) {
-        const auto known = previous->payables_.find(ledger.get());
+    payables_.reserve(search_.size());
+    for (std::size_t i = 0; i < search_.size(); ++i) {
+        const auto known = previous->payables_.find(search_.at(i).get());
         if (known != previous->payables_.end()) payables_.emplace(known->first, known->second);
     }
 }

@@ -51,11 +51,10 @@ public:
     // The account's payable, taxes included; the account must be of this list.
     double payableOf(const model::Ledger& ledger) const;
 
-    std::size_t size() const { return size_; }
+    std::size_t size() const { return search_.size(); }
 
 private:
     LedgerSearch search_;
-    std::size_t size_;
     mutable std::unordered_map<const model::Ledger*, double> payables_;
 };
 

@@ -1,5 +1,8 @@
 #include "ledger_search.h"
 
+#include <type_traits>
+#include <utility>
+
 #include "model/iso_date.h"
 #include "services/lists/search_fold.h"
 #include "services/lists/sort_keys.h"
@@ -7,15 +10,13 @@
 namespace ledger {
 
 LedgerSearch::LedgerSearch(std::vector<LedgerPtr> ledgers) {
+    static_assert(std::is_lvalue_reference_v<decltype(*std::declval<const model::Ledger&>().customer)>,
+                  "the last name is viewed where the account holds it");
     const int64_t missingDue = lists::fallbackSortDate();
     entries_.reserve(ledgers.size());
     for (auto& ledger : ledgers) {
         Entry entry;
-        if (const auto& person = ledger->customer) {
-            entry.lastName = person->lastName.value_or("");
-            if (person->name) lists::appendFoldedForSearch(entry.searchText, *person->name);
-            lists::appendFoldedForSearch(entry.searchText, entry.lastName);
-        }
+        if (const auto& person = ledger->customer; person && person->lastName) entry.lastName = *person->lastName;
         entry.ledgerDate = ledger->ledgerDate ? ledger->ledgerDate->micros : 0;
         if (ledger->modifiedDate) entry.modifiedDate = ledger->modifiedDate->micros;
         entry.dueDate = ledger->dueDate ? ledger->dueDate->micros : missingDue;
@@ -24,8 +25,19 @@ LedgerSearch::LedgerSearch(std::vector<LedgerPtr> ledgers) {
     }
 }
 
+void LedgerSearch::foldTexts() const {
+    if (folded_) return;
+    for (const Entry& entry : entries_)
+        if (const auto& person = entry.ledger->customer) {
+            if (person->name) lists::appendFoldedForSearch(entry.searchText, *person->name);
+            lists::appendFoldedForSearch(entry.searchText, entry.lastName);
+        }
+    folded_ = true;
+}
+
 std::vector<LedgerSearch::LedgerPtr> LedgerSearch::filter(const QString& search, const QString& label) const {
     const std::string needle = lists::foldForSearch(search);
+    if (!needle.empty()) foldTexts();
     std::vector<uint32_t> passing;
     passing.reserve(entries_.size());
     for (uint32_t i = 0; i < entries_.size(); ++i)

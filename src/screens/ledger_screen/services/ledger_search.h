@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/ledger.h"
@@ -19,8 +20,9 @@ inline const QString kDueDate = QStringLiteral("تاریخ تسویه");       /
 }  // namespace sort_labels
 
 // The search and sort of a list of book accounts. The counter-parties' names
-// are folded once, when the search is made, so a list made once per box
-// change answers each keystroke without touching a name again.
+// are folded once, at the first search that reads them, so a list made once
+// per box change opens without folding a name and answers each keystroke
+// without touching a name again.
 class LedgerSearch {
 public:
     using LedgerPtr = std::shared_ptr<const model::Ledger>;
@@ -35,16 +37,24 @@ public:
     // 1999; no account is changed.
     std::vector<LedgerPtr> filter(const QString& search, const QString& label) const;
 
+    // The accounts in the given order.
+    std::size_t size() const { return entries_.size(); }
+    const LedgerPtr& at(std::size_t i) const { return entries_[i].ledger; }
+
 private:
+    // Every account's search text folded, once.
+    void foldTexts() const;
+
     struct Entry {
         LedgerPtr ledger;
-        std::string searchText;  // name followed by last name, folded
-        std::string lastName;
+        mutable std::string searchText;  // name followed by last name, folded once `folded_` is set
+        std::string_view lastName;       // in the account, which the entry keeps
         int64_t ledgerDate = 0;
         std::optional<int64_t> modifiedDate;
         int64_t dueDate = 0;     // 1 January 1999 when missing
     };
     std::vector<Entry> entries_;
+    mutable bool folded_ = false;
 };
 
 }  // namespace ledger
