@@ -60,18 +60,20 @@ void ChequeIndex::letGo(const Prepared& prepared) {
     }
 }
 
-ChequeSearch ChequeIndex::rebuild(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers) {
+void ChequeIndex::addAll(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers) {
     begin(bills.size() + ledgers.size());
     for (const BillPtr& bill : bills) add(bill);
     for (const LedgerPtr& ledger : ledgers) add(ledger);
+}
+
+ChequeSearch ChequeIndex::rebuild(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers) {
+    addAll(bills, ledgers);
     return finish();
 }
 
 ChequeSearch ChequeIndex::rebuild(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers,
                                   ChequeSearch& replaced) {
-    begin(bills.size() + ledgers.size());
-    for (const BillPtr& bill : bills) add(bill);
-    for (const LedgerPtr& ledger : ledgers) add(ledger);
+    addAll(bills, ledgers);
     std::vector<const Entry*> entries = std::move(replaced.entries_);
     replaced.entries_.clear();
     entries.clear();

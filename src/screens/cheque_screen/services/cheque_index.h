@@ -64,6 +64,7 @@ private:
     template <class Record>
     void add(const std::shared_ptr<const Record>& record);
     void begin(std::size_t records);
+    void addAll(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers);
     ChequeSearch finish(std::vector<const Entry*> entries = {});
     void letGo(const Prepared& prepared);
 

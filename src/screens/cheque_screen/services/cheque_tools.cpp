@@ -194,37 +194,6 @@ bool isCopy(const HeldCheque& held) { return !held.ledgerId.empty() && !held.bil
 
 bool inBillBox(const HeldCheque& held) { return held.ledgerId.empty(); }
 
-void dropCopiesHeldByTheBillBox(std::vector<HeldCheque>& cheques) {
-    // The copies are usually far fewer than the bill box's cheques, so only
-    // they go in a table, keyed by views into the cheques themselves: no text
-    // is copied on this path of every reminder rebuild.
-    using Source = std::pair<std::string_view, std::string_view>;
-    struct SourceHash {
-        std::size_t operator()(const Source& source) const {
-            const std::hash<std::string_view> hash;
-            return hash(source.first) * 31 + hash(source.second);
-        }
-    };
-    const auto sourceOf = [](const HeldCheque& held) { return Source(held.billId, idOf(held.cheque->paymentId)); };
-    std::unordered_map<Source, bool, SourceHash> copies;  // whether the bill box holds it too
-    for (const HeldCheque& held : cheques)
-        if (isCopy(held)) copies.try_emplace(sourceOf(held), false);
-    if (copies.empty()) return;
-    for (const HeldCheque& held : cheques)
-        if (inBillBox(held))
-            if (const auto copy = copies.find(sourceOf(held)); copy != copies.end()) copy->second = true;
-    // Marked before anything moves, since the table's views point into the cheques.
-    std::vector<bool> dropped(cheques.size());
-    for (std::size_t i = 0; i < cheques.size(); ++i) dropped[i] = isCopy(cheques[i]) && copies.find(sourceOf(cheques[i]))->second;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < cheques.size(); ++i)
-        if (!dropped[i]) {
-            if (kept != i) cheques[kept] = std::move(cheques[i]);
-            ++kept;
-        }
-    cheques.erase(cheques.begin() + static_cast<std::ptrdiff_t>(kept), cheques.end());
-}
-
 std::vector<HeldCheque> getChequesWithSource(const std::vector<BillPtr>& bills,
                                              const std::vector<LedgerPtr>& ledgers) {
     ChequeIndex index;

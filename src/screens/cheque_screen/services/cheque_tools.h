@@ -154,11 +154,6 @@ std::vector<HeldCheque> getChequesWithSource(const std::vector<BillPtr>& bills,
 bool isCopy(const HeldCheque& held);
 bool inBillBox(const HeldCheque& held);
 
-// Drops, keeping the order of the rest, every book account's copy of a cheque
-// that `cheques` also holds from the bill box on the same bill under the same
-// payment id, so each cheque stands once, for the bill of the bill box.
-void dropCopiesHeldByTheBillBox(std::vector<HeldCheque>& cheques);
-
 // The counter-party of the holder; none when it has none.
 const model::User* counterParty(const Holder& holder);
 QString counterPartyName(const Holder& holder);

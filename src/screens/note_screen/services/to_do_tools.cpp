@@ -34,7 +34,6 @@ struct DaySpan {
 
 bool before(const std::optional<DateTime>& date, qint64 bound) { return date && date->millis() < bound; }
 
-
 QString jalaliDate(const std::optional<DateTime>& date) {
     if (!date) return QStringLiteral("0000/00/00");
     const QString text = common::DateTimeFormatter::formatDate(common::toQDateTime(*date));
@@ -90,6 +89,8 @@ void walk(const Wanted& wanted, const ToDoSources& sources, ToDoLists& lists) {
         if (inDay(ledger->dueDate)) lists.day.emplace_back(ledger);
         if (inPast(ledger->dueDate)) lists.past.emplace_back(ledger);
     }
+    // Each cheque once: a cheque kept by a bill and by a book account's copy
+    // of it is one reminder, the bill's.
     std::optional<cheque::ChequeSearch> gathered;
     if (!sources.cheques) gathered.emplace(cheque::ChequeIndex().rebuild(sources.bills, sources.ledgers));
     const cheque::ChequeSearch& cheques = sources.cheques ? *sources.cheques : *gathered;
