@@ -9,6 +9,7 @@
 
 #include "backup_refusal.h"
 #include "keyed_record.h"
+#include "ordered_hand_off.h"
 #include "record_error.h"
 
 namespace model {
@@ -139,6 +140,7 @@ public:
     // False when the innermost map already has the key.
     bool fresh(const std::string& key) { return frames_[open_ - 1].fresh(key); }
     const Json& element() const { return root_; }
+    Json takeElement() { return std::move(root_); }
 
     // A text too long to keep: it stands as an empty text until the element
     // closes and its id can be named.
@@ -205,11 +207,28 @@ private:
     std::size_t open_ = 0;
 };
 
+// One step of filling the lists, in document order: a list element's map
+// to be made into its record, or a list emptied.
+struct ListStep {
+    const DocumentLists::List* list = nullptr;
+    bool clear = false;
+    Json element;
+};
+
 // Parser events into records. Depths: 1 is the document object, 2 a value
 // under one of its keys, 3 and deeper the inside of a list element.
+// Records are made from their maps on a second thread while the parser reads
+// on: reading the text and making the records each take about half the time.
 class DocumentSax {
 public:
-    explicit DocumentSax(const BackupLimits& limits) : limits_(limits) {}
+    explicit DocumentSax(const BackupLimits& limits)
+        : limits_(limits), steps_([](ListStep& step) {
+              if (step.clear) {
+                  step.list->clear();
+              } else {
+                  step.list->append(step.element);
+              }
+          }) {}
 
     bool null() { return scalar(nullptr); }
     bool boolean(bool v) { return scalar(v); }
@@ -250,7 +269,15 @@ public:
         fail(std::string(": not JSON text (") + e.what() + ")");
     }
 
-    DatabaseDorv take() { return lists_.take(std::move(databaseId_)); }
+    DatabaseDorv take() {
+        steps_.finish();
+        return lists_.take(std::move(databaseId_));
+    }
+
+    // When the parser fails, an element before the failing text may have
+    // failed too: that failure comes first in the document, so it is the one
+    // reported.
+    void throwEarlierFailure() { steps_.finish(); }
 
 private:
     bool scalar(Json v) {
@@ -291,7 +318,7 @@ private:
                 if (element_.longText())
                     throw BackupRefusal(BackupRefusal::Reason::textTooLong, topKey_,
                                         backupRecordId(element_.element(), topKey_), *element_.longText());
-                list_->append(element_.element());
+                steps_.push({list_, false, element_.takeElement()});
             }
         } else if (object) {
             objects_.close();
@@ -311,7 +338,7 @@ private:
             }
         } else if (list_) {
             if (!v.is_null()) fail("." + topKey_ + ": expected a list");
-            list_->clear();
+            steps_.push({list_, true, {}});
             if (topKey_ == "ledgers") lists_.setLedgersGiven(false);
         }
         return true;
@@ -322,7 +349,7 @@ private:
         if (topKey_ == "databaseId") fail(".databaseId: expected text");
         if (!list_) return;
         if (object) fail("." + topKey_ + ": expected a list");
-        list_->clear();
+        steps_.push({list_, true, {}});
         if (topKey_ == "ledgers") lists_.setLedgersGiven(true);
         listOpen_ = true;
     }
@@ -339,20 +366,29 @@ private:
     std::string databaseId_;
     int depth_ = 0;
     bool listOpen_ = false;
+    OrderedHandOff<ListStep> steps_;  // last: stopped before the lists it fills go
 };
+
+template <class Parse>
+DatabaseDorv readDocument(const BackupLimits& limits, Parse&& parse) {
+    DocumentSax sax(limits);
+    try {
+        parse(sax);
+    } catch (...) {
+        sax.throwEarlierFailure();
+        throw;
+    }
+    return sax.take();
+}
 
 }  // namespace
 
 DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits) {
-    DocumentSax sax(limits);
-    Json::sax_parse(input, &sax);
-    return sax.take();
+    return readDocument(limits, [&](DocumentSax& sax) { Json::sax_parse(input, &sax); });
 }
 
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits) {
-    DocumentSax sax(limits);
-    Json::sax_parse(text.begin(), text.end(), &sax);
-    return sax.take();
+    return readDocument(limits, [&](DocumentSax& sax) { Json::sax_parse(text.begin(), text.end(), &sax); });
 }
 
 }  // namespace model
