@@ -217,18 +217,11 @@ struct ListStep {
 
 // Parser events into records. Depths: 1 is the document object, 2 a value
 // under one of its keys, 3 and deeper the inside of a list element.
-// Records are made from their maps on a second thread while the parser reads
-// on: reading the text and making the records each take about half the time.
+// The steps go to `emit`, which fills the lists.
 class DocumentSax {
 public:
-    explicit DocumentSax(const BackupLimits& limits)
-        : limits_(limits), steps_([](ListStep& step) {
-              if (step.clear) {
-                  step.list->clear();
-              } else {
-                  step.list->append(step.element);
-              }
-          }) {}
+    DocumentSax(const BackupLimits& limits, DocumentLists& lists, const std::function<void(ListStep)>& emit)
+        : limits_(limits), lists_(lists), emit_(emit) {}
 
     bool null() { return scalar(nullptr); }
     bool boolean(bool v) { return scalar(v); }
@@ -269,15 +262,7 @@ public:
         fail(std::string(": not JSON text (") + e.what() + ")");
     }
 
-    DatabaseDorv take() {
-        steps_.finish();
-        return lists_.take(std::move(databaseId_));
-    }
-
-    // When the parser fails, an element before the failing text may have
-    // failed too: that failure comes first in the document, so it is the one
-    // reported.
-    void throwEarlierFailure() { steps_.finish(); }
+    std::string takeDatabaseId() { return std::move(databaseId_); }
 
 private:
     bool scalar(Json v) {
@@ -318,7 +303,7 @@ private:
                 if (element_.longText())
                     throw BackupRefusal(BackupRefusal::Reason::textTooLong, topKey_,
                                         backupRecordId(element_.element(), topKey_), *element_.longText());
-                steps_.push({list_, false, element_.takeElement()});
+                emit_({list_, false, element_.takeElement()});
             }
         } else if (object) {
             objects_.close();
@@ -338,7 +323,7 @@ private:
             }
         } else if (list_) {
             if (!v.is_null()) fail("." + topKey_ + ": expected a list");
-            steps_.push({list_, true, {}});
+            emit_({list_, true, {}});
             if (topKey_ == "ledgers") lists_.setLedgersGiven(false);
         }
         return true;
@@ -349,7 +334,7 @@ private:
         if (topKey_ == "databaseId") fail(".databaseId: expected text");
         if (!list_) return;
         if (object) fail("." + topKey_ + ": expected a list");
-        steps_.push({list_, true, {}});
+        emit_({list_, true, {}});
         if (topKey_ == "ledgers") lists_.setLedgersGiven(true);
         listOpen_ = true;
     }
@@ -357,7 +342,7 @@ private:
     [[noreturn]] void elementNotAMap() const { fail("." + topKey_ + ": expected a list of maps"); }
 
     const BackupLimits& limits_;
-    DocumentLists lists_;
+    DocumentLists& lists_;
     const DocumentLists::List* list_ = nullptr;
     ElementBuilder element_;
     OpenObjects objects_;
@@ -366,29 +351,49 @@ private:
     std::string databaseId_;
     int depth_ = 0;
     bool listOpen_ = false;
-    OrderedHandOff<ListStep> steps_;  // last: stopped before the lists it fills go
+    const std::function<void(ListStep)>& emit_;
 };
 
-template <class Parse>
-DatabaseDorv readDocument(const BackupLimits& limits, Parse&& parse) {
-    DocumentSax sax(limits);
-    try {
-        parse(sax);
-    } catch (...) {
-        sax.throwEarlierFailure();
-        throw;
+void takeStep(ListStep& step) {
+    if (step.clear) {
+        step.list->clear();
+    } else {
+        step.list->append(step.element);
     }
-    return sax.take();
 }
+
+// Records are made from their maps on the caller's thread while the text
+// is parsed on another: reading the text and making the records each take
+// about half the time. A short text is read on the caller's thread alone.
+template <class Parse>
+DatabaseDorv readDocument(const BackupLimits& limits, bool alongside, Parse&& parse) {
+    DocumentLists lists;
+    std::string databaseId;
+    const auto read = [&](const std::function<void(ListStep)>& emit) {
+        DocumentSax sax(limits, lists, emit);
+        parse(sax);
+        databaseId = sax.takeDatabaseId();
+    };
+    if (alongside) {
+        OrderedHandOff<ListStep>::run(read, takeStep);
+    } else {
+        read([](ListStep step) { takeStep(step); });
+    }
+    return lists.take(std::move(databaseId));
+}
+
+// Below this a text is read without a second thread.
+constexpr std::size_t kTextReadAlongside = std::size_t(1) << 20;
 
 }  // namespace
 
 DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits) {
-    return readDocument(limits, [&](DocumentSax& sax) { Json::sax_parse(input, &sax); });
+    return readDocument(limits, true, [&](DocumentSax& sax) { Json::sax_parse(input, &sax); });
 }
 
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits) {
-    return readDocument(limits, [&](DocumentSax& sax) { Json::sax_parse(text.begin(), text.end(), &sax); });
+    return readDocument(limits, text.size() >= kTextReadAlongside,
+                        [&](DocumentSax& sax) { Json::sax_parse(text.begin(), text.end(), &sax); });
 }
 
 }  // namespace model

@@ -11,121 +11,113 @@
 
 namespace model {
 
-// Hands items to one worker thread that handles them in the order given,
-// while the caller goes on making the next: a reader can parse on one core
-// while the records are made on another. Items travel in batches, and only
-// a few batches wait at a time, so little is held in between. The worker
-// starts with the first full batch: fewer items are handled on the caller's
-// thread at finish, sparing a small document a thread.
-// Handled items come back to be destroyed on the caller's thread, where they
-// were made: freeing them on the worker fought the caller for the allocator.
-// The first failure of the handler stops the worker; the caller hears it at
-// its next push or at finish. Every item before the failing one was handled;
-// none after it is.
+// Runs `produce` on a worker thread while the caller's thread handles what
+// it pushes, in the order pushed: a reader parses on one core while the
+// records are made on another. The records are made, and later dropped, on
+// the caller's thread, so that the memory they free serves what the caller
+// makes next; each handled item goes back to the worker to be destroyed
+// where it was made. Items travel in batches, and only a few batches wait
+// at a time, so little is held in between.
+// Every item pushed before a failure (of `produce` or of `handle`) is
+// handled, none after it; the first failure in that order is thrown.
 template <class Item>
 class OrderedHandOff {
 public:
-    explicit OrderedHandOff(std::function<void(Item&)> handle, std::size_t batchSize = 256,
-                            std::size_t batchesAhead = 8)
-        : handle_(std::move(handle)), batchSize_(batchSize), batchesAhead_(batchesAhead) {
-        batch_.reserve(batchSize_);
+    using Push = std::function<void(Item)>;
+
+    static void run(const std::function<void(const Push&)>& produce, const std::function<void(Item&)>& handle,
+                    std::size_t batchSize = 64, std::size_t batchesAhead = 4) {
+        OrderedHandOff hand(batchSize, batchesAhead);
+        hand.worker_ = std::thread([&] { hand.work(produce); });
+        try {
+            hand.consume(handle);
+        } catch (...) {
+            hand.stop();
+            throw;
+        }
+        hand.stop();
+        if (hand.failure_) std::rethrow_exception(hand.failure_);
     }
 
-    OrderedHandOff(const OrderedHandOff&) = delete;
-    OrderedHandOff& operator=(const OrderedHandOff&) = delete;
+private:
+    // Unwinds `produce` once the caller stopped taking items.
+    struct Stopped {};
 
-    // Stops the worker, dropping what was not handled yet.
-    ~OrderedHandOff() {
-        if (!worker_.joinable()) return;
+    OrderedHandOff(std::size_t batchSize, std::size_t batchesAhead)
+        : batchSize_(batchSize), batchesAhead_(batchesAhead) {}
+
+    void work(const std::function<void(const Push&)>& produce) {
+        std::vector<Item> batch;
+        batch.reserve(batchSize_);
+        const Push push = [&](Item item) {
+            batch.push_back(std::move(item));
+            if (batch.size() >= batchSize_) send(batch);
+        };
+        std::exception_ptr failure;
+        try {
+            produce(push);
+            if (!batch.empty()) send(batch);
+        } catch (const Stopped&) {
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            std::lock_guard lock(mutex_);
+            failure_ = failure;
+            produced_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    void send(std::vector<Item>& batch) {
+        std::vector<std::vector<Item>> handled;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return queue_.size() < batchesAhead_ || stopping_; });
+            if (stopping_) throw Stopped{};
+            queue_.push_back(std::move(batch));
+            handled.swap(handled_);
+        }
+        changed_.notify_all();
+        batch = {};
+        batch.reserve(batchSize_);
+    }
+
+    void consume(const std::function<void(Item&)>& handle) {
+        for (;;) {
+            std::vector<Item> batch;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return !queue_.empty() || produced_; });
+                if (queue_.empty()) return;
+                batch = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            changed_.notify_all();
+            for (Item& item : batch) handle(item);
+            std::lock_guard lock(mutex_);
+            handled_.push_back(std::move(batch));
+        }
+    }
+
+    void stop() {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
-            queue_.clear();
         }
         changed_.notify_all();
         worker_.join();
     }
 
-    // Throws the handler's failure once it failed.
-    void push(Item item) {
-        batch_.push_back(std::move(item));
-        if (batch_.size() >= batchSize_) send();
-    }
-
-    // Returns once every item pushed is handled; throws the handler's failure.
-    void finish() {
-        if (!worker_.joinable()) {
-            for (Item& item : batch_) handle_(item);
-            batch_.clear();
-            return;
-        }
-        if (!batch_.empty()) send();
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return (queue_.empty() && !busy_) || failure_; });
-        const auto handled = std::move(handled_);
-        if (failure_) std::rethrow_exception(failure_);
-    }
-
-private:
-    void send() {
-        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return queue_.size() < batchesAhead_ || failure_; });
-        if (failure_) std::rethrow_exception(failure_);
-        queue_.push_back(std::move(batch_));
-        auto handled = std::move(handled_);
-        handled_.clear();
-        lock.unlock();
-        changed_.notify_all();
-        batch_ = {};
-        batch_.reserve(batchSize_);
-    }
-
-    void work() {
-        for (;;) {
-            std::vector<Item> batch;
-            {
-                std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
-                if (stopping_) return;
-                batch = std::move(queue_.front());
-                queue_.pop_front();
-                busy_ = true;
-            }
-            changed_.notify_all();
-            std::exception_ptr failure;
-            try {
-                for (Item& item : batch) handle_(item);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            {
-                std::lock_guard lock(mutex_);
-                handled_.push_back(std::move(batch));
-                busy_ = false;
-                if (failure) {
-                    failure_ = failure;
-                    queue_.clear();
-                }
-            }
-            changed_.notify_all();
-            if (failure) return;
-        }
-    }
-
-    std::function<void(Item&)> handle_;
     const std::size_t batchSize_;
     const std::size_t batchesAhead_;
-    std::vector<Item> batch_;  // the caller's, not yet sent
-
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::vector<Item>> queue_;
-    std::vector<std::vector<Item>> handled_;  // back from the worker, to be destroyed by the caller
-    bool busy_ = false;
+    std::vector<std::vector<Item>> handled_;  // back from the caller, to be destroyed by the worker
+    bool produced_ = false;
     bool stopping_ = false;
-    std::exception_ptr failure_;
-
+    std::exception_ptr failure_;  // of `produce`
     std::thread worker_;
 };
 

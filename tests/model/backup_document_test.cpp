@@ -492,10 +492,12 @@ TEST(BackupDocument, StreamedReaderKeepsOrderAndReportsTheFirstFailure) {
     Json broken = Json::parse(text);
     broken["wares"][900]["unit"] = 5;  // no record takes a number for its unit
     const std::string whole = broken.dump();
-    // Whole, and cut short after the failing element.
+    // Whole, and cut short after the failing element; a stream is parsed on
+    // a thread of its own while the records are made.
     for (const std::size_t cutBy : {std::size_t{0}, std::size_t{40}}) {
         try {
-            readBackupDocument(std::string_view(whole).substr(0, whole.size() - cutBy));
+            std::istringstream stream(whole.substr(0, whole.size() - cutBy));
+            readBackupDocument(stream);
             ADD_FAILURE() << "a broken document was read, cut by " << cutBy;
         } catch (const RecordError& e) {
             EXPECT_NE(std::string(e.what()).find("unit"), std::string::npos) << e.what();
