@@ -9,6 +9,7 @@
 
 #include "backup_refusal.h"
 #include "keyed_record.h"
+#include "ordered_hand_off.h"
 #include "record_error.h"
 
 namespace model {
@@ -139,6 +140,7 @@ public:
     // False when the innermost map already has the key.
     bool fresh(const std::string& key) { return frames_[open_ - 1].fresh(key); }
     const Json& element() const { return root_; }
+    Json takeElement() { return std::move(root_); }
 
     // A text too long to keep: it stands as an empty text until the element
     // closes and its id can be named.
@@ -205,11 +207,21 @@ private:
     std::size_t open_ = 0;
 };
 
+// One step of filling the lists, in document order: a list element's map
+// to be made into its record, or a list emptied.
+struct ListStep {
+    const DocumentLists::List* list = nullptr;
+    bool clear = false;
+    Json element;
+};
+
 // Parser events into records. Depths: 1 is the document object, 2 a value
 // under one of its keys, 3 and deeper the inside of a list element.
+// The steps go to `emit`, which fills the lists.
 class DocumentSax {
 public:
-    explicit DocumentSax(const BackupLimits& limits) : limits_(limits) {}
+    DocumentSax(const BackupLimits& limits, DocumentLists& lists, const std::function<void(ListStep)>& emit)
+        : limits_(limits), lists_(lists), emit_(emit) {}
 
     bool null() { return scalar(nullptr); }
     bool boolean(bool v) { return scalar(v); }
@@ -250,7 +262,7 @@ public:
         fail(std::string(": not JSON text (") + e.what() + ")");
     }
 
-    DatabaseDorv take() { return lists_.take(std::move(databaseId_)); }
+    std::string takeDatabaseId() { return std::move(databaseId_); }
 
 private:
     bool scalar(Json v) {
@@ -291,7 +303,7 @@ private:
                 if (element_.longText())
                     throw BackupRefusal(BackupRefusal::Reason::textTooLong, topKey_,
                                         backupRecordId(element_.element(), topKey_), *element_.longText());
-                list_->append(element_.element());
+                emit_({list_, false, element_.takeElement()});
             }
         } else if (object) {
             objects_.close();
@@ -311,7 +323,7 @@ private:
             }
         } else if (list_) {
             if (!v.is_null()) fail("." + topKey_ + ": expected a list");
-            list_->clear();
+            emit_({list_, true, {}});
             if (topKey_ == "ledgers") lists_.setLedgersGiven(false);
         }
         return true;
@@ -322,7 +334,7 @@ private:
         if (topKey_ == "databaseId") fail(".databaseId: expected text");
         if (!list_) return;
         if (object) fail("." + topKey_ + ": expected a list");
-        list_->clear();
+        emit_({list_, true, {}});
         if (topKey_ == "ledgers") lists_.setLedgersGiven(true);
         listOpen_ = true;
     }
@@ -330,7 +342,7 @@ private:
     [[noreturn]] void elementNotAMap() const { fail("." + topKey_ + ": expected a list of maps"); }
 
     const BackupLimits& limits_;
-    DocumentLists lists_;
+    DocumentLists& lists_;
     const DocumentLists::List* list_ = nullptr;
     ElementBuilder element_;
     OpenObjects objects_;
@@ -339,20 +351,49 @@ private:
     std::string databaseId_;
     int depth_ = 0;
     bool listOpen_ = false;
+    const std::function<void(ListStep)>& emit_;
 };
+
+void takeStep(ListStep& step) {
+    if (step.clear) {
+        step.list->clear();
+    } else {
+        step.list->append(step.element);
+    }
+}
+
+// Records are made from their maps on the caller's thread while the text
+// is parsed on another: reading the text and making the records each take
+// about half the time. A short text is read on the caller's thread alone.
+template <class Parse>
+DatabaseDorv readDocument(const BackupLimits& limits, bool alongside, Parse&& parse) {
+    DocumentLists lists;
+    std::string databaseId;
+    const auto read = [&](const std::function<void(ListStep)>& emit) {
+        DocumentSax sax(limits, lists, emit);
+        parse(sax);
+        databaseId = sax.takeDatabaseId();
+    };
+    if (alongside) {
+        OrderedHandOff<ListStep>::run(read, takeStep);
+    } else {
+        read([](ListStep step) { takeStep(step); });
+    }
+    return lists.take(std::move(databaseId));
+}
+
+// Below this a text is read without a second thread.
+constexpr std::size_t kTextReadAlongside = std::size_t(1) << 20;
 
 }  // namespace
 
 DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits) {
-    DocumentSax sax(limits);
-    Json::sax_parse(input, &sax);
-    return sax.take();
+    return readDocument(limits, true, [&](DocumentSax& sax) { Json::sax_parse(input, &sax); });
 }
 
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits) {
-    DocumentSax sax(limits);
-    Json::sax_parse(text.begin(), text.end(), &sax);
-    return sax.take();
+    return readDocument(limits, text.size() >= kTextReadAlongside,
+                        [&](DocumentSax& sax) { Json::sax_parse(text.begin(), text.end(), &sax); });
 }
 
 }  // namespace model

@@ -1,7 +1,10 @@
 #include "backup_document_writer.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <string>
+
+#include "ordered_batches.h"
 
 #include "backup_refusal.h"
 #include "database_dorv.h"
@@ -27,34 +30,49 @@ std::string jsonText(const T& record, const char* key, const BackupLimits& limit
     }
 }
 
+constexpr std::size_t kBatchRecords = 256;
+
+// One stretch of the document: fixed text, then the texts of a batch of
+// records made apart from the rest.
+struct Stretch {
+    std::string before;
+    std::function<std::string()> records;
+    std::size_t count = 0;
+};
+
+// The stretches of one list: its key, then its records a batch at a time.
+template <class T>
+void addList(std::vector<Stretch>& stretches, const char* key, const std::vector<std::shared_ptr<const T>>& records,
+             const BackupLimits& limits) {
+    std::string opening = stretches.empty() ? "{\"" : "],\"";
+    opening += key;
+    opening += "\":[";
+    if (records.empty()) stretches.push_back({std::move(opening), {}, 0});
+    for (std::size_t from = 0; from < records.size(); from += kBatchRecords) {
+        const std::size_t to = std::min(records.size(), from + kBatchRecords);
+        auto batch = [&records, key, &limits, from, to] {
+            std::string out;
+            for (std::size_t i = from; i < to; ++i) {
+                if (!records[i])
+                    throw RecordError(std::string("DatabaseDorv.") + key + ": a value that is not a " + T::kTypeName);
+                if (i > from) out += ',';
+                out += jsonText(*records[i], key, limits);
+            }
+            return out;
+        };
+        stretches.push_back({from == 0 ? std::move(opening) : std::string(","), std::move(batch), to - from});
+    }
+}
+
 class PieceWriter {
 public:
-    PieceWriter(const std::function<void(std::string_view)>& sink,
-                const std::function<void(std::size_t)>& progress, const BackupLimits& limits)
-        : sink_(sink), progress_(progress), limits_(limits) {
+    explicit PieceWriter(const std::function<void(std::string_view)>& sink) : sink_(sink) {
         buffer_.reserve(kPieceSize * 2);
     }
 
     void text(std::string_view text) {
         buffer_ += text;
         if (buffer_.size() >= kPieceSize) flush();
-    }
-
-    template <class T>
-    void list(const char* key, const std::vector<std::shared_ptr<const T>>& records) {
-        text(first_ ? "{\"" : ",\"");
-        first_ = false;
-        text(key);
-        text("\":[");
-        bool firstRecord = true;
-        for (const auto& record : records) {
-            if (!record) throw RecordError(std::string("DatabaseDorv.") + key + ": a value that is not a " + T::kTypeName);
-            if (!firstRecord) text(",");
-            firstRecord = false;
-            text(jsonText(*record, key, limits_));
-            if (progress_) progress_(++written_);
-        }
-        text("]");
     }
 
     void flush() {
@@ -65,11 +83,7 @@ public:
 
 private:
     const std::function<void(std::string_view)>& sink_;
-    const std::function<void(std::size_t)>& progress_;
-    const BackupLimits& limits_;
     std::string buffer_;
-    std::size_t written_ = 0;
-    bool first_ = true;
 };
 
 }  // namespace
@@ -80,17 +94,29 @@ std::size_t BackupRecords::size() const {
 
 void writeBackupDocument(const BackupRecords& records, const std::function<void(std::string_view)>& sink,
                          const std::function<void(std::size_t)>& progress, const BackupLimits& limits) {
-    PieceWriter out(sink, progress, limits);
+    std::vector<Stretch> stretches;
     // The keys and their order are the document's, as DatabaseDorv::toMap writes them.
-    out.list("ledgers", records.ledgers);
-    out.list("bills", records.bills);
-    out.list("customers", records.customers);
-    out.list("wares", records.wares);
-    out.list("notes", records.notes);
-    out.list("expenses", records.expenses);
-    out.text(",\"databaseId\":");
-    out.text(Json(*DatabaseDorv().databaseId).dump());
-    out.text("}");
+    addList(stretches, "ledgers", records.ledgers, limits);
+    addList(stretches, "bills", records.bills, limits);
+    addList(stretches, "customers", records.customers, limits);
+    addList(stretches, "wares", records.wares, limits);
+    addList(stretches, "notes", records.notes, limits);
+    addList(stretches, "expenses", records.expenses, limits);
+    stretches.push_back({"],\"databaseId\":" + Json(*DatabaseDorv().databaseId).dump() + "}", {}, 0});
+
+    // Records are made into text on a few cores while the sink takes what is
+    // done: making the text is most of a backup's work.
+    PieceWriter out(sink);
+    std::size_t written = 0;
+    makeInOrder<std::string>(
+        stretches.size(),
+        [&](std::size_t i) { return stretches[i].records ? stretches[i].records() : std::string(); },
+        [&](std::size_t i, std::string& text) {
+            out.text(stretches[i].before);
+            out.text(text);
+            if (progress)
+                for (std::size_t n = 0; n < stretches[i].count; ++n) progress(++written);
+        });
     out.flush();
 }
 

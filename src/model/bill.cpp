@@ -94,7 +94,7 @@ void Bill::adoptOlderEntries() {
 
 Json Bill::toMap() const {
     const auto need = [](const auto& v, const char* field) -> decltype(auto) { return requireSet(v, "Bill", field); };
-    Json m = jsonMap();
+    Json m = jsonMap(18);
     m["customer"] = need(customer, "customer").toMap();
     m["purchases"] = jsonRecords(need(purchases, "purchases"));
     m["billCheques"] = jsonRecords(need(billCheques, "billCheques"));

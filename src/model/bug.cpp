@@ -26,7 +26,7 @@ const FieldTable<Bug>& bugFields() {
 }  // namespace
 
 Json Bug::toMap() const {
-    Json m = jsonMap();
+    Json m = jsonMap(9);
     m["title"] = jsonOptional(title);
     m["errorText"] = jsonOptional(errorText);
     m["count"] = requireSet(count, "Bug", "count");

@@ -21,7 +21,7 @@ const FieldTable<Cash>& cashFields() {
 }  // namespace
 
 Json Cash::toMap() const {
-    Json m = jsonMap();
+    Json m = jsonMap(5);
     m["amount"] = jsonNumber(requireSet(amount, "Cash", "amount"));
     m["deliveryDate"] = jsonDate(deliveryDate ? *deliveryDate : now());
     m["cashId"] = jsonOptional(cashId);

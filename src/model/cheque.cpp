@@ -26,7 +26,7 @@ const FieldTable<Cheque>& chequeFields() {
 }  // namespace
 
 Json Cheque::toMap() const {
-    Json m = jsonMap();
+    Json m = jsonMap(10);
     m["bankName"] = requireSet(bankName, "Cheque", "bankName");
     m["amount"] = jsonNumber(requireSet(amount, "Cheque", "amount"));
     m["chequeDate"] = jsonDate(requireSet(chequeDate, "Cheque", "chequeDate"));

@@ -30,7 +30,7 @@ const FieldTable<Customer>& customerFields() {
 std::string Customer::fullName() const { return firstName.value_or("") + " " + lastName.value_or(""); }
 
 Json Customer::toMap() const {
-    Json m = jsonMap();
+    Json m = jsonMap(12);
     m["firstName"] = requireSet(firstName, "Customer", "firstName");
     m["lastName"] = jsonOptional(lastName);
     m["nickName"] = jsonOptional(nickName);

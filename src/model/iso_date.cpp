@@ -16,7 +16,20 @@ int64_t floorDiv(int64_t a, int64_t b) {
     return q;
 }
 
+// `count` decimal digits of a value in 0 .. 10^count - 1, zeros in front.
+void putDigits(char* at, int count, int value) {
+    for (int i = count - 1; i >= 0; --i) {
+        at[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
 std::string yearText(int year) {
+    if (year >= 0 && year <= 9999) {
+        std::string out(4, '0');
+        putDigits(out.data(), 4, year);
+        return out;
+    }
     char buf[16];
     if (year >= -9999 && year <= 9999)
         std::snprintf(buf, sizeof buf, year < 0 ? "-%04d" : "%04d", year < 0 ? -year : year);
@@ -165,15 +178,18 @@ std::string toIso8601(const DateTime& date) {
     const int64_t localMs = ms + int64_t{localOffsetSeconds(ms)} * 1000;
     const QDate d = QDate::fromJulianDay(floorDiv(localMs, kDayMs) + kUnixEpochJulianDay);
     const int64_t inDay = localMs - floorDiv(localMs, kDayMs) * kDayMs;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "-%02d-%02dT%02d:%02d:%02d.%03d", d.month(), d.day(),
-                  static_cast<int>(inDay / 3600000), static_cast<int>(inDay / 60000 % 60),
-                  static_cast<int>(inDay / 1000 % 60), static_cast<int>(inDay % 1000));
-    std::string out = yearText(d.year()) + buf;
-    if (extraMicros != 0) {
-        std::snprintf(buf, sizeof buf, "%03d", static_cast<int>(extraMicros));
-        out += buf;
-    }
+    // Written digit by digit: a backup writes a few dates per record, and
+    // formatting each through printf took a tenth of writing the document.
+    std::string out = yearText(d.year());
+    char rest[] = "-MM-DDThh:mm:ss.mmmuuu";
+    putDigits(rest + 1, 2, d.month());
+    putDigits(rest + 4, 2, d.day());
+    putDigits(rest + 7, 2, static_cast<int>(inDay / 3600000));
+    putDigits(rest + 10, 2, static_cast<int>(inDay / 60000 % 60));
+    putDigits(rest + 13, 2, static_cast<int>(inDay / 1000 % 60));
+    putDigits(rest + 16, 3, static_cast<int>(inDay % 1000));
+    putDigits(rest + 19, 3, static_cast<int>(extraMicros));
+    out.append(rest, extraMicros != 0 ? 22 : 19);
     return out;
 }
 

@@ -119,7 +119,7 @@ void Ledger::adoptOlderEntries() {
 
 Json Ledger::toMap() const {
     const auto need = [](const auto& v, const char* field) -> decltype(auto) { return requireSet(v, "Ledger", field); };
-    Json m = jsonMap();
+    Json m = jsonMap(18);
     m["customer"] = need(customer, "customer").toMap();
     m["purchases"] = jsonRecords(need(purchases, "purchases"));
     m["cheques"] = jsonRecords(need(cheques, "cheques"));

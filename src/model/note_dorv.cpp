@@ -30,7 +30,7 @@ DateTime dateOrDefault(const JsonFields& f, const char* key) {
 
 Json NoteDorv::toMap() const {
     const auto need = [](const auto& v, const char* name) -> decltype(auto) { return requireSet(v, "NoteDorv", name); };
-    Json m = jsonMap();
+    Json m = jsonMap(6);
     m["title"] = need(title, "title");
     m["subTitle"] = need(subTitle, "subTitle");
     m["deadline"] = jsonDate(need(deadline, "deadline"));

@@ -32,7 +32,7 @@ Notice Notice::copyWith() const {
 
 Json Notice::toMap() const {
     const auto need = [](const auto& v, const char* name) -> decltype(auto) { return requireSet(v, "Notice", name); };
-    Json m = jsonMap();
+    Json m = jsonMap(9);
     m["title"] = need(title, "title");
     m["content"] = jsonOptional(content);
     m["link"] = jsonOptional(link);

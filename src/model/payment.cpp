@@ -57,7 +57,7 @@ Payment Payment::fromCash(const Cash& cash) {
 }
 
 Json Payment::toMap() const {
-    Json m = jsonMap();
+    Json m = jsonMap(14);
     m["amount"] = jsonNumber(requireSet(amount, "Payment", "amount"));
     m["method"] = jsonOptional(method);
     m["paymentId"] = jsonOptional(paymentId);

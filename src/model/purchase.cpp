@@ -44,7 +44,7 @@ double Purchase::discountSum() const { return discount.value_or(0.0) / 100 * sum
 double Purchase::allSum() const { return sum() - discountSum() + taxSum(); }
 
 Json Purchase::toMap() const {
-    Json m = jsonMap();
+    Json m = jsonMap(16);
     m["wareName"] = requireSet(wareName, "Purchase", "wareName");
     m["unit"] = requireSet(unit, "Purchase", "unit");
     m["sale"] = jsonNumber(requireSet(sale, "Purchase", "sale"));

@@ -79,7 +79,7 @@ std::string User::phones() const {
 
 Json User::toMap() const {
     const auto need = [](const auto& v, const char* field) -> decltype(auto) { return requireSet(v, "User", field); };
-    Json m = jsonMap();
+    Json m = jsonMap(21);
     m["name"] = need(name, "name");
     m["userName"] = jsonOptional(userName);
     m["password"] = jsonOptional(password);

@@ -57,7 +57,7 @@ Number Ware::saleSum() const { return selectedSale() * quantity.value(); }
 
 Json Ware::toMap() const {
     const auto need = [](const auto& v, const char* name) -> decltype(auto) { return requireSet(v, "Ware", name); };
-    Json m = jsonMap();
+    Json m = jsonMap(23);
     m["wareName"] = need(wareName, "wareName");
     m["unit"] = need(unit, "unit");
     m["category"] = need(category, "category");

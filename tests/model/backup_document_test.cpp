@@ -282,9 +282,18 @@ TEST(BackupDocument, StreamedWriterWritesWhatTheDocumentWrites) {
             EXPECT_GT(pieces, 1u) << "a large document goes out in pieces";
         }
     }
+    // Records are written in batches on several threads: progress still hears
+    // each record once, in order, and a hole deep in a long list still fails.
+    std::vector<std::size_t> heard;
+    writeBackupDocument(recordsOf(many), [](std::string_view) {}, [&](std::size_t n) { heard.push_back(n); });
+    ASSERT_EQ(heard.size(), recordsOf(many).size());
+    for (std::size_t i = 0; i < heard.size(); ++i) ASSERT_EQ(heard[i], i + 1);
     BackupRecords holed = recordsOf(fullDocument());
     holed.bills.push_back(nullptr);
     EXPECT_THROW(streamed(holed), RecordError);
+    BackupRecords holedDeep = recordsOf(many);
+    holedDeep.wares[3000] = nullptr;
+    EXPECT_THROW(streamed(holedDeep), RecordError);
 }
 
 // The streaming reader must read what the whole-text reader reads.
@@ -482,13 +491,17 @@ TEST(BackupDocument, StreamedReaderKeepsOrderAndReportsTheFirstFailure) {
 
     Json broken = Json::parse(text);
     broken["wares"][900]["unit"] = 5;  // no record takes a number for its unit
-    std::string cut = broken.dump();
-    cut.resize(cut.size() - 40);
-    try {
-        readBackupDocument(cut);
-        ADD_FAILURE() << "a broken document was read";
-    } catch (const RecordError& e) {
-        EXPECT_NE(std::string(e.what()).find("unit"), std::string::npos) << e.what();
+    const std::string whole = broken.dump();
+    // Whole, and cut short after the failing element; a stream is parsed on
+    // a thread of its own while the records are made.
+    for (const std::size_t cutBy : {std::size_t{0}, std::size_t{40}}) {
+        try {
+            std::istringstream stream(whole.substr(0, whole.size() - cutBy));
+            readBackupDocument(stream);
+            ADD_FAILURE() << "a broken document was read, cut by " << cutBy;
+        } catch (const RecordError& e) {
+            EXPECT_NE(std::string(e.what()).find("unit"), std::string::npos) << e.what();
+        }
     }
 }
 
