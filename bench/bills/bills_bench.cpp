@@ -101,6 +101,41 @@ std::vector<std::string> idsOf(const std::vector<bill::BillSearch::BillPtr>& bil
     return ids;
 }
 
+// The bill list page made and shown: the time to its first paint, and to the
+// first paint that shows rows (a large shop's bills are prepared on a worker
+// meanwhile). The page is left open.
+struct PageOpening {
+    double firstPaintMs = 0;
+    double rowsPaintedMs = 0;
+};
+
+PageOpening openPage(bill::BillListScreen& page) {
+    using Clock = std::chrono::steady_clock;
+    struct Watch final : QObject {
+        Clock::time_point start = Clock::now();
+        const bill::BillListScreen* page = nullptr;
+        PageOpening times;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() != QEvent::Paint) return false;
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (times.firstPaintMs == 0) times.firstPaintMs = ms;
+            if (times.rowsPaintedMs == 0 && page->model()->rowCount() > 0) times.rowsPaintedMs = ms;
+            return false;
+        }
+    } watch;
+    watch.page = &page;
+    QWidget& listed = *page.listView()->viewport();
+    listed.installEventFilter(&watch);
+    page.resize(1200, 900);
+    page.show();
+    QTimer wake;
+    wake.start(10);
+    while (watch.times.rowsPaintedMs == 0 && std::chrono::duration<double>(Clock::now() - watch.start).count() < 60)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    listed.removeEventFilter(&watch);
+    return watch.times;
+}
+
 }  // namespace
 
 // What the bill list does when it opens: the box's bills prepared, the sale
@@ -158,11 +193,10 @@ int main(int argc, char** argv) {
         // rebuild it causes, until the list repainted.
         const auto opening = std::chrono::steady_clock::now();
         bill::BillListScreen page(std::nullopt, setup);
-        page.resize(1200, 900);
         const double pageMade =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
+        const PageOpening shown = openPage(page);
         QWidget& listed = *page.listView()->viewport();
-        const double pageOpenMs = pageMade + msUntilRepainted(listed, *page.model(), [&] { page.show(); });
         bill::BillSaver saver(boxes);
         int serial = 0;
         for (const std::size_t lines : {1, 50, 500}) {
@@ -248,7 +282,9 @@ int main(int argc, char** argv) {
         row("bill list open: prepare, sort, first 15 rows", openMs, "",
             medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::modifiedDate, false); }),
             withinMs(openMs, 200));
-        row("bill list page made and shown, to the first paint", pageOpenMs, "", 0, withinMs(pageOpenMs, 200));
+        row("bill list page made and shown, to its first paint", pageMade + shown.firstPaintMs, "", 0, "");
+        const double rowsMs = pageMade + shown.rowsPaintedMs;
+        row("bill list page made and shown, to its first rows", rowsMs, "", 0, withinMs(rowsMs, 200));
         std::vector<bill::PreparedBills> fresh;
         for (int i = 0; i < kRuns; ++i) fresh.emplace_back(bill::scanOf(boxes.bills));
         int nextFresh = 0;

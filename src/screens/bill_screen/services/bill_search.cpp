@@ -190,6 +190,11 @@ void BillSearch::remove(const std::string& id) {
     entries_.erase(entries_.begin() + std::ptrdiff_t(at));
 }
 
+void BillSearch::prepare(const QString& label) const {
+    orderOf(label);
+    foldTexts();
+}
+
 std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const QString& label) const {
     const std::string needle = lists::foldForSearch(search);
     const std::vector<uint32_t>* order = orderOf(label);

@@ -44,6 +44,9 @@ public:
     // given order. Equal values keep the given order too. No bill is changed:
     // a missing value is replaced only inside the comparison.
     std::vector<BillPtr> filter(const QString& search, const QString& label) const;
+    // Works out now what the first filter by the label would: its order and
+    // the folded texts, so that neither waits for the user's first key.
+    void prepare(const QString& label) const;
 
     // The bill takes the place of the bill with its id, or its own place
     // among the ids when there is none.

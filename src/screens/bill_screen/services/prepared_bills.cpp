@@ -49,6 +49,11 @@ void PreparedBills::apply(const std::string& id, BillSearch::BillPtr bill) {
     if (kind) kind->put(std::move(bill));
 }
 
+void PreparedBills::prepare(const QString& label) const {
+    sales_.prepare(label);
+    costs_.prepare(label);
+}
+
 std::vector<BillSearch::BillPtr> PreparedBills::matching(const QString& search, const QString& label,
                                                         const QString& type) const {
     if (type == kSaleType) return sales_.filter(search, label);
