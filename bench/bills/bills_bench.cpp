@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kRuns; ++i) fresh.emplace_back(bill::scanOf(boxes.bills));
         int nextFresh = 0;
         row("bill list: first sort by " + labels::kAlphabet.toStdString(),
-            medianMs([&] { found = fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType); }),
+            medianMs([&] { found = *fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType); }),
             "", medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::alphabet, false); }), "");
         // Keys typed into the page's own search field, each until the list
         // repainted; then erased. SQLite answers the same search in memory.

@@ -54,11 +54,10 @@ void PreparedBills::prepare(const QString& label) const {
     costs_.prepare(label);
 }
 
-std::vector<BillSearch::BillPtr> PreparedBills::matching(const QString& search, const QString& label,
-                                                        const QString& type) const {
-    if (type == kSaleType) return sales_.filter(search, label);
-    if (type == kCostType) return costs_.filter(search, label);
-    return {};
+BillSearch::Bills PreparedBills::matching(const QString& search, const QString& label, const QString& type) const {
+    if (type == kSaleType) return sales_.found(search, label);
+    if (type == kCostType) return costs_.found(search, label);
+    return std::make_shared<const std::vector<BillSearch::BillPtr>>();
 }
 
 }  // namespace bill

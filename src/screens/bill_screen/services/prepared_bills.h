@@ -34,7 +34,7 @@ public:
     void apply(const std::string& id, BillSearch::BillPtr bill);
 
     // The bills of the kind that hold the search, in the order of the label.
-    std::vector<BillSearch::BillPtr> matching(const QString& search, const QString& label, const QString& type) const;
+    BillSearch::Bills matching(const QString& search, const QString& label, const QString& type) const;
     // Both kinds made ready for their first filter by the label.
     void prepare(const QString& label) const;
 
