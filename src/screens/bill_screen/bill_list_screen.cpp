@@ -57,29 +57,32 @@ void BillListScreen::prepare() {
         return;
     }
     // The worker reads only the records handed to it, which nothing changes;
-    // the changes heard meanwhile wait for its result. It also orders and
-    // folds what the first rows and the first search read.
+    // the changes heard meanwhile wait for its result. It orders what the
+    // first rows show, and once they are shown folds the texts the first
+    // search reads.
     preparing_ = true;
     (void)jobs::run([bills = std::move(bills), page = jobs::Recipient(this), label = sortLabel()] {
-        std::shared_ptr<bill::PreparedBills> prepared;
-        std::exception_ptr failure;
         try {
-            prepared = std::make_shared<bill::PreparedBills>(lists::scanOf(bills));
+            auto prepared = std::make_shared<bill::PreparedBills>(lists::scanOf(bills));
             prepared->prepare(label);
+            page.post([page, prepared] {
+                static_cast<BillListScreen*>(page.get())->takePrepared(std::move(*prepared));
+            });
+            auto folded = std::make_shared<bill::PreparedBills::Folded>(bill::PreparedBills::foldedOf(lists::scanOf(bills)));
+            page.post([page, folded] {
+                static_cast<BillListScreen*>(page.get())->prepared_.takeFolded(std::move(*folded));
+            });
         } catch (...) {
-            failure = std::current_exception();
-        }
-        page.post([page, prepared, failure] {
-            auto* self = static_cast<BillListScreen*>(page.get());
-            if (failure) {
-                self->preparing_ = false;
-                self->refreshList();
+            page.post([page, failure = std::current_exception()] {
+                auto* self = static_cast<BillListScreen*>(page.get());
+                if (self->preparing_) {
+                    self->preparing_ = false;
+                    self->refreshList();
+                }
                 app::guard(self, app::AppLocalizations::current().billsNotRead(),
                            [&] { std::rethrow_exception(failure); });
-                return;
-            }
-            self->takePrepared(std::move(*prepared));
-        });
+            });
+        }
     });
 }
 

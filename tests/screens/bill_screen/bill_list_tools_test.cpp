@@ -140,6 +140,30 @@ TEST(PreparedBills, ChangedBillByBillListsWhatPreparingAnewLists) {
     }
 }
 
+TEST(PreparedBills, TextsFoldedElsewhereAreTakenOnlyWhileTheyFitTheBills) {
+    const std::vector<bill::BillSearch::BillPtr> stored{
+        listed("b", "sale", "Karimi", 1, 10, 0), listed("c", "cost", "Zand", 2, 20, 0),
+        listed("d", "sale", "Ahmadi", 3, 30, 0), listed("e", "sale", "Karimi", 4, 40, 0)};
+    const auto folded = [&] { return bill::PreparedBills::foldedOf(lists::scanOf(stored)); };
+    const auto found = [](const bill::PreparedBills& prepared, const char* search, const QString& type) {
+        return billIds(prepared.matching(QString::fromUtf8(search), "", type));
+    };
+
+    bill::PreparedBills taken(lists::scanOf(stored));
+    taken.takeFolded(folded());
+    EXPECT_EQ(found(taken, "karimi", bill::kSaleType), (std::vector<std::string>{"b", "e"}));
+    EXPECT_EQ(found(taken, "ahmadi", bill::kSaleType), (std::vector<std::string>{"d"}));
+    EXPECT_EQ(found(taken, "zand", bill::kCostType), (std::vector<std::string>{"c"}));
+
+    // A bill put first moves every place: texts folded before it would no
+    // longer fit their bills, so they are not taken.
+    bill::PreparedBills changed(lists::scanOf(stored));
+    changed.apply("a", listed("a", "sale", "Zamani", 5, 50, 0));
+    changed.takeFolded(folded());
+    EXPECT_EQ(found(changed, "karimi", bill::kSaleType), (std::vector<std::string>{"b", "e"}));
+    EXPECT_EQ(found(changed, "zamani", bill::kSaleType), (std::vector<std::string>{"a"}));
+}
+
 TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {
     std::vector<bill::BillSearch::BillPtr> stored;
     for (const auto& [id, type] : std::vector<std::pair<std::string, std::optional<std::string>>>{

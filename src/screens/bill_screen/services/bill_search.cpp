@@ -65,7 +65,7 @@ BillSearch::BillSearch(std::vector<BillPtr> bills) {
     for (auto& bill : bills) entries_.push_back(entryOf(std::move(bill), missingDue));
 }
 
-BillSearch::BillSearch(std::vector<BillPtr> bills, BillSearch&& previous) {
+BillSearch::BillSearch(std::vector<BillPtr> bills, BillSearch&& previous) : asMade_(false) {
     std::unordered_map<const model::Bill*, Entry*> known;
     known.reserve(previous.entries_.size());
     for (Entry& entry : previous.entries_) known.emplace(entry.bill.get(), &entry);
@@ -162,6 +162,7 @@ void BillSearch::enterOrders(uint32_t i) {
 
 void BillSearch::put(BillPtr bill) {
     recent_.clear();
+    asMade_ = false;
     const std::string& id = idOf(*bill);
     const std::size_t at = lowerBound(id);
     Entry entry = entryOf(std::move(bill), lists::fallbackSortDate());
@@ -187,6 +188,7 @@ void BillSearch::remove(const std::string& id) {
     const std::size_t at = lowerBound(id);
     if (at == entries_.size() || idOf(*entries_[at].bill) != id) return;
     recent_.clear();
+    asMade_ = false;
     const auto i = uint32_t(at);
     leaveOrders(i);
     for (auto& order : orders_)
@@ -195,9 +197,21 @@ void BillSearch::remove(const std::string& id) {
     entries_.erase(entries_.begin() + std::ptrdiff_t(at));
 }
 
-void BillSearch::prepare(const QString& label) const {
-    found(QString(), label);
-    foldTexts();
+void BillSearch::prepare(const QString& label) const { found(QString(), label); }
+
+std::string BillSearch::foldedTextOf(const model::Bill& bill) {
+    std::string text;
+    appendSearchText(bill, text);
+    return text;
+}
+
+void BillSearch::takeFolded(std::vector<std::string> texts) {
+    if (!asMade_ || folded_ || texts.size() != entries_.size()) return;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        entries_[i].searchText = std::move(texts[i]);
+        entries_[i].folded = true;
+    }
+    folded_ = true;
 }
 
 std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const QString& label) const {

@@ -50,9 +50,16 @@ public:
     // the bills that search found.
     using Bills = std::shared_ptr<const std::vector<BillPtr>>;
     Bills found(const QString& search, const QString& label) const;
-    // Works out now what the first filter by the label would: its order, its
-    // list and the folded texts, so that none waits for the user's first key.
+    // Works out now what the first filter by the label would list: its order
+    // and its list.
     void prepare(const QString& label) const;
+
+    // The folded search text of a bill.
+    static std::string foldedTextOf(const model::Bill& bill);
+    // The search texts of the bills this was made with, folded elsewhere (on
+    // a worker) in their order: taken while they are still those bills and
+    // nothing is folded yet, so the first search need not fold them.
+    void takeFolded(std::vector<std::string> texts);
 
     // The bill takes the place of the bill with its id, or its own place
     // among the ids when there is none.
@@ -125,6 +132,7 @@ private:
     std::vector<Entry> entries_;
     mutable std::vector<Found> recent_;  // the newest last
     mutable bool folded_ = false;  // every entry's text is folded
+    bool asMade_ = true;           // the entries are the bills given to the first constructor, in order
     mutable std::array<std::optional<Order>, 5> orders_;  // by label, as in orderOf
 };
 

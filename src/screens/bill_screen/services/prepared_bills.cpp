@@ -49,6 +49,21 @@ void PreparedBills::apply(const std::string& id, BillSearch::BillPtr bill) {
     if (kind) kind->put(std::move(bill));
 }
 
+PreparedBills::Folded PreparedBills::foldedOf(const lists::RecordScan<model::Bill>& scan) {
+    const Split split = splitByType(scan);
+    Folded folded;
+    for (const auto& [bills, texts] : {std::pair{&split.sales, &folded.sales}, std::pair{&split.costs, &folded.costs}}) {
+        texts->reserve(bills->size());
+        for (const auto& bill : *bills) texts->push_back(BillSearch::foldedTextOf(*bill));
+    }
+    return folded;
+}
+
+void PreparedBills::takeFolded(Folded folded) {
+    sales_.takeFolded(std::move(folded.sales));
+    costs_.takeFolded(std::move(folded.costs));
+}
+
 void PreparedBills::prepare(const QString& label) const {
     sales_.prepare(label);
     costs_.prepare(label);
