@@ -67,9 +67,11 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-double medianMs(const std::function<void()>& work) {
+// `untimed` runs before each run, outside its time.
+double medianMs(const std::function<void()>& work, const std::function<void()>& untimed = {}) {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
+        if (untimed) untimed();
         const auto start = std::chrono::steady_clock::now();
         work();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -264,7 +266,13 @@ int main(int argc, char** argv) {
         for (const std::string& text : {std::string(""), search, std::string("kar")}) {
             for (const auto& [label, sort] : sorts) {
                 if (text.empty() && label != labels::kModifiedDate) continue;
-                const double ours = medianMs([&] { found = prepared->filter(QString::fromStdString(text), label); });
+                // A search keeps the lists of its last searches: each run
+                // first pushes them out, so it searches all the bills anew.
+                const double ours = medianMs([&] { found = prepared->filter(QString::fromStdString(text), label); },
+                                             [&] {
+                                                 for (int k = 0; k < 8; ++k)
+                                                     (void)prepared->found(QStringLiteral("#%1").arg(k), label);
+                                             });
                 const double ref = medianMs([&] { referenceIds = sqlite.filter(text, sort, false); });
                 same = same && idsOf(found) == referenceIds;
                 const bool keystroke = !text.empty();

@@ -140,28 +140,26 @@ TEST(PreparedBills, ChangedBillByBillListsWhatPreparingAnewLists) {
     }
 }
 
-TEST(PreparedBills, TextsFoldedElsewhereAreTakenOnlyWhileTheyFitTheBills) {
+TEST(PreparedBills, TextsFoldedElsewhereAreTakenByTheBillsTheyWereFoldedFrom) {
     const std::vector<bill::BillSearch::BillPtr> stored{
         listed("b", "sale", "Karimi", 1, 10, 0), listed("c", "cost", "Zand", 2, 20, 0),
-        listed("d", "sale", "Ahmadi", 3, 30, 0), listed("e", "sale", "Karimi", 4, 40, 0)};
-    const auto folded = [&] { return bill::PreparedBills::foldedOf(lists::scanOf(stored)); };
+        listed("d", "sale", "Ahmadi", 3, 30, 0), listed("e", "sale", "Karimi", 4, 40, 0),
+        listed("f", "sale", "Bahrami", 5, 50, 0)};
+    const auto folded = bill::PreparedBills::foldedOf(lists::scanOf(stored));
     const auto found = [](const bill::PreparedBills& prepared, const char* search, const QString& type) {
         return billIds(prepared.matching(QString::fromUtf8(search), "", type));
     };
-
-    bill::PreparedBills taken(lists::scanOf(stored));
-    taken.takeFolded(folded());
-    EXPECT_EQ(found(taken, "karimi", bill::kSaleType), (std::vector<std::string>{"b", "e"}));
-    EXPECT_EQ(found(taken, "ahmadi", bill::kSaleType), (std::vector<std::string>{"d"}));
-    EXPECT_EQ(found(taken, "zand", bill::kCostType), (std::vector<std::string>{"c"}));
-
-    // A bill put first moves every place: texts folded before it would no
-    // longer fit their bills, so they are not taken.
+    // Changed after the texts were folded: one added before every id, one
+    // saved anew under another name, one deleted.
     bill::PreparedBills changed(lists::scanOf(stored));
-    changed.apply("a", listed("a", "sale", "Zamani", 5, 50, 0));
-    changed.takeFolded(folded());
-    EXPECT_EQ(found(changed, "karimi", bill::kSaleType), (std::vector<std::string>{"b", "e"}));
-    EXPECT_EQ(found(changed, "zamani", bill::kSaleType), (std::vector<std::string>{"a"}));
+    changed.apply("a", listed("a", "sale", "Zamani", 6, 60, 0));
+    changed.apply("d", listed("d", "sale", "Karimi", 3, 30, 0));
+    changed.apply("e", nullptr);
+    changed.takeFolded(folded);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"zamani", {"a"}}, {"karimi", {"b", "d"}}, {"ahmadi", {}}, {"bahrami", {"f"}}, {"i", {"a", "b", "d", "f"}}};
+    for (const auto& [search, expected] : cases) EXPECT_EQ(found(changed, search, bill::kSaleType), expected) << search;
+    EXPECT_EQ(found(changed, "zand", bill::kCostType), (std::vector<std::string>{"c"}));
 }
 
 TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {

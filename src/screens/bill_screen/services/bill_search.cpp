@@ -65,7 +65,7 @@ BillSearch::BillSearch(std::vector<BillPtr> bills) {
     for (auto& bill : bills) entries_.push_back(entryOf(std::move(bill), missingDue));
 }
 
-BillSearch::BillSearch(std::vector<BillPtr> bills, BillSearch&& previous) : asMade_(false) {
+BillSearch::BillSearch(std::vector<BillPtr> bills, BillSearch&& previous) {
     std::unordered_map<const model::Bill*, Entry*> known;
     known.reserve(previous.entries_.size());
     for (Entry& entry : previous.entries_) known.emplace(entry.bill.get(), &entry);
@@ -162,7 +162,6 @@ void BillSearch::enterOrders(uint32_t i) {
 
 void BillSearch::put(BillPtr bill) {
     recent_.clear();
-    asMade_ = false;
     const std::string& id = idOf(*bill);
     const std::size_t at = lowerBound(id);
     Entry entry = entryOf(std::move(bill), lists::fallbackSortDate());
@@ -188,7 +187,6 @@ void BillSearch::remove(const std::string& id) {
     const std::size_t at = lowerBound(id);
     if (at == entries_.size() || idOf(*entries_[at].bill) != id) return;
     recent_.clear();
-    asMade_ = false;
     const auto i = uint32_t(at);
     leaveOrders(i);
     for (auto& order : orders_)
@@ -199,17 +197,31 @@ void BillSearch::remove(const std::string& id) {
 
 void BillSearch::prepare(const QString& label) const { found(QString(), label); }
 
-std::string BillSearch::foldedTextOf(const model::Bill& bill) {
-    std::string text;
-    appendSearchText(bill, text);
-    return text;
+std::vector<BillSearch::FoldedText> BillSearch::foldedTextsOf(const std::vector<BillPtr>& bills) {
+    std::vector<FoldedText> texts;
+    texts.reserve(bills.size());
+    for (const auto& bill : bills) {
+        std::string text;
+        appendSearchText(*bill, text);
+        texts.emplace_back(bill, std::move(text));
+    }
+    return texts;
 }
 
-void BillSearch::takeFolded(std::vector<std::string> texts) {
-    if (!asMade_ || folded_ || texts.size() != entries_.size()) return;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        entries_[i].searchText = std::move(texts[i]);
-        entries_[i].folded = true;
+void BillSearch::takeFolded(std::vector<FoldedText> texts) {
+    if (folded_) return;
+    // Both go in the order of the ids: one walk pairs them.
+    std::size_t next = 0;
+    for (Entry& entry : entries_) {
+        if (entry.folded) continue;
+        while (next < texts.size() && texts[next].first != entry.bill &&
+               dorv::compareUtf16(idOf(*texts[next].first), idOf(*entry.bill)) < 0)
+            ++next;
+        if (next < texts.size() && texts[next].first == entry.bill)
+            entry.searchText = std::move(texts[next++].second);
+        else
+            appendSearchText(*entry.bill, entry.searchText);
+        entry.folded = true;
     }
     folded_ = true;
 }

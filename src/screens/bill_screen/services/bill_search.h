@@ -54,12 +54,13 @@ public:
     // and its list.
     void prepare(const QString& label) const;
 
-    // The folded search text of a bill.
-    static std::string foldedTextOf(const model::Bill& bill);
-    // The search texts of the bills this was made with, folded elsewhere (on
-    // a worker) in their order: taken while they are still those bills and
-    // nothing is folded yet, so the first search need not fold them.
-    void takeFolded(std::vector<std::string> texts);
+    // Search texts folded elsewhere (on a worker), each with its bill, in the
+    // order of the bills' ids. A text is taken by the entry that still holds
+    // its very bill; an entry saved or added since folds its own, so the
+    // first search folds next to nothing.
+    using FoldedText = std::pair<BillPtr, std::string>;
+    static std::vector<FoldedText> foldedTextsOf(const std::vector<BillPtr>& bills);
+    void takeFolded(std::vector<FoldedText> texts);
 
     // The bill takes the place of the bill with its id, or its own place
     // among the ids when there is none.
@@ -132,7 +133,6 @@ private:
     std::vector<Entry> entries_;
     mutable std::vector<Found> recent_;  // the newest last
     mutable bool folded_ = false;  // every entry's text is folded
-    bool asMade_ = true;           // the entries are the bills given to the first constructor, in order
     mutable std::array<std::optional<Order>, 5> orders_;  // by label, as in orderOf
 };
 

@@ -51,12 +51,7 @@ void PreparedBills::apply(const std::string& id, BillSearch::BillPtr bill) {
 
 PreparedBills::Folded PreparedBills::foldedOf(const lists::RecordScan<model::Bill>& scan) {
     const Split split = splitByType(scan);
-    Folded folded;
-    for (const auto& [bills, texts] : {std::pair{&split.sales, &folded.sales}, std::pair{&split.costs, &folded.costs}}) {
-        texts->reserve(bills->size());
-        for (const auto& bill : *bills) texts->push_back(BillSearch::foldedTextOf(*bill));
-    }
-    return folded;
+    return {BillSearch::foldedTextsOf(split.sales), BillSearch::foldedTextsOf(split.costs)};
 }
 
 void PreparedBills::takeFolded(Folded folded) {

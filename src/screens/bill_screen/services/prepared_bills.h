@@ -38,14 +38,13 @@ public:
     // Both kinds made ready for their first filter by the label.
     void prepare(const QString& label) const;
 
-    // The search texts of the scan's bills folded, by kind, in the order
-    // bills prepared from the same scan hold them.
+    // The search texts of the scan's bills folded, by kind.
     struct Folded {
-        std::vector<std::string> sales;
-        std::vector<std::string> costs;
+        std::vector<BillSearch::FoldedText> sales;
+        std::vector<BillSearch::FoldedText> costs;
     };
     static Folded foldedOf(const lists::RecordScan<model::Bill>& scan);
-    // Texts folded from the scan these bills were prepared from; see BillSearch::takeFolded.
+    // Texts folded elsewhere from an earlier state of the box; see BillSearch::takeFolded.
     void takeFolded(Folded folded);
 
 private:
