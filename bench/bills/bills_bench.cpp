@@ -67,9 +67,11 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-double medianMs(const std::function<void()>& work) {
+// `untimed` runs before each run, outside its time.
+double medianMs(const std::function<void()>& work, const std::function<void()>& untimed = {}) {
     std::vector<double> times;
     for (int i = 0; i < kRuns; ++i) {
+        if (untimed) untimed();
         const auto start = std::chrono::steady_clock::now();
         work();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -99,6 +101,41 @@ std::vector<std::string> idsOf(const std::vector<bill::BillSearch::BillPtr>& bil
     std::vector<std::string> ids;
     for (const auto& b : bills) ids.push_back(*b->billId);
     return ids;
+}
+
+// The bill list page made and shown: the time to its first paint, and to the
+// first paint that shows rows (a large shop's bills are prepared on a worker
+// meanwhile). The page is left open.
+struct PageOpening {
+    double firstPaintMs = 0;
+    double rowsPaintedMs = 0;
+};
+
+PageOpening openPage(bill::BillListScreen& page) {
+    using Clock = std::chrono::steady_clock;
+    struct Watch final : QObject {
+        Clock::time_point start = Clock::now();
+        const bill::BillListScreen* page = nullptr;
+        PageOpening times;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() != QEvent::Paint) return false;
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (times.firstPaintMs == 0) times.firstPaintMs = ms;
+            if (times.rowsPaintedMs == 0 && page->model()->rowCount() > 0) times.rowsPaintedMs = ms;
+            return false;
+        }
+    } watch;
+    watch.page = &page;
+    QWidget& listed = *page.listView()->viewport();
+    listed.installEventFilter(&watch);
+    page.resize(1200, 900);
+    page.show();
+    QTimer wake;
+    wake.start(10);
+    while (watch.times.rowsPaintedMs == 0 && std::chrono::duration<double>(Clock::now() - watch.start).count() < 60)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    listed.removeEventFilter(&watch);
+    return watch.times;
 }
 
 }  // namespace
@@ -158,11 +195,10 @@ int main(int argc, char** argv) {
         // rebuild it causes, until the list repainted.
         const auto opening = std::chrono::steady_clock::now();
         bill::BillListScreen page(std::nullopt, setup);
-        page.resize(1200, 900);
         const double pageMade =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - opening).count();
+        const PageOpening shown = openPage(page);
         QWidget& listed = *page.listView()->viewport();
-        const double pageOpenMs = pageMade + msUntilRepainted(listed, *page.model(), [&] { page.show(); });
         bill::BillSaver saver(boxes);
         int serial = 0;
         for (const std::size_t lines : {1, 50, 500}) {
@@ -230,7 +266,13 @@ int main(int argc, char** argv) {
         for (const std::string& text : {std::string(""), search, std::string("kar")}) {
             for (const auto& [label, sort] : sorts) {
                 if (text.empty() && label != labels::kModifiedDate) continue;
-                const double ours = medianMs([&] { found = prepared->filter(QString::fromStdString(text), label); });
+                // A search keeps the lists of its last searches: each run
+                // first pushes them out, so it searches all the bills anew.
+                const double ours = medianMs([&] { found = prepared->filter(QString::fromStdString(text), label); },
+                                             [&] {
+                                                 for (int k = 0; k < 8; ++k)
+                                                     (void)prepared->found(QStringLiteral("#%1").arg(k), label);
+                                             });
                 const double ref = medianMs([&] { referenceIds = sqlite.filter(text, sort, false); });
                 same = same && idsOf(found) == referenceIds;
                 const bool keystroke = !text.empty();
@@ -248,12 +290,14 @@ int main(int argc, char** argv) {
         row("bill list open: prepare, sort, first 15 rows", openMs, "",
             medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::modifiedDate, false); }),
             withinMs(openMs, 200));
-        row("bill list page made and shown, to the first paint", pageOpenMs, "", 0, withinMs(pageOpenMs, 200));
+        row("bill list page made and shown, to its first paint", pageMade + shown.firstPaintMs, "", 0, "");
+        const double rowsMs = pageMade + shown.rowsPaintedMs;
+        row("bill list page made and shown, to its first rows", rowsMs, "", 0, withinMs(rowsMs, 200));
         std::vector<bill::PreparedBills> fresh;
         for (int i = 0; i < kRuns; ++i) fresh.emplace_back(bill::scanOf(boxes.bills));
         int nextFresh = 0;
         row("bill list: first sort by " + labels::kAlphabet.toStdString(),
-            medianMs([&] { found = fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType); }),
+            medianMs([&] { found = *fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType); }),
             "", medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::alphabet, false); }), "");
         // Keys typed into the page's own search field, each until the list
         // repainted; then erased. SQLite answers the same search in memory.

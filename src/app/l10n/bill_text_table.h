@@ -33,6 +33,7 @@
     X(noCounterParty, "No customer or supplier is chosen", "طرف حساب مشخص نشده است") \
     X(saveChangesQuestion, "Save the changes?", "تغییرات داده شده ذخیره شود؟") \
     X(billNotSaved, "The bill could not be saved", "خطا در ذخیره فاکتور") \
+    X(billsNotRead, "Reading the bills failed", "خطا در خواندن فاکتور\u200Cها") \
     X(changeBillType, "Change the bill from %1 to %2?", "تغییر فاکتور از %1 به %2") \
     X(purchasesSum, "Wares total", "جمع خرید") \
     X(paymentsWithoutDiscount, "Payments (discount not included)", "جمع پرداختی\u200Cها (بدون تخفیف)") \

@@ -8,11 +8,14 @@
 #include <QVBoxLayout>
 
 #include "app/constants/enums.h"
+#include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
 #include "app/shell/navigator.h"
 #include "app/shell/role_check.h"
 #include "bill_routes.h"
+#include "common/jobs/long_jobs.h"
+#include "common/jobs/recipient.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/material_icon.h"
@@ -41,8 +44,52 @@ BillListScreen::BillListScreen(std::optional<app::PageKey> key, BillSetup setup,
     watch(box_);
     changeWatch_ =
         box_.watchChanges([this](const services::RecordChange<model::Bill>& change) { pending_.push_back(change); });
-    prepared_ = bill::PreparedBills(bill::scanOf(box_));
+    prepare();
     rebuild();
+}
+
+void BillListScreen::prepare() {
+    std::vector<BillSearch::BillPtr> bills;
+    bills.reserve(box_.length());
+    box_.forEach([&](const BillSearch::BillPtr& bill) { bills.push_back(bill); });
+    if (bills.size() <= kPreparedAtOnce) {
+        prepared_ = bill::PreparedBills(lists::scanOf(bills));
+        return;
+    }
+    // The worker reads only the records handed to it, which nothing changes;
+    // the changes heard meanwhile wait for its result. It orders what the
+    // first rows show, and once they are shown folds the texts the first
+    // search reads.
+    preparing_ = true;
+    (void)jobs::run([bills = std::move(bills), page = jobs::Recipient(this), label = sortLabel()] {
+        try {
+            auto prepared = std::make_shared<bill::PreparedBills>(lists::scanOf(bills));
+            prepared->prepare(label);
+            page.post([page, prepared] {
+                static_cast<BillListScreen*>(page.get())->takePrepared(std::move(*prepared));
+            });
+            auto folded = std::make_shared<bill::PreparedBills::Folded>(bill::PreparedBills::foldedOf(lists::scanOf(bills)));
+            page.post([page, folded] {
+                static_cast<BillListScreen*>(page.get())->prepared_.takeFolded(std::move(*folded));
+            });
+        } catch (...) {
+            page.post([page, failure = std::current_exception()] {
+                auto* self = static_cast<BillListScreen*>(page.get());
+                if (self->preparing_) {
+                    self->preparing_ = false;
+                    self->refreshList();
+                }
+                app::guard(self, app::AppLocalizations::current().billsNotRead(),
+                           [&] { std::rethrow_exception(failure); });
+            });
+        }
+    });
+}
+
+void BillListScreen::takePrepared(bill::PreparedBills prepared) {
+    prepared_ = std::move(prepared);
+    preparing_ = false;
+    refreshList();
 }
 
 BillListScreen::~BillListScreen() = default;
@@ -155,6 +202,7 @@ void BillListScreen::rebuild() {
 }
 
 void BillListScreen::takeChanges() {
+    if (preparing_) return;  // the prepared bills to change are not there yet
     // Each changed bill alone takes its place; a batch larger than this
     // prepares the bills again, reading anew only those that changed.
     constexpr std::size_t kPatchLimit = 64;
@@ -183,7 +231,7 @@ void BillListScreen::refreshList() {
     bill::BillListModel::IsOpened isOpened;
     if (state_.anyExpanded()) isOpened = [this](const std::string& id) { return state_.isExpanded(id); };
     model_->setBills(prepared_.matching(frame_->query().searchText(), sortLabel(), type_), isOpened);
-    stack_->showRows(model_->rowCount() > 0);
+    stack_->showRows(preparing_ || model_->rowCount() > 0);
     markSelected();
     placeRowActions();
     refreshSidePanel();

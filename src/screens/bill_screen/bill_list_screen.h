@@ -40,6 +40,9 @@ public:
     static constexpr int kListWidth = 550;
     // Wide enough that a row keeps its number and payable beside a side panel.
     static constexpr int kListMinimumWidth = 370;
+    // Up to this many bills are prepared as the page is made; more are
+    // prepared on a worker while the page paints, and the rows follow.
+    static constexpr std::size_t kPreparedAtOnce = 5000;
 
     BillListScreen(std::optional<app::PageKey> key, BillSetup setup, QWidget* parent = nullptr);
     ~BillListScreen() override;
@@ -69,6 +72,8 @@ public:
     widgets::CustomSearchBar* searchBar() const { return frame_->searchBar(); }
     widgets::CustomToggleButton* typeToggle() const { return typeToggle_; }
     bool showsEmptyHolder() const;
+    // The bills are being prepared on a worker; the rows come when they are.
+    bool isPreparing() const { return preparing_; }
     BillInfoPanelDesktop* sidePanel() const;
     widgets::CustomFloatActionButton* addButton() const { return frame_->addButton(); }
 
@@ -82,6 +87,8 @@ protected:
 private:
     void build();
     QWidget* buildTypeBar();
+    void prepare();
+    void takePrepared(bill::PreparedBills prepared);
     void takeChanges();
     void refreshList();
     void markSelected();
@@ -96,6 +103,7 @@ private:
     bill::PreparedBills prepared_;
     // The box's changes since the last rebuild, each applied alone to prepared_.
     std::vector<services::RecordChange<model::Bill>> pending_;
+    bool preparing_ = false;
     services::BoxWatch changeWatch_;
     QString type_;
 

@@ -51,6 +51,12 @@ struct BillListRig {
         int daysAgo = 0;
     };
     std::shared_ptr<const model::Bill> put(const Spec& s) {
+        auto record = billOf(s);
+        store.billBox.put(s.id, record);
+        QApplication::processEvents();
+        return record;
+    }
+    static std::shared_ptr<const model::Bill> billOf(const Spec& s) {
         model::Bill b;
         b.billId = s.id;
         b.billNumber = s.number;
@@ -64,10 +70,7 @@ struct BillListRig {
         model::Purchase line;
         line.wareName = "w", line.quantity = 1, line.sale = s.owed, line.unit = "piece";
         b.purchases = std::vector<model::Purchase>{line};
-        auto record = std::make_shared<const model::Bill>(b);
-        store.billBox.put(s.id, record);
-        QApplication::processEvents();
-        return record;
+        return std::make_shared<const model::Bill>(b);
     }
 
     widgets::ModalCard* topCard() const { return widgets::OverlayHost::of(&store.window())->topModal(); }

@@ -1,9 +1,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListView>
+#include <QSemaphore>
 #include <QtTest>
 
 #include "app/l10n/language_switch.h"
+#include "common/jobs/long_jobs.h"
 #include "bill_list_rig.h"
 #include "screens/home_screen/home_cards.h"
 #include "screens/home_screen/ink_button.h"
@@ -142,6 +144,39 @@ private slots:
         QCOMPARE(page.model()->index(1).data(widgets::CaptionRole).toString(), QStringLiteral("۲"));
         const QStringList patched = ids(page);
         QCOMPARE(ids(rig.open()), patched);
+    }
+
+    // A large shop's bills are prepared on a worker: the page shows at once
+    // without the empty text, and the rows that come hold what was saved and
+    // typed meanwhile, as a page opened afterwards shows them.
+    void aLargeShopsRowsComeFromAWorkerWithWhatChangedMeanwhile() {
+        BillListRig rig;
+        for (std::size_t i = 0; i <= BillListScreen::kPreparedAtOnce; ++i) {
+            const std::string id = "m" + std::to_string(i);
+            rig.store.billBox.put(id, BillListRig::billOf({.id = id, .first = "Mina", .last = i % 2 ? "Karimi" : "Bahrami",
+                                                           .number = int64_t(i), .daysAgo = 1 + int(i % 30)}));
+        }
+        QApplication::processEvents();
+        // Every long-job thread held busy, so the page's preparing waits for the release.
+        QSemaphore release;
+        const int threads = jobs::pool().maxThreadCount();
+        for (int i = 0; i < threads; ++i) (void)jobs::run([&release] { release.acquire(); });
+        BillListScreen& page = rig.open();
+        QVERIFY(page.isPreparing());
+        QVERIFY(!page.showsEmptyHolder());
+        rig.put({.id = "m1", .first = "Sara", .last = "Karimi", .number = 1});
+        rig.put({.id = "new", .first = "Nima", .last = "Karimi", .number = 9000});
+        page.setSearch(QStringLiteral("karimi"));
+        QVERIFY(page.isPreparing());
+        release.release(threads);
+        QTRY_VERIFY(!page.isPreparing());
+        const QStringList shown = ids(page);
+        QCOMPARE(shown.size(), 2501);
+        QCOMPARE(shown.mid(0, 2), (QStringList{"new", "m1"}));
+        BillListScreen& fresh = rig.open();
+        QTRY_VERIFY(!fresh.isPreparing());
+        fresh.setSearch(QStringLiteral("karimi"));
+        QCOMPARE(ids(fresh), shown);
     }
 
     // The open list follows the language switch: its bars, its add button,

@@ -22,6 +22,8 @@ std::vector<std::string> billIds(const std::vector<bill::BillSearch::BillPtr>& b
     return out;
 }
 
+std::vector<std::string> billIds(const bill::BillSearch::Bills& bills) { return billIds(*bills); }
+
 }  // namespace
 
 TEST(BillBalance, JudgesThePayableAsItIsShown) {
@@ -92,15 +94,26 @@ TEST(PreparedBills, ChangedBillByBillListsWhatPreparingAnewLists) {
                              bill::sort_labels::kBillDate,
                              bill::sort_labels::kModifiedDate,
                              bill::sort_labels::kDueDate};
+    // Typed and erased a key at a time, as the search field asks: each search
+    // after the first may start from the lists of the searches before it.
+    const QStringList searches{"", "k", "ka", "kar", "ka", "a", "al", "ali", "al", "", "4", "a"};
     const auto everyList = [&](const bill::PreparedBills& prepared) {
         std::vector<std::vector<std::string>> lists;
         for (const QString& type : {bill::kSaleType, bill::kCostType})
             for (const QString& label : labels)
-                for (const QString& search : {QString(), QStringLiteral("ali")})
-                    lists.push_back(billIds(prepared.matching(search, label, type)));
+                for (const QString& search : searches) lists.push_back(billIds(prepared.matching(search, label, type)));
         return lists;
     };
-    everyList(patched);  // every order made before the changes come
+    // The same lists, each from bills prepared for that search alone.
+    const auto freshLists = [&] {
+        std::vector<std::vector<std::string>> lists;
+        for (const QString& type : {bill::kSaleType, bill::kCostType})
+            for (const QString& label : labels)
+                for (const QString& search : searches)
+                    lists.push_back(billIds(bill::PreparedBills(lists::scanOf(stored)).matching(search, label, type)));
+        return lists;
+    };
+    EXPECT_EQ(everyList(patched), freshLists());  // every order and search made before the changes come
     const struct {
         const char* what;
         std::string id;
@@ -123,8 +136,30 @@ TEST(PreparedBills, ChangedBillByBillListsWhatPreparingAnewLists) {
         else box.erase(change.id);
         patched.apply(change.id, change.bill);
         stored = scan();
-        EXPECT_EQ(everyList(patched), everyList(bill::PreparedBills(lists::scanOf(stored)))) << change.what;
+        EXPECT_EQ(everyList(patched), freshLists()) << change.what;
     }
+}
+
+TEST(PreparedBills, TextsFoldedElsewhereAreTakenByTheBillsTheyWereFoldedFrom) {
+    const std::vector<bill::BillSearch::BillPtr> stored{
+        listed("b", "sale", "Karimi", 1, 10, 0), listed("c", "cost", "Zand", 2, 20, 0),
+        listed("d", "sale", "Ahmadi", 3, 30, 0), listed("e", "sale", "Karimi", 4, 40, 0),
+        listed("f", "sale", "Bahrami", 5, 50, 0)};
+    const auto folded = bill::PreparedBills::foldedOf(lists::scanOf(stored));
+    const auto found = [](const bill::PreparedBills& prepared, const char* search, const QString& type) {
+        return billIds(prepared.matching(QString::fromUtf8(search), "", type));
+    };
+    // Changed after the texts were folded: one added before every id, one
+    // saved anew under another name, one deleted.
+    bill::PreparedBills changed(lists::scanOf(stored));
+    changed.apply("a", listed("a", "sale", "Zamani", 6, 60, 0));
+    changed.apply("d", listed("d", "sale", "Karimi", 3, 30, 0));
+    changed.apply("e", nullptr);
+    changed.takeFolded(folded);
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"zamani", {"a"}}, {"karimi", {"b", "d"}}, {"ahmadi", {}}, {"bahrami", {"f"}}, {"i", {"a", "b", "d", "f"}}};
+    for (const auto& [search, expected] : cases) EXPECT_EQ(found(changed, search, bill::kSaleType), expected) << search;
+    EXPECT_EQ(found(changed, "zand", bill::kCostType), (std::vector<std::string>{"c"}));
 }
 
 TEST(PreparedBills, ListsEachKindAndCountsAMissingTypeAsASale) {

@@ -35,6 +35,23 @@ TEST_F(BillSaverTest, SavesStockThenTheBillAndEditsFromTheStoredBill) {
     EXPECT_EQ(stored->type, "cost");
 }
 
+TEST_F(BillSaverTest, SavesFindTheWaresAsStoredAfterWritesFromElsewhere) {
+    BillSaver saver(boxes_);
+    saver.save(billOf("sale", {line("pen", 1)}, "a"), std::nullopt);
+    // Written by the ware pages between two saves: a new pen, and the ink
+    // renamed to a pen.
+    boxes_.wares.put("pen-2", ware("pen", {}, 5));
+    boxes_.wares.put("ink", ware("pen", {}, 10));
+    saver.save(billOf("sale", {line("pen", 1)}, "b"), std::nullopt);
+    EXPECT_EQ(stock("pen"), Number(8));
+    EXPECT_EQ(stock("pen-2"), Number(4));
+    EXPECT_EQ(stock("ink"), Number(9));
+    // The next save follows the stock the last one moved.
+    saver.save(billOf("sale", {line("pen", 2)}, "c"), std::nullopt);
+    EXPECT_EQ(stock("pen"), Number(6));
+    EXPECT_EQ(stock("pen-2"), Number(2));
+}
+
 TEST_F(BillSaverTest, ABillGoneMeanwhileIsUndoneFromTheOpenedCopy) {
     BillSaver saver(boxes_);
     saver.save(billOf("sale", {line("pen", 3)}), std::nullopt);

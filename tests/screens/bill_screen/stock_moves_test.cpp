@@ -5,6 +5,7 @@
 
 #include "bill_fixtures.h"
 #include "screens/bill_screen/shared/services/bill_tools.h"
+#include "screens/bill_screen/shared/services/ware_name_index.h"
 #include "services/lists/record_scan.h"
 #include "stock_cases.h"
 
@@ -16,10 +17,16 @@ using model::Number;
 
 namespace {
 
+// The wares found by walking them all, and through the index of their
+// names: both must move the same stock.
 Outcome save(const Wares& wares, const std::vector<model::Purchase>& lines, const std::optional<std::string>& type,
              const std::optional<model::Bill>& oldBill) {
-    return outcomeOf(wares, BillTools::billStockMoves(lines, type, oldBill ? &*oldBill : nullptr)
-                                .applyTo(lists::scanOf(wares)));
+    const StockMoves moves = BillTools::billStockMoves(lines, type, oldBill ? &*oldBill : nullptr);
+    const Outcome walked = outcomeOf(wares, moves.applyTo(lists::scanOf(wares)));
+    const Outcome indexed = outcomeOf(wares, moves.applyTo(bill::WareNameIndex(lists::scanOf(wares))));
+    EXPECT_EQ(indexed.quantities, walked.quantities);
+    EXPECT_EQ(indexed.written, walked.written);
+    return walked;
 }
 
 }  // namespace
@@ -93,6 +100,9 @@ TEST(StockMoves, ChangesKeepEverythingButTheQuantityAndComeInKeyOrder) {
     moves.add(line("cup", 1), StockMoves::Direction::outOfStock);
     const auto changes = moves.applyTo(lists::scanOf(wares));
     ASSERT_EQ(changes.size(), 3u);
+    const auto indexed = moves.applyTo(bill::WareNameIndex(lists::scanOf(wares)));
+    ASSERT_EQ(indexed.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(indexed[i].stored, changes[i].stored);
     EXPECT_EQ(changes[0].stored, wares[0]);
     EXPECT_EQ(changes[1].stored, wares[1]);
     EXPECT_EQ(changes[2].stored, wares[2]);

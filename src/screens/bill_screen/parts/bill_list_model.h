@@ -32,7 +32,10 @@ public:
     // out or saved anew, change that row alone, so a save over 100,000 bills
     // does not lay every row out again.
     void setBills(std::vector<BillPtr> bills, const IsOpened& isOpened);
-    const std::vector<BillPtr>& bills() const { return bills_; }
+    // The same with a list kept elsewhere too, which is shared, not copied.
+    using Bills = std::shared_ptr<const std::vector<BillPtr>>;
+    void setBills(Bills bills, const IsOpened& isOpened);
+    const std::vector<BillPtr>& bills() const { return *bills_; }
 
     BillPtr billAt(int row) const;
     bool isActionsRow(int row) const;
@@ -52,9 +55,9 @@ private:
     Place placeOf(int row) const;
     // The bills taken by the one step that tells them from those shown;
     // false when more than one bill differs.
-    bool takeByStep(std::vector<BillPtr>& bills);
+    bool takeByStep(Bills& bills);
 
-    std::vector<BillPtr> bills_;
+    Bills bills_ = std::make_shared<const std::vector<BillPtr>>();
     std::vector<Place> places_;  // empty while no bill is opened: row i is bill i
     QIcon saleIcon_;
     QIcon costIcon_;

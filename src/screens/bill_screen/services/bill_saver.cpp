@@ -2,6 +2,7 @@
 
 #include "screens/bill_screen/shared/services/bill_tools.h"
 #include "screens/bill_screen/shared/services/stock_writer.h"
+#include "screens/bill_screen/shared/services/ware_name_index.h"
 
 namespace bill {
 
@@ -14,10 +15,12 @@ BillSaveResult BillSaver::save(const model::Bill& edited, const std::optional<mo
     const model::Bill* before = stored ? stored.get() : (opened ? &*opened : nullptr);
     auto bill = std::make_shared<const model::Bill>(stored ? BillTools::withStoredFields(edited, *stored) : edited);
 
+    const auto wares = WareNameIndex::of(boxes_.wares);
     const auto changes =
-        BillTools::billStockMoves(bill->purchases.value_or(BillTools::Lines{}), bill->type, before)
-            .applyTo(scanOf(boxes_.wares));
+        BillTools::billStockMoves(bill->purchases.value_or(BillTools::Lines{}), bill->type, before).applyTo(*wares);
     writeWithStock(boxes_.wares, changes, [&] { boxes_.bills.put(key, bill); }, "bill");
+    // Only the stock moved, so the next save finds its wares without walking them all again.
+    if (!changes.empty()) wares->followWrite(changes, boxes_.wares.revision());
     return {bill, changes.size()};
 }
 

@@ -102,13 +102,16 @@ void BillSearch::withKeyOf(std::size_t slot, int64_t present, Use use) const {
     }
 }
 
-const std::vector<uint32_t>* BillSearch::orderOf(const QString& label) const {
-    static const std::array<const QString*, 5> labels{&sort_labels::kAlphabet, &sort_labels::kNumber,
-                                                      &sort_labels::kBillDate, &sort_labels::kModifiedDate,
-                                                      &sort_labels::kDueDate};
+std::size_t BillSearch::slotOf(const QString& label) {
+    static const std::array<const QString*, kNoOrder> labels{&sort_labels::kAlphabet, &sort_labels::kNumber,
+                                                             &sort_labels::kBillDate, &sort_labels::kModifiedDate,
+                                                             &sort_labels::kDueDate};
     const auto found = std::find_if(labels.begin(), labels.end(), [&](const QString* l) { return *l == label; });
-    if (found == labels.end()) return nullptr;
-    const std::size_t slot = std::size_t(found - labels.begin());
+    return std::size_t(found - labels.begin());
+}
+
+const std::vector<uint32_t>* BillSearch::orderOf(std::size_t slot) const {
+    if (slot == kNoOrder) return nullptr;
     std::optional<Order>& order = orders_[slot];
     if (order) return &order->places;
 
@@ -158,6 +161,7 @@ void BillSearch::enterOrders(uint32_t i) {
 }
 
 void BillSearch::put(BillPtr bill) {
+    recent_.clear();
     const std::string& id = idOf(*bill);
     const std::size_t at = lowerBound(id);
     Entry entry = entryOf(std::move(bill), lists::fallbackSortDate());
@@ -182,6 +186,7 @@ void BillSearch::put(BillPtr bill) {
 void BillSearch::remove(const std::string& id) {
     const std::size_t at = lowerBound(id);
     if (at == entries_.size() || idOf(*entries_[at].bill) != id) return;
+    recent_.clear();
     const auto i = uint32_t(at);
     leaveOrders(i);
     for (auto& order : orders_)
@@ -190,11 +195,84 @@ void BillSearch::remove(const std::string& id) {
     entries_.erase(entries_.begin() + std::ptrdiff_t(at));
 }
 
+void BillSearch::prepare(const QString& label) const { found(QString(), label); }
+
+std::vector<BillSearch::FoldedText> BillSearch::foldedTextsOf(const std::vector<BillPtr>& bills) {
+    std::vector<FoldedText> texts;
+    texts.reserve(bills.size());
+    for (const auto& bill : bills) {
+        std::string text;
+        appendSearchText(*bill, text);
+        texts.emplace_back(bill, std::move(text));
+    }
+    return texts;
+}
+
+void BillSearch::takeFolded(std::vector<FoldedText> texts) {
+    if (folded_) return;
+    // Both go in the order of the ids: one walk pairs them.
+    std::size_t next = 0;
+    for (Entry& entry : entries_) {
+        if (entry.folded) continue;
+        while (next < texts.size() && texts[next].first != entry.bill &&
+               dorv::compareUtf16(idOf(*texts[next].first), idOf(*entry.bill)) < 0)
+            ++next;
+        if (next < texts.size() && texts[next].first == entry.bill)
+            entry.searchText = std::move(texts[next++].second);
+        else
+            appendSearchText(*entry.bill, entry.searchText);
+        entry.folded = true;
+    }
+    folded_ = true;
+}
+
 std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const QString& label) const {
-    const std::string needle = lists::foldForSearch(search);
-    const std::vector<uint32_t>* order = orderOf(label);
+    return *found(search, label);
+}
+
+BillSearch::Bills BillSearch::found(const QString& search, const QString& label) const {
+    Found& recent = recall(lists::foldForSearch(search));
+    const std::size_t slot = slotOf(label);
+    Bills& list = recent.lists[slot];
+    if (!list) list = std::make_shared<const std::vector<BillPtr>>(listOf(recent, slot));
+    return list;
+}
+
+BillSearch::Found& BillSearch::recall(const std::string& needle) const {
+    constexpr std::size_t kKept = 8;
+    const auto same = std::find_if(recent_.begin(), recent_.end(), [&](const Found& f) { return f.needle == needle; });
+    if (same != recent_.end()) {
+        std::rotate(same, same + 1, recent_.end());
+        return recent_.back();
+    }
+    Found made{.needle = needle};
+    if (!needle.empty()) {
+        foldTexts();
+        // A text or a number that holds the needle holds every part of it:
+        // only what the narrowest recent search within the needle found is
+        // tested again.
+        const Found* wider = nullptr;
+        for (const Found& f : recent_)
+            if (!f.needle.empty() && needle.find(f.needle) != std::string::npos &&
+                (!wider || f.passing.size() < wider->passing.size()))
+                wider = &f;
+        const auto test = [&](uint32_t i) {
+            if (matches(needle, entries_[i].searchText, entries_[i].number)) made.passing.push_back(i);
+        };
+        if (wider)
+            for (const uint32_t i : wider->passing) test(i);
+        else
+            for (uint32_t i = 0; i < entries_.size(); ++i) test(i);
+    }
+    if (recent_.size() == kKept) recent_.erase(recent_.begin());
+    recent_.push_back(std::move(made));
+    return recent_.back();
+}
+
+std::vector<BillSearch::BillPtr> BillSearch::listOf(const Found& found, std::size_t slot) const {
+    const std::vector<uint32_t>* order = orderOf(slot);
     std::vector<BillPtr> out;
-    if (needle.empty()) {
+    if (found.needle.empty()) {
         out.reserve(entries_.size());
         if (order)
             for (const uint32_t i : *order) out.push_back(entries_[i].bill);
@@ -202,23 +280,18 @@ std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const
             for (const Entry& e : entries_) out.push_back(e.bill);
         return out;
     }
-    // The texts are tested in the order they lie in memory, and only the
-    // passing places are then taken in the label's order: walking a date
-    // order through 100,000 entries would jump about the memory at each one.
-    foldTexts();
-    std::vector<char> passes(entries_.size());
-    for (uint32_t i = 0; i < entries_.size(); ++i)
-        passes[i] = matches(needle, entries_[i].searchText, entries_[i].number);
+    out.reserve(found.passing.size());
+    if (!order) {
+        for (const uint32_t i : found.passing) out.push_back(entries_[i].bill);
+        return out;
+    }
     // Sorting every entry once and then keeping the passing ones in that
     // order gives what sorting the passing ones would: equal values keep the
     // given order.
-    if (order) {
-        for (const uint32_t i : *order)
-            if (passes[i]) out.push_back(entries_[i].bill);
-    } else {
-        for (uint32_t i = 0; i < entries_.size(); ++i)
-            if (passes[i]) out.push_back(entries_[i].bill);
-    }
+    std::vector<char> passes(entries_.size());
+    for (const uint32_t i : found.passing) passes[i] = 1;
+    for (const uint32_t i : *order)
+        if (passes[i]) out.push_back(entries_[i].bill);
     return out;
 }
 

@@ -44,6 +44,23 @@ public:
     // given order. Equal values keep the given order too. No bill is changed:
     // a missing value is replaced only inside the comparison.
     std::vector<BillPtr> filter(const QString& search, const QString& label) const;
+    // The same list, shared: the lists of the last few searches are kept
+    // until a bill is put or taken, so that a backspace or a sort asked again
+    // finds its list made, and a key typed after a search looks only among
+    // the bills that search found.
+    using Bills = std::shared_ptr<const std::vector<BillPtr>>;
+    Bills found(const QString& search, const QString& label) const;
+    // Works out now what the first filter by the label would list: its order
+    // and its list.
+    void prepare(const QString& label) const;
+
+    // Search texts folded elsewhere (on a worker), each with its bill, in the
+    // order of the bills' ids. A text is taken by the entry that still holds
+    // its very bill; an entry saved or added since folds its own, so the
+    // first search folds next to nothing.
+    using FoldedText = std::pair<BillPtr, std::string>;
+    static std::vector<FoldedText> foldedTextsOf(const std::vector<BillPtr>& bills);
+    void takeFolded(std::vector<FoldedText> texts);
 
     // The bill takes the place of the bill with its id, or its own place
     // among the ids when there is none.
@@ -61,11 +78,14 @@ private:
     static void appendSearchText(const model::Bill& bill, std::string& out);
     static bool matches(const std::string& needle, std::string_view searchText, std::optional<int64_t> number);
 
-    // The places of every entry in the order of the label; none for a label
-    // that keeps the given order. Worked out once per label, with "now"
-    // for a missing edit date taken when it is.
-    const std::vector<uint32_t>* orderOf(const QString& label) const;
-    // Calls `use` with the sort key of the order in that slot (as orderOf
+    // The places of every entry in the order of the slot's label; none for
+    // kNoOrder. Worked out once per slot, with "now" for a missing edit date
+    // taken when it is.
+    const std::vector<uint32_t>* orderOf(std::size_t slot) const;
+    // The slot of the label's order; kNoOrder for a label that keeps the given order.
+    static std::size_t slotOf(const QString& label);
+    static constexpr std::size_t kNoOrder = 5;
+    // Calls `use` with the sort key of the order in that slot (as slotOf
     // numbers them) and the comparison of two keys.
     template <class Use>
     void withKeyOf(std::size_t slot, int64_t present, Use use) const;
@@ -98,7 +118,20 @@ private:
         int64_t present = 0;  // what a missing edit date stood for when it was made
     };
 
+    // What one recent search found: the passing entries, in entry order (none
+    // kept for the empty search, which every entry passes), and its list in
+    // each order asked for, by slot.
+    struct Found {
+        std::string needle;
+        std::vector<uint32_t> passing;
+        std::array<Bills, kNoOrder + 1> lists;
+    };
+    // The search's own, made from the narrowest recent search it holds.
+    Found& recall(const std::string& needle) const;
+    std::vector<BillPtr> listOf(const Found& found, std::size_t slot) const;
+
     std::vector<Entry> entries_;
+    mutable std::vector<Found> recent_;  // the newest last
     mutable bool folded_ = false;  // every entry's text is folded
     mutable std::array<std::optional<Order>, 5> orders_;  // by label, as in orderOf
 };

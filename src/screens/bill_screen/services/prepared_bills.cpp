@@ -49,11 +49,25 @@ void PreparedBills::apply(const std::string& id, BillSearch::BillPtr bill) {
     if (kind) kind->put(std::move(bill));
 }
 
-std::vector<BillSearch::BillPtr> PreparedBills::matching(const QString& search, const QString& label,
-                                                        const QString& type) const {
-    if (type == kSaleType) return sales_.filter(search, label);
-    if (type == kCostType) return costs_.filter(search, label);
-    return {};
+PreparedBills::Folded PreparedBills::foldedOf(const lists::RecordScan<model::Bill>& scan) {
+    const Split split = splitByType(scan);
+    return {BillSearch::foldedTextsOf(split.sales), BillSearch::foldedTextsOf(split.costs)};
+}
+
+void PreparedBills::takeFolded(Folded folded) {
+    sales_.takeFolded(std::move(folded.sales));
+    costs_.takeFolded(std::move(folded.costs));
+}
+
+void PreparedBills::prepare(const QString& label) const {
+    sales_.prepare(label);
+    costs_.prepare(label);
+}
+
+BillSearch::Bills PreparedBills::matching(const QString& search, const QString& label, const QString& type) const {
+    if (type == kSaleType) return sales_.found(search, label);
+    if (type == kCostType) return costs_.found(search, label);
+    return std::make_shared<const std::vector<BillSearch::BillPtr>>();
 }
 
 }  // namespace bill

@@ -34,7 +34,18 @@ public:
     void apply(const std::string& id, BillSearch::BillPtr bill);
 
     // The bills of the kind that hold the search, in the order of the label.
-    std::vector<BillSearch::BillPtr> matching(const QString& search, const QString& label, const QString& type) const;
+    BillSearch::Bills matching(const QString& search, const QString& label, const QString& type) const;
+    // Both kinds made ready for their first filter by the label.
+    void prepare(const QString& label) const;
+
+    // The search texts of the scan's bills folded, by kind.
+    struct Folded {
+        std::vector<BillSearch::FoldedText> sales;
+        std::vector<BillSearch::FoldedText> costs;
+    };
+    static Folded foldedOf(const lists::RecordScan<model::Bill>& scan);
+    // Texts folded elsewhere from an earlier state of the box; see BillSearch::takeFolded.
+    void takeFolded(Folded folded);
 
 private:
     BillSearch sales_;

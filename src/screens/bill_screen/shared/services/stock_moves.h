@@ -11,6 +11,8 @@
 
 namespace bill {
 
+class WareNameIndex;
+
 // A ware whose stock a save changes: the record as stored and the record to
 // store in its place, which differs only in its quantity.
 struct StockChange {
@@ -42,6 +44,8 @@ public:
     // line would have left it. One walk over the wares finds them through an
     // index of the names and serials the lines use.
     std::vector<StockChange> applyTo(const lists::RecordScan<model::Ware>& wares) const;
+    // The same, the wares found through the index of their names.
+    std::vector<StockChange> applyTo(const WareNameIndex& wares) const;
 
 private:
     struct Move {
@@ -50,6 +54,10 @@ private:
         model::Number quantity;
         Direction direction;
     };
+    // The wares each move names, as places among `matched`, which are in key order.
+    std::vector<StockChange> changesOf(const std::vector<std::vector<std::size_t>>& named,
+                                       const std::vector<std::shared_ptr<const model::Ware>>& matched) const;
+
     MatchBy match_;
     std::vector<Move> moves_;
 };
