@@ -82,11 +82,17 @@ private:
     // level-0 width is 1, so a node keeps its level (0..11; it has level + 1
     // links) in that place instead of in a field of its own, which would
     // cost a whole word of padding.
+    //
+    // Beside the links a node keeps the high word of its key's prefix, so
+    // that a search settles most comparisons on the cache line it reads for
+    // the links, without reaching for the key's bytes.
     struct Node {
         Entry entry;
+        std::uint64_t front;
 
         template <class K, class W>
-        Node(K&& k, W&& v) : entry(Holding::make(std::forward<K>(k), std::forward<W>(v))) {}
+        Node(std::uint64_t front, K&& k, W&& v)
+            : entry(Holding::make(std::forward<K>(k), std::forward<W>(v))), front(front) {}
 
         int level() const { return static_cast<int>(links()[0].width); }
         void setLevel(int level) { links()[0].width = static_cast<std::size_t>(level); }
@@ -108,13 +114,25 @@ private:
         const Key& key() const { return Holding::key(entry); }
     };
 
+    // A key being searched for, with the word its nodes' fronts are compared to.
+    struct Probe {
+        explicit Probe(const Key& key) : key(key), front(KeyPrefix::of(key).high) {}
+        // Negative, 0 or positive as the key comes before, with or after the node's.
+        int compare(const Node* node) const {
+            if (front != node->front) return front < node->front ? -1 : 1;
+            return defaultKeyComparator(key, node->key());
+        }
+        const Key& key;
+        std::uint64_t front;
+    };
+
     template <class K, class W>
-    static Node* makeNode(K&& key, W&& value, int level) {
+    static Node* makeNode(std::uint64_t front, K&& key, W&& value, int level) {
         const std::size_t size = Node::linksOffset() + sizeof(Link) * static_cast<std::size_t>(level + 1);
         void* mem = ::operator new(size, std::align_val_t(Node::allocAlign()));
         Node* node;
         try {
-            node = ::new (mem) Node(std::forward<K>(key), std::forward<W>(value));
+            node = ::new (mem) Node(front, std::forward<K>(key), std::forward<W>(value));
         } catch (...) {
             ::operator delete(mem, std::align_val_t(Node::allocAlign()));
             throw;
@@ -305,7 +323,8 @@ public:
     // as an insert would cap it.
     template <class K, class W>
     Detached makeDetached(K&& key, W&& value) {
-        return Detached(makeNode(std::forward<K>(key), std::forward<W>(value), drawLevel()));
+        const std::uint64_t front = KeyPrefix::of(key).high;
+        return Detached(makeNode(front, std::forward<K>(key), std::forward<W>(value), drawLevel()));
     }
 
     // Fills an empty list in one pass from entries in strictly ascending key
@@ -349,18 +368,19 @@ public:
 
     // Removes the entry; gives its value, or none when the key is absent.
     std::optional<V> remove(const Key& key) {
+        const Probe probe(key);
         Link* update[kMaxLevels];
         Link* cur = head_;
         for (int l = height_ - 1; l >= 0; --l) {
             Node* next = cur[l].next;
-            while (next != nullptr && defaultKeyComparator(key, next->key()) > 0) {
+            while (next != nullptr && probe.compare(next) > 0) {
                 cur = next->links();
                 next = cur[l].next;
             }
             update[l] = cur;
         }
         Node* node = update[0][0].next;
-        if (node == nullptr || defaultKeyComparator(key, node->key()) != 0) return std::nullopt;
+        if (node == nullptr || probe.compare(node) != 0) return std::nullopt;
 
         Link* nl = node->links();
         for (int l = 0; l < height_; ++l) {
@@ -447,6 +467,8 @@ public:
                 return "node level " + std::to_string(n->level()) + " outside height " + std::to_string(height_);
             if (prev != nullptr && defaultKeyComparator(prev->key(), n->key()) >= 0)
                 return "keys out of order at position " + std::to_string(count);
+            if (n->front != KeyPrefix::of(n->key()).high)
+                return "stale key front at position " + std::to_string(count);
             prev = n;
         }
         if (count != length_)
@@ -528,16 +550,17 @@ private:
     }
 
     Node* findNode(const Key& key) const {
+        const Probe probe(key);
         const Link* cur = head_;
         Node* next = nullptr;
         for (int l = height_ - 1; l >= 0; --l) {
             next = cur[l].next;
-            while (next != nullptr && defaultKeyComparator(key, next->key()) > 0) {
+            while (next != nullptr && probe.compare(next) > 0) {
                 cur = next->links();
                 next = cur[l].next;
             }
         }
-        if (next != nullptr && defaultKeyComparator(key, next->key()) == 0) return next;
+        if (next != nullptr && probe.compare(next) == 0) return next;
         return nullptr;
     }
 
@@ -576,13 +599,14 @@ private:
 
     template <class K, class W>
     std::pair<iterator, bool> tryEmplaceImpl(K&& key, W&& value) {
+        const Probe probe(key);
         Link* update[kMaxLevels];
         std::size_t rank[kMaxLevels];  // position of update[l] (head = 0)
         Link* cur = head_;
         std::size_t pos = 0;
         for (int l = height_ - 1; l >= 0; --l) {
             Node* next = cur[l].next;
-            while (next != nullptr && defaultKeyComparator(key, next->key()) > 0) {
+            while (next != nullptr && probe.compare(next) > 0) {
                 pos += next->width(l);
                 cur = next->links();
                 next = cur[l].next;
@@ -590,7 +614,7 @@ private:
             update[l] = cur;
             rank[l] = pos;
         }
-        if (Node* found = update[0][0].next; found != nullptr && defaultKeyComparator(key, found->key()) == 0)
+        if (Node* found = update[0][0].next; found != nullptr && probe.compare(found) == 0)
             return {iterator(found), false};
 
         int level = drawLevel();
@@ -600,7 +624,7 @@ private:
             rank[level] = 0;
             ++height_;
         }
-        Node* node = makeNode(std::forward<K>(key), std::forward<W>(value), level);
+        Node* node = makeNode(probe.front, std::forward<K>(key), std::forward<W>(value), level);
         Link* nl = node->links();
         const std::size_t newPos = rank[0] + 1;
         for (int l = 0; l < height_; ++l) {
