@@ -196,10 +196,12 @@ Notes:
   with a TEXT PRIMARY KEY; WAL, 128 MiB page cache); LMDB one write transaction per put.
   SQLite's automatic WAL checkpoints (every 1000 pages, with their syncs) run inside its puts.
   LMDB runs with MDB_NOSYNC everywhere but W2, where it syncs each commit (its default).
-  W1, W6, W8: dorv ends with one event-loop turn, whose fdatasync is inside the time.
+  W1, W6, W8: dorv ends with one event-loop turn, inside the time; the turn queues the
+      box's fdatasync on its flushing thread, as in the application, and is not kept waiting.
   W1 floor: what no store keeping the put's promise can beat: each of W1's frames (key,
-      value, length and CRC) encoded by the store's own writer into one reused buffer and
-      appended to a plain file with one write(), then one fdatasync.
+      value, length and CRC; the same bytes as dorv's file) encoded by the store's own
+      writer into one reused buffer and appended with one write() to a fresh file opened
+      with the store's flags; no fdatasync, as none is inside dorv's W1 time.
   W2: dorv puts all records in one turn and then runs that turn's flush (one fdatasync);
       SQLite FULL and LMDB make each put durable by itself: NOT like for like, it shows
       what flushing once per turn buys. SQLite NORMAL makes no commit durable, so it has

@@ -129,7 +129,8 @@ Measurement WorkloadRunner::writeFramesAlone(const WareCodec& codec, const std::
     std::vector<WarePtr> wares;
     wares.reserve(n);
     for (std::size_t i = 0; i < n; ++i) wares.push_back(makeWare(keys_[i], i));
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    // The flags the store opens its box file with for appending.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) throw std::system_error(errno, std::generic_category(), "benchmark: cannot open " + path);
     dorv::BinaryWriterImpl writer = codec.writer();
     const auto start = Clock::now();
@@ -139,7 +140,6 @@ Measurement WorkloadRunner::writeFramesAlone(const WareCodec& codec, const std::
         const auto bytes = writer.toBytes();
         expect(::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()), "a frame write fell short");
     }
-    expect(::fdatasync(fd) == 0, "the frames could not be flushed");
     const Measurement m{n, secondsSince(start)};
     ::close(fd);
     ::unlink(path.c_str());

@@ -23,8 +23,8 @@ public:
     // W9 and W10 on an empty engine, when it has batches.
     void runBatches(Engine& engine, EngineResults& out);
     // W1's floor: the frames dorv would append for W1's puts, encoded and
-    // written to a fresh file at `path` with one write() each, then one
-    // fdatasync, as W1's turn ends.
+    // written to a fresh file at `path` with one write() each. No fdatasync
+    // is timed, as W1's turn end only queues its flush on the flushing thread.
     Measurement writeFramesAlone(const WareCodec& codec, const std::string& path);
 
 private:

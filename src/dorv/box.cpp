@@ -92,16 +92,15 @@ std::vector<Key> BoxImpl::keys() const {
 }
 
 void BoxImpl::put(const Key& key, Value value) {
-    std::vector<Frame> frames;
-    frames.push_back(Frame::of(key, std::move(value)));
-    writeFrames(std::move(frames));
+    Frame frame = Frame::of(key, std::move(value));
+    writeFrames({&frame, 1});
 }
 
 void BoxImpl::putAll(const std::vector<std::pair<Key, Value>>& entries) {
     std::vector<Frame> frames;
     frames.reserve(entries.size());
     for (const auto& [key, value] : entries) frames.push_back(Frame::of(key, value));
-    writeFrames(std::move(frames));
+    writeFrames(frames);
 }
 
 void BoxImpl::putAt(int64_t index, Value value) { put(keyAt(index), std::move(value)); }
@@ -121,10 +120,10 @@ void BoxImpl::deleteAll(const std::vector<Key>& keys) {
     frames.reserve(keys.size());
     for (const auto& key : keys)
         if (keystore_.containsKey(key)) frames.push_back(Frame::deletion(key));
-    writeFrames(std::move(frames));
+    writeFrames(frames);
 }
 
-void BoxImpl::writeFrames(std::vector<Frame> frames) {
+void BoxImpl::writeFrames(std::span<Frame> frames) {
     checkOpen();
     // The whole batch is checked and encoded before any of it is applied, so
     // a refused entry leaves memory, events and file untouched.

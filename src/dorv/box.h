@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -77,7 +78,7 @@ public:
 
 private:
     void checkOpen() const;
-    void writeFrames(std::vector<Frame> frames);
+    void writeFrames(std::span<Frame> frames);
     // Starts a compaction in the background when enough of the file is stale.
     void performCompactionIfNeeded();
     // The short step on this thread that puts the compacted file in place.

@@ -13,10 +13,20 @@ bool ChangeNotifier::hasListeners() const {
     return std::any_of(subscriptions_.begin(), subscriptions_.end(), [](const Subscription& s) { return !s.cancelled; });
 }
 
-void ChangeNotifier::notify(BoxEvent event) {
+bool ChangeNotifier::send() {
     ++sent_;
-    if (closed_ || !hasListeners()) return;
+    return !closed_ && hasListeners();
+}
+
+void ChangeNotifier::notify(BoxEvent event) {
+    if (!send()) return;
     pending_.push_back({sent_, std::move(event)});
+    scheduleDrain();
+}
+
+void ChangeNotifier::notify(const Key& key, const Value& value, bool deleted) {
+    if (!send()) return;
+    pending_.push_back({sent_, BoxEvent{key, value, deleted}});
     scheduleDrain();
 }
 

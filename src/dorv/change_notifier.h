@@ -25,6 +25,9 @@ public:
     ChangeNotifier& operator=(const ChangeNotifier&) = delete;
 
     void notify(BoxEvent event);
+    // The same, making the event only when someone listens: a write to a
+    // box nobody watches copies no key.
+    void notify(const Key& key, const Value& value, bool deleted);
     SubscriptionId subscribe(Listener listener, std::function<void()> onDone = {});
     void cancel(SubscriptionId id);
     bool hasListeners() const;
@@ -45,6 +48,8 @@ private:
         BoxEvent event;
     };
 
+    // Counts an event as sent; whether anyone is there to receive it.
+    bool send();
     void scheduleDrain();
     void drain();
 

@@ -72,21 +72,39 @@ private:
     struct Node;
 
     // One level of a node (or of the head): the forward link and the width of
-    // the link that points at this node at this level.
+    // the link that points at this node at this level. Beside the link the
+    // front word of the node it points at: a search that stops short of that
+    // node, as it does once a level, then never reads it.
     struct Link {
         Node* next;
         std::size_t width;
+        std::uint64_t nextFront;
+
+        void setNext(Node* node) {
+            next = node;
+            nextFront = node ? node->front : 0;
+        }
+        void takeNext(const Link& other) {
+            next = other.next;
+            nextFront = other.nextFront;
+        }
     };
 
     // A node is allocated once with its links placed right after it. Every
     // level-0 width is 1, so a node keeps its level (0..11; it has level + 1
     // links) in that place instead of in a field of its own, which would
     // cost a whole word of padding.
+    //
+    // A node keeps the high word of its key's prefix, its front, which the
+    // links to it copy: a search settles most comparisons on those words
+    // without reaching for the key's bytes.
     struct Node {
         Entry entry;
+        std::uint64_t front;
 
         template <class K, class W>
-        Node(K&& k, W&& v) : entry(Holding::make(std::forward<K>(k), std::forward<W>(v))) {}
+        Node(std::uint64_t front, K&& k, W&& v)
+            : entry(Holding::make(std::forward<K>(k), std::forward<W>(v))), front(front) {}
 
         int level() const { return static_cast<int>(links()[0].width); }
         void setLevel(int level) { links()[0].width = static_cast<std::size_t>(level); }
@@ -108,19 +126,32 @@ private:
         const Key& key() const { return Holding::key(entry); }
     };
 
+    // A key being searched for, with the word the nodes' fronts are compared to.
+    struct Probe {
+        explicit Probe(const Key& key) : key(key), front(KeyPrefix::of(key).high) {}
+        // Negative, 0 or positive as the key comes before, with or after the
+        // key of the node the link points at (there must be one).
+        int compare(const Link& link) const {
+            if (front != link.nextFront) return front < link.nextFront ? -1 : 1;
+            return defaultKeyComparator(key, link.next->key());
+        }
+        const Key& key;
+        std::uint64_t front;
+    };
+
     template <class K, class W>
-    static Node* makeNode(K&& key, W&& value, int level) {
+    static Node* makeNode(std::uint64_t front, K&& key, W&& value, int level) {
         const std::size_t size = Node::linksOffset() + sizeof(Link) * static_cast<std::size_t>(level + 1);
         void* mem = ::operator new(size, std::align_val_t(Node::allocAlign()));
         Node* node;
         try {
-            node = ::new (mem) Node(std::forward<K>(key), std::forward<W>(value));
+            node = ::new (mem) Node(front, std::forward<K>(key), std::forward<W>(value));
         } catch (...) {
             ::operator delete(mem, std::align_val_t(Node::allocAlign()));
             throw;
         }
         Link* links = reinterpret_cast<Link*>(static_cast<char*>(mem) + Node::linksOffset());
-        for (int l = 0; l <= level; ++l) ::new (&links[l]) Link{nullptr, 0};
+        for (int l = 0; l <= level; ++l) ::new (&links[l]) Link{nullptr, 0, 0};
         node->setLevel(level);
         return node;
     }
@@ -305,7 +336,8 @@ public:
     // as an insert would cap it.
     template <class K, class W>
     Detached makeDetached(K&& key, W&& value) {
-        return Detached(makeNode(std::forward<K>(key), std::forward<W>(value), drawLevel()));
+        const std::uint64_t front = KeyPrefix::of(key).high;
+        return Detached(makeNode(front, std::forward<K>(key), std::forward<W>(value), drawLevel()));
     }
 
     // Fills an empty list in one pass from entries in strictly ascending key
@@ -342,32 +374,29 @@ public:
             }
             node = next;
         }
-        for (int l = 0; l < height_; ++l) tails.last[l][l].next = nullptr;
+        for (int l = 0; l < height_; ++l) tails.last[l][l].setNext(nullptr);
         while (height_ > 1 && head_[height_ - 1].next == nullptr) --height_;
         length_ = kept;
     }
 
     // Removes the entry; gives its value, or none when the key is absent.
     std::optional<V> remove(const Key& key) {
+        const Probe probe(key);
         Link* update[kMaxLevels];
         Link* cur = head_;
         for (int l = height_ - 1; l >= 0; --l) {
-            Node* next = cur[l].next;
-            while (next != nullptr && defaultKeyComparator(key, next->key()) > 0) {
-                cur = next->links();
-                next = cur[l].next;
-            }
+            while (cur[l].next != nullptr && probe.compare(cur[l]) > 0) cur = cur[l].next->links();
             update[l] = cur;
         }
         Node* node = update[0][0].next;
-        if (node == nullptr || defaultKeyComparator(key, node->key()) != 0) return std::nullopt;
+        if (node == nullptr || probe.compare(update[0][0]) != 0) return std::nullopt;
 
         Link* nl = node->links();
         for (int l = 0; l < height_; ++l) {
             if (l > node->level()) {
                 if (Node* after = update[l][l].next) after->links()[l].width -= 1;
             } else {
-                update[l][l].next = nl[l].next;
+                update[l][l].takeNext(nl[l]);
                 if (Node* after = nl[l].next; after && l > 0) after->links()[l].width += nl[l].width - 1;
             }
         }
@@ -438,6 +467,9 @@ public:
             if (head_[l].next != nullptr) return "head link above height at level " + std::to_string(l);
         for (int l = 0; l < kMaxLevels; ++l)
             if (head_[l].width != 0) return "head width not 0 at level " + std::to_string(l);
+        for (int l = 0; l < height_; ++l)
+            if (head_[l].next && head_[l].nextFront != head_[l].next->front)
+                return "stale head front at level " + std::to_string(l);
         // Level 0: order, count, level bounds.
         std::size_t count = 0;
         const Node* prev = nullptr;
@@ -447,6 +479,11 @@ public:
                 return "node level " + std::to_string(n->level()) + " outside height " + std::to_string(height_);
             if (prev != nullptr && defaultKeyComparator(prev->key(), n->key()) >= 0)
                 return "keys out of order at position " + std::to_string(count);
+            if (n->front != KeyPrefix::of(n->key()).high)
+                return "stale key front at position " + std::to_string(count);
+            for (int l = 0; l <= n->level(); ++l)
+                if (const Node* after = n->links()[l].next; after && n->links()[l].nextFront != after->front)
+                    return "stale link front at level " + std::to_string(l) + " of position " + std::to_string(count);
             prev = n;
         }
         if (count != length_)
@@ -488,7 +525,7 @@ private:
         void append(Node* node, std::size_t pos) {
             Link* nl = node->links();
             for (int l = 0; l <= node->level(); ++l) {
-                last[l][l].next = node;
+                last[l][l].setNext(node);
                 if (l > 0) nl[l].width = pos - lastPos[l];
                 last[l] = nl;
                 lastPos[l] = pos;
@@ -499,7 +536,7 @@ private:
     };
 
     void resetHead() {
-        for (int l = 0; l < kMaxLevels; ++l) head_[l] = Link{nullptr, 0};
+        for (int l = 0; l < kMaxLevels; ++l) head_[l] = Link{nullptr, 0, 0};
     }
 
     void freeAll() noexcept {
@@ -528,16 +565,11 @@ private:
     }
 
     Node* findNode(const Key& key) const {
+        const Probe probe(key);
         const Link* cur = head_;
-        Node* next = nullptr;
-        for (int l = height_ - 1; l >= 0; --l) {
-            next = cur[l].next;
-            while (next != nullptr && defaultKeyComparator(key, next->key()) > 0) {
-                cur = next->links();
-                next = cur[l].next;
-            }
-        }
-        if (next != nullptr && defaultKeyComparator(key, next->key()) == 0) return next;
+        for (int l = height_ - 1; l >= 0; --l)
+            while (cur[l].next != nullptr && probe.compare(cur[l]) > 0) cur = cur[l].next->links();
+        if (cur[0].next != nullptr && probe.compare(cur[0]) == 0) return cur[0].next;
         return nullptr;
     }
 
@@ -576,21 +608,21 @@ private:
 
     template <class K, class W>
     std::pair<iterator, bool> tryEmplaceImpl(K&& key, W&& value) {
+        const Probe probe(key);
         Link* update[kMaxLevels];
         std::size_t rank[kMaxLevels];  // position of update[l] (head = 0)
         Link* cur = head_;
         std::size_t pos = 0;
         for (int l = height_ - 1; l >= 0; --l) {
-            Node* next = cur[l].next;
-            while (next != nullptr && defaultKeyComparator(key, next->key()) > 0) {
+            while (cur[l].next != nullptr && probe.compare(cur[l]) > 0) {
+                Node* next = cur[l].next;
                 pos += next->width(l);
                 cur = next->links();
-                next = cur[l].next;
             }
             update[l] = cur;
             rank[l] = pos;
         }
-        if (Node* found = update[0][0].next; found != nullptr && defaultKeyComparator(key, found->key()) == 0)
+        if (Node* found = update[0][0].next; found != nullptr && probe.compare(update[0][0]) == 0)
             return {iterator(found), false};
 
         int level = drawLevel();
@@ -600,7 +632,7 @@ private:
             rank[level] = 0;
             ++height_;
         }
-        Node* node = makeNode(std::forward<K>(key), std::forward<W>(value), level);
+        Node* node = makeNode(probe.front, std::forward<K>(key), std::forward<W>(value), level);
         Link* nl = node->links();
         const std::size_t newPos = rank[0] + 1;
         for (int l = 0; l < height_; ++l) {
@@ -610,8 +642,8 @@ private:
                 if (Node* after = prev[l].next) after->links()[l].width += 1;
                 continue;
             }
-            nl[l].next = prev[l].next;
-            prev[l].next = node;
+            nl[l].takeNext(prev[l]);
+            prev[l].setNext(node);
             if (l == 0) continue;
             nl[l].width = newPos - rank[l];
             if (Node* after = nl[l].next) after->links()[l].width -= nl[l].width - 1;

@@ -1,5 +1,7 @@
 #include "key.h"
 
+#include <algorithm>
+
 #include "dorv_error.h"
 #include "utf8.h"
 
@@ -50,6 +52,31 @@ int compareUtf16(std::string_view a, std::string_view b) {
     // Same leading unit (same high surrogate): the remaining order is the
     // byte order of the differing bytes.
     return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+}
+
+// ASCII bytes count as themselves: up to the first other byte, UTF-16 order
+// is byte order, and any other character comes after every ASCII one. From
+// the first non-ASCII byte on everything counts as 0xFF, so that all keys
+// alike up to there tie; past the end of a key that is all ASCII, 0, as a
+// shorter key comes first. The kind's bit pushes the bytes one bit right.
+KeyPrefix KeyPrefix::of(const Key& key) {
+    if (key.isInt()) return {static_cast<uint64_t>(std::max<int64_t>(key.asInt(), 0)), 0};
+    const std::string& s = key.asString();
+    uint64_t words[2] = {0, 0};
+    bool ascii = true;
+    for (std::size_t i = 0; i < 16; ++i) {
+        uint64_t byte = 0xFF;
+        if (ascii && i >= s.size()) {
+            byte = 0;
+        } else if (ascii) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            ascii = c < 0x80;
+            if (ascii) byte = c;
+        }
+        words[i / 8] = words[i / 8] << 8 | byte;
+    }
+    constexpr uint64_t kStrings = uint64_t{1} << 63;
+    return {kStrings | words[0] >> 1, words[0] << 63 | words[1] >> 1};
 }
 
 int defaultKeyComparator(const Key& a, const Key& b) {

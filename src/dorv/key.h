@@ -44,6 +44,18 @@ int defaultKeyComparator(const Key& a, const Key& b);
 // UTF-8 strings compared as their UTF-16 code unit sequences would compare.
 int compareUtf16(std::string_view a, std::string_view b);
 
+// The first sixteen bytes of a key as two words, compared high word first,
+// that order as the keys do or tie: where the words differ they settle the
+// order without touching the key, where they tie the keys must be compared.
+// Integers rank below 2^63 (negative ones all tie at 0), strings from 2^63 on.
+struct KeyPrefix {
+    uint64_t high = 0;
+    uint64_t low = 0;
+
+    static KeyPrefix of(const Key& key);
+    friend auto operator<=>(const KeyPrefix&, const KeyPrefix&) = default;
+};
+
 struct KeyLess {
     bool operator()(const Key& a, const Key& b) const { return defaultKeyComparator(a, b) < 0; }
 };

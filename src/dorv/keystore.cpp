@@ -25,52 +25,19 @@ using Detached = FrameIndex::Detached;
 // allocating a node apiece.
 using FrameSet = KeyTable<const Frame>;
 
-// A node being loaded, with a number from the front of its key that orders as
-// the keys do: sorting then compares the keys themselves, which lie all over
-// memory, only where those numbers tie.
+// A node being loaded, with the front of its key: sorting then compares the
+// keys themselves, which lie all over memory, only where those fronts tie.
 struct RankedEntry {
-    uint64_t rank;  // the key's kind and its first bytes
-    uint64_t next;  // the bytes after those, so that keys alike in their first eight rarely tie
+    KeyPrefix prefix;
     Detached entry;
 
-    // Integers below 2^63, strings from 2^63 on, as integer keys come first.
-    // Every mapping here keeps the order of the keys or makes them tie
-    // (all negative integers, which no box file holds, tie at 0).
     static RankedEntry of(Detached entry) {
-        const Key& key = entry.entry().key;
-        constexpr uint64_t kStrings = uint64_t{1} << 63;
-        if (key.isInt()) return {static_cast<uint64_t>(std::max<int64_t>(key.asInt(), 0)), 0, std::move(entry)};
-        const auto [first, second] = stringPrefix(key.asString());
-        // The kind's bit pushes the sixteen bytes one bit to the right.
-        return {kStrings | first >> 1, first << 63 | second >> 1, std::move(entry)};
-    }
-
-    // The first sixteen bytes, big-endian, in two words. ASCII bytes count
-    // as themselves: up to the first other byte, UTF-16 order is byte order,
-    // and any other character comes after every ASCII one. From the first
-    // non-ASCII byte on everything counts as 0xFF, so that all keys alike up
-    // to there tie; past the end of a key that is all ASCII, 0, as a shorter
-    // key comes first.
-    static std::pair<uint64_t, uint64_t> stringPrefix(const std::string& s) {
-        uint64_t words[2] = {0, 0};
-        bool ascii = true;
-        for (std::size_t i = 0; i < 16; ++i) {
-            uint64_t byte = 0xFF;
-            if (ascii && i >= s.size()) {
-                byte = 0;
-            } else if (ascii) {
-                const auto c = static_cast<unsigned char>(s[i]);
-                ascii = c < 0x80;
-                if (ascii) byte = c;
-            }
-            words[i / 8] = words[i / 8] << 8 | byte;
-        }
-        return {words[0], words[1]};
+        const KeyPrefix prefix = KeyPrefix::of(entry.entry().key);
+        return {prefix, std::move(entry)};
     }
 
     friend bool operator<(const RankedEntry& a, const RankedEntry& b) {
-        if (a.rank != b.rank) return a.rank < b.rank;
-        if (a.next != b.next) return a.next < b.next;
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
         return defaultKeyComparator(a.entry.entry().key, b.entry.entry().key) < 0;
     }
 };
@@ -99,7 +66,7 @@ void Keystore::checkBinding(const Frame& frame) const {
                         quoted(home.key) + " and " + quoted(frame.key) + ").");
 }
 
-void Keystore::checkBindings(const std::vector<Frame>& frames) const {
+void Keystore::checkBindings(std::span<const Frame> frames) const {
     for (const auto& f : frames) checkBinding(f);
 }
 
@@ -179,7 +146,7 @@ std::optional<Frame> Keystore::insert(Frame frame, bool notify) {
     }
     if (displaced) retire(*displaced, objectOf(frame.value));
     if (notify && (!frame.deleted || displaced))
-        notifier_.notify({frame.key, frame.deleted ? Value{} : frame.value, frame.deleted});
+        notifier_.notify(frame.key, frame.deleted ? Value{} : frame.value, frame.deleted);
     return displaced;
 }
 
@@ -222,7 +189,7 @@ void Keystore::finishLoading() {
     index_.buildFromSorted(std::move(loaded));
 }
 
-std::optional<KeyTransaction> Keystore::beginTransaction(const std::vector<Frame>& frames) {
+std::optional<KeyTransaction> Keystore::beginTransaction(std::span<const Frame> frames) {
     if (isLargeDeletion(frames)) return removeInBulk(frames);
     KeyTransaction tx;
     tx.added.reserve(frames.size());
@@ -242,13 +209,13 @@ std::optional<KeyTransaction> Keystore::beginTransaction(const std::vector<Frame
     return tx;
 }
 
-bool Keystore::isLargeDeletion(const std::vector<Frame>& frames) const {
+bool Keystore::isLargeDeletion(std::span<const Frame> frames) const {
     // Below an eighth of the keys, removing each one costs less than the sweep.
     if (frames.size() * 8 < length()) return false;
     return std::all_of(frames.begin(), frames.end(), [](const Frame& f) { return f.deleted; });
 }
 
-std::optional<KeyTransaction> Keystore::removeInBulk(const std::vector<Frame>& frames) {
+std::optional<KeyTransaction> Keystore::removeInBulk(std::span<const Frame> frames) {
     // A live frame is never marked deleted, so the mark picks the frames to
     // sweep; a key deleted twice in the batch is marked once.
     std::vector<const Key*> marked;
@@ -271,7 +238,7 @@ std::optional<KeyTransaction> Keystore::removeInBulk(const std::vector<Frame>& f
         frame.deleted = false;
         retire(frame, nullptr);
     }
-    for (const Key* key : marked) notifier_.notify({*key, Value{}, true});
+    for (const Key* key : marked) notifier_.notify(*key, Value{}, true);
     return tx;
 }
 
@@ -284,14 +251,14 @@ void Keystore::cancelTransaction(KeyTransaction tx) {
             const DorvObject* failed = objectOf(undone->value);
             if (failed && failed != restored) dispose(failed);
         }
-        notifier_.notify({frame.key, frame.value, false});
+        notifier_.notify(frame.key, frame.value, false);
         putBack.insert(&frame);
     }
     for (const Key* key : tx.added) {
         if (putBack.find(*key)) continue;
         if (auto removed = removeKey(*key)) {
             if (const DorvObject* object = objectOf(removed->value)) dispose(object);
-            notifier_.notify({*key, Value{}, true});
+            notifier_.notify(*key, Value{}, true);
         }
     }
 }
@@ -304,7 +271,7 @@ std::size_t Keystore::clear() {
     index_.clear();
     for (const auto& frame : frames) {
         if (const DorvObject* object = objectOf(frame.value)) dispose(object);
-        notifier_.notify({frame.key, Value{}, true});
+        notifier_.notify(frame.key, Value{}, true);
     }
     deletedEntries_ = 0;
     autoIncrement_ = -1;

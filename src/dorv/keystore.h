@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -72,9 +73,9 @@ public:
     void loadFrame(Frame&& frame);
     void finishLoading();
     // Checks, without changing anything, that the frames can be applied.
-    void checkBindings(const std::vector<Frame>& frames) const;
+    void checkBindings(std::span<const Frame> frames) const;
     // Applies a batch; gives what undoes it, or nothing when nothing changed.
-    std::optional<KeyTransaction> beginTransaction(const std::vector<Frame>& frames);
+    std::optional<KeyTransaction> beginTransaction(std::span<const Frame> frames);
     // Undoes a write whose append failed, announcing every undo that shows.
     void cancelTransaction(KeyTransaction transaction);
 
@@ -101,10 +102,10 @@ private:
     std::optional<Frame> place(const Frame& frame);
     std::optional<Frame> removeKey(const Key& key);
     // Whether a batch deletes enough keys to take them out in one sweep.
-    bool isLargeDeletion(const std::vector<Frame>& frames) const;
+    bool isLargeDeletion(std::span<const Frame> frames) const;
     // Applies a batch of deletions in one sweep of the frames; the same
     // result, events and undo as applying them one by one.
-    std::optional<KeyTransaction> removeInBulk(const std::vector<Frame>& frames);
+    std::optional<KeyTransaction> removeInBulk(std::span<const Frame> frames);
 
     // The record lists that hold a bound record, for its own bookkeeping.
     void linkList(const DorvObject* object, DorvListImpl* list);

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -475,4 +477,45 @@ TEST(IndexableSkipList, DetachedEntriesKeepTheirPlaceWhenLinkedAndFreeThemselves
     EXPECT_EQ(list.find(2), places[1]);
     EXPECT_EQ(list.find(3), places[2]);
     EXPECT_EQ(list.find(4), nullptr);
+}
+
+// A search settles most comparisons on a word from the front of the keys;
+// keys alike over that word, or alike up to a non-ASCII character, must
+// still be ordered by the whole key, before and after a sweep relinks the list.
+TEST(IndexableSkipList, KeysAlikeAtTheFrontKeepTheirOrderThroughInsertsRemovalsAndSweeps) {
+    std::vector<Key> keys;
+    for (const std::string stem : {"", "shared-prefix-of-every-", "abcdefg", "abc\u00E9", "\u06A9\u0627\u0644\u0627-"})
+        for (int i = 0; i < 300; ++i) keys.push_back(Key(stem + std::to_string(i * 7919 % 1000)));
+    for (const int64_t i : std::vector<int64_t>{0, 1, 255, 256, 65535, 4294967295}) keys.push_back(Key(i));
+    std::mt19937 rng(99);
+    std::shuffle(keys.begin(), keys.end(), rng);
+
+    IndexableSkipList<int> list;
+    std::map<Key, int, dorv::KeyLess> oracle;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        list.insert(keys[i], static_cast<int>(i));
+        oracle[keys[i]] = static_cast<int>(i);
+    }
+    for (std::size_t i = 0; i < keys.size(); i += 3) {
+        list.remove(keys[i]);
+        oracle.erase(keys[i]);
+    }
+    ASSERT_EQ(list.checkInvariants(), "");
+    const auto expectOracle = [&] {
+        std::vector<Key> expected;
+        for (const auto& [key, value] : oracle) expected.push_back(key);
+        EXPECT_EQ(keysOf(list), expected);
+        for (const auto& [key, value] : oracle) ASSERT_NE(list.find(key), nullptr) << key.toString();
+    };
+    expectOracle();
+
+    std::vector<int> swept;
+    list.removeWhere([](int v) { return v % 2 == 0; }, [&swept](int&& v) { swept.push_back(v); });
+    std::erase_if(oracle, [](const auto& entry) { return entry.second % 2 == 0; });
+    ASSERT_EQ(list.checkInvariants(), "");
+    expectOracle();
+    for (const Key& key : keys) list.insert(key, 1);
+    ASSERT_EQ(list.checkInvariants(), "");
+    const std::set<Key, dorv::KeyLess> distinct(keys.begin(), keys.end());
+    EXPECT_EQ(list.length(), distinct.size());
 }

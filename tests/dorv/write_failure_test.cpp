@@ -164,7 +164,8 @@ TEST_F(KeystoreTest, FailedWriteIsUndoneInMemoryAndTheUndoAnnounced) {
 
 TEST_F(KeystoreTest, DeletingAbsentKeysChangesAndAnnouncesNothing) {
     keystore_.insert(Frame::of("present", 1), false);
-    EXPECT_FALSE(keystore_.beginTransaction({Frame::deletion("x"), Frame::deletion("y")}).has_value());
+    const std::vector<Frame> absent{Frame::deletion("x"), Frame::deletion("y")};
+    EXPECT_FALSE(keystore_.beginTransaction(absent).has_value());
     EXPECT_EQ(keystore_.deletedEntries(), 0);
     EXPECT_TRUE(delivered().empty());
 }
