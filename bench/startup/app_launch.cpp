@@ -4,12 +4,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -39,14 +39,39 @@ std::vector<std::string> environment() {
     return env;
 }
 
-// "stage words 12345.678" into the stage and its time.
-bool readMark(const std::string& line, std::string& stage, double& at) {
+// "stage words 12345.678 4096 8192" into the stage, its time and the memory
+// then (KiB resident, and the most so far).
+struct Mark {
+    std::string stage;
+    double at = 0;
+    Launch::Memory memory;
+};
+
+bool readMark(const std::string& line, Mark& mark) {
     const auto start = line.find(kCategory);
-    const auto space = line.rfind(' ');
-    if (start == std::string::npos || space == std::string::npos || space < start) return false;
-    stage = line.substr(start + std::strlen(kCategory), space - start - std::strlen(kCategory));
-    at = std::strtod(line.c_str() + space + 1, nullptr);
-    return at > 0;
+    if (start == std::string::npos) return false;
+    std::istringstream words(line.substr(start + std::strlen(kCategory)));
+    std::vector<std::string> parts;
+    for (std::string word; words >> word;) parts.push_back(word);
+    if (parts.size() < 4) return false;
+    const std::size_t n = parts.size();
+    mark.stage.clear();
+    for (std::size_t i = 0; i + 3 < n; ++i) mark.stage += (i ? " " : "") + parts[i];
+    mark.at = std::strtod(parts[n - 3].c_str(), nullptr);
+    mark.memory = {std::strtod(parts[n - 2].c_str(), nullptr) / 1024, std::strtod(parts[n - 1].c_str(), nullptr) / 1024};
+    return mark.at > 0;
+}
+
+// The most memory the running program has held, as the system counts it.
+// Not the child's ru_maxrss from wait4: a spawned child shares the
+// launcher's memory until it runs the program, so that figure starts from
+// the launcher's own peak (the large shop it generated).
+double peakResidentMb(pid_t child) {
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    double kb = 0;
+    for (std::string word; status >> word;)
+        if (word == "VmHWM:") status >> kb;
+    return kb / 1024;
 }
 
 }  // namespace
@@ -86,20 +111,20 @@ Launch launch(const std::string& program, const std::string& dir, const std::str
         if (n <= 0) break;
         pending.append(chunk, std::size_t(n));
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-            std::string stage;
-            double at = 0;
-            if (!readMark(pending.substr(0, end), stage, at)) continue;
+            Mark mark;
+            if (!readMark(pending.substr(0, end), mark)) continue;
             // The second "process" is the program run again.
-            result.marks.emplace(stage == "process" && result.marks.count(stage) ? "rerun" : stage, at - started);
+            const std::string stage = mark.stage == "process" && result.marks.count(mark.stage) ? "rerun" : mark.stage;
+            result.marks.emplace(stage, mark.at - started);
+            result.memory.emplace(stage, mark.memory);
             reached |= stage == until;
         }
     }
+    result.peakMb = peakResidentMb(child);
     kill(child, SIGTERM);
     close(err[0]);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    result.peakMb = double(usage.ru_maxrss) / 1024;
+    waitpid(child, &status, 0);
     if (!reached) throw std::runtime_error("benchmark: " + program + " never reached \"" + until + "\"");
     return result;
 }

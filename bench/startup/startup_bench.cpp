@@ -75,6 +75,34 @@ double markMs(const std::vector<startup_bench::Launch>& runs, const std::string&
     return median(values);
 }
 
+// The median of the runs' memory at a mark, resident then or the most held by then.
+double markMb(const std::vector<startup_bench::Launch>& runs, const std::string& mark,
+              double startup_bench::Launch::Memory::*which) {
+    std::vector<double> values;
+    for (const startup_bench::Launch& run : runs)
+        if (const auto found = run.memory.find(mark); found != run.memory.end()) values.push_back(found->second.*which);
+    return median(values);
+}
+
+// One row of the memory table: at each mark, the resident MB then and, after
+// a slash, the most held by then.
+std::string memoryRow(const char* shop, const std::vector<startup_bench::Launch>& runs) {
+    std::string row;
+    char cell[64];
+    std::snprintf(cell, sizeof cell, "%-6s", shop);
+    row += cell;
+    const auto cellOf = [&](const std::string& mark) {
+        const double now = markMb(runs, mark, &startup_bench::Launch::Memory::residentMb);
+        const double peak = markMb(runs, mark, &startup_bench::Launch::Memory::peakMb);
+        if (now < 0) std::snprintf(cell, sizeof cell, " %9s", "-");
+        else std::snprintf(cell, sizeof cell, " %4.0f/%-4.0f", now, peak);
+        row += cell;
+    };
+    for (const Stage& stage : kStages) cellOf(stage.mark);
+    cellOf(kHomePainted);
+    return row;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +124,7 @@ int main(int argc, char** argv) {
     for (const Stage& stage : kStages) std::printf(" %7s", stage.title);
     std::printf(" %8s %9s %8s %7s\n", "window", "home", "home-w", "peak MB");
 
-    std::vector<std::string> verdicts;
+    std::vector<std::string> verdicts, memoryRows;
     double emptyPeak = 0;
     for (const Shop& shop : shops) {
         const std::string dataDir = root / shop.name;
@@ -123,6 +151,7 @@ int main(int argc, char** argv) {
         const double home = markMs(launches, kHomePainted);
         std::printf(" %8.0f %9.0f %8.0f %7.0f\n", window, home, home - kSplashWaitsMs, peak);
         if (shop.wares + shop.bills == 0) emptyPeak = peak;
+        memoryRows.push_back(memoryRow(shop.name, launches));
 
         char line[256];
         std::snprintf(line, sizeof line, "%-6s first window %6.0f ms: %s", shop.name, window,
@@ -144,6 +173,12 @@ int main(int argc, char** argv) {
                 "family's pages; show: the splash shown; paint: its first paint.\nwindow: the first paint after the "
                 "launch; home: the home page painted; home-w: the same without the splash's own %.0f ms of pauses\n\n",
                 kSplashWaitsMs);
+    std::printf("MB of memory at each mark: resident then / the most resident by then (the median of the starts)\n");
+    std::printf("%-6s", "shop");
+    for (const Stage& stage : kStages) std::printf(" %9s", stage.title);
+    std::printf(" %9s\n", "home");
+    for (const std::string& row : memoryRows) std::printf("%s\n", row.c_str());
+    std::printf("\n");
     for (const std::string& verdict : verdicts) std::printf("%s\n", verdict.c_str());
     std::printf("(targets are for a quiet core; see the machine load)\n");
     bench::printMachineLoad("end");

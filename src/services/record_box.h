@@ -66,9 +66,21 @@ public:
     template <class Visit>
     void forEach(Visit&& visit) const {
         box_->forEach([&](const dorv::Value& value) {
-            if (const auto* object = value.getIf<dorv::ObjectPtr>())
-                if (const auto* record = dynamic_cast<const T*>(object->get()))
-                    visit(std::shared_ptr<const T>(*object, record));
+            if (auto record = recordOf(value)) visit(std::move(record));
+        });
+    }
+
+    // As forEach, with each record's key: what entries() gives without a
+    // list of every record beside the box.
+    template <class Visit>
+    void forEachEntry(Visit&& visit) const {
+        // Only the keys are listed; the values come in place, in the same order.
+        const auto keys = box_->keys();
+        std::size_t at = 0;
+        box_->forEach([&](const dorv::Value& value) {
+            if (at >= keys.size()) return;
+            const dorv::Key& key = keys[at++];
+            if (auto record = recordOf(value)) visit(key, std::move(record));
         });
     }
 

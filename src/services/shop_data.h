@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "boxes.h"
 #include "operators.h"
@@ -30,6 +33,11 @@ public:
     // need their boxes ("shop_db", "user_db") open only then, so that data
     // over a few boxes (a benchmark) needs only those.
     const WareIndex& wares() const;
+    // The wares' groups as WareIndex::groups gives them, without making the
+    // index for it: read from the ware box while no page has needed the
+    // index, so the splash and the home page leave it to the first page
+    // that shows wares.
+    std::vector<std::string> wareGroups() const;
     ShopSettings& shop() const;
     Operators operators() const { return Operators(boxes_.box(kUserBox)); }
 
@@ -38,6 +46,7 @@ private:
     // Made once even when a worker asks at the same time as the window.
     mutable std::once_flag waresMade_;
     mutable std::unique_ptr<WareIndex> wares_;
+    mutable std::atomic<bool> waresReady_ = false;
     mutable std::unique_ptr<ShopSettings> shop_;
 };
 

@@ -18,14 +18,8 @@ const std::vector<std::string>& tagsOf(const model::Ware& ware) {
 }
 
 WareIndex::Entry entryOf(std::shared_ptr<const model::Ware> ware) {
-    WareIndex::Entry entry;
-    const auto [text, nameLength] = WareIndex::folded(*ware);
-    entry.name = text.left(nameLength);
-    entry.searchText = text;
-    entry.group = ware->category.value_or("");
-    entry.tags = tagsOf(*ware);
-    entry.ware = std::move(ware);
-    return entry;
+    auto [text, nameLength] = WareIndex::folded(*ware);
+    return {std::move(ware), std::move(text), nameLength};
 }
 
 // Whether every field the entry is made of is the same in both; no tags and
@@ -36,6 +30,13 @@ bool sameTexts(const model::Ware& a, const model::Ware& b) {
 }
 
 }  // namespace
+
+const std::string& WareIndex::Entry::group() const {
+    static const std::string none;
+    return ware->category ? *ware->category : none;
+}
+
+const std::vector<std::string>& WareIndex::Entry::tags() const { return tagsOf(*ware); }
 
 WareIndex::Folded WareIndex::folded(const model::Ware& ware) {
     std::u16string text;
@@ -71,8 +72,8 @@ void WareIndex::apply(const RecordChange<model::Ware>& change) {
 void WareIndex::insert(const dorv::Key& key, std::shared_ptr<const model::Ware> ware) {
     const auto [at, inserted] = entries_.emplace(key, entryOf(std::move(ware)));
     const dorv::Key* stored = &at->first;
-    groups_[at->second.group].insert(stored);
-    for (const auto& tag : at->second.tags) tags_[tag].insert(stored);
+    groups_[at->second.group()].insert(stored);
+    for (const auto& tag : at->second.tags()) tags_[tag].insert(stored);
 }
 
 void WareIndex::erase(Entries::iterator at) {
@@ -82,8 +83,8 @@ void WareIndex::erase(Entries::iterator at) {
         found->second.erase(key);
         if (found->second.empty()) members.erase(found);
     };
-    leave(groups_, at->second.group);
-    for (const auto& tag : at->second.tags) leave(tags_, tag);
+    leave(groups_, at->second.group());
+    for (const auto& tag : at->second.tags()) leave(tags_, tag);
     entries_.erase(at);
 }
 
@@ -99,7 +100,7 @@ WareList WareIndex::withNameContaining(QStringView text) const {
     if (text.isEmpty()) return found;
     const QString query = lists::searchKey(text);
     for (const auto& [key, entry] : entries_)
-        if (entry.name.contains(query)) found.push_back(entry.ware);
+        if (entry.name().contains(query)) found.push_back(entry.ware);
     return found;
 }
 
@@ -121,7 +122,7 @@ std::vector<std::string> WareIndex::tags() const {
     std::vector<First> firsts;
     for (const auto& [tag, keys] : tags_) {
         const dorv::Key* key = *keys.begin();
-        const auto& listed = entries_.at(*key).tags;
+        const auto& listed = entries_.at(*key).tags();
         firsts.push_back({key, std::find(listed.begin(), listed.end(), tag) - listed.begin(), &tag});
     }
     std::sort(firsts.begin(), firsts.end(), [](const First& a, const First& b) {

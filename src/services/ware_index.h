@@ -24,12 +24,19 @@ using WareList = std::vector<std::shared_ptr<const model::Ware>>;
 // still shows the box as it was.
 class WareIndex {
 public:
+    // What is the ware's own is read from it, not copied: a large shop
+    // holds one entry per ware for as long as the program runs.
     struct Entry {
         std::shared_ptr<const model::Ware> ware;
-        QString name;        // lists::searchKey of the name; empty when the ware has none
         QString searchText;  // name, serial, description and group, each folded, one per line
-        std::string group;   // the category; "" when the ware has none
-        std::vector<std::string> tags;  // as the ware lists them
+        qsizetype nameLength = 0;  // of the folded name at the start of searchText
+
+        // lists::searchKey of the name; empty when the ware has none.
+        QStringView name() const { return QStringView(searchText).left(nameLength); }
+        // The category; "" when the ware has none.
+        const std::string& group() const;
+        // As the ware lists them.
+        const std::vector<std::string>& tags() const;
 
         friend bool operator==(const Entry&, const Entry&) = default;
     };

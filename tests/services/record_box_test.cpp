@@ -74,3 +74,17 @@ TEST(RecordBox, NotesAreFoundWhateverTheCaseOfTheirBoxName) {
     store.open(services::kNoteBox);  // "Note_db"
     EXPECT_EQ(store.boxes().box(services::kNoteBox).name(), "note_db");
 }
+
+// Each record comes with its own key, in key order, even past a value the
+// box holds that is no record of its type.
+TEST(RecordBox, EachEntryComesWithItsOwnKey) {
+    RecordStore store;
+    auto notices = store.open(services::kNoticeBox);
+    notices.putAll({{"c", notice("c")}, {"a", notice("a")}});
+    store.root().getBoxWithoutCheckInternal(notices.name())->put("b", dorv::Value("not a notice"));
+    std::vector<std::pair<std::string, std::string>> visited;  // key, id
+    notices.forEachEntry([&](const dorv::Key& key, const std::shared_ptr<const model::Notice>& record) {
+        visited.emplace_back(key.toString(), *record->noticeId);
+    });
+    EXPECT_EQ(visited, (std::vector<std::pair<std::string, std::string>>{{"a", "a"}, {"c", "c"}}));
+}

@@ -102,6 +102,8 @@ TEST_F(WareIndexTest, SearchTextHoldsNameSerialDescriptionAndGroupOnePerLine) {
     WareIndex index(wares);
     EXPECT_EQ(index.entries().at("1").searchText, QString::fromUtf8("bluepen\nab12\ninkpen\nofficetools"));
     EXPECT_EQ(index.entries().at("2").searchText, QString("\n\n\n"));
+    EXPECT_EQ(index.entries().at("1").name(), u"bluepen");
+    EXPECT_TRUE(index.entries().at("2").name().isEmpty());
 }
 
 struct NameCase {
@@ -234,4 +236,20 @@ TEST_F(WareIndexTest, TheShopsIndexMadeLateMatchesOneMadeAfterEveryEvent) {
     store.deliverEvents();
     EXPECT_EQ(names(index.all()), (std::vector<std::string>{"renamed", "third"}));
     expectSameAnswers(index, WareIndex(wares));
+}
+
+// The splash and the home page read the groups before any page made the
+// index: the same groups in the same order, the empty one included.
+TEST_F(WareIndexTest, TheShopsWareGroupsAreTheIndexsWithOrWithoutIt) {
+    services::ShopData data(store.root());
+    wares.putAll({{"c", ware("c", {.group = "A"})},
+                  {"b", ware("b", {.group = ""})},
+                  {"a", ware("a", {.group = "C"})},
+                  {"d", ware("d", {.group = "A"})}});
+    const std::vector<std::string> expected{"C", "", "A"};
+    EXPECT_EQ(data.wareGroups(), expected);
+    EXPECT_EQ(data.wares().groups(), expected);
+    wares.put("0", ware("0", {.group = "A"}));
+    store.deliverEvents();
+    EXPECT_EQ(data.wareGroups(), (std::vector<std::string>{"A", "C", ""}));
 }

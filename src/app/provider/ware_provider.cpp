@@ -1,5 +1,6 @@
 #include "ware_provider.h"
 
+#include "services/shop_data.h"
 #include "services/ware_index.h"
 
 namespace app {
@@ -15,8 +16,12 @@ QStringList toStringList(const std::vector<std::string>& texts) {
 
 }  // namespace
 
-void WareProvider::loadCategories(const services::WareIndex& wares) {
-    categories_ = toStringList(wares.groups());
+void WareProvider::loadCategories(const services::WareIndex& wares) { takeCategories(wares.groups()); }
+
+void WareProvider::loadCategories(const services::ShopData& data) { takeCategories(data.wareGroups()); }
+
+void WareProvider::takeCategories(const std::vector<std::string>& groups) {
+    categories_ = toStringList(groups);
     if (categories_.isEmpty()) categories_.append(kDefaultGroup);
 }
 

@@ -2,10 +2,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 #include "state_holder.h"
 
 namespace services {
+class ShopData;
 class WareIndex;
 }
 
@@ -29,6 +32,9 @@ public:
 
     // The wares' groups in first-seen order; the default group when there are none.
     void loadCategories(const services::WareIndex& wares);
+    // The same from the shop's wares, without making their index when no
+    // page has made it yet.
+    void loadCategories(const services::ShopData& data);
     // Every tag of every ware, each once.
     void loadTags(const services::WareIndex& wares);
     void updateSelectedGroup(const QString& group);
@@ -36,6 +42,8 @@ public:
     void addGroup(const QString& group);
 
 private:
+    void takeCategories(const std::vector<std::string>& groups);
+
     QStringList categories_{QStringLiteral("default")};
     QString selectedGroup_ = QStringLiteral("default");
     QStringList tags_;

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QSet>
 #include <chrono>
+#include <fstream>
+#include <string>
 
 #include "app/shell/page.h"
 
@@ -15,6 +17,28 @@ namespace {
 
 double nowMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The process's resident memory now and at its highest so far, in KiB, as
+// the system counts it; 0 where the system does not say.
+struct Resident {
+    long long nowKb = 0;
+    long long peakKb = 0;
+};
+
+Resident resident() {
+    Resident memory;
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> memory.peakKb;
+        else if (word == "VmRSS:") status >> memory.nowKb;
+    }
+    return memory;
+}
+
+void mark(const char* stage) {
+    const Resident memory = resident();
+    qCInfo(startupLog, "%s %.3f %lld %lld", stage, nowMs(), memory.nowKb, memory.peakKb);
 }
 
 // Watches every paint until each page seen has painted once; only made when
@@ -32,7 +56,7 @@ protected:
         }
         if (const auto* page = dynamic_cast<const Page*>(watched); page && !pages_.contains(page->routeName())) {
             pages_.insert(page->routeName());
-            qCInfo(startupLog, "painted %s %.3f", qPrintable(page->routeName()), nowMs());
+            mark(qPrintable("painted " + page->routeName()));
         }
         return false;
     }
@@ -44,7 +68,9 @@ private:
 
 }  // namespace
 
-void markStartup(const char* stage) { qCInfo(startupLog, "%s %.3f", stage, nowMs()); }
+void markStartup(const char* stage) {
+    if (startupLog().isInfoEnabled()) mark(stage);
+}
 
 void markFirstPaints(QApplication& application) {
     if (startupLog().isInfoEnabled()) application.installEventFilter(new FirstPaints(&application));

@@ -6,10 +6,12 @@ class QApplication;
 
 namespace app {
 
-// Start-up as a launcher measures it. Each mark is one line "<stage> <ms>"
-// on the category "tarvo.startup", the milliseconds read from the steady
-// clock that every process of the machine shares, so the launcher subtracts
-// the moment it started the program. Silent unless the category's info
+// Start-up as a launcher measures it. Each mark is one line
+// "<stage> <ms> <resident KiB> <peak resident KiB>" on the category
+// "tarvo.startup", the milliseconds read from the steady clock that every
+// process of the machine shares, so the launcher subtracts the moment it
+// started the program; the memory is the process's as the system counts it
+// (0 where it does not say). Silent unless the category's info
 // level is turned on (QT_LOGGING_RULES="tarvo.startup.info=true").
 Q_DECLARE_LOGGING_CATEGORY(startupLog)
 

@@ -88,7 +88,7 @@ HomeScreen::HomeScreen(std::shared_ptr<const HomeSetup> setup, const app::RouteT
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
             app::guard(this, QStringLiteral("HomeScreen - loadCategories error"),
-                       [this] { setup_->wares.loadCategories(setup_->data.wares()); });
+                       [this] { setup_->wares.loadCategories(setup_->data); });
     });
     coachMark_->initTarget();
     coachMark_->showTutorial(setup_->preference, setup_->tourWait);

@@ -37,7 +37,7 @@ GlobalTask::GlobalTask(app::UserProvider& users, app::WareProvider& wares, const
 
 void GlobalTask::getInitData() {
     guarded("GlobalTask getInitData: secure store", [this] { steps_.prepareSecureStore(); });
-    guarded("GlobalTask getInitData: ware groups", [this] { wares_.loadCategories(data_.wares()); });
+    guarded("GlobalTask getInitData: ware groups", [this] { wares_.loadCategories(data_); });
     guarded("GlobalTask getInitData: shop record", [this] { loadShop(); });
     guarded("GlobalTask getInitData: app version", [this] { users_.setAppVersion(steps_.appVersion()); });
     guarded("GlobalTask getInitData: network check", [this] { steps_.startBackgroundWork(); });

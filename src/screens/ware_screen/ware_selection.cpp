@@ -51,8 +51,8 @@ const WareSelection::Counts& WareSelection::counts(const services::WareIndex& st
     for (const std::string& id : ids_) {
         const auto it = stored.entries().find(dorv::Key(id));
         if (it == stored.entries().end()) continue;
-        ++counts_.groups[it->second.group];
-        std::vector<std::string> tags = it->second.tags;
+        ++counts_.groups[it->second.group()];
+        std::vector<std::string> tags = it->second.tags();
         std::sort(tags.begin(), tags.end());
         tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
         for (const auto& tag : tags) ++counts_.tags[tag];
@@ -88,12 +88,12 @@ void WareSelection::tap(bool on, const services::WareIndex& stored, Belongs belo
 }
 
 void WareSelection::tapGroup(const std::string& group, const services::WareIndex& stored) {
-    tap(groupOn(group, stored), stored, [&](const services::WareIndex::Entry& e) { return e.group == group; });
+    tap(groupOn(group, stored), stored, [&](const services::WareIndex::Entry& e) { return e.group() == group; });
 }
 
 void WareSelection::tapTag(const std::string& tag, const services::WareIndex& stored) {
     tap(tagOn(tag, stored), stored, [&](const services::WareIndex::Entry& e) {
-        return std::find(e.tags.begin(), e.tags.end(), tag) != e.tags.end();
+        return std::ranges::find(e.tags(), tag) != e.tags().end();
     });
 }
 

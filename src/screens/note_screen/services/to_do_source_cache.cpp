@@ -55,8 +55,9 @@ bool ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& fo
     if (!followed.read || unheard) {
         // Written before its events came: what changed is not known yet.
         followed.held.clear();
-        for (auto& [key, record] : box.entries())
+        box.forEachEntry([&](const dorv::Key& key, std::shared_ptr<const T> record) {
             if (mayRemind(*record)) followed.held.emplace_hint(followed.held.end(), key, std::move(record));
+        });
         followed.read = true;
     } else if (followed.heard.empty()) {
         return false;

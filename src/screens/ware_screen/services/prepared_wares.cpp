@@ -188,7 +188,7 @@ std::unique_ptr<PreparedWares> PreparedWares::ofIndex(const services::WareIndex:
     texts.reserve(roomFor(entries.size()));
     for (const auto& [key, entry] : entries) {
         wares.push_back(entry.ware);
-        texts.push_back({entry.searchText, entry.name.size()});
+        texts.push_back({entry.searchText, entry.nameLength});
     }
     return std::make_unique<PreparedWares>(std::move(wares), std::move(texts));
 }
