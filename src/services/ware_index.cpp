@@ -57,12 +57,15 @@ WareIndex::Folded WareIndex::folded(const model::Ware& ware) {
 }
 
 WareIndex::WareIndex(const RecordBox<model::Ware>& wares) {
-    for (auto& [key, ware] : wares.entries()) insert(entries_.end(), std::move(key), std::move(ware));
+    auto stored = wares.entries();
+    byKey_.reserve(stored.size());
+    for (auto& [key, ware] : stored) insert(entries_.end(), std::move(key), std::move(ware));
     watch_ = wares.watchChanges([this](const RecordChange<model::Ware>& change) { apply(change); });
 }
 
 void WareIndex::apply(const RecordChange<model::Ware>& change) {
-    const auto at = entries_.find(change.key);
+    const auto found = byKey_.find(&change.key);
+    const auto at = found == byKey_.end() ? entries_.end() : found->second;
     if (at != entries_.end() && change.record && sameTexts(*at->second.ware, *change.record)) {
         // A new price, stock or place: the ready texts, the group and the
         // tags still hold, so a batch over every ware costs one lookup each.
@@ -75,11 +78,13 @@ void WareIndex::apply(const RecordChange<model::Ware>& change) {
 
 void WareIndex::insert(Entries::const_iterator hint, dorv::Key key, std::shared_ptr<const model::Ware> ware) {
     const auto at = entries_.emplace_hint(hint, std::move(key), entryOf(std::move(ware)));
+    byKey_.emplace(&at->first, at);
     count(at->second, +1);
 }
 
 void WareIndex::erase(Entries::iterator at) {
     count(at->second, -1);
+    byKey_.erase(&at->first);
     entries_.erase(at);
 }
 

@@ -85,7 +85,17 @@ private:
     const Listed& listed() const;
     static std::size_t countIn(const Counts& counts, const std::string& text);
 
+    struct KeyHash {
+        std::size_t operator()(const dorv::Key* key) const { return key->hash(); }
+    };
+    struct SameKey {
+        bool operator()(const dorv::Key* a, const dorv::Key* b) const { return *a == *b; }
+    };
+
     Entries entries_;
+    // Each entry by its key, found without the key comparisons of the store's
+    // order: a batch over every ware looks up each of its changes here.
+    std::unordered_map<const dorv::Key*, Entries::iterator, KeyHash, SameKey> byKey_;
     Counts groupCounts_;
     Counts tagCounts_;
     // The groups and tags in order, made on first need after a ware came or went.
