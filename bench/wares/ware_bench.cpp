@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/huge_pages.h"
 #include "bulk_rows.h"
 #include "generated_wares.h"
 #include "save_stages.h"
@@ -127,6 +128,9 @@ void runSize(std::size_t n, Verdict& verdict) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The application runs a shop of 100,000 wares with its heap on huge
+    // pages; the bench runs as it does.
+    app::runWithHeapOnHugePages(argv, app::kHugePagesFromBytes);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     bench::flushEachLine();
     QApplication application(argc, argv);
@@ -138,6 +142,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     bench::printMachineLoad("start");
+    std::printf("[heap on huge pages as the application runs a large shop: %s]\n",
+                app::tunablesWithHugePages(std::getenv("GLIBC_TUNABLES")) ? "no" : "yes");
     if (listOnly) return ware_bench::runListScreenRows(100'000) ? 0 : 1;
     if (bulkOnly) {
         ware_bench::printCustomOrderStages(100'000);

@@ -158,13 +158,17 @@ bool runListScreenRows(std::size_t n) {
                 n);
     std::printf("  %-46s %9s %10s %9s\n", "workload", "ours", "reference", "ratio");
 
-    // Showing the page until its first rows paint, against a plain list of the names.
+    // Showing the page until its first rows paint, against a plain list of
+    // the names. The ware index is made by its first reader, here the page.
     auto start = Clock::now();
+    data.wares();
+    const double indexed = since(start);
+    start = Clock::now();
     auto page = std::make_unique<ware::WareListScreen>(
         ware::WareSetup{.groups = groups, .data = data, .users = &users, .values = &values}, std::nullopt);
     const double built = since(start);
     const double shown = showAndPaint(*page, *page->listView());
-    const double firstRows = built + shown;
+    const double firstRows = indexed + built + shown;
     QStringList names;
     for (const auto& ware : stored) names.append(QString::fromStdString(*ware->wareName));
     start = Clock::now();
@@ -173,7 +177,8 @@ bool runListScreenRows(std::size_t n) {
     plain.setModel(plainModel);
     const double plainRows = since(start) + showAndPaint(plain, plain);
     row("first rows of the list can paint", firstRows, plainRows, "QListView over the names");
-    std::printf("    %-44s %9.2f\n", "of which: the page made, its rows ordered", built);
+    std::printf("    %-44s %9.2f\n", "of which: the ware index made (first reader)", indexed);
+    std::printf("    %-44s %9.2f\n", "          the page made, its rows ordered", built);
     std::printf("    %-44s %9.2f\n", "          shown until its first rows paint", shown);
 
     // One ware put while the list is open, until the list shows it, and

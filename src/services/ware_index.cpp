@@ -1,6 +1,8 @@
 #include "ware_index.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace services {
 
@@ -39,7 +41,10 @@ const std::string& WareIndex::Entry::group() const {
 const std::vector<std::string>& WareIndex::Entry::tags() const { return tagsOf(*ware); }
 
 WareIndex::Folded WareIndex::folded(const model::Ware& ware) {
-    std::u16string text;
+    // One buffer for every call of the thread: it grows to the longest text
+    // once, instead of growing through each ware's fields.
+    thread_local std::u16string text;
+    text.clear();
     appendKey(text, ware.wareName);
     const auto nameLength = qsizetype(text.size());
     const auto then = [&](const auto& field) {
@@ -53,12 +58,15 @@ WareIndex::Folded WareIndex::folded(const model::Ware& ware) {
 }
 
 WareIndex::WareIndex(const RecordBox<model::Ware>& wares) {
-    for (auto& [key, ware] : wares.entries()) insert(key, std::move(ware));
+    auto stored = wares.entries();
+    byKey_.reserve(stored.size());
+    for (auto& [key, ware] : stored) insert(entries_.end(), std::move(key), std::move(ware));
     watch_ = wares.watchChanges([this](const RecordChange<model::Ware>& change) { apply(change); });
 }
 
 void WareIndex::apply(const RecordChange<model::Ware>& change) {
-    const auto at = entries_.find(change.key);
+    const auto found = byKey_.find(&change.key);
+    const auto at = found == byKey_.end() ? entries_.end() : found->second;
     if (at != entries_.end() && change.record && sameTexts(*at->second.ware, *change.record)) {
         // A new price, stock or place: the ready texts, the group and the
         // tags still hold, so a batch over every ware costs one lookup each.
@@ -66,26 +74,33 @@ void WareIndex::apply(const RecordChange<model::Ware>& change) {
         return;
     }
     if (at != entries_.end()) erase(at);
-    if (change.record) insert(change.key, change.record);
+    if (change.record) insert(entries_.lower_bound(change.key), change.key, change.record);
 }
 
-void WareIndex::insert(const dorv::Key& key, std::shared_ptr<const model::Ware> ware) {
-    const auto [at, inserted] = entries_.emplace(key, entryOf(std::move(ware)));
-    const dorv::Key* stored = &at->first;
-    groups_[at->second.group()].insert(stored);
-    for (const auto& tag : at->second.tags()) tags_[tag].insert(stored);
+void WareIndex::insert(Entries::const_iterator hint, dorv::Key key, std::shared_ptr<const model::Ware> ware) {
+    const auto at = entries_.emplace_hint(hint, std::move(key), entryOf(std::move(ware)));
+    byKey_.emplace(&at->first, at);
+    count(at->second, +1);
 }
 
 void WareIndex::erase(Entries::iterator at) {
-    const auto leave = [key = &at->first](Members& members, const std::string& text) {
-        const auto found = members.find(text);
-        if (found == members.end()) return;
-        found->second.erase(key);
-        if (found->second.empty()) members.erase(found);
-    };
-    leave(groups_, at->second.group());
-    for (const auto& tag : at->second.tags()) leave(tags_, tag);
+    count(at->second, -1);
+    byKey_.erase(&at->first);
     entries_.erase(at);
+}
+
+void WareIndex::count(const Entry& entry, int by) {
+    listed_.reset();
+    const auto add = [by](Counts& counts, const std::string& text) {
+        const auto at = counts.try_emplace(text, 0).first;
+        at->second += std::size_t(by);
+        if (at->second == 0) counts.erase(at);
+    };
+    add(groupCounts_, entry.group());
+    // A ware that lists a tag twice carries it once.
+    const auto& tags = entry.tags();
+    for (auto tag = tags.begin(); tag != tags.end(); ++tag)
+        if (std::find(tags.begin(), tag, *tag) == tag) add(tagCounts_, *tag);
 }
 
 WareList WareIndex::all() const {
@@ -104,43 +119,35 @@ WareList WareIndex::withNameContaining(QStringView text) const {
     return found;
 }
 
-std::vector<std::string> WareIndex::groups() const {
-    std::vector<std::pair<const dorv::Key*, const std::string*>> firsts;
-    for (const auto& [group, keys] : groups_) firsts.emplace_back(*keys.begin(), &group);
-    std::sort(firsts.begin(), firsts.end(), [](const auto& a, const auto& b) { return KeyPtrLess()(a.first, b.first); });
-    std::vector<std::string> ordered;
-    for (const auto& [key, group] : firsts) ordered.push_back(*group);
-    return ordered;
-}
-
-std::vector<std::string> WareIndex::tags() const {
-    struct First {
-        const dorv::Key* key;
-        std::ptrdiff_t place;
-        const std::string* tag;
+const WareIndex::Listed& WareIndex::listed() const {
+    if (listed_) return *listed_;
+    Listed listed;
+    std::unordered_set<std::string_view> groups, tags;
+    const auto see = [](std::unordered_set<std::string_view>& seen, std::vector<std::string>& list,
+                        const std::string& text) {
+        if (seen.insert(text).second) list.push_back(text);
     };
-    std::vector<First> firsts;
-    for (const auto& [tag, keys] : tags_) {
-        const dorv::Key* key = *keys.begin();
-        const auto& listed = entries_.at(*key).tags();
-        firsts.push_back({key, std::find(listed.begin(), listed.end(), tag) - listed.begin(), &tag});
+    // Key order, so each comes at its first ware; done once all are seen.
+    for (const auto& [key, entry] : entries_) {
+        if (listed.groups.size() == groupCounts_.size() && listed.tags.size() == tagCounts_.size()) break;
+        see(groups, listed.groups, entry.group());
+        for (const auto& tag : entry.tags()) see(tags, listed.tags, tag);
     }
-    std::sort(firsts.begin(), firsts.end(), [](const First& a, const First& b) {
-        if (KeyPtrLess()(a.key, b.key)) return true;
-        return !KeyPtrLess()(b.key, a.key) && a.place < b.place;
-    });
-    std::vector<std::string> ordered;
-    for (const auto& first : firsts) ordered.push_back(*first.tag);
-    return ordered;
+    listed_ = std::move(listed);
+    return *listed_;
 }
 
-std::size_t WareIndex::countIn(const Members& members, const std::string& text) {
-    const auto found = members.find(text);
-    return found == members.end() ? 0 : found->second.size();
+std::vector<std::string> WareIndex::groups() const { return listed().groups; }
+
+std::vector<std::string> WareIndex::tags() const { return listed().tags; }
+
+std::size_t WareIndex::countIn(const Counts& counts, const std::string& text) {
+    const auto found = counts.find(text);
+    return found == counts.end() ? 0 : found->second;
 }
 
-std::size_t WareIndex::groupCount(const std::string& group) const { return countIn(groups_, group); }
+std::size_t WareIndex::groupCount(const std::string& group) const { return countIn(groupCounts_, group); }
 
-std::size_t WareIndex::tagCount(const std::string& tag) const { return countIn(tags_, tag); }
+std::size_t WareIndex::tagCount(const std::string& tag) const { return countIn(tagCounts_, tag); }
 
 }  // namespace services

@@ -4,8 +4,9 @@
 #include <QStringView>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "box_watch.h"
@@ -73,20 +74,36 @@ public:
     std::size_t tagCount(const std::string& tag) const;
 
 private:
-    struct KeyPtrLess {
-        bool operator()(const dorv::Key* a, const dorv::Key* b) const { return dorv::KeyLess()(*a, *b); }
+    // How many wares are in each group, or carry each tag.
+    using Counts = std::unordered_map<std::string, std::size_t>;
+    struct Listed {
+        std::vector<std::string> groups, tags;
     };
-    // The keys of the wares holding a group or a tag, pointing into entries_.
-    using Members = std::map<std::string, std::set<const dorv::Key*, KeyPtrLess>>;
 
     void apply(const RecordChange<model::Ware>& change);
-    void insert(const dorv::Key& key, std::shared_ptr<const model::Ware> ware);
+    // At `hint` when the key belongs just before it, as the box's own order
+    // gives the keys.
+    void insert(Entries::const_iterator hint, dorv::Key key, std::shared_ptr<const model::Ware> ware);
     void erase(Entries::iterator at);
-    static std::size_t countIn(const Members& members, const std::string& text);
+    void count(const Entry& entry, int by);
+    const Listed& listed() const;
+    static std::size_t countIn(const Counts& counts, const std::string& text);
+
+    struct KeyHash {
+        std::size_t operator()(const dorv::Key* key) const { return key->hash(); }
+    };
+    struct SameKey {
+        bool operator()(const dorv::Key* a, const dorv::Key* b) const { return *a == *b; }
+    };
 
     Entries entries_;
-    Members groups_;
-    Members tags_;
+    // Each entry by its key, found without the key comparisons of the store's
+    // order: a batch over every ware looks up each of its changes here.
+    std::unordered_map<const dorv::Key*, Entries::iterator, KeyHash, SameKey> byKey_;
+    Counts groupCounts_;
+    Counts tagCounts_;
+    // The groups and tags in order, made on first need after a ware came or went.
+    mutable std::optional<Listed> listed_;
     BoxWatch watch_;
 };
 

@@ -14,13 +14,6 @@ namespace ware {
 
 namespace {
 
-// The text of a ware's field, or nullptr when it has none: read in place,
-// whichever way the field holds it.
-template <class Field>
-const std::string* textOf(const Field& field) {
-    return field ? &*field : nullptr;
-}
-
 // Room for wares put later, kept by each list by position: a list made
 // exactly full would be copied whole by the first insert, on the turn that
 // shows it. Reserved room costs no memory until it is used.
@@ -137,22 +130,6 @@ void unplace(std::vector<uint32_t>& list, uint32_t position, Before before) {
 
 }  // namespace
 
-// The normalised texts, each ware's span in one buffer, which a search
-// reads straight through. A changed ware's texts go to the end; the span it
-// had is left unused.
-struct PreparedWares::Texts {
-    std::u16string all;
-    std::vector<uint32_t> start, length, nameLength;  // by position
-
-    void write(std::size_t i, const Folded& folded) {
-        start[i] = uint32_t(all.size());
-        all.append(reinterpret_cast<const char16_t*>(folded.text.utf16()), std::size_t(folded.text.size()));
-        length[i] = uint32_t(all.size() - start[i]);
-        nameLength[i] = uint32_t(folded.nameLength);
-    }
-    void write(std::size_t i, const model::Ware& ware) { write(i, services::WareIndex::folded(ware)); }
-};
-
 // Groups and tags by number; a ware's tag numbers as a span of one list.
 struct PreparedWares::Sets {
     std::vector<std::vector<uint32_t>> members;
@@ -176,9 +153,10 @@ struct PreparedWares::Sets {
 
 PreparedWares::PreparedWares(WareList wares) : wares_(std::move(wares)) {}
 
-PreparedWares::PreparedWares(WareList wares, std::vector<Folded> texts)
-    : wares_(std::move(wares)), given_(std::move(texts)) {
-    if (given_.size() != wares_.size()) throw std::invalid_argument("PreparedWares: a text for every ware");
+PreparedWares::PreparedWares(WareList wares, std::vector<Folded> texts) : wares_(std::move(wares)) {
+    if (texts.size() != wares_.size()) throw std::invalid_argument("PreparedWares: a text for every ware");
+    texts_.part = std::make_unique<Texts>(std::move(texts));
+    texts_.ready.store(true, std::memory_order_release);
 }
 
 std::unique_ptr<PreparedWares> PreparedWares::ofIndex(const services::WareIndex::Entries& entries) {
@@ -210,26 +188,8 @@ Part& PreparedWares::made(const Lazy<Part>& lazy, Make make) const {
 const PreparedWares::Texts& PreparedWares::texts() const {
     return made(texts_, [&] {
         Texts texts;
-        const std::size_t n = size();
-        sized(texts.start, n);
-        sized(texts.length, n);
-        sized(texts.nameLength, n);
-        if (!given_.empty()) {
-            std::size_t units = 0;
-            for (const Folded& folded : given_) units += std::size_t(folded.text.size());
-            texts.all.reserve(roomFor(units));
-            for (std::size_t i = 0; i < n; ++i) texts.write(i, given_[i]);
-            given_ = {};  // copied: the buffer alone is kept current from now on
-            return texts;
-        }
-        // UTF-16 never takes more units than UTF-8 takes bytes.
-        std::size_t bound = 0;
-        for (const auto& ware : wares_)
-            for (const std::string* text :
-                 {textOf(ware->wareName), textOf(ware->serial), textOf(ware->description), textOf(ware->category)})
-                bound += (text ? text->size() : 0) + 1;
-        texts.all.reserve(roomFor(bound));
-        for (std::size_t i = 0; i < n; ++i) texts.write(i, *wares_[i]);
+        texts.reserve(roomFor(size()));
+        for (const auto& ware : wares_) texts.push_back(services::WareIndex::folded(*ware));
         return texts;
     });
 }
@@ -248,13 +208,12 @@ const PreparedWares::Sets& PreparedWares::sets() const {
 }
 
 std::u16string_view PreparedWares::searchText(std::size_t i) const {
-    const Texts& t = texts();
-    return std::u16string_view(t.all).substr(t.start[i], t.length[i]);
+    const QString& text = texts()[i].text;
+    return {reinterpret_cast<const char16_t*>(text.utf16()), std::size_t(text.size())};
 }
 
 std::u16string_view PreparedWares::nameKey(std::size_t i) const {
-    const Texts& t = texts();
-    return std::u16string_view(t.all).substr(t.start[i], t.nameLength[i]);
+    return searchText(i).substr(0, std::size_t(texts()[i].nameLength));
 }
 
 uint32_t PreparedWares::groupNumber(const std::string& category) const {
@@ -357,8 +316,7 @@ void PreparedWares::leave(std::size_t i) {
 void PreparedWares::enter(std::size_t i) {
     const auto position = uint32_t(i);
     const model::Ware& ware = *wares_[i];
-    if (texts_.part) texts_.part->write(i, ware);
-    else if (!given_.empty()) given_[i] = services::WareIndex::folded(ware);
+    if (texts_.part) (*texts_.part)[i] = services::WareIndex::folded(ware);
     if (sets_.part) {
         Sets& s = *sets_.part;
         place(s.members[s.group(ware)], position, std::less<>());
@@ -401,13 +359,7 @@ void PreparedWares::insert(std::size_t i, WarePtr ware) {
     const auto open = [i](auto& byPosition) {
         byPosition.insert(byPosition.begin() + std::ptrdiff_t(i), typename std::decay_t<decltype(byPosition)>::value_type{});
     };
-    if (texts_.part) {
-        open(texts_.part->start);
-        open(texts_.part->length);
-        open(texts_.part->nameLength);
-    } else if (!given_.empty()) {
-        open(given_);
-    }
+    if (texts_.part) open(*texts_.part);
     if (sets_.part) {
         open(sets_.part->tagStart);
         open(sets_.part->tagLength);
@@ -420,13 +372,7 @@ void PreparedWares::erase(std::size_t i) {
     leave(i);
     wares_.erase(wares_.begin() + std::ptrdiff_t(i));
     const auto close = [i](auto& byPosition) { byPosition.erase(byPosition.begin() + std::ptrdiff_t(i)); };
-    if (texts_.part) {
-        close(texts_.part->start);
-        close(texts_.part->length);
-        close(texts_.part->nameLength);
-    } else if (!given_.empty()) {
-        close(given_);
-    }
+    if (texts_.part) close(*texts_.part);
     if (sets_.part) {
         close(sets_.part->tagStart);
         close(sets_.part->tagLength);

@@ -94,7 +94,8 @@ public:
     const ModifiedOrder& modifiedOrder() const;
 
 private:
-    struct Texts;
+    // By position: the texts the ware index folded when given, else folded here.
+    using Texts = std::vector<Folded>;
     struct Sets;
 
     // A part made once on first use, under the lock, and read without it after.
@@ -118,8 +119,6 @@ private:
     void shift(uint32_t from, int by);
 
     WareList wares_;
-    // The texts given ready, until a search first needs them in its buffer.
-    mutable std::vector<Folded> given_;
     mutable std::recursive_mutex lock_;
     Lazy<Texts> texts_;
     Lazy<Sets> sets_;
