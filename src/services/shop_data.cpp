@@ -1,6 +1,5 @@
 #include "shop_data.h"
 
-#include <unordered_set>
 
 namespace services {
 
@@ -20,14 +19,7 @@ const WareIndex& ShopData::wares() const {
 
 std::vector<std::string> ShopData::wareGroups() const {
     if (waresReady_.load(std::memory_order_acquire)) return wares_->groups();
-    // In key order, each group where its first ware has it.
-    std::vector<std::string> groups;
-    std::unordered_set<std::string> seen;
-    boxes_.box(kWareBox).forEach([&](const std::shared_ptr<const model::Ware>& ware) {
-        std::string group = ware->category.value_or("");
-        if (seen.insert(group).second) groups.push_back(std::move(group));
-    });
-    return groups;
+    return WareIndex::groupsOf(boxes_.box(kWareBox));
 }
 
 ShopSettings& ShopData::shop() const {

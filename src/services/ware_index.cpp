@@ -139,6 +139,16 @@ const WareIndex::Listed& WareIndex::listed() const {
 
 std::vector<std::string> WareIndex::groups() const { return listed().groups; }
 
+std::vector<std::string> WareIndex::groupsOf(const RecordBox<model::Ware>& wares) {
+    std::vector<std::string> groups;
+    std::unordered_set<std::string> seen;
+    wares.forEach([&](const std::shared_ptr<const model::Ware>& ware) {
+        std::string group = ware->category.value_or("");
+        if (seen.insert(group).second) groups.push_back(std::move(group));
+    });
+    return groups;
+}
+
 std::vector<std::string> WareIndex::tags() const { return listed().tags; }
 
 std::size_t WareIndex::countIn(const Counts& counts, const std::string& text) {

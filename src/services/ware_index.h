@@ -66,6 +66,9 @@ public:
 
     // Each group once, ordered by the first ware (in key order) that has it.
     std::vector<std::string> groups() const;
+    // The same read from the box, for a caller that has no index and would
+    // not make one only for the groups.
+    static std::vector<std::string> groupsOf(const RecordBox<model::Ware>& wares);
     // Each tag once, ordered by the first ware that has it and then by its
     // place in that ware's list.
     std::vector<std::string> tags() const;

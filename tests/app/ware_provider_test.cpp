@@ -32,6 +32,10 @@ TEST_F(WareProviderStore, GroupsComeFromTheWaresWithTheDefaultGroupWhenThereAreN
     putWare("3", "A");
     groups.loadCategories(storedWares());
     EXPECT_EQ(groups.categories(), (QStringList{"A", "B"}));
+    // Read straight from the box, as a write just left it, without an index.
+    WareProvider fresh;
+    fresh.loadCategories(services::Boxes(dorv::Dorv()).box(services::kWareBox));
+    EXPECT_EQ(fresh.categories(), groups.categories());
     groups.addGroup("C");
     groups.addGroup("A");  // repeats are the caller's to avoid
     EXPECT_EQ(groups.categories(), (QStringList{"A", "C", "A", "B"}));

@@ -1,7 +1,5 @@
 #include "restore_run.h"
 
-#include "services/ware_index.h"
-
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,8 +14,10 @@
 #include "app/ui_context.h"
 #include "backup_texts.h"
 #include "common/jobs/long_jobs.h"
+#include "model/ware.h"
 #include "services/backup/backup_restore.h"
 #include "services/backup/backup_restorer.h"
+#include "services/record_box.h"
 
 namespace app {
 
@@ -113,8 +113,7 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
             put = true;
             services::rebasePicturePaths(boxes, pictures.wares, pictures.customers);
             // Read afresh: the application's index hears of these puts only a turn later.
-            const services::WareIndex current(services::RecordBox<model::Ware>(boxes.wares.shared()));
-            wares.loadCategories(current);
+            wares.loadCategories(services::RecordBox<model::Ware>(boxes.wares.shared()));
         } catch (...) {
             // The puts are all or nothing: before they are done nothing was restored.
             if (!put) {

@@ -20,6 +20,10 @@ void WareProvider::loadCategories(const services::WareIndex& wares) { takeCatego
 
 void WareProvider::loadCategories(const services::ShopData& data) { takeCategories(data.wareGroups()); }
 
+void WareProvider::loadCategories(const services::RecordBox<model::Ware>& wares) {
+    takeCategories(services::WareIndex::groupsOf(wares));
+}
+
 void WareProvider::takeCategories(const std::vector<std::string>& groups) {
     categories_ = toStringList(groups);
     if (categories_.isEmpty()) categories_.append(kDefaultGroup);

@@ -7,9 +7,15 @@
 
 #include "state_holder.h"
 
+namespace model {
+struct Ware;
+}
+
 namespace services {
 class ShopData;
 class WareIndex;
+template <class T>
+class RecordBox;
 }
 
 namespace app {
@@ -35,6 +41,8 @@ public:
     // The same from the shop's wares, without making their index when no
     // page has made it yet.
     void loadCategories(const services::ShopData& data);
+    // The same read afresh from the box, as a write just left it.
+    void loadCategories(const services::RecordBox<model::Ware>& wares);
     // Every tag of every ware, each once.
     void loadTags(const services::WareIndex& wares);
     void updateSelectedGroup(const QString& group);

@@ -209,8 +209,7 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
         rebase(context, data);
         if (!put) return false;
         // Read afresh: the application's index hears of these puts only a turn later.
-        const services::WareIndex current(data.boxes().box(services::kWareBox));
-        wares.loadCategories(current);
+        wares.loadCategories(data.boxes().box(services::kWareBox));
         show(context, kLoaded, app::SnackType::success);
         return true;
     });

@@ -9,7 +9,6 @@
 #include "common/widgets/controls/action_button.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "screens/ware_screen/services/ware_store.h"
-#include "services/ware_index.h"
 
 namespace ware {
 
@@ -67,7 +66,7 @@ void GroupManagePanel::apply() {
     });
     if (!written) return;
     // Read afresh: the application's index hears of these puts only a turn later.
-    groups_.loadCategories(services::WareIndex(store_.box()));
+    groups_.loadCategories(store_.box());
     field_->controller()->clear();
     closeWith(false);
 }
