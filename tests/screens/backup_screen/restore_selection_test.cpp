@@ -76,6 +76,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {"new", "twinNoDate", "same", "older", "newer", "undated"}}),
     case_names::ByName());
 
+// Expenses are dated by their delivery date, so the "newer" filter must read it:
+// losing it would make every expense count as new.
+TEST(RestoreSelection, ExpensesAreFilteredByTheirDate) {
+    model::DatabaseDorv d = document();
+    d.expenses.emplace();
+    for (const auto& [id, at] : std::vector<std::pair<std::string, int64_t>>{{"e-older", 100}, {"e-newer", 900}, {"e-new", 50}}) {
+        model::Payment p;
+        p.paymentId = id;
+        p.deliveryDate = model::DateTime{at, false};
+        d.expenses->push_back(p);
+    }
+    RestoreSelection s(d);
+    s.setFilterOn(true);
+    s.setNewer(true);
+    s.applyFilter(RestoreKind::expenses, StoredIndex{{"e-older", 300}, {"e-newer", 800}}, kNow);
+    EXPECT_EQ(selected(s, RestoreKind::expenses), (std::vector<std::string>{"e-newer", "e-new"}));
+    s.setNewOnly(true);
+    s.applyFilter(RestoreKind::expenses, StoredIndex{{"e-older", 300}, {"e-newer", 800}}, kNow);
+    EXPECT_EQ(selected(s, RestoreKind::expenses), std::vector<std::string>{"e-new"});
+}
+
 TEST(RestoreSelection, AllSelectedFollowsOneItemAndSelectAll) {
     RestoreSelection s(document());
     EXPECT_TRUE(s.allSelected(RestoreKind::wares));

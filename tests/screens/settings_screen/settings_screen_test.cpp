@@ -205,8 +205,12 @@ private slots:
         const model::Shop shop = rig.shop();
         QCOMPARE(shop.alternativeCurrency, std::optional<std::string>("IRT"));
         QCOMPARE(shop.currency, std::optional<std::string>("USD"));
-        QCOMPARE(*model::findKey(*shop.currencyRates, "USD"), 45000.0);
-        QCOMPARE(*model::findKey(*shop.currencyRates, "IRR"), 0.1);
+        QVERIFY(shop.currencyRates);
+        const auto* usd = model::findKey(*shop.currencyRates, "USD");
+        const auto* irr = model::findKey(*shop.currencyRates, "IRR");
+        QVERIFY2(usd && irr, "the stored rates lost a currency");
+        QCOMPARE(*usd, 45000.0);
+        QCOMPARE(*irr, 0.1);
         QCOMPARE(shop.saleLabel1, std::optional<std::string>("قیمت فروش ۱"));
         QCOMPARE(shop.saleLabel2, std::optional<std::string>("Wholesale"));
         QCOMPARE(shop.useAlternativeCurrency, std::optional<bool>(false));  // it was on
