@@ -66,7 +66,7 @@ TEST(ChequeWalk, AChequeOfTheBillBoxIsListedOnceThoughAnAccountKeepsACopyOfItsBi
 struct SortCase {
     std::string name;
     QString label;
-    std::vector<std::string> order;
+    std::vector<std::string> order;    friend void PrintTo(const SortCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ChequeSorts : public testing::TestWithParam<SortCase> {};

@@ -63,7 +63,7 @@ struct FilterCase {
     std::string name;
     std::optional<QString> search;
     QString sortLabel;
-    std::string expected;
+    std::string expected;    friend void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CustomerFilter : public ::testing::TestWithParam<FilterCase> {};

@@ -15,7 +15,7 @@ using ledger::Standing;
 struct StandingCase {
     std::string name;
     double payable;
-    Standing standing;
+    Standing standing;    friend void PrintTo(const StandingCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Standings : public testing::TestWithParam<StandingCase> {};

@@ -75,7 +75,7 @@ struct NumberCase {
     std::string name;
     QString quality, width;
     int64_t storedQuality, storedWidth;
-    size_t kept;
+    size_t kept;    friend void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TypedNumbers : public ::testing::TestWithParam<NumberCase> {};

@@ -116,7 +116,7 @@ struct PhoneCase {
     std::string name;
     QString typed;
     QString kept;
-    bool valid;
+    bool valid;    friend void PrintTo(const PhoneCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PhoneRule : public ::testing::TestWithParam<PhoneCase> {};
