@@ -36,6 +36,12 @@ inline const ShopOption<int64_t> kImageQuality{&model::Shop::imageQuality, 30};
 inline const ShopOption<int64_t> kMaxImageWidth{&model::Shop::maxImageWidth, 700};
 }  // namespace shop_options
 
+// What `option` reads as in `shop`: the stored value, or the option's fallback.
+template <class T>
+T optionValue(const model::Shop& shop, const ShopOption<T>& option) {
+    return (shop.*option.field).value_or(option.fallback);
+}
+
 // The shop record (key 0 of "shop_db") as the pages and settings screens
 // read and write it: the only writer of that box. A change starts from the
 // record stored now and is one write; a failed write throws with nothing
@@ -54,11 +60,13 @@ public:
     template <class T>
     T get(const ShopOption<T>& option) const {
         const auto shop = stored();
-        return shop && (*shop).*option.field ? *((*shop).*option.field) : option.fallback;
+        return shop ? optionValue(*shop, option) : option.fallback;
     }
-    // None clears the field, so that it reads as the option's fallback.
+    // None clears the field, so that it reads as the option's fallback. A
+    // value already stored writes nothing, so no page rebuilds for it.
     template <class T>
     void set(const ShopOption<T>& option, std::optional<T> value) {
+        if (const auto shop = stored(); shop && (*shop).*option.field == value) return;
         update([&](model::Shop& shop) { shop.*option.field = std::move(value); });
     }
 

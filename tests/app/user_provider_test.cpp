@@ -147,6 +147,30 @@ TEST(UserProviderGetData, AMissingAlternativeKeepsTheOneInUseOrFollowsTheMainCur
     EXPECT_EQ(inUse.currency(), "EUR");
 }
 
+// Every option reads as the one the settings pages declare for it, the
+// currency and the tax included: a record without them is not an error.
+TEST(UserProviderGetData, MissingOptionsReadAsTheShopsDeclaredFallbacks) {
+    Shop shop = fullShop();
+    shop.currency.reset();
+    shop.defaultTax.reset();
+    shop.fontFamily.reset();
+    shop.listViewMode.reset();
+    shop.imageQuality.reset();
+    shop.maxImageWidth.reset();
+    UserProvider users;
+    users.getData(shop);
+    namespace o = services::shop_options;
+    const auto& v = users.values();
+    EXPECT_EQ(v.mainCurrency.toStdString(), o::kCurrency.fallback);
+    EXPECT_EQ(v.defaultTax, int64_t(o::kDefaultTax.fallback));
+    EXPECT_EQ(v.fontFamily.toStdString(), o::kFontFamily.fallback);
+    EXPECT_EQ(v.listViewMode.toStdString(), o::kListViewMode.fallback);
+    EXPECT_EQ(v.imageQuality, o::kImageQuality.fallback);
+    EXPECT_EQ(v.maxImageWidth, o::kMaxImageWidth.fallback);
+    // A holder that never read a record shows the same.
+    EXPECT_EQ(UserProvider().values().fontFamily, v.fontFamily);
+}
+
 TEST(UserProviderGetData, MissingSnippetsKeepTheListHeld) {
     UserProvider users;
     users.addDescription(snippet("public", "a"));

@@ -45,6 +45,12 @@ TEST(ShopSettings, AnOptionReadsItsFallbackUntilItIsSetAndAfterItIsCleared) {
     EXPECT_EQ(shop.get(options::kFontFamily), "Shabnam");
     EXPECT_FALSE(shop.stored()->fontFamily);
     EXPECT_EQ(shop.get(options::kMaxImageWidth), 1000);  // the other fields stay
+
+    // Setting what is stored writes nothing, so no page rebuilds for it.
+    const auto revision = shop.box().revision();
+    shop.set(options::kMaxImageWidth, std::optional<int64_t>(1000));
+    shop.set(options::kFontFamily, std::optional<std::string>());
+    EXPECT_EQ(shop.box().revision(), revision);
 }
 
 TEST(ShopSettings, ABoxWithoutExactlyTheOneRecordIsNeverWritten) {

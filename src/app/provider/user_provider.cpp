@@ -42,9 +42,9 @@ void UserProvider::getData(const model::Shop& shop) {
     v.signaturePath = optionalText(shop.signaturePath);
     v.stampPath = optionalText(shop.stampPath);
     v.shopCode = required(shop.shopCode, "shopCode");
-    v.mainCurrency = required(shop.currency, "currency");
-    v.defaultTax = static_cast<int64_t>(std::trunc(model::requireSet(shop.defaultTax, "Shop", "defaultTax")));
-    v.fontFamily = QString::fromStdString(shop.fontFamily.value_or("Shabnam"));
+    v.mainCurrency = QString::fromStdString(services::optionValue(shop, services::shop_options::kCurrency));
+    v.defaultTax = static_cast<int64_t>(std::trunc(services::optionValue(shop, services::shop_options::kDefaultTax)));
+    v.fontFamily = QString::fromStdString(services::optionValue(shop, services::shop_options::kFontFamily));
     v.printer = printerFrom(shop.printer);
     v.printer2 = printerFrom(shop.printer2);
     v.printTemplate = optionalText(shop.printTemplate);
@@ -59,10 +59,10 @@ void UserProvider::getData(const model::Shop& shop) {
     else if (!v.useAlternativeCurrency)
         v.alternativeCurrency = v.mainCurrency;
     v.currencyRates = shop.currencyRates;
-    v.useAlternativeCurrency = shop.useAlternativeCurrency.value_or(false);
-    v.listViewMode = QString::fromStdString(shop.listViewMode.value_or("modern"));
-    v.imageQuality = shop.imageQuality.value_or(30);
-    v.maxImageWidth = shop.maxImageWidth.value_or(700);
+    v.useAlternativeCurrency = services::optionValue(shop, services::shop_options::kUseAlternativeCurrency);
+    v.listViewMode = QString::fromStdString(services::optionValue(shop, services::shop_options::kListViewMode));
+    v.imageQuality = services::optionValue(shop, services::shop_options::kImageQuality);
+    v.maxImageWidth = services::optionValue(shop, services::shop_options::kMaxImageWidth);
     values_ = std::move(v);
 }
 

@@ -22,6 +22,10 @@ namespace app {
 // hand that record to `getData`. Only `setUser` and `removeDescription`
 // write the record through, into the shop settings it was given; the role
 // check reads the user types there too.
+inline QString optionText(const services::ShopOption<std::string>& option) {
+    return QString::fromStdString(option.fallback);
+}
+
 class UserProvider final : public StateHolder {
     Q_OBJECT
 
@@ -42,18 +46,18 @@ public:
         std::optional<QString> signaturePath;
         std::optional<QString> stampPath;
         QString shopCode;
-        QString mainCurrency = QStringLiteral("IRR");  // the record's `currency`
-        QString alternativeCurrency = QStringLiteral("IRR");
-        int64_t defaultTax = 0;
+        QString mainCurrency = optionText(services::shop_options::kCurrency);  // the record's `currency`
+        QString alternativeCurrency = optionText(services::shop_options::kCurrency);
+        int64_t defaultTax = int64_t(services::shop_options::kDefaultTax.fallback);
         std::optional<model::RateMap> currencyRates;
-        QString fontFamily = QStringLiteral("Shabnam");
-        bool useAlternativeCurrency = false;
-        QString listViewMode = QStringLiteral("modern");
-        int64_t imageQuality = 30;
-        int64_t maxImageWidth = 700;
+        QString fontFamily = optionText(services::shop_options::kFontFamily);
+        bool useAlternativeCurrency = services::shop_options::kUseAlternativeCurrency.fallback;
+        QString listViewMode = optionText(services::shop_options::kListViewMode);
+        int64_t imageQuality = services::shop_options::kImageQuality.fallback;
+        int64_t maxImageWidth = services::shop_options::kMaxImageWidth.fallback;
         std::optional<PrinterDescription> printer;
         std::optional<PrinterDescription> printer2;
-        std::optional<QString> printTemplate = QStringLiteral("p80mm");  // none reads as "p80mm"
+        std::optional<QString> printTemplate = optionText(services::shop_options::kPrintTemplate);
     };
 
     // Without shop settings the holder only keeps values: the writes

@@ -24,11 +24,6 @@ std::optional<std::string> stored(const std::optional<QString>& value) {
     return value ? std::optional(value->toStdString()) : std::nullopt;
 }
 
-template <class T>
-T valueOf(const model::Shop& shop, const services::ShopOption<T>& option) {
-    return (shop.*option.field).value_or(option.fallback);
-}
-
 // Puts a typed whole number within bounds into `field`, or keeps the stored
 // value and notes it.
 void putWhole(std::optional<int64_t>& field, int64_t fallback, const QString& typed, int64_t minimum, int64_t maximum,
@@ -65,16 +60,16 @@ QString amountText(double amount) { return QString::number(amount, 'g', 15); }
 
 GeneralSettings GeneralSettings::of(const model::Shop& shop) {
     GeneralSettings s;
-    s.fontFamily = QString::fromStdString(valueOf(shop, kFontFamily));
-    s.printFont = QString::fromStdString(valueOf(shop, kPrintFont));
-    s.printerIp = QString::fromStdString(valueOf(shop, kPrinterIp));
-    s.printerIp2 = QString::fromStdString(valueOf(shop, kPrinterIp2));
+    s.fontFamily = QString::fromStdString(services::optionValue(shop, kFontFamily));
+    s.printFont = QString::fromStdString(services::optionValue(shop, kPrintFont));
+    s.printerIp = QString::fromStdString(services::optionValue(shop, kPrinterIp));
+    s.printerIp2 = QString::fromStdString(services::optionValue(shop, kPrinterIp2));
     s.printer = shop.printer;
     s.printer2 = shop.printer2;
-    s.printTemplate = QString::fromStdString(valueOf(shop, kPrintTemplate));
-    s.qualityText = QString::number(valueOf(shop, kImageQuality));
-    s.widthText = QString::number(valueOf(shop, kMaxImageWidth));
-    s.appLanguage = QString::fromStdString(valueOf(shop, kAppLanguage));
+    s.printTemplate = QString::fromStdString(services::optionValue(shop, kPrintTemplate));
+    s.qualityText = QString::number(services::optionValue(shop, kImageQuality));
+    s.widthText = QString::number(services::optionValue(shop, kMaxImageWidth));
+    s.appLanguage = QString::fromStdString(services::optionValue(shop, kAppLanguage));
     s.textDirection = shop.textDirection ? std::optional(text(shop.textDirection)) : std::nullopt;
     return s;
 }
@@ -102,10 +97,10 @@ CurrencySettings CurrencySettings::of(const model::Shop& shop, const QString& al
     s.saleLabel1 = text(shop.saleLabel1, defaultLabels.value(0));
     s.saleLabel2 = text(shop.saleLabel2, defaultLabels.value(1));
     s.saleLabel3 = text(shop.saleLabel3, defaultLabels.value(2));
-    s.taxText = amountText(valueOf(shop, kDefaultTax));
-    s.currency = QString::fromStdString(valueOf(shop, kCurrency));
+    s.taxText = amountText(services::optionValue(shop, kDefaultTax));
+    s.currency = QString::fromStdString(services::optionValue(shop, kCurrency));
     s.alternative = alternativeInEffect;
-    s.useAlternative = valueOf(shop, kUseAlternativeCurrency);
+    s.useAlternative = services::optionValue(shop, kUseAlternativeCurrency);
     if (shop.currencyRates)
         for (int i = 0; i < kRated.size(); ++i)
             if (const double* rate = model::findKey(*shop.currencyRates, kRated[i].toStdString()))
@@ -131,7 +126,7 @@ std::vector<KeptNumber> CurrencySettings::applyTo(model::Shop& shop, const QStri
     rates.emplace_back("IRR", kRialRate);
 
     // A stored fraction of a percent survives; only the bounds apply.
-    double tax = valueOf(shop, kDefaultTax);
+    double tax = services::optionValue(shop, kDefaultTax);
     if (const auto typed = amountOf(taxText))
         tax = std::clamp(*typed, double(kMinTax), double(kMaxTax));
     else

@@ -38,11 +38,12 @@ struct GeneralSettings {
     static constexpr int64_t kMinQuality = 1, kMaxQuality = 100;
     static constexpr int64_t kMinWidth = 100, kMaxWidth = 1000;
 
-    QString fontFamily = "Shabnam";
-    QString printFont = "mitra";
+    // The texts are read through the shop's options (`of`), which hold their defaults.
+    QString fontFamily;
+    QString printFont;
     std::optional<QString> textDirection;  // none until a direction is pressed
-    QString appLanguage = "fa";
-    QString printTemplate = "p80mm";
+    QString appLanguage;
+    QString printTemplate;
     std::optional<dorv::Map> printer;
     std::optional<dorv::Map> printer2;
     QString printerIp;
