@@ -34,9 +34,6 @@ public:
                                               model::DatabaseDorv document,
                                               const std::optional<QString>& path, WareProvider& wares,
                                               const ProgressListener& progress = {});
-
-    // A backup file handed to the application at launch; there is none.
-    static std::optional<QString> getInitialFilePath() { return std::nullopt; }
 };
 
 }  // namespace app

@@ -32,10 +32,6 @@ public:
     PdfInvoiceApi(model::Bill bill, InvoiceShop shop);
 
     InvoicePdf generatePdf80() const { return generate(InvoiceFormat::roll80); }
-    InvoicePdf generatePdf72() const { return generate(InvoiceFormat::roll72); }
-    InvoicePdf generatePdf57() const { return generate(InvoiceFormat::roll57); }
-    InvoicePdf generatePdfA5() const { return generate(InvoiceFormat::a5); }
-    InvoicePdf generatePdfA4() const { return generate(InvoiceFormat::a4); }
 
     // With a trace, also where the title, tables, totals and footers went.
     InvoicePdf generate(InvoiceFormat format, LayoutTrace* trace = nullptr) const;
