@@ -7,27 +7,14 @@
 #include <vector>
 
 #include "analytics_series.h"
+#include "common/time/time_range.h"
 #include "model/ware.h"
 
 namespace analytics {
 
-// The range the figures count: both ends included, with one second to spare
-// on each side.
-struct TimeRange {
-    int64_t start = 0;  // milliseconds since the epoch
-    int64_t end = 0;
-
-    static TimeRange of(const QDateTime& start, const QDateTime& end) {
-        return {start.toMSecsSinceEpoch(), end.toMSecsSinceEpoch()};
-    }
-    QDateTime startTime() const { return QDateTime::fromMSecsSinceEpoch(start); }
-    QDateTime endTime() const { return QDateTime::fromMSecsSinceEpoch(end); }
-    bool contains(int64_t at) const { return at > start - kSpare && at < end + kSpare; }
-    friend bool operator==(const TimeRange&, const TimeRange&) = default;
-
-private:
-    static constexpr int64_t kSpare = 1000;
-};
+// The range the figures count: both ends included, and a stamp up to a
+// second short of either end still counts.
+using TimeRange = common::TimeRange<common::RangeEnds::included, 999>;
 
 // One slice of the pie of sales per operator.
 struct PieSlice {

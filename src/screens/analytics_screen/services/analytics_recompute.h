@@ -24,6 +24,8 @@ struct AnalyticsResult {
 // arrive in one turn of the event loop, one recompute starts in the next;
 // a result that a later recompute supersedes is dropped. A range change
 // alone reuses the points of the records it already has.
+// Thread: created and called on the window's thread only; only the pure
+// figure work runs elsewhere.
 class AnalyticsRecompute final : public QObject {
     Q_OBJECT
 public:

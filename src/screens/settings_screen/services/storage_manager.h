@@ -28,6 +28,7 @@ struct ResetStep {
 // The bulk deletes of the data management page, each through the store of
 // the family that owns the records, so that a delete here is the same write
 // as a delete on that family's own pages.
+// Thread: the window's thread, as every access to the boxes.
 class StorageManager {
 public:
     explicit StorageManager(const services::ShopData& data) : data_(data) {}

@@ -67,8 +67,7 @@ std::optional<common::DateRange> StorageTools::rangeOf(const std::optional<QDate
 bool StorageTools::inside(const std::optional<model::DateTime>& date, const common::DateRange& range) {
     if (!date) return false;
     // A stored date counts from the epoch whatever zone it is read in.
-    const qint64 moment = date->millis();
-    return moment > range.start.toMSecsSinceEpoch() && moment < range.end.toMSecsSinceEpoch();
+    return DeleteRange::of(range.start, range.end).contains(date->millis());
 }
 
 }  // namespace settings

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/time/date_ranges.h"
+#include "common/time/time_range.h"
 #include "dorv/key.h"
 #include "model/iso_date.h"
 
@@ -16,8 +17,12 @@ namespace settings {
 // What a range delete removes.
 enum class DataKind { wares, ledgers, bills };
 
+// The instants a range delete takes: a record stamped at either end stays.
+using DeleteRange = common::TimeRange<common::RangeEnds::excluded>;
+
 // The rules of the data management page: which records a range takes, which
 // rights each delete needs. They read only what they are given.
+// Thread: any; they hold no state.
 class StorageTools {
 public:
     // The kinds as the page offers them, in the language in use: "کالا ها",
@@ -37,9 +42,8 @@ public:
     // The span a picked range of days stands for: the first moment of its
     // first day to the last moment of its last. None without both days.
     static std::optional<common::DateRange> rangeOf(const std::optional<QDate>& first, const std::optional<QDate>& last);
-    // Strictly after the start and strictly before the end, compared as
-    // instants: a record stamped at either end stays. A record without a
-    // date is never inside.
+    // Inside the range as a DeleteRange counts it. A record without a date is
+    // never inside.
     static bool inside(const std::optional<model::DateTime>& date, const common::DateRange& range);
 
     // The keys of the entries dated inside the range, in their order.
