@@ -2,12 +2,11 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include "app/errors/error_handler.h"
 #include "app/shell/role_check.h"
+#include "common/widgets/carousel_turn.h"
 #include "common/widgets/material_icon.h"
 #include "services/shop_data.h"
 #include "widgets/to_do_tile.h"
@@ -50,23 +49,9 @@ NoteCarouselSlider::NoteCarouselSlider(const NoteSetup& setup, std::function<voi
     column->addWidget(empty_);
     column->addWidget(showAll_, 0, Qt::AlignHCenter);
 
-    turn_ = new QVariantAnimation(this);
-    turn_->setStartValue(0.0);
-    turn_->setEndValue(1.0);
-    turn_->setDuration(kTransitionMs);
-    turn_->setEasingCurve(QEasingCurve::OutCubic);
-    connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        shift_ = value.toReal();
-        place();
-    });
-    connect(turn_, &QVariantAnimation::finished, this, [this] {
-        current_ = count() > 0 ? (current_ + 1) % count() : 0;
-        shift_ = 0;
-        fillTiles();
-    });
-    timer_ = new QTimer(this);
-    timer_->setInterval(kTurnMs);
-    connect(timer_, &QTimer::timeout, this, &NoteCarouselSlider::advance);
+    turn_ = new widgets::CarouselTurn(kTurnMs, kTransitionMs, QEasingCurve::OutCubic, this);
+    connect(turn_, &widgets::CarouselTurn::moved, this, &NoteCarouselSlider::place);
+    connect(turn_, &widgets::CarouselTurn::turned, this, &NoteCarouselSlider::fillTiles);
 
     rebuild();
 }
@@ -79,27 +64,20 @@ void NoteCarouselSlider::rebuild() {
     app::guard(this, QStringLiteral("NoteCarouselSlider - rebuild error"), [this] {
         items_ = ToDoTools::getCurrentDayToDoList(widgets::nowFrom(setup_.clock), sources_.sources());
     });
-    turn_->stop();
-    shift_ = 0;
-    if (current_ >= count()) current_ = 0;
+    turn_->reset(count());
     stage_->setVisible(count() > 0);
     empty_->setVisible(count() == 0);
-    if (count() > 1)
-        timer_->start();
-    else
-        timer_->stop();
     fillTiles();
 }
 
-void NoteCarouselSlider::advance() {
-    if (count() > 1 && turn_->state() != QAbstractAnimation::Running) turn_->start();
-}
+void NoteCarouselSlider::advance() { turn_->advance(); }
+
+int NoteCarouselSlider::currentIndex() const { return turn_->current(); }
 
 void NoteCarouselSlider::fillTiles() {
     if (count() == 0) return;
     for (int i = 0; i < 3; ++i) {
-        const int index = ((current_ + i - 1) % count() + count()) % count();
-        const ToDoItem item = items_[index];
+        const ToDoItem item = items_[std::size_t(turn_->pageAt(i))];
         tiles_[i]->setParams({.data = ToDoTools::tileData(item),
                               .onCheck = [this, item](bool done) { actions_.check(item, done); },
                               .onTap = [this, item] { actions_.tap(item); }});
@@ -115,7 +93,7 @@ void NoteCarouselSlider::place() {
     const qreal centreLeft = (stage_->width() - pageWidth) / 2;
     const qreal towardsStart = layoutDirection() == Qt::RightToLeft ? 1 : -1;
     for (int i = 0; i < 3; ++i) {
-        const qreal position = (i - 1) - shift_;  // 0 in the middle
+        const qreal position = (i - 1) - turn_->shift();  // 0 in the middle
         const qreal distance = std::min<qreal>(1, std::abs(position));
         const qreal height = kHeight * (1 - kEnlarge * 0.3 * distance);
         const qreal left = centreLeft - towardsStart * position * pageWidth;

@@ -11,8 +11,10 @@
 
 class QAbstractButton;
 class QLabel;
-class QTimer;
-class QVariantAnimation;
+
+namespace widgets {
+class CarouselTurn;
+}
 
 namespace note {
 
@@ -37,7 +39,7 @@ public:
     ~NoteCarouselSlider() override;
 
     int count() const { return int(items_.size()); }
-    int currentIndex() const { return current_; }
+    int currentIndex() const;
     // The tile of the middle page; none without reminders.
     ToDoTile* currentTile() const;
     QLabel* emptyLabel() const { return empty_; }
@@ -60,14 +62,11 @@ private:
     ReminderActions actions_;
     ToDoSourceCache sources_;
     ToDoList items_;
-    int current_ = 0;
-    qreal shift_ = 0;  // 0 at rest, 1 when the next page reached the middle
     QWidget* stage_;
     std::vector<ToDoTile*> tiles_;  // the pages before, at and after the middle
     QLabel* empty_;
     QAbstractButton* showAll_;
-    QTimer* timer_;
-    QVariantAnimation* turn_;
+    widgets::CarouselTurn* turn_;
 };
 
 }  // namespace note

@@ -3,12 +3,11 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QTimer>
-#include <QVariantAnimation>
 
 #include "app/errors/error_handler.h"
 #include "app/shell/role_check.h"
 #include "common/screen_type.h"
+#include "common/widgets/carousel_turn.h"
 #include "parts/notice_looks.h"
 #include "widgets/notice_tile.h"
 
@@ -38,23 +37,9 @@ NoticeCarousel::NoticeCarousel(const NoticeSetup& setup, std::function<void()> o
     row->addWidget(stage_, 1);
     row->addStretch(0);
 
-    turn_ = new QVariantAnimation(this);
-    turn_->setStartValue(0.0);
-    turn_->setEndValue(1.0);
-    turn_->setDuration(kTransitionMs);
-    turn_->setEasingCurve(QEasingCurve::InOutCubic);
-    connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        shift_ = value.toReal();
-        place();
-    });
-    connect(turn_, &QVariantAnimation::finished, this, [this] {
-        current_ = count() > 0 ? (current_ + 1) % count() : 0;
-        shift_ = 0;
-        fillTiles();
-    });
-    timer_ = new QTimer(this);
-    timer_->setInterval(kTurnMs);
-    connect(timer_, &QTimer::timeout, this, &NoticeCarousel::advance);
+    turn_ = new widgets::CarouselTurn(kTurnMs, kTransitionMs, QEasingCurve::InOutCubic, this);
+    connect(turn_, &widgets::CarouselTurn::moved, this, &NoticeCarousel::place);
+    connect(turn_, &widgets::CarouselTurn::turned, this, &NoticeCarousel::fillTiles);
 
     watch(NoticeStore(setup_.data).notices());
     rebuild();
@@ -65,26 +50,19 @@ NoticeCarousel::~NoticeCarousel() = default;
 void NoticeCarousel::rebuild() {
     app::guard(this, QStringLiteral("NoticeCarousel - rebuild error"),
                [this] { notices_ = NoticeStore(setup_.data).notices().values(); });
-    turn_->stop();
-    shift_ = 0;
-    if (current_ >= count()) current_ = 0;
+    turn_->reset(count());
     stage_->setVisible(count() > 0);
-    if (count() > 1)
-        timer_->start();
-    else
-        timer_->stop();
     fillTiles();
 }
 
-void NoticeCarousel::advance() {
-    if (count() > 1 && turn_->state() != QAbstractAnimation::Running) turn_->start();
-}
+void NoticeCarousel::advance() { turn_->advance(); }
+
+int NoticeCarousel::currentIndex() const { return turn_->current(); }
 
 void NoticeCarousel::fillTiles() {
     if (count() == 0) return;
     for (int i = 0; i < 3; ++i) {
-        const int index = ((current_ + i - 1) % count() + count()) % count();
-        const NoticePtr notice = notices_[std::size_t(index)];
+        const NoticePtr notice = notices_[std::size_t(turn_->pageAt(i))];
         tiles_[std::size_t(i)]->setLook(lookOf(*notice, setup_.pictures, this, [this] { fillTiles(); }));
     }
     place();
@@ -99,7 +77,7 @@ void NoticeCarousel::place() {
     // Square where a narrow phone-sized window cuts it at its edges.
     const bool square = stage_->width() < kWidth && common::screenType(window()->width()) == common::ScreenType::mobile;
     for (int i = 0; i < 3; ++i) {
-        const qreal position = (i - 1) - shift_;  // 0 in the middle
+        const qreal position = (i - 1) - turn_->shift();  // 0 in the middle
         const qreal left = centreLeft - towardsStart * position * pageWidth;
         NoticeTile* tile = tiles_[std::size_t(i)];
         tile->setGeometry(QRectF(left, 0, pageWidth, kHeight).toRect());

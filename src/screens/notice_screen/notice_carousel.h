@@ -8,8 +8,9 @@
 #include "notice_routes.h"
 #include "services/notice_store.h"
 
-class QTimer;
-class QVariantAnimation;
+namespace widgets {
+class CarouselTurn;
+}
 
 namespace notice {
 
@@ -31,7 +32,7 @@ public:
     ~NoticeCarousel() override;
 
     int count() const { return int(notices_.size()); }
-    int currentIndex() const { return current_; }
+    int currentIndex() const;
     NoticeTile* currentTile() const { return count() > 0 ? tiles_[1] : nullptr; }
 
     // Turns to the next page, as the timer does.
@@ -49,12 +50,9 @@ private:
     NoticeSetup setup_;
     std::function<void()> onBack_;
     std::vector<NoticePtr> notices_;
-    int current_ = 0;
-    qreal shift_ = 0;  // 0 at rest, 1 when the next page reached the middle
     QWidget* stage_;
     std::array<NoticeTile*, 3> tiles_{};  // the pages before, at and after the middle
-    QTimer* timer_;
-    QVariantAnimation* turn_;
+    widgets::CarouselTurn* turn_;
 };
 
 }  // namespace notice
