@@ -74,6 +74,17 @@ double peakResidentMb(pid_t child) {
     return kb / 1024;
 }
 
+// A launch that never reached its mark: crashed, gave up, or still running.
+std::string howItEnded(bool ended, int status) {
+    if (!ended) return "was still running after " + std::to_string(kPatienceMs / 1000) + " s";
+    if (WIFSIGNALED(status)) {
+        const int signal = WTERMSIG(status);
+        return "crashed with signal " + std::to_string(signal) + " (" + strsignal(signal) + ")" +
+               (WCOREDUMP(status) ? ", core dumped," : "");
+    }
+    return "exited with status " + std::to_string(WEXITSTATUS(status));
+}
+
 }  // namespace
 
 Launch launch(const std::string& program, const std::string& dir, const std::string& until) {
@@ -102,12 +113,14 @@ Launch launch(const std::string& program, const std::string& dir, const std::str
     }
 
     Launch result;
-    std::string pending;
-    bool reached = false;
+    std::string pending, last = "none";
+    bool reached = false, ended = false;
     for (pollfd wait{err[0], POLLIN, 0}; !reached && nowMs() - started < kPatienceMs;) {
         if (poll(&wait, 1, 200) <= 0) continue;
         char chunk[4096];
         const ssize_t n = read(err[0], chunk, sizeof chunk);
+        // Its error output closes only when the program ends.
+        ended = n == 0;
         if (n <= 0) break;
         pending.append(chunk, std::size_t(n));
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
@@ -118,14 +131,16 @@ Launch launch(const std::string& program, const std::string& dir, const std::str
             result.marks.emplace(stage, mark.at - started);
             result.memory.emplace(stage, mark.memory);
             reached |= stage == until;
+            last = stage;
         }
     }
     result.peakMb = peakResidentMb(child);
-    kill(child, SIGTERM);
+    if (!ended) kill(child, SIGTERM);
     close(err[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!reached) throw std::runtime_error("benchmark: " + program + " never reached \"" + until + "\"");
+    if (!reached) throw std::runtime_error("benchmark: " + program + " " + howItEnded(ended, status) + " before \"" +
+                                           until + "\" (its last mark: \"" + last + "\")");
     return result;
 }
 

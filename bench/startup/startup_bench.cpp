@@ -105,7 +105,9 @@ std::string memoryRow(const char* shop, const std::vector<startup_bench::Launch>
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     bench::flushEachLine();
     bench::printMachineLoad("start");
     int runs = 3;
@@ -183,4 +185,17 @@ int main(int argc, char** argv) {
     std::printf("(targets are for a quiet core; see the machine load)\n");
     bench::printMachineLoad("end");
     return 0;
+}
+
+}  // namespace
+
+// A launch that fails (a crash of the program) is named, and the shops made
+// for the runs are removed on the way out.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "startup_bench: %s\n", error.what());
+        return 1;
+    }
 }

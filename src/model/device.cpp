@@ -1,6 +1,7 @@
 #include "device.h"
 
 #include <QByteArray>
+#include <QMessageAuthenticationCode>
 #include <QString>
 #include <QSysInfo>
 
@@ -22,11 +23,22 @@ std::string platformName() {
 #endif
 }
 
+// Fixed for the application, so that one computer keeps one id across
+// exports while the id says nothing to any other program.
+constexpr char kIdKey[] = "tarvo error export machine id";
+
 }  // namespace
 
 Device Device::thisMachine() {
-    return {platformName(), QSysInfo::machineHostName().toStdString(), QSysInfo::prettyProductName().toStdString(),
-            QString::fromLatin1(QSysInfo::machineUniqueId()).toStdString()};
+    return {platformName(), {}, QSysInfo::prettyProductName().toStdString(), keyedId(QSysInfo::machineUniqueId())};
+}
+
+std::string Device::keyedId(const QByteArray& machineId) {
+    if (machineId.isEmpty()) return {};
+    return QMessageAuthenticationCode::hash(machineId, QByteArray(kIdKey), QCryptographicHash::Sha256)
+        .toHex()
+        .left(32)
+        .toStdString();
 }
 
 Json Device::toMap() const {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "shop_record.h"
+#include "when_finished.h"
 
 namespace services {
 
@@ -83,13 +84,15 @@ int storeHashedPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> sh
 
 QFuture<int> migratePlainPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> shop,
                                    const PasswordService& passwords, QObject* context) {
-    return passwords
-        .run([found = findPlainPasswords(users, shop)](const PasswordHasher& hasher) {
+    // Most starts find nothing to hash, so the work often ends while the
+    // continuation is being attached: whenFinished, not QFuture::then.
+    const QFuture<PlainPasswords> hashing =
+        passwords.run([found = findPlainPasswords(users, shop)](const PasswordHasher& hasher) {
             return hashPlainPasswords(found, hasher);
-        })
-        .then(context, [users, shop](const PlainPasswords& hashed) mutable {
-            return storeHashedPasswords(users, shop, hashed);
         });
+    return whenFinished(hashing, context, [users, shop](const QFuture<PlainPasswords>& hashed) mutable {
+        return storeHashedPasswords(users, shop, hashed.result());
+    });
 }
 
 QFuture<int> migratePlainPasswords(const Boxes& boxes, const PasswordService& passwords, QObject* context) {

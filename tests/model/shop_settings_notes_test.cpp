@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QSysInfo>
 
 #include <cmath>
 #include <functional>
@@ -544,4 +545,14 @@ TEST(NotesNoticesBugs, ThisMachineIsDescribed) {
     const Device device = Device::thisMachine();
     EXPECT_FALSE(device.platform.empty());
     EXPECT_FALSE(device.brand.empty());
+    // The export goes to anyone: no host name, and the machine id only hashed.
+    EXPECT_EQ(device.name, "");
+    const QByteArray raw = QSysInfo::machineUniqueId();
+    EXPECT_EQ(device.id, Device::keyedId(raw));
+    if (!raw.isEmpty()) EXPECT_EQ(device.toMap().dump().find(raw.toStdString()), std::string::npos);
+}
+
+TEST(NotesNoticesBugs, TheMachineIdIsAKeyedHash) {
+    EXPECT_EQ(Device::keyedId("4b1d9b3e0c2a4f6e8a7d5c3b1e0f9a2d"), "4a1cb48b1efee379244e534eb128e98a");
+    EXPECT_EQ(Device::keyedId(""), "");
 }

@@ -16,6 +16,7 @@
 #include "services/backup/backup_kind.h"
 #include "services/backup/backup_restorer.h"
 #include "services/backup/backup_zip_writer.h"
+#include "services/when_finished.h"
 
 namespace app {
 
@@ -89,7 +90,9 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
         }
         return written;
     });
-    return work.then(qApp, [held](const Written& written) -> std::optional<QString> {
+    // The zip may be written before the continuation is attached: whenFinished, not QFuture::then.
+    return services::whenFinished(work, qApp, [held](const QFuture<Written>& done) -> std::optional<QString> {
+        const Written written = done.result();
         backupRunning = false;
         UiContext* const context = held.get();
         if (written.error) {

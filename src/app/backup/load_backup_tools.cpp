@@ -11,6 +11,7 @@
 #include "restore_run.h"
 #include "services/backup/backup_kind.h"
 #include "services/backup/backup_restore.h"
+#include "services/when_finished.h"
 
 namespace app {
 
@@ -47,7 +48,8 @@ QFuture<std::shared_ptr<const model::DatabaseDorv>> LoadBackupTools::readBackupF
         }
         return result;
     });
-    return work.then(qApp, [held](std::shared_ptr<ReadResult> result) {
+    return services::whenFinished(work, qApp, [held](const QFuture<std::shared_ptr<ReadResult>>& done) {
+        const std::shared_ptr<ReadResult> result = done.result();
         UiContext* const context = held.get();
         if (result->error) return failed(context, result->error);
         if (!result->document) return failed(context, nullptr, backup_texts::kNoDocument);

@@ -18,6 +18,7 @@
 #include "services/backup/backup_restore.h"
 #include "services/backup/backup_restorer.h"
 #include "services/record_box.h"
+#include "services/when_finished.h"
 
 namespace app {
 
@@ -94,8 +95,10 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
                             return prepared;
                         });
     // A restore whose page has gone is still done: the user asked for it.
-    return work.then(qApp, [held, boxes = services::BackupBoxes(boxes), folder, pictures, report, &wares,
-                            documentGiven, given = std::move(document)](std::shared_ptr<Prepared> prepared) mutable {
+    return services::whenFinished(work, qApp, [held, boxes = services::BackupBoxes(boxes), folder, pictures, report,
+                                               &wares, documentGiven, given = std::move(document)](
+                                                  const QFuture<std::shared_ptr<Prepared>>& done) mutable {
+        const std::shared_ptr<Prepared> prepared = done.result();
         UiContext* const context = held.get();
         if (prepared->error) {
             reportBackupFailure(context, prepared->error, report.failureTitle, report.failureRoute);

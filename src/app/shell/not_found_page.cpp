@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/app_localizations.h"
+#include "common/widgets/plain_label.h"
 
 namespace app {
 
@@ -12,7 +13,7 @@ MessagePage::MessagePage(const QString& route, Text text, Text back, QWidget* pa
     : Page(route, parent), text_(std::move(text)), backText_(std::move(back)) {
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
-    label_ = new QLabel(this);
+    label_ = new widgets::PlainLabel(this);
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     layout->addWidget(label_);

@@ -6,6 +6,7 @@
 
 #include "app/users/user_tools.h"
 #include "common/widgets/custom_dialog.h"
+#include "common/widgets/plain_label.h"
 
 namespace app {
 
@@ -14,10 +15,10 @@ void showAccessDenied(QWidget* context) {
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    auto* title = new QLabel("Access Denied", body);
+    auto* title = new widgets::PlainLabel("Access Denied", body);
     title->setObjectName("accessDeniedTitle");
     title->setStyleSheet("color: #D32F2F; font-size: 18px; font-weight: 600;");
-    auto* text = new QLabel(QString::fromUtf8("شما اجازه دسترسی به این بخش را ندارید."), body);
+    auto* text = new widgets::PlainLabel(QString::fromUtf8("شما اجازه دسترسی به این بخش را ندارید."), body);
     text->setObjectName("accessDeniedText");
     text->setLayoutDirection(Qt::RightToLeft);
     // The sentence is Persian in both languages: it stands at the right edge.

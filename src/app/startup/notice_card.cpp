@@ -9,12 +9,13 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/plain_label.h"
 
 namespace app {
 
 void showNoticeCard(QWidget* context, const QString& title, const QString& text, std::function<void()> onClosed) {
     const bool english = AppLocalizations::currentLocale().language() == QLocale::English;
-    auto* body = new QLabel(text);
+    auto* body = new widgets::PlainLabel(text);
     body->setObjectName(QStringLiteral("noticeText"));
     body->setWordWrap(true);
     body->setTextInteractionFlags(Qt::TextSelectableByMouse);

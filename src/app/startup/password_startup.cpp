@@ -5,6 +5,7 @@
 #include "app/errors/error_handler.h"
 #include "services/password_migration.h"
 #include "services/ready_futures.h"
+#include "services/when_finished.h"
 
 namespace app {
 
@@ -20,13 +21,14 @@ void recordFailure() {
 QFuture<void> migratePlainPasswordsLater(QObject* context, const services::Boxes& boxes,
                                          const services::PasswordService& passwords) {
     try {
-        return services::migratePlainPasswords(boxes, passwords, context).then(context, [](QFuture<int> done) {
-            try {
-                done.waitForFinished();
-            } catch (...) {
-                recordFailure();
-            }
-        });
+        return services::whenFinished(services::migratePlainPasswords(boxes, passwords, context), context,
+                                      [](QFuture<int> done) {
+                                          try {
+                                              done.waitForFinished();
+                                          } catch (...) {
+                                              recordFailure();
+                                          }
+                                      });
     } catch (...) {
         recordFailure();
         return services::readyFuture();

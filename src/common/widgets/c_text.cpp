@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "blur.h"
+#include "plain_label.h"
 
 namespace widgets {
 
@@ -30,7 +31,7 @@ void CText::setText(const QString& text) {
 
 // Only an ellipsis says that more is written: the tooltip shows it.
 void CText::refreshTip() {
-    if (params_.overflow == TextOverflow::ellipsis) setToolTip(isCut() ? shownText() : QString());
+    if (params_.overflow == TextOverflow::ellipsis) setToolTip(widgets::plainToolTip(isCut() ? shownText() : QString()));
 }
 
 void CText::resizeEvent(QResizeEvent* event) {

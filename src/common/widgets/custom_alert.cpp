@@ -11,6 +11,7 @@
 #include "material_icon.h"
 #include "scroll_body.h"
 #include "visual_row.h"
+#include "plain_label.h"
 
 namespace widgets {
 
@@ -23,7 +24,7 @@ const QColor kRedText(0xC6, 0x28, 0x28);
 const QColor kBlueGrey(0x60, 0x7D, 0x8B);
 
 QLabel* wrappedLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new widgets::PlainLabel(text, parent);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;

@@ -12,6 +12,7 @@
 #include "material_icon.h"
 #include "scroll_body.h"
 #include "visual_row.h"
+#include "plain_label.h"
 
 namespace widgets {
 
@@ -25,9 +26,9 @@ constexpr int kBandRadius = 14;
 bool darkTheme() { return QApplication::palette().color(QPalette::Window).lightness() < 128; }
 
 // The title, centred in white on the brand gradient.
-class TitleBand final : public QLabel {
+class TitleBand final : public widgets::PlainLabel {
 public:
-    TitleBand(const QString& title, QWidget* parent) : QLabel(title, parent) {
+    TitleBand(const QString& title, QWidget* parent) : widgets::PlainLabel(title, parent) {
         setObjectName(QStringLiteral("titleBand"));
         setAlignment(Qt::AlignCenter);
         setWordWrap(true);
@@ -50,7 +51,7 @@ protected:
             band.addRoundedRect(rect(), kBandRadius, kBandRadius);
             painter.fillPath(band, brandGradient(rect()));
         }
-        QLabel::paintEvent(event);
+        widgets::PlainLabel::paintEvent(event);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "app/l10n/shown_digits.h"
+#include "plain_label.h"
 
 namespace widgets {
 
@@ -17,8 +18,8 @@ constexpr int kRowGap = 10;
 
 InfoPanelRow::InfoPanelRow(const std::optional<QString>& value, const QString& label, QWidget* parent)
     : QWidget(parent),
-      label_(new QLabel(app::shownDigits(label))),
-      value_(new QLabel(app::shownDigits(value.value_or(QString())))) {
+      label_(new widgets::PlainLabel(app::shownDigits(label))),
+      value_(new widgets::PlainLabel(app::shownDigits(value.value_or(QString())))) {
     setObjectName(QStringLiteral("infoPanelRow"));
     label_->setObjectName(QStringLiteral("infoLabel"));
     label_->setLayoutDirection(Qt::RightToLeft);

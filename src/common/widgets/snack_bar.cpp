@@ -11,6 +11,7 @@
 
 #include "common/shape/bar_waves.h"
 #include "floating_place.h"
+#include "plain_label.h"
 
 namespace widgets {
 
@@ -39,7 +40,7 @@ QColor snackColor(app::SnackType type) {
 }
 
 SnackBar::SnackBar(const QString& text, app::SnackType type, SnackBarTiming timing, QWidget* host)
-    : QWidget(host), type_(type), timing_(timing), label_(new QLabel(text, this)) {
+    : QWidget(host), type_(type), timing_(timing), label_(new widgets::PlainLabel(text, this)) {
     setObjectName(QStringLiteral("snackBar"));
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);

@@ -12,6 +12,7 @@
 #include "page_kit/inputs/text_controller.h"
 #include "description_tools.h"
 #include "snippet_chip.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -47,7 +48,7 @@ DescriptionBar::DescriptionBar(Params params, SnippetStore store, QWidget* paren
     save_->setIcon(widgets::materialIcon(QStringLiteral("add_box"), QColor(0x00, 0x96, 0x88)));
     save_->setIconSize(QSize(28, 28));
     save_->setAutoRaise(true);
-    save_->setToolTip(app::AppLocalizations::current().saveSnippet());
+    save_->setToolTip(widgets::plainToolTip(app::AppLocalizations::current().saveSnippet()));
     connect(save_, &QToolButton::clicked, this, &DescriptionBar::saveText);
     row->addWidget(save_);
 

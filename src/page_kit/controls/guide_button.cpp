@@ -17,6 +17,7 @@
 #include "common/widgets/material_icon.h"
 #include "common/widgets/message_bar.h"
 #include "common/widgets/controls/control_colors.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -36,7 +37,7 @@ public:
     explicit GuideChip(const QString& title, QWidget* parent) : QAbstractButton(parent) {
         setObjectName(QStringLiteral("guideChip"));
         setText(title);
-        setToolTip(title);
+        setToolTip(widgets::plainToolTip(title));
         setAccessibleName(title);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
@@ -124,7 +125,7 @@ widgets::CustomDialog* GuideButton::openHelp() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    auto* help = new QLabel(params_.helpText, body);
+    auto* help = new widgets::PlainLabel(params_.helpText, body);
     help->setObjectName(QStringLiteral("guideHelpText"));
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);

@@ -18,6 +18,7 @@
 #include "drop_list_model.h"
 #include "enclosing_page.h"
 #include "text_controller.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -64,7 +65,7 @@ QWidget* CustomSearchBar::leadingIcon() {
     const QString now = controller ? controller->text() : field_ ? field_->text() : QString();
     close_ = nullptr;
     if (now.isEmpty()) {
-        auto* mark = new QLabel;
+        auto* mark = new widgets::PlainLabel;
         mark->setPixmap(materialIcon(QStringLiteral("search"), kIconGrey).pixmap(kIconSize, kIconSize));
         return mark;
     }

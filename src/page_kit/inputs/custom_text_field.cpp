@@ -17,6 +17,7 @@
 #include "field_frame.h"
 #include "number_validators.h"
 #include "text_controller.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -132,7 +133,7 @@ void CustomTextField::build() {
 
     if (params_.heading) {
         if (!heading_) {
-            heading_ = new QLabel;
+            heading_ = new widgets::PlainLabel;
             QFont font = heading_->font();
             font.setPixelSize(kHeadingSize);
             font.setBold(true);

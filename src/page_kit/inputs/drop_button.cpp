@@ -7,6 +7,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/soft_shadow.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -34,7 +35,7 @@ void DropButton::setLook(const Look& look) {
 
 void DropButton::setShown(const std::optional<QString>& label) {
     shown_ = label;
-    setToolTip(label.value_or(QString()));
+    setToolTip(widgets::plainToolTip(label.value_or(QString())));
     update();
 }
 

@@ -7,6 +7,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/text_block.h"
 #include "discard.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -25,7 +26,7 @@ DropEntry::DropEntry(QString label, int fontSize, bool highlighted, QWidget* par
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(kHeight);
-    setToolTip(label_);
+    setToolTip(widgets::plainToolTip(label_));
 }
 
 void DropEntry::setLeading(QWidget* widget) {

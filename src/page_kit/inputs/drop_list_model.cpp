@@ -11,6 +11,7 @@
 #include "drop_button.h"
 #include "drop_entry.h"
 #include "floating_panel.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -48,7 +49,7 @@ void DropListModel::build() {
     choice_ = DropListChoice(params_.items, params_.labels, params_.value);
     if (params_.title) {
         if (!title_) {
-            title_ = new QLabel;
+            title_ = new widgets::PlainLabel;
             static_cast<QHBoxLayout*>(layout())->insertWidget(0, title_);
         }
         QFont font = title_->font();

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "common/widgets/plain_label.h"
+
 namespace widgets {
 
 const QColor SuggestionDelegate::kNameColor{0x60, 0x7D, 0x8B};
@@ -26,7 +28,9 @@ int SuggestionModel::rowCount(const QModelIndex& parent) const {
 QVariant SuggestionModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(wares_.size())) return {};
     const auto& name = wares_[index.row()]->wareName;
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return name ? QString::fromStdString(*name) : QString();
+    const QString shown = name ? QString::fromStdString(*name) : QString();
+    if (role == Qt::DisplayRole) return shown;
+    if (role == Qt::ToolTipRole) return plainToolTip(shown);
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/spinner.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/plain_label.h"
 
 namespace imaging {
 
@@ -71,8 +72,8 @@ private:
 };
 
 ComparisonPane::ComparisonPane(const QString& title, QWidget* parent)
-    : QWidget(parent), face_(new Face(title, picture_, this)), message_(new QLabel(face_)),
-      spinner_(new widgets::Spinner(32, widgets::kBrandColor, 3, face_)), size_(new QLabel(this)) {
+    : QWidget(parent), face_(new Face(title, picture_, this)), message_(new widgets::PlainLabel(face_)),
+      spinner_(new widgets::Spinner(32, widgets::kBrandColor, 3, face_)), size_(new widgets::PlainLabel(this)) {
     message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
     auto* faceLayout = new QVBoxLayout(face_);

@@ -25,6 +25,7 @@
 #include "compression_settings.h"
 #include "image_compression_dialog.h"
 #include "image_files.h"
+#include "common/widgets/plain_label.h"
 
 namespace imaging {
 
@@ -40,7 +41,7 @@ const QColor kEditOrange(0xEF, 0x6C, 0x00);
 const QColor kMutedText(0, 0, 0, 160);
 
 QLabel* label(const QString& text, int pixelSize, QWidget* parent, QFont::Weight weight = QFont::Normal) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new widgets::PlainLabel(text, parent);
     QFont f = l->font();
     f.setPixelSize(pixelSize);
     f.setWeight(weight);
@@ -128,7 +129,7 @@ QWidget* ImageCompressionCard::makeWarning() {
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(QStringLiteral("#warningBox { background: %1; border: 1px solid %2; border-radius: 10px; }")
                            .arg(kAmberFill.name(), kAmberBorder.name()));
-    auto* icon = new QLabel(box);
+    auto* icon = new widgets::PlainLabel(box);
     icon->setPixmap(widgets::materialIcon(QStringLiteral("warning_amber"), kAmberIcon).pixmap(22, 22));
     icon->setAlignment(Qt::AlignTop);
     auto* text = label(QStringLiteral("جهت مشاهده بعضی از آپدیت\u200Cهای تصویر باید از برنامه خارج سپس دوباره وارد شوید."),

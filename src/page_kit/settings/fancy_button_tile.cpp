@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/widgets/controls/dynamic_button.h"
+#include "common/widgets/plain_label.h"
 
 namespace settings_kit {
 
@@ -33,7 +34,7 @@ FancyCard::FancyCard(const FancyTileParams& params, QWidget* parent)
                                          this)) {}
 
 QWidget* FancyCard::picture(int height) {
-    auto* label = new QLabel(this);
+    auto* label = new widgets::PlainLabel(this);
     const QPixmap pixmap(params_.picture);
     if (!pixmap.isNull()) label->setPixmap(pixmap.scaledToHeight(height, Qt::SmoothTransformation));
     label->setFixedHeight(height);
@@ -46,7 +47,7 @@ QWidget* FancyCard::texts(Qt::Alignment alignment) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    auto* title = new QLabel(params_.title, box);
+    auto* title = new widgets::PlainLabel(params_.title, box);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -54,7 +55,7 @@ QWidget* FancyCard::texts(Qt::Alignment alignment) {
     title->setAlignment(alignment);
     column->addWidget(title);
     if (params_.subtitle) {
-        auto* subtitle = new QLabel(*params_.subtitle, box);
+        auto* subtitle = new widgets::PlainLabel(*params_.subtitle, box);
         QFont small = subtitle->font();
         small.setPointSize(10);
         subtitle->setFont(small);

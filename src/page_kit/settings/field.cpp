@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "common/widgets/plain_label.h"
+
 namespace settings_kit {
 
 namespace {
@@ -14,7 +16,7 @@ const QColor kBorder(0xBD, 0xBD, 0xBD);
 }  // namespace
 
 Field::Field(const QString& label, QWidget* child, QWidget* parent)
-    : QWidget(parent), label_(new QLabel(label, this)), child_(child) {
+    : QWidget(parent), label_(new widgets::PlainLabel(label, this)), child_(child) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 6, 8, 6);
     row->setSpacing(12);

@@ -33,6 +33,7 @@
 #include "widgets/filter_card.h"
 #include "widgets/tile_gradient.h"
 #include "widgets/white_card.h"
+#include "common/widgets/plain_label.h"
 
 namespace backup {
 
@@ -44,7 +45,7 @@ constexpr int kColumnWidth = 550;
 constexpr int kMaxStem = 35;
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new widgets::PlainLabel(text, parent);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -53,7 +54,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
 }
 
 QLabel* iconLabel(const QString& icon, const QColor& color, int size, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new widgets::PlainLabel(parent);
     label->setPixmap(widgets::materialIcon(icon, color).pixmap(size, size));
     label->setFixedSize(size, size);
     return label;
@@ -173,7 +174,7 @@ QWidget* BackupScreen::buildFilter(QWidget* parent) {
     auto* groupRow = new QWidget(parent);
     auto* row = new QHBoxLayout(groupRow);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new QLabel(texts().categorySelection(), groupRow), 1);
+    row->addWidget(new widgets::PlainLabel(texts().categorySelection(), groupRow), 1);
     row->addWidget(group_);
     children << groupRow;
     createdAfter_ = new widgets::TitleButton({.title = texts().afterCreatedDate(), .onTap = [this] { chooseDate(true); }}, parent);
@@ -259,7 +260,7 @@ QWidget* BackupScreen::buildFolder(QWidget* parent, QVBoxLayout*) {
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 10, 12, 10);
     row->addWidget(iconLabel(QStringLiteral("folder"), QColor(0xF9, 0xA8, 0x25), 36, card));
-    folderLabel_ = new QLabel(card);
+    folderLabel_ = new widgets::PlainLabel(card);
     folderLabel_->setWordWrap(true);
     row->addWidget(folderLabel_, 1);
     row->addWidget(new widgets::ActionButton({.onPressed = [this] { chooseFolder(); },

@@ -28,6 +28,7 @@
 #include "services/shop_data.h"
 #include "widgets/tile_gradient.h"
 #include "widgets/white_card.h"
+#include "common/widgets/plain_label.h"
 
 namespace backup {
 
@@ -41,7 +42,7 @@ const QString kUploadRoute = QStringLiteral("GoogleDriveScreen - uploadFile erro
 const QString kDownloadRoute = QStringLiteral("GoogleDriveScreen _downloadFile function error");
 
 QLabel* label(const QString& text, QWidget* parent, bool bold = false) {
-    auto* shown = new QLabel(text, parent);
+    auto* shown = new widgets::PlainLabel(text, parent);
     shown->setWordWrap(true);
     if (bold) {
         QFont font = shown->font();

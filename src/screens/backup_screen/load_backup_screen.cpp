@@ -37,6 +37,7 @@
 #include "services/shop_data.h"
 #include "widgets/filter_card.h"
 #include "widgets/white_card.h"
+#include "common/widgets/plain_label.h"
 
 namespace backup {
 
@@ -57,7 +58,7 @@ QString shownNumber(std::size_t n) { return said(common::toPersianDigits(QString
 QString shownName(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
 
 QLabel* boldLabel(QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new widgets::PlainLabel(parent);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -148,7 +149,7 @@ QWidget* LoadBackupScreen::buildFileCard(QWidget* parent) {
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     auto* row = new QHBoxLayout;
-    auto* icon = new QLabel(card);
+    auto* icon = new widgets::PlainLabel(card);
     icon->setPixmap(widgets::materialIcon(QStringLiteral("insert_drive_file"), widgets::kBrandColor).pixmap(36, 36));
     icon->setFixedSize(36, 36);
     row->addWidget(icon);
@@ -156,7 +157,7 @@ QWidget* LoadBackupScreen::buildFileCard(QWidget* parent) {
     fileName_ = boldLabel(card);
     fileName_->setObjectName(QStringLiteral("fileName"));
     fileName_->setWordWrap(true);
-    fileStatus_ = new QLabel(card);
+    fileStatus_ = new widgets::PlainLabel(card);
     fileStatus_->setObjectName(QStringLiteral("fileStatus"));
     fileStatus_->setWordWrap(true);
     fileStatus_->setStyleSheet(QStringLiteral("color: #C62828;"));
@@ -199,7 +200,7 @@ QWidget* LoadBackupScreen::buildPreview(QWidget* parent) {
     auto* head = new QHBoxLayout;
     head->setContentsMargins(4, 0, 4, 0);
     previewTitle_ = boldLabel(preview_);
-    previewCount_ = new QLabel(preview_);
+    previewCount_ = new widgets::PlainLabel(preview_);
     selectAll_ = new widgets::CheckButton({.onChanged = [this](bool on) { toggleSelectAll(on); }}, preview_);
     selectAll_->setObjectName(QStringLiteral("selectAll"));
     head->addWidget(previewTitle_, 1);
@@ -349,7 +350,7 @@ void LoadBackupScreen::refreshHeader() {
 
 void LoadBackupScreen::refreshFileCard() {
     fileName_->setText(filePath_ ? shownName(*filePath_) : noFile());
-    fileName_->setToolTip(filePath_.value_or(QString()));
+    fileName_->setToolTip(widgets::plainToolTip(filePath_.value_or(QString())));
 }
 
 void LoadBackupScreen::showProgress(int permille) {

@@ -29,6 +29,7 @@
 #include "screens/bill_screen/shared/services/bill_boxes.h"
 #include "screens/bill_screen/services/bill_store.h"
 #include "services/shop_data.h"
+#include "common/widgets/plain_label.h"
 
 namespace bill {
 
@@ -157,7 +158,7 @@ QWidget* BillListScreen::buildTypeBar() {
     const QStringList names = app::namesList<app::BillType>();
     std::vector<QWidget*> views;
     for (const QString& name : names) {
-        auto* label = new QLabel(typeLabel(name));
+        auto* label = new widgets::PlainLabel(typeLabel(name));
         label->setAlignment(Qt::AlignCenter);
         views.push_back(label);
         typeLabels_.push_back(label);

@@ -18,6 +18,7 @@
 #include "page_kit/pictures/holders/item_image_holder.h"
 #include "services/customer_tools.h"
 #include "screens/customer_screen/services/customer_store.h"
+#include "common/widgets/plain_label.h"
 
 namespace customer {
 
@@ -80,7 +81,7 @@ void AddCustomerScreen::build(const app::PathPicker& pickFile) {
         return made;
     };
     f.nameField = field(QStringLiteral("نام"), f.name, 35, app::TextFormatter::normal, 1, true);
-    duplicateHint_ = new QLabel(content);
+    duplicateHint_ = new widgets::PlainLabel(content);
     duplicateHint_->setObjectName(QStringLiteral("duplicateHint"));
     duplicateHint_->setStyleSheet(QStringLiteral("color: #E65100; font-size: 12px; padding: 0 12px;"));
     duplicateHint_->hide();

@@ -15,6 +15,7 @@
 #include "common/widgets/info_panel_row.h"
 #include "common/widgets/material_icon.h"
 #include "screens/user_screen/user_routes.h"
+#include "common/widgets/plain_label.h"
 
 namespace home {
 
@@ -51,7 +52,7 @@ QLabel* avatar(const std::optional<std::string>& image) {
         widgets::materialIcon(QStringLiteral("account_circle"), widgets::kBrandColor).paint(&painter, 0, 0, side, side);
     }
     painter.end();
-    auto* label = new QLabel;
+    auto* label = new widgets::PlainLabel;
     label->setObjectName(QStringLiteral("activeUserPicture"));
     label->setPixmap(shown);
     return label;

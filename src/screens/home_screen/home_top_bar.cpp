@@ -7,6 +7,7 @@
 #include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/round_icon_button.h"
+#include "common/widgets/plain_label.h"
 
 namespace home {
 
@@ -24,7 +25,7 @@ HomeTopBar::HomeTopBar(QWidget* parent) : QWidget(parent) {
     menu_->setAccessibleName(QStringLiteral("منو"));
     connect(menu_, &QToolButton::clicked, this, &HomeTopBar::menuRequested);
 
-    title_ = new QLabel(this);
+    title_ = new widgets::PlainLabel(this);
     title_->setObjectName(QStringLiteral("homeTitle"));
     QFont font = title_->font();
     font.setPixelSize(20);

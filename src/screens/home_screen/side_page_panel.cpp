@@ -14,6 +14,7 @@
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/glass_background.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/plain_label.h"
 
 namespace home {
 
@@ -34,7 +35,7 @@ SidePagePanel::SidePagePanel(const app::RouteTable& routes, const app::UserProvi
                              app::UiContext& context, QWidget* parent)
     : QWidget(parent), routes_(routes), users_(users), context_(context) {
     setObjectName(QStringLiteral("sidePagePanel"));
-    title_ = new QLabel(this);
+    title_ = new widgets::PlainLabel(this);
     title_->setObjectName(QStringLiteral("panelTitle"));
     QFont font = title_->font();
     font.setPixelSize(kPanelTitleSize);

@@ -7,6 +7,7 @@
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/material_icon.h"
 #include "editor_labels.h"
+#include "common/widgets/plain_label.h"
 
 namespace image_editor {
 
@@ -18,7 +19,7 @@ const QColor kRedText(0xC6, 0x28, 0x28);
 }  // namespace
 
 void showCloseWarning(QWidget* context, std::function<void()> onConfirm) {
-    auto* text = new QLabel(labels::kCloseText);
+    auto* text = new widgets::PlainLabel(labels::kCloseText);
     text->setObjectName(QStringLiteral("closeWarningText"));
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: #37474F; font-size: 15px;"));

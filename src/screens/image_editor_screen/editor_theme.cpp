@@ -5,6 +5,7 @@
 
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/plain_label.h"
 
 namespace image_editor {
 
@@ -83,7 +84,7 @@ QToolButton* iconButton(const QString& icon, const QString& label, QWidget* pare
     auto* button = new QToolButton(parent);
     button->setIcon(twoStateIcon(icon));
     button->setIconSize(QSize(24, 24));
-    button->setToolTip(label);
+    button->setToolTip(widgets::plainToolTip(label));
     button->setAccessibleName(label);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedSize(40, 40);
@@ -106,7 +107,7 @@ QToolButton* labelledButton(const QString& icon, const QString& label, QWidget* 
 }
 
 QLabel* caption(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new widgets::PlainLabel(text, parent);
     label->setProperty("caption", true);
     return label;
 }

@@ -9,6 +9,7 @@
 #include "common/widgets/material_icon.h"
 #include "editor_labels.h"
 #include "editor_theme.h"
+#include "common/widgets/plain_label.h"
 
 namespace image_editor {
 
@@ -38,7 +39,7 @@ EditorTool::EditorTool(const QString& title, EditorCanvas& canvas, QWidget* pare
     done_->setCursor(Qt::PointingHandCursor);
     connect(done_, &QToolButton::clicked, this, &EditorTool::accepted);
 
-    auto* heading = new QLabel(title, this);
+    auto* heading = new widgets::PlainLabel(title, this);
     QFont font = heading->font();
     font.setPixelSize(15);
     font.setWeight(QFont::DemiBold);

@@ -23,6 +23,7 @@
 #include "filter_tool.h"
 #include "paint_tool.h"
 #include "text_tool.h"
+#include "common/widgets/plain_label.h"
 
 namespace image_editor {
 
@@ -169,7 +170,7 @@ QWidget* ImageEditorView::makeWaitingCover() {
     cover->setObjectName(QStringLiteral("editorWaiting"));
     cover->setAttribute(Qt::WA_StyledBackground);
     cover->setStyleSheet(QStringLiteral("#editorWaiting { background: rgba(0, 0, 0, 160); }"));
-    auto* label = new QLabel(labels::kWait, cover);
+    auto* label = new widgets::PlainLabel(labels::kWait, cover);
     QFont font = label->font();
     font.setPixelSize(16);
     label->setFont(font);

@@ -10,6 +10,7 @@
 #include "editor_theme.h"
 #include "layer_painter.h"
 #include "panel_controls.h"
+#include "common/widgets/plain_label.h"
 
 namespace image_editor {
 
@@ -37,7 +38,7 @@ TextTool::TextTool(EditorCanvas& canvas, QWidget* parent)
     editor_->setFixedHeight(60);
     editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor_->setTabChangesFocus(true);
-    alignment_->setToolTip(labels::kTextAlignment);
+    alignment_->setToolTip(widgets::plainToolTip(labels::kTextAlignment));
     alignment_->setAccessibleName(labels::kTextAlignment);
     alignment_->setText(labels::kTextAlignment);
     alignment_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

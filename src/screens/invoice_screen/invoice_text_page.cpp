@@ -18,6 +18,7 @@
 #include "common/widgets/custom_app_bar.h"
 #include "invoice_routes.h"
 #include "invoice_text_filter.h"
+#include "common/widgets/plain_label.h"
 
 namespace invoice {
 
@@ -47,7 +48,7 @@ InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& user
       text_(new QPlainTextEdit(this)) {
     auto* filter = new widgets::CustomIconButton(
         {.onTap = [this] { showFilterDialog(); }, .icon = "filter_list", .color = QColor(Qt::white)});
-    filter->setToolTip(InvoiceTextFilter::kTitle);
+    filter->setToolTip(widgets::plainToolTip(InvoiceTextFilter::kTitle));
     filter->setAccessibleName(InvoiceTextFilter::kTitle);
 
     auto* layout = new QVBoxLayout(this);

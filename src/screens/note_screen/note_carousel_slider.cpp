@@ -10,6 +10,7 @@
 #include "common/widgets/material_icon.h"
 #include "services/shop_data.h"
 #include "widgets/to_do_tile.h"
+#include "common/widgets/plain_label.h"
 
 namespace note {
 
@@ -29,7 +30,7 @@ NoteCarouselSlider::NoteCarouselSlider(const NoteSetup& setup, std::function<voi
     stage_ = new QWidget(this);
     stage_->setFixedHeight(kHeight);
     for (int i = 0; i < 3; ++i) tiles_.push_back(new ToDoTile({}, stage_));
-    empty_ = new QLabel(kEmptyText, this);
+    empty_ = new widgets::PlainLabel(kEmptyText, this);
     empty_->setAlignment(Qt::AlignCenter);
     empty_->setFixedHeight(kHeight / 2);
     empty_->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 140); font-size: 13px;"));

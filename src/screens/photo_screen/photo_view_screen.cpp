@@ -18,6 +18,7 @@
 #include "common/widgets/material_icon.h"
 #include "photo_routes.h"
 #include "photo_view.h"
+#include "common/widgets/plain_label.h"
 
 namespace photo {
 
@@ -37,7 +38,7 @@ QToolButton* barButton(const QString& icon, const QString& name, QWidget* parent
     auto* button = new QToolButton(parent);
     button->setObjectName(icon);
     button->setAccessibleName(name);
-    button->setToolTip(name);
+    button->setToolTip(widgets::plainToolTip(name));
     button->setIcon(widgets::materialIcon(icon, Qt::white));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(40, 40);
@@ -87,7 +88,7 @@ QWidget* PhotoViewScreen::makeBar() {
     row->addWidget(back_);
     row->addStretch();
     if (view_) {
-        zoomLabel_ = new QLabel(bar);
+        zoomLabel_ = new widgets::PlainLabel(bar);
         zoomLabel_->setStyleSheet(QStringLiteral("color: white; font-size: 13px;"));
         zoomLabel_->setMinimumWidth(56);
         zoomLabel_->setAlignment(Qt::AlignCenter);

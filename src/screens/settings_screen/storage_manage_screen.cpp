@@ -21,6 +21,7 @@
 #include "common/widgets/message_bar.h"
 #include "page_kit/inputs/drop_list_model.h"
 #include "page_kit/settings/button_tile.h"
+#include "common/widgets/plain_label.h"
 
 namespace settings {
 
@@ -39,7 +40,7 @@ QWidget* titled(const QString& title, QWidget* control) {
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(new QLabel(title));
+    line->addWidget(new widgets::PlainLabel(title));
     line->addStretch(1);
     line->addWidget(control);
     return row;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "scaled_picture.h"
+#include "common/widgets/plain_label.h"
 
 namespace splash {
 
@@ -21,7 +22,7 @@ constexpr int kLongestLine = 520;
 constexpr int kSmallestPicture = 140;
 
 QLabel* centredText(const QString& text, const QString& style, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new widgets::PlainLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setLayoutDirection(Qt::RightToLeft);

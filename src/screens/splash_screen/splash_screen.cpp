@@ -9,6 +9,7 @@
 #include "app/shell/navigator.h"
 #include "brand_surface.h"
 #include "scaled_picture.h"
+#include "common/widgets/plain_label.h"
 
 namespace splash {
 
@@ -23,7 +24,7 @@ SplashScreen::SplashScreen(std::shared_ptr<const SplashSetup> setup, QWidget* pa
     name_ = new ScaledPicture(QStringLiteral("assets/icons/tarvo-text.png"), surface);
     maker_ = new ScaledPicture(QStringLiteral("assets/icons/brelmont.png"), surface);
     maker_->setObjectName(QStringLiteral("maker"));
-    version_ = new QLabel(
+    version_ = new widgets::PlainLabel(
         QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion(), surface);
     version_->setObjectName(QStringLiteral("version"));
     version_->setAlignment(Qt::AlignCenter);

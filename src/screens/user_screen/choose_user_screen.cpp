@@ -27,6 +27,7 @@
 #include "services/password_service.h"
 #include "user_routes.h"
 #include "widgets/pass_text_field.h"
+#include "common/widgets/plain_label.h"
 
 namespace user {
 
@@ -73,7 +74,7 @@ void ChooseUserScreen::build() {
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
 
-    auto* banner = new QLabel(QStringLiteral("انتخاب کاربر و ورود"), card);
+    auto* banner = new widgets::PlainLabel(QStringLiteral("انتخاب کاربر و ورود"), card);
     banner->setObjectName(QStringLiteral("loginBanner"));
     banner->setAlignment(Qt::AlignCenter);
     banner->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700; color: %1;").arg(widgets::kBrandColor.name()));
@@ -83,7 +84,7 @@ void ChooseUserScreen::build() {
     auto* chosenColumn = new QVBoxLayout(chosenPart_);
     chosenColumn->setContentsMargins(0, 0, 0, 0);
     chosenColumn->setSpacing(8);
-    chosenName_ = new QLabel(chosenPart_);
+    chosenName_ = new widgets::PlainLabel(chosenPart_);
     chosenName_->setObjectName(QStringLiteral("chosenOperator"));
     chosenName_->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600;"));
     chosenColumn->addWidget(chosenName_);
@@ -169,7 +170,7 @@ QWidget* ChooseUserScreen::makeCodePage() {
                                                }});
     connect(code_.get(), &widgets::TextController::textChanged, this, [this] { wrongCode_ = false; });
     column->addWidget(codeField_);
-    refused_ = new QLabel(kBadPhone, page);
+    refused_ = new widgets::PlainLabel(kBadPhone, page);
     refused_->setObjectName(QStringLiteral("phoneRefused"));
     refused_->setStyleSheet(QStringLiteral("color: #D32F2F;"));
     refused_->hide();

@@ -19,6 +19,7 @@
 #include "page_kit/lists/list_view.h"
 #include "user_routes.h"
 #include "widgets/rule_label.h"
+#include "common/widgets/plain_label.h"
 
 namespace user {
 
@@ -164,7 +165,7 @@ QWidget* UserTypesScreen::makePanel(const UserType& type) {
     column->setSpacing(10);
 
     auto* header = new QHBoxLayout;
-    auto* name = new QLabel(QString::fromStdString(type.name), panel);
+    auto* name = new widgets::PlainLabel(QString::fromStdString(type.name), panel);
     name->setObjectName(QStringLiteral("selectedUserType"));
     name->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
     header->addWidget(name, 1);
@@ -178,7 +179,7 @@ QWidget* UserTypesScreen::makePanel(const UserType& type) {
     header->addWidget(remove);
     column->addLayout(header);
 
-    auto* caption = new QLabel(QStringLiteral("  دسترسی ها :"), panel);
+    auto* caption = new widgets::PlainLabel(QStringLiteral("  دسترسی ها :"), panel);
     caption->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.6);"));
     column->addWidget(caption);
 

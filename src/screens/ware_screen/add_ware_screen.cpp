@@ -29,6 +29,7 @@
 #include "ware_pictures.h"
 #include "ware_routes.h"
 #include "widgets/tags_bar.h"
+#include "common/widgets/plain_label.h"
 
 namespace ware {
 
@@ -38,7 +39,7 @@ constexpr int kContentWidth = 550;
 const QString kSaveFailed = QStringLiteral("خطا در ذخیره کالا");
 
 QLabel* hint(const QString& text) {
-    auto* label = new QLabel(text);
+    auto* label = new widgets::PlainLabel(text);
     label->setStyleSheet(QStringLiteral("color: #D32F2F; font-size: 11px;"));
     label->hide();
     return label;
@@ -156,7 +157,7 @@ void AddWareScreen::build() {
         QWidget* leading = nullptr;
         if (mark >= 0) {
             auto* radio = new QRadioButton;
-            radio->setToolTip(QStringLiteral("قیمت پیش\u200Cفرض"));
+            radio->setToolTip(widgets::plainToolTip(QStringLiteral("قیمت پیش\u200Cفرض")));
             connect(radio, &QRadioButton::clicked, this, [this, mark] { chooseSaleIndex(mark); });
             saleMarks_.append(radio);
             leading = radio;
@@ -183,7 +184,7 @@ void AddWareScreen::build() {
                                                 .maxValue = 100});
     f.discount->setObjectName(QStringLiteral("discountField"));
     discountRow->addWidget(f.discount);
-    discountRow->addWidget(new QLabel(QStringLiteral("درصد تخفیف")));
+    discountRow->addWidget(new widgets::PlainLabel(QStringLiteral("درصد تخفیف")));
     discountRow->addStretch();
     column->addLayout(discountRow);
 
@@ -191,8 +192,8 @@ void AddWareScreen::build() {
     priceBar->setObjectName(QStringLiteral("finalPriceBar"));
     priceBar->setStyleSheet(QStringLiteral("#finalPriceBar { background: #E8F5E9; border-radius: 10px; }"));
     auto* priceRow = new QHBoxLayout(priceBar);
-    priceRow->addWidget(new QLabel(QStringLiteral("قیمت فروش نهایی: ")));
-    finalPrice_ = new QLabel;
+    priceRow->addWidget(new widgets::PlainLabel(QStringLiteral("قیمت فروش نهایی: ")));
+    finalPrice_ = new widgets::PlainLabel;
     finalPrice_->setObjectName(QStringLiteral("finalPrice"));
     finalPrice_->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600; color: #2E7D32;"));
     priceRow->addWidget(finalPrice_);

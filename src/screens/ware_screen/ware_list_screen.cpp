@@ -37,6 +37,7 @@
 #include "services/shop_data.h"
 #include "ware_routes.h"
 #include "widgets/ware_tiles.h"
+#include "common/widgets/plain_label.h"
 
 namespace ware {
 
@@ -179,7 +180,7 @@ void WareListScreen::build() {
     auto* shown = new QWidget;
     auto* shownLayout = new QVBoxLayout(shown);
     shownLayout->setContentsMargins(0, 0, 0, 0);
-    count_ = new QLabel;
+    count_ = new widgets::PlainLabel;
     count_->setObjectName(QStringLiteral("wareCount"));
     count_->setContentsMargins(16, 2, 16, 2);
     count_->setStyleSheet(QStringLiteral("color: #455A64; font-size: 12px;"));
@@ -248,7 +249,7 @@ QWidget* WareListScreen::buildActionBar() {
         {.onTap = [this] { clearSelection(); }, .icon = QStringLiteral("close"), .size = 22});
     clear->setObjectName(QStringLiteral("clearSelection"));
     row->addWidget(clear);
-    selectedCount_ = new QLabel;
+    selectedCount_ = new widgets::PlainLabel;
     selectedCount_->setObjectName(QStringLiteral("selectedCount"));
     selectedCount_->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600; color: #263238;"));
     row->addWidget(selectedCount_);

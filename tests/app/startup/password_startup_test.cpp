@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -107,6 +108,28 @@ private slots:
         if (data) data->boxes.closeAll();
         QTRY_VERIFY(migration.isFinished());
         QCOMPARE(errors_->count(kFailureTitle), 1);
+    }
+
+    // Most starts find nothing to hash, so the hashing often ends while the
+    // start-up attaches what follows it. A start-up crashed about once in
+    // thirty starts on busy cores (a continuation run twice, the second time
+    // with its promise moved away); many starts in a row on every core find it.
+    void manyStartsInARowAllFinish() {
+        test_store::TempBoxes boxes;
+        const auto users = boxes.open<model::User>(services::box_names::kUsers);
+        const auto shop = boxes.open<model::Shop>(services::box_names::kShop);
+        const PasswordService passwords(PasswordHasher(1000));
+        QWidget window;
+        QList<QFuture<void>> starts;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2000) {
+            for (int i = 0; i < 50; ++i)
+                starts.append(app::migratePlainPasswordsLater(&window, services::Boxes(dorv::Dorv()), passwords));
+            QCoreApplication::processEvents();
+        }
+        for (const QFuture<void>& start : starts) QTRY_VERIFY(start.isFinished());
+        QCOMPARE(errors_->total(), 0);
     }
 
 private:

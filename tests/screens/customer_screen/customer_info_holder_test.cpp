@@ -10,6 +10,7 @@
 #include "screens/customer_screen/customer_list_screen.h"
 #include "screens/customer_screen/panels/customer_info_panel.h"
 #include "screens/customer_screen/panels/customer_info_view.h"
+#include "support/markup_texts.h"
 #include "support/qt_test_main.h"
 
 using customer::CustomerInfoHolder;
@@ -91,6 +92,15 @@ private slots:
             QVERIFY(rig.card->isFilled());
             QVERIFY(!rig.card->chooseButton()->isVisible());
             QCOMPARE(rig.card->shownTexts(), c.expected);
+        }
+    }
+
+    void markupInTheCardIsShownAsWritten() {
+        for (const QString& text : kMarkupTexts) {
+            model::User customer = person("m", text.toStdString(), std::nullopt, text.toStdString());
+            customer.name = customer.description = text.toStdString();
+            CardRig rig(std::make_shared<const model::User>(customer), false);
+            verifyShownAsWritten(rig.card, text);
         }
     }
 

@@ -14,6 +14,7 @@
 #include "screens/customer_screen/panels/customer_info_view.h"
 #include "screens/customer_screen/parts/customer_list_model.h"
 #include "screens/customer_screen/parts/selection_bar.h"
+#include "support/markup_texts.h"
 #include "support/qt_test_main.h"
 
 using customer::CustomerListScreen;
@@ -195,6 +196,23 @@ private slots:
         qobject_cast<widgets::CustomAlert*>(topCard(rig))->yesButton()->click();
         QTRY_VERIFY(!topCard(rig));
         QVERIFY(!rig.stored("c-3"));
+    }
+
+    void markupInACustomerIsShownAsWritten() {
+        for (const QString& text : kMarkupTexts) {
+            for (const int width : {1200, 450}) {
+                CustomerRig rig({width, 800});
+                model::User customer;
+                customer.userId = "c-1";
+                customer.name = customer.lastName = customer.nickName = customer.description = text.toStdString();
+                rig.put(customer);
+                CustomerListScreen& page = openList(rig);
+                page.tapRow(rowOf(page, "c-1"));
+                const QWidget* shown = page.sidePanel() ? static_cast<QWidget*>(page.sidePanel()) : topCard(rig);
+                QVERIFY(shown);
+                verifyShownAsWritten(shown, text);
+            }
+        }
     }
 
     void aCustomerGoneElsewhereLeavesTheSelectionAndThePanel() {

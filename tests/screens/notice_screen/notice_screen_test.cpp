@@ -17,6 +17,7 @@
 #include "screens/notice_screen/services/backend_services.h"
 #include "screens/notice_screen/services/notice_pictures.h"
 #include "screens/notice_screen/widgets/notice_tile.h"
+#include "support/markup_texts.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
@@ -88,6 +89,13 @@ private slots:
         QCOMPARE(panel->titleLabel()->text(), QStringLiteral("<b>bold</b><img src=\"file:///etc/passwd\">"));
         QCOMPARE(panel->contentLabel()->textFormat(), Qt::PlainText);
         QVERIFY(!panel->linkButton());
+        for (const QString& text : kMarkupTexts) {
+            NoticeWorld markup;
+            markup.put("a", false, text.toStdString());
+            NoticeDetailPanel* shown = markup.tapAndWait(markup.open(), 0);
+            QVERIFY(shown);
+            verifyShownAsWritten(shown, text);
+        }
     }
 
     void linksOpenOnlyForTheWeb_data() {

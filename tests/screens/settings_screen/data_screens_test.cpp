@@ -6,9 +6,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/language_switch.h"
 #include "app/paths/address.h"
 #include "common/time/jalali.h"
@@ -17,6 +19,7 @@
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/snack_bar.h"
+#include "dorv/fault_file_system.h"
 #include "screens/settings_screen/bug_list_screen.h"
 #include "screens/settings_screen/panels/bug_detail_panel.h"
 #include "screens/settings_screen/parts/bug_list_model.h"
@@ -117,6 +120,31 @@ private slots:
         for (const char* kept : {"bill-0", "bill-3", "bill-4"}) QVERIFY(rig.store.billBox.containsKey(kept));
         QCOMPARE(rig.store.ledgerBox.length(), 5u);  // the accounts of the same dates stay
         QTRY_VERIFY(rig.shows(QStringLiteral("۲ مورد حذف شد")));
+    }
+
+    // The count is told only once the batch is written; a write that fails
+    // is told as a failure, and nothing is deleted.
+    void aFailedWriteOfARangeDeleteIsToldAsAnError() {
+        dorv::test::FaultFileSystem faults(dorv::FileSystem::native());
+        dorv::Dorv().init(nullptr, &faults);
+        const auto native = qScopeGuard([] { dorv::Dorv().init(nullptr, &dorv::FileSystem::native()); });
+        DataRig rig;
+        test_store::RecordedErrors errors;
+        const model::DateTime march9 = at(QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
+        for (const char* key : {"bill-1", "bill-2"}) rig.store.billBox.put(key, bill(march9));
+        auto* page = rig.open<StorageManageScreen>(kStorageManageRoute);
+        page->chooseKind(QStringLiteral("فاکتور‌ها"));
+        pick(*page, kStart, kEnd);
+        page->runOperation();
+        QTRY_VERIFY(rig.alert());
+        faults.failOn("writeAll", 1);
+        rig.answerYes();
+        QTRY_COMPARE(errors.count(app::AppLocalizations::current().dataNotDeleted()), 1);
+        settle();
+        QVERIFY(!rig.shows(QStringLiteral("مورد حذف شد")));
+        QCOMPARE(rig.store.billBox.length(), 2u);
+        QCOMPARE(rig.store.currentRoute(), kStorageManageRoute.name());
+        QVERIFY(page->isEnabled());
     }
 
     void aRefusedRightDeletesNothing() {

@@ -11,6 +11,7 @@
 #include "support/stored_shop.h"
 #include "services/password_hasher.h"
 #include "fake_sms_server.h"
+#include "support/markup_texts.h"
 #include "support/qt_test_main.h"
 #include "user_rig.h"
 
@@ -66,6 +67,19 @@ private slots:
         QTRY_COMPARE(rig.store.currentRoute(), kHome);
         QCOMPARE(rig.store.users.values().activeUser->userId, std::optional<std::string>("a"));
         QCOMPARE(rememberedId(), std::nullopt);  // remember was off
+    }
+
+    void markupInAnOperatorNameIsShownAsWritten() {
+        for (const QString& text : kMarkupTexts) {
+            UserRig rig;
+            model::User user = rig.putOperator("a", text.toStdString());
+            user.name = user.lastName = text.toStdString();
+            rig.store.userBox.put("a", std::make_shared<const model::User>(user));
+            rig.store.users.setUser(std::nullopt);
+            auto& page = rig.open<ChooseUserScreen>(kChooseUserRoute);
+            page.choose(rowOf(page, "a"));
+            verifyShownAsWritten(&page, text);
+        }
     }
 
     void aWrongPasswordStaysAndARightOneIsRemembered() {

@@ -8,6 +8,7 @@
 #include "screens/user_screen/user_types_screen.h"
 #include "screens/user_screen/widgets/rule_label.h"
 #include "support/stored_shop.h"
+#include "support/markup_texts.h"
 #include "support/qt_test_main.h"
 #include "user_rig.h"
 
@@ -95,6 +96,19 @@ private slots:
 
     // Deleting a type that operators hold says how many first; deleting
     // every type still stores the default.
+    void markupInATypeNameIsShownAsWritten() {
+        for (const QString& text : kMarkupTexts) {
+            UserRig rig;
+            model::Shop shop;
+            shop.userTypes = std::vector<dorv::Map>{UserType::added(text.toStdString()).toStored()};
+            stored_shop::put(shop);
+            auto& page = rig.open<UserTypesScreen>(kUserTypesRoute);
+            verifyShownAsWritten(&page, text);
+            page.askDelete();
+            verifyShownAsWritten(waitForCard<widgets::CustomAlert>(rig), text);
+        }
+    }
+
     void deleteAsksAndSaysHowMany() {
         UserRig rig;
         rig.putOperator("a", "فروشنده");

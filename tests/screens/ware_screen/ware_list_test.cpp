@@ -20,6 +20,7 @@
 #include "screens/ware_screen/print_routes.h"
 #include "screens/ware_screen/panels/ware_info_panel.h"
 #include "screens/ware_screen/widgets/ware_tiles.h"
+#include "support/markup_texts.h"
 #include "support/qt_test_main.h"
 #include "support/shown_texts.h"
 
@@ -346,6 +347,21 @@ private slots:
         QVERIFY(!rig.fx.stored("a"));
         QTRY_VERIFY(!page.sidePanel());
         QVERIFY(page.shownId().empty());
+    }
+
+    // Whatever a restored backup or an imported ware list put in the texts.
+    void markupInAWareIsShownAsWritten() {
+        for (const QString& text : kMarkupTexts) {
+            ListRig rig;
+            model::Ware ware = *rig.fx.add("a", "g", {text.toStdString()});
+            ware.wareName = ware.description = ware.serial = ware.category = text.toStdString();
+            rig.fx.wareBox().put(*ware.wareID, std::make_shared<const model::Ware>(ware));
+            ListRig::settle();
+            WareListScreen& page = rig.open(900);
+            page.tap(0);
+            QVERIFY(page.sidePanel());
+            verifyShownAsWritten(page.sidePanel(), text);
+        }
     }
 
     void printButtonsHandTheWaresAsStoredAtTheTap() {

@@ -7,6 +7,7 @@
 #include "button_face.h"
 #include "control_colors.h"
 #include "spinner.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -61,7 +62,7 @@ void ActionButton::setDisabled(bool disabled) {
 
 void ActionButton::apply() {
     setText(params_.label);
-    setToolTip(params_.label);
+    setToolTip(widgets::plainToolTip(params_.label));
     setEnabled(!params_.isDisabled);
     QFont f = font();
     f.setPixelSize(params_.fontSize);

@@ -5,11 +5,12 @@
 
 #include "control_colors.h"
 #include "toggle_switch.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
 CSwitch::CSwitch(Params params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)), label_(new QLabel(params_.label, this)),
+    : QWidget(parent), params_(std::move(params)), label_(new widgets::PlainLabel(params_.label, this)),
       toggle_(new ToggleSwitch({.value = params_.value,
                                 .onChanged = [this](bool v) {
                                     if (params_.onChanged) params_.onChanged(v);

@@ -16,6 +16,7 @@
 #include "mini_button.h"
 #include "outside_click.h"
 #include "shown_digits_validator.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -26,7 +27,7 @@ const QColor kOutline{0xB0, 0xBE, 0xC5};
 }  // namespace
 
 CounterTextfield::CounterTextfield(Params params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)), label_(new QLabel(this)), box_(new QWidget(this)),
+    : QWidget(parent), params_(std::move(params)), label_(new widgets::PlainLabel(this)), box_(new QWidget(this)),
       entry_(new QLineEdit(box_)),
       up_(new MiniButton({.onPressed = [this] { stepUp(); }, .icon = QStringLiteral("keyboard_arrow_up")}, box_)),
       down_(new MiniButton({.onPressed = [this] { stepDown(); }, .icon = QStringLiteral("keyboard_arrow_down")},

@@ -7,6 +7,7 @@
 #include "button_face.h"
 #include "common/widgets/brand.h"
 #include "spinner.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -43,7 +44,7 @@ void CustomButton::setParams(Params params) {
 
 void CustomButton::apply() {
     setText(params_.label);
-    setToolTip(params_.label);
+    setToolTip(widgets::plainToolTip(params_.label));
     QFont f = font();
     f.setPixelSize(params_.fontSize);
     f.setWeight(QFont::Medium);

@@ -5,6 +5,7 @@
 #include "button_content.h"
 #include "button_face.h"
 #include "common/widgets/floating_place.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -42,7 +43,7 @@ void CustomFloatActionButton::setParams(Params params) {
 
 void CustomFloatActionButton::apply() {
     setText(params_.label);
-    setToolTip(params_.tooltip);
+    setToolTip(widgets::plainToolTip(params_.tooltip));
     QFont f = font();
     f.setPixelSize(kLabelSize);
     f.setWeight(QFont::Medium);

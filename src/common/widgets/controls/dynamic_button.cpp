@@ -9,6 +9,7 @@
 #include "button_face.h"
 #include "context_of.h"
 #include "spinner.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -43,7 +44,7 @@ void DynamicButton::setParams(Params params) {
 
 void DynamicButton::apply() {
     setText(params_.label);
-    setToolTip(params_.label);
+    setToolTip(widgets::plainToolTip(params_.label));
     QFont f = font();
     f.setPixelSize(params_.fontSize);
     setFont(f);

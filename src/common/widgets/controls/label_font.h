@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QString>
 
+#include "common/widgets/plain_label.h"
+
 namespace widgets {
 
 // A plain label of a form: one pixel size, one colour.
 inline QLabel* formLabel(const QString& text, int pixelSize, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new widgets::PlainLabel(text, parent);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     label->setFont(font);

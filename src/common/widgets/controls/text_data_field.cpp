@@ -17,7 +17,6 @@ TextDataField::TextDataField(Params params, QWidget* parent) : QWidget(parent) {
     number_ = formLabel(QString(), 13, params.color, this);
     // A minus sign stays before the digits whatever the page's direction.
     number_->setLayoutDirection(Qt::LeftToRight);
-    number_->setTextFormat(Qt::PlainText);
     row->addWidget(number_);
     setNumber(params.number);
 }

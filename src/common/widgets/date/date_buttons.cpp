@@ -5,6 +5,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
 #include "date_card.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -100,7 +101,7 @@ void DateTextButton::paintEvent(QPaintEvent*) {
 DateIconButton::DateIconButton(const QString& icon, const QString& name, QWidget* parent)
     : QAbstractButton(parent), icon_(icon) {
     prepare(*this, 12, QFont::Normal);
-    setToolTip(name);
+    setToolTip(widgets::plainToolTip(name));
     setAccessibleName(name);
     setFixedSize(sizeHint());
 }

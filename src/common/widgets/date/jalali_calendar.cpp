@@ -10,6 +10,7 @@
 #include "date_buttons.h"
 #include "date_card.h"
 #include "month_view.h"
+#include "common/widgets/plain_label.h"
 
 namespace widgets {
 
@@ -30,7 +31,7 @@ QString dayTitle(JalaliDate day) {
 }
 
 QLabel* label(int pixelSize, QFont::Weight weight, const QColor& color, QWidget* parent) {
-    auto* text = new QLabel(parent);
+    auto* text = new widgets::PlainLabel(parent);
     QFont font = text->font();
     font.setPixelSize(pixelSize);
     font.setWeight(weight);

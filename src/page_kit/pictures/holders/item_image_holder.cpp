@@ -15,6 +15,7 @@
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/material_icon.h"
 #include "holder_look.h"
+#include "common/widgets/plain_label.h"
 
 namespace imaging {
 
@@ -28,7 +29,7 @@ constexpr qreal kItemRadius = 20;
 constexpr int kBorder = 1;
 
 QLabel* faintLabel(const QString& text, int pixelSize, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new widgets::PlainLabel(text, parent);
     QFont f = label->font();
     f.setPixelSize(pixelSize);
     label->setFont(f);

@@ -7,13 +7,14 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/language_switch.h"
+#include "common/widgets/plain_label.h"
 
 namespace analytics {
 
 namespace {
 
 QLabel* label(const QString& text, int size, const QColor& color) {
-    auto* label = new QLabel(text);
+    auto* label = new widgets::PlainLabel(text);
     QFont font = label->font();
     font.setPixelSize(size);
     label->setFont(font);

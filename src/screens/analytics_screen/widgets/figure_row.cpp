@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "common/persian_digits.h"
+#include "common/widgets/plain_label.h"
 
 namespace analytics {
 
@@ -14,7 +15,7 @@ namespace {
 const QColor kNearBlack(0x21, 0x21, 0x21);
 
 QLabel* text(int size, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new widgets::PlainLabel(parent);
     QFont font = label->font();
     font.setPixelSize(size);
     label->setFont(font);

@@ -9,6 +9,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/c_switch.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/plain_label.h"
 
 namespace backup {
 
@@ -26,9 +27,9 @@ FilterCard::FilterCard(const QString& title, bool value, std::function<void(bool
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(6);
     auto* head = new QHBoxLayout;
-    icon_ = new QLabel(this);
+    icon_ = new widgets::PlainLabel(this);
     icon_->setFixedSize(24, 24);
-    title_ = new QLabel(title, this);
+    title_ = new widgets::PlainLabel(title, this);
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);

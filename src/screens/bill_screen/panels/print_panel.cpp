@@ -24,6 +24,7 @@
 #include "common/widgets/controls/label_font.h"
 #include "screens/invoice_screen/invoice_routes.h"
 #include "screens/settings_screen/settings_routes.h"
+#include "services/when_finished.h"
 
 namespace bill {
 
@@ -166,8 +167,9 @@ QFuture<void> PrintPanel::printPdf(const QString& key, bool isView) {
         record();
         return done();
     }
-    return rendering.then(qApp, [self, page, record, isView, open = setup_.open,
-                                 users = &setup_.users](QFuture<printing::InvoicePdf> rendered) {
+    // Made on a worker, perhaps before the continuation is attached: whenFinished, not QFuture::then.
+    return services::whenFinished(rendering, qApp, [self, page, record, isView, open = setup_.open,
+                                                    users = &setup_.users](QFuture<printing::InvoicePdf> rendered) {
         try {
             const printing::InvoicePdf pdf = rendered.result();
             printing::recordPictureProblems(pdf.problems, app::reportTo(page.data()));

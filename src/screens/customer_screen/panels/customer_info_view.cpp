@@ -12,6 +12,7 @@
 #include "common/widgets/info_panel_row.h"
 #include "common/widgets/material_icon.h"
 #include "screens/customer_screen/services/customer_tools.h"
+#include "common/widgets/plain_label.h"
 
 namespace customer {
 
@@ -92,10 +93,10 @@ CustomerInfoView::CustomerInfoView(CustomerPtr customer, std::vector<InfoButton>
     band->addSpacing(kAvatarDiameter + 4);  // the avatar is painted here
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    fullName_ = new QLabel(header_);
+    fullName_ = new widgets::PlainLabel(header_);
     fullName_->setObjectName(QStringLiteral("fullName"));
     fullName_->setStyleSheet(QStringLiteral("font-size: 17px; font-weight: 600; color: #1A237E;"));
-    nickName_ = new QLabel(header_);
+    nickName_ = new widgets::PlainLabel(header_);
     nickName_->setObjectName(QStringLiteral("nickName"));
     nickName_->setStyleSheet(QStringLiteral("font-size: 13px; color: #546E7A;"));
     for (QLabel* label : {fullName_, nickName_}) {

@@ -9,6 +9,7 @@
 #include "common/persian_digits.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/plain_label.h"
 
 namespace customer {
 
@@ -18,7 +19,7 @@ QToolButton* barButton(const QString& icon, const QString& name, const QColor& c
     auto* button = new QToolButton(parent);
     button->setObjectName(icon);
     button->setAccessibleName(name);
-    button->setToolTip(name);
+    button->setToolTip(widgets::plainToolTip(name));
     button->setIcon(widgets::materialIcon(icon, color));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
@@ -32,7 +33,7 @@ SelectionBar::SelectionBar(std::function<void()> onClear, std::function<void()> 
     : QWidget(parent),
       clear_(barButton(QStringLiteral("close"), QStringLiteral("لغو انتخاب"), Qt::white, this)),
       delete_(barButton(QStringLiteral("delete"), QStringLiteral("حذف"), QColor(0xFF, 0x8A, 0x80), this)),
-      countLabel_(new QLabel(this)),
+      countLabel_(new widgets::PlainLabel(this)),
       fold_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("selectionBar"));
     countLabel_->setStyleSheet(QStringLiteral("color: white; font-size: 15px; font-weight: 600;"));

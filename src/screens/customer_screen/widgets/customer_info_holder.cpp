@@ -15,6 +15,7 @@
 #include "screens/customer_screen/customer_routes.h"
 #include "screens/customer_screen/panels/customer_info_panel.h"
 #include "screens/customer_screen/services/customer_tools.h"
+#include "common/widgets/plain_label.h"
 
 namespace customer {
 
@@ -23,7 +24,7 @@ namespace {
 constexpr int kAvatarRadius = 32;
 
 QLabel* text(int size, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new widgets::PlainLabel(parent);
     label->setStyleSheet(QStringLiteral("font-size: %1px; color: %2;").arg(size).arg(color.name()));
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

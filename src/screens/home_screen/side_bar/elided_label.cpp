@@ -2,28 +2,30 @@
 
 #include <QEvent>
 
+#include "common/widgets/plain_label.h"
+
 namespace side_bar {
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {
+ElidedLabel::ElidedLabel(QWidget* parent) : widgets::PlainLabel(parent) {
     setWordWrap(false);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 void ElidedLabel::setFullText(const QString& text) {
     fullText_ = text;
-    setToolTip(text);
+    setToolTip(widgets::plainToolTip(text));
     elide();
 }
 
-QSize ElidedLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
+QSize ElidedLabel::minimumSizeHint() const { return {0, widgets::PlainLabel::minimumSizeHint().height()}; }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
+    widgets::PlainLabel::resizeEvent(event);
     elide();
 }
 
 void ElidedLabel::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
+    widgets::PlainLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) elide();
 }
 

@@ -2,10 +2,12 @@
 
 #include <QLabel>
 
+#include "common/widgets/plain_label.h"
+
 namespace side_bar {
 
 // One line of text cut with an ellipsis when it is wider than the label.
-class ElidedLabel final : public QLabel {
+class ElidedLabel final : public widgets::PlainLabel {
     Q_OBJECT
 public:
     explicit ElidedLabel(QWidget* parent = nullptr);

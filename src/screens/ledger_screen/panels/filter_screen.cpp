@@ -13,6 +13,7 @@
 #include "common/widgets/controls/custom_radio_button.h"
 #include "common/widgets/controls/range_slider.h"
 #include "common/widgets/custom_divider.h"
+#include "common/widgets/plain_label.h"
 
 namespace ledger {
 
@@ -83,7 +84,7 @@ QWidget* FilterScreen::buildSliderBox() {
          .format = sliderText,
          .onChanged = [this](double lower, double upper) { state_.movePayable(lower, upper); }});
     layout->addWidget(slider_);
-    auto* caption = new QLabel(QStringLiteral("( %1 ) محدوده باقی مانده حساب").arg(params_.currency));
+    auto* caption = new widgets::PlainLabel(QStringLiteral("( %1 ) محدوده باقی مانده حساب").arg(params_.currency));
     caption->setObjectName(QStringLiteral("payableCaption"));
     caption->setAlignment(Qt::AlignCenter);
     caption->setStyleSheet(QStringLiteral("color: #455A64; font-size: 13px;"));

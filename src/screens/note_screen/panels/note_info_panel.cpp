@@ -9,6 +9,7 @@
 #include "page_kit/inputs/confirm_action.h"
 #include "services/shop_data.h"
 #include "screens/note_screen/services/note_store.h"
+#include "common/widgets/plain_label.h"
 
 namespace note {
 
@@ -35,7 +36,7 @@ NoteInfoPanel::NoteInfoPanel(const NoteSetup& setup, app::Page& page, std::share
                              QAbstractButton* remove)
     : widgets::CustomDialog({.title = QStringLiteral("اطلاعات حساب"), .body = rowsOf(*note), .actions = {remove}}),
       delete_(remove) {
-    remove->setToolTip(QStringLiteral("حذف"));
+    remove->setToolTip(widgets::plainToolTip(QStringLiteral("حذف")));
     QPointer<NoteInfoPanel> self(this);
     QPointer<app::Page> onPage(&page);
     connect(remove, &QAbstractButton::clicked, this, [self, onPage, &data = setup.data, id = note->noteId] {

@@ -13,6 +13,7 @@
 #include "screens/notice_screen/services/notice_pictures.h"
 #include "screens/notice_screen/services/web_address.h"
 #include "screens/notice_screen/widgets/notice_picture.h"
+#include "common/widgets/plain_label.h"
 
 namespace notice {
 
@@ -25,8 +26,7 @@ constexpr int kTitleLines = 4;
 
 // Text from outside, never read as markup.
 QLabel* plainLabel(const std::optional<std::string>& text, int pixelSize, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new widgets::PlainLabel(parent);
     label->setText(QString::fromStdString(text.value_or("")));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -68,8 +68,7 @@ NoticeDetailPanel::NoticeDetailPanel(const NoticeSetup& setup, app::UiContext& c
         picture_->setPicture(lookOf(notice, setup_.pictures, picture_, {}).picture);
     });
     picture_->setPicture(look.picture);
-    date_ = new QLabel(picture_);
-    date_->setTextFormat(Qt::PlainText);
+    date_ = new widgets::PlainLabel(picture_);
     date_->setText(notice.noticeDate ? common::DateTimeFormatter::formatLongDate(
                                            common::toQDateTime(*notice.noticeDate).toLocalTime())
                                      : QString());

@@ -18,6 +18,7 @@
 #include "screens/other_expenses_screen/services/expense_tools.h"
 #include "services/shop_data.h"
 #include "screens/other_expenses_screen/services/expense_store.h"
+#include "common/widgets/plain_label.h"
 
 namespace other_expenses {
 
@@ -49,7 +50,7 @@ AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, con
 
     std::vector<QWidget*> views;
     for (const QString& name : typeNames()) {
-        auto* label = new QLabel(u' ' + app::billTypeTranslate(name));
+        auto* label = new widgets::PlainLabel(u' ' + app::billTypeTranslate(name));
         label->setAlignment(Qt::AlignCenter);
         views.push_back(label);
     }

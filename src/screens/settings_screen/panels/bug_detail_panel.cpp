@@ -3,15 +3,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "common/widgets/plain_label.h"
+
 namespace settings {
 
 namespace {
 
 QLabel* line(const QString& text, int pointSize, const QString& name) {
-    auto* label = new QLabel(text);
+    auto* label = new widgets::PlainLabel(text);
     label->setObjectName(name);
     label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setLayoutDirection(Qt::LeftToRight);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

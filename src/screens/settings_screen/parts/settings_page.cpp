@@ -13,6 +13,7 @@
 #include "common/widgets/hide_keyboard.h"
 #include "common/widgets/message_bar.h"
 #include "page_kit/settings/field.h"
+#include "common/widgets/plain_label.h"
 
 namespace settings {
 
@@ -100,7 +101,7 @@ void SettingsPage::refreshRows() {
 }
 
 QWidget* SettingsPage::heading(const QString& text, int pointSize, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new widgets::PlainLabel(text, parent);
     QFont font = label->font();
     font.setPointSize(pointSize);
     label->setFont(font);

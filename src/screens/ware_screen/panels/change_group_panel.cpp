@@ -9,6 +9,7 @@
 #include "common/widgets/controls/action_button.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "screens/ware_screen/services/ware_store.h"
+#include "common/widgets/plain_label.h"
 
 namespace ware {
 
@@ -39,7 +40,7 @@ GroupManagePanel::GroupManagePanel(QString subGroup, WareList wares, WareStore& 
     setObjectName(QStringLiteral("groupManagePanel"));
     const auto& t = app::AppLocalizations::current();
     setLayoutDirection(t.language() == QLocale::Persian ? Qt::RightToLeft : Qt::LeftToRight);
-    current_ = new QLabel(t.currentName() + QStringLiteral(": ") + subGroup);
+    current_ = new widgets::PlainLabel(t.currentName() + QStringLiteral(": ") + subGroup);
     current_->setObjectName(QStringLiteral("currentGroupName"));
     field_ = new widgets::CustomTextField({.label = t.newName(), .maxLength = 50, .isRequired = true});
     if (!wares_.empty()) field_->controller()->setText(QString::fromStdString(wares_.front()->category.value_or("")));

@@ -11,6 +11,7 @@
 #include "common/widgets/material_icon.h"
 #include "common/widgets/wrap_layout.h"
 #include "screens/ware_screen/widgets/tag_chip.h"
+#include "common/widgets/plain_label.h"
 
 namespace ware {
 
@@ -38,9 +39,9 @@ QWidget* titleRow() {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* icon = new QLabel(row);
+    auto* icon = new widgets::PlainLabel(row);
     icon->setPixmap(widgets::materialIcon(QStringLiteral("sell"), widgets::kBrandColor).pixmap(22, 22));
-    auto* title = new QLabel(QStringLiteral("مدیریت تگ\u200Cها"), row);
+    auto* title = new widgets::PlainLabel(QStringLiteral("مدیریت تگ\u200Cها"), row);
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
     layout->addWidget(icon);
     layout->addWidget(title);

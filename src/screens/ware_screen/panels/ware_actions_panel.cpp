@@ -28,6 +28,7 @@
 #include "screens/ware_screen/widgets/tag_chip.h"
 #include "change_group_panel.h"
 #include "tags_panel.h"
+#include "common/widgets/plain_label.h"
 
 namespace ware {
 
@@ -47,7 +48,7 @@ widgets::ActionButton* button(const char* name, widgets::ActionButton::Params pa
 }
 
 QLabel* caption(const QString& text, const char* style = "color: #37474F; font-size: 13px;") {
-    auto* label = new QLabel(text);
+    auto* label = new widgets::PlainLabel(text);
     label->setStyleSheet(QLatin1String(style));
     label->setWordWrap(true);
     return label;

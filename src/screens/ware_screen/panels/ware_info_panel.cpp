@@ -23,6 +23,7 @@
 #include "screens/ware_screen/ware_actions.h"
 #include "screens/ware_screen/widgets/ware_picture.h"
 #include "screens/ware_screen/widgets/ware_tiles.h"
+#include "common/widgets/plain_label.h"
 
 namespace ware {
 
@@ -240,7 +241,11 @@ QWidget* WareInfoView::header() {
         column->addSpacing(10);
         auto* tags = new widgets::WrapLayout(5);
         for (const auto& tag : *ware.tags) {
-            auto* chip = new QLabel(QStringLiteral("%1 <span style=\"font-family: '%2';\">local_offer</span>").arg(QString::fromStdString(tag).toHtmlEscaped(), widgets::materialIconFamily()));
+            // Rich text for the icon's own font; the tag itself is escaped.
+            auto* chip = new widgets::PlainLabel;
+            chip->setTextFormat(Qt::RichText);
+            chip->setText(QStringLiteral("%1 <span style=\"font-family: '%2';\">local_offer</span>")
+                              .arg(QString::fromStdString(tag).toHtmlEscaped(), widgets::materialIconFamily()));
             chip->setStyleSheet(QStringLiteral("color: white; font-size: 10px; border: 1px solid rgba(255,255,255,160);"
                                                " border-radius: 6px; padding: 2px 6px; background: transparent;"));
             tags->addWidget(chip);

@@ -11,6 +11,7 @@
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "screens/ware_screen/services/ware_numbers.h"
+#include "common/widgets/plain_label.h"
 
 namespace ware {
 
@@ -36,13 +37,13 @@ WarningLimitationPanel::WarningLimitationPanel(std::optional<double> limit, QWid
                                             .onChanged = [this](const QString& text) { entered_ = text; },
                                             .minValue = 0,
                                             .maxValue = kMaximum})),
-      error_(new QLabel) {
+      error_(new widgets::PlainLabel) {
     setObjectName(QStringLiteral("warningLimitationPanel"));
     setLayoutDirection(Qt::RightToLeft);
     auto* column = new QVBoxLayout(body());
     column->setContentsMargins(0, 8, 0, 8);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QStringLiteral("حد هشدار موجودی :")));
+    row->addWidget(new widgets::PlainLabel(QStringLiteral("حد هشدار موجودی :")));
     row->addWidget(field_);
     row->addStretch();
     column->addLayout(row);

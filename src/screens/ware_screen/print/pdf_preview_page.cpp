@@ -18,6 +18,7 @@
 #include "printing/output/pdf_api.h"
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "screens/ware_screen/print_routes.h"
+#include "common/widgets/plain_label.h"
 
 namespace print {
 
@@ -41,7 +42,7 @@ PdfPreviewPage::PdfPreviewPage(const QString& path, app::PathPicker chooseFolder
       chooseFolder_(std::move(chooseFolder)),
       document_(new QPdfDocument(this)),
       view_(new QPdfView(this)),
-      label_(new QLabel(this)),
+      label_(new widgets::PlainLabel(this)),
       next_(new QPushButton(QStringLiteral("‹"), this)),
       previous_(new QPushButton(QStringLiteral("›"), this)) {
     auto* layout = new QVBoxLayout(this);
@@ -52,7 +53,7 @@ PdfPreviewPage::PdfPreviewPage(const QString& path, app::PathPicker chooseFolder
     auto* share = new widgets::CustomIconButton(
         {.onTap = [this] { sharePage(); }, .icon = QStringLiteral("share"), .color = Qt::white});
     share->setObjectName(QStringLiteral("sharePage"));
-    share->setToolTip(texts.shareCurrentPage());
+    share->setToolTip(widgets::plainToolTip(texts.shareCurrentPage()));
     layout->addWidget(
         new widgets::CustomAppBar(texts.pdfPreview(), {share}, widgets::CustomAppBar::Corners::square, 60, this));
     view_->setPageMode(QPdfView::PageMode::MultiPage);

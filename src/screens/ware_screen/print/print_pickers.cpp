@@ -13,6 +13,7 @@
 #include "common/widgets/controls/custom_icon_button.h"
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/plain_label.h"
 
 namespace print {
 
@@ -51,7 +52,7 @@ private:
 };
 
 QLabel* caption(const QString& text, int pixelSize, bool bold, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new widgets::PlainLabel(text, parent);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -97,7 +98,7 @@ CustomColorPicker::CustomColorPicker(Params params, QWidget* parent) : QWidget(p
             painter.fillRect(box, params_.color);
         },
         this);
-    swatch_->setToolTip(params_.label);
+    swatch_->setToolTip(widgets::plainToolTip(params_.label));
     connect(swatch_, &QAbstractButton::clicked, this, [this] { openPicker(); });
     column->addWidget(swatch_, 0, Qt::AlignHCenter);
     auto* label = caption(params_.label, 13, true, QColor(0x26, 0x32, 0x38), this);

@@ -31,6 +31,7 @@
 #include "screens/ware_screen/ware_routes.h"
 #include "services/shop_data.h"
 #include "tags_filter_bar.h"
+#include "common/widgets/plain_label.h"
 
 namespace print {
 
@@ -65,7 +66,7 @@ const Texts& texts() { return Texts::current(); }
 bool persian() { return texts().language() == QLocale::Persian; }
 
 QLabel* heading(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new widgets::PlainLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
     font.setPixelSize(18);
@@ -150,7 +151,7 @@ QWidget* PrintSettingsPage::buildCard(QWidget* parent) {
     column->setSpacing(10);
     if (request_.subGroup == ware::kSelectedGroup) {
         const QString count = QString::number(request_.wares.size());
-        column->addWidget(new QLabel(texts().selectedCount(persian() ? common::toPersianDigits(count) : count), card));
+        column->addWidget(new widgets::PlainLabel(texts().selectedCount(persian() ? common::toPersianDigits(count) : count), card));
     }
     buildGeneral(column);
     buildChoices(column);
@@ -194,7 +195,7 @@ QWidget* PrintSettingsPage::buildActionStrip() {
         actions_[size_t(b.action)] = button;
         row->addWidget(button, 1);
     }
-    busy_ = new QLabel(texts().makingFile(), strip);
+    busy_ = new widgets::PlainLabel(texts().makingFile(), strip);
     busy_->hide();
     row->addWidget(busy_);
     return strip;

@@ -6,11 +6,12 @@
 #include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/wrap_layout.h"
+#include "common/widgets/plain_label.h"
 
 namespace print {
 
 TagsFilterBar::TagsFilterBar(Params params, QWidget* parent)
-    : QWidget(parent), params_(std::move(params)), heading_(new QLabel(this)), chipBox_(new QWidget(this)) {
+    : QWidget(parent), params_(std::move(params)), heading_(new widgets::PlainLabel(this)), chipBox_(new QWidget(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "drive_rig.h"
+#include "services/ready_futures.h"
+#include "services/secure_store_error.h"
 #include "support/qt_test_main.h"
 
 using namespace backup;
@@ -28,20 +30,67 @@ struct Browser {
     LoopbackSignIn::Opener opener() {
         return [this](const QUrl& address) {
             opened = address;
-            if (!go) return true;
-            const QUrlQuery query(address);
-            const QUrl redirect(query.queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
-            auto* socket = new QTcpSocket;
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer += socket->readAll(); });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            QObject::connect(socket, &QTcpSocket::connected, socket,
-                             [this, socket, state = query.queryItemValue(QStringLiteral("state"))] {
-                                 socket->write(request(state));
-                             });
-            socket->connectToHost(redirect.host(), quint16(redirect.port()));
+            if (go) visit();
             return true;
         };
     }
+    QUrl redirect() const {
+        return QUrl(QUrlQuery(opened).queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded));
+    }
+    void visit() {
+        auto* socket = new QTcpSocket;
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer += socket->readAll(); });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::connected, socket,
+                         [this, socket, state = QUrlQuery(opened).queryItemValue(QStringLiteral("state"))] {
+                             socket->write(request(state));
+                         });
+        socket->connectToHost(redirect().host(), quint16(redirect().port()));
+    }
+    // Another program on this computer (a port scanner, say) that sends the
+    // start of a request and hangs up.
+    void hangUpHalfWay() {
+        QTcpSocket caller;
+        caller.connectToHost(redirect().host(), quint16(redirect().port()));
+        QVERIFY(caller.waitForConnected(2000));
+        caller.write("GET /?sta");
+        QVERIFY(caller.waitForBytesWritten(2000));
+        QTest::qWait(50);
+        caller.disconnectFromHost();
+        QTest::qWait(50);  // the listener sees the hang-up and lets the socket go
+    }
+};
+
+// A secure store whose writes wait until the test lets them finish, well or
+// badly.
+class HeldSecureStore final : public services::SecureStoreBackend {
+public:
+    bool fails = false;
+
+    QFuture<std::optional<QString>> read(const QString&) override { return services::readyFuture(std::optional<QString>()); }
+    QFuture<void> write(const QString&, const QString&) override {
+        if (released_) return finished();
+        held_.emplace_back();
+        held_.back().start();
+        return held_.back().future();
+    }
+    QFuture<void> remove(const QString&) override { return services::readyFuture(); }
+    void release() {
+        released_ = true;
+        for (QPromise<void>& promise : held_) {
+            if (fails) promise.setException(std::make_exception_ptr(services::SecureStoreError("the key ring is locked")));
+            promise.finish();
+        }
+        held_.clear();
+    }
+
+private:
+    QFuture<void> finished() {
+        if (!fails) return services::readyFuture();
+        return services::failedFuture<void>(std::make_exception_ptr(services::SecureStoreError("the key ring is locked")));
+    }
+    bool released_ = false;
+    std::vector<QPromise<void>> held_;
 };
 
 }  // namespace
@@ -147,6 +196,57 @@ private slots:
         QTcpSocket late;
         late.connectToHost(QStringLiteral("127.0.0.1"), quint16(redirect.port()));
         QVERIFY(!late.waitForConnected(1000));
+    }
+
+    void aCallerThatHangsUpMidRequestIsNeverAnswered_data() {
+        QTest::addColumn<QString>("then");
+        QTest::addRow("a good answer") << "good";
+        QTest::addRow("the time-out") << "time-out";
+        QTest::addRow("a wrong state") << "wrong state";
+    }
+    void aCallerThatHangsUpMidRequestIsNeverAnswered() {
+        QFETCH(QString, then);
+        browser->go = false;
+        DriveEndpoints endpoints = fake->endpoints();
+        if (then == "time-out") endpoints.signInTimeout = std::chrono::milliseconds(300);
+        if (then == "wrong state")
+            browser->request = [](const QString&) { return QByteArray("GET /?state=other&code=the-code HTTP/1.1\r\n\r\n"); };
+        auto drive = service(endpoints);
+        auto future = drive->_loginWindows();
+        browser->hangUpHalfWay();
+        if (then != "time-out") browser->visit();
+        QCOMPARE(await(future), then == "good");
+        QCOMPARE(drive->signedIn(), then == "good");
+        if (then == "good") QTRY_VERIFY(browser->answer.contains("Authorization successful."));
+        if (then == "wrong state") QTRY_VERIFY(browser->answer.startsWith("HTTP/1.1 500"));
+    }
+
+    // The browser hears of success only once the tokens are kept, and of a
+    // failure when they could not be.
+    void theBrowserIsAnsweredAfterTheTokensAreStored_data() {
+        QTest::addColumn<bool>("storeFails");
+        QTest::addRow("stored") << false;
+        QTest::addRow("not stored") << true;
+    }
+    void theBrowserIsAnsweredAfterTheTokensAreStored() {
+        QFETCH(bool, storeFails);
+        auto* held = new HeldSecureStore;
+        held->fails = storeFails;
+        SecureStorageService heldStore([held] { return std::unique_ptr<services::SecureStoreBackend>(held); });
+        heldStore.init();
+        GoogleDriveService drive(fake->endpoints(), heldStore, browser->opener(),
+                                 [](const std::exception_ptr&, const QString&, const QString&, bool) {});
+        auto future = drive._loginWindows();
+        QTRY_COMPARE(fake->requestsTo(QStringLiteral("/token")).size(), 1);
+        QTest::qWait(100);
+        QVERIFY(!future.isFinished());
+        QVERIFY(browser->answer.isEmpty());
+        held->release();
+        QCOMPARE(await(future), !storeFails);
+        if (storeFails)
+            QTRY_VERIFY(browser->answer.contains("Authorization failed."));
+        else
+            QTRY_VERIFY(browser->answer.contains("Authorization successful."));
     }
 
     void aSignInWithoutRefreshTokenStoresAnEmptyOne() {

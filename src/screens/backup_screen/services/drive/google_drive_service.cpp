@@ -160,10 +160,12 @@ QFuture<bool> GoogleDriveService::_loginWindows() {
         storeTokens(result.tokens)
             .then(this,
                   [this, promise, tokens = result.tokens] {
+                      signIn_.answerBrowser(true);
                       signedInWith(tokens);
                       promise.resolve(true);
                   })
-            .onFailed(this, [failed](const std::exception& error) {
+            .onFailed(this, [this, failed](const std::exception& error) {
+                signIn_.answerBrowser(false);
                 failed(QStringLiteral("the tokens could not be stored: ") + whatFailed(error));
             });
     });

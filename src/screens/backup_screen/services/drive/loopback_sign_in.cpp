@@ -37,7 +37,12 @@ LoopbackSignIn::LoopbackSignIn(const DriveEndpoints& endpoints, TokenEndpoint& t
         while (QTcpSocket* socket = server_.nextPendingConnection()) {
             socket->setParent(this);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            // A caller that hangs up mid-request is forgotten at once, so that
+            // nothing later writes to it.
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                heads_.remove(socket);
+                socket->deleteLater();
+            });
         }
     });
 }
@@ -49,6 +54,7 @@ LoopbackSignIn::~LoopbackSignIn() {
 
 void LoopbackSignIn::start(std::function<void(Result)> done) {
     if (done_) finish(failed(QStringLiteral("another sign-in was started")));
+    answerBrowser(false);
     done_ = std::move(done);
     ++attempt_;
     if (!server_.listen(QHostAddress::LocalHost, 0)) {
@@ -133,9 +139,14 @@ void LoopbackSignIn::judge(QTcpSocket* socket, const QByteArray& head) {
 }
 
 void LoopbackSignIn::answer(QTcpSocket* socket, bool success) {
-    if (!socket) return;
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState) return;
     socket->write(page(success));
     socket->disconnectFromHost();
+}
+
+void LoopbackSignIn::answerBrowser(bool success) {
+    answer(browser_, success);
+    browser_ = nullptr;
 }
 
 void LoopbackSignIn::finish(Result result) {
@@ -145,8 +156,7 @@ void LoopbackSignIn::finish(Result result) {
     verifier_.clear();
     for (QTcpSocket* socket : heads_.keys()) answer(socket, false);
     heads_.clear();
-    answer(browser_, result.ok);
-    browser_ = nullptr;
+    if (!result.ok) answerBrowser(false);
     if (auto done = std::exchange(done_, nullptr)) done(std::move(result));
 }
 

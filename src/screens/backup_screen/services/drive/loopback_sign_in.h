@@ -20,7 +20,8 @@ namespace backup {
 // answer in its place. The first whole request decides: only a GET of "/"
 // carrying the exact state, no "error" and a code is traded for tokens. The
 // listener closes when the sign-in ends, by success, refusal, time-out,
-// cancel or destruction.
+// cancel or destruction. After a success the browser waits for its page
+// until the caller has kept the tokens and says how that went.
 class LoopbackSignIn final : public QObject {
 public:
     using Opener = std::function<bool(const QUrl& address)>;
@@ -38,6 +39,8 @@ public:
     // `done` runs once. A second start while one runs fails that one.
     void start(std::function<void(Result)> done);
     void cancel();
+    // The browser's page after a success: whether the tokens were kept.
+    void answerBrowser(bool success);
     bool running() const { return static_cast<bool>(done_); }
 
 private:
@@ -53,7 +56,7 @@ private:
     QTcpServer server_;
     QTimer timeout_;
     QHash<QTcpSocket*, QByteArray> heads_;
-    QPointer<QTcpSocket> browser_;  // waiting for the page while the code is traded
+    QPointer<QTcpSocket> browser_;  // waiting for the page while the code is traded and the tokens kept
     QString state_;
     QString verifier_;
     QString redirectUri_;

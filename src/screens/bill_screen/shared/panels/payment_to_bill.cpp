@@ -11,6 +11,7 @@
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
 #include "page_kit/controls/description_field.h"
+#include "common/widgets/plain_label.h"
 
 namespace bill {
 
@@ -23,7 +24,7 @@ std::vector<QWidget*> methodViews() {
     const T& texts = T::current();
     std::vector<QWidget*> views;
     for (const app::TextEntry entry : {&T::methodAtm, &T::methodCash, &T::methodCheque, &T::methodCard, &T::discount})
-        views.push_back(new QLabel((texts.*entry)()));
+        views.push_back(new widgets::PlainLabel((texts.*entry)()));
     return views;
 }
 

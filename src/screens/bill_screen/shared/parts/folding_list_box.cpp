@@ -13,6 +13,7 @@
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/controls/label_font.h"
+#include "common/widgets/plain_label.h"
 
 namespace bill {
 
@@ -35,7 +36,7 @@ FoldingListBox::FoldingListBox(Params params, QWidget* parent) : QWidget(parent)
     row->addStretch();
     count_ = widgets::formLabel(QString(), 15, QColor(0, 0, 0, 138), header_);
     row->addWidget(count_);
-    arrow_ = new QLabel(header_);
+    arrow_ = new widgets::PlainLabel(header_);
     row->addWidget(arrow_);
     column->addWidget(header_);
 
