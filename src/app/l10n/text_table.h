@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bill_text_table.h"
+#include "customer_text_table.h"
 #include "data_text_table.h"
 #include "picture_text_table.h"
 
@@ -14,6 +15,7 @@
 // so they stay visible in review.
 #define TARVO_TEXT_TABLE(X) \
     TARVO_BILL_TEXT_TABLE(X) \
+    TARVO_CUSTOMER_TEXT_TABLE(X) \
     TARVO_DATA_TEXT_TABLE(X) \
     TARVO_PICTURE_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
