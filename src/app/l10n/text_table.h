@@ -4,6 +4,7 @@
 #include "customer_text_table.h"
 #include "data_text_table.h"
 #include "picture_text_table.h"
+#include "ware_text_table.h"
 
 // Every text that changes with the interface language, one line each: the
 // name of its AppLocalizations operation, the English form and the Persian
@@ -18,6 +19,7 @@
     TARVO_CUSTOMER_TEXT_TABLE(X) \
     TARVO_DATA_TEXT_TABLE(X) \
     TARVO_PICTURE_TEXT_TABLE(X) \
+    TARVO_WARE_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
     X(toman, "Toman", "تومان") \
     X(dollar, "Dollar", "دلار") \
