@@ -3,6 +3,7 @@
 #include "bill_text_table.h"
 #include "customer_text_table.h"
 #include "data_text_table.h"
+#include "ledger_text_table.h"
 #include "picture_text_table.h"
 #include "ware_text_table.h"
 
@@ -18,6 +19,7 @@
     TARVO_BILL_TEXT_TABLE(X) \
     TARVO_CUSTOMER_TEXT_TABLE(X) \
     TARVO_DATA_TEXT_TABLE(X) \
+    TARVO_LEDGER_TEXT_TABLE(X) \
     TARVO_PICTURE_TEXT_TABLE(X) \
     TARVO_WARE_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
