@@ -5,6 +5,7 @@
 #include "data_text_table.h"
 #include "ledger_text_table.h"
 #include "picture_text_table.h"
+#include "reminder_text_table.h"
 #include "ware_text_table.h"
 
 // Every text that changes with the interface language, one line each: the
@@ -21,6 +22,7 @@
     TARVO_DATA_TEXT_TABLE(X) \
     TARVO_LEDGER_TEXT_TABLE(X) \
     TARVO_PICTURE_TEXT_TABLE(X) \
+    TARVO_REMINDER_TEXT_TABLE(X) \
     TARVO_WARE_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
     X(toman, "Toman", "تومان") \
