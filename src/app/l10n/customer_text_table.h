@@ -5,7 +5,7 @@
 // the name of the AppLocalizations operation, the English form and the
 // Persian form.
 #define TARVO_CUSTOMER_TEXT_TABLE(X) \
-    X(customersTitle, "Customers", "مشتریان") \
+    X(customersTitle, "Customer list", "مشتریان") \
     X(searchCustomers, "Search customers", "جست و جو مشتری") \
     X(addCustomer, "Add customer", "افزودن مشتری") \
     X(editCustomer, "Edit customer", "ویرایش مشتری") \
@@ -20,7 +20,7 @@
     X(customerLastName, "Last name", "نام خانوادگی") \
     X(customerNickName, "Nickname", "نام مستعار") \
     X(customerFirstPhone, "First phone number", "شماره تلفن اول") \
-    X(saveCustomer, "Save", "ذخیره کردن") \
+    X(saveCustomer, "Save customer", "ذخیره کردن") \
     X(customerNotSaved, "The customer could not be saved", "خطا در ذخیره سازی کاربر مشتری") \
     X(customerAdded, "The customer was added to the list!", "مشتری به لیست افزوده شد!") \
     X(customerPictureKept, "The picture could not be copied; the customer's previous picture stays", "تصویر کپی نشد؛ تصویر قبلی مشتری ماند")

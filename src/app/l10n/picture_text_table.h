@@ -11,7 +11,7 @@
     X(pictureHolderFiles, "Files", "فایل\u200Cها") \
     X(deletePicture, "Delete picture", "حذف تصویر") \
     X(noPictureChosen, "No picture chosen", "هیچ تصویری انتخاب نشده") \
-    X(sharePicture, "Share", "اشتراک") \
+    X(sharePicture, "Share picture", "اشتراک") \
     X(sharePictureText, "Sharing the picture", "به اشتراک گذاری تصویر") \
     X(picturesNotPicked, "Choosing the pictures failed", "خطا در انتخاب تصویر") \
     X(pictureNotShared, "Sharing the picture failed", "خطا در اشتراک\u200Cگذاری تصویر") \

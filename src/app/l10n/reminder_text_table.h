@@ -10,7 +10,7 @@
     X(addNote, "Add note", "افزودن یادداشت") \
     X(reminderNothingOnDay, "Nothing to be reminded of", "چیزی برای یاد آوری نیست") \
     X(reminderPastDivider, "All past reminders", "همه یادآور\u200Cهای گذشته") \
-    X(reminderNothingPast, "Nothing to be reminded of", "چیزی برای یادآوری نیست") \
+    X(reminderNothingPast, "No past reminders", "چیزی برای یادآوری نیست") \
     X(stockShortTitle, "Low stock: %1", "کمبود موجودی کالا %1") \
     X(stockShortSubtitle, "In stock: %1", "تعداد کالا حاضر %1") \
     X(chequeDueTitle, "Cashing of %1's cheque of %2", " زمان برداشت چک %1 به مبلغ %2 ") \
@@ -31,7 +31,7 @@
     X(billIssuedDate, "Issued", "تاریخ صدور") \
     X(viewBill, "View bill", "مشاهده فاکتور") \
     X(issuedBillDetails, "Issued bill details", "اطلاعات فاکتور صادر شده") \
-    X(expensesTitle, "Other expenses and incomes", "هزینه و درآمد\u200Cهای متفرقه") \
+    X(expensesTitle, "Miscellaneous expenses and incomes", "هزینه و درآمد\u200Cهای متفرقه") \
     X(addPlain, "Add", "افزودن") \
     X(noExpenseFound, "No expense or income found!", "هزینه یا درآمدی یافت نشد!") \
     X(expenseAmountRow, "Amount:", "مبلغ:") \
