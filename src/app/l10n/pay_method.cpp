@@ -33,4 +33,12 @@ QString PayMethod::pToE(const QString& label) { return convert(label, &Method::l
 
 QString PayMethod::eToP(const QString& key) { return convert(key, &Method::key, &Method::label); }
 
+QString PayMethod::title(const QString& key, const AppLocalizations& texts) {
+    if (key == u"atm") return texts.atmPayment();
+    if (key == u"cash") return texts.cashPayment();
+    if (key == u"card") return texts.cardPayment();
+    if (key == u"cheque") return texts.chequePayment();
+    return texts.discount();
+}
+
 }  // namespace app

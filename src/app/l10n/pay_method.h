@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "app_localizations.h"
+
 namespace app {
 
 // Payments store a method key ("cash", "atm", ...); the payment dialog shows
@@ -11,6 +13,10 @@ class PayMethod {
 public:
     static QString pToE(const QString& label);
     static QString eToP(const QString& key);
+    // The title a list of payments gives a payment of the method, in the
+    // language of `texts`; any method but the four kinds of payment is a
+    // discount.
+    static QString title(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
 };
 
 }  // namespace app

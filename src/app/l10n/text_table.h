@@ -1,7 +1,12 @@
 #pragma once
 
 #include "bill_text_table.h"
+#include "customer_text_table.h"
 #include "data_text_table.h"
+#include "ledger_text_table.h"
+#include "picture_text_table.h"
+#include "reminder_text_table.h"
+#include "ware_text_table.h"
 
 // Every text that changes with the interface language, one line each: the
 // name of its AppLocalizations operation, the English form and the Persian
@@ -13,7 +18,12 @@
 // so they stay visible in review.
 #define TARVO_TEXT_TABLE(X) \
     TARVO_BILL_TEXT_TABLE(X) \
+    TARVO_CUSTOMER_TEXT_TABLE(X) \
     TARVO_DATA_TEXT_TABLE(X) \
+    TARVO_LEDGER_TEXT_TABLE(X) \
+    TARVO_PICTURE_TEXT_TABLE(X) \
+    TARVO_REMINDER_TEXT_TABLE(X) \
+    TARVO_WARE_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
     X(toman, "Toman", "تومان") \
     X(dollar, "Dollar", "دلار") \

@@ -154,11 +154,12 @@ QRectF FieldFrame::boxRect() const {
 void FieldFrame::relayout() {
     const QMargins& p = look_.padding;
     row_->setContentsMargins(p.left(), p.top() + labelRoom(), p.right(), p.bottom() + errorRoom());
-    // A document aligns by its text's own direction; the page's is wanted.
+    // An editor aligns by its text's own direction (Persian typed on an
+    // English form stands at the right); the page's is wanted.
     const Qt::Alignment horizontal =
         QStyle::visualAlignment(layoutDirection(), look_.textAlignment & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute));
     if (auto* line = qobject_cast<QLineEdit*>(editor_)) {
-        line->setAlignment(look_.textAlignment);
+        line->setAlignment(horizontal | (look_.textAlignment & Qt::AlignVertical_Mask));
         row_->setAlignment(editor_, look_.textAlignment & Qt::AlignVertical_Mask);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(editor_)) {
         QTextOption option = text->document()->defaultTextOption();

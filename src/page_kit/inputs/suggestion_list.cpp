@@ -1,6 +1,7 @@
 #include "suggestion_list.h"
 
 #include <QPainter>
+#include <QStyle>
 
 #include "common/widgets/plain_label.h"
 
@@ -54,8 +55,9 @@ void SuggestionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setPen(kNameColor);
     const QRectF text = row.adjusted(kListSide - 4, 0, -(kListSide - 4), 0);
     const QString name = index.data(Qt::DisplayRole).toString();
-    QTextOption layout(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    layout.setTextDirection(Qt::RightToLeft);
+    // At the start of the page's reading, each name in its own direction.
+    QTextOption layout(QStyle::visualAlignment(option.direction, Qt::AlignLeading) | Qt::AlignVCenter);
+    layout.setTextDirection(name.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     layout.setWrapMode(QTextOption::NoWrap);
     painter->drawText(text, QFontMetrics(font).elidedText(name, Qt::ElideRight, int(text.width())), layout);
     painter->restore();
@@ -67,7 +69,6 @@ SuggestionList::SuggestionList(QWidget* parent) : QListView(parent), model_(new 
     setUniformItemSizes(true);
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
-    setLayoutDirection(Qt::RightToLeft);
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

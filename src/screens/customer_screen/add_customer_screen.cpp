@@ -27,7 +27,6 @@ namespace {
 constexpr int kFormWidth = 550;
 constexpr int kPictureHeight = 150;
 const QString kSaveFailedRoute = QStringLiteral("AddCustomerScreen saveCustomerOnLocalStorage error ");
-const QString kPictureKeptText = QStringLiteral("تصویر کپی نشد؛ تصویر قبلی مشتری ماند");
 
 }  // namespace
 
@@ -48,14 +47,21 @@ AddCustomerScreen::AddCustomerScreen(std::shared_ptr<const model::User> customer
         setForm(CustomerForm::of(*edited_));
         if (edited_->image && !edited_->image->empty()) picturePath_ = QString::fromStdString(*edited_->image);
     }
-    build(setup_.pickFile);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    build();
     watch(box_);
     rebuild();
 }
 
 AddCustomerScreen::~AddCustomerScreen() = default;
 
-void AddCustomerScreen::build(const app::PathPicker& pickFile) {
+void AddCustomerScreen::build() {
+    if (scaffold_) {
+        scaffold_->hide();
+        scaffold_->deleteLater();
+    }
+    const auto& texts = app::AppLocalizations::current();
     auto* content = new QWidget;
     content->setMaximumWidth(kFormWidth);
     auto* column = new QVBoxLayout(content);
@@ -63,7 +69,7 @@ void AddCustomerScreen::build(const app::PathPicker& pickFile) {
 
     pictureSlot_ = new imaging::ItemImageHolder(
         {.imagePath = picturePath_, .onChanged = [this](const std::optional<QString>& path) { setPicturePath(path); }},
-        pickFile);
+        setup_.pickFile);
     pictureSlot_->setFixedSize(kPictureHeight * 16 / 9, kPictureHeight);
     column->addWidget(pictureSlot_, 0, Qt::AlignHCenter);
 
@@ -80,20 +86,20 @@ void AddCustomerScreen::build(const app::PathPicker& pickFile) {
         column->addWidget(made);
         return made;
     };
-    f.nameField = field(QStringLiteral("نام"), f.name, 35, app::TextFormatter::normal, 1, true);
+    f.nameField = field(texts.name(), f.name, 35, app::TextFormatter::normal, 1, true);
     duplicateHint_ = new widgets::PlainLabel(content);
     duplicateHint_->setObjectName(QStringLiteral("duplicateHint"));
     duplicateHint_->setStyleSheet(QStringLiteral("color: #E65100; font-size: 12px; padding: 0 12px;"));
     duplicateHint_->hide();
     column->addWidget(duplicateHint_);
-    field(QStringLiteral("نام خانوادگی"), f.lastName, 35);
-    field(QStringLiteral("نام مستعار"), f.nickName, 35);
-    field(QStringLiteral("شماره تلفن اول"), f.phone, 35, app::TextFormatter::number);
-    field(QStringLiteral("شماره تلفن دوم"), f.secondPhone, 35, app::TextFormatter::number);
-    field(QStringLiteral("توضیحات"), f.description, 120, app::TextFormatter::normal, 4);
+    field(texts.customerLastName(), f.lastName, 35);
+    field(texts.customerNickName(), f.nickName, 35);
+    field(texts.customerFirstPhone(), f.phone, 35, app::TextFormatter::number);
+    field(texts.secondPhoneNumber(), f.secondPhone, 35, app::TextFormatter::number);
+    field(texts.description(), f.description, 120, app::TextFormatter::normal, 4);
     column->addStretch();
     for (auto* text : {&f.name, &f.lastName})
-        connect(text, &widgets::TextController::textChanged, this, [this] { refreshDuplicateHint(); });
+        connect(text, &widgets::TextController::textChanged, content, [this] { refreshDuplicateHint(); });
 
     auto* centred = new QWidget;
     auto* centring = new QHBoxLayout(centred);
@@ -102,15 +108,19 @@ void AddCustomerScreen::build(const app::PathPicker& pickFile) {
     centring->addStretch();
 
     saveButton_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("save"), .label = QStringLiteral("ذخیره کردن"), .onPressed = [this] { save(); }});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new widgets::CScaffold(
-        {.appBar = new widgets::CustomAppBar(isEdit() ? QStringLiteral("ویرایش مشتری") : QStringLiteral("افزودن مشتری")),
+        {.icon = QStringLiteral("save"), .label = texts.saveCustomer(), .onPressed = [this] { save(); }});
+    scaffold_ = new widgets::CScaffold(
+        {.appBar = new widgets::CustomAppBar(isEdit() ? texts.editCustomer() : texts.addCustomer()),
          .body = centred,
          .floatingButton = saveButton_,
          .floatingPlace = widgets::CScaffold::FloatingPlace::centre,
-         .floatingLane = true}));
+         .floatingLane = true});
+    layout()->addWidget(scaffold_);
+}
+
+void AddCustomerScreen::retranslate() {
+    build();
+    refreshDuplicateHint();
 }
 
 // The name field takes the keyboard once the page is on screen: a hidden
@@ -175,7 +185,7 @@ bool AddCustomerScreen::save() {
         return true;
     }
     setForm({});
-    app::showSnackBar(*this, kAddedText, app::SnackType::success);
+    app::showSnackBar(*this, app::AppLocalizations::current().customerAdded(), app::SnackType::success);
     fields_->nameField->editor()->setFocus();
     return true;
 }
@@ -201,13 +211,13 @@ bool AddCustomerScreen::write() {
             if (picture.newFile) app::deleteImageFile(picture.newFile);
             throw;
         }
-        if (picture.copyFailed) app::showSnackBar(*this, kPictureKeptText, app::SnackType::warning);
+        if (picture.copyFailed) app::showSnackBar(*this, app::AppLocalizations::current().customerPictureKept(), app::SnackType::warning);
         if (edited_) edited_ = customer;
         return true;
     } catch (...) {
         app::ErrorHandler::errorManger(
             this, std::current_exception(),
-            {.route = kSaveFailedRoute, .showSnackbar = true, .title = kSaveFailedTitle});
+            {.route = kSaveFailedRoute, .showSnackbar = true, .title = app::AppLocalizations::current().customerNotSaved()});
         return false;
     }
 }

@@ -30,9 +30,6 @@ namespace customer {
 class AddCustomerScreen final : public app::Page {
     Q_OBJECT
 public:
-    inline static const QString kSaveFailedTitle = QStringLiteral("خطا در ذخیره سازی کاربر مشتری");
-    inline static const QString kAddedText = QStringLiteral("مشتری به لیست افزوده شد!");
-
     AddCustomerScreen(std::shared_ptr<const model::User> customer, CustomerSetup setup, QWidget* parent = nullptr);
     ~AddCustomerScreen() override;
 
@@ -53,12 +50,15 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
     void showEvent(QShowEvent* event) override;
 
 private:
     struct Fields;
 
-    void build(const app::PathPicker& pickFile);
+    // The form in the language now in use; a second call replaces the first
+    // form, the typed texts and the picture staying.
+    void build();
     bool write();
     void refreshDuplicateHint();
 
@@ -69,6 +69,7 @@ private:
     std::optional<QString> picturePath_;
     CustomerNames names_;
     imaging::ItemImageHolder* pictureSlot_ = nullptr;
+    QWidget* scaffold_ = nullptr;
     QLabel* duplicateHint_ = nullptr;
     widgets::CustomFloatActionButton* saveButton_ = nullptr;
     bool focusedOnce_ = false;

@@ -8,11 +8,14 @@
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
 #include "app/shell/role_check.h"
+#include "app/l10n/labels.h"
 #include "common/widgets/custom_alert.h"
+#include "common/widgets/custom_app_bar.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
 #include "customer_pictures.h"
 #include "customer_routes.h"
+#include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/lists/list_stack.h"
 #include "page_kit/lists/list_view.h"
 #include "panels/customer_info_panel.h"
@@ -27,7 +30,6 @@ namespace customer {
 namespace {
 
 constexpr int kListWidth = 550;
-const QString kDeleteFailedTitle = QStringLiteral("خطا در حذف مشتریان");
 
 }  // namespace
 
@@ -45,14 +47,16 @@ CustomerListScreen::CustomerListScreen(std::optional<app::PageKey> key, Customer
 CustomerListScreen::~CustomerListScreen() = default;
 
 void CustomerListScreen::build() {
+    const auto& texts = app::AppLocalizations::current();
     frame_ = new lists::ListFrame(
-        *this, {.title = kTitle,
-                .search = lists::ListFrame::Search{.hint = QStringLiteral("جست و جو مشتری"),
+        *this, {.title = texts.customersTitle(),
+                .search = lists::ListFrame::Search{.hint = texts.searchCustomers(),
                                                    .sortLabel = sort_labels::kModifiedDate,
-                                                   .sortValues = customerSortLabels()},
+                                                   .sortValues = customerSortLabels(),
+                                                   .sortLabels = app::sortLabelsTranslate(customerSortLabels())},
                 .onBack = [this] { goBack(); },
                 .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("person_add"),
-                                                                .label = QStringLiteral("افزودن مشتری"),
+                                                                .label = texts.addCustomer(),
                                                                 .onPressed = [this] { openAddCustomer(); }},
                 .addAbove = [this] { return selectionBar_->height(); },
                 .onQuery = [this] { refreshList(); },
@@ -69,7 +73,7 @@ void CustomerListScreen::build() {
             [this](const QModelIndex& index) { longPressRow(index.row()); });
     connect(list_, &QListView::activated, this, [this](const QModelIndex& index) { tapRow(index.row()); });
 
-    stack_ = new lists::ListStack(list_, {.message = kEmptyText,
+    stack_ = new lists::ListStack(list_, {.message = texts.noCustomerFound(),
                                           .icon = widgets::materialIcon(QStringLiteral("person_search"), Qt::gray),
                                           .iconSize = 48,
                                           .textSize = 13});
@@ -84,6 +88,23 @@ void CustomerListScreen::build() {
     column->addWidget(selectionBar_);
 
     details_.emplace(*this, lists::DetailsSlot::Place{.layout = frame_->addBody(listColumn), .at = 2});
+}
+
+void CustomerListScreen::retranslate() {
+    const auto& texts = app::AppLocalizations::current();
+    frame_->appBar()->setTitle(texts.customersTitle());
+    auto search = frame_->searchBar()->params();
+    search.hint = texts.searchCustomers();
+    search.sortLabels = app::sortLabelsTranslate(customerSortLabels());
+    frame_->searchBar()->setParams(std::move(search));
+    auto add = frame_->addButton()->params();
+    add.label = texts.addCustomer();
+    frame_->addButton()->setParams(std::move(add));
+    frame_->placeAddButton();
+    stack_->emptyHolder()->setMessage(texts.noCustomerFound());
+    selectionBar_->retranslate();
+    details_->clear();  // made anew by the rebuild, in the new language
+    scheduleRebuild();
 }
 
 const Customers& CustomerListScreen::shownCustomers() const { return model_->customers(); }
@@ -206,7 +227,7 @@ bool CustomerListScreen::bulkDelete() {
         pictures.push_back(stored->image);
         shownGoes = shownGoes || (state_.shown() && state_.shown()->userId == selected->userId);
     }
-    const bool deleted = app::guard(this, kDeleteFailedTitle, [&] { CustomerStore(setup_.data).removeAll(keys); });
+    const bool deleted = app::guard(this, app::AppLocalizations::current().customersNotDeleted(), [&] { CustomerStore(setup_.data).removeAll(keys); });
     if (!deleted) return false;
     for (const auto& picture : pictures) CustomerPictures::deleteOwn(picture);
     const auto& texts = app::AppLocalizations::current();

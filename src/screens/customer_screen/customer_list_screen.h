@@ -25,9 +25,6 @@ class SelectionBar;
 class CustomerListScreen final : public app::Page {
     Q_OBJECT
 public:
-    inline static const QString kEmptyText = QStringLiteral("مشتری ای یافت نشد");
-    inline static const QString kTitle = QStringLiteral("مشتریان");
-
     CustomerListScreen(std::optional<app::PageKey> key, CustomerSetup setup, QWidget* parent = nullptr);
     ~CustomerListScreen() override;
 
@@ -60,6 +57,7 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
 
 private:
     void build();

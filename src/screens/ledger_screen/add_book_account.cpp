@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "common/time/record_date.h"
 #include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
@@ -65,6 +66,11 @@ AddBookAccount::AddBookAccount(const LedgerEditorArgs& args, LedgerSetup setup, 
       state_(std::make_unique<LedgerEditorState>(LedgerStore(setup_.data).boxes(), args.oldLedger,
                                                  typeOf(args.type))) {
     setObjectName(QStringLiteral("addBookAccount"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setBackAction([this] { requestLeave(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Back), this), &QShortcut::activated, this, [this] { requestLeave(); });
     build();
     refresh();
     if (state_->openingError()) {
@@ -73,7 +79,7 @@ AddBookAccount::AddBookAccount(const LedgerEditorArgs& args, LedgerSetup setup, 
             app::ErrorHandler::errorManger(this, state_->openingError(),
                                            {.route = QStringLiteral("AddBookAccount oldLedgerReplace error"),
                                             .showSnackbar = true,
-                                            .title = QStringLiteral("خطا در انتقال فاکتور‌های حساب")});
+                                            .title = app::AppLocalizations::current().ledgerBillsNotMoved()});
         });
     }
 }
@@ -81,8 +87,14 @@ AddBookAccount::AddBookAccount(const LedgerEditorArgs& args, LedgerSetup setup, 
 AddBookAccount::~AddBookAccount() = default;
 
 void AddBookAccount::build() {
+    for (QWidget* old : std::initializer_list<QWidget*>{frame_, saveButton_}) {
+        if (!old) continue;
+        old->hide();
+        old->deleteLater();
+    }
+    const auto& texts = app::AppLocalizations::current();
     back_ = new widgets::BackButton([this] { requestLeave(); });
-    auto* appBar = new widgets::CustomAppBar(kTitle, {back_});
+    auto* appBar = new widgets::CustomAppBar(texts.accountBook(), {back_});
 
     header_ = new LedgerHeader(
         {.onTypePressed = [this](const std::string& type) { askTypeChange(type); },
@@ -116,16 +128,26 @@ void AddBookAccount::build() {
     pickerColumn_->addStretch();
     row->addWidget(pickerArea_, 1);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(appBar);
-    layout->addWidget(body, 1);
+    frame_ = new QWidget(this);
+    auto* frameColumn = new QVBoxLayout(frame_);
+    frameColumn->setContentsMargins(0, 0, 0, 0);
+    frameColumn->setSpacing(0);
+    frameColumn->addWidget(appBar);
+    frameColumn->addWidget(body, 1);
+    layout()->addWidget(frame_);
 
     saveButton_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("save"), .label = QStringLiteral("ذخیره"), .onPressed = [this] { save(); }}, this);
-    setBackAction([this] { requestLeave(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Back), this), &QShortcut::activated, this, [this] { requestLeave(); });
+        {.icon = QStringLiteral("save"), .label = texts.save(), .onPressed = [this] { save(); }}, this);
+    saveButton_->show();
+}
+
+void AddBookAccount::retranslate() {
+    build();
+    arranged_.reset();
+    back_->setVisible(isOnNavigatorStack());
+    arrange();
+    placeSaveButton();
+    refresh();
 }
 
 QWidget* AddBookAccount::buildColumn() {

@@ -39,13 +39,6 @@ class LedgerTotals;
 class AddBookAccount final : public app::Page {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QStringLiteral(" دفتر حساب");
-    inline static const QString kNoCounterPartyWarning = QStringLiteral("مشتری انتخاب نشده است");
-    inline static const QString kNoCounterPartyMessage = QStringLiteral("مشتری مشخص نشده است");
-    inline static const QString kDuplicateWarning = QStringLiteral("یک حساب با نام این کاربر قبلا ثبت شده است");
-    inline static const QString kLeaveQuestion = QStringLiteral("تغییرات داده شده ذخیره شود؟");
-    inline static const QString kSaveFailedTitle = QStringLiteral("خطا در ذخیره دفتر حساب");
-
     AddBookAccount(const LedgerEditorArgs& args, LedgerSetup setup, QWidget* parent = nullptr);
     ~AddBookAccount() override;
 
@@ -74,12 +67,15 @@ public:
     bool showsSideBar() const;
 
 protected:
+    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     enum class SaveCall { button, leaveQuestion };
 
+    // The page's controls in the language now in use; a second call replaces
+    // the first ones, the account staying as it is edited.
     void build();
     QWidget* buildColumn();
     void arrange();
@@ -94,6 +90,7 @@ private:
 
     LedgerSetup setup_;
     std::unique_ptr<LedgerEditorState> state_;
+    QWidget* frame_ = nullptr;
     LedgerHeader* header_ = nullptr;
     LedgerTotals* totals_ = nullptr;
     BookPart* bookPart_ = nullptr;

@@ -20,11 +20,7 @@ namespace ledger {
 
 namespace {
 
-const QString kTypeChangeText = QStringLiteral(
-    "در این تغییر نمایش فاکتور‌ها نیز تغییر می‌کند و با توجه به نوع حساب فاکتور‌های مرتبط در صورت وجود نمایش داده "
-    "می‌شود");
-const QString kBillElsewhereText =
-    QStringLiteral("فاکتور ذخیره شد ولی به طرف حساب یا نوع حساب دیگری تعلق دارد و به این حساب افزوده نشد");
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 }  // namespace
 
@@ -39,18 +35,18 @@ bool AddBookAccount::saveFrom(SaveCall call) {
         app::ErrorHandler::errorManger(this, std::current_exception(),
                                        {.route = QStringLiteral("AddBookAccount saveLedgerOnLocalStorage error"),
                                         .showSnackbar = true,
-                                        .title = kSaveFailedTitle});
+                                        .title = texts().ledgerNotSaved()});
         return false;
     }
     switch (outcome) {
         case LedgerEditorState::SaveOutcome::noCounterParty:
             if (call == SaveCall::button)
-                app::showSnackBar(*this, kNoCounterPartyWarning, app::SnackType::warning);
+                app::showSnackBar(*this, texts().ledgerNoCustomerChosen(), app::SnackType::warning);
             else
-                app::showSnackBar(*this, kNoCounterPartyMessage, app::SnackType::normal);
+                app::showSnackBar(*this, texts().ledgerNoCustomerSet(), app::SnackType::normal);
             return false;
         case LedgerEditorState::SaveOutcome::duplicate:
-            app::showSnackBar(*this, kDuplicateWarning, app::SnackType::warning);
+            app::showSnackBar(*this, texts().ledgerDuplicate(), app::SnackType::warning);
             return false;
         case LedgerEditorState::SaveOutcome::saved:
             break;
@@ -67,7 +63,7 @@ void AddBookAccount::requestLeave() {
         return closePage();
     }
     QPointer<AddBookAccount> self(this);
-    auto* alert = new widgets::CustomAlert({.question = kLeaveQuestion,
+    auto* alert = new widgets::CustomAlert({.question = texts().saveChangesQuestion(),
                                             .onYes =
                                                 [self](widgets::CustomAlert& alert) {
                                                     alert.closeWith(true);
@@ -89,13 +85,13 @@ void AddBookAccount::askTypeChange(const std::string& type) {
     const QString to = app::ledgerTypeTranslate(QString::fromStdString(type));
     QPointer<AddBookAccount> self(this);
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("تغییر حساب از ") + from + QStringLiteral(" به ") + to,
-         .description = kTypeChangeText,
+        {.question = texts().changeLedgerType().arg(from, to),
+         .description = texts().ledgerTypeChangeNote(),
          .onYes = [self, type](widgets::CustomAlert& alert) {
              alert.closeWith(true);
              if (!self) return;
              if (self->state_->setType(type) == LedgerEditorState::Change::duplicate)
-                 app::showSnackBar(*self, kDuplicateWarning, app::SnackType::warning);
+                 app::showSnackBar(*self, texts().ledgerDuplicate(), app::SnackType::warning);
              self->refresh();
          }});
     alert->setObjectName(QStringLiteral("typeQuestion"));
@@ -106,7 +102,7 @@ void AddBookAccount::askTypeChange(const std::string& type) {
 
 void AddBookAccount::changeCounterParty(const LedgerEditorState::CustomerPtr& customer) {
     if (state_->setCounterParty(customer) == LedgerEditorState::Change::duplicate)
-        app::showSnackBar(*this, kDuplicateWarning, app::SnackType::warning);
+        app::showSnackBar(*this, texts().ledgerDuplicate(), app::SnackType::warning);
     // The card that called is redrawn after it is done with the call.
     QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
 }
@@ -139,7 +135,7 @@ void AddBookAccount::openBillEditor() {
 }
 
 void AddBookAccount::joinReturnedBill(const model::Bill& bill) {
-    if (!state_->addBill(bill)) app::showSnackBar(*this, kBillElsewhereText, app::SnackType::warning);
+    if (!state_->addBill(bill)) app::showSnackBar(*this, texts().ledgerBillElsewhere(), app::SnackType::warning);
     refresh();
 }
 

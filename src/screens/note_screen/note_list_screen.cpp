@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "common/widgets/controls/custom_float_action_button.h"
+#include "common/widgets/custom_app_bar.h"
 #include "common/widgets/date/day_slider.h"
 #include "page_kit/lists/list_frame.h"
 #include "page_kit/lists/list_view.h"
@@ -22,9 +25,9 @@ NoteListScreen::NoteListScreen(const NoteSetup& setup, QWidget* parent)
       actions_(setup, *this, [this] { scheduleRebuild(); }),
       sources_(setup.data.boxes(), [this] { scheduleRebuild(); }) {
     frame_ = new lists::ListFrame(
-        *this, {.title = QStringLiteral("لیست یاد آوری"),
+        *this, {.title = app::AppLocalizations::current().reminderListTitle(),
                 .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("note_add"),
-                                                                .label = QStringLiteral("افزودن یادداشت"),
+                                                                .label = app::AppLocalizations::current().addNote(),
                                                                 .onPressed = [this] { openAddTask(); }}});
     slider_ = new widgets::DaySlider(sliderParams(), this);
 
@@ -69,6 +72,16 @@ widgets::DaySlider::Params NoteListScreen::sliderParams() {
 void NoteListScreen::setMoment(const QDateTime& moment) {
     moment_ = moment;
     rebuild();
+}
+
+void NoteListScreen::retranslate() {
+    const auto& texts = app::AppLocalizations::current();
+    frame_->appBar()->setTitle(texts.reminderListTitle());
+    auto add = frame_->addButton()->params();
+    add.label = texts.addNote();
+    frame_->addButton()->setParams(std::move(add));
+    frame_->placeAddButton();
+    scheduleRebuild();  // the tiles are made again in the new language
 }
 
 void NoteListScreen::rebuild() {

@@ -39,6 +39,7 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
 
 private:
     widgets::DaySlider::Params sliderParams();

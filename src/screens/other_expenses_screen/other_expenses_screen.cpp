@@ -5,8 +5,12 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
+#include "common/widgets/custom_app_bar.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
+#include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/lists/list_stack.h"
 #include "page_kit/lists/list_view.h"
 #include "panels/add_expense_panel.h"
@@ -26,13 +30,14 @@ constexpr int kListWidth = 600;
 
 OtherExpensesScreen::OtherExpensesScreen(const ExpenseSetup& setup, QWidget* parent)
     : app::Page(kOtherExpensesRoute.name(), parent), setup_(setup) {
+    const auto& texts = app::AppLocalizations::current();
     frame_ = new lists::ListFrame(
-        *this, {.title = QStringLiteral("هزینه و درآمد‌های متفرقه"),
-                .search = lists::ListFrame::Search{.hint = QStringLiteral("جست و جو"),
+        *this, {.title = texts.expensesTitle(),
+                .search = lists::ListFrame::Search{.hint = texts.searchPlain(),
                                                    .sortLabel = ExpenseTools::kModifiedSort,
                                                    .sortValues = ExpenseTools::sortLabels(),
-                                                   .sortLabels = ExpenseTools::sortLabels()},
-                .add = widgets::CustomFloatActionButton::Params{.label = QStringLiteral("افزودن"),
+                                                   .sortLabels = app::sortLabelsTranslate(ExpenseTools::sortLabels())},
+                .add = widgets::CustomFloatActionButton::Params{.label = texts.addPlain(),
                                                                 .onPressed = [this] { openAdd(); }},
                 .onQuery = [this] { refilter(); },
                 .onLayout = [this] { followWidth(); }});
@@ -55,7 +60,7 @@ OtherExpensesScreen::OtherExpensesScreen(const ExpenseSetup& setup, QWidget* par
     panelHolder->hide();
     details_.emplace(*this, lists::DetailsSlot::Place{.layout = panelColumn, .holder = panelHolder});
 
-    stack_ = new lists::ListStack(listPart, {.message = QStringLiteral("هزینه یا درآمدی یافت نشد!"),
+    stack_ = new lists::ListStack(listPart, {.message = texts.noExpenseFound(),
                                              .icon = widgets::materialIcon(QStringLiteral("receipt_long"),
                                                                            QColor(0, 0, 0, 97))});
     frame_->column()->addWidget(stack_, 1);
@@ -72,6 +77,21 @@ void OtherExpensesScreen::rebuild() {
     });
     refilter();
     showPanel();
+}
+
+void OtherExpensesScreen::retranslate() {
+    const auto& texts = app::AppLocalizations::current();
+    frame_->appBar()->setTitle(texts.expensesTitle());
+    auto search = frame_->searchBar()->params();
+    search.hint = texts.searchPlain();
+    search.sortLabels = app::sortLabelsTranslate(ExpenseTools::sortLabels());
+    frame_->searchBar()->setParams(std::move(search));
+    auto add = frame_->addButton()->params();
+    add.label = texts.addPlain();
+    frame_->addButton()->setParams(std::move(add));
+    frame_->placeAddButton();
+    stack_->emptyHolder()->setMessage(texts.noExpenseFound());
+    scheduleRebuild();  // the rows and the side panel are made again in the new language
 }
 
 void OtherExpensesScreen::refilter() {

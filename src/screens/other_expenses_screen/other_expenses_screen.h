@@ -42,6 +42,7 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
 
 private:
     void refilter();

@@ -36,7 +36,6 @@ namespace ware {
 namespace {
 
 constexpr int kContentWidth = 550;
-const QString kSaveFailed = QStringLiteral("خطا در ذخیره کالا");
 
 QLabel* hint(const QString& text) {
     auto* label = new widgets::PlainLabel(text);
@@ -74,6 +73,8 @@ AddWareScreen::AddWareScreen(WarePtr ware, WareSetup setup, QWidget* parent)
     setObjectName(QStringLiteral("addWareScreen"));
     setup_.groups.loadCategories(setup_.data.wares());
     wareList_ = store_.all();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     build();
     if (original_) {
         app::guard(this, QStringLiteral("AddWareScreen replaceOldWare function error "), [&] { fillFrom(*original_); });
@@ -94,7 +95,12 @@ void AddWareScreen::showEvent(QShowEvent* event) {
 }
 
 void AddWareScreen::build() {
-    setLayoutDirection(Qt::RightToLeft);
+    if (scaffold_) {
+        scaffold_->hide();
+        scaffold_->deleteLater();
+    }
+    saleMarks_.clear();
+    const auto& texts = app::AppLocalizations::current();
     auto* content = new QWidget;
     content->setMaximumWidth(kContentWidth);
     auto* column = new QVBoxLayout(content);
@@ -108,7 +114,7 @@ void AddWareScreen::build() {
     auto* groupRow = new QHBoxLayout;
     groupRow->addWidget(new widgets::ActionButton({.onPressed = [this] { openCreateGroupPanel(); },
                                                    .icon = QStringLiteral("category"),
-                                                   .label = QStringLiteral("افزودن دسته بندی")}));
+                                                   .label = texts.addCategory()}));
     groupList_ = new widgets::DropListModel({});
     groupRow->addWidget(groupList_);
     groupRow->addStretch();
@@ -129,22 +135,22 @@ void AddWareScreen::build() {
          .maxLength = 50,
          .onChanged = [this](const QString& text) { typedName(text); }});
     column->addWidget(f.nameField);
-    nameHint_ = hint(QStringLiteral("کالایی با این نام قبلا ثبت شده است"));
+    nameHint_ = hint(texts.wareNameTaken());
     column->addWidget(nameHint_);
 
-    f.serialField = new widgets::CustomTextField({.label = QStringLiteral("شماره سریال کالا"),
+    f.serialField = new widgets::CustomTextField({.label = texts.wareSerial(),
                                                  .controller = &f.serial,
                                                  .maxLength = 25,
                                                  .onChanged = [this](const QString& text) { typedSerial(text); }});
     column->addWidget(f.serialField);
-    serialHint_ = hint(QStringLiteral("کالایی با این شماره سریال قبلا ثبت شده است"));
+    serialHint_ = hint(texts.wareSerialTaken());
     column->addWidget(serialHint_);
 
     auto* stockRow = new QHBoxLayout;
     unitList_ = new widgets::DropListModel({});
     stockRow->addWidget(unitList_);
     f.quantity = new widgets::CounterTextfield(
-        {.isDecimal = true, .label = QStringLiteral("مقدار"), .minValue = 0, .maxValue = 99999999});
+        {.isDecimal = true, .label = texts.quantity(), .minValue = 0, .maxValue = 99999999});
     stockRow->addWidget(f.quantity);
     auto* warning = new widgets::CustomIconButton(
         {.onTap = [this] { openWarningPanel(); }, .icon = QStringLiteral("settings")});
@@ -157,7 +163,7 @@ void AddWareScreen::build() {
         QWidget* leading = nullptr;
         if (mark >= 0) {
             auto* radio = new QRadioButton;
-            radio->setToolTip(widgets::plainToolTip(QStringLiteral("قیمت پیش\u200Cفرض")));
+            radio->setToolTip(widgets::plainToolTip(texts.defaultSalePrice()));
             connect(radio, &QRadioButton::clicked, this, [this, mark] { chooseSaleIndex(mark); });
             saleMarks_.append(radio);
             leading = radio;
@@ -168,23 +174,23 @@ void AddWareScreen::build() {
                                                        .onChanged = [this](const QString&) { scheduleRebuild(); },
                                                        .users = setup_.users}));
     };
-    price(f.cost, QStringLiteral("قیمت خرید"), -1);
-    price(f.sale, QStringLiteral("قیمت فروش"), 0);
-    price(f.sale2, QStringLiteral("قیمت فروش 2"), 1);
-    price(f.sale3, QStringLiteral("قیمت فروش 3"), 2);
+    price(f.cost, texts.costPrice(), -1);
+    price(f.sale, texts.salePrice(), 0);
+    price(f.sale2, texts.sellPrice2(), 1);
+    price(f.sale3, texts.sellPrice3(), 2);
     // The price fields report an edit only while they show a conversion.
     for (auto* controller : {&f.cost, &f.sale, &f.sale2, &f.sale3})
-        connect(controller, &widgets::TextController::textChanged, this, &AddWareScreen::scheduleRebuild);
+        connect(controller, &widgets::TextController::textChanged, content, [this] { scheduleRebuild(); });
 
     auto* discountRow = new QHBoxLayout;
     f.discount = new widgets::CounterTextfield({.isDecimal = true,
-                                                .label = QStringLiteral("درصد %"),
+                                                .label = texts.discountPercentField(),
                                                 .onChanged = [this](const QString&) { scheduleRebuild(); },
                                                 .minValue = 0,
                                                 .maxValue = 100});
     f.discount->setObjectName(QStringLiteral("discountField"));
     discountRow->addWidget(f.discount);
-    discountRow->addWidget(new widgets::PlainLabel(QStringLiteral("درصد تخفیف")));
+    discountRow->addWidget(new widgets::PlainLabel(texts.discountPercent()));
     discountRow->addStretch();
     column->addLayout(discountRow);
 
@@ -192,7 +198,7 @@ void AddWareScreen::build() {
     priceBar->setObjectName(QStringLiteral("finalPriceBar"));
     priceBar->setStyleSheet(QStringLiteral("#finalPriceBar { background: #E8F5E9; border-radius: 10px; }"));
     auto* priceRow = new QHBoxLayout(priceBar);
-    priceRow->addWidget(new widgets::PlainLabel(QStringLiteral("قیمت فروش نهایی: ")));
+    priceRow->addWidget(new widgets::PlainLabel(texts.finalSalePrice()));
     finalPrice_ = new widgets::PlainLabel;
     finalPrice_->setObjectName(QStringLiteral("finalPrice"));
     finalPrice_->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600; color: #2E7D32;"));
@@ -201,7 +207,7 @@ void AddWareScreen::build() {
     column->addWidget(priceBar);
 
     column->addWidget(new widgets::CustomTextField(
-        {.label = QStringLiteral("توضیحات"), .controller = &f.description, .maxLines = 5, .maxLength = 200}));
+        {.label = texts.description(), .controller = &f.description, .maxLines = 5, .maxLength = 200}));
     errorLine_ = hint({});
     errorLine_->setObjectName(QStringLiteral("fieldErrors"));
     column->addWidget(errorLine_);
@@ -214,16 +220,15 @@ void AddWareScreen::build() {
 
     saveButton_ = new widgets::CustomFloatActionButton(
         {.icon = QStringLiteral("save"),
-         .label = isChange() ? QStringLiteral("ذخیره تغییرات") : QStringLiteral("افزودن به لیست"),
+         .label = isChange() ? texts.saveChanges() : texts.addToList(),
          .onPressed = [this] { save(); }});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new widgets::CScaffold(
-        {.appBar = new widgets::CustomAppBar(isChange() ? QStringLiteral("ویرایش کالا") : QStringLiteral("افزودن کالا")),
+    scaffold_ = new widgets::CScaffold(
+        {.appBar = new widgets::CustomAppBar(isChange() ? texts.editWare() : texts.addWare()),
          .body = centred,
          .floatingButton = saveButton_,
          .floatingPlace = widgets::CScaffold::FloatingPlace::centre,
-         .floatingLane = true}));
+         .floatingLane = true});
+    layout()->addWidget(scaffold_);
 }
 
 void AddWareScreen::fillFrom(const model::Ware& ware) {
@@ -374,11 +379,11 @@ void AddWareScreen::showErrors(const FieldErrors& errors) {
 
 bool AddWareScreen::save() {
     if (fields_->name.text().isEmpty()) {
-        app::showSnackBar(*this, QStringLiteral("نام کالا وارد نشده است!"), app::SnackType::error);
+        app::showSnackBar(*this, app::AppLocalizations::current().wareNameMissing(), app::SnackType::error);
         return false;
     }
     if (!write()) return false;
-    app::showSnackBar(*this, QStringLiteral("کالا با موفقیت ذخیره شد"), app::SnackType::success);
+    app::showSnackBar(*this, app::AppLocalizations::current().wareSaved(), app::SnackType::success);
     if (isChange()) {
         closePage(false);
     } else {
@@ -407,6 +412,11 @@ std::variant<model::Ware, FieldErrors> AddWareScreen::buildWare(const model::War
 }
 
 void AddWareScreen::retranslate() {
+    // The form is made again in the new language with what was typed.
+    const WareFormTexts typed = texts();
+    build();
+    setTexts(typed);
+    tagsBar_->setTags(tags_);
     // Errors on show are said again in the new language.
     if (!errors_.isEmpty()) {
         const auto built = buildWare(storedWare().get());
@@ -427,7 +437,7 @@ bool AddWareScreen::write() {
     showErrors({});
     model::Ware ware = std::get<model::Ware>(std::move(built));
     WarePictures::Copied pictures;
-    const bool written = app::guard(this, kSaveFailed, [&] {
+    const bool written = app::guard(this, app::AppLocalizations::current().wareNotSaved(), [&] {
         pictures = WarePictures::copy(imageList_, mainImagePath_, stored.get(), QString::fromStdString(*ware.wareID));
         ware.imagePath = pictures.imagePath;
         ware.images = pictures.images;

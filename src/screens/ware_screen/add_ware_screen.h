@@ -120,6 +120,7 @@ private:
     widgets::DropListModel* groupList_ = nullptr;
     widgets::DropListModel* unitList_ = nullptr;
     TagsBar* tagsBar_ = nullptr;
+    QWidget* scaffold_ = nullptr;
     QLabel* nameHint_ = nullptr;
     QLabel* serialHint_ = nullptr;
     QLabel* finalPrice_ = nullptr;

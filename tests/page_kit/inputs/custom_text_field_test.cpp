@@ -80,8 +80,9 @@ private slots:
         QVERIFY(!asked.contains(QString()));
     }
 
-    // The typed text stands at the start of the box, as the page reads, and
-    // the messages under it are said again in the new language.
+    // The typed text stands at the start of the box, as the page reads
+    // whatever script it is typed in, and the messages under it are said
+    // again in the new language.
     void messagesAndTextFollowALanguageSwitchWhileTheFormIsOpen() {
         const auto restore = qScopeGuard([] { app::LanguageSwitch::apply(QStringLiteral("fa")); });
         QWidget form;
@@ -89,16 +90,26 @@ private slots:
         auto* required = new CustomTextField({.isRequired = true});
         auto* price = new CustomTextField({.formatter = TextFormatter::price});
         auto* note = new CustomTextField({.maxLines = 3, .maxLength = 2});
-        for (CustomTextField* field : {required, price, note}) column->addWidget(field);
+        auto* name = new CustomTextField({});
+        for (CustomTextField* field : {required, price, note, name}) column->addWidget(field);
         showActive(form);
         QVERIFY(!CustomTextField::validateForm(&form));
         typeText(price->editor(), QStringLiteral("-5"));
         typeText(note->editor(), QStringLiteral("ab"));
+        typeText(name->editor(), QStringLiteral("علی"));
         const auto side = [](CustomTextField* field) {
             const Qt::Alignment sides = Qt::AlignLeft | Qt::AlignRight;
             if (QLineEdit* line = field->lineEditor())
                 return QStyle::visualAlignment(line->layoutDirection(), line->alignment()) & sides;
             return field->textEditor()->document()->defaultTextOption().alignment() & sides;
+        };
+        // Where the typed text is drawn: both ends of it in one half of the box.
+        const auto drawnSide = [](QLineEdit* line) {
+            line->setCursorPosition(0);
+            const int start = line->cursorRect().center().x();
+            line->end(false);
+            const int end = line->cursorRect().center().x();
+            return std::max(start, end) < line->width() / 2 ? Qt::AlignLeft : Qt::AlignRight;
         };
 
         const struct {
@@ -114,7 +125,8 @@ private slots:
             QCOMPARE(required->errorText(), std::optional(QString::fromUtf16(language.required)));
             QCOMPARE(price->errorText(), std::optional(QString::fromUtf16(language.negative)));
             QCOMPARE(note->frame()->note(), std::optional(QString::fromUtf16(language.full)));
-            for (CustomTextField* field : {required, price, note}) QCOMPARE(side(field), language.start);
+            for (CustomTextField* field : {required, price, note, name}) QCOMPARE(side(field), language.start);
+            QCOMPARE(drawnSide(name->lineEditor()), language.start);
         }
     }
 

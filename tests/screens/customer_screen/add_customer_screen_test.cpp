@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/c_scaffold.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "customer_rig.h"
@@ -41,7 +42,7 @@ private slots:
         page.setForm(named("Ali", "Rezaei"));
         QVERIFY(page.save());
         QCOMPARE(rig.store.customerBox.length(), std::size_t(1));
-        QCOMPARE(rig.shownMessage(), AddCustomerScreen::kAddedText);
+        QCOMPARE(rig.shownMessage(), app::AppLocalizations::current().customerAdded());
         QCOMPARE(page.form(), CustomerForm{});
         QVERIFY(CustomerRig::hasFocusInWindow(page.nameField()->editor()));
         QCOMPARE(rig.store.currentRoute(), customer::kAddCustomerRoute.name());
@@ -165,8 +166,8 @@ private slots:
         rig.store.customerBox.impl().close();
         QVERIFY(!page.save());
         QCOMPARE(page.form().name, QString("Ali"));
-        QCOMPARE(rig.errors(AddCustomerScreen::kSaveFailedTitle), 1);
-        QCOMPARE(rig.shownMessage(), AddCustomerScreen::kSaveFailedTitle);
+        QCOMPARE(rig.errors(app::AppLocalizations::current().customerNotSaved()), 1);
+        QCOMPARE(rig.shownMessage(), app::AppLocalizations::current().customerNotSaved());
     }
 
     void picturesAreCopiedUnderTheFirstFreeNumber() {

@@ -167,7 +167,7 @@ private slots:
         page.sidePanel()->view()->button(QStringLiteral("حذف"))->click();
         auto* alert = qobject_cast<widgets::CustomAlert*>(topCard(rig));
         QVERIFY(alert);
-        QCOMPARE(alert->question(), QStringLiteral("آیا از حدف مشتری مطمئن هستید؟"));
+        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف مشتری مطمئن هستید؟"));
         alert->yesButton()->click();
         QTRY_VERIFY(!topCard(rig));
         QVERIFY(!rig.stored("c-2"));

@@ -244,7 +244,7 @@ TEST(InfoRows, ShowEveryFieldInOrderAndMissingOnesEmpty) {
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[0], std::pair(QStringLiteral("نام:"), QStringLiteral("Old")));
     EXPECT_EQ(rows[4], std::pair(QStringLiteral("شماره تلفن دیگر:"), QStringLiteral("۱۱۱، ۲۲۲، ۳۳۳")));
-    EXPECT_EQ(rows[6], std::pair(QStringLiteral("تاریخ ثبت:"), QStringLiteral("۱۱ دی ۱۳۹۸")));
+    EXPECT_EQ(rows[6], std::pair(QStringLiteral("تاریخ ثبت:"), QStringLiteral("۱۱ دی  ۱۳۹۸")));
     EXPECT_EQ(rows[8], std::pair(QStringLiteral("امتیاز:"), QStringLiteral("3.0")));
 
     User bare;

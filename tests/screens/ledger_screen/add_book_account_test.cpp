@@ -2,6 +2,7 @@
 #include <QListView>
 #include <QtTest>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/custom_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
@@ -130,7 +131,7 @@ private slots:
         LedgerRig::settle();
         editor->requestLeave();
         QVERIFY(rig.alert());
-        QCOMPARE(rig.alert()->question(), AddBookAccount::kLeaveQuestion);
+        QCOMPARE(rig.alert()->question(), app::AppLocalizations::current().saveChangesQuestion());
         rig.alert()->closeButton()->click();
         LedgerRig::settle(400);
         QVERIFY(rig.editorOpen() && !rig.alert());
@@ -148,7 +149,7 @@ private slots:
         rig.alert()->yesButton()->click();
         LedgerRig::settle(400);
         QVERIFY(rig.editorOpen());
-        QCOMPARE(rig.takeSnack(), AddBookAccount::kNoCounterPartyMessage);
+        QCOMPARE(rig.takeSnack(), app::AppLocalizations::current().ledgerNoCustomerSet());
         editor->changeCounterParty(rig.customer("c2", "Sara"));
         editor->requestLeave();
         rig.alert()->yesButton()->click();
@@ -234,10 +235,10 @@ private slots:
         const auto alisAccount = rig.account("l1", "customer", *ali, {});
         auto* editor = rig.open({nullptr, QStringLiteral("customer")});
         editor->save();
-        QCOMPARE(rig.takeSnack(), AddBookAccount::kNoCounterPartyWarning);
+        QCOMPARE(rig.takeSnack(), app::AppLocalizations::current().ledgerNoCustomerChosen());
         editor->changeCounterParty(ali);
         LedgerRig::settle();
-        QCOMPARE(rig.takeSnack(), AddBookAccount::kDuplicateWarning);
+        QCOMPARE(rig.takeSnack(), app::AppLocalizations::current().ledgerDuplicate());
         QVERIFY(!editor->header()->counterPartyCard()->isFilled());
         rig.store.navigator().pop();
 
@@ -260,7 +261,7 @@ private slots:
         LedgerRig::settle();
         rig.store.ledgerBox.impl().close();
         QVERIFY(!editor->save());
-        QCOMPARE(rig.takeSnack(), AddBookAccount::kSaveFailedTitle);
+        QCOMPARE(rig.takeSnack(), app::AppLocalizations::current().ledgerNotSaved());
         QVERIFY(rig.editorOpen());
         QCOMPARE(rig.stock("A"), Number(10));
         QCOMPARE(editor->state().working().purchases->at(0).quantity, Number(3));

@@ -140,7 +140,7 @@ TEST(ReminderTiles, TextsKeepTheirBlanksAndAMissingDateShowsZeros) {
     const auto chequeTile = ToDoTools::tileData(note::ChequeReminder{&withoutDelivery, "b1", "", 0});
     EXPECT_EQ(chequeTile.kind, note::ToDoKind::cheque);
     EXPECT_EQ(chequeTile.title, QStringLiteral(" زمان برداشت چک حسن به مبلغ ۱,۲۵۰,۰۰۰ "));
-    EXPECT_EQ(chequeTile.subtitle, QStringLiteral(" تاریخ تحویل: 0000/00/00"));
+    EXPECT_EQ(chequeTile.subtitle, QStringLiteral(" تاریخ تحویل: ۰۰۰۰/۰۰/۰۰"));
 
     model::Bill done = bill("b1", at(20, 10));
     done.isDone = true;

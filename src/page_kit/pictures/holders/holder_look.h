@@ -1,17 +1,15 @@
 #pragma once
 
 #include <QColor>
-#include <QString>
 
 namespace imaging {
 
-// Colours and texts the picture holders share.
+// Colours the picture holders share.
 inline const QColor kRedAccent{0xFF, 0x52, 0x52};
 inline const QColor kOrangeAccent{0xFF, 0xAB, 0x40};
 inline const QColor kIndigoAccent{0x53, 0x6D, 0xFE};
 inline const QColor kBlueGrey{0x90, 0xA4, 0xAE};
 inline const QColor kPanelFill{0xF2, 0xF5, 0xF8};
 inline const QColor kPanelBorder{0xDC, 0xE3, 0xEA};
-inline const QString kLoadFailedText = QStringLiteral("بارگزاری تصویر با مشکل مواجه شده است");
 
 }  // namespace imaging

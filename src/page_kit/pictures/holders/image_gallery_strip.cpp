@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
 #include "holder_look.h"
@@ -25,7 +26,7 @@ GalleryTile::GalleryTile(std::optional<QString> path, QWidget* parent)
     setFixedSize(kSide, kSide);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(path_ ? *path_ : QStringLiteral("افزودن تصویر"));
+    setAccessibleName(path_ ? *path_ : app::AppLocalizations::current().addPicture());
 }
 
 void GalleryTile::setSelected(bool selected) {

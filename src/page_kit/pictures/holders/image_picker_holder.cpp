@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/text_block.h"
 
@@ -24,7 +25,7 @@ ImagePickerHolder::ImagePickerHolder(Params params, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     clear_->setObjectName(QStringLiteral("clearImage"));
-    clear_->setAccessibleName(QStringLiteral("حذف تصویر"));
+    clear_->setAccessibleName(app::AppLocalizations::current().deletePicture());
     clear_->setIcon(widgets::materialIcon(QStringLiteral("cancel"), QColor(0xE5, 0x39, 0x35)));
     clear_->setIconSize(QSize(22, 22));
     clear_->setFixedSize(26, 26);

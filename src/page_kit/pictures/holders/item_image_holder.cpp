@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "app/errors/error_handler.h"
 #include "app/shell/page.h"
 #include "page_kit/pictures/image_services.h"
@@ -21,7 +22,6 @@ namespace imaging {
 
 namespace {
 
-const QString kBusyText = QStringLiteral("در حال پردازش تصویر");
 const QString kPickFailed = QStringLiteral("ItemImageHolder widget error");
 const QString kShowFailed = QStringLiteral("itemImageHolder widget imageDecoration error");
 const QColor kFaint(0, 0, 0, 97);
@@ -42,7 +42,7 @@ QLabel* faintLabel(const QString& text, int pixelSize, QWidget* parent) {
 
 ItemImageHolder::ItemImageHolder(Params params, app::PathPicker pickFile, QWidget* parent)
     : QWidget(parent), pickFile_(std::move(pickFile)), loading_(new QWidget(this)), empty_(new QWidget(this)),
-      broken_(new widgets::EmptyHolder({.message = kLoadFailedText,
+      broken_(new widgets::EmptyHolder({.message = app::AppLocalizations::current().pictureNotLoaded(),
                                         .icon = widgets::materialIcon(QStringLiteral("broken_image"), kFaint),
                                         .height = 110,
                                         .iconSize = 44,
@@ -53,21 +53,22 @@ ItemImageHolder::ItemImageHolder(Params params, app::PathPicker pickFile, QWidge
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto* spinner = new widgets::Spinner(36, widgets::kBrandColor, 3, loading_);
-    spinner->setAccessibleName(kBusyText);
+    const auto& texts = app::AppLocalizations::current();
+    spinner->setAccessibleName(texts.pictureBusy());
     auto* busy = new QVBoxLayout(loading_);
     busy->setSpacing(10);
     busy->addStretch();
     busy->addWidget(spinner, 0, Qt::AlignCenter);
-    busy->addWidget(faintLabel(kBusyText, 13, loading_));
+    busy->addWidget(faintLabel(texts.pictureBusy(), 13, loading_));
     busy->addStretch();
 
     auto* emptyColumn = new QVBoxLayout(empty_);
     emptyColumn->setSpacing(10);
     emptyColumn->addStretch();
-    auto* add = faintLabel(QStringLiteral("افزودن تصویر"), 15, empty_);
+    auto* add = faintLabel(texts.addPicture(), 15, empty_);
     add->setStyleSheet(QStringLiteral("color: #376281; font-weight: 600;"));
     emptyColumn->addWidget(add);
-    emptyColumn->addWidget(new widgets::EmptyHolder({.message = QStringLiteral("فایل‌ها"),
+    emptyColumn->addWidget(new widgets::EmptyHolder({.message = texts.pictureHolderFiles(),
                                                      .icon = widgets::materialIcon(QStringLiteral("photo_library"), kFaint),
                                                      .height = 80,
                                                      .iconSize = 50,
@@ -78,7 +79,7 @@ ItemImageHolder::ItemImageHolder(Params params, app::PathPicker pickFile, QWidge
     empty_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     delete_->setObjectName(QStringLiteral("deleteImage"));
-    delete_->setAccessibleName(QStringLiteral("حذف تصویر"));
+    delete_->setAccessibleName(texts.deletePicture());
     delete_->setIcon(widgets::materialIcon(QStringLiteral("delete"), QColor(0xE5, 0x39, 0x35)));
     delete_->setIconSize(QSize(25, 25));
     delete_->setFixedSize(36, 36);

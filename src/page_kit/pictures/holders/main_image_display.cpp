@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/material_icon.h"
@@ -33,22 +34,22 @@ widgets::ActionButton* veilButton(const QString& icon, const QString& label, con
 
 MainImageDisplay::MainImageDisplay(Params params, QWidget* parent)
     : QWidget(parent),
-      empty_(new widgets::EmptyHolder({.message = QStringLiteral("هیچ تصویری انتخاب نشده"),
+      empty_(new widgets::EmptyHolder({.message = app::AppLocalizations::current().noPictureChosen(),
                                        .icon = widgets::materialIcon(QStringLiteral("image"), kEmptyGrey),
                                        .height = kHeight,
                                        .iconSize = 48,
                                        .textSize = 13},
                                       this)),
-      broken_(new widgets::EmptyHolder({.message = kLoadFailedText,
+      broken_(new widgets::EmptyHolder({.message = app::AppLocalizations::current().pictureNotLoaded(),
                                         .icon = widgets::materialIcon(QStringLiteral("broken_image"), kEmptyGrey),
                                         .height = kHeight,
                                         .iconSize = 48,
                                         .textSize = 13},
                                        this)),
       actions_(new QWidget(this)),
-      edit_(veilButton(QStringLiteral("edit"), QStringLiteral("ویرایش"), kOrangeAccent, actions_)),
-      share_(veilButton(QStringLiteral("share"), QStringLiteral("اشتراک"), kIndigoAccent, actions_)),
-      delete_(veilButton(QStringLiteral("delete"), QStringLiteral("حذف"), kRedAccent, actions_)) {
+      edit_(veilButton(QStringLiteral("edit"), app::AppLocalizations::current().edit(), kOrangeAccent, actions_)),
+      share_(veilButton(QStringLiteral("share"), app::AppLocalizations::current().sharePicture(), kIndigoAccent, actions_)),
+      delete_(veilButton(QStringLiteral("delete"), app::AppLocalizations::current().deleteItem(), kRedAccent, actions_)) {
     setObjectName(QStringLiteral("mainImageDisplay"));
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

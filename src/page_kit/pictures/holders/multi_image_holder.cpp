@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "app/l10n/app_localizations.h"
 #include "app/errors/error_handler.h"
 #include "app/shell/page.h"
 #include "page_kit/pictures/image_compression_dialog.h"
@@ -20,10 +21,6 @@ namespace imaging {
 
 namespace {
 
-const QString kMultiPickFailed = QStringLiteral("خطا در انتخاب تصویر");
-const QString kShareFailed = QStringLiteral("خطا در اشتراک‌گذاری تصویر");
-const QString kCopiedForSharing = QStringLiteral("تصویر برای اشتراک‌گذاری در حافظه کپی شد");
-
 // The desktop has no share sheet: the picture goes to the clipboard as an
 // image and as a file, so it can be pasted into a message or a folder.
 void copyPictureToClipboard(const QString& path) {
@@ -32,7 +29,7 @@ void copyPictureToClipboard(const QString& path) {
     auto* data = new QMimeData;
     data->setImageData(image);
     data->setUrls({QUrl::fromLocalFile(path)});
-    data->setText(QStringLiteral("به اشتراک گذاری تصویر"));
+    data->setText(app::AppLocalizations::current().sharePictureText());
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -90,7 +87,7 @@ void MultiImageHolder::_pickImage() {
         });
     } catch (...) {
         app::ErrorHandler::errorManger(pageOf(this), std::current_exception(),
-                                       {.showSnackbar = true, .title = kMultiPickFailed});
+                                       {.showSnackbar = true, .title = app::AppLocalizations::current().picturesNotPicked()});
     }
 }
 
@@ -113,10 +110,10 @@ void MultiImageHolder::_shareImage() {
     if (!params_.mainImagePath) return;
     try {
         copyPictureToClipboard(*params_.mainImagePath);
-        widgets::showSnackBar(this, kCopiedForSharing, app::SnackType::success);
+        widgets::showSnackBar(this, app::AppLocalizations::current().pictureCopiedForSharing(), app::SnackType::success);
     } catch (...) {
         app::ErrorHandler::errorManger(pageOf(this), std::current_exception(),
-                                       {.showSnackbar = true, .title = kShareFailed});
+                                       {.showSnackbar = true, .title = app::AppLocalizations::current().pictureNotShared()});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/pay_method.h"
 #include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
 #include "common/time/date_time_formatter.h"
@@ -42,12 +43,7 @@ PaymentList::PaymentList(Params params, QWidget* parent) : QWidget(parent), para
 }
 
 QString PaymentList::titleOf(const model::Payment& payment) {
-    const std::string method = payment.method.value_or("");
-    if (method == "atm") return texts().atmPayment();
-    if (method == "cash") return texts().cashPayment();
-    if (method == "card") return texts().cardPayment();
-    if (method == "cheque") return texts().chequePayment();
-    return texts().discount();
+    return app::PayMethod::title(QString::fromStdString(payment.method.value_or("")));
 }
 
 void PaymentList::refresh() {

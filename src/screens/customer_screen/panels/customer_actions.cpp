@@ -1,6 +1,7 @@
 #include "customer_actions.h"
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/shell/page.h"
 #include "app/shell/role_check.h"
 #include "common/widgets/custom_alert.h"
@@ -13,9 +14,9 @@ void confirmCustomerDelete(app::Page& page, const app::UserProvider& users, Cust
     if (!app::userPermission(&page, users, QStringLiteral("deleteUser"))) return;
     const std::string id = customer->userId.value_or("");
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("آیا از حدف مشتری مطمئن هستید؟"),
+        {.question = app::AppLocalizations::current().deleteCustomerQuestion(),
          .onYes = [&page, store, id, afterDelete = std::move(afterDelete)](widgets::CustomAlert& alert) mutable {
-             const bool deleted = app::guard(&page, QStringLiteral("خطا در حذف مشتری"), [&] { store.remove(id); });
+             const bool deleted = app::guard(&page, app::AppLocalizations::current().customerNotDeleted(), [&] { store.remove(id); });
              if (!deleted) return;
              alert.closeWith(true);
              if (afterDelete) afterDelete();

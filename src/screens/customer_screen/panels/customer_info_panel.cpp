@@ -1,5 +1,6 @@
 #include "customer_info_panel.h"
 
+#include "app/l10n/app_localizations.h"
 #include "app/shell/page.h"
 #include "common/widgets/brand.h"
 #include "customer_actions.h"
@@ -14,18 +15,19 @@ const QColor kDeleteColor(0xE5, 0x39, 0x35);
 
 std::vector<InfoButton> buttonsOf(CustomerInfoPanel& panel, CustomerInfoPanel::Buttons kind, const CustomerPtr& customer,
                                   app::Page& page, const app::UserProvider& users, const services::ShopData* data) {
+    const auto& texts = app::AppLocalizations::current();
     if (kind == CustomerInfoPanel::Buttons::counterParty) {
-        return {{QStringLiteral("حذف"), QStringLiteral("person_remove"), kDeleteColor,
+        return {{texts.deleteItem(), QStringLiteral("person_remove"), kDeleteColor,
                  [&panel] { panel.closeWith(CustomerInfoPanel::kDeleteResult); }},
-                {QStringLiteral("تغییر طرف حساب"), QStringLiteral("swap_horiz"), widgets::kBrandColor,
+                {texts.changeCounterParty(), QStringLiteral("swap_horiz"), widgets::kBrandColor,
                  [&panel] { panel.closeWith(CustomerInfoPanel::kChangeResult); }}};
     }
     const CustomerStore store(*data);
-    return {{QStringLiteral("حذف"), QStringLiteral("delete"), kDeleteColor,
+    return {{texts.deleteItem(), QStringLiteral("delete"), kDeleteColor,
              [&panel, &page, &users, store, customer] {
                  confirmCustomerDelete(page, users, store, customer, [&panel] { panel.closeWith(false); });
              }},
-            {QStringLiteral("ویرایش"), QStringLiteral("edit"), widgets::kBrandColor, [&panel, &page, &users, store, customer] {
+            {texts.edit(), QStringLiteral("edit"), widgets::kBrandColor, [&panel, &page, &users, store, customer] {
                  panel.dismiss();
                  openCustomerEditor(page, users, store, customer);
              }}};

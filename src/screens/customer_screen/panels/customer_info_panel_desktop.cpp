@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/brand.h"
 #include "customer_actions.h"
 #include "customer_info_view.h"
@@ -18,12 +19,13 @@ CustomerInfoPanelDesktop::CustomerInfoPanelDesktop(CustomerPtr customer, app::Pa
     setObjectName(QStringLiteral("customerSidePanel"));
     setMaximumWidth(kWidth);
     const CustomerStore store(data);
+    const auto& texts = app::AppLocalizations::current();
     std::vector<InfoButton> buttons{
-        {QStringLiteral("حذف"), QStringLiteral("delete"), QColor(0xE5, 0x39, 0x35),
+        {texts.deleteItem(), QStringLiteral("delete"), QColor(0xE5, 0x39, 0x35),
          [this, &page, &users, store, afterDelete = std::move(afterDelete)] {
              confirmCustomerDelete(page, users, store, view_->customer(), afterDelete);
          }},
-        {QStringLiteral("ویرایش"), QStringLiteral("edit"), widgets::kBrandColor,
+        {texts.edit(), QStringLiteral("edit"), widgets::kBrandColor,
          [this, &page, &users, store] { openCustomerEditor(page, users, store, view_->customer()); }}};
     view_ = new CustomerInfoView(std::move(customer), std::move(buttons));
     auto* scroll = new QScrollArea(this);

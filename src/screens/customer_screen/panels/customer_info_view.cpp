@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/info_panel_row.h"
@@ -76,7 +77,7 @@ CustomerInfoView::CustomerInfoView(CustomerPtr customer, std::vector<InfoButton>
     column->setSpacing(12);
 
     header_ = new Header(*this, this);
-    broken_ = new widgets::EmptyHolder({.message = kLoadFailedText,
+    broken_ = new widgets::EmptyHolder({.message = app::AppLocalizations::current().pictureNotLoaded(),
                                         .icon = widgets::materialIcon(QStringLiteral("broken_image"), Qt::gray),
                                         .height = kInfoPictureHeight - kBandHeight / 2,
                                         .iconSize = 40,

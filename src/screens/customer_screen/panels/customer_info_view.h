@@ -34,7 +34,6 @@ class CustomerInfoView final : public QWidget {
     Q_OBJECT
 public:
     inline static const QString kLoadFailedTitle = QStringLiteral("InfoPanelDesktop widget load image error");
-    inline static const QString kLoadFailedText = QStringLiteral("بارگزاری تصویر با مشکل مواجه شده است");
 
     CustomerInfoView(CustomerPtr customer, std::vector<InfoButton> buttons, QWidget* parent = nullptr);
 

@@ -1,7 +1,7 @@
 #include "customer_list_model.h"
 
-#include "common/persian_digits.h"
-#include "common/time/date_time_formatter.h"
+#include "app/l10n/shown_dates.h"
+#include "app/l10n/shown_digits.h"
 #include "common/time/record_date.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
@@ -36,13 +36,13 @@ QVariant CustomerListModel::data(const QModelIndex& index, int role) const {
         case widgets::IconRole:
             return person_;
         case widgets::CaptionRole:
-            return common::toPersianDigits(QString::number(index.row() + 1));
+            return app::shownDigits(QString::number(index.row() + 1));
         case widgets::TrailingValueRole:
             return customer->createDate
-                       ? common::DateTimeFormatter::formatLongDate(common::toQDateTime(*customer->createDate))
+                       ? app::longJalaliDate(common::toQDateTime(*customer->createDate))
                        : QString();
         case widgets::TrailingSecondLineRole:
-            return common::toPersianDigits(QString::fromStdString(customer->phone.value_or("")));
+            return app::shownDigits(QString::fromStdString(customer->phone.value_or("")));
         default:
             return {};
     }

@@ -6,7 +6,8 @@
 #include <QToolButton>
 #include <QVariantAnimation>
 
-#include "common/persian_digits.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/plain_label.h"
@@ -15,11 +16,9 @@ namespace customer {
 
 namespace {
 
-QToolButton* barButton(const QString& icon, const QString& name, const QColor& color, QWidget* parent) {
+QToolButton* barButton(const QString& icon, const QColor& color, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(icon);
-    button->setAccessibleName(name);
-    button->setToolTip(widgets::plainToolTip(name));
     button->setIcon(widgets::materialIcon(icon, color));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
@@ -31,8 +30,8 @@ QToolButton* barButton(const QString& icon, const QString& name, const QColor& c
 
 SelectionBar::SelectionBar(std::function<void()> onClear, std::function<void()> onDelete, QWidget* parent)
     : QWidget(parent),
-      clear_(barButton(QStringLiteral("close"), QStringLiteral("لغو انتخاب"), Qt::white, this)),
-      delete_(barButton(QStringLiteral("delete"), QStringLiteral("حذف"), QColor(0xFF, 0x8A, 0x80), this)),
+      clear_(barButton(QStringLiteral("close"), Qt::white, this)),
+      delete_(barButton(QStringLiteral("delete"), QColor(0xFF, 0x8A, 0x80), this)),
       countLabel_(new widgets::PlainLabel(this)),
       fold_(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("selectionBar"));
@@ -49,12 +48,24 @@ SelectionBar::SelectionBar(std::function<void()> onClear, std::function<void()> 
     connect(fold_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& height) { setFixedHeight(height.toInt()); });
     setFixedHeight(0);
+    retranslate();
+}
+
+void SelectionBar::retranslate() {
+    const auto& texts = app::AppLocalizations::current();
+    const std::pair<QAbstractButton*, QString> names[] = {{clear_, texts.customerCancelSelection()},
+                                                          {delete_, texts.deleteItem()}};
+    for (const auto& [button, name] : names) {
+        button->setAccessibleName(name);
+        button->setToolTip(widgets::plainToolTip(name));
+    }
+    countLabel_->setText(app::shownDigits(QString::number(count_)));
 }
 
 void SelectionBar::setCount(int count) {
     const bool wasShown = count_ > 0;
     count_ = count;
-    countLabel_->setText(common::toPersianDigits(QString::number(count)));
+    countLabel_->setText(app::shownDigits(QString::number(count)));
     if (wasShown == (count > 0)) return;
     fold_->stop();
     fold_->setStartValue(height());

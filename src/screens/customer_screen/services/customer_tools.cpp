@@ -4,8 +4,9 @@
 #include <QLocale>
 #include <cmath>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_dates.h"
 #include "common/phone_list.h"
-#include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "services/lists/search_fold.h"
 
@@ -18,7 +19,7 @@ std::string stdText(const QString& text) { return text.toStdString(); }
 QString text(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
 
 QString longDate(const std::optional<model::DateTime>& date) {
-    return date ? common::DateTimeFormatter::formatLongDate(common::toQDateTime(*date)) : QString();
+    return date ? app::longJalaliDate(common::toQDateTime(*date)) : QString();
 }
 
 // The further phones after the form's second phone took the first place.
@@ -83,16 +84,17 @@ QString CustomerTools::scoreText(double score) {
 }
 
 InfoRows CustomerTools::infoRows(const model::User& customer) {
+    const auto& t = app::AppLocalizations::current();
     return {
-        {QStringLiteral("نام:"), text(customer.name)},
-        {QStringLiteral("نام خانوادگی:"), text(customer.lastName)},
-        {QStringLiteral("نام مستعار:"), text(customer.nickName)},
-        {QStringLiteral("شماره تلفن اول:"), text(customer.phone)},
-        {QStringLiteral("شماره تلفن دیگر:"), common::phoneList(customer)},
-        {QStringLiteral("توضیحات:"), text(customer.description)},
-        {QStringLiteral("تاریخ ثبت:"), longDate(customer.createDate)},
-        {QStringLiteral("تاریخ ویرایش:"), longDate(customer.modifiedDate)},
-        {QStringLiteral("امتیاز:"), customer.score ? scoreText(*customer.score) : QString()},
+        {t.infoName(), text(customer.name)},
+        {t.customerInfoLastName(), text(customer.lastName)},
+        {t.infoNickName(), text(customer.nickName)},
+        {t.infoPhone(), text(customer.phone)},
+        {t.infoOtherPhones(), common::phoneList(customer)},
+        {t.infoDescription(), text(customer.description)},
+        {t.registeredDateRow(), longDate(customer.createDate)},
+        {t.editedDateRow(), longDate(customer.modifiedDate)},
+        {t.customerInfoScore(), customer.score ? scoreText(*customer.score) : QString()},
     };
 }
 

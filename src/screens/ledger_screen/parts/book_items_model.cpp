@@ -1,8 +1,8 @@
 #include "book_items_model.h"
 
 #include "app/l10n/pay_method.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "common/widgets/list_row_delegate.h"
@@ -19,11 +19,11 @@ namespace colors = bill::colors;
 using Kind = LedgerItem::Kind;
 
 QString dateText(const std::optional<model::DateTime>& date) {
-    return date ? common::DateTimeFormatter::formatDate(common::toQDateTime(*date)) : QString();
+    return date ? app::shownDigits(common::DateTimeFormatter::formatDate(common::toQDateTime(*date))) : QString();
 }
 
 // Isolated left to right, so that a minus stays in front of its digits.
-QString amountText(double amount) { return QChar(0x2066) + common::addSeparator(amount) + QChar(0x2069); }
+QString amountText(double amount) { return QChar(0x2066) + app::shownDigits(common::addSeparator(amount)) + QChar(0x2069); }
 
 QString paymentIcon(const std::string& method) {
     if (method == "cheque") return QStringLiteral("account_balance");
@@ -68,7 +68,7 @@ QColor BookItemsModel::bandOf(const LedgerItem& item) const {
 QVariant BookItemsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const LedgerItem item = itemAt(index.row());
-    if (role == widgets::CaptionRole) return common::toPersianDigits(QString::number(index.row() + 1));
+    if (role == widgets::CaptionRole) return app::shownDigits(QString::number(index.row() + 1));
     if (role == widgets::WaveColorRole) return bandOf(item);
     switch (item.kind) {
         case Kind::payment: return paymentData((*lists_.payments)[item.index], role);
@@ -82,7 +82,7 @@ QVariant BookItemsModel::paymentData(const model::Payment& payment, int role) co
     switch (role) {
         case widgets::IconRole: return widgets::materialIcon(paymentIcon(payment.method.value_or("")), colors::kTeal);
         case widgets::TitleRole:
-            return QStringLiteral(" پرداخت ") + app::PayMethod::eToP(text(payment.method)) + u' ';
+            return app::PayMethod::title(text(payment.method));
         case widgets::SubtitleRole: return text(payment.description);
         case widgets::TrailingValueRole: return dateText(payment.deliveryDate);
         case widgets::TrailingSecondLineRole: return amountText(payment.amount.value_or(0).toDouble());
@@ -108,12 +108,12 @@ QVariant BookItemsModel::billData(const model::Bill& bill, int role) const {
         case widgets::IconRole: return widgets::materialIcon(QStringLiteral("receipt_long"), colors::kIndigoAccent);
         case widgets::TitleRole: {
             const auto& person = bill.customer;
-            return QStringLiteral(" فاکتور ") + (person ? text(person->name) + u' ' + text(person->lastName) : QString());
+            return app::AppLocalizations::current().billOf(person ? text(person->name) + u' ' + text(person->lastName) : QString());
         }
         case widgets::SubtitleRole: {
             // A bill of older data may have no number: the label stands alone.
             const QString number = bill.billNumber ? QString::number(*bill.billNumber) : QString();
-            return QStringLiteral("شماره فاکتور: ") + common::toPersianDigits(number);
+            return app::AppLocalizations::current().billNumberRow() + u' ' + app::shownDigits(number);
         }
         case widgets::TrailingValueRole: return dateText(bill.billDate);
         case widgets::TrailingSecondLineRole: return amountText(bill.payable().toDouble());

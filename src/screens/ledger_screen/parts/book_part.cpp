@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
 #include "book_items_model.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/list_row_delegate.h"
@@ -39,12 +41,12 @@ BookPart::BookPart(Params params, QWidget* parent) : QWidget(parent), params_(st
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     searchBar_ = new widgets::CustomSearchBar(
-        {.hint = QStringLiteral("جست و جو"),
+        {.hint = app::AppLocalizations::current().searchPlain(),
          .onChanged = [this](const QString& text) { model_->setSearch(text), refresh(); },
          .sortValue = model_->sortLabel(),
          .onSort = [this](const QString& label) { model_->setSortLabel(label), refresh(); },
          .sortValues = sortLabels(),
-         .sortLabels = sortLabels()},
+         .sortLabels = app::sortLabelsTranslate(sortLabels())},
         this);
     column->addWidget(searchBar_, 0, Qt::AlignLeading);
 
@@ -66,7 +68,7 @@ BookPart::BookPart(Params params, QWidget* parent) : QWidget(parent), params_(st
     column->addWidget(view_, 1);
 
     placeholder_ = new widgets::EmptyHolder(
-        {.message = QStringLiteral("لیست خالی است !"), .icon = widgets::materialIcon(QStringLiteral("inbox"), Qt::gray)},
+        {.message = app::AppLocalizations::current().ledgerEmpty(), .icon = widgets::materialIcon(QStringLiteral("inbox"), Qt::gray)},
         this);
     column->addWidget(placeholder_);
     // Takes what the rows leave, so that an empty part keeps its bar on top.
@@ -140,8 +142,8 @@ void BookPart::removeRow(int row) {
 void BookPart::showActions(int row, const QPoint& globalPosition) {
     QMenu menu(this);
     if (model_->itemAt(row).kind == Kind::bill && params_.editBill)
-        connect(menu.addAction(QStringLiteral("جزئیات")), &QAction::triggered, this, [this, row] { openDetails(row); });
-    connect(menu.addAction(QStringLiteral("حذف")), &QAction::triggered, this, [this, row] { removeRow(row); });
+        connect(menu.addAction(app::AppLocalizations::current().details()), &QAction::triggered, this, [this, row] { openDetails(row); });
+    connect(menu.addAction(app::AppLocalizations::current().deleteItem()), &QAction::triggered, this, [this, row] { removeRow(row); });
     menu.exec(globalPosition);
 }
 

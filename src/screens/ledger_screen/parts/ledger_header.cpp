@@ -4,7 +4,7 @@
 
 #include "app/constants/enums.h"
 #include "app/l10n/labels.h"
-#include "common/persian_digits.h"
+#include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "common/widgets/controls/action_button.h"
@@ -30,11 +30,10 @@ QStringList typeLabels() {
     return labels;
 }
 
-// The time, a blank and the Jalali day, in Persian digits.
+// The time, a blank and the Jalali day, in the interface's digits.
 QString timeAndDay(const model::DateTime& date) {
     const QDateTime local = common::toQDateTime(date).toLocalTime();
-    return common::toPersianDigits(local.toString(QStringLiteral("HH:mm"))) + u' ' +
-           common::DateTimeFormatter::formatDate(local);
+    return app::shownDigits(local.toString(QStringLiteral("HH:mm")) + u' ' + common::DateTimeFormatter::formatDate(local));
 }
 
 }  // namespace
@@ -59,9 +58,10 @@ LedgerHeader::LedgerHeader(Params params, const app::UserProvider& users, QWidge
     card_ = new customer::CustomerInfoHolder({}, users, this);
     column->addWidget(card_);
 
-    ledgerDate_ = new widgets::TitleText({.title = QStringLiteral("تاریخ ثبت:")}, this);
-    modifiedDate_ = new widgets::TitleText({.title = QStringLiteral("تاریخ تغییر:")}, this);
-    dueDate_ = new widgets::DateRow({.title = QStringLiteral("تاریخ تسویه:"),
+    const auto& texts = app::AppLocalizations::current();
+    ledgerDate_ = new widgets::TitleText({.title = texts.registeredDateRow()}, this);
+    modifiedDate_ = new widgets::TitleText({.title = texts.ledgerChangedDateRow()}, this);
+    dueDate_ = new widgets::DateRow({.title = texts.settlementDateRow(),
                                    .onChosen = [this](const QDateTime& day) {
                                        if (params_.onDueDateChosen) params_.onDueDateChosen(day);
                                    },
@@ -71,9 +71,9 @@ LedgerHeader::LedgerHeader(Params params, const app::UserProvider& users, QWidge
 
     buttons_ = new QBoxLayout(QBoxLayout::TopToBottom);
     buttons_->setSpacing(8);
-    addWares_ = actionButton(QStringLiteral("add_shopping_cart"), QStringLiteral("افزودن کالا"), params_.onAddWares);
-    addBill_ = actionButton(QStringLiteral("receipt_long"), QStringLiteral("افزودن فاکتور"), params_.onAddBill);
-    addPayment_ = actionButton(QStringLiteral("payments"), QStringLiteral("پرداخت"), params_.onAddPayment);
+    addWares_ = actionButton(QStringLiteral("add_shopping_cart"), texts.addWare(), params_.onAddWares);
+    addBill_ = actionButton(QStringLiteral("receipt_long"), texts.addBill(), params_.onAddBill);
+    addPayment_ = actionButton(QStringLiteral("payments"), texts.ledgerPay(), params_.onAddPayment);
     column->addLayout(buttons_);
 }
 

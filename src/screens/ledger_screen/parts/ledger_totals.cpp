@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "model/ledger.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "common/widgets/controls/text_data_field.h"
@@ -13,22 +14,24 @@ namespace {
 
 using Sum = model::Number (model::Ledger::*)() const;
 
+using T = app::AppLocalizations;
+
 struct Row {
-    const char* label;
+    app::TextEntry label;
     Sum sum;
 };
 
 // In the order shown; the payable comes last, on its band.
 constexpr Row kRows[] = {
-    {"جمع خرید", &model::Ledger::purchasesSum},
-    {"جمع پرداختی‌ها", &model::Ledger::paymentsSum},
-    {"پرداخت نقد", &model::Ledger::cashSum},
-    {"پرداخت با کارتخوان", &model::Ledger::atmSum},
-    {"پرداخت با کارت", &model::Ledger::cardSum},
-    {"پرداخت چک", &model::Ledger::chequeSum},
-    {"تخفیف", &model::Ledger::discountSum},
-    {"مالیات", &model::Ledger::taxSum},
-    {"قابل پرداخت", &model::Ledger::payable},
+    {&T::purchasesSum, &model::Ledger::purchasesSum},
+    {&T::ledgerPaymentsSum, &model::Ledger::paymentsSum},
+    {&T::cashSum, &model::Ledger::cashSum},
+    {&T::atmPayment, &model::Ledger::atmSum},
+    {&T::cardSum, &model::Ledger::cardSum},
+    {&T::chequeSum, &model::Ledger::chequeSum},
+    {&T::discount, &model::Ledger::discountSum},
+    {&T::tax, &model::Ledger::taxSum},
+    {&T::payable, &model::Ledger::payable},
 };
 
 }  // namespace
@@ -43,7 +46,7 @@ LedgerTotals::LedgerTotals(QWidget* parent) : QWidget(parent) {
     for (const Row& row : kRows) {
         const bool last = &row == &kRows[std::size(kRows) - 1];
         rows_.push_back(new widgets::TextDataField(
-            {.label = QString::fromUtf8(row.label), .color = last ? QColor(Qt::white) : QColor(Qt::black)}));
+            {.label = (app::AppLocalizations::current().*row.label)(), .color = last ? QColor(Qt::white) : QColor(Qt::black)}));
         if (!last) {
             column->addWidget(rows_.back());
             continue;

@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "common/time/time_tools.h"
@@ -32,19 +34,20 @@ AddTaskPanel::Parts AddTaskPanel::makeParts() {
     auto* column = new QVBoxLayout(parts.body);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(14);
+    const auto& texts = app::AppLocalizations::current();
     parts.title = new widgets::CustomTextField(
-        {.label = QStringLiteral("عنوان"), .maxLines = 2, .maxLength = 100, .isRequired = true}, parts.body);
+        {.label = texts.noteTitle(), .maxLines = 2, .maxLength = 100, .isRequired = true}, parts.body);
     parts.subtitle =
-        new widgets::CustomTextField({.label = QStringLiteral("زیرنویس"), .maxLines = 3, .maxLength = 120}, parts.body);
+        new widgets::CustomTextField({.label = texts.noteSubtitle(), .maxLines = 3, .maxLength = 120}, parts.body);
     column->addWidget(parts.title);
     column->addWidget(parts.subtitle);
 
-    parts.date = new widgets::TitleButton({.title = QStringLiteral("تاریخ یادآوری:")}, parts.body);
+    parts.date = new widgets::TitleButton({.title = texts.reminderDateRow()}, parts.body);
     parts.date->valueButton()->setObjectName(QStringLiteral("reminderDate"));
     column->addWidget(parts.date, 0, Qt::AlignLeading);
 
     parts.save = new widgets::ActionButton(
-        {.icon = QStringLiteral("add_task"), .label = QStringLiteral("افزودن یادداشت"), .height = 40, .fontSize = 14});
+        {.icon = QStringLiteral("add_task"), .label = texts.addNote(), .height = 40, .fontSize = 14});
     return parts;
 }
 
@@ -52,7 +55,7 @@ AddTaskPanel::AddTaskPanel(const NoteSetup& setup, app::Page& page)
     : AddTaskPanel(setup, page, widgets::nowFrom(setup.clock), makeParts()) {}
 
 AddTaskPanel::AddTaskPanel(const NoteSetup& setup, app::Page& page, const QDateTime& now, const Parts& parts)
-    : widgets::CustomDialog({.title = QStringLiteral("افزودن یادداشت"), .body = parts.body, .actions = {parts.save}}),
+    : widgets::CustomDialog({.title = app::AppLocalizations::current().addNote(), .body = parts.body, .actions = {parts.save}}),
       setup_(setup),
       page_(&page),
       registered_(now),
@@ -68,7 +71,7 @@ AddTaskPanel::AddTaskPanel(const NoteSetup& setup, app::Page& page, const QDateT
 
 QAbstractButton* AddTaskPanel::dateButton() const { return date_->valueButton(); }
 
-void AddTaskPanel::showDate() { date_->setValue(common::DateTimeFormatter::formatDate(reminder_)); }
+void AddTaskPanel::showDate() { date_->setValue(app::shownDigits(common::DateTimeFormatter::formatDate(reminder_))); }
 
 void AddTaskPanel::chooseDate() {
     QPointer<AddTaskPanel> self(this);

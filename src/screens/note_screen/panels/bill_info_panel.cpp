@@ -2,9 +2,10 @@
 
 #include <QPointer>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "app/shell/role_check.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/phone_list.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/label_value_rows.h"
@@ -19,18 +20,18 @@ namespace {
 QWidget* rowsOf(const model::Bill& bill) {
     const model::User person = bill.customer.value_or(model::User{});
     const auto text = [](const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); };
+    const auto& texts = app::AppLocalizations::current();
     return new widgets::LabelValueRows(
-        {{QStringLiteral("باقی مانده فاکتور"), common::addSeparator(bill.payable().toDouble())},
-         {QStringLiteral("طرف حساب"), QString::fromStdString(person.fullName())},
-         {QStringLiteral("نام مستعار"), text(person.nickName)},
-         {QStringLiteral("شماره تلفن"), text(person.phone)},
-         {QStringLiteral("شماره تلفن دیگر"), common::phoneList(person)},
-         {QStringLiteral("شماره فاکتور"),
-          bill.billNumber ? common::toPersianDigits(QString::number(*bill.billNumber)) : QString()},
-         {QStringLiteral("تاریخ صدور"), longJalaliDate(bill.billDate)},
-         {QStringLiteral("تاریخ تسویه"), longJalaliDate(bill.dueDate)},
+        {{texts.billRemaining(), app::shownDigits(common::addSeparator(bill.payable().toDouble()))},
+         {texts.counterParty(), QString::fromStdString(person.fullName())},
+         {texts.customerNickName(), text(person.nickName)},
+         {texts.phoneNumber(), text(person.phone)},
+         {texts.otherPhones(), common::phoneList(person)},
+         {texts.billNumber(), bill.billNumber ? app::shownDigits(QString::number(*bill.billNumber)) : QString()},
+         {texts.billIssuedDate(), longJalaliDate(bill.billDate)},
+         {texts.sortSettled(), longJalaliDate(bill.dueDate)},
          // Bills of older versions may have no modification date: the row stays empty.
-         {QStringLiteral("تاریخ ویرایش"), longJalaliDate(bill.modifiedDate)}});
+         {texts.sortEdited(), longJalaliDate(bill.modifiedDate)}});
 }
 
 }  // namespace
@@ -38,12 +39,12 @@ QWidget* rowsOf(const model::Bill& bill) {
 BillInfoPanel::BillInfoPanel(const NoteSetup& setup, app::Page& page, std::shared_ptr<const model::Bill> bill)
     : BillInfoPanel(setup, page, std::move(bill),
                     new widgets::ActionButton(
-                        {.icon = QStringLiteral("edit"), .label = QStringLiteral("مشاهده فاکتور"), .height = 40, .fontSize = 14})) {}
+                        {.icon = QStringLiteral("edit"), .label = app::AppLocalizations::current().viewBill(), .height = 40, .fontSize = 14})) {}
 
 BillInfoPanel::BillInfoPanel(const NoteSetup& setup, app::Page& page, std::shared_ptr<const model::Bill> bill,
                              QAbstractButton* view)
     : widgets::CustomDialog(
-          {.title = QStringLiteral("اطلاعات فاکتور صادر شده"), .body = rowsOf(*bill), .actions = {view}}),
+          {.title = app::AppLocalizations::current().issuedBillDetails(), .body = rowsOf(*bill), .actions = {view}}),
       view_(view) {
     QPointer<app::Page> onPage(&page);
     // Dialogs stand above every page of the window, so this one closes

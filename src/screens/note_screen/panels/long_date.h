@@ -7,8 +7,8 @@
 
 namespace note {
 
-// The long Jalali form of a record's date: day, month name and year in
-// Persian digits ("۱۲ آذر ۱۴۰۳"); empty for none.
+// The long Jalali form of a record's date in the interface language
+// ("۱۲ آذر  ۱۴۰۳", "12 Azar  1403"); empty for none.
 QString longJalaliDate(const std::optional<model::DateTime>& date);
 
 }  // namespace note

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/label_value_rows.h"
 #include "long_date.h"
@@ -16,10 +17,11 @@ namespace note {
 namespace {
 
 QWidget* rowsOf(const model::NoteDorv& note) {
-    return new widgets::LabelValueRows({{QStringLiteral("عنوان"), QString::fromStdString(note.title.value_or(""))},
-                                        {QStringLiteral("زیرنویس"), QString::fromStdString(note.subTitle.value_or(""))},
-                                        {QStringLiteral("تاریخ یادآوری"), longJalaliDate(note.deadline)},
-                                        {QStringLiteral("تاریخ ثبت"), longJalaliDate(note.registrationDate)}});
+    const auto& texts = app::AppLocalizations::current();
+    return new widgets::LabelValueRows({{texts.noteTitle(), QString::fromStdString(note.title.value_or(""))},
+                                        {texts.noteSubtitle(), QString::fromStdString(note.subTitle.value_or(""))},
+                                        {texts.reminderDate(), longJalaliDate(note.deadline)},
+                                        {texts.sortRegistered(), longJalaliDate(note.registrationDate)}});
 }
 
 }  // namespace
@@ -34,15 +36,15 @@ NoteInfoPanel::NoteInfoPanel(const NoteSetup& setup, app::Page& page, std::share
 
 NoteInfoPanel::NoteInfoPanel(const NoteSetup& setup, app::Page& page, std::shared_ptr<const model::NoteDorv> note,
                              QAbstractButton* remove)
-    : widgets::CustomDialog({.title = QStringLiteral("اطلاعات حساب"), .body = rowsOf(*note), .actions = {remove}}),
+    : widgets::CustomDialog({.title = app::AppLocalizations::current().noteDetails(), .body = rowsOf(*note), .actions = {remove}}),
       delete_(remove) {
-    remove->setToolTip(widgets::plainToolTip(QStringLiteral("حذف")));
+    remove->setToolTip(widgets::plainToolTip(app::AppLocalizations::current().deleteItem()));
     QPointer<NoteInfoPanel> self(this);
     QPointer<app::Page> onPage(&page);
     connect(remove, &QAbstractButton::clicked, this, [self, onPage, &data = setup.data, id = note->noteId] {
         if (!onPage) return;
         widgets::confirmAction(
-            *onPage, QStringLiteral("آیا از حذف این یادداشت مطمئن هستید؟"), QStringLiteral("NoteInfoPanel - delete error"),
+            *onPage, app::AppLocalizations::current().deleteNoteQuestion(), QStringLiteral("NoteInfoPanel - delete error"),
             [&data, id] { NoteStore(data).remove(id.value_or("")); },
             [self] {
                 if (self) self->closeWith(QString());

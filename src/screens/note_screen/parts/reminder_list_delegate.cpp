@@ -61,10 +61,10 @@ void ReminderListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
             ToDoTilePainter(list->tileAt(index.row()), option.font, option.direction)
                 .paint(*painter, option.rect, option.state.testFlag(QStyle::State_MouseOver));
             break;
-        case RowKind::emptyDay: paintEmpty(*painter, option.rect, ReminderListModel::kEmptyDay, option.font, true); break;
-        case RowKind::divider: paintDivider(*painter, option.rect, ReminderListModel::kDivider, option.font); break;
+        case RowKind::emptyDay: paintEmpty(*painter, option.rect, index.data().toString(), option.font, true); break;
+        case RowKind::divider: paintDivider(*painter, option.rect, index.data().toString(), option.font); break;
         case RowKind::emptyPast:
-            paintEmpty(*painter, option.rect, ReminderListModel::kEmptyPast, option.font, false);
+            paintEmpty(*painter, option.rect, index.data().toString(), option.font, false);
             break;
     }
     painter->restore();

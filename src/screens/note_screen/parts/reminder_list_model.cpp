@@ -1,5 +1,6 @@
 #include "reminder_list_model.h"
 
+#include "app/l10n/app_localizations.h"
 #include "services/lists/kept_capacity.h"
 
 namespace note {
@@ -55,9 +56,9 @@ QVariant ReminderListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) return {};
     switch (kind) {
         case RowKind::tile: return tileAt(index.row()).title;
-        case RowKind::emptyDay: return kEmptyDay;
-        case RowKind::divider: return kDivider;
-        case RowKind::emptyPast: return kEmptyPast;
+        case RowKind::emptyDay: return app::AppLocalizations::current().reminderNothingOnDay();
+        case RowKind::divider: return app::AppLocalizations::current().reminderPastDivider();
+        case RowKind::emptyPast: return app::AppLocalizations::current().reminderNothingPast();
     }
     return {};
 }

@@ -18,10 +18,6 @@ public:
     enum class RowKind { tile, emptyDay, divider, emptyPast };
     enum Role { KindRole = Qt::UserRole + 1 };
 
-    inline static const QString kEmptyDay = QStringLiteral("چیزی برای یاد آوری نیست");
-    inline static const QString kDivider = QStringLiteral("همه یادآور‌های گذشته");
-    inline static const QString kEmptyPast = QStringLiteral("چیزی برای یادآوری نیست");
-
     using QAbstractListModel::QAbstractListModel;
 
     // Empties the lists and has `fill` fill them again: their storage stays

@@ -4,8 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "dorv/overloaded.h"
@@ -35,10 +36,11 @@ struct DaySpan {
 bool before(const std::optional<DateTime>& date, qint64 bound) { return date && date->millis() < bound; }
 
 QString jalaliDate(const std::optional<DateTime>& date) {
-    if (!date) return QStringLiteral("0000/00/00");
-    const QString text = common::DateTimeFormatter::formatDate(common::toQDateTime(*date));
-    return text.isEmpty() ? QStringLiteral("0000/00/00") : text;
+    const QString text = date ? common::DateTimeFormatter::formatDate(common::toQDateTime(*date)) : QString();
+    return app::shownDigits(text.isEmpty() ? QStringLiteral("0000/00/00") : text);
 }
+
+QString amount(const model::Number& number) { return app::shownDigits(common::addSeparator(number.toDouble())); }
 
 QString utf8(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or("")); }
 
@@ -161,35 +163,32 @@ ToDoTileData tileData(const ToDoItem& item) {
             },
             [](const StockReminder& stock) {
                 const model::Ware& ware = *stock.ware;
-                const QString quantity = common::toPersianDigits(
+                const auto& texts = app::AppLocalizations::current();
+                const QString quantity = app::shownDigits(
                     common::DoubleFormatting::withoutTrailingZeros(ware.quantity.value_or(0).toDouble()));
-                return ToDoTileData{ToDoKind::stock, QStringLiteral("کمبود موجودی کالا ") + utf8(ware.wareName),
-                                    QStringLiteral("تعداد کالا حاضر ") + quantity, ware.isChecked.value_or(false),
-                                    false};
+                return ToDoTileData{ToDoKind::stock, texts.stockShortTitle().arg(utf8(ware.wareName)),
+                                    texts.stockShortSubtitle().arg(quantity), ware.isChecked.value_or(false), false};
             },
             [](const ChequeReminder& reminder) {
                 const model::Payment& cheque = *reminder.cheque;
+                const auto& texts = app::AppLocalizations::current();
                 return ToDoTileData{ToDoKind::cheque,
-                                    QStringLiteral(" زمان برداشت چک ") + utf8(cheque.ownerName) +
-                                        QStringLiteral(" به مبلغ ") +
-                                        common::addSeparator(cheque.amount.value_or(0).toDouble()) + u' ',
-                                    QStringLiteral(" تاریخ تحویل: ") + jalaliDate(cheque.deliveryDate),
+                                    texts.chequeDueTitle().arg(utf8(cheque.ownerName), amount(cheque.amount.value_or(0))),
+                                    texts.chequeDueSubtitle().arg(jalaliDate(cheque.deliveryDate)),
                                     cheque.isDone.value_or(false)};
             },
             [](const LedgerPtr& ledger) {
+                const auto& texts = app::AppLocalizations::current();
                 return ToDoTileData{ToDoKind::ledger,
-                                    QStringLiteral(" زمان تسویه حساب ") + personName(ledger->customer) +
-                                        QStringLiteral(" به مانده حساب ") +
-                                        common::addSeparator(ledger->payable().toDouble()) + u' ',
-                                    QStringLiteral(" تاریخ حساب: ") + jalaliDate(ledger->ledgerDate),
+                                    texts.ledgerDueTitle().arg(personName(ledger->customer), amount(ledger->payable())),
+                                    texts.ledgerDueSubtitle().arg(jalaliDate(ledger->ledgerDate)),
                                     ledger->isDone.value_or(false)};
             },
             [](const BillPtr& bill) {
+                const auto& texts = app::AppLocalizations::current();
                 return ToDoTileData{ToDoKind::bill,
-                                    QStringLiteral(" زمان تسویه فاکتور ") + personName(bill->customer) +
-                                        QStringLiteral(" به مبلغ ") + common::addSeparator(bill->payable().toDouble()) +
-                                        u' ',
-                                    QStringLiteral(" تاریخ فاکتور: ") + jalaliDate(bill->billDate),
+                                    texts.billDueTitle().arg(personName(bill->customer), amount(bill->payable())),
+                                    texts.billDueSubtitle().arg(jalaliDate(bill->billDate)),
                                     bill->isDone.value_or(false)};
             },
         },

@@ -97,7 +97,7 @@ ToDoList getPastDaysToDoList(const QDateTime& moment, const ToDoSources& sources
 // Below its warning quantity; a missing warning quantity or stock counts as 0.
 bool isLowStock(const model::Ware& ware);
 
-// The texts and flags of the item's tile.
+// The texts and flags of the item's tile, in the language now in use.
 ToDoTileData tileData(const ToDoItem& item);
 
 // Stores the done flag on every record that holds the reminder: a bill or

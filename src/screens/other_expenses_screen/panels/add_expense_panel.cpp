@@ -5,6 +5,7 @@
 
 #include "app/constants/enums.h"
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
 #include "common/number_format.h"
 #include "common/time/record_date.h"
@@ -60,7 +61,7 @@ AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, con
 
     const QString amountText = edited ? ExpenseTools::amountFieldText(*edited) : QString();
     parts.amount = new widgets::CustomTextField(
-        {.label = QStringLiteral("مبلغ"),
+        {.label = app::AppLocalizations::current().expenseAmount(),
          .controller = new widgets::TextController(amountText, parts.body),
          .maxLength = 20,
          .formatter = app::TextFormatter::price,
@@ -74,7 +75,7 @@ AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, con
     parts.descriptionText = new widgets::TextController(description, parts.body);
     // Always open, so it has no toggle; its snippets stay among the expenses.
     parts.description = new widgets::DescriptionField({.controller = parts.descriptionText,
-                                                     .label = QStringLiteral("عنوان و توضیحات"),
+                                                     .label = app::AppLocalizations::current().expenseDescription(),
                                                      .tag = QStringLiteral("expense"),
                                                      .open = true,
                                                      .showToggle = false,
@@ -85,8 +86,7 @@ AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, con
     column->addWidget(parts.description);
 
     parts.save = new widgets::ActionButton({.icon = edited ? QStringLiteral("save") : QStringLiteral("add"),
-                                            .label = edited ? QStringLiteral("ذخیره تغییرات")
-                                                            : QStringLiteral("افزودن به لیست"),
+                                            .label = edited ? app::AppLocalizations::current().saveChanges() : app::AppLocalizations::current().addToList(),
                                             .height = 40,
                                             .fontSize = 14});
     return parts;
@@ -98,7 +98,7 @@ AddExpensePanel::AddExpensePanel(const ExpenseSetup& setup, app::Page& page,
 
 AddExpensePanel::AddExpensePanel(const ExpenseSetup& setup, app::Page& page,
                                  std::shared_ptr<const model::Payment> edited, const Parts& parts)
-    : widgets::CustomDialog({.title = QStringLiteral("افزودن هزینه"), .body = parts.body, .actions = {parts.save}}),
+    : widgets::CustomDialog({.title = app::AppLocalizations::current().addExpense(), .body = parts.body, .actions = {parts.save}}),
       setup_(setup),
       page_(&page),
       edited_(std::move(edited)),

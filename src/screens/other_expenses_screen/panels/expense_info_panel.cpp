@@ -6,6 +6,7 @@
 
 #include "add_expense_panel.h"
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/label_value_rows.h"
 #include "page_kit/inputs/confirm_action.h"
@@ -48,21 +49,21 @@ void openEditor(const ExpenseSetup& setup, app::Page& page, const std::shared_pt
 
 ExpenseInfoPanel::ExpenseInfoPanel(const ExpenseSetup& setup, app::Page& page,
                                    std::shared_ptr<const model::Payment> entry)
-    : ExpenseInfoPanel(setup, page, std::move(entry), button(QStringLiteral("حذف"), QStringLiteral("delete"), kRed),
-                       button(QStringLiteral("ویرایش"), QStringLiteral("edit"), kOrangeAccent)) {}
+    : ExpenseInfoPanel(setup, page, std::move(entry), button(app::AppLocalizations::current().deleteItem(), QStringLiteral("delete"), kRed),
+                       button(app::AppLocalizations::current().edit(), QStringLiteral("edit"), kOrangeAccent)) {}
 
 ExpenseInfoPanel::ExpenseInfoPanel(const ExpenseSetup& setup, app::Page& page,
                                    std::shared_ptr<const model::Payment> entry, QAbstractButton* remove,
                                    QAbstractButton* edit)
     : widgets::CustomDialog(
-          {.title = QStringLiteral("توضیحات هزینه"), .body = rowsOf(*entry), .actions = {remove, edit}}),
+          {.title = app::AppLocalizations::current().expenseDetails(), .body = rowsOf(*entry), .actions = {remove, edit}}),
       delete_(remove),
       edit_(edit) {
     QPointer<ExpenseInfoPanel> self(this);
     QPointer<app::Page> onPage(&page);
     connect(remove, &QAbstractButton::clicked, this, [self, onPage, setup, entry] {
         if (!onPage) return;
-        deleteExpense(setup, *onPage, entry->paymentId.value_or(""), QStringLiteral("آیا از حذف این هزینه مطمئن هستید؟"),
+        deleteExpense(setup, *onPage, entry->paymentId.value_or(""), app::AppLocalizations::current().deleteExpenseQuestion(),
                       [self] {
                           if (self) self->closeWith(QString());
                       });
@@ -77,8 +78,8 @@ ExpenseInfoPanelDesktop::ExpenseInfoPanelDesktop(const ExpenseSetup& setup, app:
                                                  std::function<void()> onClose, QWidget* parent)
     : QWidget(parent),
       entry_(std::move(entry)),
-      delete_(button(QStringLiteral("حذف"), QStringLiteral("delete"), kRed)),
-      edit_(button(QStringLiteral("ویرایش"), QStringLiteral("edit"), kAmber)) {
+      delete_(button(app::AppLocalizations::current().deleteItem(), QStringLiteral("delete"), kRed)),
+      edit_(button(app::AppLocalizations::current().edit(), QStringLiteral("edit"), kAmber)) {
     setMaximumWidth(500);
     setFixedHeight(400);
     auto* column = new QVBoxLayout(this);
@@ -93,7 +94,7 @@ ExpenseInfoPanelDesktop::ExpenseInfoPanelDesktop(const ExpenseSetup& setup, app:
 
     QPointer<app::Page> onPage(&page);
     connect(delete_, &QAbstractButton::clicked, this, [onPage, setup, id = entry_->paymentId.value_or(""), onClose] {
-        if (onPage) deleteExpense(setup, *onPage, id, QStringLiteral("آیا از حذف این آیتم مطمئن هستید؟"), onClose);
+        if (onPage) deleteExpense(setup, *onPage, id, app::AppLocalizations::current().deleteItemQuestion(), onClose);
     });
     connect(edit_, &QAbstractButton::clicked, this, [onPage, setup, entry = entry_] {
         if (onPage) openEditor(setup, *onPage, entry);

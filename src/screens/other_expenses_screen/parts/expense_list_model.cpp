@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
 #include "common/widgets/list_row_delegate.h"
 
@@ -29,9 +31,9 @@ QVariant ExpenseListModel::data(const QModelIndex& index, int role) const {
     const model::Payment& entry = *entries_[index.row()];
     switch (role) {
         case widgets::TitleRole:
-            return entry.description ? QString::fromStdString(*entry.description) : QStringLiteral("بدون عنوان");
+            return entry.description ? QString::fromStdString(*entry.description) : app::AppLocalizations::current().untitled();
         case widgets::TrailingValueRole:
-            return common::addSeparator(entry.amount.value_or(0).toDouble());
+            return app::shownDigits(common::addSeparator(entry.amount.value_or(0).toDouble()));
         case widgets::WaveColorRole:
             return entry.type == "sale" ? kIncomeWave : kExpenseWave;
         default:

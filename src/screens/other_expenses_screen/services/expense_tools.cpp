@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "services/lists/search_fold.h"
@@ -53,12 +54,13 @@ std::vector<ExpensePtr> filterList(const std::vector<SearchableExpense>& entries
 QList<QPair<QString, QString>> infoRows(const model::Payment& entry) {
     const QString registered =
         entry.deliveryDate
-            ? common::toPersianDigits(common::DateTimeFormatter::formatDate(
+            ? app::shownDigits(common::DateTimeFormatter::formatDate(
                   common::toQDateTime(*entry.deliveryDate).toLocalTime(), true))
             : QString();
-    return {{QStringLiteral("مبلغ:"), common::addSeparator(entry.amount.value_or(0).toDouble())},
-            {QStringLiteral("عنوان:"), common::toPersianDigits(QString::fromStdString(entry.description.value_or("")))},
-            {QStringLiteral("تاریخ ثبت:"), registered}};
+    const auto& texts = app::AppLocalizations::current();
+    return {{texts.expenseAmountRow(), app::shownDigits(common::addSeparator(entry.amount.value_or(0).toDouble()))},
+            {texts.expenseTitleRow(), app::shownDigits(QString::fromStdString(entry.description.value_or("")))},
+            {texts.registeredDateRow(), registered}};
 }
 
 QString startType(const model::Payment* edited) {
@@ -75,7 +77,7 @@ std::optional<QString> amountError(const QString& text) {
         common::stringToDouble(text);
         return std::nullopt;
     } catch (const common::NumberFormatError&) {
-        return QStringLiteral("مبلغ باید عدد باشد");
+        return app::AppLocalizations::current().expenseAmountNotNumber();
     }
 }
 

@@ -54,7 +54,7 @@ GroupManagePanel::GroupManagePanel(QString subGroup, WareList wares, WareStore& 
 void GroupManagePanel::apply() {
     if (!field_->validate() || wares_.empty()) return;
     const std::string name = field_->text().toStdString();
-    const bool written = app::guard(context_, QStringLiteral("خطا در تغییر نام دسته\u200Cبندی"), [&] {
+    const bool written = app::guard(context_, app::AppLocalizations::current().categoryNotRenamed(), [&] {
         WareList renamed;
         for (const auto& ware : wares_) {
             const WarePtr stored = store_.byId(ware->wareID.value_or(""));

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/action_button.h"
 #include "page_kit/inputs/custom_text_field.h"
@@ -41,7 +42,7 @@ QWidget* titleRow() {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* icon = new widgets::PlainLabel(row);
     icon->setPixmap(widgets::materialIcon(QStringLiteral("sell"), widgets::kBrandColor).pixmap(22, 22));
-    auto* title = new widgets::PlainLabel(QStringLiteral("مدیریت تگ\u200Cها"), row);
+    auto* title = new widgets::PlainLabel(app::AppLocalizations::current().manageTags(), row);
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
     layout->addWidget(icon);
     layout->addWidget(title);
@@ -58,13 +59,13 @@ TagsPanel::TagsPanel(QStringList tags, QStringList suggestions, QWidget* parent)
       tagsArea_(wrapArea(QStringLiteral("workingTags"))),
       suggestionsArea_(wrapArea(QStringLiteral("tagSuggestions"))) {
     setObjectName(QStringLiteral("tagsPanel"));
-    setLayoutDirection(Qt::RightToLeft);
+    const auto& texts = app::AppLocalizations::current();
 
     auto* plus = new QToolButton;
     plus->setObjectName(QStringLiteral("addTagButton"));
     plus->setIcon(widgets::materialIcon(QStringLiteral("add"), widgets::kBrandColor));
     plus->setAutoRaise(true);
-    field_ = new widgets::CustomTextField({.maxLength = 50, .hint = QStringLiteral("تگ جدید"), .suffix = plus});
+    field_ = new widgets::CustomTextField({.maxLength = 50, .hint = texts.newTag(), .suffix = plus});
     connect(plus, &QToolButton::clicked, this, &TagsPanel::addTyped);
     connect(field_->lineEditor(), &QLineEdit::returnPressed, this, &TagsPanel::addTyped);
 
@@ -79,10 +80,10 @@ TagsPanel::TagsPanel(QStringList tags, QStringList suggestions, QWidget* parent)
     auto* actions = new QHBoxLayout;
     actions->addStretch();
     actions->addWidget(new widgets::ActionButton({.onPressed = [this] { dismiss(); },
-                                                  .label = QStringLiteral("انصراف"),
+                                                  .label = texts.cancelTagChanges(),
                                                   .backgroundColor = QColor(0x9E, 0x9E, 0x9E)}));
     auto* saveButton = new widgets::ActionButton(
-        {.onPressed = [this] { save(); }, .icon = QStringLiteral("check_circle"), .label = QStringLiteral("ذخیره")});
+        {.onPressed = [this] { save(); }, .icon = QStringLiteral("check_circle"), .label = texts.save()});
     saveButton->setObjectName(QStringLiteral("saveTags"));
     actions->addWidget(saveButton);
     column->addLayout(actions);

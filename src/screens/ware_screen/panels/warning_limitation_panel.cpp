@@ -20,7 +20,7 @@ namespace {
 widgets::ActionButton* saveButtonOf(WarningLimitationPanel* panel) {
     auto* button = new widgets::ActionButton({.onPressed = [panel] { panel->save(); },
                                               .icon = QStringLiteral("check_circle"),
-                                              .label = QStringLiteral("ذخیره")});
+                                              .label = app::AppLocalizations::current().save()});
     button->setObjectName(QStringLiteral("saveLimit"));
     return button;
 }
@@ -28,22 +28,21 @@ widgets::ActionButton* saveButtonOf(WarningLimitationPanel* panel) {
 }  // namespace
 
 WarningLimitationPanel::WarningLimitationPanel(std::optional<double> limit, QWidget* parent)
-    : widgets::CustomDialog({.title = QStringLiteral("حد هشدار کمبود موجودی"),
+    : widgets::CustomDialog({.title = app::AppLocalizations::current().stockWarningTitle(),
                              .body = new QWidget,
                              .actions = {saveButtonOf(this)}},
                             parent),
       field_(new widgets::CounterTextfield({.isDecimal = true,
-                                            .label = QStringLiteral("حد هشدار"),
+                                            .label = app::AppLocalizations::current().warningLimit(),
                                             .onChanged = [this](const QString& text) { entered_ = text; },
                                             .minValue = 0,
                                             .maxValue = kMaximum})),
       error_(new widgets::PlainLabel) {
     setObjectName(QStringLiteral("warningLimitationPanel"));
-    setLayoutDirection(Qt::RightToLeft);
     auto* column = new QVBoxLayout(body());
     column->setContentsMargins(0, 8, 0, 8);
     auto* row = new QHBoxLayout;
-    row->addWidget(new widgets::PlainLabel(QStringLiteral("حد هشدار موجودی :")));
+    row->addWidget(new widgets::PlainLabel(app::AppLocalizations::current().stockWarningRow()));
     row->addWidget(field_);
     row->addStretch();
     column->addLayout(row);

@@ -1,5 +1,6 @@
 #include "tags_bar.h"
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/wrap_layout.h"
 #include "screens/ware_screen/panels/tags_panel.h"
@@ -9,7 +10,6 @@ namespace ware {
 
 TagsBar::TagsBar(Params params, QWidget* parent) : QWidget(parent), params_(std::move(params)) {
     setObjectName(QStringLiteral("tagsBar"));
-    setLayoutDirection(Qt::RightToLeft);
     new widgets::WrapLayout(4, this);
     button_ = new widgets::ActionButton({.onPressed = [this] { openTagsPanel(); }});
     layout()->addWidget(button_);
@@ -38,7 +38,8 @@ void TagsBar::rebuild() {
     const bool none = params_.tags.isEmpty();
     auto look = button_->params();
     look.icon = none ? QStringLiteral("add") : QStringLiteral("edit");
-    look.label = none ? QStringLiteral("افزودن تگ") : QStringLiteral("مدیریت تگ\u200Cها");
+    const auto& texts = app::AppLocalizations::current();
+    look.label = none ? texts.addTag() : texts.manageTags();
     button_->setParams(look);
     for (const QString& tag : params_.tags) layout()->addWidget(new TagChip(tag, TagChip::Kind::plain));
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+// The texts of the book-account editor and its parts, in the form of the
+// main table (text_table.h), which takes them in: the name of the
+// AppLocalizations operation, the English form and the Persian form. A "%1"
+// is filled in by the page.
+#define TARVO_LEDGER_TEXT_TABLE(X) \
+    X(ledgerNoCustomerChosen, "No customer is chosen", "مشتری انتخاب نشده است") \
+    X(ledgerNoCustomerSet, "The customer is not set", "مشتری مشخص نشده است") \
+    X(ledgerDuplicate, "An account in this person's name is already registered", "یک حساب با نام این کاربر قبلا ثبت شده است") \
+    X(ledgerNotSaved, "The book account could not be saved", "خطا در ذخیره دفتر حساب") \
+    X(ledgerBillsNotMoved, "Moving the account's bills failed", "خطا در انتقال فاکتور\u200Cهای حساب") \
+    X(changeLedgerType, "Change the account from %1 to %2?", "تغییر حساب از %1 به %2") \
+    X(ledgerTypeChangeNote, "With this change the bills shown change too: the bills of the account's new type are shown, if there are any", "در این تغییر نمایش فاکتور\u200Cها نیز تغییر می\u200Cکند و با توجه به نوع حساب فاکتور\u200Cهای مرتبط در صورت وجود نمایش داده می\u200Cشود") \
+    X(ledgerBillElsewhere, "The bill was saved, but it belongs to another counter-party or account type and was not added to this account", "فاکتور ذخیره شد ولی به طرف حساب یا نوع حساب دیگری تعلق دارد و به این حساب افزوده نشد") \
+    X(ledgerChangedDateRow, "Changed:", "تاریخ تغییر:") \
+    X(ledgerPay, "Payment", "پرداخت") \
+    X(ledgerPaymentsSum, "Payments total", "جمع پرداختی\u200Cها") \
+    X(searchPlain, "Search", "جست و جو") \
+    X(ledgerEmpty, "The list is empty!", "لیست خالی است !")

@@ -1,0 +1,27 @@
+#pragma once
+
+// The texts of the ware editor and of its tag, stock warning and group
+// dialogs, in the form of the main table (text_table.h), which takes them in:
+// the name of the AppLocalizations operation, the English form and the
+// Persian form.
+#define TARVO_WARE_TEXT_TABLE(X) \
+    X(addCategory, "Add category", "افزودن دسته\u200Cبندی") \
+    X(wareNameTaken, "A ware with this name is already registered", "کالایی با این نام قبلا ثبت شده است") \
+    X(wareSerial, "Ware serial number", "شماره سریال کالا") \
+    X(wareSerialTaken, "A ware with this serial number is already registered", "کالایی با این شماره سریال قبلا ثبت شده است") \
+    X(defaultSalePrice, "Default price", "قیمت پیش\u200Cفرض") \
+    X(discountPercentField, "Percent %", "درصد %") \
+    X(discountPercent, "Discount percentage", "درصد تخفیف") \
+    X(finalSalePrice, "Final sale price: ", "قیمت فروش نهایی: ") \
+    X(addToList, "Add to the list", "افزودن به لیست") \
+    X(wareNotSaved, "The ware could not be saved", "خطا در ذخیره کالا") \
+    X(wareNameMissing, "The ware's name is not entered!", "نام کالا وارد نشده است!") \
+    X(wareSaved, "The ware was saved", "کالا با موفقیت ذخیره شد") \
+    X(addTag, "Add tag", "افزودن تگ") \
+    X(manageTags, "Manage tags", "مدیریت تگ\u200Cها") \
+    X(newTag, "New tag", "تگ جدید") \
+    X(cancelTagChanges, "Cancel", "انصراف") \
+    X(stockWarningTitle, "Low stock warning", "حد هشدار کمبود موجودی") \
+    X(warningLimit, "Warning limit", "حد هشدار") \
+    X(stockWarningRow, "Stock warning limit:", "حد هشدار موجودی :") \
+    X(categoryNotRenamed, "Renaming the category failed", "خطا در تغییر نام دسته\u200Cبندی")
