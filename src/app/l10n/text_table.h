@@ -1,7 +1,11 @@
 #pragma once
 
+#include "analytics_text_table.h"
+#include "backup_text_table.h"
 #include "bill_text_table.h"
 #include "data_text_table.h"
+#include "date_text_table.h"
+#include "home_text_table.h"
 
 // Every text that changes with the interface language, one line each: the
 // name of its AppLocalizations operation, the English form and the Persian
@@ -12,8 +16,12 @@
 // Persian forms keep their zero-width non-joiners (U+200C) written as escapes
 // so they stay visible in review.
 #define TARVO_TEXT_TABLE(X) \
+    TARVO_ANALYTICS_TEXT_TABLE(X) \
+    TARVO_BACKUP_TEXT_TABLE(X) \
     TARVO_BILL_TEXT_TABLE(X) \
     TARVO_DATA_TEXT_TABLE(X) \
+    TARVO_DATE_TEXT_TABLE(X) \
+    TARVO_HOME_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
     X(toman, "Toman", "تومان") \
     X(dollar, "Dollar", "دلار") \

@@ -20,8 +20,8 @@ enum class DataKind { wares, ledgers, bills };
 // rights each delete needs. They read only what they are given.
 class StorageTools {
 public:
-    // The kinds as the page offers them, in the language in use: "کالا ها",
-    // "حساب ها", "فاکتور ها" (Wares, Book accounts, Bills).
+    // The kinds as the page offers them, in the language in use: "کالا‌ها",
+    // "حساب‌ها", "فاکتور‌ها" (Wares, Book accounts, Bills).
     static QStringList kindNames();
     static std::optional<DataKind> kindNamed(const QString& name);
     static QString nameOf(DataKind kind);
