@@ -2,30 +2,32 @@
 
 #include <QString>
 
-// What the backup and restore tools show and record.
+#include "app/l10n/app_localizations.h"
+
+// What the backup and restore tools show, in the interface language of the
+// moment they show it, and the routes they record failures under.
 namespace app::backup_texts {
 
-inline const QString kNoFolder = QStringLiteral("مسیر ذخیره سازی انتخاب نشده است!");
-inline const QString kBusy = QStringLiteral("پشتیبان‌گیری دیگری در حال انجام است؛ پس از پایان آن دوباره امتحان کنید.");
-inline const QString kSaved = QStringLiteral("فایل پشتیبان با موفقیت ذخیره شد !");
-inline const QString kChooseFolder = QStringLiteral("انتخاب مکان ذخیره فایل پشتیبان");
+inline QString noFolder() { return AppLocalizations::current().noBackupFolder(); }
+inline QString busy() { return AppLocalizations::current().backupBusy(); }
+inline QString saved() { return AppLocalizations::current().backupSaved(); }
+inline QString chooseFolder() { return AppLocalizations::current().chooseBackupFolder(); }
 inline const QString kCreateBackupError = QStringLiteral("BackupTools - createBackup error");
 inline const QString kCreateZipError = QStringLiteral("BackupTools - createZipFile error");
 inline const QString kPicturesLeftOut = QStringLiteral("BackupTools - createZipFile pictures left out");
 
-inline const QString kRestored = QStringLiteral("فایل پشتیبان با موفقیت بارگیری شد !");
-inline const QString kSelectedRestored = QStringLiteral("فایل بکاپ با موفقیت بارگیری شد!");
-inline const QString kUnknownFile = QStringLiteral("فایل ناشناخته است");
-inline const QString kUnknownFormat = QStringLiteral("فرمت فایل ناشناخته است");
-inline const QString kNoDocument = QStringLiteral("فایل data-file.brm در آرشیو یافت نشد");
-inline const QString kSkippedMembers = QStringLiteral("برخی فایل‌های درون پشتیبان نادیده گرفته شدند");
-inline const QString kReadZipTitle = QStringLiteral("خطا در خواندن فایل زیپ");
+inline QString restored() { return AppLocalizations::current().backupRestored(); }
+inline QString unknownFile() { return AppLocalizations::current().unknownFile(); }
+inline QString unknownFormat() { return AppLocalizations::current().unknownFormat(); }
+inline QString noDocument() { return AppLocalizations::current().noBackupDocument(); }
+inline QString skippedMembers() { return AppLocalizations::current().skippedMembers(); }
+inline QString readZipTitle() { return AppLocalizations::current().zipNotRead(); }
 inline const QString kReadZipRoute = QStringLiteral("BackupTools - readZipFile error");
 inline const QString kRestoreJsonTitle = QStringLiteral("BackupTools - restoreJsonData error");
 inline const QString kRestoreBrmTitle = QStringLiteral("BackupTools restoreBrmFileBackup function error");
-inline const QString kReadBackupTitle = QStringLiteral("خطا در خواندن فایل بکاپ");
+inline QString readBackupTitle() { return AppLocalizations::current().backupNotRead(); }
 inline const QString kReadBackupRoute = QStringLiteral("LoadBackupTools - readBackupFile");
-inline const QString kRestoreSelectedTitle = QStringLiteral("خطا در بازگرداندن داده‌ها");
+inline QString restoreSelectedTitle() { return AppLocalizations::current().restoreFailed(); }
 inline const QString kRestoreSelectedRoute = QStringLiteral("LoadBackupTools - restoreSelectedItems");
 
 }  // namespace app::backup_texts

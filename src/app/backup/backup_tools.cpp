@@ -56,11 +56,11 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
     const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList,
     const ProgressListener& progress) const {
     if (!directory || directory->isEmpty()) {
-        show(context, backup_texts::kNoFolder, SnackType::warning);
+        show(context, backup_texts::noFolder(), SnackType::warning);
         return none();
     }
     if (backupRunning) {
-        show(context, backup_texts::kBusy, SnackType::warning);
+        show(context, backup_texts::busy(), SnackType::warning);
         return none();
     }
     model::BackupRecords records;
@@ -100,7 +100,7 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
                                 BackupStep::saving);
             return std::nullopt;
         }
-        show(context, backup_texts::kSaved, SnackType::success);
+        show(context, backup_texts::saved(), SnackType::success);
         if (!written.leftOutPictures.empty()) reportLeftOut(context, written.leftOutPictures);
         return written.path;
     });
@@ -113,13 +113,13 @@ QFuture<bool> BackupTools::readZipFile(UiContext* context, const services::Backu
     case services::BackupKind::document:
         return restoreBrmFileBackup(context, boxes, path, wares, progress);
     case services::BackupKind::unknown:
-        show(context, backup_texts::kUnknownFile, SnackType::error);
+        show(context, backup_texts::unknownFile(), SnackType::error);
         return QtFuture::makeReadyFuture(false);
     case services::BackupKind::zip:
         break;
     }
     return runRestore(context, boxes, path, services::ExtractScope::everything, std::nullopt,
-                      {backup_texts::kReadZipTitle, backup_texts::kReadZipRoute, backup_texts::kRestored}, wares,
+                      {backup_texts::readZipTitle(), backup_texts::kReadZipRoute, backup_texts::restored()}, wares,
                       progress);
 }
 
@@ -127,7 +127,7 @@ QFuture<bool> BackupTools::restoreBrmFileBackup(UiContext* context, const servic
                                                 const QString& path, WareProvider& wares,
                                                 const ProgressListener& progress) {
     return runRestore(context, boxes, path, services::ExtractScope::document, std::nullopt,
-                      {backup_texts::kRestoreBrmTitle, std::nullopt, backup_texts::kRestored}, wares, progress);
+                      {backup_texts::kRestoreBrmTitle, std::nullopt, backup_texts::restored()}, wares, progress);
 }
 
 void BackupTools::updateImagePath(services::BackupBoxes boxes) {
@@ -135,7 +135,7 @@ void BackupTools::updateImagePath(services::BackupBoxes boxes) {
 }
 
 std::optional<QString> BackupTools::chooseDirectory() {
-    const QString folder = QFileDialog::getExistingDirectory(nullptr, backup_texts::kChooseFolder);
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, backup_texts::chooseFolder());
     if (folder.isEmpty()) return std::nullopt;
     return folder;
 }

@@ -24,7 +24,7 @@ struct ReadResult {
 
 std::shared_ptr<const model::DatabaseDorv> failed(UiContext* context, const std::exception_ptr& error,
                                                   const std::optional<QString>& message = {}) {
-    reportBackupFailure(context, error, backup_texts::kReadBackupTitle, backup_texts::kReadBackupRoute, message);
+    reportBackupFailure(context, error, backup_texts::readBackupTitle(), backup_texts::kReadBackupRoute, message);
     return std::make_shared<const model::DatabaseDorv>();
 }
 
@@ -33,7 +33,7 @@ std::shared_ptr<const model::DatabaseDorv> failed(UiContext* context, const std:
 QFuture<std::shared_ptr<const model::DatabaseDorv>> LoadBackupTools::readBackupFile(UiContext* context, const QString& path,
                                                              const ProgressListener& progress) {
     if (services::backupKindOf(path) == services::BackupKind::unknown)
-        return QtFuture::makeReadyFuture(failed(context, nullptr, backup_texts::kUnknownFormat));
+        return QtFuture::makeReadyFuture(failed(context, nullptr, backup_texts::unknownFormat()));
     const HeldContext held(context);
     auto work = jobs::run([path, relay = ProgressRelay(progress, held.page())]() mutable {
         auto result = std::make_shared<ReadResult>();
@@ -52,7 +52,7 @@ QFuture<std::shared_ptr<const model::DatabaseDorv>> LoadBackupTools::readBackupF
         const std::shared_ptr<ReadResult> result = done.result();
         UiContext* const context = held.get();
         if (result->error) return failed(context, result->error);
-        if (!result->document) return failed(context, nullptr, backup_texts::kNoDocument);
+        if (!result->document) return failed(context, nullptr, backup_texts::noDocument());
         return std::make_shared<const model::DatabaseDorv>(std::move(*result->document));
     });
 }
@@ -63,8 +63,8 @@ QFuture<bool> LoadBackupTools::restoreSelectedItems(UiContext* context, const se
                                                     const ProgressListener& progress) {
     const bool pictures = path && services::backupKindOf(*path) == services::BackupKind::zip;
     return runRestore(context, boxes, pictures ? path : std::nullopt, services::ExtractScope::pictures, std::move(document),
-                      {backup_texts::kRestoreSelectedTitle, backup_texts::kRestoreSelectedRoute,
-                       backup_texts::kSelectedRestored},
+                      {backup_texts::restoreSelectedTitle(), backup_texts::kRestoreSelectedRoute,
+                       backup_texts::restored()},
                       wares, progress);
 }
 

@@ -36,8 +36,8 @@ void reportSkipped(UiContext* context, const std::vector<services::SkippedEntry>
     for (const auto& entry : skipped) lines << entry.name + QStringLiteral(": ") + entry.reason;
     ErrorHandler::errorManger(context, nullptr,
                               {.errorText = lines.join(u'\n'), .showSnackbar = false,
-                               .title = backup_texts::kSkippedMembers});
-    if (context) showSnackBar(*context, backup_texts::kSkippedMembers, SnackType::warning);
+                               .title = backup_texts::skippedMembers()});
+    if (context) showSnackBar(*context, backup_texts::skippedMembers(), SnackType::warning);
 }
 
 // The records are in their boxes, but a step after the puts failed: the
@@ -106,7 +106,7 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
         }
         if (documentGiven) prepared->restore.document = std::move(given);
         if (!prepared->restore.document) {
-            reportBackupFailure(context, nullptr, report.failureTitle, report.failureRoute, backup_texts::kNoDocument);
+            reportBackupFailure(context, nullptr, report.failureTitle, report.failureRoute, backup_texts::noDocument());
             reportSkipped(context, prepared->restore.files.skipped);
             return false;
         }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "analytics_text_table.h"
+#include "backup_text_table.h"
 #include "bill_text_table.h"
 #include "customer_text_table.h"
 #include "data_text_table.h"
+#include "date_text_table.h"
+#include "home_text_table.h"
 #include "ledger_text_table.h"
 #include "picture_text_table.h"
 #include "reminder_text_table.h"
@@ -17,6 +21,8 @@
 // Persian forms keep their zero-width non-joiners (U+200C) written as escapes
 // so they stay visible in review.
 #define TARVO_TEXT_TABLE(X) \
+    TARVO_ANALYTICS_TEXT_TABLE(X) \
+    TARVO_BACKUP_TEXT_TABLE(X) \
     TARVO_BILL_TEXT_TABLE(X) \
     TARVO_CUSTOMER_TEXT_TABLE(X) \
     TARVO_DATA_TEXT_TABLE(X) \
@@ -24,6 +30,8 @@
     TARVO_PICTURE_TEXT_TABLE(X) \
     TARVO_REMINDER_TEXT_TABLE(X) \
     TARVO_WARE_TEXT_TABLE(X) \
+    TARVO_DATE_TEXT_TABLE(X) \
+    TARVO_HOME_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
     X(toman, "Toman", "تومان") \
     X(dollar, "Dollar", "دلار") \

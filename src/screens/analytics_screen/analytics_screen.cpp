@@ -42,18 +42,21 @@ constexpr double kChartShare = 0.6;
 const QColor kTeal(0x00, 0x96, 0x88);
 const QColor kRed(0xE5, 0x39, 0x35);
 
-const QString kCredit = QStringLiteral("بستانکار:");
-const QString kDebit = QStringLiteral("بدهکار:");
-const QString kSaleSum = QStringLiteral("فروش کل:");
-const QString kCostSum = QStringLiteral("خرید کل:");
-const QString kInventory = QStringLiteral("ارزش کالا های انبار");
-const QString kExpenses = QStringLiteral("هزینه های متفرقه:");
-const QString kOtherIncome = QStringLiteral("درآمد های متفرقه:");
-const QString kCostBills = QStringLiteral("فاکتور های خرید:");
-const QString kAtm = QStringLiteral("درآمد از کارتخوان:");
-const QString kCash = QStringLiteral("درآمد نقدی:");
-const QString kCard = QStringLiteral("درآمد کارت به کارت:");
-const QString kCheque = QStringLiteral("درآمد چکی:");
+using T = app::AppLocalizations;
+constexpr app::TextEntry kCredit = &T::creditTotal;
+constexpr app::TextEntry kDebit = &T::debitTotal;
+constexpr app::TextEntry kSaleSum = &T::saleTotal;
+constexpr app::TextEntry kCostSum = &T::costTotal;
+constexpr app::TextEntry kInventory = &T::inventoryValue;
+constexpr app::TextEntry kExpenses = &T::expenseTotal;
+constexpr app::TextEntry kOtherIncome = &T::otherIncomeTotal;
+constexpr app::TextEntry kCostBills = &T::costBillsTotal;
+constexpr app::TextEntry kAtm = &T::atmIncome;
+constexpr app::TextEntry kCash = &T::cashIncome;
+constexpr app::TextEntry kCard = &T::cardIncome;
+constexpr app::TextEntry kCheque = &T::chequeIncome;
+
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 }  // namespace
 
@@ -62,7 +65,8 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new widgets::CustomAppBar(QStringLiteral("آنالیز")));
+    appBar_ = new widgets::CustomAppBar(texts().analyticsTitle());
+    column->addWidget(appBar_);
 
     scroll_ = new QScrollArea;
     scroll_->setWidgetResizable(true);
@@ -78,7 +82,7 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     column->addWidget(scroll_, 1);
 
     chartStack_ = new QStackedWidget;
-    empty_ = new widgets::EmptyHolder({.message = QStringLiteral("برای نمایش نمودار نیاز به داده بیشتری است ! "),
+    empty_ = new widgets::EmptyHolder({.message = texts().needMoreData(),
                                        .icon = widgets::materialIcon(QStringLiteral("analytics"), QColor(255, 255, 255, 200)),
                                        .color = QColor(255, 255, 255, 200),
                                        .height = kEmptyHeight});
@@ -127,10 +131,11 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
 
 AnalyticsScreen::~AnalyticsScreen() = default;
 
-FigureCard* AnalyticsScreen::rowsCard(const std::vector<QString>& labels) {
+FigureCard* AnalyticsScreen::rowsCard(const std::vector<app::TextEntry>& labels) {
     auto* card = new FigureCard;
-    for (const QString& label : labels) {
-        auto* row = new FigureRow(label);
+    for (const app::TextEntry label : labels) {
+        auto* row = new FigureRow;
+        row->setLabel((texts().*label)());
         card->column()->addWidget(row);
         rows_.emplace_back(label, row);
     }
@@ -138,7 +143,7 @@ FigureCard* AnalyticsScreen::rowsCard(const std::vector<QString>& labels) {
     return card;
 }
 
-FigureRow* AnalyticsScreen::row(const QString& label) const {
+FigureRow* AnalyticsScreen::row(app::TextEntry label) const {
     for (const auto& [name, row] : rows_)
         if (name == label) return row;
     return nullptr;
@@ -158,6 +163,16 @@ void AnalyticsScreen::rebuild() {
     if (auto records = snapshot()) recompute_->setRecords(std::move(records));
 }
 
+void AnalyticsScreen::retranslate() {
+    appBar_->setTitle(texts().analyticsTitle());
+    empty_->setMessage(texts().needMoreData());
+    for (const auto& [label, row] : rows_) row->setLabel((texts().*label)());
+    lineChart_->retranslate();
+    pie_->retranslate();
+    selector_->retranslate();
+    showResult();
+}
+
 void AnalyticsScreen::showResult() {
     const auto& result = recompute_->result();
     const AnalyticsFigures figures = result ? result->figures : AnalyticsFigures{};
@@ -170,8 +185,8 @@ void AnalyticsScreen::showResult() {
     }
     pie_->showSlices(figures.pie);
 
-    const QString currency = app::CurrencyServices::getCurrency(setup_.users.currency());
-    const auto show = [&](const QString& label, double value, std::optional<QColor> color = std::nullopt) {
+    const QString currency = app::CurrencyServices::shownSymbol(setup_.users.currency());
+    const auto show = [&](app::TextEntry label, double value, std::optional<QColor> color = std::nullopt) {
         row(label)->setValue(common::addSeparator(value), currency, color);
     };
     show(kCredit, figures.credit, figures.credit > 0 ? kTeal : kRed);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics_routes.h"
+#include "app/l10n/app_localizations.h"
 #include "app/shell/page.h"
 #include "services/analytics_recompute.h"
 
@@ -12,6 +13,7 @@ class QScrollArea;
 class QStackedWidget;
 
 namespace widgets {
+class CustomAppBar;
 class EmptyHolder;
 }
 
@@ -41,11 +43,12 @@ public:
     SalesLineChart* lineChart() const { return lineChart_; }
     OperatorPieChart* pie() const { return pie_; }
     RangeSelector* selector() const { return selector_; }
-    // The amount a totals row shows, by its label ("فروش کل:", ...).
-    FigureRow* row(const QString& label) const;
+    // The amount a totals row shows, by its label's text (saleTotal, ...).
+    FigureRow* row(app::TextEntry label) const;
 
 protected:
     void rebuild() override;
+    void retranslate() override;
     void paintEvent(QPaintEvent* event) override;
     // The cards follow the width the scrolling area leaves them.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,7 +56,7 @@ protected:
 private:
     std::shared_ptr<const AnalyticsSnapshot> snapshot();
     void showResult();
-    FigureCard* rowsCard(const std::vector<QString>& labels);
+    FigureCard* rowsCard(const std::vector<app::TextEntry>& labels);
     void placeCards();
 
     AnalyticsSetup setup_;
@@ -70,7 +73,8 @@ private:
     FigureCard* balancesCard_;
     FigureCard* totalsCard_;
     OperatorPieChart* pie_;
-    std::vector<std::pair<QString, FigureRow*>> rows_;
+    widgets::CustomAppBar* appBar_;
+    std::vector<std::pair<app::TextEntry, FigureRow*>> rows_;
 };
 
 }  // namespace analytics

@@ -89,12 +89,25 @@ BackupScreen::BackupScreen(const BackupSetup& setup, QWidget* parent)
       state_(setup.data.wares().all()),
       stem_(new widgets::TextController(state_.stem(), this)) {
     state_.loadFolder(setup_.data.shop(), app::Address::backupDirectory);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    build();
+    watchHolder(&setup_.users);
+}
+
+void BackupScreen::build() {
+    if (body_) {
+        // Hidden at once; gone once the event that switched the language is over.
+        body_->hide();
+        body_->deleteLater();
+    }
+    body_ = new QWidget(this);
+    layout()->addWidget(body_);
+    auto* layout = new QVBoxLayout(body_);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(texts().backupAndShare(), {}, widgets::CustomAppBar::Corners::square, 60, this));
-    auto* scroll = new QScrollArea(this);
+    layout->addWidget(new widgets::CustomAppBar(texts().backupAndShare(), {}, widgets::CustomAppBar::Corners::square, 60, body_));
+    auto* scroll = new QScrollArea(body_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(scroll);
@@ -128,7 +141,6 @@ BackupScreen::BackupScreen(const BackupSetup& setup, QWidget* parent)
     outer->addWidget(card);
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
-    watchHolder(&setup_.users);
 }
 
 BackupScreen::~BackupScreen() { storeFolder(); }
@@ -151,8 +163,8 @@ QWidget* BackupScreen::buildName(QWidget* parent) {
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 12);
     auto* row = new QHBoxLayout;
-    row->addWidget(boldLabel(QStringLiteral("نام فایل پشتیبان:"), card), 1);
-    auto* dated = new widgets::CheckButton({.label = QStringLiteral("پسوند تاریخ"), .value = state_.appendDate()}, card);
+    row->addWidget(boldLabel(texts().backupFileName(), card), 1);
+    auto* dated = new widgets::CheckButton({.label = texts().dateSuffix(), .value = state_.appendDate()}, card);
     dated->setObjectName(QStringLiteral("dateSuffix"));
     connect(dated, &QAbstractButton::clicked, this, [this, dated] {
         state_.setAppendDate(!state_.appendDate());
@@ -311,13 +323,13 @@ QWidget* BackupScreen::buildCloud(QWidget* parent) {
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 10, 12, 10);
     row->addWidget(iconLabel(QStringLiteral("add_to_drive"), QColor(0x1E, 0x88, 0xE5), 36, card));
-    row->addWidget(boldLabel(QStringLiteral("Google Drive"), card), 1);
+    row->addWidget(boldLabel(texts().googleDrive(), card), 1);
     row->addWidget(new widgets::DynamicButton({.onPressed = [this] {
                                                    navigator()->push(kGoogleDriveRoute, state_.folder());
                                                    return services::readyFuture();
                                                },
                                                .icon = QStringLiteral("cloud_upload"),
-                                               .label = QStringLiteral("پشتیبان\u200Cگیری در گوگل درایو")},
+                                               .label = texts().backupToDrive()},
                                               card));
     return card;
 }

@@ -46,8 +46,12 @@ public:
 
 protected:
     void rebuild() override;
+    // The page is made anew in the new language; what was chosen stays in the state.
+    void retranslate() override { build(); }
 
 private:
+    // Makes the page's body, in place of the one before.
+    void build();
     QWidget* buildName(QWidget* parent);
     QWidget* buildFilter(QWidget* parent);
     QWidget* buildTiles(QWidget* parent);
@@ -62,6 +66,7 @@ private:
     BackupSetup setup_;
     BackupScreenState state_;
     widgets::TextController* stem_;
+    QWidget* body_ = nullptr;
     widgets::CustomTextField* stemField_ = nullptr;
     FilterCard* filter_ = nullptr;
     widgets::DropListModel* group_ = nullptr;

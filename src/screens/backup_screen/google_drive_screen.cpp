@@ -14,7 +14,7 @@
 #include "app/backup/backup_tools.h"
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
-#include "common/persian_digits.h"
+#include "app/l10n/shown_digits.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/custom_alert.h"
@@ -73,25 +73,45 @@ GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QSt
       drive_(new GoogleDriveService(setup_.drive.endpoints(), setup_.drive.store(), setup_.drive.openBrowser,
                                     app::reportTo(this), this)),
       backups_(std::make_unique<CloudBackups>(*drive_, setup_.drive.store())),
-      model_(new DriveEntryModel(this)) {
+      model_(new DriveEntryModel(this)),
+      name_(new widgets::TextController(state_.backupName, this)) {
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    build();
+    checkLoginStatus();
+}
+
+void GoogleDriveScreen::retranslate() {
+    build();
+    model_->retranslate();
+}
+
+void GoogleDriveScreen::build() {
+    if (body_) {
+        // Hidden at once; gone once the event that switched the language is over.
+        body_->hide();
+        body_->deleteLater();
+    }
+    body_ = new QWidget(this);
+    layout()->addWidget(body_);
+    auto* layout = new QVBoxLayout(body_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     signIn_ = new widgets::ActionButton(
-        {.onPressed = [this] { login(); }, .icon = QStringLiteral("login"), .label = QStringLiteral("ورود"), .height = 34});
+        {.onPressed = [this] { login(); }, .icon = QStringLiteral("login"), .label = driveTexts().signIn(), .height = 34});
     signOut_ = new widgets::ActionButton({.onPressed = [this] { logout(); },
                                           .icon = QStringLiteral("logout"),
-                                          .label = QStringLiteral("خروج از حساب"),
+                                          .label = driveTexts().signOut(),
                                           .height = 34});
-    layout->addWidget(new widgets::CustomAppBar(QStringLiteral("مدیریت گوگل درایو"), {signIn_, signOut_},
-                                                widgets::CustomAppBar::Corners::square, 60, this));
-    busyLine_ = new QProgressBar(this);
+    layout->addWidget(new widgets::CustomAppBar(driveTexts().driveTitle(), {signIn_, signOut_},
+                                                widgets::CustomAppBar::Corners::square, 60, body_));
+    busyLine_ = new QProgressBar(body_);
     busyLine_->setRange(0, 0);
     busyLine_->setTextVisible(false);
     busyLine_->setFixedHeight(3);
     layout->addWidget(busyLine_);
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new QScrollArea(body_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(scroll);
@@ -104,7 +124,7 @@ GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QSt
     signedOutColumn->addStretch(1);
     signedOutColumn->addWidget(new widgets::ActionButton({.onPressed = [this] { login(); },
                                                           .icon = QStringLiteral("account_circle"),
-                                                          .label = QStringLiteral("ورود با حساب گوگل"),
+                                                          .label = driveTexts().signInWithGoogle(),
                                                           .height = 44},
                                                          signedOut),
                                0, Qt::AlignCenter);
@@ -114,9 +134,7 @@ GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QSt
     outer->addWidget(pages_);
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
-
     rebuild();
-    checkLoginStatus();
 }
 
 GoogleDriveScreen::~GoogleDriveScreen() = default;
@@ -139,15 +157,14 @@ QWidget* GoogleDriveScreen::buildName(QWidget* parent) {
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 12);
     auto* row = new QHBoxLayout;
-    row->addWidget(label(QStringLiteral("نام فایل پشتیبان:"), card, true), 1);
-    auto* dated = new widgets::CheckButton({.label = QStringLiteral("پسوند تاریخ"), .value = state_.dateSuffix}, card);
+    row->addWidget(label(driveTexts().backupFileName(), card, true), 1);
+    auto* dated = new widgets::CheckButton({.label = driveTexts().dateSuffix(), .value = state_.dateSuffix}, card);
     connect(dated, &QAbstractButton::clicked, this, [this, dated] {
         state_.dateSuffix = !state_.dateSuffix;
         dated->setValue(state_.dateSuffix);
     });
     row->addWidget(dated);
     column->addLayout(row);
-    name_ = new widgets::TextController(state_.backupName, this);
     column->addWidget(new widgets::CustomTextField(
         {.controller = name_, .maxLength = 35, .onChanged = [this](const QString& text) { state_.setNameText(text); }}, card));
     return card;
@@ -161,7 +178,7 @@ QWidget* GoogleDriveScreen::buildUpload(QWidget* parent) {
         auto* t = new settings_kit::FancyButtonTile(
             {.title = quick ? driveTexts().backupDatabase() : driveTexts().fullBackup(),
              .subtitle = quick ? driveTexts().backupOnlyData() : driveTexts().backupDataAndWareImages(),
-             .buttonLabel = QStringLiteral("آپلود در درایو"),
+             .buttonLabel = driveTexts().uploadToDrive(),
              .icon = QStringLiteral("cloud_upload"),
              .onPressed = [this, quick] { return uploadFile(quick); },
              .colors = kTileGradient,
@@ -186,8 +203,8 @@ QWidget* GoogleDriveScreen::buildDownload(QWidget* parent) {
     auto* section = new QWidget(parent);
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* tile = new settings_kit::FancyButtonTile({.title = QStringLiteral("دانلود و بارگیری فایل پشتیبان"),
-                                                    .buttonLabel = QStringLiteral("دانلود"),
+    auto* tile = new settings_kit::FancyButtonTile({.title = driveTexts().downloadBackup(),
+                                                    .buttonLabel = driveTexts().download(),
                                                     .icon = QStringLiteral("cloud_download"),
                                                     .onPressed = [this] { return downloadSection(); },
                                                     .colors = kTileGradient,
@@ -212,12 +229,12 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 12);
     auto* header = new QHBoxLayout;
-    connected_ = label(QStringLiteral("(متصل)"), card);
+    connected_ = label(driveTexts().connected(), card);
     connected_->setStyleSheet(QStringLiteral("color: #2E7D32;"));
     header->addWidget(connected_);
-    header->addWidget(label(QStringLiteral("محتویات پوشه"), card, true), 1);
+    header->addWidget(label(driveTexts().folderContents(), card, true), 1);
     refresh_ = new widgets::ActionButton(
-        {.onPressed = [this] { fetchFolder(); }, .icon = QStringLiteral("refresh"), .label = QStringLiteral("تازه سازی"), .height = 32},
+        {.onPressed = [this] { fetchFolder(); }, .icon = QStringLiteral("refresh"), .label = driveTexts().refresh(), .height = 32},
         card);
     header->addWidget(refresh_);
     column->addLayout(header);
@@ -231,7 +248,7 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
     connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { rebuild(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { rebuild(); });
     column->addWidget(list_);
-    empty_ = label(QStringLiteral("محتوایی برای نمایش وجود ندارد یا پوشه یافت نشد"), card);
+    empty_ = label(driveTexts().driveFolderEmpty(), card);
     empty_->setAlignment(Qt::AlignCenter);
     column->addWidget(empty_);
     // The opened row's actions.
@@ -243,7 +260,7 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
                                                  if (const DriveEntry* entry = chosenEntry()) importFile(*entry);
                                              },
                                          .icon = QStringLiteral("download"),
-                                         .label = QStringLiteral("وارد کردن"),
+                                         .label = driveTexts().importBackup(),
                                          .height = 32},
                                         entryActions_);
     actions->addWidget(import_);
@@ -253,7 +270,7 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
                                                               shareFile(entry->id.value_or(QString()));
                                                       },
                                                   .icon = QStringLiteral("share"),
-                                                  .label = QStringLiteral("اشتراک‌گذاری"),
+                                                  .label = driveTexts().share(),
                                                   .height = 32},
                                                  entryActions_));
     actions->addWidget(new widgets::ActionButton({.onPressed =
@@ -262,7 +279,7 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
                                                               deleteFile(entry->id.value_or(QString()));
                                                       },
                                                   .icon = QStringLiteral("delete"),
-                                                  .label = QStringLiteral("حذف"),
+                                                  .label = driveTexts().deleteItem(),
                                                   .height = 32},
                                                  entryActions_));
     actions->addStretch(1);
@@ -281,16 +298,17 @@ void GoogleDriveScreen::rebuild() {
     uploadBar_->setVisible(uploading);
     uploadBar_->setValue(int(state_.uploadProgress * 1000));
     uploadText_->setVisible(uploading || state_.uploadDone);
-    uploadText_->setText(state_.uploadDone ? QStringLiteral("آپلود کامل شد!")
-                                            : common::toPersianDigits(DriveScreenState::percent(state_.uploadProgress)));
+    uploadText_->setText(state_.uploadDone ? driveTexts().uploadDone()
+                                            : app::shownDigits(DriveScreenState::percent(state_.uploadProgress)));
     folderText_->setText(backupDirectory_.value_or(driveTexts().noPathSelected()));
     const bool downloading = state_.downloading && !state_.downloadDone;
     downloadBar_->setVisible(downloading);
     downloadBar_->setValue(int(state_.downloadProgress * 1000));
     downloadText_->setVisible(downloading || state_.downloadDone);
-    downloadText_->setText(state_.downloadDone ? QStringLiteral("دانلود کامل شد")
-                                               : QStringLiteral("در حال دانلود فایل... ") +
-                                                     common::toPersianDigits(DriveScreenState::percent(state_.downloadProgress)));
+    downloadText_->setText(state_.downloadDone
+                               ? driveTexts().downloadDone()
+                               : driveTexts().downloading().arg(
+                                     app::shownDigits(DriveScreenState::percent(state_.downloadProgress))));
     connected_->setVisible(state_.folderId.has_value());
     refresh_->setDisabled(!state_.folderId);
     const bool hasEntries = model_->rowCount() > 0;
@@ -344,12 +362,12 @@ QFuture<void> GoogleDriveScreen::login() {
             const QString why = drive_->lastSignInFailure();
             if (!why.isEmpty())
                 record(std::make_exception_ptr(std::runtime_error(why.toStdString())),
-                       QStringLiteral("GoogleDriveScreen _login error"), QStringLiteral("ورود به حساب گوگل انجام نشد"));
+                       QStringLiteral("GoogleDriveScreen _login error"), driveTexts().signInFailed());
             done();
             return;
         }
         state_.signedIn = true;
-        app::showSnackBar(*this, QStringLiteral("ورود به حساب کاربری با موفقیت انجام شد"), app::SnackType::success);
+        app::showSnackBar(*this, driveTexts().signedIn(), app::SnackType::success);
         afterSignIn().then(this, done);
     });
     return promise.future();
@@ -367,7 +385,7 @@ QFuture<void> GoogleDriveScreen::afterSignIn() {
               })
         .onFailed(this, [this, promise](const std::exception& error) {
             record(asError(error), QStringLiteral("GoogleDriveScreen _restoreOrFindFolderId error"),
-                   QStringLiteral("پوشه پشتیبان در گوگل درایو پیدا نشد"));
+                   driveTexts().driveFolderMissing());
             promise.resolve();
         });
     return promise.future();
@@ -375,7 +393,7 @@ QFuture<void> GoogleDriveScreen::afterSignIn() {
 
 void GoogleDriveScreen::logout() {
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("آیا از حساب کاربری گوگل می‌خواهید خارج شوید؟"),
+        {.question = driveTexts().signOutQuestion(),
          .onYes = [this](widgets::CustomAlert& shown) {
              QPointer<widgets::CustomAlert> alert(&shown);
              drive_->logout().then(this, [this, alert] {
@@ -383,7 +401,7 @@ void GoogleDriveScreen::logout() {
                  model_->setEntries({});
                  rebuild();
                  if (alert) alert->closeWith(true);
-                 app::showSnackBar(*this, QStringLiteral("خروج از حساب کاربری با موفقیت انجام شد"), app::SnackType::success);
+                 app::showSnackBar(*this, driveTexts().signedOut(), app::SnackType::success);
              });
          }});
     alert->open(this);
@@ -403,7 +421,7 @@ QFuture<void> GoogleDriveScreen::fetchFolder() {
               })
         .onFailed(this, [this, promise](const std::exception& error) {
             record(asError(error), QStringLiteral("GoogleDriveScreen _fetchFolderById error"),
-                   QStringLiteral("خطا در خواندن پوشه گوگل درایو"));
+                   driveTexts().driveFolderNotRead());
             promise.resolve();
         });
     return promise.future();
@@ -424,7 +442,7 @@ QFuture<void> GoogleDriveScreen::uploadFile(bool quickBackup) {
     const auto failed = [this, finish](const std::exception& error) {
         // A failed upload may be tried again at once.
         state_.uploadProgress = 0;
-        record(asError(error), kUploadRoute, QStringLiteral("خطا در آپلود در گوگل درایو"));
+        record(asError(error), kUploadRoute, driveTexts().uploadFailed());
         finish();
     };
     tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()), backupDirectory_)
@@ -455,11 +473,11 @@ QFuture<void> GoogleDriveScreen::uploadFile(bool quickBackup) {
                                     .then(this,
                                           [this, finish](const CloudBackups::Upload& upload) {
                                               state_.uploadDone = true;
-                                              app::showSnackBar(*this, QStringLiteral("آپلود کامل شد!"), app::SnackType::success);
+                                              app::showSnackBar(*this, driveTexts().uploadDone(), app::SnackType::success);
                                               if (!upload.pruneFailure.isEmpty())
                                                   app::ErrorHandler::errorManger(
                                                       this, std::make_exception_ptr(std::runtime_error(upload.pruneFailure.toStdString())),
-                                                      {.route = kUploadRoute, .title = QStringLiteral("پشتیبان‌های قدیمی حذف نشدند")});
+                                                      {.route = kUploadRoute, .title = driveTexts().oldBackupsKept()});
                                               fetchFolder().then(this, finish);
                                           })
                                     .onFailed(this, failed);
@@ -474,7 +492,7 @@ QFuture<void> GoogleDriveScreen::uploadFile(bool quickBackup) {
 
 QFuture<std::optional<QString>> GoogleDriveScreen::downloadFile(const QString& fileId, const std::optional<QString>& name) {
     if (!backupDirectory_) {
-        app::showSnackBar(*this, QStringLiteral("مسیر پشتیبان‌گیری انتخاب نشده است !"), app::SnackType::warning);
+        app::showSnackBar(*this, driveTexts().noDriveBackupFolder(), app::SnackType::warning);
         return services::readyFuture(std::optional<QString>());
     }
     state_.downloading = true;
@@ -494,13 +512,13 @@ QFuture<std::optional<QString>> GoogleDriveScreen::downloadFile(const QString& f
                   state_.downloadDone = true;
                   state_.downloading = false;
                   rebuild();
-                  app::showSnackBar(*this, QStringLiteral("دانلود کامل شد!"), app::SnackType::success);
+                  app::showSnackBar(*this, driveTexts().downloadDone(), app::SnackType::success);
                   promise.resolve(std::optional(written));
               })
         .onFailed(this, [this, promise](const std::exception& error) {
             state_.downloading = false;
             rebuild();
-            record(asError(error), kDownloadRoute, QStringLiteral("خطا در دانلود از گوگل درایو"));
+            record(asError(error), kDownloadRoute, driveTexts().downloadFailed());
             promise.resolve(std::nullopt);
         });
     return promise.future();
@@ -515,7 +533,7 @@ QFuture<void> GoogleDriveScreen::importFile(const DriveEntry& entry) {
 
 void GoogleDriveScreen::askToRestore(const QString& path) {
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("داده‌ها از این پشتیبان بازیابی شوند؟"),
+        {.question = driveTexts().restoreQuestion(),
          .description = path,
          .onYes = [this, path](widgets::CustomAlert& shown) {
              shown.closeWith(true);
@@ -531,7 +549,7 @@ QFuture<void> GoogleDriveScreen::downloadSection() {
         .then(this,
               [this] {
                   if (state_.entries.isEmpty() || !state_.entries.first().id) {
-                      app::showSnackBar(*this, QStringLiteral("هیچ فایل پشتیبانی برای دانلود یافت نشد."),
+                      app::showSnackBar(*this, driveTexts().noBackupToDownload(),
                                         app::SnackType::warning);
                       return services::readyFuture();
                   }
@@ -544,23 +562,23 @@ QFuture<void> GoogleDriveScreen::downloadSection() {
 
 void GoogleDriveScreen::shareFile(const QString& fileId) {
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("پیوند این پشتیبان ساخته شود؟"),
-         .description = QStringLiteral("هر کسی که این پیوند را داشته باشد می‌تواند این پشتیبان را بخواند."),
+        {.question = driveTexts().shareLinkQuestion(),
+         .description = driveTexts().shareLinkWarning(),
          .onYes = [this, fileId](widgets::CustomAlert& shown) {
              shown.closeWith(true);
              drive_->getShareLink(fileId)
                  .then(this,
                        [this](const std::optional<QString>& link) {
                            if (!link) {
-                               app::showSnackBar(*this, QStringLiteral("پیوندی برای این فایل داده نشد"), app::SnackType::warning);
+                               app::showSnackBar(*this, driveTexts().noShareLink(), app::SnackType::warning);
                                return;
                            }
                            QApplication::clipboard()->setText(QStringLiteral("Check out this file: ") + *link);
-                           app::showSnackBar(*this, QStringLiteral("پیوند فایل کپی شد"), app::SnackType::success);
+                           app::showSnackBar(*this, driveTexts().linkCopied(), app::SnackType::success);
                        })
                  .onFailed(this, [this](const std::exception& error) {
                      record(asError(error), QStringLiteral("GoogleDriveScreen _shareFile error"),
-                            QStringLiteral("خطا در اشتراک‌گذاری فایل"));
+                            driveTexts().shareFailed());
                  });
          }});
     alert->open(this);
@@ -568,7 +586,7 @@ void GoogleDriveScreen::shareFile(const QString& fileId) {
 
 void GoogleDriveScreen::deleteFile(const QString& fileId) {
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("آیا از حذف این فایل مطمئن هستید؟"),
+        {.question = driveTexts().deleteFileQuestion(),
          .onYes = [this, fileId](widgets::CustomAlert& shown) {
              QPointer<widgets::CustomAlert> alert(&shown);
              drive_->deleteFile(fileId)
@@ -581,7 +599,7 @@ void GoogleDriveScreen::deleteFile(const QString& fileId) {
                  .onFailed(this, [this](const std::exception& error) {
                      // The question stays open, so the delete may be tried again.
                      record(asError(error), QStringLiteral("GoogleDriveScreen _deleteFile error"),
-                            QStringLiteral("خطا در حذف فایل"));
+                            driveTexts().deleteFileFailed());
                  });
          }});
     alert->open(this);

@@ -54,8 +54,12 @@ public:
 
 protected:
     void rebuild() override;
+    // The page is made anew in the new language; the drive's state stays.
+    void retranslate() override;
 
 private:
+    // Makes the page's body, in place of the one before.
+    void build();
     QWidget* buildSignedIn(QWidget* parent);
     QWidget* buildName(QWidget* parent);
     QWidget* buildUpload(QWidget* parent);
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<CloudBackups> backups_;
     DriveEntryModel* model_;
 
+    QWidget* body_ = nullptr;
     widgets::ActionButton* signIn_ = nullptr;
     widgets::ActionButton* signOut_ = nullptr;
     QProgressBar* busyLine_ = nullptr;

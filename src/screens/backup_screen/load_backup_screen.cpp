@@ -15,7 +15,7 @@
 #include "app/errors/error_handler.h"
 #include "app/shell/navigator.h"
 #include "common/jobs/recipient.h"
-#include "common/persian_digits.h"
+#include "app/l10n/shown_digits.h"
 #include "common/widgets/back_button.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/busy_cover.h"
@@ -43,15 +43,13 @@ namespace backup {
 
 namespace {
 
-using restore_texts::said;
-
 constexpr int kLoadColumnWidth = 600;
 constexpr int kPreviewHeight = 500;
 
-QString title() { return said(QStringLiteral("بارگیری فایل بکاپ"), QStringLiteral("Load backup file")); }
-QString noFile() { return said(QStringLiteral("هیچ فایلی انتخاب نشده است"), QStringLiteral("No file selected")); }
+QString title() { return app::AppLocalizations::current().loadBackupTitle(); }
+QString noFile() { return app::AppLocalizations::current().noFileChosen(); }
 
-QString shownNumber(std::size_t n) { return said(common::toPersianDigits(QString::number(n)), QString::number(n)); }
+QString shownNumber(std::size_t n) { return app::shownDigits(QString::number(n)); }
 
 // What the file card names: the text after the last "/", the whole path
 // when it has none.
@@ -130,7 +128,7 @@ LoadBackupScreen::LoadBackupScreen(const BackupSetup& setup, std::optional<QStri
 
     load_ = new widgets::CustomFloatActionButton({.icon = QStringLiteral("download"),
                                                   .iconSize = 24,
-                                                  .label = said(QStringLiteral("تایید و بارگیری"), QStringLiteral("Confirm and load")),
+                                                  .label = app::AppLocalizations::current().confirmAndLoad(),
                                                   .tooltip = title(),
                                                   .onPressed = [this] { loadBackup(); }},
                                                  this);
@@ -166,7 +164,7 @@ QWidget* LoadBackupScreen::buildFileCard(QWidget* parent) {
     row->addLayout(names, 1);
     pick_ = new widgets::DynamicButton({.onPressed = [this] { return pickFile(); },
                                         .icon = QStringLiteral("upload_file"),
-                                        .label = said(QStringLiteral("انتخاب فایل"), QStringLiteral("Choose file"))},
+                                        .label = app::AppLocalizations::current().chooseFile()},
                                        card);
     row->addWidget(pick_);
     column->addLayout(row);
@@ -233,7 +231,7 @@ QFuture<void> LoadBackupScreen::pickFile() {
         refreshFileCard();
         return loadBackupItems();
     } catch (...) {
-        record(this, QStringLiteral("خطا در انتخاب فایل"), QStringLiteral("LoadBackupScreen pickFile"));
+        record(this, app::AppLocalizations::current().filePickFailed(), QStringLiteral("LoadBackupScreen pickFile"));
         return services::readyFuture();
     }
 }
@@ -244,13 +242,12 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
     fileStatus_->clear();
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) {
-        fileStatus_->setText(said(QStringLiteral("این فایل پیدا نشد یا خوانده نمی‌شود."),
-                                  QStringLiteral("This file cannot be found or read.")));
+        fileStatus_->setText(app::AppLocalizations::current().fileNotReadable());
         showSnackBar(*this, fileStatus_->text(), app::SnackType::error);
         return services::readyFuture();
     }
     if (services::backupKindOf(path) == services::BackupKind::unknown)
-        fileStatus_->setText(said(QStringLiteral("این فایل، فایل پشتیبان نیست."), QStringLiteral("This file is not a backup.")));
+        fileStatus_->setText(app::AppLocalizations::current().notABackup());
     showProgress(0);
     auto read = app::LoadBackupTools::readBackupFile(this, path, [this](int permille) { showProgress(permille); });
     return read.then(qApp, [page = jobs::Recipient(this), path](std::shared_ptr<const model::DatabaseDorv> document) {
@@ -261,7 +258,7 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
             self->progress_->hide();
             self->showDocument(std::move(document));
         } catch (...) {
-            record(self, QStringLiteral("خطا در خواندن فایل"), QStringLiteral("LoadBackupScreen loadBackupItems"));
+            record(self, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen loadBackupItems"));
         }
     });
 }
@@ -270,8 +267,7 @@ void LoadBackupScreen::showDocument(std::shared_ptr<const model::DatabaseDorv> d
     document_ = std::move(document);
     resetSelection();
     if (selection_.empty() && fileStatus_->text().isEmpty())
-        fileStatus_->setText(said(QStringLiteral("در این فایل رکوردی برای بارگیری نیست."),
-                                  QStringLiteral("This file holds no records to restore.")));
+        fileStatus_->setText(app::AppLocalizations::current().nothingToRestore());
     applyFilter();
     prepareStoredIndexes(0);
 }
@@ -282,7 +278,7 @@ void LoadBackupScreen::prepareStoredIndexes(std::size_t next) {
         try {
             if (document_ && selection_.size(RestoreKind(next)) > 0) storedIndexes_->of(RestoreKind(next));
         } catch (...) {
-            record(this, QStringLiteral("خطا در خواندن فایل"), QStringLiteral("LoadBackupScreen prepareStoredIndexes"));
+            record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen prepareStoredIndexes"));
         }
         prepareStoredIndexes(next + 1);
     });
@@ -341,9 +337,9 @@ void LoadBackupScreen::refreshHeader() {
     newer_->setValue(selection_.newer());
     const std::size_t count = selection_.size(kind_);
     preview_->setVisible(count > 0);
-    previewTitle_->setText(said(QStringLiteral("پیش‌نمایش "), QStringLiteral("Preview of ")) +
+    previewTitle_->setText(app::AppLocalizations::current().previewOf() +
                            restore_texts::kindLabel(kind_));
-    previewCount_->setText(said(QStringLiteral("تعداد: "), QStringLiteral("Count: ")) + shownNumber(count));
+    previewCount_->setText(app::AppLocalizations::current().countLabel() + shownNumber(count));
     selectAll_->setVisible(selection_.filterOn());
     selectAll_->setValue(selection_.allSelected(kind_));
 }
@@ -362,19 +358,18 @@ void LoadBackupScreen::loadBackup() {
     if (restoring_) return;
     try {
         if (!filePath_ || !document_) {
-            showSnackBar(*this, QStringLiteral("هیچ فایلی انتخاب نشده است!"), app::SnackType::warning);
+            showSnackBar(*this, app::AppLocalizations::current().noFileChosen(), app::SnackType::warning);
             return;
         }
         const RestorePlan plan = planRestore(selection_, *storedIndexes_);
         if (plan.total() == 0) {
             showSnackBar(*this,
-                         said(QStringLiteral("هیچ موردی برای بارگیری انتخاب نشده است!"),
-                              QStringLiteral("Nothing is chosen to load!")),
+                         app::AppLocalizations::current().nothingChosen(),
                          app::SnackType::warning);
             return;
         }
         auto* alert = new widgets::CustomAlert(
-            {.question = said(QStringLiteral("موارد انتخاب‌شده بارگیری شوند؟"), QStringLiteral("Load the chosen records?")),
+            {.question = app::AppLocalizations::current().loadChosenQuestion(),
              .description = restore_texts::planSummary(plan),
              .onYes = [this](widgets::CustomAlert& alert) {
                  alert.closeWith(true);
@@ -383,7 +378,7 @@ void LoadBackupScreen::loadBackup() {
         alert->setObjectName(QStringLiteral("restoreConfirmation"));
         alert->open(this);
     } catch (...) {
-        record(this, QStringLiteral("خطا در بارگیری فایل"), QStringLiteral("LoadBackupScreen loadBackup"));
+        record(this, app::AppLocalizations::current().fileNotLoaded(), QStringLiteral("LoadBackupScreen loadBackup"));
     }
 }
 
@@ -408,7 +403,7 @@ QFuture<void> LoadBackupScreen::restoreChosen() {
     } catch (...) {
         restoring_ = false;
         progress_->hide();
-        record(this, QStringLiteral("خطا در بارگیری فایل"), QStringLiteral("LoadBackupScreen loadBackup"));
+        record(this, app::AppLocalizations::current().fileNotLoaded(), QStringLiteral("LoadBackupScreen loadBackup"));
         return services::readyFuture();
     }
 }
@@ -417,17 +412,16 @@ void LoadBackupScreen::retranslate() {
     appBar_->setTitle(title());
     for (std::size_t i = 0; i < kRestoreKinds; ++i) tabs_->setTabText(int(i), restore_texts::kindLabel(RestoreKind(i)));
     auto pick = pick_->params();
-    pick.label = said(QStringLiteral("انتخاب فایل"), QStringLiteral("Choose file"));
+    pick.label = app::AppLocalizations::current().chooseFile();
     pick_->setParams(pick);
     auto load = load_->params();
-    load.label = said(QStringLiteral("تایید و بارگیری"), QStringLiteral("Confirm and load"));
+    load.label = app::AppLocalizations::current().confirmAndLoad();
     load.tooltip = title();
     load_->setParams(load);
-    filter_->setTitle(said(QStringLiteral("فیلتر بارگیری"), QStringLiteral("Load filter")));
-    newOnly_->setLabel(said(QStringLiteral("فقط آیتم‌های جدید"), QStringLiteral("New items only")));
-    newer_->setLabel(said(QStringLiteral("آیتم‌هایی که تاریخ آن‌ها از تاریخ فعلی بالاتر است"),
-                          QStringLiteral("Items newer than the stored ones")));
-    selectAll_->setLabel(said(QStringLiteral("انتخاب همه"), QStringLiteral("Select all")));
+    filter_->setTitle(app::AppLocalizations::current().loadFilter());
+    newOnly_->setLabel(app::AppLocalizations::current().newItemsOnly());
+    newer_->setLabel(app::AppLocalizations::current().newerItems());
+    selectAll_->setLabel(app::AppLocalizations::current().selectAllItems());
     refreshFileCard();
     refreshHeader();
     placeButton();

@@ -2,19 +2,19 @@
 
 #include <QStringList>
 
-#include "common/persian_digits.h"
+#include "app/l10n/shown_digits.h"
 
 namespace backup::restore_texts {
 
 QString kindLabel(RestoreKind kind) {
     switch (kind) {
-        case RestoreKind::wares: return said(QStringLiteral("کالاها"), QStringLiteral("Wares"));
-        case RestoreKind::customers: return said(QStringLiteral("مشتری‌ها"), QStringLiteral("Customers"));
-        case RestoreKind::bills: return said(QStringLiteral("فاکتورها"), QStringLiteral("Bills"));
-        case RestoreKind::ledgers: return said(QStringLiteral("دفتر حساب‌ها"), QStringLiteral("Accounts"));
-        case RestoreKind::expenses: return said(QStringLiteral("متفرقه"), QStringLiteral("Other expenses"));
+        case RestoreKind::wares: return app::AppLocalizations::current().restoreWares();
+        case RestoreKind::customers: return app::AppLocalizations::current().restoreCustomers();
+        case RestoreKind::bills: return app::AppLocalizations::current().restoreBills();
+        case RestoreKind::ledgers: return app::AppLocalizations::current().restoreLedgers();
+        case RestoreKind::expenses: return app::AppLocalizations::current().restoreExpenses();
     }
-    return said(QStringLiteral("آیتم‌ها"), QStringLiteral("Items"));
+    return app::AppLocalizations::current().restoreItems();
 }
 
 QString planSummary(const RestorePlan& plan) {
@@ -22,11 +22,11 @@ QString planSummary(const RestorePlan& plan) {
     for (std::size_t i = 0; i < kRestoreKinds; ++i) {
         const auto& counts = plan.kinds[i];
         if (counts.added + counts.replaced == 0) continue;
-        const QString line = said(QStringLiteral("%1: %2 جدید، %3 جایگزین"), QStringLiteral("%1: %2 new, %3 replaced"))
+        const QString line = app::AppLocalizations::current().restorePlanLine()
                                  .arg(kindLabel(RestoreKind(i)))
                                  .arg(counts.added)
                                  .arg(counts.replaced);
-        lines << said(common::toPersianDigits(line), line);
+        lines << app::shownDigits(line);
     }
     return lines.join(u'\n');
 }

@@ -5,13 +5,9 @@
 #include "app/l10n/app_localizations.h"
 #include "services/restore_plan.h"
 
-// The texts of the selective restore page, Persian first, in the interface's
-// language.
+// The texts of the selective restore page built from its records, in the
+// interface's language.
 namespace backup::restore_texts {
-
-inline QString said(const QString& persian, const QString& english) {
-    return app::AppLocalizations::current().language() == QLocale::Persian ? persian : english;
-}
 
 // A kind's tab label, which also names it in the preview's header.
 QString kindLabel(RestoreKind kind);

@@ -3,23 +3,20 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "app/l10n/app_localizations.h"
 #include "app/preferences/tutorial_preference.h"
 #include "tour_overlay.h"
 
 namespace home {
 
 const std::vector<CoachMark::TutorialEntry>& CoachMark::tutorialData() {
+    using T = app::AppLocalizations;
     static const std::vector<TutorialEntry> kData = {
-        {QStringLiteral("customers-key"), QStringLiteral("مشتری\u200cها"), ContentAlign::top,
-         QStringLiteral("در این قسمت شما می\u200Cتوانید مشخصات مشتری را ثبت کنید و لیست مشتری\u200Cهای ثبت شده را مشاهده کنید")},
-        {QStringLiteral("wares-key"), QStringLiteral("کالاها"), ContentAlign::top,
-         QStringLiteral("در این قسمت شما می\u200Cتوانید کالا جدید  ثبت کنید و لیست کالاهای ثبت شده را مشاهده کنید")},
-        {QStringLiteral("ledgers-key"), QStringLiteral("دفتر حساب"), ContentAlign::bottom,
-         QStringLiteral("در این بخش شما می\u200Cتوانید برای مشتری مورد نظر حساب جدید افتتاح کنید و حساب\u200Cها را مشاهده کنید")},
-        {QStringLiteral("bill-key"), QStringLiteral("فاکتورها"), ContentAlign::bottom,
-         QStringLiteral("در این بخش شما می\u200Cتوانید فاکتور صادر کنید و فاکتورهای صادر شده را را مشاهده و ویرایش کنید")},
-        {QStringLiteral("notes-key"), QStringLiteral("یادآوری\u200cها"), ContentAlign::bottom,
-         QStringLiteral("در این بخش شما می\u200Cتوانید همه یادآوری\u200Cها را مشاهده کنید و یادآور اضافه کنید")},
+        {QStringLiteral("customers-key"), &T::kindCustomers, ContentAlign::top, &T::tourCustomers},
+        {QStringLiteral("wares-key"), &T::wares, ContentAlign::top, &T::tourWares},
+        {QStringLiteral("ledgers-key"), &T::accountBook, ContentAlign::bottom, &T::tourLedgers},
+        {QStringLiteral("bill-key"), &T::kindBills, ContentAlign::bottom, &T::tourBills},
+        {QStringLiteral("notes-key"), &T::reminders, ContentAlign::bottom, &T::tourReminders},
     };
     return kData;
 }
@@ -33,8 +30,10 @@ TourTarget CoachMark::customTargetFocus(ContentAlign align, const QString& ident
 
 void CoachMark::initTarget() {
     targets_.clear();
+    const auto& texts = app::AppLocalizations::current();
     for (const auto& entry : tutorialData())
-        targets_.push_back(customTargetFocus(entry.align, entry.identify, lookup_(entry.identify), entry.text, entry.title));
+        targets_.push_back(customTargetFocus(entry.align, entry.identify, lookup_(entry.identify), (texts.*entry.text)(),
+                                             (texts.*entry.title)()));
 }
 
 void CoachMark::showTutorial(const app::TutorialPreference& preference, std::chrono::milliseconds wait) {

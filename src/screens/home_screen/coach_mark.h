@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/l10n/app_localizations.h"
 #include "tour_overlay.h"
 #include "tour_target.h"
 
@@ -23,9 +24,9 @@ class CoachMark final : public QObject {
 public:
     struct TutorialEntry {
         QString identify;
-        QString title;
+        app::TextEntry title;
         ContentAlign align;
-        QString text;
+        app::TextEntry text;
     };
     // The steps in their order.
     static const std::vector<TutorialEntry>& tutorialData();

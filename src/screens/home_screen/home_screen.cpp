@@ -174,6 +174,7 @@ void HomeScreen::rebuild() {
         shownLanguage_ = language;
         drawer_->rebuild();
         cards_->retranslate();
+        sidePanel_->retranslate();
         sidePanel_->title()->setText(cards_->titleOf(selectedIndex_));
     }
 }

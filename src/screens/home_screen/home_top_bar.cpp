@@ -22,7 +22,6 @@ HomeTopBar::HomeTopBar(QWidget* parent) : QWidget(parent) {
     setFixedHeight(kHeight);
     menu_ = new widgets::RoundIconButton(QStringLiteral("menu"), QColor(0, 0, 0, 138), 30, this);
     menu_->setObjectName(QStringLiteral("homeMenu"));
-    menu_->setAccessibleName(QStringLiteral("منو"));
     connect(menu_, &QToolButton::clicked, this, &HomeTopBar::menuRequested);
 
     title_ = new widgets::PlainLabel(this);
@@ -52,6 +51,7 @@ HomeTopBar::HomeTopBar(QWidget* parent) : QWidget(parent) {
 void HomeTopBar::retranslate() {
     const auto& texts = app::AppLocalizations::current();
     title_->setText(texts.tarvo());
+    menu_->setAccessibleName(texts.menu());
     auto user = user_->params();
     user.label = texts.user();
     user_->setParams(std::move(user));

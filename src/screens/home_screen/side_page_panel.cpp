@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/shell/role_check.h"
 #include "app/shell/route_table.h"
 #include "common/widgets/brand.h"
@@ -64,6 +65,11 @@ void SidePagePanel::showRoute(const app::PlainRoute& route, const QString& title
     recheck();
 }
 
+void SidePagePanel::retranslate() {
+    if (auto* warning = cover_ ? cover_->findChild<widgets::EmptyHolder*>(QStringLiteral("deniedHolder")) : nullptr)
+        warning->setMessage(app::AppLocalizations::current().noAccessHere());
+}
+
 bool SidePagePanel::allowed() {
     bool allowed = false;  // a role check that fails keeps the list covered
     app::guard(&context_, QStringLiteral("HomeScreen - userPermission error"), [&] {
@@ -87,7 +93,7 @@ void SidePagePanel::setCovered(bool covered) {
     // A disabled list takes no focus: Tab passes it by, and nothing under
     // the glass can be reached from the keyboard either.
     page_->setEnabled(false);
-    auto* warning = new widgets::EmptyHolder({.message = kDeniedText,
+    auto* warning = new widgets::EmptyHolder({.message = app::AppLocalizations::current().noAccessHere(),
                                               .icon = widgets::materialIcon(QStringLiteral("warning"), kWarningRed),
                                               .color = kWarningRed,
                                               .height = 160,

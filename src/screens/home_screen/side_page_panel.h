@@ -24,7 +24,6 @@ class SidePagePanel final : public QWidget {
 public:
     static constexpr qreal kCornerRadius = 20;
     static constexpr int kTitleHeight = 48;
-    inline static const QString kDeniedText = QStringLiteral("شما اجازه دسترسی به این بخش را ندارید");
 
     // Failures are recorded on `context`, the home page.
     SidePagePanel(const app::RouteTable& routes, const app::UserProvider& users, app::UiContext& context,
@@ -35,6 +34,8 @@ public:
     void showRoute(const app::PlainRoute& route, const QString& title);
     // Asks the role check again, for another operator or other user types.
     void recheck();
+    // The warning over a refused list in the language now in use.
+    void retranslate();
 
     // The name of the route shown.
     const QString& route() const { return route_; }

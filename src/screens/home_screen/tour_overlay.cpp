@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <algorithm>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/control_colors.h"
 
@@ -35,7 +36,7 @@ TourOverlay::TourOverlay(std::vector<TourTarget> targets, QWidget* page)
     setObjectName(QStringLiteral("tourOverlay"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    end_ = new QPushButton(QStringLiteral("پایان"), this);
+    end_ = new QPushButton(app::AppLocalizations::current().endTour(), this);
     end_->setObjectName(QStringLiteral("tourEnd"));
     end_->setCursor(Qt::PointingHandCursor);
     end_->setStyleSheet(QStringLiteral(

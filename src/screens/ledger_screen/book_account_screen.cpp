@@ -14,6 +14,7 @@
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/material_icon.h"
+#include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/lists/list_stack.h"
 #include "page_kit/lists/list_view.h"
 #include "app/provider/user_provider.h"
@@ -72,16 +73,14 @@ void BookAccountScreen::build() {
                 .search = lists::ListFrame::Search{.hint = inLanguage("جست و جو حساب", "Search accounts"),
                                                    .sortLabel = sort_labels::kModifiedDate,
                                                    .sortValues = kSortLabels,
-                                                   .sortLabels = kSortLabels},
+                                                   .sortLabels = app::sortLabelsTranslate(kSortLabels)},
                 .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("library_add"),
                                                                 .label = inLanguage("افزودن حساب", "Add account"),
                                                                 .onPressed = [this] { openAdd(); }},
                 .onQuery = [this] { refreshList(); },
                 .onLayout = [this] { refreshSidePanel(); }});
 
-    QStringList typeLabels;
-    for (const QString& type : kTypes) typeLabels << app::ledgerTypeTranslate(type);
-    toggle_ = new widgets::CustomToggleButton({.names = typeLabels,
+    toggle_ = new widgets::CustomToggleButton({.names = typeLabels(),
                                                .selected = app::ledgerTypeTranslate(type_),
                                                .onChanged =
                                                    [this](std::optional<int> index) {
@@ -105,7 +104,7 @@ void BookAccountScreen::build() {
     connect(tile_, &LedgerTile::deleteRequested, this, [this](const QString& id) { askDelete(id.toStdString()); },
             Qt::QueuedConnection);
 
-    stack_ = new lists::ListStack(list_, {.message = kEmptyText,
+    stack_ = new lists::ListStack(list_, {.message = app::AppLocalizations::current().noAccountFound(),
                                           .icon = widgets::materialIcon(QStringLiteral("menu_book"), Qt::gray),
                                           .iconSize = 48,
                                           .textSize = 13});
@@ -120,6 +119,33 @@ void BookAccountScreen::build() {
 
     frame_->column()->addLayout(toggleBar);
     frame_->column()->addWidget(body, 1);
+}
+
+QStringList BookAccountScreen::typeLabels() const {
+    QStringList labels;
+    for (const QString& type : kTypes) labels << app::ledgerTypeTranslate(type);
+    return labels;
+}
+
+void BookAccountScreen::retranslate() {
+    appBar()->setTitle(titleOf(type_));
+    filterButton_->setAccessibleName(inLanguage("فیلتر", "Filter"));
+    auto search = frame_->searchBar()->params();
+    search.hint = inLanguage("جست و جو حساب", "Search accounts");
+    search.sortLabels = app::sortLabelsTranslate(kSortLabels);
+    frame_->searchBar()->setParams(std::move(search));
+    auto add = frame_->addButton()->params();
+    add.label = inLanguage("افزودن حساب", "Add account");
+    frame_->addButton()->setParams(std::move(add));
+    frame_->placeAddButton();
+    auto toggle = toggle_->params();
+    toggle.names = typeLabels();
+    toggle.labelPrefix = inLanguage("حساب‌های ", "");
+    toggle_->setParams(std::move(toggle));
+    toggle_->setSelected(app::ledgerTypeTranslate(type_));
+    stack_->emptyHolder()->setMessage(app::AppLocalizations::current().noAccountFound());
+    details_->clear();  // made anew by the rebuild, in the new language
+    scheduleRebuild();
 }
 
 bool BookAccountScreen::showsEmptyHolder() const { return stack_->showsEmpty(); }

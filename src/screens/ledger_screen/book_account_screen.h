@@ -30,7 +30,6 @@ class LedgerTile;
 class BookAccountScreen final : public app::Page {
     Q_OBJECT
 public:
-    inline static const QString kEmptyText = QStringLiteral("حسابی یافت نشد!");
     static constexpr int kListWidth = 550;
 
     explicit BookAccountScreen(LedgerSetup setup, QWidget* parent = nullptr);
@@ -64,9 +63,12 @@ public:
 
 protected:
     void rebuild() override;
+    // The page's own texts in the new language; the rows follow at the rebuild.
+    void retranslate() override;
 
 private:
     void build();
+    QStringList typeLabels() const;
     void refreshList();
     void refreshSidePanel();
 

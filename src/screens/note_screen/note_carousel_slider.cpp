@@ -5,12 +5,13 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/shell/role_check.h"
 #include "common/widgets/carousel_turn.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/plain_label.h"
 #include "services/shop_data.h"
 #include "widgets/to_do_tile.h"
-#include "common/widgets/plain_label.h"
 
 namespace note {
 
@@ -30,13 +31,13 @@ NoteCarouselSlider::NoteCarouselSlider(const NoteSetup& setup, std::function<voi
     stage_ = new QWidget(this);
     stage_->setFixedHeight(kHeight);
     for (int i = 0; i < 3; ++i) tiles_.push_back(new ToDoTile({}, stage_));
-    empty_ = new widgets::PlainLabel(kEmptyText, this);
+    empty_ = new widgets::PlainLabel(this);
     empty_->setAlignment(Qt::AlignCenter);
     empty_->setFixedHeight(kHeight / 2);
     empty_->setStyleSheet(QStringLiteral("color: rgba(0, 0, 0, 140); font-size: 13px;"));
 
     auto* button = new QPushButton(widgets::materialIcon(QStringLiteral("notes"), QColor(0x37, 0x62, 0x81)),
-                                   QStringLiteral("مشاهده همه یادآوری‌ها"), this);
+                                   QString(), this);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QStringLiteral("QPushButton { color: #376281; font-size: 13px; padding: 4px 12px; }"));
@@ -65,6 +66,10 @@ void NoteCarouselSlider::rebuild() {
     app::guard(this, QStringLiteral("NoteCarouselSlider - rebuild error"), [this] {
         items_ = ToDoTools::getCurrentDayToDoList(widgets::nowFrom(setup_.clock), sources_.sources());
     });
+    // Texts are set here, so a switch of language (a rebuild) reaches them.
+    const auto& texts = app::AppLocalizations::current();
+    empty_->setText(texts.nothingToRemind());
+    showAll_->setText(texts.allReminders());
     turn_->reset(count());
     stage_->setVisible(count() > 0);
     empty_->setVisible(count() == 0);

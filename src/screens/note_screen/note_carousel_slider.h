@@ -32,7 +32,6 @@ public:
     static constexpr int kHeight = 100;
     static constexpr int kTurnMs = 3000;
     static constexpr int kTransitionMs = 800;
-    inline static const QString kEmptyText = QStringLiteral("چیزی برای یادآوری نیست");
 
     // `onBack` runs when the reminder list closes or the role check refuses it.
     NoteCarouselSlider(const NoteSetup& setup, std::function<void()> onBack, QWidget* parent = nullptr);

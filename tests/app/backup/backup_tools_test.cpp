@@ -113,30 +113,30 @@ TEST_F(BackupToolsTest, QuickBackupRoundTripsAndASecondStartIsRefused) {
 
     const auto first = quick.createBackup(&context, stored(), path("out"));
     EXPECT_EQ(waitFor(BackupTools().createBackup(&context, stored(), path("out"))), std::nullopt);
-    EXPECT_TRUE(shown(texts::kBusy)) << "a second backup while one runs is refused";
+    EXPECT_TRUE(shown(texts::busy())) << "a second backup while one runs is refused";
     const auto written = waitFor(first);
     ASSERT_EQ(written, path("out/tarvo-database.tbrm"));
-    EXPECT_TRUE(shown(texts::kSaved));
+    EXPECT_TRUE(shown(texts::saved()));
     EXPECT_EQ(QDir(path("out")).entryList(QDir::Files), QStringList{"tarvo-database.tbrm"});
 
     wares_.remove("w-1");
     wares_.put("w-kept", std::make_shared<const model::Ware>(ware("w-kept")));
     EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, stored(), *written, wareGroups)));
     EXPECT_EQ(wareIds(), (std::vector<std::string>{"w-1", "w-kept"}));
-    EXPECT_TRUE(shown(texts::kRestored));
+    EXPECT_TRUE(shown(texts::restored()));
     EXPECT_EQ(wareGroups.categories(), (QStringList{"گروه w-1", "گروه w-kept"})) << "the ware groups are reloaded";
 }
 
 TEST_F(BackupToolsTest, BackupWithoutFolderOrIntoAFileFailsAndSaysSo) {
     EXPECT_EQ(waitFor(BackupTools().createBackup(&context, stored(), QString())), std::nullopt);
-    EXPECT_TRUE(shown(texts::kNoFolder));
+    EXPECT_TRUE(shown(texts::noFolder()));
 
     QFile blocker(path("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_EQ(waitFor(BackupTools().createBackup(&context, stored(), path("blocker"))), std::nullopt);
     EXPECT_TRUE(recorded(texts::kCreateZipError));
-    EXPECT_FALSE(shown(texts::kSaved));
+    EXPECT_FALSE(shown(texts::saved()));
     // The flag of the running backup is cleared by a failure too.
     EXPECT_TRUE(waitFor(BackupTools().createBackup(&context, stored(), path("out"))).has_value());
 }
@@ -147,18 +147,18 @@ TEST_F(BackupToolsTest, FullRestoreFailuresChangeNothingAndAreReported) {
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.close();
     EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("notes.txt"), wareGroups)));
-    EXPECT_TRUE(shown(texts::kUnknownFile));
+    EXPECT_TRUE(shown(texts::unknownFile()));
 
     writeZip(path("pictures.tbrm"), {{"wares/images/w-1-0.jpg", "picture"}});
     EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("pictures.tbrm"), wareGroups)));
-    EXPECT_TRUE(recorded(texts::kReadZipTitle)) << "a ZIP file without a document is an error";
+    EXPECT_TRUE(recorded(texts::readZipTitle())) << "a ZIP file without a document is an error";
 
     const std::string good = ware("w-a").toMap().dump();
     writeZip(path("bad.tbrm"), {{"data-file.brm", QByteArray::fromStdString(R"({"wares":[)" + good +
                                                                            R"(,{"wareName":1}]})")}});
     EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("bad.tbrm"), wareGroups)));
     EXPECT_EQ(wareIds(), std::vector<std::string>{"w-old"});
-    EXPECT_FALSE(shown(texts::kRestored));
+    EXPECT_FALSE(shown(texts::restored()));
     EXPECT_FALSE(QFile::exists(AppPaths::documentsRoot() + "/data-file.brm")) << "nothing is unpacked beside the shop";
 }
 
@@ -178,7 +178,7 @@ TEST_F(BackupToolsTest, ReadBackupFileGivesTheDocumentOrAnEmptyOne) {
         EXPECT_FALSE(empty->expenses.has_value());
         EXPECT_EQ(empty->databaseId, "09000000000");
     }
-    EXPECT_TRUE(recorded(texts::kReadBackupTitle));
+    EXPECT_TRUE(recorded(texts::readBackupTitle()));
 }
 
 TEST_F(BackupToolsTest, SelectedItemsComeWithThePicturesOfTheirBackup) {
@@ -189,7 +189,7 @@ TEST_F(BackupToolsTest, SelectedItemsComeWithThePicturesOfTheirBackup) {
     const QString picture = Address::waresImage() + "/w-1-0.jpg";
     EXPECT_TRUE(QFile::exists(picture));
     EXPECT_EQ(wares_.get("w-1")->imagePath, picture.toStdString());
-    EXPECT_TRUE(shown(texts::kSelectedRestored));
+    EXPECT_TRUE(shown(texts::restored()));
 }
 
 // Texts too long for a shop, keys given twice and encrypted documents are refused whole, saying why in the
@@ -208,7 +208,7 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
     const AppLocalizations& l10n = AppLocalizations::current();
     EXPECT_TRUE(shownExactly(l10n.restoreTextTooLong(l10n.ware() + u' ' + QChar(0x2068) + "w-huge" + QChar(0x2069))))
         << "naming the kind and id";
-    EXPECT_TRUE(recorded(texts::kReadZipTitle));
+    EXPECT_TRUE(recorded(texts::readZipTitle()));
     // The next start-up builds the ware index as usual.
     EXPECT_NE(openShopData(dorv::Dorv(), [](const QString& title, const QString&) {
                   ADD_FAILURE() << title.toStdString();
@@ -272,7 +272,7 @@ TEST_F(BackupToolsTest, APictureTooLargeIsLeftOutByName) {
 
     const auto written = waitFor(BackupTools().createBackup(&context, stored(), path("out")));
     ASSERT_TRUE(written.has_value());
-    EXPECT_TRUE(shown(texts::kSaved));
+    EXPECT_TRUE(shown(texts::saved()));
     const QString leftOut = picturesLeftOutMessage({QStringLiteral("wares/images/big.jpg")});
     EXPECT_TRUE(shownExactly(leftOut)) << "the picture is named";
     EXPECT_TRUE(recorded(texts::kPicturesLeftOut));
@@ -287,8 +287,8 @@ TEST_F(BackupToolsTest, APictureTooLargeIsLeftOutByName) {
     context.bars.clear();
     EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, stored(), *written, wareGroups)));
     EXPECT_EQ(wareIds(), std::vector<std::string>{"w-1"});
-    EXPECT_TRUE(shown(texts::kRestored));
-    EXPECT_FALSE(shown(texts::kSkippedMembers)) << "nothing in the shop's own backup is passed over";
+    EXPECT_TRUE(shown(texts::restored()));
+    EXPECT_FALSE(shown(texts::skippedMembers())) << "nothing in the shop's own backup is passed over";
 }
 
 TEST_F(BackupToolsTest, APageClosedWhileItsBackupRunsHearsNothingAndFailuresAreStillRecorded) {

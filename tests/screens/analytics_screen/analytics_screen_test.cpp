@@ -63,7 +63,7 @@ struct AnalyticsRig {
     }
 };
 
-QString shown(AnalyticsScreen& page, const QString& label) { return common::toAsciiDigits(page.row(label)->value()); }
+QString shown(AnalyticsScreen& page, app::TextEntry label) { return common::toAsciiDigits(page.row(label)->value()); }
 
 void settle(const AnalyticsScreen& page) {
     QTRY_VERIFY(page.recompute().result().has_value());
@@ -92,7 +92,7 @@ private slots:
             // The selector, the pie and the totals are there either way.
             QVERIFY(page.selector()->isVisible());
             QVERIFY(page.pie()->isVisible());
-            QVERIFY(page.row(QStringLiteral("فروش کل:"))->isVisible());
+            QVERIFY(page.row(&app::AppLocalizations::saleTotal)->isVisible());
         }
     }
 
@@ -109,7 +109,7 @@ private slots:
         rig.store.data().boxes().box(services::kBillBox).putAll(restored);
         rig.sell(1, kNow);
         rig.store.expenseBox.put("e1", std::make_shared<const model::Payment>(entry("cost", 7, kNow)));
-        QTRY_COMPARE(shown(page, QStringLiteral("هزینه های متفرقه:")), QStringLiteral("7"));
+        QTRY_COMPARE(shown(page, &app::AppLocalizations::expenseTotal), QStringLiteral("7"));
         settle(page);
         QCOMPARE(page.recompute().startedCount(), before + 1);
         QVERIFY(page.showsLineChart());
@@ -121,14 +121,14 @@ private slots:
         rig.putBill(bill("cost", kNow, {line(2500, kNow)}, {payment("cash", 2500, kNow)}));
         AnalyticsScreen& page = rig.open();
         settle(page);
-        QCOMPARE(shown(page, QStringLiteral("بستانکار:")), QStringLiteral("600"));
-        QCOMPARE(page.row(QStringLiteral("بستانکار:"))->valueColor(), QColor(0x00, 0x96, 0x88));
+        QCOMPARE(shown(page, &app::AppLocalizations::creditTotal), QStringLiteral("600"));
+        QCOMPARE(page.row(&app::AppLocalizations::creditTotal)->valueColor(), QColor(0x00, 0x96, 0x88));
         // Nothing owed to suppliers: red.
-        QCOMPARE(shown(page, QStringLiteral("بدهکار:")), QStringLiteral("0"));
-        QCOMPARE(page.row(QStringLiteral("بدهکار:"))->valueColor(), QColor(0xE5, 0x39, 0x35));
-        QCOMPARE(shown(page, QStringLiteral("خرید کل:")), QStringLiteral("2,500"));
-        QCOMPARE(shown(page, QStringLiteral("فاکتور های خرید:")), QStringLiteral("2,500"));
-        QCOMPARE(shown(page, QStringLiteral("درآمد نقدی:")), QStringLiteral("400"));
+        QCOMPARE(shown(page, &app::AppLocalizations::debitTotal), QStringLiteral("0"));
+        QCOMPARE(page.row(&app::AppLocalizations::debitTotal)->valueColor(), QColor(0xE5, 0x39, 0x35));
+        QCOMPARE(shown(page, &app::AppLocalizations::costTotal), QStringLiteral("2,500"));
+        QCOMPARE(shown(page, &app::AppLocalizations::costBillsTotal), QStringLiteral("2,500"));
+        QCOMPARE(shown(page, &app::AppLocalizations::cashIncome), QStringLiteral("400"));
     }
 
     void dailyModeCountsTodayUpToNow() {
@@ -138,11 +138,11 @@ private slots:
         rig.sell(40, kNow.addSecs(3600));  // later today, after now
         AnalyticsScreen& page = rig.open();
         settle(page);
-        QCOMPARE(shown(page, QStringLiteral("فروش کل:")), QStringLiteral("70"));
+        QCOMPARE(shown(page, &app::AppLocalizations::saleTotal), QStringLiteral("70"));
         page.selector()->pressMode(Mode::daily);
         settle(page);
         QCOMPARE(page.range(), TimeRange::of(jalaliTime(1402, 5, 20, 0), kNow));
-        QCOMPARE(shown(page, QStringLiteral("فروش کل:")), QStringLiteral("20"));
+        QCOMPARE(shown(page, &app::AppLocalizations::saleTotal), QStringLiteral("20"));
         QVERIFY(page.selector()->daySlider()->isVisible());
         QVERIFY(page.selector()->hours()->isVisible());
         QVERIFY(!page.selector()->dates()->isVisible());
@@ -150,7 +150,7 @@ private slots:
 
         page.selector()->pressMode(Mode::monthly);
         settle(page);
-        QCOMPARE(shown(page, QStringLiteral("فروش کل:")), QStringLiteral("70"));
+        QCOMPARE(shown(page, &app::AppLocalizations::saleTotal), QStringLiteral("70"));
         QVERIFY(page.selector()->monthSlider()->isVisible());
         QVERIFY(page.selector()->dates()->isVisible());
     }
@@ -172,7 +172,7 @@ private slots:
         rig.picker->answer = common::JalaliRange{{1402, 5, 1}, {1402, 5, 10}};
         page.selector()->openPicker();
         settle(page);
-        QCOMPARE(shown(page, QStringLiteral("فروش کل:")), QStringLiteral("3"));
+        QCOMPARE(shown(page, &app::AppLocalizations::saleTotal), QStringLiteral("3"));
         QCOMPARE(common::toAsciiDigits(page.selector()->dates()->firstValue()), QStringLiteral("1402/05/01"));
         QCOMPARE(common::toAsciiDigits(page.selector()->dates()->secondValue()), QStringLiteral("1402/05/10"));
         QCOMPARE(page.selector()->slider()->lower(), static_cast<double>(page.range().start));

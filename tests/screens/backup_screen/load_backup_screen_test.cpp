@@ -181,7 +181,7 @@ private slots:
         rig.confirmation()->yesButton()->click();
 
         QTRY_COMPARE_WITH_TIMEOUT(rig.store.currentRoute(), app::kSplashRoute.name(), 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.snackBar(), app::backup_texts::kSelectedRestored, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.snackBar(), app::backup_texts::restored(), 5000);
         for (int i : {1, 3})
             QCOMPARE(differences(rig.store.wareBox.get((*originals.wares)[i].wareID.value()), (*originals.wares)[i]), QString());
         QCOMPARE(differences(rig.store.wareBox.get("w-tea"), edited), QString());
@@ -228,11 +228,11 @@ private slots:
         rig.confirmation()->yesButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(rig.store.currentRoute(), app::kSplashRoute.name(), 20000);
         QCOMPARE(keysOf(rig.store.wareBox), before);
-        QVERIFY(rig.recorded(app::backup_texts::kRestoreSelectedTitle));
+        QVERIFY(rig.recorded(app::backup_texts::restoreSelectedTitle()));
         // The failure is on the screen after the return, and no success with it.
         QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), 5000);
         QTest::qWait(200);
-        QVERIFY(rig.snackBar() != app::backup_texts::kSelectedRestored);
+        QVERIFY(rig.snackBar() != app::backup_texts::restored());
     }
 
     void theFilterSwitchAndTheChecks() {

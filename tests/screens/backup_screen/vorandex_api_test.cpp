@@ -119,7 +119,7 @@ TEST(VorandexApi, TheExportIsNamedAfterItsStartAndWithoutAFolderWritesNothing) {
               QStringLiteral("/out/vorandex-export/vorandex20240305-240709.vxbrm"));
     Shop shop(QStringLiteral("docs"));
     EXPECT_EQ(waitFor(VorandexApi::createBackup(&shop.context, *shop.data, std::nullopt)), std::nullopt);
-    EXPECT_TRUE(shop.context.bars.contains(app::backup_texts::kNoFolder));
+    EXPECT_TRUE(shop.context.bars.contains(app::backup_texts::noFolder()));
 }
 
 TEST(VorandexApi, WaresAndTheirPicturesTravelToASecondStore) {
@@ -138,7 +138,7 @@ TEST(VorandexApi, WaresAndTheirPicturesTravelToASecondStore) {
         QTest::qWait(0);  // the ware index hears of the puts
         const auto path = waitFor(VorandexApi::createBackup(&first.context, *first.data, first.boxes.path("out")));
         ASSERT_TRUE(path.has_value());
-        EXPECT_TRUE(first.context.bars.contains(VorandexApi::kSaved));
+        EXPECT_TRUE(first.context.bars.contains(VorandexApi::saved()));
         EXPECT_EQ(members(*path), (QStringList{"images/w-1-0.jpg", "data-file.brm"}));
         exported = between.filePath(QStringLiteral("vorandex-round-trip.vxbrm"));
         ASSERT_TRUE(QFile::copy(*path, exported));
@@ -154,7 +154,7 @@ TEST(VorandexApi, WaresAndTheirPicturesTravelToASecondStore) {
     expected.imagePath = landed.toStdString();
     EXPECT_EQ(second.wares.get("w-1")->toJson(), expected.toJson()) << "field by field, the picture rebased";
     EXPECT_EQ(second.wares.get("w-2")->toJson(), plain.toJson());
-    EXPECT_TRUE(second.context.bars.contains(VorandexApi::kLoaded));
+    EXPECT_TRUE(second.context.bars.contains(VorandexApi::loaded()));
     EXPECT_EQ(second.groups.categories(), QStringList{"نوشیدنی"});
 }
 
@@ -194,7 +194,7 @@ const QByteArray kOneWare = listOf({ware("w-new").toJson()});
 INSTANTIATE_TEST_SUITE_P(
     Vorandex, RefusedImport,
     testing::Values(
-        RefusedCase{"a text file", "list.txt", {{"data-file.brm", kOneWare}}, {}, app::backup_texts::kUnknownFile},
+        RefusedCase{"a text file", "list.txt", {{"data-file.brm", kOneWare}}, {}, app::backup_texts::unknownFile()},
         RefusedCase{"a number among the wares",
                     "list.vxbrm",
                     {{"images/a.jpg", "jpeg"}, {"data-file.brm", listOf({ware("w-new").toJson(), 7})}},

@@ -374,7 +374,8 @@ private slots:
     // Card titles and the tour join plurals and verb prefixes with a half-space.
     void persianTextsKeepTheirHalfSpaces() {
         QStringList texts;
-        for (const auto& step : home::CoachMark::tutorialData()) texts << step.title << step.text;
+        const auto& persian = app::AppLocalizations::current();
+        for (const auto& step : home::CoachMark::tutorialData()) texts << (persian.*step.title)() << (persian.*step.text)();
         ScreenFixture store;
         HomeScreen& page = openHome(store, 1200);
         for (auto* card : page.findChildren<home::InkButton*>()) texts << card->text();

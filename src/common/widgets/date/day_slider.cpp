@@ -6,15 +6,17 @@
 namespace widgets {
 
 DaySlider::DaySlider(Params params, QWidget* parent)
-    : StepSlider(QStringLiteral("روز قبل"), QStringLiteral("روز بعد"), parent) {
+    : StepSlider(&app::AppLocalizations::previousDay, &app::AppLocalizations::nextDay, parent) {
     setObjectName(QStringLiteral("daySlider"));
     setParams(std::move(params));
 }
 
 void DaySlider::setParams(Params params) {
     params_ = std::move(params);
-    setMiddleText(common::DayStep::caption(params_.date, nowFrom(params_.now)));
+    showTexts();
 }
+
+QString DaySlider::middleCaption() const { return common::DayStep::caption(params_.date, nowFrom(params_.now)); }
 
 void DaySlider::stepBack() { report(common::DayStep::previous(params_.date)); }
 

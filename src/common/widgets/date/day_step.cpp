@@ -1,9 +1,7 @@
 #include "day_step.h"
 
-#include "common/persian_digits.h"
+#include "app/l10n/shown_dates.h"
 #include "common/time/date_time_formatter.h"
-#include "common/time/jalali.h"
-#include "jalali_month.h"
 
 namespace common::DayStep {
 
@@ -11,16 +9,14 @@ QDateTime previous(const QDateTime& date) { return date.addDays(-1); }
 
 QDateTime next(const QDateTime& date) { return date.addDays(1); }
 
-QString caption(const QDateTime& date, const QDateTime& now) {
-    if (DateTimeFormatter::isSameDate(date, now)) return QStringLiteral("امروز");
-    if (DateTimeFormatter::isSameDate(date, previous(now))) return QStringLiteral("دیروز");
-    return jalaliDayText(date.date());
+QString caption(const QDateTime& date, const QDateTime& now, const app::AppLocalizations& texts) {
+    if (DateTimeFormatter::isSameDate(date, now)) return texts.today();
+    if (DateTimeFormatter::isSameDate(date, previous(now))) return texts.yesterday();
+    return jalaliDayText(date.date(), texts);
 }
 
-QString jalaliDayText(QDate date) {
-    const JalaliDate day = jalali::fromGregorian(date);
-    return toPersianDigits(QStringLiteral("%1").arg(day.day, 2, 10, QLatin1Char('0'))) + QLatin1Char(' ') +
-           jalaliMonthName(day.month) + QStringLiteral("  ") + toPersianDigits(QString::number(day.year));
+QString jalaliDayText(QDate date, const app::AppLocalizations& texts) {
+    return app::longJalaliDate(date.startOfDay(), texts);
 }
 
 }  // namespace common::DayStep

@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/persian_digits.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
+#include "app/l10n/shown_digits.h"
 #include "common/widgets/brand.h"
 #include "date_buttons.h"
 #include "date_card.h"
@@ -18,13 +20,14 @@ namespace {
 
 using common::JalaliDate;
 
-// "۱۵ مهر ۱۴۰۲"
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
+// "۱۵ مهر ۱۴۰۲", "15 Mehr 1402"
 QString shortDayTitle(JalaliDate day) {
-    return common::toPersianDigits(QString::number(day.day)) + QLatin1Char(' ') +
-           common::JalaliMonth::of(day).title();
+    return app::shownDigits(QString::number(day.day)) + QLatin1Char(' ') + common::JalaliMonth::of(day).title();
 }
 
-// "سه‌شنبه ۱۵ مهر ۱۴۰۲"
+// "سه‌شنبه ۱۵ مهر ۱۴۰۲", "Tuesday 15 Mehr 1402"
 QString dayTitle(JalaliDate day) {
     const int weekday = common::MonthGrid::weekdayColumn(common::jalali::toGregorian(day));
     return common::MonthGrid::weekdayName(weekday) + QLatin1Char(' ') + shortDayTitle(day);
@@ -55,24 +58,27 @@ JalaliCalendar::JalaliCalendar(Mode mode, JalaliDate first, JalaliDate last, Jal
       summary_(label(17, QFont::Bold, date_card::kInk, this)),
       hint_(label(12, QFont::Normal, kBrandColor, this)),
       title_(label(15, QFont::DemiBold, date_card::kInk, this)),
-      previousYear_(new DateIconButton(QStringLiteral("keyboard_double_arrow_right"), QStringLiteral("سال قبل"), this)),
-      previousMonth_(new DateIconButton(QStringLiteral("chevron_right"), QStringLiteral("ماه قبل"), this)),
-      nextMonth_(new DateIconButton(QStringLiteral("chevron_left"), QStringLiteral("ماه بعد"), this)),
-      nextYear_(new DateIconButton(QStringLiteral("keyboard_double_arrow_left"), QStringLiteral("سال بعد"), this)),
+      previousYear_(new DateIconButton(QStringLiteral("keyboard_double_arrow_right"), texts().previousYear(), this)),
+      previousMonth_(new DateIconButton(QStringLiteral("chevron_right"), texts().previousMonth(), this)),
+      nextMonth_(new DateIconButton(QStringLiteral("chevron_left"), texts().nextMonth(), this)),
+      nextYear_(new DateIconButton(QStringLiteral("keyboard_double_arrow_left"), texts().nextYear(), this)),
       today_(new DateTextButton({.icon = QStringLiteral("today"), .pixelSize = 13, .outlined = true}, this)) {
     setObjectName(QStringLiteral("jalaliCalendar"));
     setLayoutDirection(Qt::RightToLeft);
-    caption_->setText(mode == Mode::day ? QStringLiteral("روز انتخاب‌شده") : QStringLiteral("بازه انتخاب‌شده"));
+    caption_->setText(mode == Mode::day ? texts().chosenDay() : texts().chosenRange());
     title_->setAlignment(Qt::AlignCenter);
     title_->setObjectName(QStringLiteral("monthTitle"));
     summary_->setObjectName(QStringLiteral("summary"));
 
     today_->setObjectName(QStringLiteral("today"));
-    today_->setText(QStringLiteral("امروز"));
+    today_->setText(texts().today());
     today_->setAccessibleName(today_->text());
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("selectionPanel"));
+    // The month reads right to left as Persian calendars print it; the
+    // choice's texts read in the interface language.
+    panel->setLayoutDirection(app::LanguageSwitch::direction());
     panel->setStyleSheet(QStringLiteral("#selectionPanel { background: rgba(55, 98, 129, 16); border-radius: 12px; }"));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -175,18 +181,18 @@ void JalaliCalendar::refresh() {
     QString hint;
     if (mode_ == Mode::day) {
         summary = start ? dayTitle(*start) : QStringLiteral("—");
-        if (!start) hint = QStringLiteral("روزی را انتخاب کنید");
+        if (!start) hint = texts().pickADay();
     } else if (start && end) {
-        summary = shortDayTitle(*start) + QStringLiteral("  تا  ") + shortDayTitle(*end);
+        summary = texts().rangeFromTo().arg(shortDayTitle(*start), shortDayTitle(*end));
         const qint64 days =
             common::jalali::toGregorian(*start).daysTo(common::jalali::toGregorian(*end)) + 1;
-        hint = common::toPersianDigits(QString::number(days)) + QStringLiteral(" روز");
+        hint = texts().dayCount().arg(app::shownDigits(QString::number(days)));
     } else if (start) {
-        summary = QStringLiteral("از ") + shortDayTitle(*start);
-        hint = QStringLiteral("روز پایان را انتخاب کنید");
+        summary = texts().rangeFrom().arg(shortDayTitle(*start));
+        hint = texts().pickLastDay();
     } else {
         summary = QStringLiteral("—");
-        hint = QStringLiteral("روز آغاز را انتخاب کنید");
+        hint = texts().pickFirstDay();
     }
     summary_->setText(summary);
     hint_->setText(hint);

@@ -3,7 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "common/persian_digits.h"
+#include "app/l10n/shown_dates.h"
+#include "app/l10n/shown_digits.h"
 
 namespace common {
 
@@ -15,8 +16,8 @@ JalaliMonth JalaliMonth::plus(int months) const {
 
 JalaliDate JalaliMonth::clampedDay(int day) const { return {year, month, std::clamp(day, 1, dayCount())}; }
 
-QString JalaliMonth::title() const {
-    return jalaliMonthName(month) + QLatin1Char(' ') + toPersianDigits(QString::number(year));
+QString JalaliMonth::title(const app::AppLocalizations& texts) const {
+    return app::jalaliMonthShown(month, texts) + QLatin1Char(' ') + app::shownDigits(QString::number(year), texts);
 }
 
 }  // namespace common

@@ -3,6 +3,7 @@
 #include <QString>
 #include <compare>
 
+#include "app/l10n/app_localizations.h"
 #include "common/time/jalali.h"
 
 namespace common {
@@ -25,8 +26,8 @@ struct JalaliMonth {
     // The day with the given number, or the month's last day when it is shorter.
     JalaliDate clampedDay(int day) const;
 
-    // The month's name and year in Persian digits: "مهر ۱۴۰۲".
-    QString title() const;
+    // The month's name and year in the language of `texts`: "مهر ۱۴۰۲", "Mehr 1402".
+    QString title(const app::AppLocalizations& texts = app::AppLocalizations::current()) const;
 
     friend auto operator<=>(const JalaliMonth&, const JalaliMonth&) = default;
 };

@@ -2,6 +2,8 @@
 
 #include <QGraphicsOpacityEffect>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
 #include "common/widgets/answer_button.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/custom_dialog.h"
@@ -23,10 +25,10 @@ common::JalaliDate todayFrom(const DateClock& clock) {
 CustomDialog* pickerCard(const QString& title, JalaliCalendar* calendar,
                          std::function<DialogResult()> result) {
     const QColor grey(0x60, 0x6B, 0x76);
-    auto* cancel = new AnswerButton(QStringLiteral("انصراف"), materialIcon(QStringLiteral("close"), grey), grey,
-                                    grey);
-    auto* confirm = new AnswerButton(QStringLiteral("تأیید"), materialIcon(QStringLiteral("check"), kBrandColor),
-                                     kBrandColor, kBrandColor);
+    const auto& texts = app::AppLocalizations::current();
+    auto* cancel = new AnswerButton(texts.cancel(), materialIcon(QStringLiteral("close"), grey), grey, grey);
+    auto* confirm =
+        new AnswerButton(texts.confirm(), materialIcon(QStringLiteral("check"), kBrandColor), kBrandColor, kBrandColor);
     cancel->setObjectName(QStringLiteral("cancel"));
     confirm->setObjectName(QStringLiteral("confirm"));
     auto* fade = new QGraphicsOpacityEffect(confirm);
@@ -41,7 +43,7 @@ CustomDialog* pickerCard(const QString& title, JalaliCalendar* calendar,
     options.actions = {cancel, confirm};
     auto* card = new CustomDialog(options);
     card->setObjectName(QStringLiteral("jalaliPicker"));
-    card->setLayoutDirection(Qt::RightToLeft);
+    card->setLayoutDirection(app::LanguageSwitch::direction());
     const auto follow = [calendar, confirm, fade] {
         confirm->setEnabled(calendar->hasCompleteSelection());
         fade->setOpacity(confirm->isEnabled() ? 1.0 : 0.45);
@@ -64,7 +66,7 @@ void JalaliDatePickerDialog::pick(common::JalaliDate first, common::JalaliDate l
                                   std::function<void(std::optional<common::JalaliDate>)> done) {
     auto* calendar = new JalaliCalendar(JalaliCalendar::Mode::day, first, last, todayFrom(clock_));
     calendar->selectDay(initial);
-    CustomDialog* card = pickerCard(QStringLiteral("انتخاب تاریخ"), calendar,
+    CustomDialog* card = pickerCard(app::AppLocalizations::current().pickDate(), calendar,
                                     [calendar] { return DialogResult(*calendar->selectedDay()); });
     QObject::connect(calendar, &JalaliCalendar::dayActivated, card,
                      [card, calendar] { card->closeWith(*calendar->selectedDay()); });
@@ -81,7 +83,7 @@ void JalaliRangePickerDialog::pick(common::JalaliDate first, common::JalaliDate 
                                    std::function<void(std::optional<common::JalaliRange>)> done) {
     auto* calendar = new JalaliCalendar(JalaliCalendar::Mode::range, first, last, todayFrom(clock_));
     calendar->selectRange(initial);
-    CustomDialog* card = pickerCard(QStringLiteral("انتخاب بازه تاریخ"), calendar,
+    CustomDialog* card = pickerCard(app::AppLocalizations::current().pickDateRange(), calendar,
                                     [calendar] { return DialogResult(*calendar->selectedRange()); });
     card->open(context_, [done = std::move(done)](const DialogResult& result) {
         if (!done) return;

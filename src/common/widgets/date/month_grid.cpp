@@ -26,20 +26,21 @@ int MonthGrid::weekdayColumn(QDate date) {
     return (date.dayOfWeek() - Qt::Saturday + kColumns) % kColumns;
 }
 
-QString MonthGrid::weekdayInitial(int column) {
-    static const QStringList initials = {
-        QStringLiteral("ش"), QStringLiteral("ی"), QStringLiteral("د"), QStringLiteral("س"),
-        QStringLiteral("چ"), QStringLiteral("پ"), QStringLiteral("ج"),
+QString MonthGrid::weekdayInitial(int column, const app::AppLocalizations& texts) {
+    using T = app::AppLocalizations;
+    static constexpr app::TextEntry kInitials[kColumns] = {
+        &T::saturdayShort, &T::sundayShort,   &T::mondayShort, &T::tuesdayShort,
+        &T::wednesdayShort, &T::thursdayShort, &T::fridayShort,
     };
-    return column >= 0 && column < kColumns ? initials[column] : QString();
+    return column >= 0 && column < kColumns ? (texts.*kInitials[column])() : QString();
 }
 
-QString MonthGrid::weekdayName(int column) {
-    static const QStringList names = {
-        QStringLiteral("شنبه"),     QStringLiteral("یک‌شنبه"),  QStringLiteral("دوشنبه"), QStringLiteral("سه‌شنبه"),
-        QStringLiteral("چهارشنبه"), QStringLiteral("پنج‌شنبه"), QStringLiteral("جمعه"),
+QString MonthGrid::weekdayName(int column, const app::AppLocalizations& texts) {
+    using T = app::AppLocalizations;
+    static constexpr app::TextEntry kNames[kColumns] = {
+        &T::saturday, &T::sunday, &T::monday, &T::tuesday, &T::wednesday, &T::thursday, &T::friday,
     };
-    return column >= 0 && column < kColumns ? names[column] : QString();
+    return column >= 0 && column < kColumns ? (texts.*kNames[column])() : QString();
 }
 
 }  // namespace common

@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/l10n/app_localizations.h"
 #include "jalali_month.h"
 
 namespace common {
@@ -34,10 +35,10 @@ public:
 
     // Saturday 0 to Friday 6.
     static int weekdayColumn(QDate date);
-    // "ش", "ی", ... "ج" for the header row.
-    static QString weekdayInitial(int column);
-    // "شنبه" to "جمعه".
-    static QString weekdayName(int column);
+    // "ش", "ی", ... "ج" ("Sa" to "Fr") for the header row.
+    static QString weekdayInitial(int column, const app::AppLocalizations& texts = app::AppLocalizations::current());
+    // "شنبه" to "جمعه" ("Saturday" to "Friday").
+    static QString weekdayName(int column, const app::AppLocalizations& texts = app::AppLocalizations::current());
 
 private:
     JalaliMonth month_;

@@ -5,15 +5,17 @@
 namespace widgets {
 
 MonthSlider::MonthSlider(Params params, QWidget* parent)
-    : StepSlider(QStringLiteral("ماه قبل"), QStringLiteral("ماه بعد"), parent) {
+    : StepSlider(&app::AppLocalizations::previousMonth, &app::AppLocalizations::nextMonth, parent) {
     setObjectName(QStringLiteral("monthSlider"));
     setParams(std::move(params));
 }
 
 void MonthSlider::setParams(Params params) {
     params_ = std::move(params);
-    setMiddleText(common::MonthStep::caption(params_.date));
+    showTexts();
 }
+
+QString MonthSlider::middleCaption() const { return common::MonthStep::caption(params_.date); }
 
 void MonthSlider::stepBack() { report(common::MonthStep::previous(params_.date)); }
 

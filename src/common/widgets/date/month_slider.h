@@ -31,6 +31,7 @@ public:
     void setParams(Params params);
 
 protected:
+    QString middleCaption() const override;
     void stepBack() override;
     void stepForward() override;
     void chooseInPicker() override;

@@ -4,6 +4,7 @@
 
 #include "common/time/date_ranges.h"
 #include "common/time/jalali.h"
+#include "app/l10n/shown_dates.h"
 #include "jalali_month.h"
 
 namespace common::MonthStep {
@@ -35,6 +36,8 @@ Bounds bounds(const QDateTime& date) {
     return {month.start, month.end.addMSecs(1)};
 }
 
-QString caption(const QDateTime& date) { return jalaliMonthName(jalali::fromGregorian(date.date()).month); }
+QString caption(const QDateTime& date, const app::AppLocalizations& texts) {
+    return app::jalaliMonthShown(jalali::fromGregorian(date.date()).month, texts);
+}
 
 }  // namespace common::MonthStep

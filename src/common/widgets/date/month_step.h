@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "app/l10n/app_localizations.h"
+
 namespace common::MonthStep {
 
 // The same Jalali day one month later, at the same time of day. When the next
@@ -24,6 +26,6 @@ struct Bounds {
 Bounds bounds(const QDateTime& date);
 
 // The name of the Jalali month of `date`: "مهر".
-QString caption(const QDateTime& date);
+QString caption(const QDateTime& date, const app::AppLocalizations& texts = app::AppLocalizations::current());
 
 }  // namespace common::MonthStep

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "common/persian_digits.h"
+#include "app/l10n/shown_digits.h"
 #include "common/widgets/brand.h"
 #include "date_card.h"
 #include "range_selection.h"
@@ -159,7 +159,7 @@ void MonthView::paintDay(QPainter& painter, int day, const common::MonthGrid::Ce
     if (chosen) ink = Qt::white;
     if (!selectable) ink.setAlphaF(0.28f);
     painter.setPen(ink);
-    painter.drawText(area, Qt::AlignCenter, common::toPersianDigits(QString::number(day)));
+    painter.drawText(area, Qt::AlignCenter, app::shownDigits(QString::number(day)));
 }
 
 void MonthView::mouseMoveEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "app/l10n/language_switch.h"
 #include "common/time/time_tools.h"
 #include "date_buttons.h"
 #include "date_card.h"
@@ -17,11 +18,13 @@ constexpr int kCardHeight = 56;
 
 }  // namespace
 
-StepSlider::StepSlider(const QString& previousCaption, const QString& nextCaption, QWidget* parent)
+StepSlider::StepSlider(app::TextEntry previousCaption, app::TextEntry nextCaption, QWidget* parent)
     : QWidget(parent),
-      previous_(new DateStepButton(previousCaption, DateStepButton::Side::right, this)),
+      previousCaption_(previousCaption),
+      nextCaption_(nextCaption),
+      previous_(new DateStepButton(QString(), DateStepButton::Side::right, this)),
       middle_(new DateTextButton({.icon = QStringLiteral("event")}, this)),
-      next_(new DateStepButton(nextCaption, DateStepButton::Side::left, this)) {
+      next_(new DateStepButton(QString(), DateStepButton::Side::left, this)) {
     setLayoutDirection(Qt::RightToLeft);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     previous_->setObjectName(QStringLiteral("previous"));
@@ -41,11 +44,20 @@ StepSlider::StepSlider(const QString& previousCaption, const QString& nextCaptio
     connect(previous_, &QAbstractButton::clicked, this, [this] { stepBack(); });
     connect(next_, &QAbstractButton::clicked, this, [this] { stepForward(); });
     connect(middle_, &QAbstractButton::clicked, this, [this] { chooseInPicker(); });
+    connect(&app::LanguageSwitch::instance(), &app::LanguageSwitch::changed, this, &StepSlider::showTexts);
 }
 
 QString StepSlider::middleText() const { return middle_->text(); }
 
-void StepSlider::setMiddleText(const QString& text) {
+void StepSlider::showTexts() {
+    const auto& texts = app::AppLocalizations::current();
+    for (auto [button, caption] : {std::pair{previous_, previousCaption_}, std::pair{next_, nextCaption_}}) {
+        button->setText((texts.*caption)());
+        button->setAccessibleName(button->text());
+        button->updateGeometry();
+        button->update();
+    }
+    const QString text = middleCaption();
     middle_->setText(text);
     middle_->setAccessibleName(text);
     middle_->updateGeometry();

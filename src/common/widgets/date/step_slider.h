@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/l10n/app_localizations.h"
 #include "date_clock.h"
 
 class QAbstractButton;
@@ -18,7 +19,8 @@ namespace widgets {
 // The card of the day and month sliders. Its row reads right to left in every
 // language: the previous button (an arrow pointing right and its caption) at
 // the right, the tappable middle text, and the next button (its caption and
-// an arrow pointing left) at the left.
+// an arrow pointing left) at the left. Its texts follow the interface
+// language as it changes.
 class StepSlider : public QWidget {
     Q_OBJECT
 public:
@@ -30,9 +32,12 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    StepSlider(const QString& previousCaption, const QString& nextCaption, QWidget* parent);
+    StepSlider(app::TextEntry previousCaption, app::TextEntry nextCaption, QWidget* parent);
 
-    void setMiddleText(const QString& text);
+    // Shows the step captions and the middle text in the language now in use.
+    void showTexts();
+    // The middle text for the date the slider shows now.
+    virtual QString middleCaption() const = 0;
 
     // Opens the date picker of TimeTools::chooseDate on today (`picker`, or
     // the Jalali picker dialog over this window when none) and hands
@@ -48,6 +53,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    app::TextEntry previousCaption_;
+    app::TextEntry nextCaption_;
     QAbstractButton* previous_;
     QAbstractButton* middle_;
     QAbstractButton* next_;

@@ -20,6 +20,8 @@ public:
     explicit OperatorPieChart(QWidget* parent = nullptr);
 
     void showSlices(const std::vector<PieSlice>& slices);
+    // The title in the language now in use; the slices follow at their next showing.
+    void retranslate();
     QPieSeries* series() const { return series_; }
     // The texts the legend lists, in slice order.
     QStringList legendTexts() const;

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/jalali.h"
 #include "common/time/time_tools.h"
@@ -24,8 +26,16 @@ const QColor kDateBlue(0x19, 0x76, 0xD2);
 constexpr int kMaxTicks = 24;
 constexpr int64_t kMonth = 30LL * 86'400'000;
 
-QString dateText(int64_t at) { return common::DateTimeFormatter::formatDate(QDateTime::fromMSecsSinceEpoch(at)); }
-QString hourText(int64_t at) { return common::TimeTools::showHour(QDateTime::fromMSecsSinceEpoch(at)); }
+QString dateText(int64_t at) {
+    return app::shownDigits(common::DateTimeFormatter::formatDate(QDateTime::fromMSecsSinceEpoch(at)));
+}
+QString hourText(int64_t at) { return app::shownDigits(common::TimeTools::showHour(QDateTime::fromMSecsSinceEpoch(at))); }
+
+// The modes' names, in the order of Mode.
+QStringList modeNames() {
+    const auto& texts = app::AppLocalizations::current();
+    return {texts.customRange(), texts.daily(), texts.monthly()};
+}
 
 }  // namespace
 
@@ -35,7 +45,7 @@ RangeSelector::RangeSelector(Params params, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     modes_ = new widgets::CustomToggleButton(
-        {.names = RangeSelectorState::modeNames(),
+        {.names = modeNames(),
          .onChanged =
              [this](std::optional<int> index) {
                  if (index) pressMode(static_cast<Mode>(*index));
@@ -73,6 +83,13 @@ void RangeSelector::openPicker() {
                  initial, [self = QPointer<RangeSelector>(this)](std::optional<common::JalaliRange> range) {
                      if (self && range) self->report(self->state_.pick(range->first, range->last));
                  });
+}
+
+void RangeSelector::retranslate() {
+    auto modes = modes_->params();
+    modes.names = modeNames();
+    modes_->setParams(std::move(modes));
+    refresh();
 }
 
 void RangeSelector::report(const TimeRange& range) {
@@ -113,7 +130,7 @@ widgets::RangeSlider::Params RangeSelector::sliderParams() {
 
 void RangeSelector::refresh() {
     const Mode mode = state_.mode();
-    modes_->setSelected(RangeSelectorState::modeNames().at(static_cast<int>(mode)));
+    modes_->setSelected(modeNames().at(static_cast<int>(mode)));
     daySlider_->setVisible(mode == Mode::daily);
     monthSlider_->setVisible(mode == Mode::monthly);
     hours_->setVisible(mode == Mode::daily);

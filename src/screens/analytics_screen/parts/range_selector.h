@@ -44,6 +44,8 @@ public:
     // The slider's thumbs, as a drag leaves them.
     void dragTo(const TimeRange& selection);
     void openPicker();
+    // The modes' names and the dates' digits in the language now in use.
+    void retranslate();
 
     widgets::CustomToggleButton* modes() const { return modes_; }
     widgets::DaySlider* daySlider() const { return daySlider_; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 
 namespace analytics {
 
@@ -16,9 +17,8 @@ const QColor kIncomeColor(0xF4, 0x43, 0x36);  // red
 // A date label takes about this much room along the axis.
 constexpr int kTickRoom = 120;
 
-QLineSeries* lineSeries(const QString& name, const QColor& color) {
+QLineSeries* lineSeries(const QColor& color) {
     auto* series = new QLineSeries;
-    series->setName(name);
     QPen pen(color, 2);
     series->setPen(pen);
     series->setUseOpenGL(false);
@@ -29,8 +29,8 @@ QLineSeries* lineSeries(const QString& name, const QColor& color) {
 
 SalesLineChart::SalesLineChart(QWidget* parent)
     : QChartView(parent),
-      sales_(lineSeries(QStringLiteral("فروش"), kSalesColor)),
-      income_(lineSeries(QStringLiteral("درآمد"), kIncomeColor)),
+      sales_(lineSeries(kSalesColor)),
+      income_(lineSeries(kIncomeColor)),
       timeAxis_(new QCategoryAxis),
       amountAxis_(new QValueAxis) {
     // Time runs left to right whatever the language.
@@ -38,12 +38,12 @@ SalesLineChart::SalesLineChart(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setStyleSheet(QStringLiteral("background: transparent"));
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral(" نمودار وضعیت معاملات "));
     chart->setBackgroundVisible(false);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // The amounts are written by the chart's locale, the dates by the
+    // ticks' own texts: both in the digits of the interface language.
     chart->setLocalizeNumbers(true);
-    chart->setLocale(app::AppLocalizations::currentLocale());
     chart->addSeries(sales_);
     chart->addSeries(income_);
 
@@ -59,6 +59,16 @@ SalesLineChart::SalesLineChart(QWidget* parent)
         series->attachAxis(amountAxis_);
     }
     setChart(chart);
+    retranslate();
+}
+
+void SalesLineChart::retranslate() {
+    const auto& texts = app::AppLocalizations::current();
+    chart()->setTitle(texts.tradeChart());
+    chart()->setLocale(app::AppLocalizations::currentLocale());
+    sales_->setName(texts.salesLine());
+    income_->setName(texts.incomeLine());
+    redraw();
 }
 
 void SalesLineChart::showLines(std::shared_ptr<const ChartLines> lines, const TimeRange& range) {
@@ -89,7 +99,7 @@ void SalesLineChart::redraw() {
     }
     for (const QString& label : timeAxis_->categoriesLabels()) timeAxis_->remove(label);
     timeAxis_->setStartValue(static_cast<double>(range_.start));
-    for (const AxisTick& tick : timeTicks(range_, std::max(1, columns_ / kTickRoom))) timeAxis_->append(tick.label, static_cast<double>(tick.at));
+    for (const AxisTick& tick : timeTicks(range_, std::max(1, columns_ / kTickRoom))) timeAxis_->append(app::shownDigits(tick.label), static_cast<double>(tick.at));
     timeAxis_->setRange(static_cast<double>(range_.start), static_cast<double>(std::max(range_.end, range_.start + 1)));
     amountAxis_->setRange(bottom, top > bottom ? top * 1.1 : bottom + 1);
     amountAxis_->applyNiceNumbers();

@@ -21,6 +21,8 @@ public:
     explicit SalesLineChart(QWidget* parent = nullptr);
 
     void showLines(std::shared_ptr<const ChartLines> lines, const TimeRange& range);
+    // The title, the lines' names and both axes' digits in the language now in use.
+    void retranslate();
 
     QLineSeries* sales() const { return sales_; }
     QLineSeries* income() const { return income_; }

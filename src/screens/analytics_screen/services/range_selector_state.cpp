@@ -13,10 +13,6 @@ constexpr int kScaleDays = 30;
 
 }  // namespace
 
-QStringList RangeSelectorState::modeNames() {
-    return {QStringLiteral("بازه دلخواه"), QStringLiteral("روزانه"), QStringLiteral("ماهانه")};
-}
-
 RangeSelectorState::RangeSelectorState(const QDateTime& now, std::optional<TimeRange> freeRange)
     : sliderDate_(now), scale_(TimeRange::of(now.addDays(-kScaleDays), now)), selection_(scale_) {
     if (freeRange) setBoth(*freeRange);

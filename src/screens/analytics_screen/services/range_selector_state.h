@@ -16,9 +16,6 @@ class RangeSelectorState {
 public:
     enum class Mode { custom, daily, monthly };
 
-    // "بازه دلخواه", "روزانه", "ماهانه", in the order of Mode.
-    static QStringList modeNames();
-
     // The last 30 days for scale and selection; the free range of the points
     // (`freeRange`) when there is one.
     RangeSelectorState(const QDateTime& now, std::optional<TimeRange> freeRange);

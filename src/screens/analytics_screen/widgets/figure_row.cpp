@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "common/persian_digits.h"
+#include "app/l10n/shown_digits.h"
 #include "common/widgets/plain_label.h"
 
 namespace analytics {
@@ -27,12 +27,11 @@ QLabel* text(int size, const QColor& color, QWidget* parent) {
 
 }  // namespace
 
-FigureRow::FigureRow(const QString& label, QWidget* parent)
+FigureRow::FigureRow(QWidget* parent)
     : QWidget(parent),
       label_(text(12, Qt::gray, this)),
       value_(text(13, kNearBlack, this)),
       currency_(text(9, QColor(0xBD, 0xBD, 0xBD), this)) {
-    label_->setText(common::toPersianDigits(label));
     label_->setWordWrap(true);
     alignLabel();
     value_->setWordWrap(true);
@@ -45,8 +44,10 @@ FigureRow::FigureRow(const QString& label, QWidget* parent)
     row->addWidget(currency_);
 }
 
+void FigureRow::setLabel(const QString& label) { label_->setText(label); }
+
 void FigureRow::setValue(const QString& value, const QString& currency, std::optional<QColor> color) {
-    value_->setText(common::toPersianDigits(value));
+    value_->setText(app::shownDigits(value));
     currency_->setText(currency);
     QPalette palette = value_->palette();
     palette.setColor(QPalette::WindowText, color.value_or(kNearBlack));

@@ -15,9 +15,10 @@ namespace analytics {
 class FigureRow final : public QWidget {
     Q_OBJECT
 public:
-    FigureRow(const QString& label, QWidget* parent = nullptr);
+    explicit FigureRow(QWidget* parent = nullptr);
 
-    // The amount in Persian digits; none: near black.
+    void setLabel(const QString& label);
+    // The amount in the interface language's digits; none: near black.
     void setValue(const QString& value, const QString& currency, std::optional<QColor> color = std::nullopt);
     QString value() const;
     QColor valueColor() const;

@@ -1,5 +1,7 @@
 #include "drive_entry_model.h"
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/widgets/material_icon.h"
 
@@ -16,6 +18,10 @@ const DriveEntry* DriveEntryModel::entryAt(const QModelIndex& index) const {
     return &entries_[index.row()];
 }
 
+void DriveEntryModel::retranslate() {
+    if (!entries_.isEmpty()) emit dataChanged(index(0), index(int(entries_.size()) - 1));
+}
+
 int DriveEntryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(entries_.size()); }
 
 QVariant DriveEntryModel::data(const QModelIndex& index, int role) const {
@@ -25,10 +31,12 @@ QVariant DriveEntryModel::data(const QModelIndex& index, int role) const {
         return widgets::materialIcon(entry->isFolder() ? QStringLiteral("folder") : QStringLiteral("description"),
                                      entry->isFolder() ? QColor(0xF9, 0xA8, 0x25) : QColor(0x1E, 0x88, 0xE5));
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    QString text = entry->name.value_or(QStringLiteral("Unnamed"));
-    if (index.row() == 0) text += QStringLiteral("   ⦁ جدیدترین");
+    const auto& texts = app::AppLocalizations::current();
+    QString text = entry->name.value_or(texts.unnamedEntry());
+    if (index.row() == 0) text += QStringLiteral("   ⦁ ") + texts.newestEntry();
     if (entry->modifiedTime)
-        text += QLatin1Char('\n') + common::DateTimeFormatter::formatDate(entry->modifiedTime->toLocalTime(), true);
+        text += QLatin1Char('\n') +
+                app::shownDigits(common::DateTimeFormatter::formatDate(entry->modifiedTime->toLocalTime(), true));
     return text;
 }
 

@@ -9,7 +9,7 @@ namespace backup {
 
 // The backup folder's entries as list rows: a folder or file icon, the name
 // ("Unnamed" without one), the modified time in local time, and the mark
-// "جدیدترین" on the first row.
+// "newest" on the first row, in the interface language.
 class DriveEntryModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -19,6 +19,8 @@ public:
     const QList<DriveEntry>& entries() const { return entries_; }
     const DriveEntry* entryAt(const QModelIndex& index) const;
 
+    // The rows show again in the language now in use.
+    void retranslate();
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 

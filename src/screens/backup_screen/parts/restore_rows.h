@@ -23,7 +23,7 @@ RestoreRow restoreRow(const model::Bill& bill);
 RestoreRow restoreRow(const model::Ledger& ledger);
 RestoreRow restoreRow(const model::Payment& payment);
 
-// The Jalali date and the time, every digit Persian: ۱۴۰۲/۰۵/۰۹ ۱۴:۳۰.
+// The Jalali date and the time in the interface language's digits: ۱۴۰۲/۰۵/۰۹ ۱۴:۳۰.
 QString dateWithTime(const model::DateTime& date);
 
 }  // namespace backup

@@ -85,7 +85,7 @@ Imported unpack(const QString& path, const QString& folder, const QString& pictu
             for (const auto& entry : files.skipped) names << entry.name + QStringLiteral(": ") + entry.reason;
             fail(QStringLiteral("the ware list holds members it may not: ") + names.join(QStringLiteral("; ")));
         }
-        if (!files.documentPath) fail(app::backup_texts::kNoDocument);
+        if (!files.documentPath) fail(app::backup_texts::noDocument());
         QFile document(*files.documentPath);
         if (!document.open(QIODevice::ReadOnly)) fail(document.errorString());
         imported.failureTitle = VorandexApi::kRestoreJsonError;
@@ -121,11 +121,11 @@ QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* contex
                                                           const QDateTime& startedAt) {
     const auto none = [] { return QtFuture::makeReadyFuture(std::optional<QString>()); };
     if (!directory || directory->isEmpty()) {
-        show(context, app::backup_texts::kNoFolder, app::SnackType::warning);
+        show(context, app::backup_texts::noFolder(), app::SnackType::warning);
         return none();
     }
     if (exportRunning) {
-        show(context, app::backup_texts::kBusy, app::SnackType::warning);
+        show(context, app::backup_texts::busy(), app::SnackType::warning);
         return none();
     }
     WareList wares;
@@ -160,7 +160,7 @@ QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* contex
                                      app::BackupStep::saving);
             return std::nullopt;
         }
-        show(context, kSaved, app::SnackType::success);
+        show(context, saved(), app::SnackType::success);
         if (!exported.leftOutPictures.empty()) {
             const QString message = app::picturesLeftOutMessage(exported.leftOutPictures);
             app::ErrorHandler::errorManger(context, nullptr, {.errorText = message, .title = kCreateZipError});
@@ -174,7 +174,7 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
                                        const services::ShopData& data, app::WareProvider& wares) {
     if (!path) return QtFuture::makeReadyFuture(false);
     if (!path->contains(QStringLiteral(".zip")) && !path->contains(QStringLiteral(".vxbrm"))) {
-        show(context, app::backup_texts::kUnknownFile, app::SnackType::error);
+        show(context, app::backup_texts::unknownFile(), app::SnackType::error);
         rebase(context, data);
         return QtFuture::makeReadyFuture(false);
     }
@@ -210,7 +210,7 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
         if (!put) return false;
         // Read afresh: the application's index hears of these puts only a turn later.
         wares.loadCategories(data.boxes().box(services::kWareBox));
-        show(context, kLoaded, app::SnackType::success);
+        show(context, loaded(), app::SnackType::success);
         return true;
     });
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/l10n/app_localizations.h"
 #include "model/ware.h"
 
 namespace app {
@@ -25,8 +26,8 @@ namespace backup {
 // reports its own outcome; the context's page may go first.
 class VorandexApi {
 public:
-    static inline const QString kSaved = QStringLiteral("فایل ورندکس با موفقیت ذخیره شد !");
-    static inline const QString kLoaded = QStringLiteral("فایل پشتیبان ورندکس با موفقیت بارگیری شد !");
+    static QString saved() { return app::AppLocalizations::current().vorandexSaved(); }
+    static QString loaded() { return app::AppLocalizations::current().vorandexLoaded(); }
     static inline const QString kCreateBackupError = QStringLiteral("BackupTools - createBackup error");
     static inline const QString kCreateZipError = QStringLiteral("VorandexApi - createZipFile error");
     static inline const QString kReadZipError = QStringLiteral("VorandexApi - readZipFile error");

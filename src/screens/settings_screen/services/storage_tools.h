@@ -25,8 +25,8 @@ using DeleteRange = common::TimeRange<common::RangeEnds::excluded>;
 // Thread: any; they hold no state.
 class StorageTools {
 public:
-    // The kinds as the page offers them, in the language in use: "کالا ها",
-    // "حساب ها", "فاکتور ها" (Wares, Book accounts, Bills).
+    // The kinds as the page offers them, in the language in use: "کالا‌ها",
+    // "حساب‌ها", "فاکتور‌ها" (Wares, Book accounts, Bills).
     static QStringList kindNames();
     static std::optional<DataKind> kindNamed(const QString& name);
     static QString nameOf(DataKind kind);

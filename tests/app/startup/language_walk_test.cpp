@@ -1,0 +1,184 @@
+#include <QAbstractAxis>
+#include <QApplication>
+#include <QCategoryAxis>
+#include <QChartView>
+#include <QLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "app/l10n/language_switch.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "route_walk.h"
+#include "support/qt_test_main.h"
+#include "support/shown_texts.h"
+
+namespace {
+
+using namespace route_walk;
+
+// The walk shop's own records: shown as they were typed in either language.
+const QStringList kRecordData{QStringLiteral("علی رضایی"), QStringLiteral("علی"), QStringLiteral("رضایی"),
+                              QStringLiteral("چای"), QStringLiteral("نوشیدنی")};
+
+// Latin words a Persian page may show: units and file kinds that have no
+// Persian form, and the backup files' default name, which is a file name.
+const QSet<QString> kLatinAllowed{QStringLiteral("mm"), QStringLiteral("PDF"), QStringLiteral("IP"),
+                                  QStringLiteral("brm"), QStringLiteral("zip"), QStringLiteral("png"),
+                                  QStringLiteral("tarvo")};
+
+// Routes whose pages are not all English yet, known and being turned: their
+// English pages are not checked until they are clean. Remove a route once
+// its page passes; the list only ever shrinks.
+const QSet<QString> kNotYetEnglish{
+    // the customer list, picker and editor
+    QStringLiteral("/CustomerListScreen"), QStringLiteral("/addCustomerScreen"),
+    // the ware editor, its dialogs, the custom order and the bill editor's pickers
+    QStringLiteral("/addWareScreen"), QStringLiteral("/AddPurchaseScreen"), QStringLiteral("quick-add-screen"),
+    QStringLiteral("/sort-ware-screen"),
+    // the book-account editor, the reminder and expense pages, the cheques
+    QStringLiteral("/AddBookAccount"), QStringLiteral("/NoteListScreen"), QStringLiteral("/OtherExpensesScreen"),
+    QStringLiteral("/ChequeListScreen"),
+    // the login and operator pages
+    QStringLiteral("/choose-user-screen"), QStringLiteral("/add-user-screen"), QStringLiteral("/user-list-screen"),
+    QStringLiteral("/user-types-screen"),
+    // the intro slider, the picture editor and viewer, the invoice and PDF
+    // previews, the notices and the ware list's print settings
+    QStringLiteral("StartupSlider"), QStringLiteral("/image-editor-screen"), QStringLiteral("/photo-view-screen"),
+    QStringLiteral("/invoice-page"), QStringLiteral("/invoice-text-page"), QStringLiteral("/pdf-preview"),
+    QStringLiteral("/notification-screen"), QStringLiteral("/print-settings"),
+};
+// The same for Persian pages that show English words.
+const QSet<QString> kNotYetPersianOnly{};
+
+// The chart texts under `root`: titles, the legends' names and the axes'
+// labels, which are no widgets of their own.
+QStringList chartTexts(const QWidget* root) {
+    QStringList texts;
+    for (const auto* view : root->findChildren<QChartView*>()) {
+        if (!view->isVisibleTo(root->window())) continue;
+        const QChart* chart = view->chart();
+        texts << QStringLiteral("QChart: ") + chart->title();
+        for (const QLegendMarker* marker : chart->legend()->markers()) texts << QStringLiteral("QLegendMarker: ") + marker->label();
+        for (QAbstractAxis* axis : chart->axes())
+            if (auto* category = qobject_cast<QCategoryAxis*>(axis))
+                for (const QString& label : category->categoriesLabels()) texts << QStringLiteral("QCategoryAxis: ") + label;
+        for (const QAbstractSeries* series : chart->series())
+            if (const auto* pie = qobject_cast<const QPieSeries*>(series))
+                for (const QPieSlice* slice : pie->slices()) texts << QStringLiteral("QPieSlice: ") + slice->label();
+    }
+    return texts;
+}
+
+QStringList everyShownText(const QWidget& window) { return shownTexts(&window) + chartTexts(&window); }
+
+QString withoutRecordData(QString text) {
+    for (const QString& data : kRecordData) text.remove(data);
+    return text;
+}
+
+// The Latin words of a text that are neither allowed marks nor part of a
+// path, an address or a file name (which are data).
+QStringList latinWords(const QString& shown) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z.@/:_-]*[A-Za-z]"));
+    QStringList found;
+    // The class name before ": " is the test's own.
+    const QString text = shown.mid(shown.indexOf(QStringLiteral(": ")) + 2);
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString match = it.next().captured();
+        // A path, an address or a file name is data; so is the program's own name.
+        if (match.contains(u'/') || match.contains(u'.') || match.contains(u'@') || kLatinAllowed.contains(match) ||
+            match == QCoreApplication::applicationName())
+            continue;
+        found << match;
+    }
+    return found;
+}
+
+// One turn of the event loop, with the deletions it would carry out.
+void oneTurn() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class LanguageWalk {
+public:
+    LanguageWalk(WalkShop& shop, QSize size) : shop_(shop), navigator_(&openOver(shop, size)) {}
+
+    void every() {
+        forEveryRoute([this](const auto& route) { one(route); });
+    }
+    const QStringList& faults() const { return faults_; }
+
+private:
+    template <class Argument, class Result>
+    void one(const app::Route<Argument, Result>& route) {
+        const QString name = route.name();
+        app::LanguageSwitch::apply(QStringLiteral("fa"));
+        const bool root = kRootPages.contains(name);
+        if (root)
+            navigator_->replaceAll(route, shop_.argumentOf(route));
+        else
+            navigator_->push(route, shop_.argumentOf(route));
+        QApplication::processEvents();
+        // Raises the fields' own errors ("ضروری !") before the switch, so
+        // that the switch must say them again.
+        if (app::Page* page = navigator_->currentPage()) widgets::CustomTextField::validateForm(page);
+        QApplication::processEvents();
+        QWidget& window = shop_.s.fixture.window();
+
+        // The switch is followed at once: one turn of the event loop.
+        app::LanguageSwitch::apply(QStringLiteral("en"));
+        oneTurn();
+        if (!kNotYetEnglish.contains(name))
+            for (const QString& text : everyShownText(window))
+                if (holdsPersian(withoutRecordData(text))) faults_ << name + " (en): " + text;
+
+        app::LanguageSwitch::apply(QStringLiteral("fa"));
+        oneTurn();
+        if (!kNotYetPersianOnly.contains(name))
+            for (const QString& text : everyShownText(window))
+                if (const QStringList words = latinWords(text); !words.isEmpty())
+                    faults_ << name + " (fa): " + text + "   [" + words.join(' ') + "]";
+
+        if (root)
+            navigator_->replaceAll(kWalkRoot);
+        else
+            navigator_->pop();
+        QApplication::processEvents();
+    }
+
+    WalkShop& shop_;
+    app::Navigator* navigator_ = nullptr;
+    QStringList faults_;
+};
+
+}  // namespace
+
+class LanguageWalkTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { app::LanguageSwitch::apply(QStringLiteral("fa")); }
+
+    // Every route of every family, opened in Persian with its fields'
+    // errors raised, is turned to English while open: after one turn of the
+    // event loop no visible text holds Arabic-script letters or Persian
+    // digits but the shop's records. Turned back, no text holds a Latin word
+    // but records, paths and units.
+    void everyPageFollowsASwitchOfLanguageAtOnce_data() {
+        QTest::addColumn<int>("width");
+        for (const int width : {450, 1200}) QTest::addRow("%d", width) << width;
+    }
+    void everyPageFollowsASwitchOfLanguageAtOnce() {
+        QFETCH(int, width);
+        WalkShop shop;
+        LanguageWalk walk(shop, QSize(width, 800));
+        walk.every();
+        for (const QString& fault : walk.faults()) qWarning().noquote() << fault;
+        QVERIFY2(walk.faults().isEmpty(), qPrintable(QString::number(walk.faults().size()) + " texts in the wrong language, listed above"));
+    }
+};
+
+TARVO_QTEST(LanguageWalkTest)
+#include "language_walk_test.moc"
