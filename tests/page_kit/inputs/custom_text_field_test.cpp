@@ -106,9 +106,9 @@ private slots:
         // Where the typed text is drawn: both ends of it in one half of the box.
         const auto drawnSide = [](QLineEdit* line) {
             line->setCursorPosition(0);
-            const int start = line->cursorRect().center().x();
+            const int start = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
             line->end(false);
-            const int end = line->cursorRect().center().x();
+            const int end = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
             return std::max(start, end) < line->width() / 2 ? Qt::AlignLeft : Qt::AlignRight;
         };
 
