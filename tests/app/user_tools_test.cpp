@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/provider/user_provider.h"
 #include "app/users/user_tools.h"
+#include "holder_test_support.h"
 
 using app::UserTools;
 
@@ -44,6 +46,34 @@ TEST(UserTools, RoleCheck) {
         {"type not in the list", user("a", "a", "انباردار", 0, 0), types, "/bug-screen", true},
     };
     for (const auto& c : cases) EXPECT_EQ(UserTools::isAllowed(c.active, c.types, c.id), c.allowed) << c.name;
+}
+
+// The role check over user types as the shop record holds them after a
+// write and a read from the file: the user types page keeps the denied ids
+// as a list of texts, a restored backup as a list of values.
+class StoredRoleCheck : public HolderStore {};
+
+TEST_F(StoredRoleCheck, DenialsHoldAsStoredAndReadBack) {
+    struct Form {
+        const char* name;
+        dorv::Value routes;
+    };
+    const std::vector<Form> forms{
+        {"list of texts", dorv::Value(dorv::StringList{"/SettingScreen", "deleteBill"})},
+        {"list of values", dorv::Value(dorv::List{dorv::Value("/SettingScreen"), dorv::Value("deleteBill")})},
+    };
+    for (const Form& form : forms) {
+        model::Shop shop;
+        shop.userTypes = std::vector<dorv::Map>{dorv::Map{{"name", "فروشنده"}, {"routes", form.routes}}};
+        shared_store::putShop(shop);
+        reopenShops();
+        app::UserProvider users(settings());
+        const auto types = users.userTypes();
+        const std::optional<model::User> seller = user("a", "a", "فروشنده", 0, 0);
+        EXPECT_FALSE(UserTools::isAllowed(seller, types, "/SettingScreen")) << form.name;
+        EXPECT_FALSE(UserTools::isAllowed(seller, types, "deleteBill")) << form.name;
+        EXPECT_TRUE(UserTools::isAllowed(seller, types, "/wareListScreen")) << form.name;
+    }
 }
 
 TEST(UserTools, SearchIgnoresCapitalsAndBlanksAndSortsByLabel) {

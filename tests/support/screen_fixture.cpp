@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/shell/role_check.h"
 #include "app/startup/family_table.h"
 #include "dorv/dorv_impl.h"
 #include "services/box_names.h"
@@ -45,6 +46,7 @@ app::Navigator& ScreenFixture::open(const app::PlainRoute& first, QSize size) {
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     navigator_ = new app::Navigator(routes_, window_.get());
+    app::guardRoutes(*navigator_, users);
     layout->addWidget(navigator_);
     window_->resize(size);
     navigator_->push(first);
@@ -71,8 +73,9 @@ void ScreenFixture::addOperator(const std::string& id) {
 }
 
 void ScreenFixture::signInDenied(const QStringList& deniedRoutes, const QString& shopName) {
-    dorv::List routes;
-    for (const QString& route : deniedRoutes) routes.push_back(dorv::Value(route.toStdString()));
+    // Kept as the user types page keeps them: a list of texts.
+    dorv::StringList routes;
+    for (const QString& route : deniedRoutes) routes.push_back(route.toStdString());
     model::Shop shop;
     shop.shopName = shopName.toStdString();
     shop.userTypes = std::vector<dorv::Map>{dorv::Map{{"name", dorv::Value("فروشنده")}, {"routes", dorv::Value(routes)}}};

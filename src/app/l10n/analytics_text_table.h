@@ -6,7 +6,6 @@
 #define TARVO_ANALYTICS_TEXT_TABLE(X) \
     X(analyticsTitle, "Analytics", "آنالیز") \
     X(tradeChart, "Sales and income", "نمودار وضعیت معاملات") \
-    X(salesLine, "Sales", "فروش") \
     X(incomeLine, "Income", "درآمد") \
     X(salesByOperator, "Sales by operator", "فروش هر کاربر") \
     X(unknownOperator, "Unknown", "ناشناخته") \

@@ -23,9 +23,9 @@
     X(restoreFailed, "Restoring the data failed", "خطا در بازگرداندن داده\u200Cها") \
     X(vorandexSaved, "The VORANDEX file was saved!", "فایل ورندکس با موفقیت ذخیره شد!") \
     X(vorandexLoaded, "The VORANDEX backup file was loaded!", "فایل پشتیبان ورندکس با موفقیت بارگیری شد!") \
-    X(driveTitle, "Google Drive", "مدیریت گوگل درایو") \
+    X(driveTitle, "Manage Google Drive", "مدیریت گوگل درایو") \
     X(signIn, "Sign in", "ورود") \
-    X(signOut, "Sign out", "خروج از حساب") \
+    X(signOut, "Sign out of Google", "خروج از حساب") \
     X(signInWithGoogle, "Sign in with Google", "ورود با حساب گوگل") \
     X(uploadToDrive, "Upload to Drive", "آپلود در درایو") \
     X(downloadBackup, "Download and load a backup", "دانلود و بارگیری فایل پشتیبان") \
@@ -33,7 +33,7 @@
     X(connected, "(connected)", "(متصل)") \
     X(folderContents, "Folder contents", "محتویات پوشه") \
     X(driveFolderEmpty, "Nothing to show, or the folder was not found", "محتوایی برای نمایش وجود ندارد یا پوشه یافت نشد") \
-    X(importBackup, "Import", "وارد کردن") \
+    X(importBackup, "Import backup", "وارد کردن") \
     X(newestEntry, "newest", "جدیدترین") \
     X(unnamedEntry, "Unnamed", "بی\u200Cنام") \
     X(uploadDone, "Upload complete!", "آپلود کامل شد!") \
@@ -58,19 +58,14 @@
     X(shareFailed, "Sharing the file failed", "خطا در اشتراک\u200Cگذاری فایل") \
     X(deleteFileQuestion, "Are you sure you want to delete this file?", "آیا از حذف این فایل مطمئن هستید؟") \
     X(deleteFileFailed, "Deleting the file failed", "خطا در حذف فایل") \
-    X(restoreWares, "Wares", "کالاها") \
-    X(restoreCustomers, "Customers", "مشتری\u200Cها") \
-    X(restoreBills, "Bills", "فاکتورها") \
+    X(restoreBills, "Bill records", "فاکتورها") \
     X(restoreLedgers, "Accounts", "دفتر حساب\u200Cها") \
-    X(restoreExpenses, "Other expenses", "متفرقه") \
     X(restoreItems, "Items", "آیتم\u200Cها") \
     X(restorePlanLine, "%1: %2 new, %3 replaced", "%1: %2 جدید، %3 جایگزین") \
-    X(unknownDate, "Unknown", "نامشخص") \
     X(lastEditLabel, "Last edit: ", "آخرین ویرایش: ") \
     X(dateLabel, "Date: ", "تاریخ: ") \
     X(salePriceLabel, "Sale price: ", "قیمت فروش: ") \
     X(phoneLabel, "Phone: ", "تلفن: ") \
-    X(billLabel, "Bill: ", "فاکتور: ") \
     X(amountLabel, "Amount: ", "مبلغ: ") \
     X(accountLabel, "Account: ", "دفتر حساب: ") \
     X(payableLabel, "Payable: ", "مبلغ قابل پرداخت: ") \

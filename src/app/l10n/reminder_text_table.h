@@ -6,11 +6,10 @@
 // AppLocalizations operation, the English form and the Persian form. A "%1"
 // and a "%2" are filled in by the page.
 #define TARVO_REMINDER_TEXT_TABLE(X) \
-    X(reminderListTitle, "Reminders", "لیست یاد آوری") \
+    X(reminderListTitle, "Reminder list", "لیست یاد آوری") \
     X(addNote, "Add note", "افزودن یادداشت") \
     X(reminderNothingOnDay, "Nothing to be reminded of", "چیزی برای یاد آوری نیست") \
     X(reminderPastDivider, "All past reminders", "همه یادآور\u200Cهای گذشته") \
-    X(reminderNothingPast, "No past reminders", "چیزی برای یادآوری نیست") \
     X(stockShortTitle, "Low stock: %1", "کمبود موجودی کالا %1") \
     X(stockShortSubtitle, "In stock: %1", "تعداد کالا حاضر %1") \
     X(chequeDueTitle, "Cashing of %1's cheque of %2", " زمان برداشت چک %1 به مبلغ %2 ") \

@@ -10,6 +10,7 @@
 #include "ledger_text_table.h"
 #include "picture_text_table.h"
 #include "reminder_text_table.h"
+#include "user_text_table.h"
 #include "ware_text_table.h"
 
 // Every text that changes with the interface language, one line each: the
@@ -26,12 +27,13 @@
     TARVO_BILL_TEXT_TABLE(X) \
     TARVO_CUSTOMER_TEXT_TABLE(X) \
     TARVO_DATA_TEXT_TABLE(X) \
+    TARVO_DATE_TEXT_TABLE(X) \
+    TARVO_HOME_TEXT_TABLE(X) \
     TARVO_LEDGER_TEXT_TABLE(X) \
     TARVO_PICTURE_TEXT_TABLE(X) \
     TARVO_REMINDER_TEXT_TABLE(X) \
+    TARVO_USER_TEXT_TABLE(X) \
     TARVO_WARE_TEXT_TABLE(X) \
-    TARVO_DATE_TEXT_TABLE(X) \
-    TARVO_HOME_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
     X(toman, "Toman", "تومان") \
     X(dollar, "Dollar", "دلار") \

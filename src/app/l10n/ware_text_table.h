@@ -20,7 +20,6 @@
     X(addTag, "Add tag", "افزودن تگ") \
     X(manageTags, "Manage tags", "مدیریت تگ\u200Cها") \
     X(newTag, "New tag", "تگ جدید") \
-    X(cancelTagChanges, "Cancel", "انصراف") \
     X(stockWarningTitle, "Low stock warning", "حد هشدار کمبود موجودی") \
     X(warningLimit, "Warning limit", "حد هشدار") \
     X(stockWarningRow, "Stock warning limit:", "حد هشدار موجودی :") \

@@ -26,11 +26,14 @@ void Navigator::show(std::unique_ptr<Page> page, ResultCallback onResult) {
     emit currentPageChanged(raw);
 }
 
-void Navigator::open(const QString& route, const RouteArgument& argument, ResultCallback onResult) {
+bool Navigator::open(const QString& route, const RouteArgument& argument, ResultCallback onResult) {
+    if (!allows(route, true)) return false;
     show(routes_.build(route, argument), std::move(onResult));
+    return true;
 }
 
-void Navigator::replaceAllWith(const QString& route, const RouteArgument& argument) {
+bool Navigator::replaceAllWith(const QString& route, const RouteArgument& argument) {
+    if (!allows(route, true)) return false;
     auto page = routes_.build(route, argument);
     std::vector<Entry> below = std::move(stack_);
     stack_.clear();
@@ -39,6 +42,7 @@ void Navigator::replaceAllWith(const QString& route, const RouteArgument& argume
         layout_->removeWidget(entry.page);
         entry.page->deleteLater();
     }
+    return true;
 }
 
 void Navigator::pop(RouteResult result) {
@@ -48,6 +52,17 @@ void Navigator::pop(RouteResult result) {
 
 void Navigator::pop(Page* page, RouteResult result) {
     if (stack_.size() <= 1 || stack_.back().page != page) return;
+    closeTop(std::move(result));
+    // The way back passes the guard as well: a page opened while it was
+    // allowed does not come back once it is refused (told once).
+    bool told = false;
+    while (stack_.size() > 1 && !allows(stack_.back().page->routeName(), !told)) {
+        told = true;
+        closeTop({});
+    }
+}
+
+void Navigator::closeTop(RouteResult result) {
     Entry top = std::move(stack_.back());
     stack_.pop_back();
     layout_->removeWidget(top.page);

@@ -13,29 +13,42 @@ namespace app {
 
 // The page stack of the window. Pages are opened by their routes, with the
 // kind of argument each route declares; whoever opens a page may hear the
-// result it closes with.
+// result it closes with. Every route passes the guard first, so no page can
+// open a route the role check refuses by forgetting to ask it.
 class Navigator final : public QWidget {
     Q_OBJECT
 public:
+    // Whether the route may open now; `show` lets a refusal tell the user.
+    using Guard = std::function<bool(const QString& route, bool show)>;
+
     explicit Navigator(const RouteTable& routes, QWidget* parent = nullptr);
 
+    // Asked before every push and replace, and for the page a closing page
+    // uncovers: an uncovered page the guard refuses now (the operator or the
+    // user types changed meanwhile) closes too.
+    void setGuard(Guard guard) { guard_ = std::move(guard); }
+
+    // False when the guard refused the route: nothing opened, and the
+    // result handler is never called.
     template <class Argument, class Result>
-    void push(const Route<Argument, Result>& route, std::type_identity_t<Argument> argument,
+    bool push(const Route<Argument, Result>& route, std::type_identity_t<Argument> argument,
               ResultHandler<Result> onResult = {}) {
-        open(route.name(), RouteArgument(std::move(argument)), resultCallback<Result>(route, std::move(onResult)));
+        return open(route.name(), RouteArgument(std::move(argument)),
+                    resultCallback<Result>(route, std::move(onResult)));
     }
     template <OmittableArgument Argument, class Result>
-    void push(const Route<Argument, Result>& route, ResultHandler<Result> onResult = {}) {
-        push(route, Argument{}, std::move(onResult));
+    bool push(const Route<Argument, Result>& route, ResultHandler<Result> onResult = {}) {
+        return push(route, Argument{}, std::move(onResult));
     }
-    void push(const PlainRoute& route) { open(route.name(), {}, {}); }
+    bool push(const PlainRoute& route) { return open(route.name(), {}, {}); }
 
-    // Opens the route and removes every page below it.
+    // Opens the route and removes every page below it; a refused route
+    // leaves the stack as it was.
     template <class Argument, class Result>
-    void replaceAll(const Route<Argument, Result>& route, std::type_identity_t<Argument> argument) {
-        replaceAllWith(route.name(), RouteArgument(std::move(argument)));
+    bool replaceAll(const Route<Argument, Result>& route, std::type_identity_t<Argument> argument) {
+        return replaceAllWith(route.name(), RouteArgument(std::move(argument)));
     }
-    void replaceAll(const PlainRoute& route) { replaceAllWith(route.name(), {}); }
+    bool replaceAll(const PlainRoute& route) { return replaceAllWith(route.name(), {}); }
 
     // Closes the page on top (the first page stays).
     void pop(RouteResult result = {});
@@ -72,15 +85,19 @@ private:
         }
     }
 
-    void open(const QString& route, const RouteArgument& argument, ResultCallback onResult);
+    bool allows(const QString& route, bool show) const { return !guard_ || guard_(route, show); }
+    bool open(const QString& route, const RouteArgument& argument, ResultCallback onResult);
     // Every page held, and those shown inside them, follow a new language.
     void followLanguage();
-    void replaceAllWith(const QString& route, const RouteArgument& argument);
+    bool replaceAllWith(const QString& route, const RouteArgument& argument);
     void show(std::unique_ptr<Page> page, ResultCallback onResult);
+    // Takes the page on top off the stack and tells its opener.
+    void closeTop(RouteResult result);
 
     const RouteTable& routes_;
     QStackedLayout* layout_;
     std::vector<Entry> stack_;
+    Guard guard_;
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/users/permission_catalogue.h"
 #include "app/users/user_tools.h"
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/plain_label.h"
@@ -45,14 +46,20 @@ bool userPermission(QWidget* context, const UserProvider& users, const QString& 
     return allowed;
 }
 
+void guardRoutes(Navigator& navigator, const UserProvider& users) {
+    navigator.setGuard([&navigator, &users](const QString& route, bool show) {
+        const std::optional<QString> permission = permissionOfRoute(route);
+        return !permission || userPermission(&navigator, users, *permission, show);
+    });
+}
+
 bool mayOpen(Navigator& navigator, const UserProvider& users, const RouteName& route, bool auth) {
     return !auth || userPermission(&navigator, users, route.name());
 }
 
 bool goTo(Navigator& navigator, const UserProvider& users, const PlainRoute& route, bool auth) {
     if (!mayOpen(navigator, users, route, auth)) return false;
-    navigator.push(route);
-    return true;
+    return navigator.push(route);
 }
 
 }  // namespace app

@@ -15,8 +15,14 @@ void showAccessDenied(QWidget* context);
 // `show` is false.
 bool userPermission(QWidget* context, const UserProvider& users, const QString& permissionId, bool show = true);
 
+// Makes the navigator ask the role check before it opens any route the
+// permission catalogue names (and the backup loader), however it is asked to
+// open it; the users outlive the navigator.
+void guardRoutes(Navigator& navigator, const UserProvider& users);
+
 // Whether a route may be opened: always without `auth`, otherwise as the role
-// check answers (a refusal shows the dialog).
+// check answers (a refusal shows the dialog). A route of the catalogue is
+// checked by the guarded navigator either way.
 bool mayOpen(Navigator& navigator, const UserProvider& users, const RouteName& route, bool auth);
 
 // Opens a route, asking the role check first when `auth` is set; false when refused.
@@ -24,8 +30,7 @@ template <class Argument, class Result>
 bool goTo(Navigator& navigator, const UserProvider& users, const Route<Argument, Result>& route,
           std::type_identity_t<Argument> argument, bool auth = false, ResultHandler<Result> onResult = {}) {
     if (!mayOpen(navigator, users, route, auth)) return false;
-    navigator.push(route, std::move(argument), std::move(onResult));
-    return true;
+    return navigator.push(route, std::move(argument), std::move(onResult));
 }
 bool goTo(Navigator& navigator, const UserProvider& users, const PlainRoute& route, bool auth = false);
 

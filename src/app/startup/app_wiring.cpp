@@ -4,10 +4,12 @@
 
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
+#include "app/shell/role_check.h"
 #include "app/theme/theme.h"
 #include "common/widgets/overlay_host.h"
 #include "family_table.h"
 #include "flush_failures.h"
+#include "launch_restore.h"
 #include "notice_card.h"
 #include "password_startup.h"
 #include "startup_timing.h"
@@ -36,6 +38,7 @@ AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const serv
                                   {.title = "RouteTable - " + route + " error"});
     });
     registerFamilies(routes_, services_);
+    guardRoutes(window_.navigator(), users_);
 }
 
 void AppWiring::applyTheme() {
@@ -48,10 +51,10 @@ void AppWiring::show(const std::vector<RecoveredBox>& recovered, const std::opti
     widgets::OverlayHost::setRootWindow(&window_);
     reportStoreFailures(root_, [this] { return window_.navigator().currentPage(); });
     // The restore page reads the file and says so when it is not a backup;
-    // leaving it, or restoring, goes on to the splash.
+    // it opens over the home page, after the splash and the login.
     routes_.setLaunchFile(backupFile);
-    if (backupFile) window_.navigator().push(kLoadBackupRoute, backupFile);
-    else window_.navigator().push(kSplashRoute);
+    if (backupFile) new LaunchRestore(window_.navigator(), *backupFile);
+    window_.navigator().push(kSplashRoute);
     window_.show();
     migratePlainPasswordsLater(&window_, data_.boxes(), passwords_);
     if (recovered.empty()) return;

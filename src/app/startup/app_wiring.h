@@ -27,9 +27,10 @@ public:
     AppWiring(const AppWiring&) = delete;
     AppWiring& operator=(const AppWiring&) = delete;
 
-    // Shows the window on the splash, or on the selective restore of the
-    // backup file the application was handed, then re-hashes the plain
-    // passwords of older data and tells once which boxes were recovered.
+    // Shows the window on the splash (a backup file the application was
+    // handed opens in the selective restore once the home page is reached),
+    // then re-hashes the plain passwords of older data and tells once which
+    // boxes were recovered.
     void show(const std::vector<RecoveredBox>& recovered, const std::optional<QString>& backupFile = std::nullopt);
 
 private:

@@ -8,11 +8,11 @@ namespace backup::restore_texts {
 
 QString kindLabel(RestoreKind kind) {
     switch (kind) {
-        case RestoreKind::wares: return app::AppLocalizations::current().restoreWares();
-        case RestoreKind::customers: return app::AppLocalizations::current().restoreCustomers();
+        case RestoreKind::wares: return app::AppLocalizations::current().wares();
+        case RestoreKind::customers: return app::AppLocalizations::current().kindCustomers();
         case RestoreKind::bills: return app::AppLocalizations::current().restoreBills();
         case RestoreKind::ledgers: return app::AppLocalizations::current().restoreLedgers();
-        case RestoreKind::expenses: return app::AppLocalizations::current().restoreExpenses();
+        case RestoreKind::expenses: return app::AppLocalizations::current().miscellaneous();
     }
     return app::AppLocalizations::current().restoreItems();
 }

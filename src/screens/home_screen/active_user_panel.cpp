@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/navigator.h"
 #include "common/widgets/brand.h"
@@ -23,11 +24,13 @@ namespace {
 
 constexpr int kAvatarRadius = 50;
 
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
 QString nameOf(const app::UserProvider& users) {
     const auto& user = users.values().activeUser;
-    if (!user) return ActiveUserPanel::kNobody;
+    if (!user) return texts().noOperatorAccount();
     const QString name = QString::fromStdString(user->fullName()).trimmed();
-    return name.isEmpty() ? ActiveUserPanel::kNobody : name;
+    return name.isEmpty() ? texts().noOperatorAccount() : name;
 }
 
 // The operator's picture in a circle, or the user icon when there is none
@@ -61,8 +64,8 @@ QLabel* avatar(const std::optional<std::string>& image) {
 widgets::CustomDialogOptions options() {
     widgets::CustomDialogOptions options;
     options.width = 420;
-    options.title = QStringLiteral("کاربر حاضر");
-    auto* mode = new widgets::CustomButton({.label = QStringLiteral("تغییر برنامه"), .height = 30, .fontSize = 12});
+    options.title = texts().activeOperator();
+    auto* mode = new widgets::CustomButton({.label = texts().switchAppMode(), .height = 30, .fontSize = 12});
     mode->setObjectName(QStringLiteral("switchAppMode"));
     options.headerButton = mode;
     options.body = new QWidget;
@@ -83,7 +86,7 @@ ActiveUserPanel::ActiveUserPanel(app::UserProvider& users, app::Navigator* navig
         // changes nothing.
         params.onPressed = [this] {
             (new widgets::CustomAlert(
-                 {.question = QStringLiteral("آیا از تغییر نوع برنامه (اصلی به دستیار) مطمئن هستید؟"),
+                 {.question = texts().switchAppModeQuestion(),
                   .onYes = [](widgets::CustomAlert& alert) { alert.closeWith(true); }}))
                 ->open(this);
         };
@@ -105,25 +108,25 @@ void ActiveUserPanel::refresh() {
     const auto& user = users_.values().activeUser;
     if (!user) {
         column_->addWidget(new widgets::EmptyHolder(
-            {.message = kNobody,
+            {.message = texts().noOperatorAccount(),
              .icon = widgets::materialIcon(QStringLiteral("person_off"), QColor(0, 0, 0, 97)),
              .height = 140,
              .iconSize = 40,
              .textSize = 12}));
         auto* add = new widgets::CustomButton(
-            {.label = QStringLiteral("افزودن اکانت ادمین"), .onPressed = [this] { addAdmin(); }, .width = 250});
+            {.label = texts().addAdminAccount(), .onPressed = [this] { addAdmin(); }, .width = 250});
         add->setObjectName(QStringLiteral("addAdminAccount"));
         column_->addWidget(add, 0, Qt::AlignHCenter);
         return;
     }
     column_->addWidget(avatar(user->image), 0, Qt::AlignHCenter);
     const auto text = [](const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); };
-    auto* name = new widgets::InfoPanelRow(shownName_, QStringLiteral("نام"));
+    auto* name = new widgets::InfoPanelRow(shownName_, texts().name());
     name->setObjectName(QStringLiteral("activeUserName"));
     column_->addWidget(name);
-    column_->addWidget(new widgets::InfoPanelRow(text(user->userType), QStringLiteral("نقش")));
-    column_->addWidget(new widgets::InfoPanelRow(text(user->phone), QStringLiteral("شماره تماس")));
-    auto* out = new widgets::CustomButton({.label = QStringLiteral("خروج کاربر"),
+    column_->addWidget(new widgets::InfoPanelRow(text(user->userType), texts().operatorType()));
+    column_->addWidget(new widgets::InfoPanelRow(text(user->phone), texts().contactNumber()));
+    auto* out = new widgets::CustomButton({.label = texts().operatorSignOut(),
                                            .onPressed = [this] { signOut(); },
                                            .width = 250,
                                            .color = QColor(0xD3, 0x2F, 0x2F),

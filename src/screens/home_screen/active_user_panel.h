@@ -20,11 +20,9 @@ namespace home {
 class ActiveUserPanel final : public widgets::CustomDialog {
     Q_OBJECT
 public:
-    inline static const QString kNobody = QStringLiteral("حساب کاربری یافت نشد");
-
     ActiveUserPanel(app::UserProvider& users, app::Navigator* navigator, QWidget* parent = nullptr);
 
-    // The signed-in operator's full name, or kNobody.
+    // The signed-in operator's full name, or "no account found".
     const QString& shownName() const { return shownName_; }
     // "خروج کاربر": signs out and opens the login page in place of every page.
     void signOut();

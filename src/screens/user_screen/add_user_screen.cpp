@@ -8,9 +8,11 @@
 
 #include "app/errors/error_handler.h"
 #include "app/files/file_helpers.h"
+#include "app/l10n/app_localizations.h"
 #include "app/paths/address.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/role_check.h"
+#include "common/persian_digits.h"
 #include "common/widgets/controls/busy_cover.h"
 #include "common/widgets/controls/custom_button.h"
 #include "common/widgets/custom_app_bar.h"
@@ -31,7 +33,7 @@ namespace {
 
 constexpr int kFormWidth = 550;
 constexpr int kPictureHeight = 150;
-const QString kDeleteFailedTitle = QStringLiteral("خطا در حذف کاربر");
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 std::optional<QString> shownPicture(const std::shared_ptr<const model::User>& user) {
     if (!user || !user->image || user->image->empty()) return std::nullopt;
@@ -55,10 +57,28 @@ std::optional<std::string> pictureToKeep(const std::optional<QString>& shown, co
 }  // namespace
 
 struct AddUserScreen::Fields {
-    widgets::TextController name, email, phone, userName, password, description;
+    widgets::TextController name, email, phone, userName, password, description, currentPassword;
     widgets::CustomTextField* nameField = nullptr;
     widgets::CustomTextField* phoneField = nullptr;
+    // Name, e-mail, user name and description: the admin's to change.
+    std::vector<widgets::CustomTextField*> details;
 };
+
+namespace {
+
+// Calls `then` with the job's future on the page's thread once it ends,
+// unless the page is gone.
+template <class T, class Then>
+void whenDone(QObject* page, const QFuture<T>& job, Then then) {
+    auto* watcher = new QFutureWatcher<T>(page);
+    QObject::connect(watcher, &QFutureWatcher<T>::finished, page, [watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        then(watcher->future());
+    });
+    watcher->setFuture(job);
+}
+
+}  // namespace
 
 AddUserScreen::AddUserScreen(std::shared_ptr<const model::User> edited, const UserSetup& setup, QWidget* parent)
     : app::Page(kAddUserRoute.name(), parent),
@@ -68,16 +88,19 @@ AddUserScreen::AddUserScreen(std::shared_ptr<const model::User> edited, const Us
       fields_(std::make_unique<Fields>()),
       picturePath_(shownPicture(edited_)) {
     setObjectName(QStringLiteral("addUserScreen"));
+    readRights();
     if (edited_) {
         setForm(OperatorRules::formOf(*edited_));
         if (edited_->userType) selectedType_ = QString::fromStdString(*edited_->userType);
     }
     build();
     // The user types screen writes the shop record when it closes: the
-    // choices follow it, as they follow new operators.
+    // choices follow it, as they follow new operators; a new sign-in
+    // changes what may be edited.
     watch(setup_.data.shop().box());
     watch(setup_.data.operators().box());
-    refreshRoles();
+    watchHolder(&setup_.users);
+    rebuild();
 }
 
 AddUserScreen::~AddUserScreen() = default;
@@ -95,17 +118,18 @@ void AddUserScreen::build() {
     column->addWidget(pictureSlot_, 0, Qt::AlignHCenter);
 
     auto* roleRow = new QHBoxLayout;
-    roleList_ = new widgets::DropListModel({.width = 160, .title = QStringLiteral("نقش کاربر")});
+    roleList_ = new widgets::DropListModel({.width = 160, .title = texts().operatorRole()});
     roleList_->setObjectName(QStringLiteral("roleList"));
     roleRow->addWidget(roleList_);
     roleRow->addStretch();
     auto* manage = new widgets::CustomButton(
-        {.label = QStringLiteral("مدیریت نقش ها"),
+        {.label = texts().manageUserTypes(),
          .onPressed = [this] { app::goTo(*navigator(), setup_.users, kUserTypesRoute, true); },
          .width = 120,
          .height = 35,
          .fontSize = 13});
     manage->setObjectName(QStringLiteral("openUserTypes"));
+    manageTypes_ = manage;
     roleRow->addWidget(manage);
     column->addLayout(roleRow);
 
@@ -123,27 +147,47 @@ void AddUserScreen::build() {
         column->addWidget(made);
         return made;
     };
-    f.nameField = field(QStringLiteral("نام"), f.name, 35, app::TextFormatter::normal, 1, {}, true);
-    field(QStringLiteral("ایمیل"), f.email, 35);
-    f.phoneField = field(QStringLiteral("شماره تلفن"), f.phone, 11, app::TextFormatter::number, 1,
+    f.nameField = field(texts().name(), f.name, 35, app::TextFormatter::normal, 1,
+                        [](const QString& text) -> std::optional<QString> {
+                            // Blanks alone are no name: the name is stored trimmed.
+                            if (text.trimmed().isEmpty()) return texts().required();
+                            return std::nullopt;
+                        },
+                        true);
+    f.details.push_back(f.nameField);
+    f.details.push_back(field(texts().email(), f.email, 35));
+    f.phoneField = field(texts().phoneNumber(), f.phone, 11, app::TextFormatter::number, 1,
                          [](const QString& text) -> std::optional<QString> {
-                             if (!OperatorRules::phone(text).valid) return OperatorRules::kBadPhone;
+                             if (!OperatorRules::phone(text).valid) return texts().badPhone();
                              return std::nullopt;
                          },
                          true);
-    field(QStringLiteral("نام کاربری"), f.userName, 35);
+    f.details.push_back(field(texts().loginName(), f.userName, 35));
     auto* passwordRow = new QHBoxLayout;
-    passwordRow->addWidget(new PassTextField({.controller = &f.password, .label = QStringLiteral("رمز"), .enabled = false}),
+    passwordRow->addWidget(new PassTextField({.controller = &f.password, .label = texts().operatorPassword(), .enabled = false}),
                            1);
     auto* change = new widgets::CustomButton(
-        {.label = QStringLiteral("تغییر"), .onPressed = [this] { openPasswordPanel(); }, .width = 90, .height = 35,
+        {.label = texts().change(), .onPressed = [this] { openPasswordPanel(); }, .width = 90, .height = 35,
          .fontSize = 13});
     change->setObjectName(QStringLiteral("openPasswordPanel"));
+    changePassword_ = change;
     passwordRow->addWidget(change, 0, Qt::AlignVCenter);
     column->addLayout(passwordRow);
-    field(QStringLiteral("توضیحات"), f.description, 120, app::TextFormatter::normal, 4);
+    f.details.push_back(field(texts().description(), f.description, 120, app::TextFormatter::normal, 4));
+    // Only where it is asked: a required field hidden would stop every save.
+    if (rights_.currentPassword) {
+        currentPasswordField_ = new PassTextField({.controller = &f.currentPassword,
+                                                   .label = texts().currentPassword(),
+                                                   .validator = [this](const QString&) -> std::optional<QString> {
+                                                       if (wrongCurrentPassword_) return texts().wrongCurrentPassword();
+                                                       return std::nullopt;
+                                                   }});
+        currentPasswordField_->setObjectName(QStringLiteral("currentPassword"));
+        connect(&f.currentPassword, &widgets::TextController::textChanged, this, [this] { wrongCurrentPassword_ = false; });
+        column->addWidget(currentPasswordField_);
+    }
     saveButton_ = new widgets::CustomButton(
-        {.label = isEdit() ? QStringLiteral("ذخیره تغییرات") : QStringLiteral("افزودن کاربر"),
+        {.label = isEdit() ? texts().saveChanges() : texts().addOperator(),
          .onPressed = [this] { save(); },
          .height = 45});
     saveButton_->setObjectName(QStringLiteral("saveUser"));
@@ -169,7 +213,7 @@ void AddUserScreen::build() {
 
     QList<QWidget*> actions;
     if (isEdit() && !services::Operators::isAdmin(*edited_)) {
-        auto* remove = new widgets::CustomButton({.label = QStringLiteral("حذف کاربر"),
+        auto* remove = new widgets::CustomButton({.label = texts().deleteOperator(),
                                                   .onPressed = [this] { askDelete(); },
                                                   .height = 34,
                                                   .color = QColor(0xD3, 0x2F, 0x2F),
@@ -182,13 +226,36 @@ void AddUserScreen::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(isEdit() ? QStringLiteral("ویرایش کاربر") : QStringLiteral("افزودن کاربر"),
+    layout->addWidget(new widgets::CustomAppBar(isEdit() ? texts().editOperator() : texts().addOperator(),
                                                 actions));
     layout->addWidget(scroll, 1);
     busy_ = new widgets::BusyCover(this);
 }
 
-void AddUserScreen::rebuild() { refreshRoles(); }
+void AddUserScreen::rebuild() {
+    applyRights();
+    refreshRoles();
+}
+
+void AddUserScreen::readRights() {
+    app::guard(this, QStringLiteral("AddUserScreen access error"), [&] {
+        const auto stored = edited_ ? store_.operatorById(edited_->userId.value_or("")) : nullptr;
+        rights_ = store_.accessOf(setup_.users.values().activeUser).rightsOver(stored ? stored.get() : edited_.get());
+    });
+}
+
+void AddUserScreen::applyRights() {
+    readRights();
+    for (widgets::CustomTextField* detail : fields_->details) detail->setEnabled(rights_.details);
+    fields_->phoneField->setEnabled(rights_.typeAndPhone);
+    roleList_->setEnabled(rights_.typeAndPhone);
+    manageTypes_->setVisible(rights_.typeAndPhone);
+    changePassword_->setEnabled(rights_.password);
+    pictureSlot_->setEnabled(rights_.picture);
+    if (currentPasswordField_) currentPasswordField_->setVisible(rights_.currentPassword);
+    saveButton_->setVisible(rights_.any());
+    if (deleteButton_) deleteButton_->setVisible(rights_.remove);
+}
 
 void AddUserScreen::refreshRoles() {
     bool any = false;
@@ -256,39 +323,66 @@ bool AddUserScreen::hasNewPassword() const { return !fields_->password.text().is
 widgets::CustomTextField* AddUserScreen::nameField() const { return fields_->nameField; }
 widgets::CustomTextField* AddUserScreen::phoneField() const { return fields_->phoneField; }
 
+void AddUserScreen::setCurrentPassword(const QString& password) { fields_->currentPassword.setText(password); }
+
 bool AddUserScreen::save() {
     if (saving_) return false;
-    const bool valid = widgets::CustomTextField::validateForm(this);
-    // A phone typed with its leading "0" is shown as it will be stored.
-    if (const auto phone = OperatorRules::phone(fields_->phone.text()); phone.valid) fields_->phone.setText(phone.text);
-    if (!valid) return false;
-    saving_ = true;
-    if (!hasNewPassword()) {
-        write(std::nullopt);
-        return true;
+    if (!rights_.any()) {
+        refuse();
+        return false;
     }
+    wrongCurrentPassword_ = false;
+    const bool valid = widgets::CustomTextField::validateForm(this);
+    // The phone is shown as it will be stored: without its leading zero,
+    // also when it was refused.
+    if (const auto phone = OperatorRules::phone(fields_->phone.text());
+        phone.text != common::toAsciiDigits(fields_->phone.text()))
+        fields_->phone.setText(phone.text);
+    if (!valid) return false;
+    // Signed in anew since the page opened: the page lacks the field it now needs.
+    if (rights_.currentPassword && !currentPasswordField_) {
+        refuse();
+        return false;
+    }
+    saving_ = true;
+    if (rights_.currentPassword) checkCurrentPassword();
+    else hashNewPassword();
+    return true;
+}
+
+void AddUserScreen::checkCurrentPassword() {
+    const auto stored = store_.operatorById(edited_->userId.value_or(""));
+    const QString kept = QString::fromStdString(stored ? stored->password.value_or("") : std::string());
+    const auto verdict = setup_.passwords.verify(fields_->currentPassword.text(), kept);
+    busy_->holdWhile(QFuture<void>(verdict));
+    whenDone(this, verdict, [this](const QFuture<services::PasswordHasher::Verdict>& done) {
+        auto answer = services::PasswordHasher::Verdict::Mismatch;
+        if (!app::guard(this, texts().operatorNotSaved(), [&] { answer = done.result(); })) return endSave(false);
+        if (answer == services::PasswordHasher::Verdict::Mismatch) {
+            wrongCurrentPassword_ = true;
+            currentPasswordField_->field()->validate();
+            return endSave(false);
+        }
+        hashNewPassword();
+    });
+}
+
+void AddUserScreen::hashNewPassword() {
+    if (!hasNewPassword()) return write(std::nullopt);
     // About a second of hashing: on the service's threads, the page veiled.
     const QFuture<QString> hashed = setup_.passwords.hash(fields_->password.text());
     busy_->holdWhile(QFuture<void>(hashed));
-    auto* watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher] {
-        watcher->deleteLater();
+    whenDone(this, hashed, [this](const QFuture<QString>& done) {
         std::optional<QString> hash;
-        const bool hashedOk = app::guard(this, kSaveFailedTitle, [&] { hash = watcher->result(); });
-        if (!hashedOk) {
-            saving_ = false;
-            emit saved(false);
-            return;
-        }
+        if (!app::guard(this, texts().operatorNotSaved(), [&] { hash = done.result(); })) return endSave(false);
         write(hash);
     });
-    watcher->setFuture(hashed);
-    return true;
 }
 
 void AddUserScreen::write(const std::optional<QString>& passwordHash) {
     std::shared_ptr<const model::User> written;
-    const bool ok = app::guard(this, kSaveFailedTitle, [&] {
+    bool refused = false;
+    const bool ok = app::guard(this, texts().operatorNotSaved(), [&] {
         // The operator as stored now: fields this page does not show stay.
         std::shared_ptr<const model::User> stored;
         if (edited_) stored = store_.operatorById(edited_->userId.value_or(""));
@@ -296,26 +390,42 @@ void AddUserScreen::write(const std::optional<QString>& passwordHash) {
         const std::string id = stored ? stored->userId.value_or(model::Uuid::v1()) : model::Uuid::v1();
         const auto image = pictureToKeep(picturePath_, stored.get(), id);
         auto user = OperatorRules::toSave(form(), stored.get(), id, chosenType(), passwordHash, image, model::now());
-        store_.saveOperator(user);
+        try {
+            store_.saveOperator(store_.accessOf(setup_.users.values().activeUser), user);
+        } catch (const UserStore::Refused&) {
+            refused = true;
+            return;
+        }
         written = std::make_shared<const model::User>(std::move(user));
     });
-    saving_ = false;
-    emit saved(ok);
-    if (!ok) return;
+    if (refused) refuse();
+    endSave(ok && !refused);
+    if (!written) return;
     const auto& active = setup_.users.values().activeUser;
     if (active && active->userId == written->userId)
-        app::guard(this, kSaveFailedTitle, [&] { setup_.users.setUser(*written); });
-    if (!isEdit()) app::showSnackBar(*this, kAddedText, app::SnackType::success);
+        app::guard(this, texts().operatorNotSaved(), [&] { setup_.users.setUser(*written); });
+    if (!isEdit()) app::showSnackBar(*this, texts().operatorAdded(), app::SnackType::success);
     closePage();
+}
+
+void AddUserScreen::endSave(bool written) {
+    saving_ = false;
+    emit saved(written);
+}
+
+void AddUserScreen::refuse() {
+    app::showSnackBar(*this, texts().adminOnly(), app::SnackType::error);
 }
 
 void AddUserScreen::askDelete() {
     if (!edited_ || services::Operators::isAdmin(*edited_)) return;
+    if (!rights_.remove) return refuse();
     if (!app::userPermission(this, setup_.users, QStringLiteral("deleteUser"))) return;
     const std::string id = edited_->userId.value_or("");
     widgets::confirmAction(
-        *this, QStringLiteral("آیا از حذف کاربر مطمئن هستید؟"), kDeleteFailedTitle,
-        [this, id] { store_.removeOperator(id); }, [this] { closePage(); });
+        *this, texts().deleteOperatorQuestion(), texts().operatorNotDeleted(),
+        [this, id] { store_.removeOperator(store_.accessOf(setup_.users.values().activeUser), id); },
+        [this] { closePage(); });
 }
 
 }  // namespace user

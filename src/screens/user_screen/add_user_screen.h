@@ -23,16 +23,16 @@ namespace user {
 
 class PassTextField;
 
-// The operator editor. A new password is hashed on the password service's
-// threads under a busy veil; the operator is then written, and only a
-// completed write reports success and closes the page. A failed write is
-// recorded and shown, with everything typed kept.
+// The operator editor. What it lets the signed-in operator change follows
+// OperatorAccess: the admin everything, anyone else only their own password
+// and picture, after giving the current password. The current password is
+// checked and a new one hashed on the password service's threads under a
+// busy veil; the operator is then written, and only a completed write
+// reports success and closes the page. A refused or failed write is shown,
+// with everything typed kept.
 class AddUserScreen final : public app::Page {
     Q_OBJECT
 public:
-    inline static const QString kSaveFailedTitle = QStringLiteral("خطا در ذخیره کاربر");
-    inline static const QString kAddedText = QStringLiteral("کاربر جدید ایجاد شد!");
-
     AddUserScreen(std::shared_ptr<const model::User> edited, const UserSetup& setup, QWidget* parent = nullptr);
     ~AddUserScreen() override;
 
@@ -48,6 +48,9 @@ public:
     void openPasswordPanel();
     void setPassword(const QString& password);
     bool hasNewPassword() const;
+    // "رمز فعلی": asked when operators change their own record.
+    void setCurrentPassword(const QString& password);
+    const OperatorAccess::Rights& rights() const { return rights_; }
 
     // The save button: false when a check failed; the write follows the
     // hash, so `saved` tells when it is done.
@@ -57,6 +60,7 @@ public:
 
     widgets::CustomTextField* nameField() const;
     widgets::CustomTextField* phoneField() const;
+    PassTextField* currentPasswordField() const { return currentPasswordField_; }
     widgets::DropListModel* roleList() const { return roleList_; }
     QWidget* deleteButton() const { return deleteButton_; }
     widgets::BusyCover* busyCover() const { return busy_; }
@@ -73,8 +77,15 @@ private:
     struct Fields;
 
     void build();
+    void readRights();
+    void applyRights();
     void refreshRoles();
+    // The steps of a save after the form's checks.
+    void checkCurrentPassword();
+    void hashNewPassword();
     void write(const std::optional<QString>& passwordHash);
+    void endSave(bool written);
+    void refuse();
 
     UserSetup setup_;
     UserStore store_;
@@ -83,6 +94,11 @@ private:
     std::optional<QString> picturePath_;
     std::optional<QString> selectedType_;
     std::vector<QString> choices_;
+    OperatorAccess::Rights rights_;
+    bool wrongCurrentPassword_ = false;
+    PassTextField* currentPasswordField_ = nullptr;
+    QWidget* changePassword_ = nullptr;
+    QWidget* manageTypes_ = nullptr;
     imaging::ItemImageHolder* pictureSlot_ = nullptr;
     widgets::DropListModel* roleList_ = nullptr;
     QWidget* deleteButton_ = nullptr;

@@ -11,9 +11,10 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/navigator.h"
-#include "common/persian_digits.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/busy_cover.h"
 #include "common/widgets/controls/custom_button.h"
@@ -35,13 +36,12 @@ namespace {
 
 constexpr int kCardWidth = 500;
 constexpr int kListHeight = 600;
-const QString kPasswordTab = QStringLiteral("ورود با پسوورد");
-const QString kCodeTab = QStringLiteral("ورود با کد یک بار مصرف");
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 bool hasPassword(const model::User& user) { return user.password && !user.password->empty(); }
 
 QString minutesAndSeconds(int seconds) {
-    return common::toPersianDigits(QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    return app::shownDigits(QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
 }
 
 }  // namespace
@@ -50,6 +50,7 @@ ChooseUserScreen::ChooseUserScreen(const UserSetup& setup, QWidget* parent)
     : app::Page(kChooseUserRoute.name(), parent),
       setup_(setup),
       store_(setup.data),
+      state_(setup.codes),
       gateway_(new SmsGateway(setup.sms, setup.smsPassword, this)),
       password_(std::make_unique<widgets::TextController>()),
       code_(std::make_unique<widgets::TextController>()) {
@@ -74,7 +75,7 @@ void ChooseUserScreen::build() {
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
 
-    auto* banner = new widgets::PlainLabel(QStringLiteral("انتخاب کاربر و ورود"), card);
+    auto* banner = new widgets::PlainLabel(texts().chooseOperatorAndSignIn(), card);
     banner->setObjectName(QStringLiteral("loginBanner"));
     banner->setAlignment(Qt::AlignCenter);
     banner->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700; color: %1;").arg(widgets::kBrandColor.name()));
@@ -88,8 +89,8 @@ void ChooseUserScreen::build() {
     chosenName_->setObjectName(QStringLiteral("chosenOperator"));
     chosenName_->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 600;"));
     chosenColumn->addWidget(chosenName_);
-    tabs_ = new widgets::CustomToggleButton({.names = {kPasswordTab, kCodeTab},
-                                             .selected = kPasswordTab,
+    tabs_ = new widgets::CustomToggleButton({.names = {texts().signInWithPassword(), texts().signInWithCode()},
+                                             .selected = texts().signInWithPassword(),
                                              .onChanged = [this](std::optional<int> index) {
                                                  if (index) showTab(*index);
                                              }});
@@ -130,22 +131,22 @@ QWidget* ChooseUserScreen::makePasswordPage() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     passwordField_ = new PassTextField({.controller = password_.get(),
-                                        .label = QStringLiteral("رمز ورود"),
+                                        .label = texts().signInPassword(),
                                         .validator = [this](const QString&) -> std::optional<QString> {
-                                            if (wrongPassword_) return kWrongPassword;
+                                            if (wrongPassword_) return texts().wrongPassword();
                                             return std::nullopt;
                                         }});
     connect(password_.get(), &widgets::TextController::textChanged, this, [this] { wrongPassword_ = false; });
     column->addWidget(passwordField_);
     auto* rememberRow = new QHBoxLayout;
-    rememberBox_ = new QCheckBox(QStringLiteral("به یاد داشتن ورود"), page);
+    rememberBox_ = new QCheckBox(texts().rememberSignIn(), page);
     rememberBox_->setObjectName(QStringLiteral("rememberLogin"));
     connect(rememberBox_, &QCheckBox::toggled, this, [this](bool on) { remember_ = on; });
     rememberRow->addWidget(rememberBox_);
     rememberRow->addStretch();
     column->addLayout(rememberRow);
     loginButton_ = new widgets::CustomButton(
-        {.label = QStringLiteral("ورود"), .onPressed = [this] { loginWithPassword(); }, .height = 42});
+        {.label = texts().signIn(), .onPressed = [this] { loginWithPassword(); }, .height = 42});
     loginButton_->setObjectName(QStringLiteral("passwordLogin"));
     column->addWidget(loginButton_, 0, Qt::AlignHCenter);
     return page;
@@ -156,27 +157,27 @@ QWidget* ChooseUserScreen::makeCodePage() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     sendButton_ = new widgets::CustomButton(
-        {.label = QStringLiteral("ارسال کد"), .onPressed = [this] { sendCode(); }, .width = 110, .height = 34, .fontSize = 13});
+        {.label = texts().sendCode(), .onPressed = [this] { sendCode(); }, .width = 110, .height = 34, .fontSize = 13});
     sendButton_->setObjectName(QStringLiteral("sendCode"));
-    codeField_ = new widgets::CustomTextField({.label = QStringLiteral("کد ارسال شده"),
+    codeField_ = new widgets::CustomTextField({.label = texts().sentCode(),
                                                .controller = code_.get(),
                                                .maxLength = 11,
                                                .suffix = sendButton_,
                                                .formatter = app::TextFormatter::number,
                                                .isRequired = true,
                                                .validator = [this](const QString&) -> std::optional<QString> {
-                                                   if (wrongCode_) return kWrongCode;
+                                                   if (wrongCode_) return texts().wrongCode();
                                                    return std::nullopt;
                                                }});
     connect(code_.get(), &widgets::TextController::textChanged, this, [this] { wrongCode_ = false; });
     column->addWidget(codeField_);
-    refused_ = new widgets::PlainLabel(kBadPhone, page);
+    refused_ = new widgets::PlainLabel(texts().badOperatorPhone(), page);
     refused_->setObjectName(QStringLiteral("phoneRefused"));
     refused_->setStyleSheet(QStringLiteral("color: #D32F2F;"));
     refused_->hide();
     column->addWidget(refused_);
     codeLogin_ = new widgets::CustomButton(
-        {.label = QStringLiteral("احراز و ورود"), .onPressed = [this] { loginWithCode(); }, .height = 42});
+        {.label = texts().verifyAndSignIn(), .onPressed = [this] { loginWithCode(); }, .height = 42});
     codeLogin_->setObjectName(QStringLiteral("codeLogin"));
     codeLogin_->hide();
     column->addWidget(codeLogin_, 0, Qt::AlignHCenter);
@@ -206,7 +207,7 @@ void ChooseUserScreen::refreshChosen() {
     const auto user = chosenOperator();
     chosenPart_->setVisible(user != nullptr);
     if (!user) return;
-    chosenName_->setText(QStringLiteral("کاربر: ") + QString::fromStdString(user->name.value_or("")));
+    chosenName_->setText(texts().chosenOperator() + QString::fromStdString(user->name.value_or("")));
     const bool withPassword = hasPassword(*user);
     passwordField_->setVisible(withPassword);
     auto params = loginButton_->params();
@@ -222,7 +223,7 @@ void ChooseUserScreen::showTab(int index) {
         pages_->widget(i)->setSizePolicy(QSizePolicy::Preferred,
                                          i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     pages_->updateGeometry();
-    tabs_->setSelected(index == 0 ? kPasswordTab : kCodeTab);
+    tabs_->setSelected(index == 0 ? texts().signInWithPassword() : texts().signInWithCode());
 }
 
 void ChooseUserScreen::setPassword(const QString& password) { password_->setText(password); }
@@ -255,7 +256,7 @@ bool ChooseUserScreen::loginWithPassword() {
         watcher->deleteLater();
         checking_ = false;
         std::pair<services::PasswordHasher::Verdict, QString> answer{services::PasswordHasher::Verdict::Mismatch, {}};
-        if (!app::guard(this, kLoginFailedTitle, [&] { answer = watcher->result(); })) {
+        if (!app::guard(this, texts().operatorSignInFailed(), [&] { answer = watcher->result(); })) {
             emit loginRefused();
             return;
         }
@@ -266,7 +267,7 @@ bool ChooseUserScreen::loginWithPassword() {
             return;
         }
         if (!answer.second.isEmpty())
-            app::guard(this, kLoginFailedTitle, [&] {
+            app::guard(this, texts().operatorSignInFailed(), [&] {
                 store_.replacePassword(user->userId.value_or(""), stored, answer.second);
             });
         signIn(store_.operatorById(user->userId.value_or("")) ? store_.operatorById(user->userId.value_or("")) : user,
@@ -285,9 +286,12 @@ void ChooseUserScreen::sendCode() {
             return;
         case LoginState::Send::Kind::noPhone:
             app::ErrorHandler::errorManger(this, std::make_exception_ptr(std::runtime_error("the operator has no phone")),
-                                           {.showSnackbar = true, .title = kNoPhoneTitle});
+                                           {.showSnackbar = true, .title = texts().codeNotSent()});
             break;
         case LoginState::Send::Kind::refused:
+            break;
+        case LoginState::Send::Kind::capped:
+            app::showSnackBar(*this, texts().codeCapReached(), app::SnackType::error);
             break;
         case LoginState::Send::Kind::send: {
             const std::string operatorId = state_.chosen();
@@ -309,7 +313,7 @@ void ChooseUserScreen::refreshCodePage() {
     const int left = state_.countdown();
     auto params = sendButton_->params();
     params.isLoading = state_.isSending();
-    params.label = left > 0 ? minutesAndSeconds(left) : QStringLiteral("ارسال کد");
+    params.label = left > 0 ? minutesAndSeconds(left) : texts().sendCode();
     sendButton_->setParams(params);
     sendButton_->setEnabled(state_.canSend());
     const auto result = state_.codeResult();
@@ -337,7 +341,7 @@ bool ChooseUserScreen::loginWithCode() {
 }
 
 void ChooseUserScreen::signIn(const std::shared_ptr<const model::User>& user, bool byCode) {
-    const bool done = app::guard(this, kLoginFailedTitle, [&] {
+    const bool done = app::guard(this, texts().operatorSignInFailed(), [&] {
         setup_.users.setUser(*user);
         if (!LoginState::remembered(byCode, remember_)) store_.forgetSignIn();
     });

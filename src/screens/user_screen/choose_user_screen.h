@@ -36,12 +36,8 @@ class SmsGateway;
 class ChooseUserScreen final : public app::Page {
     Q_OBJECT
 public:
-    inline static const QString kWrongPassword = QStringLiteral("رمز اشتباه است");
-    inline static const QString kWrongCode = QStringLiteral("کد وارد شده معتبر نمی باشد!");
-    inline static const QString kBadPhone = QStringLiteral("شماره تلفن کاربر صحیح نمی باشد");
+    // The error log's title for a failed request to the SMS gateway.
     inline static const QString kSendFailedTitle = QStringLiteral("PayamitoApi -sendMessage error");
-    inline static const QString kNoPhoneTitle = QStringLiteral("خطا در ارسال کد!");
-    inline static const QString kLoginFailedTitle = QStringLiteral("خطا در ورود کاربر");
 
     explicit ChooseUserScreen(const UserSetup& setup, QWidget* parent = nullptr);
     ~ChooseUserScreen() override;
@@ -83,7 +79,6 @@ private:
     void refreshChosen();
     void refreshCodePage();
     std::shared_ptr<const model::User> chosenOperator() const;
-    void passwordChecked(const std::shared_ptr<const model::User>& user, int verdict);
     void signIn(const std::shared_ptr<const model::User>& user, bool byCode);
 
     UserSetup setup_;

@@ -3,6 +3,8 @@
 #include <QListView>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/role_check.h"
 #include "app/users/user_tools.h"
@@ -13,14 +15,21 @@
 #include "page_kit/lists/list_view.h"
 #include "parts/operator_list_model.h"
 #include "parts/user_tile_delegate.h"
+#include "screens/user_screen/services/user_store.h"
 #include "user_routes.h"
 
 namespace user {
 
+namespace {
+
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
+}  // namespace
+
 UserListScreen::UserListScreen(const UserSetup& setup, QWidget* parent)
     : app::Page(kUserListRoute.name(), parent), setup_(setup) {
     setObjectName(QStringLiteral("userListScreen"));
-    auto* types = new widgets::CustomButton({.label = QStringLiteral("مدیریت نقش ها"),
+    auto* types = new widgets::CustomButton({.label = texts().manageUserTypes(),
                                              .onPressed = [this] { openUserTypes(); },
                                              .height = 34,
                                              .fontSize = 13,
@@ -28,13 +37,14 @@ UserListScreen::UserListScreen(const UserSetup& setup, QWidget* parent)
     types->setObjectName(QStringLiteral("openUserTypes"));
     const QStringList sorts{kModifiedSort, kCreatedSort, kNameSort};
     frame_ = new lists::ListFrame(
-        *this, {.title = QStringLiteral("کاربران"),
+        *this, {.title = texts().users(),
                 .actions = {types},
-                .search = lists::ListFrame::Search{.hint = QStringLiteral("جست و جو کاربر"),
+                .search = lists::ListFrame::Search{.hint = texts().searchOperators(),
                                                    .sortLabel = kModifiedSort,
-                                                   .sortValues = sorts},
+                                                   .sortValues = sorts,
+                                                   .sortLabels = app::sortLabelsTranslate(sorts)},
                 .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("person_add"),
-                                                                .label = QStringLiteral("افزودن کاربر"),
+                                                                .label = texts().addOperator(),
                                                                 .onPressed = [this] { openAdd(); }},
                 .onQuery = [this] { rebuild(); }});
 
@@ -47,7 +57,7 @@ UserListScreen::UserListScreen(const UserSetup& setup, QWidget* parent)
     list_->setMovement(QListView::Static);
     list_->setSpacing(0);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { tapRow(index.row()); });
-    stack_ = new lists::ListStack(list_, {.message = QStringLiteral("کاربری یافت نشد!"),
+    stack_ = new lists::ListStack(list_, {.message = texts().noOperatorFound(),
                                           .icon = widgets::materialIcon(QStringLiteral("group"), QColor(0, 0, 0, 97))});
     frame_->addBody(stack_);
 
@@ -59,7 +69,10 @@ UserListScreen::UserListScreen(const UserSetup& setup, QWidget* parent)
 void UserListScreen::rebuild() {
     std::vector<model::User> users;
     app::guard(this, QStringLiteral("UserListScreen - rebuild error"), [&] {
-        for (const auto& user : setup_.data.operators().all()) users.push_back(*user);
+        const UserStore store(setup_.data);
+        // Anyone but the admin sees their own entry alone.
+        for (const auto& user : store.accessOf(setup_.users.values().activeUser).visible(store.operators()))
+            users.push_back(*user);
     });
     const lists::ListQuery& query = frame_->query();
     std::vector<OperatorListModel::OperatorPtr> shown;
@@ -82,7 +95,14 @@ void UserListScreen::tapRow(int row) {
     app::goTo(*navigator(), setup_.users, kAddUserRoute, model_->operatorAt(row), true);
 }
 
-void UserListScreen::openAdd() { app::goTo(*navigator(), setup_.users, kAddUserRoute, nullptr, true); }
+void UserListScreen::openAdd() {
+    bool manages = false;
+    app::guard(this, QStringLiteral("UserListScreen - access error"), [&] {
+        manages = UserStore(setup_.data).accessOf(setup_.users.values().activeUser).managesOperators();
+    });
+    if (!manages) return app::showSnackBar(*this, texts().adminOnly(), app::SnackType::error);
+    app::goTo(*navigator(), setup_.users, kAddUserRoute, nullptr, true);
+}
 
 void UserListScreen::openUserTypes() { app::goTo(*navigator(), setup_.users, kUserTypesRoute, true); }
 

@@ -22,6 +22,8 @@ class OperatorListModel;
 class UserListScreen final : public app::Page {
     Q_OBJECT
 public:
+    // The sort orders as the role check's list tools name them; the menu
+    // shows them in the interface language.
     inline static const QString kModifiedSort = QStringLiteral("تاریخ ویرایش");
     inline static const QString kCreatedSort = QStringLiteral("تاریخ ثبت");
     inline static const QString kNameSort = QStringLiteral("حروف الفبا");

@@ -6,7 +6,9 @@
 #include <QScrollArea>
 
 #include "app/errors/error_handler.h"
-#include "common/persian_digits.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
+#include "app/users/permission_catalogue.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/custom_button.h"
 #include "common/widgets/custom_alert.h"
@@ -24,6 +26,8 @@
 namespace user {
 
 namespace {
+
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 constexpr int kTypesCardWidth = 760;
 constexpr int kColumnWidth = 220;
@@ -55,12 +59,12 @@ UserTypesScreen::~UserTypesScreen() {
     try {
         store_.saveUserTypes(state_.toStore());
     } catch (...) {
-        app::ErrorHandler::errorManger(nullptr, std::current_exception(), {.title = kSaveFailedTitle});
+        app::ErrorHandler::errorManger(nullptr, std::current_exception(), {.title = texts().userTypesNotSaved()});
     }
 }
 
 void UserTypesScreen::build() {
-    frame_ = new lists::ListFrame(*this, {.title = QStringLiteral("مدیریت نقش ها"),
+    frame_ = new lists::ListFrame(*this, {.title = texts().manageUserTypes(),
                                           .onBack = [this] { leave(); },
                                           .onLayout = [this] { followWidth(); }});
 
@@ -72,19 +76,19 @@ void UserTypesScreen::build() {
     cardColumn->setContentsMargins(16, 16, 16, 16);
     cardColumn->setSpacing(12);
 
-    auto* add = new widgets::CustomButton({.label = QStringLiteral("افزودن به نقش ها"),
+    auto* add = new widgets::CustomButton({.label = texts().addToUserTypes(),
                                            .onPressed = [this] { addTyped(); },
                                            .height = 34,
                                            .fontSize = 13});
     add->setObjectName(QStringLiteral("addUserType"));
     nameField_ = new widgets::CustomTextField(
-        {.label = QStringLiteral("نام نقش"),
+        {.label = texts().userTypeName(),
          .controller = name_.get(),
          .maxLength = UserTypesState::kNameLength,
          .suffix = add,
          .isRequired = true,
          .validator = [this](const QString& name) -> std::optional<QString> {
-             if (state_.nameTaken(name)) return UserTypesState::kNameTaken;
+             if (state_.nameTaken(name)) return texts().userTypeNameTaken();
              return std::nullopt;
          }});
     cardColumn->addWidget(nameField_);
@@ -99,7 +103,7 @@ void UserTypesScreen::build() {
     column_->setSpacing(6);
     row_->addWidget(columnHolder_, 1, Qt::AlignTop);
     followWidth();
-    stack_ = new lists::ListStack(rows, {.message = QStringLiteral("نقش کاربری یافت نشد"),
+    stack_ = new lists::ListStack(rows, {.message = texts().noUserTypeFound(),
                                          .icon = widgets::materialIcon(QStringLiteral("badge"), QColor(0, 0, 0, 97))});
     cardColumn->addWidget(stack_, 1);
 
@@ -169,7 +173,7 @@ QWidget* UserTypesScreen::makePanel(const UserType& type) {
     name->setObjectName(QStringLiteral("selectedUserType"));
     name->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
     header->addWidget(name, 1);
-    auto* remove = new widgets::CustomButton({.label = QStringLiteral("حذف نقش"),
+    auto* remove = new widgets::CustomButton({.label = texts().deleteUserType(),
                                               .onPressed = [this] { askDelete(); },
                                               .height = 32,
                                               .color = QColor(kDeleteColor),
@@ -179,15 +183,15 @@ QWidget* UserTypesScreen::makePanel(const UserType& type) {
     header->addWidget(remove);
     column->addLayout(header);
 
-    auto* caption = new widgets::PlainLabel(QStringLiteral("  دسترسی ها :"), panel);
+    auto* caption = new widgets::PlainLabel(texts().accessRights(), panel);
     caption->setStyleSheet(QStringLiteral("color: rgba(0,0,0,0.6);"));
     column->addWidget(caption);
 
     auto* chips = new QWidget(panel);
     auto* wrap = new widgets::WrapLayout(8, chips);
-    for (const Permission& permission : permissionCatalogue()) {
+    for (const app::Permission& permission : app::permissionCatalogue()) {
         auto* chip = new widgets::CheckButton(
-            {.label = permission.label,
+            {.label = (texts().*permission.label)(),
              .value = !type.denies(permission.id),
              .onChanged = [this, id = permission.id](bool allowed) { setAllowed(id, allowed); }});
         chip->setProperty("permissionId", QString::fromStdString(permission.id));
@@ -222,11 +226,10 @@ void UserTypesScreen::askDelete() {
     int holders = 0;
     app::guard(this, QStringLiteral("UserTypesScreen holders error"), [&] { holders = store_.holders(type->name); });
     const QString description =
-        holders > 0 ? QStringLiteral("%1 کاربر این نقش را دارند؛ پس از حذف، محدودیتی برایشان نمی‌ماند.")
-                          .arg(common::toPersianDigits(QString::number(holders)))
+        holders > 0 ? texts().userTypeHolders().arg(app::shownDigits(QString::number(holders)))
                     : QString();
     auto* alert = new widgets::CustomAlert(
-        {.question = QStringLiteral("آیا حذف نقش ") + QString::fromStdString(type->name) + QStringLiteral(" مطمئن هستید؟"),
+        {.question = texts().deleteUserTypeQuestion().arg(QString::fromStdString(type->name)),
          .description = description,
          .onYes = [this](widgets::CustomAlert& alert) {
              state_.removeSelected();
@@ -238,7 +241,7 @@ void UserTypesScreen::askDelete() {
 
 bool UserTypesScreen::save() {
     if (!state_.changed()) return true;
-    if (!app::guard(this, kSaveFailedTitle, [this] { store_.saveUserTypes(state_.toStore()); })) return false;
+    if (!app::guard(this, texts().userTypesNotSaved(), [this] { store_.saveUserTypes(state_.toStore()); })) return false;
     saved_ = true;
     return true;
 }

@@ -33,14 +33,13 @@ class RuleLabel;
 class UserTypesScreen final : public app::Page {
     Q_OBJECT
 public:
-    inline static const QString kSaveFailedTitle = QStringLiteral("خطا در ذخیره نقش های کاربری");
 
     explicit UserTypesScreen(const UserSetup& setup, QWidget* parent = nullptr);
     ~UserTypesScreen() override;
 
     const UserTypesState& state() const { return state_; }
     widgets::CustomTextField* nameField() const { return nameField_; }
-    // "افزودن به نقش ها" with the name typed.
+    // "افزودن به نقش‌ها" with the name typed.
     bool addTyped();
     void select(std::size_t index);
     void setAllowed(const std::string& id, bool allowed);

@@ -356,7 +356,7 @@ private slots:
         page.topBar()->userButton()->click();
         auto* panel = qobject_cast<home::ActiveUserPanel*>(widgets::OverlayHost::of(&store.window())->topModal());
         QVERIFY(panel);
-        QCOMPARE(panel->shownName(), home::ActiveUserPanel::kNobody);
+        QCOMPARE(panel->shownName(), app::AppLocalizations::current().noOperatorAccount());
         closeDialogs(store.window());
 
         store.signInDenied({});

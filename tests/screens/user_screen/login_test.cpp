@@ -2,6 +2,7 @@
 #include <QLoggingCategory>
 #include <QtTest>
 
+#include "app/l10n/app_localizations.h"
 #include "common/persian_digits.h"
 #include "common/widgets/controls/custom_button.h"
 #include "page_kit/inputs/custom_text_field.h"
@@ -93,7 +94,7 @@ private slots:
         page.setPassword(QStringLiteral("pass-2"));
         QVERIFY(page.loginWithPassword());
         QTRY_COMPARE(refused.size(), 1);
-        QCOMPARE(page.passwordField()->field()->errorText().value_or(QString()), ChooseUserScreen::kWrongPassword);
+        QCOMPARE(page.passwordField()->field()->errorText().value_or(QString()), app::AppLocalizations::current().wrongPassword());
         QCOMPARE(rig.store.currentRoute(), kChooseUserRoute.name());
         page.setPassword(QStringLiteral("pass-1"));
         page.setRemember(true);
@@ -161,7 +162,7 @@ private slots:
         QVERIFY(!page.sendButton()->isEnabled());
         page.setCode(QStringLiteral("0000"));
         QVERIFY(!page.loginWithCode());
-        QCOMPARE(page.codeField()->errorText().value_or(QString()), ChooseUserScreen::kWrongCode);
+        QCOMPARE(page.codeField()->errorText().value_or(QString()), app::AppLocalizations::current().wrongCode());
         page.setCode(common::toPersianDigits(code));
         QVERIFY(page.loginWithCode());
         QTRY_COMPARE(rig.store.currentRoute(), kHome);

@@ -2,9 +2,12 @@
 #include <QListView>
 #include <QtTest>
 
+#include "app/l10n/app_localizations.h"
+#include "common/persian_digits.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_dialog.h"
 #include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/drop_list_model.h"
 #include "page_kit/inputs/text_controller.h"
 #include "screens/user_screen/add_user_screen.h"
 #include "screens/user_screen/panels/set_password_panel.h"
@@ -60,7 +63,7 @@ private slots:
         auto* panel = waitForCard<SetPasswordPanel>(rig);
         panel->setNewPassword(QStringLiteral("secret-1"), QStringLiteral("secret-2"));
         QVERIFY(!panel->change());
-        QCOMPARE(panel->repeatField()->field()->errorText().value_or(QString()), SetPasswordPanel::kMismatch);
+        QCOMPARE(panel->repeatField()->field()->errorText().value_or(QString()), app::AppLocalizations::current().repeatMismatch());
         panel->setNewPassword(QStringLiteral("secret-1"), QStringLiteral("secret-1"));
         QVERIFY(panel->change());
         QVERIFY(page.hasNewPassword());
@@ -87,6 +90,7 @@ private slots:
         const auto admin = std::make_shared<const model::User>(rig.putOperator("adm", kAdmin.toStdString()));
         rig.putOperator("b", "فروشنده");
         storeTypes({UserType::defaults()});
+        rig.signIn("adm");
         auto& page = openEditor(rig, admin);
         QVERIFY(page.isEdit());
         QCOMPARE(page.roleChoices(), std::vector<QString>{kAdmin});
@@ -99,6 +103,7 @@ private slots:
     void laterOperatorsGetTheStoredTypesOrUnknown() {
         UserRig rig;
         rig.putOperator("adm", kAdmin.toStdString());
+        rig.signIn("adm");
         auto& page = openEditor(rig);
         QCOMPARE(page.roleChoices(), std::vector<QString>{OperatorRules::kUnknownType});
         storeTypes({UserType::defaults(), UserType{"انباردار", {}}});
@@ -117,6 +122,7 @@ private slots:
         seller.lastName = "رضایی";
         rig.store.userBox.put("s", std::make_shared<const model::User>(seller));
         storeTypes({UserType::defaults()});
+        rig.signIn("adm");
         auto& page = openEditor(rig, rig.store.userBox.get("s"));
         QCOMPARE(page.chosenType(), QStringLiteral("حذف شده"));
         QSignalSpy saved(&page, &AddUserScreen::saved);
@@ -134,19 +140,24 @@ private slots:
         fill(page, QString(), QStringLiteral("0912123456"));
         QVERIFY(!page.save());
         QCOMPARE(page.nameField()->errorText().value_or(QString()), QStringLiteral(" ضروری !"));
-        QCOMPARE(page.phoneField()->errorText().value_or(QString()), OperatorRules::kBadPhone);
+        QCOMPARE(page.phoneField()->errorText().value_or(QString()), app::AppLocalizations::current().badPhone());
         QCOMPARE(rig.store.userBox.length(), 0u);
-        // What was typed stays.
-        QCOMPARE(page.form().phone, QStringLiteral("0912123456"));
+        // The leading zero goes, also from a refused phone and in Persian digits.
+        QCOMPARE(common::toAsciiDigits(page.form().phone), QStringLiteral("912123456"));
+        fill(page, QStringLiteral("مریم"), QStringLiteral("۰۹۱۲۱۲۳۴۵"));
+        QVERIFY(!page.save());
+        QCOMPARE(common::toAsciiDigits(page.form().phone), QStringLiteral("91212345"));
     }
 
-    // Deleting needs "deleteUser": refused, the denial shows and nothing goes;
-    // allowed, the question comes and "بله" deletes.
+    // Deleting needs "deleteUser", the admin's type included: refused, the
+    // denial shows and nothing goes; allowed, the question comes and "بله"
+    // deletes.
     void deleteNeedsThePermission() {
         UserRig rig;
         rig.putOperator("adm", kAdmin.toStdString());
         const auto target = std::make_shared<const model::User>(rig.putOperator("t", "فروشنده"));
-        rig.store.signInDenied({QStringLiteral("deleteUser")});
+        storeTypes({UserType{kAdmin.toStdString(), {"deleteUser"}}});
+        rig.signIn("adm");
         auto& page = openEditor(rig, target);
         QVERIFY(page.deleteButton());
         page.askDelete();
@@ -155,12 +166,88 @@ private slots:
         denial->dismiss();
         QVERIFY(rig.store.userBox.get("t"));
 
-        rig.store.users.setUser(std::nullopt);
+        storeTypes({UserType::defaults()});
         QTRY_VERIFY(!rig.top());
         page.askDelete();
         waitForCard<widgets::CustomAlert>(rig)->yesButton()->click();
         QTRY_VERIFY(!rig.store.userBox.get("t"));
         QTRY_COMPARE(rig.store.currentRoute(), kUserListRoute.name());
+    }
+
+    // A seller cannot take the admin's account or raise their own type,
+    // through the page or past it; the stored operators stay as they were.
+    void aSellerChangesNoOneButTheirOwnPasswordAndPicture() {
+        UserRig rig;
+        const QString sellerPassword = QStringLiteral("seller-pw");
+        rig.putOperator("adm", kAdmin.toStdString(), services::PasswordHasher(1000).hash("admin-pw").toStdString());
+        rig.putOperator("s", "فروشنده", services::PasswordHasher(1000).hash(sellerPassword).toStdString(), "9350000000");
+        storeTypes({UserType::defaults()});
+        rig.signIn("s");
+        const auto before = rig.store.userBox.values();
+        const auto unchanged = [&] {
+            const auto now = rig.store.userBox.values();
+            if (now.size() != before.size()) return false;
+            for (std::size_t i = 0; i < now.size(); ++i)
+                if (now[i]->toJson() != before[i]->toJson()) return false;
+            return true;
+        };
+
+        auto& list = rig.open<UserListScreen>(kUserListRoute);
+        QCOMPARE(list.model()->rowCount(), 1);  // only their own entry
+        QCOMPARE(list.model()->operatorAt(0)->userId, std::optional<std::string>("s"));
+        list.openAdd();
+        QCOMPARE(rig.store.currentRoute(), kUserListRoute.name());
+
+        // Whatever way the editor is reached, a save over another operator,
+        // or a new one, is refused.
+        const auto attempt = [&](std::shared_ptr<const model::User> edited, auto change) {
+            rig.store.navigator().push(kAddUserRoute, edited);
+            auto& page = *qobject_cast<AddUserScreen*>(rig.store.navigator().currentPage());
+            change(page);
+            QSignalSpy saved(&page, &AddUserScreen::saved);
+            if (page.save()) QTRY_COMPARE(saved.size(), 1);
+            QVERIFY(saved.isEmpty() || !saved.front().front().toBool());
+            rig.store.navigator().pop();
+        };
+        const auto admin = rig.store.userBox.get("adm");
+        attempt(admin, [](AddUserScreen& page) { page.setPassword(QStringLiteral("taken")); });
+        attempt(admin, [](AddUserScreen& page) {
+            auto form = page.form();
+            form.phone = QStringLiteral("9350000000");
+            page.setForm(form);
+        });
+        attempt(admin, [](AddUserScreen& page) { page.pickType(QStringLiteral("فروشنده")); });
+        attempt(nullptr, [](AddUserScreen& page) { fill(page, QStringLiteral("مدیر دوم"), QStringLiteral("9120000000")); });
+        // Their own type, with the right current password, is still the admin's to change.
+        attempt(rig.store.userBox.get("s"), [&](AddUserScreen& page) {
+            QVERIFY(!page.roleList()->isEnabled());
+            page.pickType(kAdmin);
+            page.setCurrentPassword(sellerPassword);
+        });
+        QVERIFY(unchanged());
+
+        // Their own password: the current one first.
+        rig.store.navigator().push(kAddUserRoute, rig.store.userBox.get("s"));
+        auto& own = *qobject_cast<AddUserScreen*>(rig.store.navigator().currentPage());
+        QVERIFY(own.rights().password && !own.rights().details && own.rights().currentPassword);
+        own.setPassword(QStringLiteral("new-seller-pw"));
+        own.setCurrentPassword(QStringLiteral("guess"));
+        QSignalSpy saved(&own, &AddUserScreen::saved);
+        QVERIFY(own.save());
+        QTRY_COMPARE(saved.size(), 1);
+        QVERIFY(!saved.takeFirst().front().toBool());
+        QCOMPARE(own.currentPasswordField()->field()->errorText().value_or(QString()),
+                 app::AppLocalizations::current().wrongCurrentPassword());
+        QVERIFY(unchanged());
+        own.setCurrentPassword(sellerPassword);
+        QVERIFY(own.save());
+        QTRY_COMPARE(saved.size(), 1);
+        QVERIFY(saved.front().front().toBool());
+        const auto stored = rig.store.userBox.get("s");
+        QCOMPARE(services::PasswordHasher(1000).verify("new-seller-pw", QString::fromStdString(*stored->password)),
+                 services::PasswordHasher::Verdict::Match);
+        QCOMPARE(stored->userType, std::optional<std::string>("فروشنده"));
+        QCOMPARE(rig.store.userBox.get("adm")->toJson(), admin->toJson());
     }
 
     void listSearchesAndShowsEmpty() {
@@ -169,6 +256,7 @@ private slots:
         QVERIFY(list.showsEmpty());
         rig.putOperator("a", kAdmin.toStdString());
         rig.putOperator("b", "فروشنده");
+        rig.signIn("a");
         QTRY_COMPARE(list.model()->rowCount(), 2);
         list.setSearch(QStringLiteral("کاربر  b"));
         QCOMPARE(list.model()->rowCount(), 1);

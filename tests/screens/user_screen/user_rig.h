@@ -38,6 +38,9 @@ struct UserRig {
         return *qobject_cast<Page*>(store.navigator().currentPage());
     }
 
+    // Signs the stored operator in, as a login does.
+    void signIn(const std::string& id) { store.users.setUser(*store.userBox.get(id)); }
+
     widgets::ModalCard* top() const { return widgets::OverlayHost::of(&store.window())->topModal(); }
 
     model::User putOperator(const std::string& id, const std::string& type, const std::string& password = "",

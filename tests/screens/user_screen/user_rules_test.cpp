@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/users/permission_catalogue.h"
 #include "app/users/user_tools.h"
 #include "screens/user_screen/services/login_state.h"
+#include "screens/user_screen/services/operator_access.h"
 #include "screens/user_screen/services/one_time_code.h"
 #include "screens/user_screen/services/operator_rules.h"
 #include "screens/user_screen/services/user_types_state.h"
@@ -24,7 +26,7 @@ model::User operatorOfType(const std::string& type) {
 }  // namespace
 
 TEST(UserTypes, CatalogueAndDefaults) {
-    const auto& catalogue = permissionCatalogue();
+    const auto& catalogue = app::permissionCatalogue();
     ASSERT_EQ(catalogue.size(), 19u);
     EXPECT_EQ(catalogue.front().id, "/wareListScreen");
     EXPECT_EQ(catalogue[14].id, "backup-screen");
@@ -35,7 +37,7 @@ TEST(UserTypes, CatalogueAndDefaults) {
                                                         "/user-types-screen", "/addWareScreen", "/analyticsScreen"}));
     // Every default denial is one the screen can show and undo.
     for (const auto& id : seller.routes)
-        EXPECT_TRUE(std::any_of(catalogue.begin(), catalogue.end(), [&](const Permission& p) { return p.id == id; }))
+        EXPECT_TRUE(std::any_of(catalogue.begin(), catalogue.end(), [&](const app::Permission& p) { return p.id == id; }))
             << id;
 }
 
@@ -136,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PhoneCase{"another first digit", "8121234567", "8121234567", false},
                       PhoneCase{"empty", "", "", false},
                       PhoneCase{"only one zero dropped", "009121234567", "09121234567", false},
-                      PhoneCase{"nothing else checked", "9abcdefghi", "9abcdefghi", true}),
+                      PhoneCase{"nothing else checked", "9abcdefghi", "9abcdefghi", true},
+                      PhoneCase{"Persian digits", "۰۹۱۲۱۲۳۴۵۶۷", "9121234567", true},
+                      PhoneCase{"Arabic-Indic digits", "٩١٢١٢٣٤٥٦٧", "9121234567", true}),
     case_names::ByName());
 
 TEST(OperatorRules, RoleChoices) {
@@ -165,6 +169,11 @@ TEST(OperatorRules, SaveKeepsWhatTheFormDoesNotShow) {
     EXPECT_EQ(added.email.value_or("x"), "");     // empty texts, not none
     EXPECT_EQ(added.score.value_or(0), 10.0);
     EXPECT_EQ(added.userId.value_or(""), "id-1");
+
+    const OperatorRules::Form blanks{.name = QStringLiteral(" علی مدیر "), .userName = QStringLiteral(" ali ")};
+    const model::User trimmed = OperatorRules::toSave(blanks, nullptr, "id-2", kAdmin, std::nullopt, std::nullopt, now);
+    EXPECT_EQ(trimmed.name.value_or(""), "علی مدیر");  // a typed blank would sort it first
+    EXPECT_EQ(trimmed.userName.value_or(""), "ali");
 
     model::User stored = added;
     stored.password = "$pbkdf2-sha256$600000$salt$hash";
@@ -240,7 +249,8 @@ TEST(OneTimeCodeDraw, SystemSourceStaysInRange) {
 class LoginStateTest : public ::testing::Test {
 protected:
     std::chrono::steady_clock::time_point now{};
-    LoginState state{[this] { return now; }, [](int, int) { return 2468; }};
+    std::shared_ptr<CodeSendLog> log = std::make_shared<CodeSendLog>([this] { return now; });
+    LoginState state{log, [this] { return now; }, [](int, int) { return 2468; }};
     using Kind = LoginState::Send::Kind;
     using Result = LoginState::CodeResult;
 };
@@ -273,15 +283,44 @@ TEST_F(LoginStateTest, PhonesTheGatewayCannotTake) {
     EXPECT_FALSE(state.isSending());
 }
 
-TEST_F(LoginStateTest, AnotherOperatorDropsTheCodeButNotTheMinute) {
+// The minute is the operator's, for the whole run: another operator may get
+// a code at once, and a login page opened afresh still waits it out.
+TEST_F(LoginStateTest, EachOperatorWaitsOutTheirOwnMinuteOnEveryPage) {
     state.choose("a");
     state.beginSend(std::string("9121234567"));
     state.sendEnded(true, "a");
     state.choose("b");
     EXPECT_EQ(state.codeResult(), Result::none);
-    EXPECT_GT(state.countdown(), 0);
+    EXPECT_EQ(state.countdown(), 0);
+    EXPECT_TRUE(state.canSend());
     state.choose("a");
     EXPECT_EQ(state.checkCode(QStringLiteral("2468")), OneTimeCode::Verdict::none);
+    now += std::chrono::seconds(20);
+    LoginState reopened{log, [this] { return now; }};
+    reopened.choose("a");
+    EXPECT_EQ(reopened.countdown(), 40);
+    EXPECT_EQ(reopened.beginSend(std::string("9121234567")).kind, Kind::busy);
+}
+
+// Ten codes a day: the eleventh waits until the first is a day old.
+TEST_F(LoginStateTest, TheDailyCapHoldsAcrossPages) {
+    for (int i = 0; i < CodeSendLog::kDailyCap; ++i) {
+        LoginState page{log, [this] { return now; }};
+        page.choose("a");
+        ASSERT_EQ(page.beginSend(std::string("9121234567")).kind, Kind::send) << i;
+        page.sendEnded(true, "a");
+        now += std::chrono::minutes(2);
+    }
+    state.choose("a");
+    EXPECT_TRUE(state.capReached());
+    EXPECT_EQ(state.beginSend(std::string("9121234567")).kind, Kind::capped);
+    EXPECT_FALSE(state.isSending());
+    state.choose("b");
+    EXPECT_EQ(state.beginSend(std::string("9121234567")).kind, Kind::send);
+    state.sendEnded(true, "b");
+    now += std::chrono::hours(24) - std::chrono::minutes(20);
+    state.choose("a");
+    EXPECT_EQ(state.beginSend(std::string("9121234567")).kind, Kind::send);
 }
 
 TEST_F(LoginStateTest, AnAnswerForAnOperatorNoLongerChosenIsDropped) {
@@ -292,6 +331,9 @@ TEST_F(LoginStateTest, AnAnswerForAnOperatorNoLongerChosenIsDropped) {
     EXPECT_FALSE(state.isSending());
     EXPECT_EQ(state.codeResult(), Result::none);
     EXPECT_EQ(state.countdown(), 0);
+    // The code went out all the same: a's minute runs.
+    state.choose("a");
+    EXPECT_GT(state.countdown(), 0);
 }
 
 TEST_F(LoginStateTest, AFailedSendForgetsTheCode) {
@@ -301,6 +343,60 @@ TEST_F(LoginStateTest, AFailedSendForgetsTheCode) {
     EXPECT_EQ(state.codeResult(), Result::none);
     EXPECT_EQ(state.checkCode(QStringLiteral("2468")), OneTimeCode::Verdict::none);
     EXPECT_TRUE(state.canSend());
+}
+
+// Who may save which change, checked against the stored operators.
+TEST(OperatorAccess, OnlyTheAdminChangesOthersTypesAndPhones) {
+    const auto stored = [](const char* id, const char* type) {
+        model::User user = operatorOfType(type);
+        user.userId = id;
+        user.phone = "9121234567";
+        user.password = "hash";
+        return std::make_shared<const model::User>(user);
+    };
+    const auto admin = stored("adm", "ادمین");
+    const auto seller = stored("s", "فروشنده");
+    const auto changed = [](const std::shared_ptr<const model::User>& user, auto change) {
+        model::User copy = *user;
+        change(copy);
+        return copy;
+    };
+    const auto password = [](model::User& u) { u.password = "new"; };
+    const auto picture = [](model::User& u) { u.image = "/p.jpg"; };
+    const auto phone = [](model::User& u) { u.phone = "9350000000"; };
+    const auto type = [](model::User& u) { u.userType = "ادمین"; };
+    const auto name = [](model::User& u) { u.name = "دیگر"; };
+    struct Case {
+        const char* name;
+        std::shared_ptr<const model::User> actor;
+        bool anyOperator;
+        std::shared_ptr<const model::User> target;  // none: a new operator
+        model::User wanted;
+        bool refused;
+    };
+    const model::User fresh = *stored("n", "فروشنده");
+    const std::vector<Case> cases{
+        {"a new shop adds its first operator", nullptr, false, nullptr, fresh, false},
+        {"the admin adds one", admin, true, nullptr, fresh, false},
+        {"the admin changes a seller's phone", admin, true, seller, changed(seller, phone), false},
+        {"the admin changes a seller's type", admin, true, seller, changed(seller, type), false},
+        {"a seller's own password", seller, true, seller, changed(seller, password), false},
+        {"a seller's own picture", seller, true, seller, changed(seller, picture), false},
+        {"a seller's own type", seller, true, seller, changed(seller, type), true},
+        {"a seller's own phone", seller, true, seller, changed(seller, phone), true},
+        {"a seller's own name", seller, true, seller, changed(seller, name), true},
+        {"a seller and the admin's password", seller, true, admin, changed(admin, password), true},
+        {"a seller adds one", seller, true, nullptr, fresh, true},
+        {"nobody signed in over operators", nullptr, true, seller, changed(seller, password), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OperatorAccess(c.actor, c.anyOperator).refuses(c.target.get(), c.wanted), c.refused) << c.name;
+
+    const OperatorAccess asSeller(seller, true);
+    EXPECT_EQ(asSeller.visible({admin, seller}), (std::vector<std::shared_ptr<const model::User>>{seller}));
+    EXPECT_TRUE(asSeller.rightsOver(seller.get()).currentPassword);
+    EXPECT_FALSE(asSeller.rightsOver(admin.get()).any());
+    EXPECT_EQ(OperatorAccess(admin, true).visible({admin, seller}).size(), 2u);
 }
 
 TEST(LoginRemember, ACodeLoginIsAlwaysRemembered) {

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/l10n/app_localizations.h"
 #include "app/shell/role_check.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/custom_alert.h"
@@ -62,7 +63,7 @@ private slots:
         // The name again is refused under the field.
         page.nameField()->controller()->setText(QStringLiteral("صندوقدار"));
         QVERIFY(!page.addTyped());
-        QCOMPARE(page.nameField()->errorText().value_or(QString()), UserTypesState::kNameTaken);
+        QCOMPARE(page.nameField()->errorText().value_or(QString()), app::AppLocalizations::current().userTypeNameTaken());
         page.nameField()->controller()->setText(QString());
         QVERIFY(!page.addTyped());
         QCOMPARE(page.nameField()->errorText().value_or(QString()), QStringLiteral(" ضروری !"));

@@ -66,7 +66,7 @@ void SalesLineChart::retranslate() {
     const auto& texts = app::AppLocalizations::current();
     chart()->setTitle(texts.tradeChart());
     chart()->setLocale(app::AppLocalizations::currentLocale());
-    sales_->setName(texts.salesLine());
+    sales_->setName(texts.sale());
     income_->setName(texts.incomeLine());
     redraw();
 }

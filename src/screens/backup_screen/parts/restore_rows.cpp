@@ -14,7 +14,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 template <class Date>
 QString dateOrUnknown(const Date& date) {
-    return date ? dateWithTime(*date) : app::AppLocalizations::current().unknownDate();
+    return date ? dateWithTime(*date) : app::AppLocalizations::current().notSet();
 }
 
 QString lastEdit() { return app::AppLocalizations::current().lastEditLabel(); }
@@ -41,7 +41,7 @@ RestoreRow restoreRow(const model::User& customer) {
 RestoreRow restoreRow(const model::Bill& bill) {
     const QString number = bill.billNumber ? app::shownDigits(QString::number(*bill.billNumber))
                                            : text(bill.billId.value_or(std::string()));
-    return {app::AppLocalizations::current().billLabel() + number, dated() + dateOrUnknown(bill.modifiedDate),
+    return {app::AppLocalizations::current().billRowNumber() + number, dated() + dateOrUnknown(bill.modifiedDate),
             app::AppLocalizations::current().amountLabel() + common::addSeparator(bill.payable().toDouble())};
 }
 

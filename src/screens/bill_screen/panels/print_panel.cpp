@@ -205,9 +205,11 @@ void PrintPanel::goAway(const QPointer<app::Page>& context, const model::Bill& b
     };
     switch (leaving.to) {
         case Away::picture:
-            return navigator->push(invoice::kInvoicePictureRoute, bill, comeBack);
+            navigator->push(invoice::kInvoicePictureRoute, bill, comeBack);
+            return;
         case Away::text:
-            return navigator->push(invoice::kInvoiceTextRoute, bill, comeBack);
+            navigator->push(invoice::kInvoiceTextRoute, bill, comeBack);
+            return;
         case Away::settings:
             if (!app::goTo(*navigator, setup.users, settings::kSettingRoute, app::NoArgument{}, true, comeBack))
                 comeBack();

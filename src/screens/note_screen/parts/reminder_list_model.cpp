@@ -58,7 +58,7 @@ QVariant ReminderListModel::data(const QModelIndex& index, int role) const {
         case RowKind::tile: return tileAt(index.row()).title;
         case RowKind::emptyDay: return app::AppLocalizations::current().reminderNothingOnDay();
         case RowKind::divider: return app::AppLocalizations::current().reminderPastDivider();
-        case RowKind::emptyPast: return app::AppLocalizations::current().reminderNothingPast();
+        case RowKind::emptyPast: return app::AppLocalizations::current().nothingToRemind();
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/custom_button.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
@@ -24,22 +25,22 @@ widgets::CustomDialogOptions options(SetPasswordPanel::Texts& texts, const std::
     column->setSpacing(8);
     if (current) {
         texts.current.setText(*current);
-        column->addWidget(new PassTextField({.controller = &texts.current, .label = QStringLiteral("رمز حاضر")}));
+        column->addWidget(new PassTextField({.controller = &texts.current, .label = app::AppLocalizations::current().passwordSoFar()}));
     }
-    column->addWidget(new PassTextField({.controller = &texts.fresh, .label = QStringLiteral("رمز جدید")}));
+    column->addWidget(new PassTextField({.controller = &texts.fresh, .label = app::AppLocalizations::current().newPassword()}));
     texts.repeatField = new PassTextField({.controller = &texts.repeat,
-                                           .label = QStringLiteral("تکرار رمز جدید"),
+                                           .label = app::AppLocalizations::current().repeatNewPassword(),
                                            .validator = [&texts](const QString& repeat) -> std::optional<QString> {
-                                               if (repeat != texts.fresh.text()) return SetPasswordPanel::kMismatch;
+                                               if (repeat != texts.fresh.text()) return app::AppLocalizations::current().repeatMismatch();
                                                return std::nullopt;
                                            }});
     column->addWidget(texts.repeatField);
-    texts.change = new widgets::CustomButton({.label = QStringLiteral("تغییر"), .width = 160});
+    texts.change = new widgets::CustomButton({.label = app::AppLocalizations::current().change(), .width = 160});
     texts.change->setObjectName(QStringLiteral("changePassword"));
 
     widgets::CustomDialogOptions made;
     made.width = 420;
-    made.title = QStringLiteral("تنظیم رمزعبور");
+    made.title = app::AppLocalizations::current().setPassword();
     made.body = body;
     made.actions = {texts.change};
     return made;

@@ -21,8 +21,6 @@ class PassTextField;
 class SetPasswordPanel final : public widgets::CustomDialog {
     Q_OBJECT
 public:
-    inline static const QString kMismatch = QStringLiteral("تکرار رمز اشتباه است");
-
     SetPasswordPanel(const std::optional<QString>& current, std::function<void(const QString&)> onChosen,
                      QWidget* parent = nullptr);
     ~SetPasswordPanel() override;

@@ -1,5 +1,6 @@
 #include "operator_list_model.h"
 
+#include "app/l10n/shown_digits.h"
 #include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
@@ -29,8 +30,11 @@ void OperatorListModel::setOperators(const std::vector<OperatorPtr>& users) {
     tiles_.clear();
     tiles_.reserve(users.size());
     for (const auto& user : users) {
-        Tile tile{.user = user, .name = text(user->name), .type = text(user->userType), .phone = common::toPersianDigits(text(user->phone))};
-        if (user->createDate) tile.date = common::DateTimeFormatter::formatDate(common::toQDateTime(*user->createDate));
+        // Digits as the interface language writes them.
+        Tile tile{.user = user, .name = text(user->name), .type = text(user->userType), .phone = app::shownDigits(text(user->phone))};
+        if (user->createDate)
+            tile.date = app::shownDigits(common::toAsciiDigits(
+                common::DateTimeFormatter::formatDate(common::toQDateTime(*user->createDate))));
         if (user->image && !user->image->empty())
             tile.picture = imaging::Picture::fromFile(QString::fromStdString(*user->image), kPictureSide);
         tiles_.push_back(std::move(tile));

@@ -4,17 +4,8 @@
 
 namespace user {
 
-namespace {
-
-OneTimeCode::Clock orSteady(OneTimeCode::Clock clock) {
-    if (clock) return clock;
-    return [] { return std::chrono::steady_clock::now(); };
-}
-
-}  // namespace
-
-LoginState::LoginState(OneTimeCode::Clock clock, OneTimeCode::Draw draw)
-    : clock_(orSteady(std::move(clock))), code_(clock_, std::move(draw)) {}
+LoginState::LoginState(std::shared_ptr<CodeSendLog> log, OneTimeCode::Clock clock, OneTimeCode::Draw draw)
+    : log_(std::move(log)), code_(std::move(clock), std::move(draw)) {}
 
 void LoginState::choose(const std::string& operatorId) {
     if (operatorId == chosen_) return;
@@ -29,6 +20,7 @@ LoginState::Send LoginState::beginSend(const std::optional<std::string>& phone) 
     sent_ = false;
     refused_ = false;
     if (!phone) return {Send::Kind::noPhone, {}, {}};
+    if (log_->capReached(chosen_)) return {Send::Kind::capped, {}, {}};
     const auto checked = OperatorRules::phone(QString::fromStdString(*phone));
     if (!checked.valid) {
         refused_ = true;
@@ -40,13 +32,13 @@ LoginState::Send LoginState::beginSend(const std::optional<std::string>& phone) 
 
 void LoginState::sendEnded(bool sent, const std::string& operatorId) {
     sending_ = false;
+    if (sent) log_->sent(operatorId);
     if (operatorId != chosen_) return;
     if (!sent) {
         code_.forget();
         return;
     }
     sent_ = true;
-    sentAt_ = clock_();
 }
 
 LoginState::CodeResult LoginState::codeResult() const {
@@ -55,11 +47,9 @@ LoginState::CodeResult LoginState::codeResult() const {
     return CodeResult::none;
 }
 
-int LoginState::countdown() const {
-    if (!sentAt_) return 0;
-    const auto left = std::chrono::ceil<std::chrono::seconds>(OneTimeCode::kLife - (clock_() - *sentAt_));
-    return std::max<int>(0, static_cast<int>(left.count()));
-}
+int LoginState::countdown() const { return chosen_.empty() ? 0 : log_->secondsToWait(chosen_); }
+
+bool LoginState::capReached() const { return !chosen_.empty() && log_->capReached(chosen_); }
 
 OneTimeCode::Verdict LoginState::checkCode(const QString& typed) { return code_.check(chosen_, typed); }
 

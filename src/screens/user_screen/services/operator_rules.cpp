@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/persian_digits.h"
+
 namespace user {
 
 namespace {
@@ -11,7 +13,9 @@ QString text(const std::optional<std::string>& value) { return QString::fromStdS
 }  // namespace
 
 OperatorRules::Phone OperatorRules::phone(const QString& typed) {
-    const QString kept = typed.startsWith(QLatin1Char('0')) ? typed.mid(1) : typed;
+    // Persian and Arabic-Indic digits count as the digits they are.
+    const QString digits = common::toAsciiDigits(typed);
+    const QString kept = digits.startsWith(QLatin1Char('0')) ? digits.mid(1) : digits;
     return {kept, kept.size() == 10 && kept.startsWith(QLatin1Char('9'))};
 }
 
@@ -50,8 +54,9 @@ model::User OperatorRules::toSave(const Form& form, const model::User* stored, c
         user.password = std::string();
     }
     user.userId = id;
-    user.name = form.name.toStdString();
-    user.userName = form.userName.toStdString();
+    // A blank typed before or after a name would sort it apart from the others.
+    user.name = form.name.trimmed().toStdString();
+    user.userName = form.userName.trimmed().toStdString();
     user.phone = phone(form.phone).text.toStdString();
     user.email = form.email.toStdString();
     user.description = form.description.toStdString();

@@ -16,10 +16,10 @@ class OperatorRules {
 public:
     inline static const QString kAdminType = QStringLiteral("ادمین");
     inline static const QString kUnknownType = QStringLiteral("unknown");
-    inline static const QString kBadPhone = QStringLiteral("شماره معتبر نیست");
 
-    // A phone as the field keeps it: one leading "0" dropped. The phone is
-    // valid when that leaves exactly ten characters starting "9".
+    // A phone as the field keeps it: Persian and Arabic-Indic digits read as
+    // ASCII ones and one leading "0" dropped. The phone is valid when that
+    // leaves exactly ten characters starting "9".
     struct Phone {
         QString text;
         bool valid = false;
@@ -41,7 +41,8 @@ public:
     };
     static Form formOf(const model::User& user);
 
-    // The record a save writes. `stored` is the operator as stored now (none
+    // The record a save writes, its name and login name without blanks
+    // around them. `stored` is the operator as stored now (none
     // for a new one); `password` the new stored password when one was chosen,
     // none keeps the stored one ("" for a new operator).
     static model::User toSave(const Form& form, const model::User* stored, const std::string& id,

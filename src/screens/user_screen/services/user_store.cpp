@@ -30,16 +30,29 @@ int UserStore::holders(const std::string& typeName) const {
     }));
 }
 
-void UserStore::saveOperator(const model::User& user) const { data_.operators().put(user); }
+OperatorAccess UserStore::accessOf(const std::optional<model::User>& signedIn) const {
+    const auto actor = signedIn && signedIn->userId ? operatorById(*signedIn->userId) : nullptr;
+    return OperatorAccess(actor, anyOperator());
+}
 
-void UserStore::removeOperator(const std::string& id) const { data_.operators().remove(id); }
+void UserStore::saveOperator(const OperatorAccess& access, const model::User& user) const {
+    const auto stored = operatorById(user.userId.value_or(""));
+    if (access.refuses(stored.get(), user)) throw Refused();
+    data_.operators().put(user);
+}
+
+void UserStore::removeOperator(const OperatorAccess& access, const std::string& id) const {
+    const auto stored = operatorById(id);
+    if (!access.rightsOver(stored.get()).remove) throw Refused();
+    data_.operators().remove(id);
+}
 
 void UserStore::replacePassword(const std::string& id, const QString& checked, const QString& hash) const {
     const auto stored = operatorById(id);
     if (!stored || QString::fromStdString(stored->password.value_or("")) != checked) return;
     model::User changed = *stored;
     changed.password = hash.toStdString();
-    saveOperator(changed);
+    data_.operators().put(changed);
 }
 
 void UserStore::forgetSignIn() const {

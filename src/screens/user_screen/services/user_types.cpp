@@ -24,31 +24,6 @@ std::vector<std::string> texts(const dorv::Value* value) {
 
 }  // namespace
 
-const std::vector<Permission>& permissionCatalogue() {
-    static const std::vector<Permission> catalogue{
-        {QStringLiteral("لیست کالا ها"), "/wareListScreen"},
-        {QStringLiteral("لیست مشتری ها"), "/CustomerListScreen"},
-        {QStringLiteral("لیست حساب ها"), "/BookAccountScreen"},
-        {QStringLiteral("لیست فاکتور ها"), "/billListScreen"},
-        {QStringLiteral("افزودن یا ویرایش فاکتور"), "/AddBill"},
-        {QStringLiteral("افزودن یا ویرایش حساب"), "/AddBookAccount"},
-        {QStringLiteral("افزودن یا ویرایش مشتری"), "/addCustomerScreen"},
-        {QStringLiteral("افزودن یا ویرایش کالا"), "/addWareScreen"},
-        {QStringLiteral("صفحه تنظیمات"), "/SettingScreen"},
-        {QStringLiteral("مدیریت نقش کاربران"), "/user-types-screen"},
-        {QStringLiteral("صفحه مشخصات فروشگاه"), "/ShopInfoScreen"},
-        {QStringLiteral("صفحه آمار"), "/analyticsScreen"},
-        {QStringLiteral("لیست چک ها"), "/ChequeListScreen"},
-        {QStringLiteral("یادداشت ها"), "/NoteListScreen"},
-        {QStringLiteral("صفحه پشتیبان"), "backup-screen"},
-        {QStringLiteral("حذف کاربر"), "deleteUser"},
-        {QStringLiteral("حذف فاکتور"), "deleteBill"},
-        {QStringLiteral("حذف کالا"), "deleteWare"},
-        {QStringLiteral("حذف حساب دفتری"), "deleteLedger"},
-    };
-    return catalogue;
-}
-
 UserType UserType::defaults() {
     return {"فروشنده",
             {"/SettingScreen", "/ChequeListScreen", "/ShopInfoScreen", "/user-types-screen", "/addWareScreen",

@@ -9,16 +9,6 @@
 
 namespace user {
 
-// One entry the user types screen offers: its label and the route name or
-// action id a type may deny.
-struct Permission {
-    QString label;
-    std::string id;
-};
-
-// The ids a user type can deny, in the order the screen lists them.
-const std::vector<Permission>& permissionCatalogue();
-
 // A role: its name and the permission ids denied to its operators, kept in
 // the shop record as {"name", "routes"}.
 struct UserType {

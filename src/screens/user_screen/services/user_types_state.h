@@ -13,7 +13,6 @@ namespace user {
 // in memory, and handed back whole when it closes.
 class UserTypesState {
 public:
-    inline static const QString kNameTaken = QStringLiteral("این نام قبلا ثبت شده است");
     static constexpr int kNameLength = 20;
 
     // An empty list starts with the default type; the first type is selected.

@@ -80,7 +80,7 @@ TagsPanel::TagsPanel(QStringList tags, QStringList suggestions, QWidget* parent)
     auto* actions = new QHBoxLayout;
     actions->addStretch();
     actions->addWidget(new widgets::ActionButton({.onPressed = [this] { dismiss(); },
-                                                  .label = texts.cancelTagChanges(),
+                                                  .label = texts.cancel(),
                                                   .backgroundColor = QColor(0x9E, 0x9E, 0x9E)}));
     auto* saveButton = new widgets::ActionButton(
         {.onPressed = [this] { save(); }, .icon = QStringLiteral("check_circle"), .label = texts.save()});

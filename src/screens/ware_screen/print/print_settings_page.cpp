@@ -11,7 +11,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
 #include "app/provider/value_provider.h"
-#include "app/shell/navigator.h"
+#include "app/shell/role_check.h"
 #include "common/jobs/long_jobs.h"
 #include "common/persian_digits.h"
 #include "common/widgets/controls/action_button.h"
@@ -254,7 +254,8 @@ void PrintSettingsPage::buildChoices(QVBoxLayout* column) {
                                  {texts().groupsOnSeparatePages(), &Record::separatePagesForGroups, false}}));
     auto* shop = new widgets::ActionButton({.onPressed =
                                                 [this] {
-                                                    if (navigator()) navigator()->push(settings::kShopInfoRoute);
+                                                    if (navigator())
+                                                        app::goTo(*navigator(), setup_.users, settings::kShopInfoRoute, true);
                                                 },
                                             .icon = QStringLiteral("storefront"),
                                             .label = texts().shopInfo(),
