@@ -63,7 +63,7 @@ AddBookAccount::AddBookAccount(const LedgerEditorArgs& args, LedgerSetup setup, 
     : app::Page(kAddBookAccountRoute.name(), parent),
       setup_(std::move(setup)),
       state_(std::make_unique<LedgerEditorState>(LedgerStore(setup_.data).boxes(), args.oldLedger,
-                                                 typeOf(args.type))) {
+                                                 typeOf(args.type), setup_.users.operatorName())) {
     setObjectName(QStringLiteral("addBookAccount"));
     build();
     refresh();
