@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
+#include "app/provider/user_provider.h"
 #include "common/time/record_date.h"
 #include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
