@@ -2,6 +2,7 @@
 
 #include "bill_text_table.h"
 #include "data_text_table.h"
+#include "ui_text_table.h"
 
 // Every text that changes with the interface language, one line each: the
 // name of its AppLocalizations operation, the English form and the Persian
@@ -14,6 +15,7 @@
 #define TARVO_TEXT_TABLE(X) \
     TARVO_BILL_TEXT_TABLE(X) \
     TARVO_DATA_TEXT_TABLE(X) \
+    TARVO_UI_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \
     X(toman, "Toman", "تومان") \
     X(dollar, "Dollar", "دلار") \

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <deque>
 
 #include "snack_bar.h"
 
@@ -10,17 +9,21 @@ namespace widgets {
 
 class OverlayHost;
 
-// The message bars of one window, one at a time: a new bar waits until the
-// one shown before it is gone.
-class SnackBarQueue final : public QObject {
+// The message bar of one window. One message at a time: a newer one takes
+// the place of the one shown at once, so an error never waits behind an older
+// success. A message belongs to the page that raised it and goes when that
+// page is hidden or closed, so it never shows over another page.
+class SnackBarSlot final : public QObject {
     Q_OBJECT
 public:
-    explicit SnackBarQueue(OverlayHost* host);
+    explicit SnackBarSlot(OverlayHost* host);
 
-    void enqueue(const QString& text, app::SnackType type);
+    // `context` is the widget that raised the message: the outermost page
+    // holding it owns the bar. A message raised from no page, or from a page
+    // no longer shown (one that has just closed), belongs to none.
+    void show(const QString& text, app::SnackType type, QWidget* context);
 
     SnackBar* current() const { return current_; }
-    std::size_t waiting() const { return waiting_.size(); }
 
     SnackBarTiming timing() const { return timing_; }
     void setTiming(SnackBarTiming timing) { timing_ = timing; }
@@ -29,17 +32,17 @@ signals:
     // The place a bar takes in the window changed: it came, moved or left.
     void areaChanged();
 
-private:
-    struct Message {
-        QString text;
-        app::SnackType type;
-    };
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
-    void showNext();
+private:
+    // Takes the shown bar away without its leaving motion.
+    void drop();
+    void follow(QWidget* owner);
 
     OverlayHost* host_;
     QPointer<SnackBar> current_;
-    std::deque<Message> waiting_;
+    QPointer<QWidget> owner_;
     SnackBarTiming timing_;
 };
 

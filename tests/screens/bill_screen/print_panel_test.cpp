@@ -7,7 +7,7 @@
 #include "common/widgets/controls/dynamic_button.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "page_kit/inputs/drop_list_model.h"
 #include "printing/invoice_fixtures.h"
 #include "app/print/print_services.h"
