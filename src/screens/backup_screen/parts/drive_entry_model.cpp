@@ -1,5 +1,6 @@
 #include "drive_entry_model.h"
 
+#include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/widgets/material_icon.h"
 
@@ -28,7 +29,8 @@ QVariant DriveEntryModel::data(const QModelIndex& index, int role) const {
     QString text = entry->name.value_or(QStringLiteral("Unnamed"));
     if (index.row() == 0) text += QStringLiteral("   ⦁ جدیدترین");
     if (entry->modifiedTime)
-        text += QLatin1Char('\n') + common::DateTimeFormatter::formatDate(entry->modifiedTime->toLocalTime(), true);
+        text += QLatin1Char('\n') +
+                app::shownDigits(common::DateTimeFormatter::formatDate(entry->modifiedTime->toLocalTime(), true));
     return text;
 }
 
