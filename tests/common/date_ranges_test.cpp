@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 #include "common/time/date_ranges.h"
 #include "common/time/jalali.h"
 
@@ -50,4 +52,28 @@ TEST(JalaliMonthRange, CoversTheWholeJalaliMonth) {
         EXPECT_EQ(range.start, local(jalali::toGregorian(c.first), QTime(0, 0))) << c.day.year << "/" << c.day.month;
         EXPECT_EQ(range.end, local(jalali::toGregorian(c.last), QTime(23, 59, 59, 999))) << c.day.year << "/" << c.day.month;
     }
+}
+
+namespace {
+QStringList warningsSeen;
+void keepWarning(QtMsgType, const QMessageLogContext&, const QString& message) { warningsSeen << message; }
+}  // namespace
+
+// Qt warns "Ignoring offset ... passed with Qt::LocalTime" for an offset
+// given with local time; each zone kind takes only what it means.
+TEST(DateRanges, EveryKindOfMomentGivesItsRangeWithoutAWarning) {
+    warningsSeen.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+    const QDate day(2024, 3, 10);
+    const QDateTime offset(day, QTime(22, 0), Qt::OffsetFromUTC, 12600);
+    const DateRange inOffset = dayRange(offset);
+    for (const QDateTime& moment : {local(day, QTime(9, 0)), QDateTime(day, QTime(9, 0), Qt::UTC), offset,
+                                    QDateTime(day, QTime(9, 0), QTimeZone("Asia/Tehran"))}) {
+        EXPECT_EQ(dayRange(moment).start.date(), day);
+        EXPECT_TRUE(jalaliMonthRange(moment).contains(moment));
+    }
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(warningsSeen.isEmpty()) << warningsSeen.join(u'\n').toStdString();
+    EXPECT_EQ(inOffset.start, QDateTime(day, QTime(0, 0), Qt::OffsetFromUTC, 12600));
+    EXPECT_EQ(inOffset.end.offsetFromUtc(), 12600);
 }

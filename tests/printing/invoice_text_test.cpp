@@ -58,7 +58,7 @@ TEST(InvoiceText, LeavesOutWhatABillOrShopDoesNotHave) {
     const QString t = billText(plain, {}, noAddress);
     EXPECT_TRUE(t.contains(lines({"💰 جمع خرید: ۹۷۰,۰۰۰ ﷼", kSingle, "💳 قابل پرداخت: ۹۷۰,۰۰۰ ﷼"})));
     EXPECT_FALSE(t.contains("⏰"));
-    EXPECT_TRUE(t.contains("\n👤 مشتری: رضا کریمی ()\n"));
+    EXPECT_TRUE(t.contains("\n👤 مشتری: رضا کریمی\n"));  // no empty brackets
     EXPECT_TRUE(t.contains("\n   تعداد: ۲\n"));
     EXPECT_FALSE(t.contains("آدرس") || t.contains("02166554433"));
 }

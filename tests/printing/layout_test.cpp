@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFont>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "pdf_probe.h"
@@ -243,4 +244,24 @@ TEST(Document, APartThatFailsFailsTheDocumentAndLeavesNothing) {
         EXPECT_TRUE(bytes.isEmpty());
         EXPECT_TRUE(QDir(temp.path()).isEmpty()) << QDir(temp.path()).entryList().join(u' ').toStdString();
     }
+}
+
+// A wide logo in a square place is drawn whole, centred, never cropped or
+// stretched: its two ends show and the bands above and below stay empty.
+TEST(ImageBlock, FitsAWidePictureWholeIntoItsPlace) {
+    QImage logo(400, 200, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 200; x < 400; ++x) logo.setPixel(x, y, qRgb(0, 0, 255));
+    const Laid laid = image(logo, {40, 40})->lay(40);
+    EXPECT_EQ(laid.size, QSizeF(40, 40));
+    QImage page(40, 40, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    laid.paint(painter, {0, 0});
+    painter.end();
+    EXPECT_EQ(page.pixel(1, 20), qRgb(255, 0, 0));   // the left end
+    EXPECT_EQ(page.pixel(38, 20), qRgb(0, 0, 255));  // the right end
+    EXPECT_EQ(page.pixel(20, 3), qRgb(255, 255, 255));
+    EXPECT_EQ(page.pixel(20, 36), qRgb(255, 255, 255));
 }

@@ -10,6 +10,7 @@
 #include "ledger_text_table.h"
 #include "picture_text_table.h"
 #include "reminder_text_table.h"
+#include "ui_text_table.h"
 #include "user_text_table.h"
 #include "ware_text_table.h"
 
@@ -32,6 +33,7 @@
     TARVO_LEDGER_TEXT_TABLE(X) \
     TARVO_PICTURE_TEXT_TABLE(X) \
     TARVO_REMINDER_TEXT_TABLE(X) \
+    TARVO_UI_TEXT_TABLE(X) \
     TARVO_USER_TEXT_TABLE(X) \
     TARVO_WARE_TEXT_TABLE(X) \
     X(rial, "Rial", "ریال") \

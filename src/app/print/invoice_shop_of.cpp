@@ -6,7 +6,10 @@
 
 namespace app {
 
-printing::InvoiceShop invoiceShopOf(const UserProvider& users, const AppLocalizations& texts, const QDateTime& now) {
+printing::InvoiceShop invoiceShopOf(const UserProvider& users, const QDateTime& now) {
+    // Every other text of an invoice is Persian and its pages run right to
+    // left, so its labels and currency are Persian whatever the interface shows.
+    const AppLocalizations& texts = AppLocalizations::lookup(QLocale(QLocale::Persian, QLocale::Iran));
     const UserProvider::Values& v = users.values();
     return {v.shopName,
             v.shopCode,

@@ -6,12 +6,11 @@
 
 namespace app {
 
-class AppLocalizations;
 class UserProvider;
 
 // What an invoice shows of the shop, taken from the shared settings on the
-// interface thread so that the documents can be made anywhere.
-printing::InvoiceShop invoiceShopOf(const UserProvider& users, const AppLocalizations& texts,
-                                    const QDateTime& now = QDateTime::currentDateTime());
+// interface thread so that the documents can be made anywhere. An invoice
+// is in one language, Persian, whichever language the interface is in.
+printing::InvoiceShop invoiceShopOf(const UserProvider& users, const QDateTime& now = QDateTime::currentDateTime());
 
 }  // namespace app

@@ -129,4 +129,11 @@ void UserProvider::sortDescription(const QString& id) {
     });
 }
 
+std::string UserProvider::operatorName() const {
+    if (!values_.activeUser) return {};
+    const model::User& user = *values_.activeUser;
+    if (user.userName && !user.userName->empty()) return *user.userName;
+    return user.name.value_or("");
+}
+
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "dorv/value.h"
@@ -94,6 +95,10 @@ public:
     // Moves the snippets of the given description field to the front, each
     // group keeping its order. Reports nothing: the bar calls it as it builds.
     void sortDescription(const QString& id);
+
+    // The name the signed-in operator's work is recorded under (their login
+    // name, else their name); empty when nobody is signed in.
+    std::string operatorName() const;
 
     // The stored shop record's user types, which the role check asks.
     std::optional<std::vector<dorv::Map>> userTypes() const;

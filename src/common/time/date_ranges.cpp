@@ -9,10 +9,18 @@ namespace common {
 namespace {
 
 DateRange daysInZoneOf(const QDateTime& moment, QDate first, QDate last) {
-    if (moment.timeSpec() == Qt::TimeZone)
+    switch (moment.timeSpec()) {
+    case Qt::TimeZone:
         return {first.startOfDay(moment.timeZone()), last.endOfDay(moment.timeZone())};
-    return {first.startOfDay(moment.timeSpec(), moment.offsetFromUtc()),
-            last.endOfDay(moment.timeSpec(), moment.offsetFromUtc())};
+    case Qt::OffsetFromUTC:
+        return {first.startOfDay(Qt::OffsetFromUTC, moment.offsetFromUtc()),
+                last.endOfDay(Qt::OffsetFromUTC, moment.offsetFromUtc())};
+    case Qt::LocalTime:
+    case Qt::UTC:
+        break;
+    }
+    // Local time and UTC take no offset: Qt warns of one given with them.
+    return {first.startOfDay(moment.timeSpec()), last.endOfDay(moment.timeSpec())};
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ constexpr int kActionGap = 5;
 constexpr int kTitlePixels = 20;
 
 CText* titleText(const QString& title, QWidget* parent) {
+    // Two lines rather than a cut: a narrow bar beside a search field has
+    // the height for them and not always the width for one.
     auto* text = new CText({.text = title,
                             .size = kTitlePixels,
-                            .maxLines = 1,
+                            .maxLines = 2,
                             .color = Qt::white,
                             .shadow = TextShadow{.color = QColor(0, 0, 0, 60), .offset = {0, 1}, .blurRadius = 3},
                             .weight = QFont::DemiBold},
@@ -49,11 +51,20 @@ CustomAppBar::CustomAppBar(const QString& title, const QList<QWidget*>& actions,
     actionBox_ = new QWidget(this);
     auto* wrap = new WrapLayout(kActionGap, actionBox_);
     wrap->setRowAlignment(Qt::AlignTrailing);
-    for (QWidget* action : actions) wrap->addWidget(action);
+    bool anyAction = false;
+    for (QWidget* action : actions) {
+        if (auto* back = qobject_cast<BackButton*>(action); back && !ownBack_) {
+            ownBack_ = back;
+            row->insertWidget(0, back, 0, Qt::AlignVCenter);
+            continue;
+        }
+        wrap->addWidget(action);
+        anyAction = true;
+    }
     QSizePolicy actionPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     actionPolicy.setHeightForWidth(true);
     actionBox_->setSizePolicy(actionPolicy);
-    actionBox_->setVisible(!actions.isEmpty());
+    actionBox_->setVisible(anyAction);
     row->addWidget(actionBox_, 0, Qt::AlignVCenter);
 }
 
@@ -78,8 +89,7 @@ QSize CustomAppBar::minimumSizeHint() const { return {0, preferredHeight() + kSh
 
 void CustomAppBar::offerBack() {
     BackTarget* target = backTargetOf(this);
-    const bool ownBack = actionBox_->findChild<BackButton*>() != nullptr;
-    const bool wanted = target && target->canNavigateBack() && !ownBack;
+    const bool wanted = target && target->canNavigateBack() && !ownBack_;
     if (wanted && !back_) {
         back_ = new BackButton(
             [this] {
@@ -115,7 +125,9 @@ bool CustomAppBar::eventFilter(QObject* watched, QEvent* event) {
 // narrowest form, and at least half the bar; the actions wrap in the rest.
 void CustomAppBar::resizeEvent(QResizeEvent* event) {
     const QMargins margins = layout()->contentsMargins();
-    const int backNeed = back_ && !back_->isHidden() ? back_->sizeHint().width() + layout()->spacing() : 0;
+    int backNeed = 0;
+    for (const BackButton* back : {back_, ownBack_})
+        if (back && !back->isHidden()) backNeed += back->sizeHint().width() + layout()->spacing();
     const int inner = width() - margins.left() - margins.right() - layout()->spacing() - backNeed;
     const int actionsNeed = !actionBox_->isHidden() ? actionBox_->minimumSizeHint().width() : 0;
     const int title = std::min(title_->sizeHint().width(), std::max(inner / 2, inner - actionsNeed));

@@ -15,8 +15,9 @@ class CText;
 
 // The bar at the top of a page: its title in white over the brand gradient,
 // the actions wrapping at the end side. In a page that can be left (see
-// BackTarget) it leads with a back button, at every width, unless one of
-// its actions is already a back button. It is 60 high in the wide layout and
+// BackTarget) it leads with a back button, at every width, beside the title;
+// a back button given among the actions takes that same place, so every
+// page has its way back in one spot. It is 60 high in the wide layout and
 // 100 in the others, following the window as it is resized; its corners are
 // round only on the home page, which asks for them.
 class CustomAppBar final : public QWidget {
@@ -59,7 +60,8 @@ private:
     Corners corners_;
     int wideHeight_;
     CText* title_;
-    BackButton* back_ = nullptr;
+    BackButton* back_ = nullptr;     // offered to a page that can be left
+    BackButton* ownBack_ = nullptr;  // the page's own, given among the actions
     std::optional<QColor> color_;
     QWidget* actionBox_;
     QPointer<QWidget> window_;

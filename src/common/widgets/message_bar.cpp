@@ -4,7 +4,7 @@
 
 #include "common/persian_digits.h"
 #include "overlay_host.h"
-#include "snack_bar_queue.h"
+#include "snack_bar_slot.h"
 
 namespace widgets {
 
@@ -22,7 +22,7 @@ void showSnackBar(QWidget* context, const QString& text, app::SnackType type) {
         qCDebug(lcMessages).noquote() << "message with no window to show it in:" << shown;
         return;
     }
-    host->snackBars().enqueue(shown, type);
+    host->snackBars().show(shown, type, context);
 }
 
 }  // namespace widgets

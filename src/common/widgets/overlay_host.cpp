@@ -10,7 +10,7 @@
 #include "modal_card.h"
 #include "modal_layer.h"
 #include "snack_bar.h"
-#include "snack_bar_queue.h"
+#include "snack_bar_slot.h"
 
 namespace widgets {
 
@@ -39,10 +39,10 @@ QWidget* OverlayHost::currentWindow() {
     return QApplication::activeWindow();
 }
 
-OverlayHost::OverlayHost(QWidget* window) : CoveringLayer(window), snackBars_(new SnackBarQueue(this)) {
+OverlayHost::OverlayHost(QWidget* window) : CoveringLayer(window), snackBars_(new SnackBarSlot(this)) {
     setObjectName(QStringLiteral("overlayHost"));
     hide();
-    connect(snackBars_, &SnackBarQueue::areaChanged, this, &OverlayHost::updateInputArea);
+    connect(snackBars_, &SnackBarSlot::areaChanged, this, &OverlayHost::updateInputArea);
 }
 
 // Whatever happens to the open cards while the window goes down is no

@@ -9,7 +9,7 @@ namespace widgets {
 
 class ModalCard;
 class ModalLayer;
-class SnackBarQueue;
+class SnackBarSlot;
 
 // A transparent layer over the whole content of one window, kept above the
 // window's other children and sized with it. It holds the window's open cards
@@ -32,7 +32,7 @@ public:
     ModalCard* topModal() const;
     int modalCount() const { return int(layers_.size()); }
 
-    SnackBarQueue& snackBars() const { return *snackBars_; }
+    SnackBarSlot& snackBars() const { return *snackBars_; }
 
     // A blurred copy of `area` of the window as it looks under the bars: the
     // window's content and the open cards.
@@ -57,7 +57,7 @@ private:
     void updateInputArea();
 
     std::vector<ModalLayer*> layers_;
-    SnackBarQueue* snackBars_;
+    SnackBarSlot* snackBars_;
     bool backdropRefreshQueued_ = false;
 };
 

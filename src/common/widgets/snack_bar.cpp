@@ -1,6 +1,7 @@
 #include "snack_bar.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -98,6 +99,7 @@ QRect SnackBar::restingGeometry(const QWidget& host) {
 }
 
 void SnackBar::present() {
+    pointerAtPresent_ = QCursor::pos();
     const QRect rest = restingGeometry(*parentWidget());
     setGeometry(rest.translated(0, kHeight + kBottomGap));
     show();
@@ -105,9 +107,7 @@ void SnackBar::present() {
     slideTo(rest.topLeft(), [this] { stay(); });
 }
 
-void SnackBar::stay() {
-    if (!underMouse()) stay_.start();
-}
+void SnackBar::stay() { stay_.start(); }
 
 void SnackBar::dismiss() {
     leaveTowards(QPoint(x(), parentWidget()->height()));
@@ -195,7 +195,11 @@ void SnackBar::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void SnackBar::enterEvent(QEnterEvent*) { stay_.stop(); }
+void SnackBar::enterEvent(QEnterEvent* event) {
+    // The bar sliding in under a pointer that rests there (over the button
+    // just pressed) does not hold it: only a pointer moved onto it does.
+    if (event->globalPosition().toPoint() != pointerAtPresent_) stay_.stop();
+}
 
 void SnackBar::leaveEvent(QEvent*) {
     if (!leaving_ && !pressedAt_ && !motion_) stay_.start();

@@ -27,7 +27,7 @@ QColor snackColor(app::SnackType type);
 // One floating message bar at the bottom of its window: a dark frosted panel
 // with the wave of its kind's colour and the text in white, right to left. It
 // slides in, leaves by itself after a while, and goes at once when clicked or
-// swiped sideways; the pointer resting on it holds it.
+// swiped sideways; the pointer coming onto it holds it until it leaves.
 class SnackBar final : public QWidget {
     Q_OBJECT
 public:
@@ -67,7 +67,7 @@ protected:
 
 private:
     void slideTo(const QPoint& target, std::function<void()> then = {});
-    // Starts the stay, unless the pointer rests on the bar.
+    // Starts the stay.
     void stay();
     void leaveTowards(const QPoint& target);
 
@@ -79,6 +79,7 @@ private:
     QPointer<QVariantAnimation> motion_;
     bool leaving_ = false;
     std::optional<QPointF> pressedAt_;
+    QPoint pointerAtPresent_;
     bool dragging_ = false;
 };
 

@@ -7,7 +7,9 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/language_switch.h"
+#include "app/l10n/shown_digits.h"
 #include "app/provider/user_provider.h"
 #include "common/widgets/controls/first_tap_select.h"
 #include "common/widgets/controls/outside_click.h"
@@ -111,13 +113,18 @@ QWidget* CustomTextField::makeEditor() {
         text->setTabChangesFocus(true);
         connect(text, &QPlainTextEdit::textChanged, this, [this, text] {
             if (showingController_) return;
-            trimToMaxLength();
+            const bool trimmed = trimToMaxLength();
             editedByUser(text->toPlainText());
+            if (trimmed) sayRefused(true);
         });
         editor = text;
     } else {
         auto* line = new QLineEdit;
         connect(line, &QLineEdit::textEdited, this, &CustomTextField::editedByUser);
+        connect(line, &QLineEdit::inputRejected, this, [this, line] {
+            const auto* amount = qobject_cast<const AmountValidator*>(line->validator());
+            sayRefused(amount ? amount->refusedForLength() : line->text().size() >= line->maxLength());
+        });
         editor = line;
     }
     QFont font = editor->font();
@@ -241,11 +248,19 @@ void CustomTextField::editedByUser(const QString& shown) {
 
 void CustomTextField::refreshLabel() { frame_->setLabel(shownLabel()); }
 
-void CustomTextField::trimToMaxLength() {
+void CustomTextField::sayRefused(bool tooLong) {
+    // A key or a paste the field did not take is named under it, as a text
+    // it cannot hold is: nothing is dropped without a word.
+    const app::AppLocalizations& texts = app::AppLocalizations::current();
+    frame_->setError(tooLong ? app::shownDigits(texts.tooManyCharacters().arg(params_.maxLength.value_or(kNoLimit)))
+                             : texts.notANumber());
+}
+
+bool CustomTextField::trimToMaxLength() {
     QPlainTextEdit* text = textEditor();
-    if (!params_.maxLength) return;
+    if (!params_.maxLength) return false;
     const int excess = text->document()->characterCount() - 1 - *params_.maxLength;
-    if (excess <= 0) return;
+    if (excess <= 0) return false;
     // What was just typed or pasted goes: it stands before the cursor.
     QTextCursor cursor = text->textCursor();
     const int end = cursor.position();
@@ -253,6 +268,7 @@ void CustomTextField::trimToMaxLength() {
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     const QSignalBlocker quiet(text);
     cursor.removeSelectedText();
+    return true;
 }
 
 bool CustomTextField::eventFilter(QObject* watched, QEvent* event) {

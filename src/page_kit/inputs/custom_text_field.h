@@ -101,7 +101,10 @@ private:
     void editedByUser(const QString& shown);
     QString valueOf(const QString& shown) const;
     void refreshLabel();
-    void trimToMaxLength();
+    // Cuts what goes beyond the longest text allowed; whether it cut.
+    bool trimToMaxLength();
+    // Names why the last key or paste was not taken: too long, or no number.
+    void sayRefused(bool tooLong);
     // Why a price's text is no amount; none for other kinds.
     std::optional<QString> formatError() const;
     // The note of a length limit, shown once the text reaches it.

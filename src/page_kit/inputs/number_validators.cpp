@@ -10,7 +10,8 @@ AmountValidator::AmountValidator(int decimalDigits, std::optional<int> maxLength
 
 QValidator::State AmountValidator::validate(QString& input, int& pos) const {
     const auto formatted = formatAmount(input, pos, decimalDigits_);
-    if (!formatted || (maxLength_ && formatted->text.size() > *maxLength_)) return Invalid;
+    refusedForLength_ = formatted && maxLength_ && formatted->text.size() > *maxLength_;
+    if (!formatted || refusedForLength_) return Invalid;
     input = app::shownNumber(formatted->text);
     pos = formatted->cursor;
     return Acceptable;

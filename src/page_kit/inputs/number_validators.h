@@ -13,10 +13,13 @@ class AmountValidator final : public QValidator {
 public:
     AmountValidator(int decimalDigits, std::optional<int> maxLength, QObject* parent = nullptr);
     State validate(QString& input, int& pos) const override;
+    // Whether the last text refused was refused for its length alone.
+    bool refusedForLength() const { return refusedForLength_; }
 
 private:
     int decimalDigits_;
     std::optional<int> maxLength_;
+    mutable bool refusedForLength_ = false;
 };
 
 }  // namespace widgets

@@ -34,9 +34,10 @@ QString billNumber(const model::Bill& bill) {
 }
 
 QString counterparty(const model::Bill& bill) {
-    if (!bill.customer) return QStringLiteral(" ()");
-    return QString::fromStdString(bill.customer->fullName()) + QStringLiteral(" (") + fromStd(bill.customer->nickName) +
-           u')';
+    if (!bill.customer) return {};
+    const QString name = QString::fromStdString(bill.customer->fullName());
+    const QString nickName = fromStd(bill.customer->nickName).trimmed();
+    return nickName.isEmpty() ? name : name + QStringLiteral(" (") + nickName + u')';
 }
 
 QString phoneWithFurther(const model::Bill& bill) {

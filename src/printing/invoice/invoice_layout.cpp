@@ -196,7 +196,7 @@ BlockPtr InvoiceLayout::footer() const {
     const BlockPtr lines = column({labelValue(shop_.shopAddressLabel + u':', shop_.address, plain(10)),
                                    space(1 * kPointsPerMm),
                                    labelValue(shop_.phoneNumberLabel + u':',
-                                              shop_.phoneNumber + QStringLiteral(" - ") + shop_.phoneNumber2,
+                                              shop_.phones(),
                                               plain(10).whole())},
                                   ChildAlign::center);
     return tagged(column({rule(1 * kPointsPerMm), space(2 * kPointsPerMm), lines}), "footer");

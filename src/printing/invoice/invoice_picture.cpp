@@ -117,7 +117,7 @@ BlockPtr InvoicePicture::totals() const {
 
 BlockPtr InvoicePicture::footer() const {
     return column({rule(16, 1, kPictureGrey300), infoRow(QStringLiteral("آدرس فروشگاه:"), shop_.address),
-                   infoRow(QStringLiteral("شماره تماس:"), shop_.phoneNumber + QStringLiteral(" - ") + shop_.phoneNumber2)});
+                   infoRow(QStringLiteral("شماره تماس:"), shop_.phones())});
 }
 
 BlockPtr InvoicePicture::build() const {

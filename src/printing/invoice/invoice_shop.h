@@ -25,6 +25,15 @@ struct InvoiceShop {
     QString phoneNumberLabel;
     QString createdDateLabel;
     QDateTime now;  // the moment the invoice is issued
+
+    // The phones as printed: the second after a dash only when it is set.
+    // Two are isolated left to right, so the first stays first on a page
+    // that runs right to left.
+    QString phones() const {
+        if (phoneNumber2.isEmpty()) return phoneNumber;
+        if (phoneNumber.isEmpty()) return phoneNumber2;
+        return QChar(0x2066) + phoneNumber + QStringLiteral(" - ") + phoneNumber2 + QChar(0x2069);
+    }
 };
 
 }  // namespace printing

@@ -20,6 +20,37 @@ QTextOption rightToLeft(Qt::Alignment alignment, bool wholeWords = false) {
     return option;
 }
 
+// The direction of a text of its own: that of its first letter, so that a
+// Latin address reads "12 Azadi St" and not "Azadi St 12"; right to left
+// for a text of no letters (numbers, signs), as the page around it.
+Qt::LayoutDirection directionOf(const QString& text) {
+    for (const QChar c : text) {
+        switch (c.direction()) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return Qt::RightToLeft;
+}
+
+// The text laid out in its own direction, at the place a right-to-left
+// text with `alignment` takes, so a Latin text stands where a Persian one
+// would.
+QTextOption ownDirection(const QString& text, Qt::Alignment alignment, bool wholeWords) {
+    Qt::Alignment placed = alignment;
+    if (!(placed & Qt::AlignHorizontal_Mask)) placed |= Qt::AlignLeft;
+    if (!(placed & Qt::AlignAbsolute) && (placed & (Qt::AlignLeft | Qt::AlignRight)))
+        placed ^= Qt::AlignLeft | Qt::AlignRight;
+    QTextOption option = rightToLeft(placed | Qt::AlignAbsolute, wholeWords);
+    option.setTextDirection(directionOf(text));
+    return option;
+}
+
 constexpr QChar kEllipsis(0x2026);
 
 }  // namespace
@@ -47,7 +78,7 @@ MeasuredText::MeasuredText(const QString& text, const TextStyle& style, qreal wi
 
 int MeasuredText::layOut(const QString& text, const QFont& font, const TextStyle& style, qreal width) {
     layout_ = std::make_shared<QTextLayout>(text, font, &PointDevice::instance());
-    layout_->setTextOption(rightToLeft(style.alignment, style.wholeWords));
+    layout_->setTextOption(ownDirection(text, style.alignment, style.wholeWords));
     layout_->setCacheEnabled(true);
     const qreal leading = QFontMetricsF(font, &PointDevice::instance()).leading();
     layout_->beginLayout();

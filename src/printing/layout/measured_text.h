@@ -11,7 +11,8 @@ class QPainter;
 
 namespace printing {
 
-// One text shaped right to left and broken into lines at a width, in points.
+// One text shaped in its own direction (right to left unless its first
+// letter is Latin) and broken into lines at a width, in points.
 // Shaping happens once; painting reuses the lines.
 class MeasuredText {
 public:

@@ -23,14 +23,17 @@ constexpr qreal kPixelsPerPoint = 300.0 / 72.0;
 ImageBlock::ImageBlock(const QImage& image, QSizeF size) : image_(image), size_(size) {
     const QSize most = (size * kPixelsPerPoint).toSize();
     if (!image_.isNull() && (image_.width() > most.width() || image_.height() > most.height()))
-        image_ = image_.scaled(most, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image_ = image_.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 Laid ImageBlock::lay(qreal) const {
     if (image_.isNull()) return {size_, {}, {}};
     return {size_,
             [picture = image_, size = size_](QPainter& painter, const QPointF& at) {
-                painter.drawImage(QRectF(at, size), picture);
+                const QSizeF fitted = QSizeF(picture.size()).scaled(size, Qt::KeepAspectRatio);
+                const QPointF corner(at.x() + (size.width() - fitted.width()) / 2,
+                                     at.y() + (size.height() - fitted.height()) / 2);
+                painter.drawImage(QRectF(corner, fitted), picture);
             },
             {}};
 }

@@ -32,8 +32,9 @@ private:
     QColor color_;
 };
 
-// A picture stretched over a fixed place; a null picture leaves the place
-// empty. A large picture is scaled down to what print can show, so a photo
+// A picture fitted whole into a fixed place and centred in it, never
+// stretched or cut (a wide logo keeps its shape); a null picture leaves the
+// place empty. A large picture is scaled down to what print can show, so a photo
 // from a camera does not swell the document.
 class ImageBlock final : public Block {
 public:

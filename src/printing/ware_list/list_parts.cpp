@@ -104,7 +104,7 @@ BlockPtr ListParts::buildTitle() const {
 
 BlockPtr ListParts::buildFooter() const {
     const auto centred = [](BlockPtr block) { return column({std::move(block)}, ChildAlign::center); };
-    const QString phones = shop_.phoneNumber + QStringLiteral(" - ") + shop_.phoneNumber2;
+    const QString phones = shop_.phones();
     return box(column({rule(8, 0.5, kListGrey), space(2 * kPointsPerMm),
                        centred(buildSimpleText(QStringLiteral("آدرس:"), shop_.address)), space(1 * kPointsPerMm),
                        centred(buildSimpleText(QStringLiteral("شماره تماس:"), phones))}),

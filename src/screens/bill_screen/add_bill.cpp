@@ -91,7 +91,7 @@ widgets::ActionButton* formButton(const QString& label, const QString& icon, std
 AddBill::AddBill(bill::BillEditorArgs args, bill::BillSetup setup, QWidget* parent)
     : app::Page(bill::kAddBillRoute.name(), parent),
       setup_(std::move(setup)),
-      saver_(BillStore(setup_.data).boxes()),
+      saver_(BillStore(setup_.data).boxes(), setup_.users.operatorName()),
       state_(openingOf(args), nextNumber(args, BillStore(setup_.data).boxes()), model::now()),
       descriptionText_(std::make_unique<widgets::TextController>(QString::fromStdString(state_.description()))) {
     setObjectName(QStringLiteral("addBill"));

@@ -51,7 +51,7 @@ InvoicePage::InvoicePage(model::Bill bill, const app::UserProvider& users, print
       opener_(std::move(open)),
       chooseFolder_(std::move(chooseFolder)),
       view_(new InvoiceView(
-          printing::InvoicePicture(std::move(bill), app::invoiceShopOf(users, app::AppLocalizations::current())))) {
+          printing::InvoicePicture(std::move(bill), app::invoiceShopOf(users)))) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -43,7 +43,7 @@ InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& user
                                  QWidget* parent)
     : Page(kInvoiceTextRoute.name(), parent),
       bill_(std::move(bill)),
-      shop_(app::invoiceShopOf(users, app::AppLocalizations::current())),
+      shop_(app::invoiceShopOf(users)),
       opener_(std::move(open)),
       text_(new QPlainTextEdit(this)) {
     auto* filter = new widgets::CustomIconButton(

@@ -11,6 +11,7 @@
 
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
+#include "app/provider/user_provider.h"
 #include "common/time/record_date.h"
 #include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
@@ -64,7 +65,7 @@ AddBookAccount::AddBookAccount(const LedgerEditorArgs& args, LedgerSetup setup, 
     : app::Page(kAddBookAccountRoute.name(), parent),
       setup_(std::move(setup)),
       state_(std::make_unique<LedgerEditorState>(LedgerStore(setup_.data).boxes(), args.oldLedger,
-                                                 typeOf(args.type))) {
+                                                 typeOf(args.type), setup_.users.operatorName())) {
     setObjectName(QStringLiteral("addBookAccount"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

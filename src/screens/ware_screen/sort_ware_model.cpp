@@ -69,7 +69,9 @@ Qt::ItemFlags SortWareModel::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::ItemIsDropEnabled;
     const bool heading = !rows_[index.row()].ware;
     const bool draggable = grouped_ ? heading && groupCount_ >= 2 : true;
-    return Qt::ItemIsEnabled | (draggable ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
+    // The view starts a drag only from selected rows: a row that cannot be
+    // selected could never be carried by the pointer.
+    return Qt::ItemIsEnabled | (draggable ? Qt::ItemIsDragEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
 }
 
 QMimeData* SortWareModel::mimeData(const QModelIndexList& indexes) const {

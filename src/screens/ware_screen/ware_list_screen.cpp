@@ -332,6 +332,8 @@ void WareListScreen::rebuild() {
     // A change of the box: the list, the selection and the shown ware follow it.
     if (pending_.size() > kPatchLimit) model_->setWares(index.entries());
     else model_->applyChanges(pending_);
+    // A ware saved with a new tag brings its chip at once.
+    if (!pending_.empty()) setup_.groups.loadTags(index);
     pending_.clear();
     if (model_->query().reversed != (setup_.values && setup_.values->invertSort())) requery();
     selection_.dropGone(index);

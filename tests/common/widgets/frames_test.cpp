@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "common/widgets/back_button.h"
 #include "common/widgets/c_scaffold.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/custom_divider.h"
@@ -113,6 +114,31 @@ private slots:
         // End side, right to left: the lines keep to the left, under the bar's start-side title.
         QVERIFY(fourth.left() < 40);
         QVERIFY(first.right() < bar->width() / 2 + 100);
+    }
+
+    // A page's own back button stands where an offered one does: at the
+    // start side, beside the title, not among the actions at the end.
+    void aBackButtonAmongTheActionsStandsBesideTheTitle_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("450") << 450;
+        QTest::newRow("1200") << 1200;
+    }
+    void aBackButtonAmongTheActionsStandsBesideTheTitle() {
+        QFETCH(int, width);
+        QWidget window;
+        window.setLayoutDirection(Qt::RightToLeft);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* back = new BackButton([] {});
+        QPushButton* other = action("1");
+        auto* bar = new CustomAppBar(QStringLiteral("تنظیمات"), {other, back});
+        layout->addWidget(bar);
+        layout->addStretch();
+        showIn(window, width, 400);
+        QTRY_VERIFY(back->isVisible());
+        QVERIFY(in(back, bar).left() > bar->width() - 100);  // right to left: the start is the right
+        QVERIFY(in(other, bar).right() < bar->width() / 2);
+        QCOMPARE(bar->findChildren<BackButton*>().size(), 1);  // no second one offered
     }
 
     void wrappedRowsKeepToTheStartSide_data() {

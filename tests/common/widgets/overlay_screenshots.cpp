@@ -18,7 +18,7 @@
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/message_bar.h"
 #include "common/widgets/overlay_host.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 
 using namespace widgets;
 using screenshots::Language;

@@ -4,7 +4,8 @@
 #include "common/widgets/message_bar.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/back_target.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "overlay_test_window.h"
 #include "support/qt_test_main.h"
 
@@ -14,7 +15,7 @@ using app::SnackType;
 
 namespace {
 
-SnackBarQueue& barsOf(QWidget* widget) { return OverlayHost::of(widget)->snackBars(); }
+SnackBarSlot& barsOf(QWidget* widget) { return OverlayHost::of(widget)->snackBars(); }
 
 QString shownText(QWidget* widget) {
     SnackBar* bar = barsOf(widget).current();
@@ -28,6 +29,15 @@ void dragTo(QWidget* widget, const QPoint& global) {
     QApplication::sendEvent(widget, &move);
 }
 
+// A page of the window, as the navigator shows them: the back target that
+// owns what its widgets raise.
+class TestPage final : public QWidget, public BackTarget {
+public:
+    using QWidget::QWidget;
+    bool canNavigateBack() const override { return false; }
+    void navigateBack() override {}
+};
+
 }  // namespace
 
 class SnackBarTest : public QObject {
@@ -35,20 +45,52 @@ class SnackBarTest : public QObject {
 private slots:
     void cleanup() { OverlayHost::setRootWindow(nullptr); }
 
-    void aBarWaitsUntilTheOneBeforeIsGone() {
+    void aNewerMessageTakesThePlaceOfTheShownOne() {
         OverlayTestWindow w;
         barsOf(w.field).setTiming({.shown = 60ms, .motion = 0ms});
-        showSnackBar(w.field, QStringLiteral("اول"));
-        showSnackBar(w.button, QStringLiteral("دوم"), SnackType::success);
-        QCOMPARE(shownText(w.field), QStringLiteral("اول"));
-        QCOMPARE(barsOf(w.field).waiting(), std::size_t(1));
+        showSnackBar(w.field, QStringLiteral("کالا با موفقیت ذخیره شد"), SnackType::success);
+        QPointer<SnackBar> first = barsOf(w.field).current();
+        showSnackBar(w.button, QStringLiteral("نام کالا وارد نشده است!"), SnackType::error);
+        QCOMPARE(shownText(w.field), QStringLiteral("نام کالا وارد نشده است!"));
+        QCOMPARE(barsOf(w.field).current()->type(), SnackType::error);
+        QVERIFY(first.isNull() || !first->isVisible());
+        QTRY_VERIFY(first.isNull());
         QCOMPARE(w.window.findChildren<SnackBar*>().size(), 1);
-
-        QTRY_COMPARE(shownText(w.field), QStringLiteral("دوم"));
-        QCOMPARE(barsOf(w.field).current()->type(), SnackType::success);
-        QCOMPARE(barsOf(w.field).waiting(), std::size_t(0));
         QTRY_VERIFY(!barsOf(w.field).current());
         QTRY_VERIFY(OverlayHost::of(w.field)->isHidden());
+    }
+
+    void aMessageGoesWithThePageThatRaisedIt() {
+        OverlayTestWindow w;
+        barsOf(w.field).setTiming({.shown = 1h, .motion = 0ms});
+        auto* page = new TestPage(w.page);
+        auto* panel = new TestPage(page);  // a page shown inside another
+        auto* field = new QLineEdit(panel);
+        w.page->layout()->addWidget(page);
+        page->show();
+        showSnackBar(field, QStringLiteral("ذخیره شد"));
+        panel->hide();  // the side panel closes: its page still shows
+        QVERIFY(barsOf(w.field).current());
+        page->hide();  // another page opened over it
+        QVERIFY(!barsOf(w.field).current());
+
+        // Raised by a page that has just closed: nothing owns it, so it stays.
+        showSnackBar(field, QStringLiteral("حذف شد"));
+        QCOMPARE(shownText(w.field), QStringLiteral("حذف شد"));
+        delete page;
+        QCOMPARE(shownText(w.field), QStringLiteral("حذف شد"));
+    }
+
+    void aBarThatSlidUnderTheRestingPointerIsNotHeldByIt() {
+        OverlayTestWindow w;
+        barsOf(w.field).setTiming({.shown = 60ms, .motion = 0ms});
+        const QRect rest = SnackBar::restingGeometry(w.window.size());
+        QCursor::setPos(w.window.mapToGlobal(rest.center()));
+        showSnackBar(w.field, QStringLiteral("ذخیره شد"));
+        SnackBar* bar = barsOf(w.field).current();
+        QEnterEvent under(bar->rect().center(), bar->rect().center(), QCursor::pos());
+        QApplication::sendEvent(bar, &under);
+        QTRY_VERIFY(!barsOf(w.field).current());
     }
 
     void everyDigitBecomesPersian_data() {
@@ -78,7 +120,7 @@ private slots:
 
         OverlayHost::setRootWindow(nullptr);
         showSnackBar(nullptr, QStringLiteral("بدون پنجره اصلی"));
-        QCOMPARE(barsOf(&other.window).waiting() + (barsOf(&other.window).current() ? 1 : 0), std::size_t(1));
+        QCOMPARE(shownText(&other.window), QStringLiteral("بدون پنجره اصلی"));
     }
 
     void theBarRestsAtTheBottomAndLetsThePointerThroughElsewhere() {

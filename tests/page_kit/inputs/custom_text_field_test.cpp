@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -225,6 +226,45 @@ private slots:
         ShownField field({.maxLength = 5, .formatter = TextFormatter::price});
         field.type(QStringLiteral("123456"));
         QCOMPARE(field.line()->text(), QStringLiteral("۱,۲۳۴"));
+    }
+
+    // Typing past the limit, a long paste or a key the field cannot take
+    // is refused with its reason under the box; the next good edit clears it.
+    void aRefusedKeyOrPasteSaysWhy_data() {
+        QTest::addColumn<int>("formatter");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("a price typed past 17") << int(TextFormatter::price) << 1 << "123456789012345" << true;
+        QTest::newRow("a 30-digit price pasted") << int(TextFormatter::price) << 1 << "" << true;
+        QTest::newRow("a second decimal mark") << int(TextFormatter::price) << 1 << "1.2." << false;
+        QTest::newRow("a long phone") << int(TextFormatter::number) << 1 << "0912345678901234567" << true;
+        QTest::newRow("a long name") << int(TextFormatter::normal) << 1 << "abcdefghijklmnopqrstu" << true;
+        QTest::newRow("a long note") << int(TextFormatter::normal) << 3 << "abcdefghijklmnopqrstu" << true;
+    }
+    void aRefusedKeyOrPasteSaysWhy() {
+        QFETCH(int, formatter);
+        QFETCH(int, maxLines);
+        QFETCH(QString, typed);
+        QFETCH(bool, tooLong);
+        TextController text;
+        ShownField field({.controller = &text,
+                          .maxLines = maxLines,
+                          .maxLength = 17,
+                          .formatter = TextFormatter(formatter),
+                          .decimalDigits = 2});
+        if (typed.isEmpty()) {
+            QApplication::clipboard()->setText(QString(30, u'7'));
+            field.line()->paste();
+        } else {
+            field.type(typed);
+        }
+        const app::AppLocalizations& texts = app::AppLocalizations::current();
+        const QString why = tooLong ? app::shownDigits(texts.tooManyCharacters().arg(17)) : texts.notANumber();
+        QCOMPARE(field.field.errorText(), std::optional<QString>(why));
+        QVERIFY(text.text().size() <= 17);
+        QTest::keyClick(field.field.editor(), text.text().isEmpty() ? Qt::Key_5 : Qt::Key_Backspace);
+        QCOMPARE(field.field.errorText(), std::nullopt);
     }
 
     void aPriceThatIsNoAmountStaysAsTypedAndIsNamedAtOnce_data() {

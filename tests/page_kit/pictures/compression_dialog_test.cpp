@@ -15,7 +15,7 @@
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/toggle_switch.h"
 #include "common/widgets/overlay_host.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "image_test_support.h"
 #include "screens/ware_screen/ware_routes.h"
 #include "support/qt_test_main.h"

@@ -16,7 +16,7 @@
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "image_test_support.h"
 #include "support/qt_test_main.h"
 

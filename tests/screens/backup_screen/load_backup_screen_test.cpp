@@ -11,7 +11,7 @@
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/overlay_host.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "restore_sample.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/backup_screen/load_backup_screen.h"

@@ -15,7 +15,7 @@
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "screens/bill_screen/add_bill.h"
 #include "app/l10n/app_localizations.h"
 #include "app/paths/address.h"
@@ -160,6 +160,23 @@ private slots:
         const QRect totals(editor->totals()->mapTo(&window, QPoint(0, 0)), editor->totals()->size());
         QVERIFY2(window.rect().contains(totals), qPrintable(QStringLiteral("%1 wide at %2").arg(totals.width()).arg(totals.x())));
         QCOMPARE(editor->isWide(), width >= 700);
+    }
+
+    // A new bill's lists take their share of the window while folded and the
+    // whole height of their rows once opened, whatever room the boxes beside
+    // them take.
+    void theListsTakeTheirShareAndGrowWhenOpened() {
+        std::vector<model::Purchase> lines;
+        for (int i = 0; i < 12; ++i) lines.push_back(bill_fixtures::line("pen", 1));
+        auto opened = stored(bill_fixtures::billOf("sale", lines));
+        AddBill* editor = open({.oldBill = opened});
+        bill::FoldingListBox* linesBox = editor->lineList()->box();
+        bill::FoldingListBox* paymentsBox = editor->paymentList()->box();
+        QTRY_COMPARE(linesBox->body()->height(), 270);
+        QCOMPARE(paymentsBox->body()->height(), 180);
+        QTest::mouseClick(linesBox->header(), Qt::LeftButton);
+        QTRY_COMPARE(linesBox->body()->height(), linesBox->bodyHeight());
+        QVERIFY(linesBox->bodyHeight() > 12 * 50);
     }
 
     // The inline picker works on the editor's own lines; the totals follow.

@@ -9,7 +9,7 @@
 #include "app/paths/address.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "screens/bill_screen/bill_list_screen.h"
 #include "screens/bill_screen/bill_routes.h"
 #include "support/screen_fixture.h"

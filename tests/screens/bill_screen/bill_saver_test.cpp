@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bill_fixtures.h"
+#include "screens/analytics_screen/services/analytics_figures.h"
 #include "screens/bill_screen/services/bill_saver.h"
 #include "stock_store.h"
 
@@ -103,4 +104,40 @@ TEST_F(BillSaverTest, RefusesABillWithoutCounterPartyOrId) {
     EXPECT_THROW(saver.save(noId, std::nullopt), bill::BillSaveError);
     EXPECT_EQ(stock("pen"), Number(10));
     EXPECT_EQ(boxes_.bills.length(), 0u);
+}
+
+// Two operators sell; the per-operator pie, read from the stored bills,
+// gives each their own slice. A later edit by the other operator keeps who
+// made each line and payment and credits only what it adds.
+TEST_F(BillSaverTest, EachOperatorsSalesReachThePie) {
+    model::Payment cash;
+    cash.method = "cash", cash.amount = 8000, cash.paymentId = "p1", cash.deliveryDate = model::now();
+    auto first = billOf("sale", {line("pen", 2, {}, 83000)}, "b1");
+    BillSaver(boxes_, "sara").save(first, std::nullopt);
+    auto second = billOf("sale", {line("ink", 1, {}, 8000)}, "b2");
+    second.payments = {cash};
+    BillSaver(boxes_, "omid").save(second, std::nullopt);
+
+    analytics::AnalyticsSnapshot snapshot;
+    snapshot.bills = boxes_.bills.values();
+    const auto range = analytics::startupRange(snapshot, QDateTime::currentDateTime());
+    const auto pie = analytics::figuresIn(analytics::collectSeries(snapshot), range).pie;
+    ASSERT_EQ(pie.size(), 2u);
+    EXPECT_EQ(pie[0].userName, "sara");
+    EXPECT_DOUBLE_EQ(pie[0].value, 166000);
+    EXPECT_EQ(pie[1].userName, "omid");
+    EXPECT_DOUBLE_EQ(pie[1].value, 8000);
+
+    const auto opened = *boxes_.bills.get("b2");
+    auto edited = opened;
+    edited.purchases->push_back(line("pen", 1));
+    BillSaver(boxes_, "sara").save(edited, opened);
+    const auto stored = boxes_.bills.get("b2");
+    EXPECT_EQ((*stored->purchases)[0].userName, "omid");
+    EXPECT_EQ((*stored->purchases)[1].userName, "sara");
+    EXPECT_EQ((*stored->payments)[0].userName, "omid");
+
+    // Nobody signed in: the lines stay unnamed, the pie's unknown slice.
+    BillSaver(boxes_).save(billOf("sale", {line("pen", 1)}, "b3"), std::nullopt);
+    EXPECT_FALSE((*boxes_.bills.get("b3")->purchases)[0].userName);
 }

@@ -3,11 +3,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/l10n/language_switch.h"
 #include "app/paths/address.h"
 #include "common/widgets/controls/dynamic_button.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "page_kit/inputs/drop_list_model.h"
 #include "printing/invoice_fixtures.h"
 #include "app/print/print_services.h"
@@ -120,6 +121,22 @@ private slots:
     }
 
     // The button's spinner ends; the user hears why nothing was printed.
+    // An invoice is in one language: its labels and currency stay Persian,
+    // as the rest of it is, while the interface is English.
+    void anInvoiceMadeInEnglishIsAllPersian() {
+        app::LanguageSwitch::apply("en");
+        const auto persianAgain = qScopeGuard([] { app::LanguageSwitch::apply("fa"); });
+        PrintPanel* panel = show();
+        const QString path = QDir(documents_->path()).filePath(printing::PdfApi::kViewFileName);
+        finish(panel->printPdf("pA4", true));
+        QPdfDocument pdf;
+        QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+        const QString text = pdf.getAllText(0).text();
+        QVERIFY(!text.isEmpty());
+        for (const char* english : {"Shop", "Address", "Phone", "Created", "Date", "IRR", "Rial"})
+            QVERIFY2(!text.contains(QLatin1String(english), Qt::CaseInsensitive), english);
+    }
+
     void printingWithoutAPrinterWarns() {
         PrintPanel* panel = show();
         QTest::mouseClick(panel->printButton(), Qt::LeftButton);

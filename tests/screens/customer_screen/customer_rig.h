@@ -10,7 +10,7 @@
 #include "app/paths/address.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "screens/customer_screen/customer_routes.h"
 #include "support/screen_fixture.h"
 

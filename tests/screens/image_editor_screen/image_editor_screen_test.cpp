@@ -15,7 +15,7 @@
 #include "common/widgets/modal_card.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
 #include "services/box_names.h"

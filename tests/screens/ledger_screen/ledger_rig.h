@@ -9,7 +9,7 @@
 
 #include "app/provider/filter_provider.h"
 #include "common/widgets/overlay_host.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/customer_screen/customer_routes.h"
 #include "screens/ledger_screen/add_book_account.h"

@@ -47,6 +47,23 @@ TEST_F(LedgerSaverTest, SavesStockThenTheAccountAndEditsFromTheStoredAccount) {
     EXPECT_GE(stored->modifiedDate->micros, opened.modifiedDate->micros);
 }
 
+TEST_F(LedgerSaverTest, LinesAndPaymentsNameTheOperatorWhoFirstSavedThem) {
+    model::Payment cash;
+    cash.method = "cash", cash.amount = 500, cash.paymentId = "p1", cash.deliveryDate = model::now();
+    auto fresh = account("customer", {line("pen", 3)});
+    fresh.payments = {cash};
+    LedgerSaver(boxes_, "sara").save(fresh, std::nullopt);
+
+    const auto opened = *boxes_.ledgers.get("l1");
+    auto edited = opened;
+    edited.purchases->push_back(line("ink", 1));
+    LedgerSaver(boxes_, "omid").save(edited, opened);
+    const auto stored = boxes_.ledgers.get("l1");
+    EXPECT_EQ((*stored->purchases)[0].userName, "sara");
+    EXPECT_EQ((*stored->purchases)[1].userName, "omid");
+    EXPECT_EQ((*stored->payments)[0].userName, "sara");
+}
+
 TEST_F(LedgerSaverTest, AFailingAccountWritePutsTheStockBack) {
     LedgerSaver saver(boxes_);
     saver.save(account("customer", {line("pen", 3)}), std::nullopt);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/l10n/shown_digits.h"
 #include "common/time/record_date.h"
 #include "screens/settings_screen/services/bug_log.h"
 #include "services/box_names.h"
@@ -66,9 +67,9 @@ TEST_F(BugLogTest, EntriesOfTheSameMomentAreBothShown) {
 TEST(BugLogTexts, DatesAndTimeAsTheLogShowsThem) {
     EXPECT_EQ(BugLog::shortDate(kFirst), QStringLiteral("۱۴۰۳/۰۱/۰۵"));
     EXPECT_EQ(BugLog::longDate(kFirst), QStringLiteral("۰۵ فروردین  ۱۴۰۳"));
-    EXPECT_EQ(BugLog::timeText(kFirst), QStringLiteral("9:5"));
-    EXPECT_EQ(BugLog::timeText(QDateTime(QDate(2024, 3, 24), QTime(0, 0))), QStringLiteral("0:0"));
-    EXPECT_EQ(BugLog::timeText(QDateTime(QDate(2024, 3, 24), QTime(23, 59))), QStringLiteral("23:59"));
+    EXPECT_EQ(BugLog::timeText(kFirst), app::shownDigits(u"9:5"));
+    EXPECT_EQ(BugLog::timeText(QDateTime(QDate(2024, 3, 24), QTime(0, 0))), app::shownDigits(u"0:0"));
+    EXPECT_EQ(BugLog::timeText(QDateTime(QDate(2024, 3, 24), QTime(23, 59))), app::shownDigits(u"23:59"));
 }
 
 }  // namespace

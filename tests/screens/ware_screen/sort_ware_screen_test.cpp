@@ -114,6 +114,32 @@ private slots:
         QCOMPARE(rig.places({"A4", "A1", "A3", "A2"}), (std::vector<int64_t>{0, 1, 2, 3}));
     }
 
+    // The whole drag as the pointer makes it: pressed on a row, moved past
+    // the drag distance so the view starts the drag itself, carried over the
+    // target and let go, the last two inside the drag's own loop.
+    void aRowDraggedByThePointerAloneMoves() {
+        SortRig rig;
+        auto& page = rig.open(rig.stock({"A1", "A2", "A3", "A4"}));
+        rig.list.fx.screen.window().resize(700, 800);
+        QApplication::processEvents();
+        auto& list = *page.findChild<QListView*>(QStringLiteral("sortList"));
+        QWidget* viewport = list.viewport();
+        const QPoint from = list.visualRect(page.model()->index(0)).center();
+        const QRect target = list.visualRect(page.model()->index(2));
+        const QPoint to(target.center().x(), target.top() + target.height() / 4);  // before A3
+        bool dropped = false;
+        QTimer::singleShot(50, viewport, [&] {
+            for (int step = 1; step <= 4; ++step)
+                QTest::mouseMove(viewport, from + (to - from) * step / 4);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+            dropped = true;
+        });
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        QTest::mouseMove(viewport, from + QPoint(0, QApplication::startDragDistance() + 4));
+        QTRY_VERIFY(dropped);
+        QTRY_COMPARE(shown(page), QStringList({"A2", "A1", "A3", "A4"}));
+    }
+
     void saveWritesOnlyTheWaresWhosePlaceChanged() {
         SortRig rig;
         const WareList wares = rig.stock({"A1", "A2", "A3", "A4"});

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScopeGuard>
 #include <QListView>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/empty_holder.h"
 #include "list_rig.h"
+#include "page_kit/wares/category_slider.h"
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
 #include "screens/ware_screen/add_ware_screen.h"
@@ -267,6 +269,21 @@ private slots:
                 }
                 QVERIFY2(rect(1).top() >= rect(0).bottom() && rect(2).top() >= rect(1).bottom(), style);
             }
+    }
+
+    // A ware saved in the editor with a new tag: the tag is offered at once.
+    void aNewTagReachesTheChooserAtOnce() {
+        ListRig rig;
+        rig.fx.add("a", "g1", {"t"});
+        WareListScreen& page = rig.open(700);
+        rig.fx.add("b", "g1", {"fresh"});
+        ListRig::settle();
+        QVERIFY(rig.fx.groups.tags().contains("fresh"));
+        page.chooser()->openMenu();
+        const QListWidget* menu = page.chooser()->menuList();
+        QVERIFY(menu);
+        QVERIFY(!menu->findItems(QStringLiteral("fresh"), Qt::MatchContains).isEmpty());
+        page.chooser()->closeMenu();
     }
 
     void groupAndTagChoicesResetEachOther() {

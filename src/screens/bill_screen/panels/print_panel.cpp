@@ -161,7 +161,7 @@ QFuture<void> PrintPanel::printPdf(const QString& key, bool isView) {
     };
     QFuture<printing::InvoicePdf> rendering;
     try {
-        rendering = renderInvoice(bill_, app::invoiceShopOf(setup_.users, app::AppLocalizations::current()),
+        rendering = renderInvoice(bill_, app::invoiceShopOf(setup_.users),
                                   key);
     } catch (...) {
         record();

@@ -13,7 +13,9 @@ BillSaveResult BillSaver::save(const model::Bill& edited, const std::optional<mo
 
     const auto stored = boxes_.bills.get(key);
     const model::Bill* before = stored ? stored.get() : (opened ? &*opened : nullptr);
-    auto bill = std::make_shared<const model::Bill>(stored ? BillTools::withStoredFields(edited, *stored) : edited);
+    model::Bill saved = stored ? BillTools::withStoredFields(edited, *stored) : edited;
+    BillTools::recordOperator(saved.purchases, saved.payments, operatorName_);
+    auto bill = std::make_shared<const model::Bill>(std::move(saved));
 
     const auto wares = WareNameIndex::of(boxes_.wares);
     const auto changes =

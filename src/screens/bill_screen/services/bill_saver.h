@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "screens/bill_screen/shared/services/bill_boxes.h"
 #include "model/bill.h"
@@ -26,7 +27,10 @@ struct BillSaveResult {
 // so stock never moves for a bill that was not stored.
 class BillSaver {
 public:
-    explicit BillSaver(BillBoxes boxes) : boxes_(std::move(boxes)) {}
+    // The lines and payments of every bill this saver stores that name no
+    // operator yet are credited to `operatorName` (none: left as they are).
+    explicit BillSaver(BillBoxes boxes, std::string operatorName = {})
+        : boxes_(std::move(boxes)), operatorName_(std::move(operatorName)) {}
 
     // `edited` carries its `billId`; `opened` is the copy the editor took of
     // the bill it opened (none for a new bill). The stored bill, read again
@@ -39,6 +43,7 @@ public:
 
 private:
     BillBoxes boxes_;
+    std::string operatorName_;
 };
 
 }  // namespace bill

@@ -39,8 +39,9 @@ std::optional<std::string> userIdOf(const std::shared_ptr<const model::User>& us
 
 }  // namespace
 
-LedgerEditorState::LedgerEditorState(LedgerBoxes boxes, LedgerPtr oldLedger, std::optional<std::string> type)
-    : boxes_(std::move(boxes)), routeType_(std::move(type)) {
+LedgerEditorState::LedgerEditorState(LedgerBoxes boxes, LedgerPtr oldLedger, std::optional<std::string> type,
+                                     std::string operatorName)
+    : boxes_(std::move(boxes)), routeType_(std::move(type)), operatorName_(std::move(operatorName)) {
     if (!oldLedger) {
         working_.type.reset();
         working_.ledgerDate = model::now();
@@ -144,7 +145,7 @@ LedgerEditorState::SaveOutcome LedgerEditorState::save() {
     edited.customer = *counterParty_;
     edited.type = ledgerType();
     const std::optional<model::Ledger> opened = opened_ ? std::optional(*opened_) : std::nullopt;
-    const LedgerSaveResult result = LedgerSaver(boxes_).save(edited, opened);
+    const LedgerSaveResult result = LedgerSaver(boxes_, operatorName_).save(edited, opened);
     opened_ = result.ledger;
     working_ = result.ledger->copyWith();
     ensureLists(working_);

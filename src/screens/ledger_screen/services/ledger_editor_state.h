@@ -29,8 +29,10 @@ public:
     // Opens the account as stored now (read again by id; the given one when
     // it is gone), or a new account of `type` ("customer" when none).
     // Throws nothing: a failed move of kept bills leaves those bills in the
-    // working copy and is told by `openingError`.
-    LedgerEditorState(LedgerBoxes boxes, LedgerPtr oldLedger, std::optional<std::string> type);
+    // working copy and is told by `openingError`. Saves credit the lines and
+    // payments that name no operator yet to `operatorName`.
+    LedgerEditorState(LedgerBoxes boxes, LedgerPtr oldLedger, std::optional<std::string> type,
+                      std::string operatorName = {});
 
     // The failure of handing kept bills to "bill_db" at opening, if any.
     const std::exception_ptr& openingError() const { return openingError_; }
@@ -87,6 +89,7 @@ private:
     LedgerBoxes boxes_;
     LedgerPtr opened_;
     std::optional<std::string> routeType_;
+    std::string operatorName_;
     model::Ledger working_;
     CustomerPtr counterParty_;
     std::exception_ptr openingError_;

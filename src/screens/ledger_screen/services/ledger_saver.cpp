@@ -5,6 +5,7 @@
 #include "model/keyed_record.h"
 #include "model/uuid.h"
 #include "screens/bill_screen/shared/services/bill_boxes.h"
+#include "screens/bill_screen/shared/services/bill_tools.h"
 #include "screens/bill_screen/shared/services/stock_writer.h"
 
 namespace ledger {
@@ -22,6 +23,7 @@ LedgerSaveResult LedgerSaver::save(const model::Ledger& edited, const std::optio
     const model::DateTime savedAt = model::now();
     if (!ledger.ledgerDate) ledger.ledgerDate = savedAt;
     ledger.modifiedDate = savedAt;
+    bill::BillTools::recordOperator(ledger.purchases, ledger.payments, operatorName_);
     auto record = std::make_shared<const model::Ledger>(std::move(ledger));
 
     const auto changes = LedgerTools::stockMoves(record->purchases.value_or(LedgerTools::Lines{}), record->type, before)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "ledger_boxes.h"
 #include "model/ledger.h"
@@ -26,7 +27,10 @@ struct LedgerSaveResult {
 // passed on, so stock never moves for an account that was not stored.
 class LedgerSaver {
 public:
-    explicit LedgerSaver(LedgerBoxes boxes) : boxes_(std::move(boxes)) {}
+    // The lines and payments of every account this saver stores that name
+    // no operator yet are credited to `operatorName` (none: left as they are).
+    explicit LedgerSaver(LedgerBoxes boxes, std::string operatorName = {})
+        : boxes_(std::move(boxes)), operatorName_(std::move(operatorName)) {}
 
     // `edited` is the editor's working copy with its counter-party and type
     // set; `opened` the account as the editor opened it (none for a new one).
@@ -41,6 +45,7 @@ public:
 
 private:
     LedgerBoxes boxes_;
+    std::string operatorName_;
 };
 
 }  // namespace ledger

@@ -57,7 +57,8 @@ QString BugLog::longDate(const QDateTime& at) { return app::longJalaliDate(at); 
 
 QString BugLog::timeText(const QDateTime& at) {
     const QTime time = at.toLocalTime().time();
-    return QString::number(time.hour()) + u':' + QString::number(time.minute());
+    // In the digits of the date beside it.
+    return app::shownDigits(QString::number(time.hour()) + u':' + QString::number(time.minute()));
 }
 
 std::optional<QDateTime> BugLog::dateOf(const model::Bug& bug) {

@@ -533,7 +533,7 @@ QFuture<void> PrintSettingsPage::run(Action action) {
     printing::SaleLabels labels;
     const bool ready = app::guard(this, kGenerateFailed, [&] {
         wares = PrintTools::documentWares(filteredWares(), state_.record().separateGroups.value_or(true));
-        shop = app::invoiceShopOf(setup_.users, texts());
+        shop = app::invoiceShopOf(setup_.users);
         labels = PrintStore(setup_.data).saleLabels();
     });
     running_.emplace();

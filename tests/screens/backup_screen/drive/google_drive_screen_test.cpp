@@ -6,7 +6,7 @@
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
-#include "common/widgets/snack_bar_queue.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "drive_rig.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/backup_screen/google_drive_screen.h"

@@ -4,8 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QVariantAnimation>
 
 #include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
@@ -57,9 +57,13 @@ FoldingListBox::FoldingListBox(Params params, QWidget* parent) : QWidget(parent)
     scroll_->setWidget(content_);
     column->addWidget(scroll_);
 
-    animation_ = new QPropertyAnimation(scroll_, "maximumHeight", this);
+    // The rows take exactly their height, whatever the layout around them
+    // would give: a wrap of boxes would otherwise leave them their hint.
+    animation_ = new QVariantAnimation(this);
     animation_->setDuration(kFoldMs);
     animation_->setEasingCurve(QEasingCurve::InOutCubic);
+    connect(animation_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& height) { scroll_->setFixedHeight(height.toInt()); });
     fold(false);
 }
 
@@ -108,11 +112,10 @@ void FoldingListBox::fold(bool animated) {
     const int target = bodyHeight();
     animation_->stop();
     if (!animated) {
-        scroll_->setMaximumHeight(target);
+        scroll_->setFixedHeight(target);
         return;
     }
-    animation_->setStartValue(scroll_->maximumHeight() == QWIDGETSIZE_MAX ? scroll_->height()
-                                                                          : scroll_->maximumHeight());
+    animation_->setStartValue(scroll_->height());
     animation_->setEndValue(target);
     animation_->start();
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 class QLabel;
-class QPropertyAnimation;
+class QVariantAnimation;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -47,6 +47,7 @@ public:
     widgets::EmptyHolder* placeholder() const { return placeholder_; }
     // The height the rows get now: the folded share, or all they need.
     int bodyHeight() const;
+    QScrollArea* body() const { return scroll_; }
     QSize sizeHint() const override { return {kWidth, QWidget::sizeHint().height()}; }
 
 protected:
@@ -65,7 +66,7 @@ private:
     QWidget* content_;
     QVBoxLayout* rowsLayout_;
     widgets::EmptyHolder* placeholder_;
-    QPropertyAnimation* animation_;
+    QVariantAnimation* animation_;
     QList<widgets::CustomTile*> rows_;
     bool folded_ = true;
     QWidget* watchedWindow_ = nullptr;

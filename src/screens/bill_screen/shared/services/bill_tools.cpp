@@ -106,4 +106,16 @@ void BillTools::keepStoredPaymentFields(std::vector<model::Payment>& edited, con
     }
 }
 
+void BillTools::recordOperator(std::optional<Lines>& lines, std::optional<std::vector<model::Payment>>& payments,
+                               const std::string& operatorName) {
+    if (operatorName.empty()) return;
+    const auto stamp = [&](auto& records) {
+        if (!records) return;
+        for (auto& record : *records)
+            if (!record.userName || record.userName->empty()) record.userName = operatorName;
+    };
+    stamp(lines);
+    stamp(payments);
+}
+
 }  // namespace bill

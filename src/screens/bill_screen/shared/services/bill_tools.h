@@ -68,6 +68,13 @@ public:
     // are paired in list order.
     static void keepStoredPaymentFields(std::vector<model::Payment>& edited, const std::vector<model::Payment>& stored);
 
+    // Credits the lines and payments that name no operator yet to
+    // `operatorName`: a line keeps the operator who first saved it, so an
+    // edit by another operator does not move that sale to them. An empty
+    // name changes nothing.
+    static void recordOperator(std::optional<Lines>& lines, std::optional<std::vector<model::Payment>>& payments,
+                               const std::string& operatorName);
+
     static bool isReturned(const model::Purchase& line);
 };
 

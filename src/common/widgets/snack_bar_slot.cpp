@@ -1,0 +1,68 @@
+#include "snack_bar_slot.h"
+
+#include <QEvent>
+
+#include "back_target.h"
+#include "overlay_host.h"
+
+namespace widgets {
+
+namespace {
+
+constexpr qreal kFrostSigma = 5;
+
+// The page that stands in the window for `widget`: the outermost back target
+// holding it, so a side panel's message stays while the page around it shows.
+QWidget* pageOf(QWidget* widget) {
+    QWidget* page = nullptr;
+    for (QWidget* at = widget; at; at = at->parentWidget())
+        if (dynamic_cast<BackTarget*>(at)) page = at;
+    return page;
+}
+
+}  // namespace
+
+SnackBarSlot::SnackBarSlot(OverlayHost* host) : QObject(host), host_(host) {}
+
+void SnackBarSlot::show(const QString& text, app::SnackType type, QWidget* context) {
+    drop();
+    QWidget* owner = pageOf(context);
+    follow(owner && owner->isVisible() ? owner : nullptr);
+    const QRect place = SnackBar::restingGeometry(*host_);
+    auto* bar = new SnackBar(text, type, timing_, host_);
+    bar->setBackdrop(host_->blurredWindow(kFrostSigma, place));
+    current_ = bar;
+    connect(bar, &SnackBar::moved, this, &SnackBarSlot::areaChanged);
+    connect(bar, &SnackBar::gone, this, [this, bar] {
+        if (current_ != bar) return;
+        current_.clear();
+        follow(nullptr);
+        emit areaChanged();
+    });
+    bar->present();
+    emit areaChanged();
+}
+
+void SnackBarSlot::drop() {
+    if (!current_) return;
+    SnackBar* bar = current_;
+    current_.clear();
+    follow(nullptr);
+    bar->hide();
+    bar->deleteLater();
+    emit areaChanged();
+}
+
+void SnackBarSlot::follow(QWidget* owner) {
+    if (owner_) owner_->removeEventFilter(this);
+    owner_ = owner;
+    if (owner_) owner_->installEventFilter(this);
+}
+
+bool SnackBarSlot::eventFilter(QObject* watched, QEvent* event) {
+    // A page being deleted is hidden first, so this covers its closing too.
+    if (watched == owner_ && event->type() == QEvent::Hide) drop();
+    return false;
+}
+
+}  // namespace widgets
