@@ -29,6 +29,19 @@ enum class Fault { none, plainHttp, slowDrip, redirectElsewhere, oversized };
 
 constexpr qint64 kCap = 1024;
 
+// The lines Qt and the program print while it lives: an ended reply is
+// never read, and an ordinary run prints nothing of its own.
+struct PrintedLines {
+    static inline QStringList lines;
+    QtMessageHandler previous;
+    PrintedLines() : previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        lines.append(text);
+    })) {
+        lines.clear();
+    }
+    ~PrintedLines() { qInstallMessageHandler(previous); }
+};
+
 template <class T>
 bool settled(const QFuture<T>& future) {
     return QTest::qWaitFor([&] { return future.isFinished(); }, 8000);
@@ -238,6 +251,7 @@ private slots:
         host.replies[pathOf(client)] = reply;
         HostWatch::hosts().clear();
         Clients clients{host, stand_in::policies(400ms, kCap)};
+        PrintedLines printed;
 
         const QString failure = clients.run(client, address);
 
@@ -246,6 +260,7 @@ private slots:
         else
             QVERIFY2(failure.contains(expected), qPrintable(failure));
         for (const QString& reached : HostWatch::hosts()) QCOMPARE(reached, QStringLiteral("127.0.0.1"));
+        QVERIFY2(PrintedLines::lines.isEmpty(), qPrintable(PrintedLines::lines.join(QLatin1Char('\n'))));
         if (fault == Fault::plainHttp)
             for (const QByteArray& request : host.requests) QVERIFY2(!request.contains(pathOf(client)), request);
     }

@@ -1,7 +1,6 @@
 #include "backend_services.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/errors/error_handler.h"
+#include "services/logging.h"
 #include "services/net/http_form.h"
 
 namespace notice {
@@ -59,7 +59,7 @@ BackendServices::Reply BackendServices::parseReply(const QByteArray& body) {
     if (!document.isObject()) throw std::runtime_error("the notice service's reply is not a JSON object");
     const QJsonObject reply = document.object();
     if (reply.value(QStringLiteral("success")) != QJsonValue(true)) {
-        qDebug() << "error in backendServices.readNotice php api error error";
+        qCDebug(services::lcNotices) << "the notice service answered without success";
         return std::nullopt;
     }
     const QJsonValue list = reply.value(QStringLiteral("notification-list"));
@@ -70,7 +70,7 @@ BackendServices::Reply BackendServices::parseReply(const QByteArray& body) {
         if (!text.isString()) throw std::runtime_error("a notice of the reply has no notice_object text");
         notices.push_back(model::Notice::fromJson(text.toString().toStdString()));
     }
-    qDebug() << "notifications successfully being read!";
+    qCDebug(services::lcNotices) << "notices read:" << notices.size();
     return notices;
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "drive_promise.h"
+#include "services/logging.h"
 #include "services/secure_storage_service.h"
 
 namespace backup {
@@ -153,7 +154,7 @@ QFuture<bool> GoogleDriveService::_loginWindows() {
     signInFailure_.clear();
     const auto failed = [this, promise](const QString& why) {
         signInFailure_ = why;
-        qDebug("cloud drive sign-in: %s", qPrintable(why));
+        qCDebug(services::lcDrive, "cloud drive sign-in: %s", qPrintable(why));
         promise.resolve(false);
     };
     try {
