@@ -17,6 +17,7 @@
 #include "app/theme/theme.h"
 #include "common/widgets/controls/focus_mark_style.h"
 #include "dorv/dorv_impl.h"
+#include "services/logging.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ std::optional<std::vector<app::RecoveredBox>> openBoxes(QApplication& applicatio
     } catch (const std::exception& e) {
         // Nothing has been written: the files stay exactly as they were. The
         // technical text goes only to the diagnostic stream.
-        qCritical("Could not open the store: %s", e.what());
+        qCCritical(services::lcStartup, "Could not open the store: %s", e.what());
         app::Theme().apply(application);
         const auto language = app::AppLocalizations::currentLocale().language();
         app::showStartupFailure(app::storeFailureTitle(language),

@@ -1,19 +1,12 @@
 #include "notice_tools.h"
 
-#include <QLoggingCategory>
 #include <algorithm>
 #include <exception>
 
 #include "boxes.h"
+#include "logging.h"
 
 namespace services {
-
-namespace {
-
-// Debug lines for whoever turns the category on (QT_LOGGING_RULES); silent by default.
-Q_LOGGING_CATEGORY(lcNotices, "tarvo.notices", QtWarningMsg)
-
-}  // namespace
 
 bool NoticeTools::checkNewNotifications(const Boxes& boxes) {
     try {

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -14,14 +13,14 @@
 #include "app/paths/address.h"
 #include "secret_filter.h"
 #include "services/file_stamp.h"
+#include "services/logging.h"
 #include "app/ui_context.h"
 
 namespace app {
 
 namespace {
 
-// Debug lines for whoever turns the category on (QT_LOGGING_RULES); silent by default.
-Q_LOGGING_CATEGORY(lcErrors, "tarvo.errors", QtWarningMsg)
+using services::lcErrors;
 
 std::optional<services::RecordBox<model::Bug>>& bugBox() {
     static std::optional<services::RecordBox<model::Bug>> bugs;

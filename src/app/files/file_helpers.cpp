@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 #include <algorithm>
 #include <stdexcept>
@@ -13,13 +12,13 @@
 #include "app/errors/error_handler.h"
 #include "app/paths/address.h"
 #include "app/ui_context.h"
+#include "services/logging.h"
 
 namespace app {
 
 namespace {
 
-// Debug lines for whoever turns the category on (QT_LOGGING_RULES); silent by default.
-Q_LOGGING_CATEGORY(lcFiles, "tarvo.files", QtWarningMsg)
+using services::lcFiles;
 
 const QString kRefusedTitle = QStringLiteral("حذف بیرون از پوشه‌های برنامه مجاز نیست");
 

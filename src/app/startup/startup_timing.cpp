@@ -8,10 +8,9 @@
 #include <string>
 
 #include "app/shell/page.h"
+#include "services/logging.h"
 
 namespace app {
-
-Q_LOGGING_CATEGORY(startupLog, "tarvo.startup", QtWarningMsg)
 
 namespace {
 
@@ -38,7 +37,7 @@ Resident resident() {
 
 void mark(const char* stage) {
     const Resident memory = resident();
-    qCInfo(startupLog, "%s %.3f %lld %lld", stage, nowMs(), memory.nowKb, memory.peakKb);
+    qCInfo(services::lcStartup, "%s %.3f %lld %lld", stage, nowMs(), memory.nowKb, memory.peakKb);
 }
 
 // Watches every paint until each page seen has painted once; only made when
@@ -69,11 +68,11 @@ private:
 }  // namespace
 
 void markStartup(const char* stage) {
-    if (startupLog().isInfoEnabled()) mark(stage);
+    if (services::lcStartup().isInfoEnabled()) mark(stage);
 }
 
 void markFirstPaints(QApplication& application) {
-    if (startupLog().isInfoEnabled()) application.installEventFilter(new FirstPaints(&application));
+    if (services::lcStartup().isInfoEnabled()) application.installEventFilter(new FirstPaints(&application));
 }
 
 }  // namespace app

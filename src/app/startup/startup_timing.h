@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QLoggingCategory>
-
 class QApplication;
 
 namespace app {
@@ -13,8 +11,6 @@ namespace app {
 // started the program; the memory is the process's as the system counts it
 // (0 where it does not say). Silent unless the category's info
 // level is turned on (QT_LOGGING_RULES="tarvo.startup.info=true").
-Q_DECLARE_LOGGING_CATEGORY(startupLog)
-
 void markStartup(const char* stage);
 
 // When the marks are on: marks the first paint of any window ("first paint")

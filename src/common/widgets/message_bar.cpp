@@ -1,17 +1,15 @@
 #include "message_bar.h"
 
-#include <QLoggingCategory>
-
 #include "common/persian_digits.h"
 #include "overlay_host.h"
+#include "services/logging.h"
 #include "snack_bar_slot.h"
 
 namespace widgets {
 
 namespace {
 
-// Debug lines for whoever turns the category on (QT_LOGGING_RULES); silent by default.
-Q_LOGGING_CATEGORY(lcMessages, "tarvo.messages", QtWarningMsg)
+using services::lcMessages;
 
 }  // namespace
 

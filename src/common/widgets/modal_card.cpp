@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "overlay_host.h"
+#include "services/logging.h"
 
 namespace widgets {
 
@@ -16,7 +17,7 @@ void ModalCard::open(QWidget* context, DialogCallback onClosed) {
     onClosed_ = std::move(onClosed);
     OverlayHost* host = OverlayHost::of(context ? context : OverlayHost::currentWindow());
     if (!host) {
-        qWarning("A card was opened with no window to show it in.");
+        qCWarning(services::lcPages, "A card was opened with no window to show it in.");
         dismiss();
         return;
     }

@@ -1,12 +1,12 @@
 #include "image_services.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QWidget>
 
 #include "app/shell/navigator.h"
 #include "app/shell/page.h"
 #include "screens/image_editor_screen/image_editor_routes.h"
+#include "services/logging.h"
 
 namespace imaging {
 
@@ -23,7 +23,7 @@ ImageEditorLauncher editorThroughNavigator() {
         app::Page* page = pageOf(context);
         app::Navigator* navigator = page ? page->navigator() : nullptr;
         if (!navigator) {
-            qWarning() << "the image editor was asked for outside any page; nothing was edited";
+            qCWarning(services::lcPages) << "the image editor was asked for outside any page; nothing was edited";
             done(std::nullopt);
             return;
         }

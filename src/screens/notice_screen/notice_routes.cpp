@@ -45,9 +45,8 @@ void registerNoticeRoutes(app::RouteTable& routes, const NoticeSetup& setup) {
 }
 
 void fetchNotices(const NoticeSetup& setup) {
-    // Start-up does not wait for the notices; five seconds is all they get.
-    NoticeTools::readNotifications(setup.backend, NoticeStore(setup.data), setup.users.values().appVersion,
-                                   std::chrono::seconds(5));
+    // Start-up does not wait for the notices.
+    NoticeTools::readNotifications(setup.backend, NoticeStore(setup.data), setup.users.values().appVersion);
 }
 
 QWidget* makeNoticeCarousel(const NoticeSetup& setup, std::function<void()> onBack, QWidget* parent) {

@@ -1,17 +1,17 @@
 #include "network_check.h"
 
 #include <QHostInfo>
-#include <QLoggingCategory>
 #include <QNetworkInformation>
 #include <QSettings>
 #include <QTimer>
+
+#include "services/logging.h"
 
 namespace splash {
 
 namespace {
 
-// Debug lines for whoever turns the category on (QT_LOGGING_RULES); silent by default.
-Q_LOGGING_CATEGORY(lcNetwork, "tarvo.network", QtWarningMsg)
+using services::lcNetwork;
 
 const char* const kHostVariable = "TARVO_NETWORK_CHECK_HOST";
 const QString kHostSetting = QStringLiteral("network/checkHost");

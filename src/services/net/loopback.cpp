@@ -10,10 +10,4 @@ bool isLoopbackHost(const QString& host) {
     return !address.isNull() && address.isLoopback();
 }
 
-bool isSecureOrLoopback(const QUrl& address) {
-    if (!address.isValid() || address.host().isEmpty()) return false;
-    const QString scheme = address.scheme().toLower();
-    return scheme == QStringLiteral("https") || (scheme == QStringLiteral("http") && isLoopbackHost(address.host()));
-}
-
 }  // namespace services

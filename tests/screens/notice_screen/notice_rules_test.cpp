@@ -129,11 +129,3 @@ TEST(WebAddress, OnlyHttpAndHttpsWithAHost) {
         {"", false},                         {"http://", false},              {"//example.com", false}};
     for (const auto& [text, web] : cases) EXPECT_EQ(isWebAddress(QString::fromUtf8(text)), web) << text;
 }
-
-TEST(WebAddress, TheServiceIsReachedOverHttpsOrOnThisMachine) {
-    EXPECT_TRUE(isServiceAddress(QUrl("https://brelmont.ir")));
-    EXPECT_TRUE(isServiceAddress(QUrl("http://127.0.0.1:8080")));
-    EXPECT_TRUE(isServiceAddress(QUrl("http://localhost:8080")));
-    EXPECT_FALSE(isServiceAddress(QUrl("http://brelmont.ir")));
-    EXPECT_FALSE(isServiceAddress(QUrl("file:///tmp/notices.json")));
-}

@@ -19,6 +19,7 @@
 #include "screens/notice_screen/services/notice_pictures.h"
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
+#include "support/stand_in_policies.h"
 
 using namespace notice;
 
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             ScreenFixture store;
             BackendServices backend({.address = server.address()});
-            NoticePictures pictures({});
+            NoticePictures pictures({}, nullptr, stand_in::policies());
             const NoticeSetup setup{.data = store.data(), .users = store.users, .backend = backend, .pictures = pictures};
             registerNoticeRoutes(store.routes(), setup);
             store.open(kNoticeRoute, QSize(width, 760));

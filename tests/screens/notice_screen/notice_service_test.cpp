@@ -8,6 +8,7 @@
 #include "screens/notice_screen/services/notice_pictures.h"
 #include "screens/notice_screen/services/notice_tools.h"
 #include "support/qt_test_main.h"
+#include "support/stand_in_policies.h"
 #include "support/test_store.h"
 
 using namespace notice;
@@ -20,8 +21,8 @@ QByteArray listOf(std::initializer_list<const char*> noticeTexts) {
     return QJsonDocument(QJsonObject{{"success", true}, {"notification-list", list}}).toJson();
 }
 
-BackendServices::Reply readOnce(BackendServices& backend, std::chrono::seconds timeout = std::chrono::seconds(5)) {
-    QFuture<BackendServices::Reply> future = backend.readNotice(QStringLiteral("1.4.0"), timeout);
+BackendServices::Reply readOnce(BackendServices& backend) {
+    QFuture<BackendServices::Reply> future = backend.readNotice(QStringLiteral("1.4.0"));
     [&] { QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 8000); }();
     return future.result();
 }
@@ -101,9 +102,9 @@ private slots:
         FakeNoticeServer server;
         server.reply = {status, body};
         server.hang = hang;
-        BackendServices backend({.address = server.address()});
+        BackendServices backend({.address = server.address()}, nullptr, stand_in::policies(std::chrono::seconds(1)));
         auto done = NoticeTools::readNotifications(backend, NoticeStore(services::RecordBox<model::Notice>(box.shared())),
-                                                   QStringLiteral("1"), std::chrono::seconds(1));
+                                                   QStringLiteral("1"));
         QTRY_VERIFY_WITH_TIMEOUT(done.isFinished(), 8000);
         QCOMPARE(int(box.length()), 1);
         QVERIFY(box.containsKey("kept"));
@@ -164,7 +165,8 @@ private slots:
         server.replies["/large.png"] = {200, QByteArray(300 * 1024, 'x'), "image/png"};
         server.replies["/huge-side.png"] = {200, pngOf({5000, 10}), "image/png"};
         QTemporaryDir cache;
-        NoticePictures pictures({.cacheFolder = cache.path(), .pictureCap = 200 * 1024, .cacheCap = 1024 * 1024});
+        NoticePictures pictures({.cacheFolder = cache.path(), .cacheCap = 1024 * 1024}, nullptr,
+                                stand_in::policies(std::chrono::milliseconds(3000), 200 * 1024));
         QCOMPARE(loadOnce(pictures, server.url("/small.png")).size(), QSize(40, 20));
         QVERIFY(loadOnce(pictures, server.url("/large.png")).isNull());
         QVERIFY(loadOnce(pictures, server.url("/huge-side.png")).isNull());

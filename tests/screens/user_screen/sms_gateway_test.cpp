@@ -4,6 +4,7 @@
 #include "fake_sms_server.h"
 #include "screens/user_screen/services/sms_gateway.h"
 #include "support/qt_test_main.h"
+#include "support/stand_in_policies.h"
 
 using namespace user;
 
@@ -85,13 +86,14 @@ private slots:
     void aHangEndsAtTheTimeOut() {
         FakeSmsServer server;
         server.hang = true;
-        SmsGateway gateway({.address = server.address(), .timeout = std::chrono::milliseconds(300)}, passwordOf(kPassword));
+        SmsGateway gateway({.address = server.address()}, passwordOf(kPassword), nullptr,
+                           stand_in::policies(std::chrono::milliseconds(300)));
         QElapsedTimer clock;
         clock.start();
         const auto result = sendOnce(gateway);
         QCOMPARE(result->outcome, SmsGateway::Outcome::failed);
         QVERIFY(clock.elapsed() < 4000);
-        QVERIFY(errorText(result->error).contains(QStringLiteral("did not answer")));
+        QVERIFY(errorText(result->error).contains(QStringLiteral("no whole answer within 0.3 s")));
     }
 
     // Nothing of the form reaches a failure's text, and nothing is sent over

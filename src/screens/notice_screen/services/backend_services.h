@@ -4,13 +4,12 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <chrono>
 #include <optional>
 #include <vector>
 
 #include "model/notice.h"
+#include "services/net/exchange.h"
 
-class QNetworkAccessManager;
 class QProcessEnvironment;
 
 namespace notice {
@@ -22,7 +21,6 @@ struct NoticeServiceSettings {
     inline static const QUrl kProductionAddress{QStringLiteral("https://brelmont.ir")};
 
     QUrl address = kProductionAddress;
-    qint64 replyCap = 1024 * 1024;
 
     // The settings file's group "notice-service", key "address", overridden
     // by TARVO_NOTICE_ADDRESS when set.
@@ -34,9 +32,8 @@ struct NoticeServiceSettings {
 QString platformField(const QString& executablePath, const QString& homePath);
 
 // The notice service's one exchange: a form post to
-// "/db/notification/read_notice.php" answered with the list of notices.
-// Only https, or http to a loopback host; the whole post within the
-// time-out and the reply within its cap.
+// "/db/notification/read_notice.php" answered with the list of notices,
+// under the network layer's rules for the notice list.
 class BackendServices final : public QObject {
     Q_OBJECT
 public:
@@ -44,14 +41,15 @@ public:
     inline static const QString kReadError = QStringLiteral("BackendServices - readNotice error");
     using Reply = std::optional<std::vector<model::Notice>>;
 
-    explicit BackendServices(NoticeServiceSettings settings, QObject* parent = nullptr);
+    explicit BackendServices(NoticeServiceSettings settings, QObject* parent = nullptr,
+                             const services::net::Policies& policies = services::net::Policy::of);
     ~BackendServices() override;
 
     // The notices of a valid reply, in its order; none for any other
     // answer. A failure to reach the service or to read its reply is
     // recorded in the error log under kReadError; a refusal (another status,
     // "success" not true) is not. Never fails.
-    QFuture<Reply> readNotice(const QString& version, std::chrono::seconds timeout);
+    QFuture<Reply> readNotice(const QString& version);
 
     // What the reply's body holds: the notices when "success" is true, none
     // otherwise. Throws when the body or a notice in it cannot be read.
@@ -61,7 +59,7 @@ public:
 
 private:
     NoticeServiceSettings settings_;
-    QNetworkAccessManager* network_;
+    services::net::Exchange exchange_;
 };
 
 }  // namespace notice

@@ -2,13 +2,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
-#include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <memory>
 
-#include "web_address.h"
 
 namespace notice {
 
@@ -26,14 +21,16 @@ QImage decode(QByteArray bytes, int sideCap) {
 
 }  // namespace
 
-NoticePictures::NoticePictures(Limits limits, QObject* parent)
-    : QObject(parent), limits_(std::move(limits)), network_(new QNetworkAccessManager(this)), memory_(kMemoryPictures) {
-    network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+NoticePictures::NoticePictures(Limits limits, QObject* parent, const services::net::Policies& policies)
+    : QObject(parent),
+      limits_(std::move(limits)),
+      exchange_(policies(services::net::Purpose::noticePicture)),
+      memory_(kMemoryPictures) {
     if (!limits_.cacheFolder.isEmpty()) {
-        auto* disk = new QNetworkDiskCache(network_);
+        auto* disk = new QNetworkDiskCache;
         disk->setCacheDirectory(limits_.cacheFolder);
         disk->setMaximumCacheSize(limits_.cacheCap);
-        network_->setCache(disk);
+        exchange_.useCache(disk);
     }
 }
 
@@ -53,26 +50,13 @@ void NoticePictures::load(const QString& address, const QObject* context, std::f
     const bool asked = waiting_.contains(address);
     waiting_[address].emplace_back(context, std::move(done));
     if (asked) return;
-    if (!isWebAddress(address)) {
-        finish(address, {});
-        return;
-    }
-    QNetworkRequest request{QUrl(address.trimmed())};
-    request.setTransferTimeout(limits_.transferMs);
+    QNetworkRequest request{QUrl(address.trimmed(), QUrl::StrictMode)};
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    QNetworkReply* reply = network_->get(request);
-    auto overCap = std::make_shared<bool>(false);
-    const qint64 cap = limits_.pictureCap;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, overCap, cap](qint64 received, qint64 total) {
-        if ((received <= cap && total <= cap) || *overCap) return;
-        *overCap = true;
-        reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, overCap, address] {
-        reply->deleteLater();
-        const bool fetched = !*overCap && reply->error() == QNetworkReply::NoError &&
-                             isWebAddress(reply->url());  // a redirect may not leave the web
-        finish(address, fetched ? decode(reply->readAll(), limits_.sideCap) : QImage());
+    exchange_.send({.request = request}, [this, address](const services::net::Answer& answer) {
+        const QImage image = answer.ok() ? decode(answer.body, limits_.sideCap) : QImage();
+        if (image.isNull())
+            failures_.insert(address, answer.ok() ? QStringLiteral("not a picture that can be shown") : answer.describe());
+        finish(address, image);
     });
 }
 

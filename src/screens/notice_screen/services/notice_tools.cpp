@@ -37,9 +37,8 @@ NoticeTools::Merge NoticeTools::mergeNotices(const std::vector<NoticePtr>& store
     return merge;
 }
 
-QFuture<void> NoticeTools::readNotifications(BackendServices& backend, NoticeStore store, const QString& version,
-                                              std::chrono::seconds timeout) {
-    return backend.readNotice(version, timeout).then(&backend, [store](const BackendServices::Reply& reply) mutable {
+QFuture<void> NoticeTools::readNotifications(BackendServices& backend, NoticeStore store, const QString& version) {
+    return backend.readNotice(version).then(&backend, [store](const BackendServices::Reply& reply) mutable {
         try {
             if (!reply) return;
             const Merge merge = mergeNotices(store.notices().values(), *reply);

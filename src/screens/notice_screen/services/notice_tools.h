@@ -2,7 +2,6 @@
 
 #include <QFuture>
 #include <QString>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -30,8 +29,7 @@ public:
     // Fetches the notices and merges a valid reply into the store: the puts
     // in one batch, then the deletes in another. Any other answer changes
     // nothing. Never fails: a failed merge is recorded, without a message.
-    static QFuture<void> readNotifications(BackendServices& backend, NoticeStore store, const QString& version,
-                                           std::chrono::seconds timeout = std::chrono::seconds(10));
+    static QFuture<void> readNotifications(BackendServices& backend, NoticeStore store, const QString& version);
 
     // The stored notice, opened: put back with `seen` set. A notice gone
     // meanwhile stays gone.

@@ -2,17 +2,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QSettings>
-#include <memory>
 #include <stdexcept>
 
 #include "services/net/http_form.h"
-#include "services/net/loopback.h"
 
 namespace user {
 
@@ -22,29 +17,14 @@ QString overridden(const QProcessEnvironment& environment, const char* name, con
     return environment.contains(QLatin1String(name)) ? environment.value(QLatin1String(name)) : value;
 }
 
-// Plain http would carry the account's password in the clear.
-void checkAddress(const QUrl& address) {
-    if (!address.isValid() || address.host().isEmpty()) throw std::runtime_error("the SMS gateway is not set up");
-    if (!services::isSecureOrLoopback(address)) throw std::runtime_error("the SMS gateway's address must use https");
-}
-
 std::exception_ptr failure(const std::string& text) { return std::make_exception_ptr(std::runtime_error(text)); }
 
-SmsGateway::Result judge(QNetworkReply& reply, bool overCap, const SmsGatewaySettings& settings) {
+SmsGateway::Result judge(const services::net::Answer& answer) {
     using Outcome = SmsGateway::Outcome;
-    if (overCap)
-        return {Outcome::failed, failure("the SMS gateway's reply is larger than " + std::to_string(settings.replyCap) +
-                                         " bytes")};
-    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        if (reply.error() == QNetworkReply::OperationCanceledError)
-            return {Outcome::failed, failure("the SMS gateway did not answer within " +
-                                             std::to_string(settings.timeout.count()) + " ms")};
-        return {Outcome::failed, failure("the SMS gateway could not be reached: " + reply.errorString().toStdString())};
-    }
-    if (status.toInt() != 200) return {Outcome::refused, {}};
+    if (!answer.failure.isEmpty()) return {Outcome::failed, failure("the SMS gateway: " + answer.failure.toStdString())};
+    if (answer.status != 200) return {Outcome::refused, {}};
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(reply.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(answer.body, &parseError);
     if (!document.isObject()) return {Outcome::failed, failure("the SMS gateway's reply is not a JSON object")};
     const QJsonValue retStatus = document.object().value(QStringLiteral("RetStatus"));
     const bool sent = retStatus.isDouble() && retStatus.toDouble() == 1.0;
@@ -65,13 +45,12 @@ SmsGatewaySettings SmsGatewaySettings::read(const QString& iniFile, const QProce
     return settings;
 }
 
-SmsGateway::SmsGateway(SmsGatewaySettings settings, PasswordSource password, QObject* parent)
+SmsGateway::SmsGateway(SmsGatewaySettings settings, PasswordSource password, QObject* parent,
+                       const services::net::Policies& policies)
     : QObject(parent),
       settings_(std::move(settings)),
       password_(std::move(password)),
-      network_(new QNetworkAccessManager(this)) {
-    network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-}
+      exchange_(policies(services::net::Purpose::smsGateway)) {}
 
 SmsGateway::~SmsGateway() = default;
 
@@ -81,10 +60,8 @@ void SmsGateway::send(const QString& phone, const QString& code, const QString& 
     auto finish = [guard, done](Result result) {
         if (guard) done(std::move(result));
     };
-    try {
-        checkAddress(settings_.address);
-    } catch (...) {
-        finish({Outcome::failed, std::current_exception()});
+    if (settings_.address.isEmpty()) {
+        finish({Outcome::failed, failure("the SMS gateway is not set up")});
         return;
     }
     password_()
@@ -107,24 +84,13 @@ void SmsGateway::post(const QString& password, const QString& phone, const QStri
     url.setPath(kPath);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    request.setTransferTimeout(static_cast<int>(settings_.timeout.count()));
     const QByteArray body = services::formBody({{"username", settings_.account},
                                                 {"password", password},
                                                 {"text", code + QLatin1Char(';')},
                                                 {"to", phone},
                                                 {"bodyId", templateId}});
-    QNetworkReply* reply = network_->post(request, body);
-    auto overCap = std::make_shared<bool>(false);
-    const qint64 cap = settings_.replyCap;
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, overCap, cap](qint64 received, qint64) {
-        if (received <= cap || *overCap) return;
-        *overCap = true;
-        reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, overCap, done] {
-        reply->deleteLater();
-        done(judge(*reply, *overCap, settings_));
-    });
+    exchange_.send({.request = request, .verb = "POST", .body = body},
+                   [done](const services::net::Answer& answer) { done(judge(answer)); });
 }
 
 }  // namespace user

@@ -4,12 +4,12 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <chrono>
 #include <exception>
 #include <functional>
 #include <optional>
 
-class QNetworkAccessManager;
+#include "services/net/exchange.h"
+
 class QProcessEnvironment;
 
 namespace user {
@@ -21,8 +21,6 @@ struct SmsGatewaySettings {
     QUrl address;  // none: the gateway is not set up
     QString account;
     QString loginTemplate = QStringLiteral("203364");
-    std::chrono::milliseconds timeout{20000};
-    qint64 replyCap = 64 * 1024;
 
     // The settings file's group "sms-gateway" (keys "address", "account",
     // "login-template"), each overridden by TARVO_SMS_ADDRESS,
@@ -32,10 +30,9 @@ struct SmsGatewaySettings {
     static constexpr const char* kPasswordKey = "sms_password";
 };
 
-// One form post per code to the gateway's "/api/SendSMS/BaseServiceNumber".
-// Only https, or http to a loopback host (tests); a transfer time-out and a
-// cap on the reply. What it reports never holds the form: no password, no
-// code, no phone.
+// One form post per code to the gateway's "/api/SendSMS/BaseServiceNumber",
+// under the network layer's rules for the SMS gateway. What it reports never
+// holds the form: no password, no code, no phone.
 class SmsGateway final : public QObject {
     Q_OBJECT
 public:
@@ -52,7 +49,8 @@ public:
     };
     using PasswordSource = std::function<QFuture<std::optional<QString>>()>;
 
-    SmsGateway(SmsGatewaySettings settings, PasswordSource password, QObject* parent = nullptr);
+    SmsGateway(SmsGatewaySettings settings, PasswordSource password, QObject* parent = nullptr,
+               const services::net::Policies& policies = services::net::Policy::of);
     ~SmsGateway() override;
 
     // Sends `code` to the ten-digit `phone` with the template. `done` runs
@@ -68,7 +66,7 @@ private:
 
     SmsGatewaySettings settings_;
     PasswordSource password_;
-    QNetworkAccessManager* network_;
+    services::net::Exchange exchange_;
 };
 
 }  // namespace user

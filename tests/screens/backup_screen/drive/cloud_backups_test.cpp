@@ -142,6 +142,15 @@ private slots:
         QTest::addRow("hidden") << ".bashrc" << "bashrc";
         QTest::addRow("reserved characters") << "a<b>:c\"|?*.zip" << "abc.zip";
         QTest::addRow("empty") << "" << "untitled-google-file";
+        QTest::addRow("right-to-left override") << QString::fromUtf8("backup\u202Espbt.exe") << "backupspbt.exe";
+        QTest::addRow("direction marks") << QString::fromUtf8("\u2067a\u200Fb\u2069\u061C.zip") << "ab.zip";
+        QTest::addRow("half-space kept") << QString::fromUtf8("پشتیبان\u200Cها.tbrm")
+                                         << QString::fromUtf8("پشتیبان\u200Cها.tbrm");
+        QTest::addRow("device") << "CON" << "_CON";
+        QTest::addRow("device with extension") << "nul.tbrm" << "_nul.tbrm";
+        QTest::addRow("numbered device") << "com1" << "_com1";
+        QTest::addRow("trailing dots") << "lpt9. . " << "_lpt9";
+        QTest::addRow("device-like word") << "console.tbrm" << "console.tbrm";
     }
     void driveNamesBecomeSafeFileNames() {
         QFETCH(QString, drive);

@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkProxy>
 #include <QRegularExpression>
 #include <QTcpSocket>
 
@@ -81,7 +80,6 @@ backup::DriveEndpoints FakeGoogle::endpoints() const {
     endpoints.upload = base().resolved(QUrl(QStringLiteral("upload/drive/v3/")));
     endpoints.clientId = QStringLiteral("12345678901-abc.apps.example");
     endpoints.clientSecret = QStringLiteral("secret-of-the-client");
-    endpoints.requestTimeout = std::chrono::milliseconds(3000);
     return endpoints;
 }
 
@@ -244,22 +242,6 @@ QUrl deadAddress() {
     const quint16 port = probe.serverPort();
     probe.close();
     return QUrl(QStringLiteral("http://127.0.0.1:%1/token").arg(port));
-}
-
-QStringList& HostWatch::hosts() {
-    static QStringList seen;
-    return seen;
-}
-
-void HostWatch::install() {
-    static bool installed = false;
-    if (!installed) QNetworkProxyFactory::setApplicationProxyFactory(new HostWatch);
-    installed = true;
-}
-
-QList<QNetworkProxy> HostWatch::queryProxy(const QNetworkProxyQuery& query) {
-    hosts().append(query.peerHostName());
-    return {QNetworkProxy(QNetworkProxy::NoProxy)};
 }
 
 }  // namespace drive_fake

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
-#include <QNetworkProxyFactory>
 #include <QTcpServer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -13,6 +12,7 @@
 #include <optional>
 
 #include "screens/backup_screen/services/drive/drive_endpoints.h"
+#include "support/fake_host.h"
 
 class QTcpSocket;
 
@@ -94,13 +94,6 @@ private:
 // A port on 127.0.0.1 that nothing listens on: a server that is down.
 QUrl deadAddress();
 
-// Records the host of every request the program's network layer makes, so
-// that a test can prove nothing left this computer.
-class HostWatch final : public QNetworkProxyFactory {
-public:
-    static QStringList& hosts();
-    static void install();
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override;
-};
+using stand_in::HostWatch;
 
 }  // namespace drive_fake

@@ -456,7 +456,7 @@ private slots:
         // Refused by the client, not by the token endpoint: the tokens stay.
         QCOMPARE(stored(SecureStorageService::kRefreshToken), std::optional(fake->refreshToken));
         QCOMPARE(rig->entries.size(), 1);
-        QVERIFY2(rig->entries[0].text.contains(QStringLiteral("no connection")), qPrintable(rig->entries[0].text));
+        QVERIFY2(rig->entries[0].text.contains(QStringLiteral("could not be reached")), qPrintable(rig->entries[0].text));
     }
 
     void endpointsComeFromTheSettingsFile() {

@@ -154,11 +154,19 @@ QList<DriveEntry> CloudBackups::overflow(const QList<DriveEntry>& entries, int k
 
 QString CloudBackups::localFileName(const std::optional<QString>& driveName) {
     QString name = driveName.value_or(QString()).section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
-    static const QRegularExpression unsafe(QStringLiteral("[\\x00-\\x1f<>:\"|?*]"));
+    // Control characters, the characters Windows refuses, and the direction
+    // marks and overrides, which could show "kcab.exe" as "exe.back".
+    static const QRegularExpression unsafe(
+        QStringLiteral("[\\x00-\\x1f\\x7f<>:\"|?*\\x{061c}\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"));
     name.remove(unsafe);
     name = name.trimmed();
     while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) name.chop(1);  // Windows drops them
     if (name.isEmpty()) return QStringLiteral("untitled-google-file");
+    // "CON", "nul.tbrm", "COM1" and the like name a device on Windows, not a file.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])( *\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (device.match(name).hasMatch()) name.prepend(QLatin1Char('_'));
     return name.left(200);
 }
 

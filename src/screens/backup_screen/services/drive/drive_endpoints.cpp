@@ -4,16 +4,16 @@
 #include <QSettings>
 #include <stdexcept>
 
-#include "services/net/loopback.h"
+#include "services/net/request_policy.h"
 
 namespace backup {
 
 namespace {
 
 void checkAddress(const QUrl& address, const char* what) {
-    if (!services::isSecureOrLoopback(address))
-        throw std::runtime_error(std::string("the cloud drive's ") + what +
-                                 " address must be https (plain http only to this computer)");
+    const QString refusal = services::net::addressRefusal(address, services::net::Reach::secureOrLoopback);
+    if (!refusal.isEmpty())
+        throw std::runtime_error(std::string("the cloud drive's ") + what + " address: " + refusal.toStdString());
 }
 
 }  // namespace

@@ -20,10 +20,7 @@ struct DriveEndpoints {
     QString clientId;
     QString clientSecret;
 
-    std::chrono::milliseconds requestTimeout{30000};  // no bytes moving for this long ends a request
-    std::chrono::milliseconds signInTimeout{std::chrono::minutes(5)};
-    qint64 replyCap = 4 * 1024 * 1024;                // JSON answers
-    qint64 downloadCap = qint64(4) * 1024 * 1024 * 1024;  // a downloaded backup
+    std::chrono::milliseconds signInTimeout{std::chrono::minutes(5)};  // the browser's sign-in
 
     // The settings file's group "google-drive" (keys "authorize", "token",
     // "api", "upload", "client-id", "client-secret"), each overridden by
@@ -31,8 +28,9 @@ struct DriveEndpoints {
     // TARVO_DRIVE_UPLOAD, TARVO_DRIVE_CLIENT_ID and TARVO_DRIVE_CLIENT_SECRET.
     static DriveEndpoints read(const QString& iniFile, const QProcessEnvironment& environment);
 
-    // Throws unless every address is https, or plain http to a loopback host,
-    // and the client identifier is set: tokens never travel in the clear.
+    // Throws unless every address may carry a secret (the network layer's
+    // rule, checked here before the browser opens) and the client identifier
+    // is set.
     void check() const;
 };
 

@@ -4,14 +4,13 @@
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPointer>
 #include <QSaveFile>
 #include <QUrlQuery>
 #include <algorithm>
 
 #include "drive_promise.h"
+#include "services/logging.h"
 #include "services/secure_storage_service.h"
 
 namespace backup {
@@ -19,6 +18,8 @@ namespace backup {
 namespace {
 
 using services::SecureStorageService;
+using services::net::Answer;
+using services::net::Purpose;
 
 constexpr int kPageLimit = 1000;  // a folder of a million entries; a looping page token ends here
 
@@ -30,7 +31,7 @@ QString fieldList() {
 // own message, never the request.
 const QString kNotSignedIn = QStringLiteral("User not signed in");
 
-QString failureText(const QString& what, const HttpAnswer& answer) {
+QString failureText(const QString& what, const Answer& answer) {
     if (answer.failure == kNotSignedIn) return kNotSignedIn;
     QString text = what + QStringLiteral(" (") + answer.describe() + QLatin1Char(')');
     const QString message =
@@ -51,22 +52,32 @@ double fraction(qint64 done, qint64 total) {
 
 }  // namespace
 
+// One authorised request; sent again, whole, after a renewed token.
 struct GoogleDriveService::Call {
     QUrl url;
-    Send send;
     Answered done;
-    HttpExchange::Sink sink = {};
-    qint64 cap = 0;
+    QByteArray verb = "GET";
+    QByteArray json{};  // the body, when there is one
+    // A backup going up or down: the transfer's exchange, not the calls'.
+    // Made anew for each attempt, so that a retry reads the file again; null
+    // when it could not be, after answering `done` itself.
+    std::function<QHttpMultiPart*()> parts{};
+    services::net::Exchange::Sink sink{};
+    services::net::Exchange::Progress uploaded{};
+    bool transfer = false;
 };
 
 GoogleDriveService::GoogleDriveService(DriveEndpoints endpoints, SecureStorageService& store,
-                                       LoopbackSignIn::Opener opener, app::FailureReport report, QObject* parent)
+                                       LoopbackSignIn::Opener opener, app::FailureReport report, QObject* parent,
+                                       const services::net::Policies& policies)
     : QObject(parent),
       endpoints_(std::move(endpoints)),
       store_(store),
       report_(std::move(report)),
-      http_(endpoints_.requestTimeout, endpoints_.replyCap),
-      tokenEndpoint_(endpoints_, http_),
+      tokenExchange_(policies(Purpose::driveToken)),
+      calls_(policies(Purpose::driveCall)),
+      transfers_(policies(Purpose::driveTransfer)),
+      tokenEndpoint_(endpoints_, tokenExchange_),
       signIn_(endpoints_, tokenEndpoint_, std::move(opener)) {}
 
 GoogleDriveService::~GoogleDriveService() = default;
@@ -143,7 +154,7 @@ QFuture<bool> GoogleDriveService::_loginWindows() {
     signInFailure_.clear();
     const auto failed = [this, promise](const QString& why) {
         signInFailure_ = why;
-        qDebug("cloud drive sign-in: %s", qPrintable(why));
+        qCDebug(services::lcDrive, "cloud drive sign-in: %s", qPrintable(why));
         promise.resolve(false);
     };
     try {
@@ -213,13 +224,23 @@ void GoogleDriveService::authorized(std::shared_ptr<Call> call) {
 }
 
 void GoogleDriveService::attempt(std::shared_ptr<Call> call, bool renewed) {
-    QNetworkRequest request = http_.request(call->url);
-    request.setRawHeader("Authorization", "Bearer " + tokens_->access.toUtf8());
-    QNetworkReply* reply = call->send(request);
-    if (!reply) return;  // `send` has answered `done` itself
-    http_.watch(
-        reply,
-        [this, call, renewed](const HttpAnswer& answer) {
+    if (!call->url.isValid()) {
+        call->done({0, {}, QStringLiteral("not sent: a file id that cannot stand in an address")});
+        return;
+    }
+    services::net::Exchange::Call sending{.request = QNetworkRequest(call->url), .verb = call->verb,
+                                          .body = call->json, .sink = call->sink, .uploaded = call->uploaded};
+    sending.request.setRawHeader("Authorization", "Bearer " + tokens_->access.toUtf8());
+    if (!call->json.isEmpty())
+        sending.request.setHeader(QNetworkRequest::ContentTypeHeader,
+                                  QStringLiteral("application/json; charset=UTF-8"));
+    if (call->parts) {
+        sending.parts = call->parts();
+        if (!sending.parts) return;
+    }
+    (call->transfer ? transfers_ : calls_).send(
+        std::move(sending),
+        [this, call, renewed](const Answer& answer) {
             if (answer.status != 401 || renewed || !tokens_ || tokens_->refresh.isEmpty()) {
                 call->done(answer);
                 return;
@@ -236,20 +257,40 @@ void GoogleDriveService::attempt(std::shared_ptr<Call> call, bool renewed) {
                         call->done({0, {}, QStringLiteral("the renewed token could not be stored: ") + whatFailed(error)});
                     });
             });
-        },
-        call->sink, call->cap);
+        });
 }
 
-void GoogleDriveService::sendJson(const QUrl& url, Send send, Answered done) {
-    authorized(std::make_shared<Call>(Call{url, std::move(send), std::move(done)}));
+void GoogleDriveService::sendJson(const QUrl& url, QByteArray verb, QByteArray json, Answered done) {
+    authorized(std::make_shared<Call>(Call{url, std::move(done), std::move(verb), std::move(json)}));
 }
 
-QUrl GoogleDriveService::apiUrl(const QString& path, const QList<std::pair<QString, QString>>& items) const {
-    QUrl url = endpoints_.api.resolved(QUrl(path));
+namespace {
+
+void setQuery(QUrl& url, const QList<std::pair<QString, QString>>& items) {
     QStringList query;
     for (const auto& [key, value] : items)
         query.append(key + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(value)));
     url.setQuery(query.join(QLatin1Char('&')), QUrl::StrictMode);
+}
+
+}  // namespace
+
+QUrl GoogleDriveService::apiUrl(const QString& path, const QList<std::pair<QString, QString>>& items) const {
+    QUrl url = endpoints_.api.resolved(QUrl(path));
+    setQuery(url, items);
+    return url;
+}
+
+QUrl GoogleDriveService::fileUrl(const QString& fileId, const QString& under,
+                                 const QList<std::pair<QString, QString>>& items) const {
+    QUrl url;
+    try {
+        url = under.isEmpty() ? services::net::withSegments(apiUrl(QStringLiteral("files")), {fileId})
+                              : services::net::withSegments(apiUrl(QStringLiteral("files")), {fileId, under});
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+    setQuery(url, items);
     return url;
 }
 
@@ -274,8 +315,8 @@ void GoogleDriveService::listPage(const QString& folderId, const QString& pageTo
     QList<std::pair<QString, QString>> query{{QStringLiteral("q"), q}, {QStringLiteral("fields"), fieldList()}};
     if (!pageToken.isEmpty()) query.append({QStringLiteral("pageToken"), pageToken});
     sendJson(
-        apiUrl(QStringLiteral("files"), query), [this](QNetworkRequest request) { return http_.network().get(request); },
-        [this, folderId, pageToken, page, entries, done](const HttpAnswer& answer) {
+        apiUrl(QStringLiteral("files"), query), "GET", {},
+        [this, folderId, pageToken, page, entries, done](const Answer& answer) {
             if (!answer.ok()) {
                 done(driveError(failureText(QStringLiteral("the folder could not be listed"), answer)));
                 return;
@@ -301,8 +342,8 @@ QFuture<std::optional<QString>> GoogleDriveService::findFolderByName(const QStri
         apiUrl(QStringLiteral("files"), {{QStringLiteral("q"), q},
                                          {QStringLiteral("fields"), QStringLiteral("files(id, name, mimeType)")},
                                          {QStringLiteral("spaces"), QStringLiteral("drive")}}),
-        [this](QNetworkRequest request) { return http_.network().get(request); },
-        [promise](const HttpAnswer& answer) {
+        "GET", {},
+        [promise](const Answer& answer) {
             std::optional<QString> found;
             if (answer.ok())
                 for (const QJsonValue& file :
@@ -325,12 +366,8 @@ QFuture<QString> GoogleDriveService::createFolder(const QString& name, const QSt
                                                           {QStringLiteral("parents"), QJsonArray{parentId}}})
                                     .toJson(QJsonDocument::Compact);
     sendJson(
-        apiUrl(QStringLiteral("files"), {{QStringLiteral("fields"), QStringLiteral("id")}}),
-        [this, metadata](QNetworkRequest request) {
-            request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=UTF-8"));
-            return http_.network().post(request, metadata);
-        },
-        [this, promise](const HttpAnswer& answer) {
+        apiUrl(QStringLiteral("files"), {{QStringLiteral("fields"), QStringLiteral("id")}}), "POST", metadata,
+        [this, promise](const Answer& answer) {
             const QString id = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("id")).toString();
             if (answer.ok() && !id.isEmpty()) {
                 promise.resolve(id);
@@ -346,9 +383,8 @@ QFuture<QString> GoogleDriveService::createFolder(const QString& name, const QSt
 QFuture<bool> GoogleDriveService::folderExists(const QString& folderId) {
     DrivePromise<bool> promise;
     sendJson(
-        apiUrl(QStringLiteral("files/") + folderId, {{QStringLiteral("fields"), QStringLiteral("id, trashed")}}),
-        [this](QNetworkRequest request) { return http_.network().get(request); },
-        [promise](const HttpAnswer& answer) {
+        fileUrl(folderId, {}, {{QStringLiteral("fields"), QStringLiteral("id, trashed")}}), "GET", {},
+        [promise](const Answer& answer) {
             const QJsonObject json = QJsonDocument::fromJson(answer.body).object();
             promise.resolve(answer.ok() && !json.value(QStringLiteral("trashed")).toBool());
         });
@@ -363,7 +399,7 @@ QFuture<std::optional<QString>> GoogleDriveService::uploadFile(const QString& pa
             .toJson(QJsonDocument::Compact);
     QUrl url = endpoints_.upload.resolved(QUrl(QStringLiteral("files")));
     url.setQuery(QStringLiteral("uploadType=multipart&fields=id"));
-    auto done = [promise](const HttpAnswer& answer) {
+    auto done = [promise](const Answer& answer) {
         if (!answer.ok()) {
             promise.fail(driveError(failureText(QStringLiteral("the file could not be uploaded"), answer)));
             return;
@@ -371,8 +407,7 @@ QFuture<std::optional<QString>> GoogleDriveService::uploadFile(const QString& pa
         const QString id = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("id")).toString();
         promise.resolve(id.isEmpty() ? std::nullopt : std::optional(id));
     };
-    // Made anew for each attempt, so that a retry after a renewal reads the file again.
-    auto send = [this, path, metadata, onProgress, promise](QNetworkRequest request) -> QNetworkReply* {
+    auto parts = [path, metadata, promise]() -> QHttpMultiPart* {
         auto* file = new QFile(path);
         if (!file->open(QIODevice::ReadOnly)) {
             promise.fail(driveError(QStringLiteral("the backup file could not be read: ") + file->errorString()));
@@ -389,16 +424,13 @@ QFuture<std::optional<QString>> GoogleDriveService::uploadFile(const QString& pa
         file->setParent(body);
         body->append(about);
         body->append(content);
-        QNetworkReply* reply = http_.network().post(request, body);
-        body->setParent(reply);
-        if (onProgress)
-            connect(reply, &QNetworkReply::uploadProgress, this,
-                    [onProgress](qint64 sent, qint64 total) {
-                        if (total > 0) onProgress(fraction(sent, total));  // the closing (0, 0) says nothing
-                    });
-        return reply;
+        return body;
     };
-    authorized(std::make_shared<Call>(Call{url, send, done}));
+    auto uploaded = [onProgress](qint64 sent, qint64 total) {
+        if (onProgress && total > 0) onProgress(fraction(sent, total));  // the closing (0, 0) says nothing
+    };
+    authorized(std::make_shared<Call>(
+        Call{.url = url, .done = done, .verb = "POST", .parts = parts, .uploaded = uploaded, .transfer = true}));
     return promise.future();
 }
 
@@ -411,13 +443,12 @@ QFuture<QString> GoogleDriveService::downloadFile(const QString& fileId, const Q
         return promise.future();
     }
     auto received = std::make_shared<qint64>(0);
-    auto sink = [file, received, onProgress](QNetworkReply& reply, const QByteArray& chunk) {
+    auto sink = [file, received, onProgress](const QByteArray& chunk, qint64 announced) {
         *received += chunk.size();
-        if (onProgress)
-            onProgress(fraction(*received, reply.header(QNetworkRequest::ContentLengthHeader).toLongLong()));
+        if (onProgress) onProgress(fraction(*received, announced));
         return file->write(chunk) == chunk.size();
     };
-    auto done = [file, received, savePath, promise](const HttpAnswer& answer) {
+    auto done = [file, savePath, promise](const Answer& answer) {
         if (!answer.ok()) {
             file->cancelWriting();
             promise.fail(driveError(failureText(QStringLiteral("the file could not be downloaded"), answer)));
@@ -429,24 +460,21 @@ QFuture<QString> GoogleDriveService::downloadFile(const QString& fileId, const Q
         }
         promise.resolve(savePath);
     };
-    auto call = std::make_shared<Call>(Call{apiUrl(QStringLiteral("files/") + fileId, {{QStringLiteral("alt"), QStringLiteral("media")}}),
-                                            [this](QNetworkRequest request) { return http_.network().get(request); },
-                                            done, sink, endpoints_.downloadCap});
-    authorized(call);
+    authorized(std::make_shared<Call>(Call{.url = fileUrl(fileId, {}, {{QStringLiteral("alt"), QStringLiteral("media")}}),
+                                           .done = done,
+                                           .sink = sink,
+                                           .transfer = true}));
     return promise.future();
 }
 
 QFuture<void> GoogleDriveService::deleteFile(const QString& fileId) {
     DrivePromise<void> promise;
-    sendJson(
-        apiUrl(QStringLiteral("files/") + fileId),
-        [this](QNetworkRequest request) { return http_.network().deleteResource(request); },
-        [promise](const HttpAnswer& answer) {
-            if (answer.ok())
-                promise.resolve();
-            else
-                promise.fail(driveError(QStringLiteral("Failed to delete file: ") + answer.describe()));
-        });
+    sendJson(fileUrl(fileId), "DELETE", {}, [promise](const Answer& answer) {
+        if (answer.ok())
+            promise.resolve();
+        else
+            promise.fail(driveError(QStringLiteral("Failed to delete file: ") + answer.describe()));
+    });
     return promise.future();
 }
 
@@ -455,30 +483,26 @@ QFuture<std::optional<QString>> GoogleDriveService::getShareLink(const QString& 
     const QByteArray permission = QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("anyone")},
                                                             {QStringLiteral("role"), QStringLiteral("reader")}})
                                       .toJson(QJsonDocument::Compact);
-    sendJson(
-        apiUrl(QStringLiteral("files/") + fileId + QStringLiteral("/permissions")),
-        [this, permission](QNetworkRequest request) {
-            request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=UTF-8"));
-            return http_.network().post(request, permission);
-        },
-        [this, fileId, promise](const HttpAnswer& shared) {
-            if (!shared.ok()) {
-                promise.fail(driveError(failureText(QStringLiteral("the file could not be shared"), shared)));
-                return;
-            }
-            sendJson(
-                apiUrl(QStringLiteral("files/") + fileId, {{QStringLiteral("fields"), QStringLiteral("webViewLink")}}),
-                [this](QNetworkRequest request) { return http_.network().get(request); },
-                [promise](const HttpAnswer& answer) {
-                    if (!answer.ok()) {
-                        promise.fail(driveError(failureText(QStringLiteral("the file's link could not be read"), answer)));
-                        return;
-                    }
-                    const QString link =
-                        QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("webViewLink")).toString();
-                    promise.resolve(link.isEmpty() ? std::nullopt : std::optional(link));
-                });
-        });
+    sendJson(fileUrl(fileId, QStringLiteral("permissions")), "POST", permission,
+             [this, fileId, promise](const Answer& shared) {
+                 if (!shared.ok()) {
+                     promise.fail(driveError(failureText(QStringLiteral("the file could not be shared"), shared)));
+                     return;
+                 }
+                 sendJson(fileUrl(fileId, {}, {{QStringLiteral("fields"), QStringLiteral("webViewLink")}}), "GET", {},
+                          [promise](const Answer& answer) {
+                              if (!answer.ok()) {
+                                  promise.fail(driveError(
+                                      failureText(QStringLiteral("the file's link could not be read"), answer)));
+                                  return;
+                              }
+                              const QString link = QJsonDocument::fromJson(answer.body)
+                                                       .object()
+                                                       .value(QStringLiteral("webViewLink"))
+                                                       .toString();
+                              promise.resolve(link.isEmpty() ? std::nullopt : std::optional(link));
+                          });
+             });
     return promise.future();
 }
 

@@ -11,7 +11,7 @@
 #include "app/errors/error_handler.h"
 #include "drive_endpoints.h"
 #include "drive_entry.h"
-#include "http_exchange.h"
+#include "services/net/exchange.h"
 #include "loopback_sign_in.h"
 #include "token_endpoint.h"
 
@@ -38,7 +38,8 @@ public:
     using Progress = std::function<void(double fraction)>;
 
     GoogleDriveService(DriveEndpoints endpoints, services::SecureStorageService& store, LoopbackSignIn::Opener opener,
-                       app::FailureReport report, QObject* parent = nullptr);
+                       app::FailureReport report, QObject* parent = nullptr,
+                       const services::net::Policies& policies = services::net::Policy::of);
     ~GoogleDriveService() override;
 
     bool signedIn() const { return tokens_.has_value(); }
@@ -73,15 +74,18 @@ public:
     QFuture<std::optional<QString>> getShareLink(const QString& fileId);
 
 private:
-    using Send = std::function<QNetworkReply*(QNetworkRequest request)>;
-    using Answered = std::function<void(const HttpAnswer& answer)>;
+    using Answered = std::function<void(const services::net::Answer& answer)>;
     struct Call;
 
     // Sends with the access token; on 401 renews it once and sends again.
     void authorized(std::shared_ptr<Call> call);
     void attempt(std::shared_ptr<Call> call, bool renewed);
-    void sendJson(const QUrl& url, Send send, Answered done);
+    void sendJson(const QUrl& url, QByteArray verb, QByteArray json, Answered done);
     QUrl apiUrl(const QString& path, const QList<std::pair<QString, QString>>& query = {}) const;
+    // The address of a file, or of something under it: invalid for an id
+    // that cannot be one segment of a path.
+    QUrl fileUrl(const QString& fileId, const QString& under = {},
+                 const QList<std::pair<QString, QString>>& query = {}) const;
     void listPage(const QString& folderId, const QString& pageToken, int page,
                   std::shared_ptr<QList<DriveEntry>> entries, std::function<void(std::exception_ptr)> done);
     QFuture<void> storeTokens(const DriveTokens& tokens);
@@ -91,7 +95,9 @@ private:
     DriveEndpoints endpoints_;
     services::SecureStorageService& store_;
     app::FailureReport report_;
-    HttpExchange http_;
+    services::net::Exchange tokenExchange_;
+    services::net::Exchange calls_;
+    services::net::Exchange transfers_;
     TokenEndpoint tokenEndpoint_;
     LoopbackSignIn signIn_;
     std::optional<DriveTokens> tokens_;

@@ -2,10 +2,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QRegularExpression>
 
-#include "http_exchange.h"
+#include "services/net/exchange.h"
 #include "services/net/http_form.h"
 
 namespace backup {
@@ -24,7 +23,7 @@ QString errorCode(const QJsonObject& answer) {
     return word.match(code).hasMatch() ? code : QString();
 }
 
-TokenAnswer judge(const HttpAnswer& answer, bool needsScope, const QString& keptRefresh) {
+TokenAnswer judge(const services::net::Answer& answer, bool needsScope, const QString& keptRefresh) {
     if (!answer.failure.isEmpty())
         return notGranted(Outcome::failed, QStringLiteral("the token endpoint: ") + answer.failure);
     const QJsonObject json = QJsonDocument::fromJson(answer.body).object();
@@ -49,7 +48,7 @@ TokenAnswer judge(const HttpAnswer& answer, bool needsScope, const QString& kept
 
 }  // namespace
 
-TokenEndpoint::TokenEndpoint(const DriveEndpoints& endpoints, HttpExchange& http)
+TokenEndpoint::TokenEndpoint(const DriveEndpoints& endpoints, services::net::Exchange& http)
     : endpoints_(endpoints), http_(http) {}
 
 void TokenEndpoint::exchangeCode(const QString& code, const QString& verifier, const QString& redirectUri, Done done) {
@@ -71,12 +70,13 @@ void TokenEndpoint::refresh(const QString& refreshToken, Done done) {
 }
 
 void TokenEndpoint::post(const QByteArray& form, bool needsScope, const QString& keptRefresh, Done done) {
-    QNetworkRequest request = http_.request(endpoints_.token);
+    QNetworkRequest request(endpoints_.token);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded; charset=utf-8"));
-    http_.watch(http_.network().post(request, form), [needsScope, keptRefresh, done](const HttpAnswer& answer) {
-        done(judge(answer, needsScope, keptRefresh));
-    });
+    http_.send({.request = request, .verb = "POST", .body = form},
+               [needsScope, keptRefresh, done](const services::net::Answer& answer) {
+                   done(judge(answer, needsScope, keptRefresh));
+               });
 }
 
 }  // namespace backup

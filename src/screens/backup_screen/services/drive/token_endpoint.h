@@ -6,9 +6,11 @@
 
 #include "drive_endpoints.h"
 
-namespace backup {
+namespace services::net {
+class Exchange;
+}
 
-class HttpExchange;
+namespace backup {
 
 // The two tokens of a signed-in connection. They live in memory and in the
 // secure store only: no text built here ever holds them.
@@ -33,7 +35,7 @@ struct TokenAnswer {
 // with the refresh token. The client identifier and secret go only here.
 class TokenEndpoint {
 public:
-    TokenEndpoint(const DriveEndpoints& endpoints, HttpExchange& http);
+    TokenEndpoint(const DriveEndpoints& endpoints, services::net::Exchange& http);
 
     using Done = std::function<void(TokenAnswer)>;
     void exchangeCode(const QString& code, const QString& verifier, const QString& redirectUri, Done done);
@@ -44,7 +46,7 @@ private:
     void post(const QByteArray& form, bool needsScope, const QString& keptRefresh, Done done);
 
     const DriveEndpoints& endpoints_;
-    HttpExchange& http_;
+    services::net::Exchange& http_;
 };
 
 }  // namespace backup
