@@ -82,9 +82,10 @@ const MaskChip kMaskChips[] = {
 
 }  // namespace
 
-BackupScreen::BackupScreen(const BackupSetup& setup, QWidget* parent)
+BackupScreen::BackupScreen(const BackupSetup& setup, std::shared_ptr<VorandexApi> wareList, QWidget* parent)
     : app::Page(kBackupRoute.name(), parent),
       setup_(setup),
+      wareList_(std::move(wareList)),
       state_(setup.data.wares().all()),
       stem_(new widgets::TextController(state_.stem(), this)) {
     state_.loadFolder(setup_.data.shop(), app::Address::backupDirectory);
@@ -298,11 +299,11 @@ QWidget* BackupScreen::buildWareList(QWidget* parent) {
 }
 
 QFuture<void> BackupScreen::exportWares() {
-    return QFuture<void>(VorandexApi::createBackup(this, setup_.data, state_.folder()));
+    return QFuture<void>(wareList_->createBackup(this, state_.folder()));
 }
 
 QFuture<void> BackupScreen::importWares() {
-    return QFuture<void>(VorandexApi::readZipFile(this, setup_.pickFile(), setup_.data, setup_.wares));
+    return QFuture<void>(wareList_->readZipFile(this, setup_.pickFile()));
 }
 
 QWidget* BackupScreen::buildCloud(QWidget* parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <memory>
 
 #include "app/shell/page.h"
 #include "backup_routes.h"
@@ -20,6 +21,7 @@ class TitleButton;
 namespace backup {
 
 class FilterCard;
+class VorandexApi;
 
 // The page of every backup road: full and data-only backup files under a
 // chosen stem and folder with an optional filter and column mask for the
@@ -28,7 +30,8 @@ class FilterCard;
 class BackupScreen final : public app::Page {
     Q_OBJECT
 public:
-    explicit BackupScreen(const BackupSetup& setup, QWidget* parent = nullptr);
+    // The ware list tools are the application's one object.
+    BackupScreen(const BackupSetup& setup, std::shared_ptr<VorandexApi> wareList, QWidget* parent = nullptr);
     ~BackupScreen() override;
 
     const BackupScreenState& state() const { return state_; }
@@ -60,6 +63,7 @@ private:
     void storeFolder();
 
     BackupSetup setup_;
+    std::shared_ptr<VorandexApi> wareList_;
     BackupScreenState state_;
     widgets::TextController* stem_;
     widgets::CustomTextField* stemField_ = nullptr;

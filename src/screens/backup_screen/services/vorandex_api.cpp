@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "app/backup/backup_messages.h"
 #include "app/backup/backup_texts.h"
@@ -16,7 +16,7 @@
 #include "app/ui_context.h"
 #include "common/jobs/long_jobs.h"
 #include "model/database_dorv.h"
-#include "model/json_fields.h"
+#include "model/ware_list_document.h"
 #include "services/backup/backup_boxes.h"
 #include "services/backup/backup_error.h"
 #include "services/backup/backup_restorer.h"
@@ -31,9 +31,6 @@ namespace {
 
 using WareList = std::vector<std::shared_ptr<const model::Ware>>;
 
-// Exports are started on the user interface thread alone.
-bool exportRunning = false;
-
 void show(app::UiContext* context, const QString& text, app::SnackType type) {
     if (context) app::showSnackBar(*context, text, type);
 }
@@ -46,19 +43,9 @@ services::BackupBoxes boxesOf(const services::ShopData& data) {
             b.storeBox(services::kLedgerBox), b.storeBox(services::kNoteBox), b.storeBox(services::kExpenseBox)};
 }
 
-// The document a ware at a time: the list of the wares' JSON texts.
+// The document a ware at a time.
 services::ArchiveDocument wareListDocument(const WareList& wares) {
-    return {wares.size(), [&wares](const auto& piece, const auto& step) {
-                piece("[");
-                bool first = true;
-                for (const auto& ware : wares) {
-                    const std::string element = model::Json(ware->toJson()).dump();
-                    piece(first ? element : "," + element);
-                    first = false;
-                    step();
-                }
-                piece("]");
-            }};
+    return {wares.size(), [&wares](const auto& piece, const auto& step) { model::writeWareList(wares, piece, step); }};
 }
 
 struct Exported {
@@ -89,7 +76,8 @@ Imported unpack(const QString& path, const QString& folder, const QString& pictu
         QFile document(*files.documentPath);
         if (!document.open(QIODevice::ReadOnly)) fail(document.errorString());
         imported.failureTitle = VorandexApi::kRestoreJsonError;
-        imported.wares = VorandexApi::parseWareList(document.readAll());
+        const QByteArray text = document.readAll();
+        imported.wares = model::readWareList(std::string_view(text.constData(), std::size_t(text.size())));
         imported.failureTitle = VorandexApi::kReadZipError;
         services::bringInPictures(files, pictureFolder, pictureFolder);
     } catch (...) {
@@ -116,7 +104,9 @@ QString VorandexApi::exportPath(const QString& directory, const QDateTime& start
                                     QStringLiteral(".vxbrm"));
 }
 
-QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* context, const services::ShopData& data,
+VorandexApi::VorandexApi(const services::ShopData& data, app::WareProvider& wares) : data_(data), wares_(wares) {}
+
+QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* context,
                                                           const std::optional<QString>& directory,
                                                           const QDateTime& startedAt) {
     const auto none = [] { return QtFuture::makeReadyFuture(std::optional<QString>()); };
@@ -124,20 +114,20 @@ QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* contex
         show(context, app::backup_texts::kNoFolder, app::SnackType::warning);
         return none();
     }
-    if (exportRunning) {
+    if (*exporting_) {
         show(context, app::backup_texts::kBusy, app::SnackType::warning);
         return none();
     }
     WareList wares;
     QString pictures;
     try {
-        wares = data.wares().all();
+        wares = data_.wares().all();
         pictures = app::Address::waresImage();
     } catch (...) {
         app::reportBackupFailure(context, std::current_exception(), kCreateBackupError, std::nullopt);
         return none();
     }
-    exportRunning = true;
+    *exporting_ = true;
     const QString target = exportPath(*directory, startedAt);
     const app::HeldContext held(context);
     auto work = jobs::run([target, wares = std::move(wares), pictures] {
@@ -152,8 +142,8 @@ QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* contex
         }
         return exported;
     });
-    return work.then(qApp, [held, target](const Exported& exported) -> std::optional<QString> {
-        exportRunning = false;
+    return work.then(qApp, [held, target, exporting = exporting_](const Exported& exported) -> std::optional<QString> {
+        *exporting = false;
         app::UiContext* const context = held.get();
         if (exported.error) {
             app::reportBackupFailure(context, exported.error, kCreateZipError, std::nullopt, std::nullopt,
@@ -170,8 +160,8 @@ QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* contex
     });
 }
 
-QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optional<QString>& path,
-                                       const services::ShopData& data, app::WareProvider& wares) {
+QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optional<QString>& path) {
+    const services::ShopData& data = data_;
     if (!path) return QtFuture::makeReadyFuture(false);
     if (!path->contains(QStringLiteral(".zip")) && !path->contains(QStringLiteral(".vxbrm"))) {
         show(context, app::backup_texts::kUnknownFile, app::SnackType::error);
@@ -190,7 +180,7 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
     const app::HeldContext held(context);
     auto work = jobs::run([path = *path, folder, pictures] { return unpack(path, folder->path(), pictures); });
     // An import whose page has gone is still done: the user asked for it.
-    return work.then(qApp, [held, folder, &data, &wares](const Imported& imported) {
+    return work.then(qApp, [held, folder, &data, &wares = wares_](const Imported& imported) {
         app::UiContext* const context = held.get();
         bool put = false;
         if (imported.error) {
@@ -213,18 +203,6 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
         show(context, kLoaded, app::SnackType::success);
         return true;
     });
-}
-
-std::vector<model::Ware> VorandexApi::parseWareList(const QByteArray& document) {
-    const auto list = model::Json::parse(document.constData(), document.constData() + document.size(), nullptr, false);
-    if (!list.is_array()) fail(QStringLiteral("the ware list is not a JSON array"));
-    std::vector<model::Ware> wares;
-    wares.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string()) fail(QStringLiteral("element %1 of the ware list is not a text").arg(i));
-        wares.push_back(model::Ware::fromJson(list[i].get<std::string>()));
-    }
-    return wares;
 }
 
 }  // namespace backup
