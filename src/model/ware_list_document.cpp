@@ -1,5 +1,6 @@
 #include "ware_list_document.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -21,7 +22,8 @@ constexpr const char* kList = "wares";
 // is refused at its first event, before any of it is built.
 class ListSax {
 public:
-    ListSax(const BackupLimits& limits, std::vector<Ware>& wares) : limits_(limits), wares_(wares) {}
+    ListSax(const BackupLimits& limits, std::vector<Ware>& wares, const std::function<void(std::size_t)>& read)
+        : limits_(limits), wares_(wares), read_(read) {}
 
     bool null() { return notAText(); }
     bool boolean(bool) { return notAText(); }
@@ -32,6 +34,8 @@ public:
     bool string(std::string& text) {
         if (!open_) fail(": expected a JSON array");
         wares_.push_back(keyedRecord(readBackupElement(text, kList, limits_), &Ware::wareID, {"wareID"}));
+        // The text, its quotes and the comma after it; escapes make the document a little longer.
+        if (read_) read_(text.size() + 3);
         return true;
     }
 
@@ -58,14 +62,21 @@ private:
 
     const BackupLimits& limits_;
     std::vector<Ware>& wares_;
+    const std::function<void(std::size_t)>& read_;
     bool open_ = false;
 };
 
 }  // namespace
 
-std::vector<Ware> readWareList(std::string_view document, const BackupLimits& limits) {
+std::vector<Ware> readWareList(std::string_view document, const BackupLimits& limits,
+                               const std::function<void(std::size_t, std::size_t)>& progress) {
     std::vector<Ware> wares;
-    ListSax sax(limits, wares);
+    std::size_t read = 0;
+    const std::function<void(std::size_t)> onRead = [&](std::size_t bytes) {
+        read = std::min(document.size(), read + bytes);
+        if (progress) progress(read, document.size());
+    };
+    ListSax sax(limits, wares, onRead);
     Json::sax_parse(document.begin(), document.end(), &sax);
     return wares;
 }

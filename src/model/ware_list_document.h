@@ -17,7 +17,10 @@ namespace model {
 // a backup document (readBackupElement, then an id for a ware without one),
 // so that no ware list brings in what a backup could not carry. Fails whole
 // with a RecordError (a BackupRefusal for what the limits refuse).
-std::vector<Ware> readWareList(std::string_view document, const BackupLimits& limits = {});
+// `progress` hears, after each ware, about how many bytes of the document
+// are read.
+std::vector<Ware> readWareList(std::string_view document, const BackupLimits& limits = {},
+                               const std::function<void(std::size_t read, std::size_t size)>& progress = {});
 
 // Writes the document a ware at a time: `piece` takes the text, `step` hears
 // each ware written. A ware a backup could not carry fails the whole

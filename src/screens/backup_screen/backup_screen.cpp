@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -50,6 +51,16 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
     label->setFont(bold);
     label->setWordWrap(true);
     return label;
+}
+
+// A thin bar under the part of the page whose work it follows; hidden until then.
+QProgressBar* progressBar(QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 1000);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(6);
+    bar->hide();
+    return bar;
 }
 
 QLabel* iconLabel(const QString& icon, const QColor& color, int size, QWidget* parent) {
@@ -245,14 +256,34 @@ QWidget* BackupScreen::buildTiles(QWidget* parent) {
     row->addWidget(tile(false));
     row->addWidget(tile(true));
     row->addStretch(1);
-    return tiles;
+    auto* column = new QWidget(parent);
+    auto* rows = new QVBoxLayout(column);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(tiles);
+    backupProgress_ = progressBar(column);
+    backupProgress_->setObjectName(QStringLiteral("backupProgress"));
+    rows->addWidget(backupProgress_);
+    return column;
+}
+
+QFuture<void> BackupScreen::showProgressOf(QProgressBar* bar, QFuture<void> work) {
+    bar->setValue(0);
+    bar->show();
+    return work.then(this, [bar] { bar->hide(); });
+}
+
+app::ProgressListener BackupScreen::progressOn(QProgressBar* bar) {
+    // Heard only while the page, and so the bar, lives.
+    return [bar](int permille) { bar->setValue(permille); };
 }
 
 QFuture<void> BackupScreen::backup(bool quickBackup) {
     // Made at the press, so that the date stamp is the press's time.
     const app::BackupTools tools(state_.backupOptions(quickBackup));
-    return QFuture<void>(
-        tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()), state_.folder(), state_.exportList()));
+    return showProgressOf(backupProgress_,
+                          QFuture<void>(tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()),
+                                                           state_.folder(), state_.exportList(),
+                                                           progressOn(backupProgress_))));
 }
 
 QWidget* BackupScreen::buildFolder(QWidget* parent, QVBoxLayout*) {
@@ -285,8 +316,13 @@ void BackupScreen::rebuild() {
 
 QWidget* BackupScreen::buildWareList(QWidget* parent) {
     auto* card = box(parent);
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(12, 10, 12, 10);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 10, 12, 10);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    wareListProgress_ = progressBar(card);
+    wareListProgress_->setObjectName(QStringLiteral("wareListProgress"));
+    column->addWidget(wareListProgress_);
     row->addWidget(iconLabel(QStringLiteral("inventory_2"), widgets::kBrandColor, 36, card));
     row->addWidget(boldLabel(texts().vorandex(), card), 1);
     row->addWidget(new widgets::DynamicButton(
@@ -299,11 +335,16 @@ QWidget* BackupScreen::buildWareList(QWidget* parent) {
 }
 
 QFuture<void> BackupScreen::exportWares() {
-    return QFuture<void>(wareList_->createBackup(this, state_.folder()));
+    return showProgressOf(wareListProgress_,
+                          QFuture<void>(wareList_->createBackup(this, state_.folder(), QDateTime::currentDateTime(),
+                                                                progressOn(wareListProgress_))));
 }
 
 QFuture<void> BackupScreen::importWares() {
-    return QFuture<void>(wareList_->readZipFile(this, setup_.pickFile()));
+    const auto path = setup_.pickFile();
+    if (!path) return services::readyFuture();
+    return showProgressOf(wareListProgress_,
+                          QFuture<void>(wareList_->readZipFile(this, path, progressOn(wareListProgress_))));
 }
 
 QWidget* BackupScreen::buildCloud(QWidget* parent) {

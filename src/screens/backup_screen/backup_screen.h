@@ -3,11 +3,13 @@
 #include <QFuture>
 #include <memory>
 
+#include "app/backup/backup_progress.h"
 #include "app/shell/page.h"
 #include "backup_routes.h"
 #include "services/backup_screen_state.h"
 
 class QLabel;
+class QProgressBar;
 class QVBoxLayout;
 
 namespace widgets {
@@ -61,6 +63,10 @@ private:
     void chooseDate(bool created);
     void refreshFilter();
     void storeFolder();
+    // Shows `bar` from nothing until `work` ends, then hides it; the
+    // listener moves it meanwhile.
+    QFuture<void> showProgressOf(QProgressBar* bar, QFuture<void> work);
+    app::ProgressListener progressOn(QProgressBar* bar);
 
     BackupSetup setup_;
     std::shared_ptr<VorandexApi> wareList_;
@@ -72,6 +78,8 @@ private:
     widgets::TitleButton* createdAfter_ = nullptr;
     widgets::TitleButton* modifiedAfter_ = nullptr;
     QLabel* folderLabel_ = nullptr;
+    QProgressBar* backupProgress_ = nullptr;
+    QProgressBar* wareListProgress_ = nullptr;
 };
 
 }  // namespace backup

@@ -152,7 +152,17 @@ TEST(VorandexApi, WaresAndTheirPicturesTravelToASecondStore) {
     }
     Shop second(QStringLiteral("second"));
     second.wares.put("w-kept", std::make_shared<const model::Ware>(ware("w-kept")));
-    EXPECT_TRUE(waitFor(second.import(exported)));
+    std::vector<int> heard;
+    std::size_t storedAtEnd = 0;
+    const auto listener = [&](int permille) {
+        heard.push_back(permille);
+        if (permille == 1000) storedAtEnd = second.wareIds().size();
+    };
+    EXPECT_TRUE(waitFor(second.api->readZipFile(&second.context, exported, listener)));
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), 1000) << "the import's progress ends once the wares are in";
+    EXPECT_EQ(storedAtEnd, 3u);
     EXPECT_EQ(second.wareIds(), (std::vector<std::string>{"w-1", "w-2", "w-kept"}));
     const QString landed = QDir(app::Address::waresImage()).filePath(QStringLiteral("w-1-0.jpg"));
     EXPECT_TRUE(QFile::exists(landed));

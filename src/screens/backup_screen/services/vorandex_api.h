@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/backup/backup_progress.h"
+
 namespace app {
 class UiContext;
 class WareProvider;
@@ -38,11 +40,13 @@ public:
 
     // Writes every ware of the box, in box order, and the ware picture folder
     // into a new ware list file, whole or not at all, on a worker. A ware
-    // that a backup could not carry fails the export. Yields the file's path;
-    // none, after a message, without a folder, while another export runs, or
-    // after a failure.
+    // that a backup could not carry fails the export. `progress` hears how
+    // far the writing has come. Yields the file's path; none, after a
+    // message, without a folder, while another export runs, or after a
+    // failure.
     QFuture<std::optional<QString>> createBackup(app::UiContext* context, const std::optional<QString>& directory,
-                                                 const QDateTime& startedAt = QDateTime::currentDateTime());
+                                                 const QDateTime& startedAt = QDateTime::currentDateTime(),
+                                                 const app::ProgressListener& progress = {});
 
     // Imports the ware list file at `path` (none: the user cancelled). Its
     // members are unpacked into a temporary folder (only "images/<name>" and
@@ -51,8 +55,11 @@ public:
     // could not carry (model::readWareList). Every ware is read before the
     // first put and the wares are put all or nothing, by id; then the
     // pictures are in the ware picture folder. Whatever was chosen, the
-    // picture paths are then rebased. Yields whether wares were put.
-    QFuture<bool> readZipFile(app::UiContext* context, const std::optional<QString>& path);
+    // picture paths are then rebased. The file is read and the wares made
+    // ready on a worker; the window's thread only puts them, in one batch.
+    // `progress` hears how far it has come. Yields whether wares were put.
+    QFuture<bool> readZipFile(app::UiContext* context, const std::optional<QString>& path,
+                              const app::ProgressListener& progress = {});
 
 private:
     const services::ShopData& data_;
