@@ -1,6 +1,7 @@
 // Backs up a large generated shop and restores it into an empty and into a
 // populated store, with time and peak memory per workload, against the
-// floors of the same process: deflating and inflating the document alone.
+// floors of the same process: deflating the document alone into a synced
+// file, and inflating it.
 // The round trip is checked: the same records, each with the same JSON.
 // Each restore prints its steps' split; then the selective restore page is
 // opened on the same backup over the restored shop.
@@ -20,7 +21,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <stdexcept>
 #include <time.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include "backup_shop.h"
@@ -156,9 +159,13 @@ Fingerprints jsonOf(const services::BackupBoxes& b) {
     return out;
 }
 
-// Writes the document and deflates it at a level as the backup's entry does, into nothing: at the backup's own
-// level, the least a backup can cost.
-std::size_t deflateFloor(const model::BackupRecords& records, int level = services::kBackupDeflateLevel) {
+// Writes the document and deflates it at a level as the backup's entry does,
+// into a file of its own that is synced, as the backup's is, before it is
+// done: at the backup's own level, the least a backup can cost.
+std::size_t deflateFloor(const model::BackupRecords& records, const QString& path,
+                         int level = services::kBackupDeflateLevel) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write the floor's file");
     z_stream z{};
     deflateInit2(&z, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
     std::vector<unsigned char> out(1 << 16);
@@ -170,12 +177,16 @@ std::size_t deflateFloor(const model::BackupRecords& records, int level = servic
             z.next_out = out.data();
             z.avail_out = static_cast<uInt>(out.size());
             deflate(&z, flush);
-            compressed += out.size() - z.avail_out;
+            const std::size_t made = out.size() - z.avail_out;
+            file.write(reinterpret_cast<const char*>(out.data()), qint64(made));
+            compressed += made;
         } while (z.avail_out == 0);
     };
     model::writeBackupDocument(records, [&](std::string_view piece) { pump(piece.data(), piece.size(), Z_NO_FLUSH); });
     pump(nullptr, 0, Z_FINISH);
     deflateEnd(&z);
+    file.flush();
+    if (::fsync(file.handle()) != 0) throw std::runtime_error("cannot sync the floor's file");
     return compressed;
 }
 
@@ -263,10 +274,12 @@ int main(int argc, char** argv) {
             }
             records = source.boxes.snapshot().size();
             write = measure([&] { services::writeBackupZip(backup, source.boxes.snapshot(), {}); });
-            floorWrite = measure([&] { compressed = deflateFloor(source.boxes.snapshot()); });
+            const QString floorFile = folder.filePath("out/floor.deflated");
+            floorWrite = measure([&] { compressed = deflateFloor(source.boxes.snapshot(), floorFile); });
             for (int level = 1; level <= 6; ++level) {
                 std::size_t bytes = 0;
-                const double seconds = measure([&] { bytes = deflateFloor(source.boxes.snapshot(), level); }).seconds;
+                const double seconds =
+                    measure([&] { bytes = deflateFloor(source.boxes.snapshot(), floorFile, level); }).seconds;
                 levels.emplace_back(seconds, bytes);
             }
             expected = jsonOf(source.boxes);
@@ -320,7 +333,7 @@ int main(int argc, char** argv) {
         met = row("full restore into a populated store", intoPopulated, floorRead.seconds, 10) && met;
         emptySplit.print("into an empty store");
         populatedSplit.print("into a populated store");
-        std::printf("\nfloors: deflating the document %.2f s, inflating it %.2f s\n", floorWrite.seconds,
+        std::printf("\nfloors: deflating the document into a synced file %.2f s, inflating it %.2f s\n", floorWrite.seconds,
                     floorRead.seconds);
         std::printf("\nthe document written and deflated at each level (the backup's is %d):\n", services::kBackupDeflateLevel);
         for (std::size_t i = 0; i < levels.size(); ++i)

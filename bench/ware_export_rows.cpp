@@ -14,6 +14,7 @@
 #include <quazip/JlCompress.h>
 
 #include "app/paths/address.h"
+#include "app/provider/ware_provider.h"
 #include "app/ui_context.h"
 #include "dorv/dorv_impl.h"
 #include "dorv/executor.h"
@@ -109,9 +110,11 @@ bool runWareExportRow(std::size_t count, dorv::ManualExecutor& events) {
         QTest::qWait(0);
         const services::ShopData data(dorv::Dorv());
         BenchContext context;
+        app::WareProvider groups;
+        backup::VorandexApi wareList(data, groups);
 
         auto start = Clock::now();
-        const auto future = backup::VorandexApi::createBackup(&context, data, root.filePath("out"));
+        const auto future = wareList.createBackup(&context, root.filePath("out"));
         const bool finished = QTest::qWaitFor([&] { return future.isFinished(); }, 600000);
         const double exportMs = msSince(start);
         const bool written = finished && future.result().has_value();

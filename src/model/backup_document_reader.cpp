@@ -354,6 +354,84 @@ private:
     const std::function<void(ListStep)>& emit_;
 };
 
+// Parser events of one record's JSON text into its map, by the rules
+// DocumentSax keeps for the elements of a list.
+class ElementSax {
+public:
+    ElementSax(const BackupLimits& limits, const std::string& list) : limits_(limits), list_(list) {}
+
+    bool null() { return scalar(nullptr); }
+    bool boolean(bool v) { return scalar(v); }
+    bool number_integer(Json::number_integer_t v) { return scalar(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return scalar(v); }
+    bool number_float(Json::number_float_t v, const std::string&) { return scalar(v); }
+    bool string(std::string& v) {
+        if (!element_.open()) notAMap();
+        if (v.size() <= limits_.textBytes) return scalar(std::move(v));
+        element_.tooLong();
+        return true;
+    }
+    bool binary(Json::binary_t&) { return scalar(nullptr); }
+
+    bool start_object(std::size_t) { return container(true); }
+    bool start_array(std::size_t) { return container(false); }
+    bool end_object() { return end(); }
+    bool end_array() { return end(); }
+
+    bool key(std::string& key) {
+        if (key.size() > limits_.textBytes) throw BackupRefusal(BackupRefusal::Reason::textTooLong, list_, {}, {});
+        if (!element_.fresh(key)) throw BackupRefusal(BackupRefusal::Reason::duplicateKey, list_, {}, key);
+        element_.key(std::move(key));
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        throw RecordError(list_ + ": not JSON text (" + e.what() + ")");
+    }
+
+    Json take() {
+        if (!closed_) notAMap();
+        return element_.takeElement();
+    }
+
+private:
+    bool scalar(Json v) {
+        if (!element_.open()) notAMap();
+        element_.value(std::move(v));
+        return true;
+    }
+
+    bool container(bool object) {
+        if (++depth_ > kMaxDocumentNesting)
+            throw RecordError(list_ + ": nested deeper than " + std::to_string(kMaxDocumentNesting) + " levels");
+        if (depth_ > 1) {
+            element_.openContainer(object);
+        } else {
+            if (!object) notAMap();
+            element_.begin();
+        }
+        return true;
+    }
+
+    bool end() {
+        --depth_;
+        if (!element_.close()) return true;
+        if (element_.longText())
+            throw BackupRefusal(BackupRefusal::Reason::textTooLong, list_, backupRecordId(element_.element(), list_),
+                                *element_.longText());
+        closed_ = true;
+        return true;
+    }
+
+    [[noreturn]] void notAMap() const { throw RecordError(list_ + ": expected a JSON object"); }
+
+    const BackupLimits& limits_;
+    const std::string& list_;
+    ElementBuilder element_;
+    int depth_ = 0;
+    bool closed_ = false;
+};
+
 void takeStep(ListStep& step) {
     if (step.clear) {
         step.list->clear();
@@ -394,6 +472,12 @@ DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits)
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits) {
     return readDocument(limits, text.size() >= kTextReadAlongside,
                         [&](DocumentSax& sax) { Json::sax_parse(text.begin(), text.end(), &sax); });
+}
+
+Json readBackupElement(std::string_view text, const std::string& list, const BackupLimits& limits) {
+    ElementSax sax(limits, list);
+    Json::sax_parse(text.begin(), text.end(), &sax);
+    return sax.take();
 }
 
 }  // namespace model

@@ -8,9 +8,8 @@
 
 namespace model {
 
-// The deepest nesting of arrays and objects a backup document may hold; the
-// records themselves need fewer than a dozen levels.
-inline constexpr int kMaxDocumentNesting = 64;
+// The deepest nesting of arrays and objects a backup document may hold.
+inline constexpr int kMaxDocumentNesting = kMaxJsonNesting;
 
 // Reads a backup document one record at a time: each element of a list is
 // built, read into its record and dropped before the next, and nothing is
@@ -22,5 +21,11 @@ inline constexpr int kMaxDocumentNesting = 64;
 // document with a BackupRefusal.
 DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits = {});
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits = {});
+
+// Reads the JSON text of one record of the backup list `list` ("wares") into
+// its map, by the same rules as an element of that list in a backup
+// document: nesting, repeated keys and long texts are refused alike, naming
+// the list, the record's id and the key.
+Json readBackupElement(std::string_view text, const std::string& list, const BackupLimits& limits = {});
 
 }  // namespace model

@@ -16,19 +16,6 @@ namespace {
 
 constexpr std::size_t kPieceSize = 1 << 20;
 
-// A text that is not UTF-8 has no JSON form; the failure names the list.
-// A text the restore would refuse fails the backup rather than make one
-// that cannot be restored.
-template <class T>
-std::string jsonText(const T& record, const char* key, const BackupLimits& limits) {
-    try {
-        const Json map = record.toMap();
-        checkBackupTexts(map, key, limits.textBytes);
-        return map.dump();
-    } catch (const Json::exception& e) {
-        throw RecordError(std::string("DatabaseDorv.") + key + ": a record has no JSON form (" + e.what() + ")");
-    }
-}
 
 constexpr std::size_t kBatchRecords = 256;
 
@@ -56,7 +43,7 @@ void addList(std::vector<Stretch>& stretches, const char* key, const std::vector
                 if (!records[i])
                     throw RecordError(std::string("DatabaseDorv.") + key + ": a value that is not a " + T::kTypeName);
                 if (i > from) out += ',';
-                out += jsonText(*records[i], key, limits);
+                out += backupRecordText(records[i]->toMap(), key, limits);
             }
             return out;
         };
@@ -87,6 +74,18 @@ private:
 };
 
 }  // namespace
+
+// A text that is not UTF-8 has no JSON form; the failure names the list.
+// A text the restore would refuse fails the backup rather than make one
+// that cannot be restored.
+std::string backupRecordText(const Json& map, const char* list, const BackupLimits& limits) {
+    try {
+        checkBackupTexts(map, list, limits.textBytes);
+        return map.dump();
+    } catch (const Json::exception& e) {
+        throw RecordError(std::string("DatabaseDorv.") + list + ": a record has no JSON form (" + e.what() + ")");
+    }
+}
 
 std::size_t BackupRecords::size() const {
     return ledgers.size() + bills.size() + customers.size() + wares.size() + notes.size() + expenses.size();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct BackupRecords {
 // many records are written. A record that has no JSON form fails with a
 // RecordError, one holding a text the restore would refuse (over the limits)
 // with a BackupRefusal.
+// The JSON text of one record's map in the backup list `list` ("wares"), as
+// the document holds it: fails as writeBackupDocument does for a map that
+// has no JSON text or holds a text over the limits.
+std::string backupRecordText(const Json& map, const char* list, const BackupLimits& limits = {});
+
 void writeBackupDocument(const BackupRecords& records, const std::function<void(std::string_view)>& sink,
                          const std::function<void(std::size_t written)>& progress = {},
                          const BackupLimits& limits = {});

@@ -163,20 +163,29 @@ Json jsonFromValue(const dorv::Value& value) {
     throw RecordError("a value of this kind has no JSON form: " + value.toString());
 }
 
-dorv::Value valueFromJson(const Json& json) {
+namespace {
+
+// `depth` counts the lists and maps around `json`.
+dorv::Value valueAt(const Json& json, int depth) {
     if (json.is_null()) return {};
     if (json.is_boolean()) return json.get<bool>();
     if (json.is_number_integer()) return json.get<int64_t>();
     if (json.is_number_float()) return json.get<double>();
     if (json.is_string()) return json.get<std::string>();
+    if (++depth > kMaxJsonNesting)
+        throw RecordError("a value is nested deeper than " + std::to_string(kMaxJsonNesting) + " levels");
     if (json.is_array()) {
         dorv::List out;
-        for (const auto& e : json) out.push_back(valueFromJson(e));
+        for (const auto& e : json) out.push_back(valueAt(e, depth));
         return out;
     }
     dorv::Map out;
-    for (const auto& [k, v] : json.items()) out.emplace_back(k, valueFromJson(v));
+    for (const auto& [k, v] : json.items()) out.emplace_back(k, valueAt(v, depth));
     return out;
 }
+
+}  // namespace
+
+dorv::Value valueFromJson(const Json& json) { return valueAt(json, 0); }
 
 }  // namespace model

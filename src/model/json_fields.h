@@ -70,8 +70,14 @@ Json jsonDate(const std::optional<DateTime>& date);
 // does: JSON would write null, which reads back as another value.
 Json jsonReal(double value);
 Json jsonNumber(const std::optional<Number>& number);
+// The deepest nesting of lists and maps a record's JSON form may hold; the
+// records themselves need fewer than a dozen levels.
+inline constexpr int kMaxJsonNesting = 64;
+
 // Plain values (null, flags, numbers, texts, lists, maps with text keys)
-// between the store's value model and JSON.
+// between the store's value model and JSON. A value nested deeper than
+// kMaxJsonNesting fails with a RecordError before it is built: every JSON
+// form of a record passes through here, and none may exhaust the stack.
 Json jsonFromValue(const dorv::Value& value);
 dorv::Value valueFromJson(const Json& json);
 

@@ -1,6 +1,7 @@
 #include "restore_run.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/ui_context.h"
 #include "backup_texts.h"
 #include "common/jobs/long_jobs.h"
+#include "common/jobs/release.h"
 #include "model/ware.h"
 #include "services/backup/backup_restore.h"
 #include "services/backup/backup_restorer.h"
@@ -24,10 +26,48 @@ namespace app {
 
 namespace {
 
+// The worker's share of the progress: reading the document up to
+// kReadPermille, then making its batches up to kPreparedPermille; the
+// puts on the user interface thread take the rest.
+constexpr long long kReadPermille = 850;
+constexpr long long kPreparedPermille = 950;
+
+// A restore made ready on a worker: the records in their batches with their
+// picture paths rebased, the pictures in place. Only the puts are left.
 struct Prepared {
-    services::PreparedRestore restore;
+    std::optional<services::DocumentBatches> batches;  // none: no document
+    services::ExtractedBackup files;
     std::exception_ptr error;
 };
+
+// Reads, checks and batches on a worker: the window's thread is left only
+// the store's writes.
+std::shared_ptr<Prepared> prepare(const std::optional<QString>& path, const QString& folder,
+                                  services::ExtractScope scope, std::optional<model::DatabaseDorv> given,
+                                  const services::BackupBoxes& boxes, const services::PictureFolders& pictures,
+                                  ProgressRelay& relay) {
+    auto prepared = std::make_shared<Prepared>();
+    try {
+        std::optional<model::DatabaseDorv> document = std::move(given);
+        if (path) {
+            auto read = services::prepareRestore(*path, folder, scope, {}, [&](qint64 done, qint64 size) {
+                relay(done * kReadPermille, size * 1000);
+            });
+            prepared->files = std::move(read.files);
+            if (!document) document = std::move(read.document);
+        }
+        if (document) {
+            // Pictures are copied once the document has passed its checks.
+            services::bringInPictures(prepared->files, pictures.wares, pictures.customers);
+            services::rebaseDocumentPictures(*document, pictures.wares, pictures.customers);
+            prepared->batches.emplace(std::move(*document), boxes);
+        }
+        relay(kPreparedPermille, 1000);
+    } catch (...) {
+        prepared->error = std::current_exception();
+    }
+    return prepared;
+}
 
 // Lists what a backup held that was not taken, so the user hears of it and the error log keeps the names.
 void reportSkipped(UiContext* context, const std::vector<services::SkippedEntry>& skipped) {
@@ -74,45 +114,31 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
                             report.failureTitle, report.failureRoute);
         return QtFuture::makeReadyFuture(false);
     }
-    const bool documentGiven = document.has_value();
     const services::PictureFolders pictures{Address::waresImage(), Address::customersImage()};
     const HeldContext held(context);
-    // Pictures are copied on the worker too, once the document has passed its checks.
-    auto work = !path ? QtFuture::makeReadyFuture(std::make_shared<Prepared>())
-                      : jobs::run([path = *path, scope, folder, pictures, documentGiven,
-                                   relay = ProgressRelay(progress, held.page())]() mutable {
-                            auto prepared = std::make_shared<Prepared>();
-                            try {
-                                prepared->restore = services::prepareRestore(
-                                    path, folder->path(), scope, {},
-                                    [&](qint64 read, qint64 size) { relay(read, size); });
-                                if (documentGiven || prepared->restore.document)
-                                    services::bringInPictures(prepared->restore.files, pictures.wares,
-                                                              pictures.customers);
-                            } catch (...) {
-                                prepared->error = std::current_exception();
-                            }
-                            return prepared;
-                        });
+    auto work = jobs::run([path, scope, folder, pictures, boxes, given = std::move(document),
+                           relay = ProgressRelay(progress, held.page())]() mutable {
+        return prepare(path, folder->path(), scope, std::move(given), boxes, pictures, relay);
+    });
     // A restore whose page has gone is still done: the user asked for it.
     return services::whenFinished(work, qApp, [held, boxes = services::BackupBoxes(boxes), folder, pictures, report,
-                                               &wares, documentGiven, given = std::move(document)](
-                                                  const QFuture<std::shared_ptr<Prepared>>& done) mutable {
-        const std::shared_ptr<Prepared> prepared = done.result();
+                                               &wares, progress](const QFuture<std::shared_ptr<Prepared>>& done) mutable {
+        std::shared_ptr<Prepared> prepared = done.result();
         UiContext* const context = held.get();
+        // What the puts replaced goes with the batches, on a worker.
+        const auto release = qScopeGuard([&prepared] { jobs::release(std::move(prepared)); });
         if (prepared->error) {
             reportBackupFailure(context, prepared->error, report.failureTitle, report.failureRoute);
             return false;
         }
-        if (documentGiven) prepared->restore.document = std::move(given);
-        if (!prepared->restore.document) {
+        if (!prepared->batches) {
             reportBackupFailure(context, nullptr, report.failureTitle, report.failureRoute, backup_texts::noDocument());
-            reportSkipped(context, prepared->restore.files.skipped);
+            reportSkipped(context, prepared->files.skipped);
             return false;
         }
         bool put = false;
         try {
-            services::putDocument(std::move(*prepared->restore.document), boxes);
+            prepared->batches->put();
             put = true;
             services::rebasePicturePaths(boxes, pictures.wares, pictures.customers);
             // Read afresh: the application's index hears of these puts only a turn later.
@@ -124,10 +150,11 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
                 return false;
             }
             reportRestoredDespite(context, std::current_exception(), report);
-            reportSkipped(context, prepared->restore.files.skipped);
+            reportSkipped(context, prepared->files.skipped);
             return true;
         }
-        reportSkipped(context, prepared->restore.files.skipped);
+        if (context && progress) progress(1000);
+        reportSkipped(context, prepared->files.skipped);
         if (context) showSnackBar(*context, report.success, SnackType::success);
         return true;
     });

@@ -9,6 +9,7 @@
 #include "google_drive_screen.h"
 #include "load_backup_screen.h"
 #include "services/secure_storage_service.h"
+#include "services/vorandex_api.h"
 
 namespace backup {
 
@@ -22,7 +23,8 @@ services::SecureStorageService& DriveSetup::store() const {
 }
 
 void registerBackupRoutes(app::RouteTable& routes, const BackupSetup& setup) {
-    routes.add(kBackupRoute, [setup] { return std::make_unique<BackupScreen>(setup); });
+    auto wareList = std::make_shared<VorandexApi>(setup.data, setup.wares);
+    routes.add(kBackupRoute, [setup, wareList] { return std::make_unique<BackupScreen>(setup, wareList); });
     routes.add(kGoogleDriveRoute, [setup](const std::optional<QString>& folder) {
         BackupSetup withBrowser = setup;
         if (!withBrowser.drive.openBrowser)

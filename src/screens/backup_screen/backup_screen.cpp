@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -53,6 +54,16 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+// A thin bar under the part of the page whose work it follows; hidden until then.
+QProgressBar* progressBar(QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 1000);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(6);
+    bar->hide();
+    return bar;
+}
+
 QLabel* iconLabel(const QString& icon, const QColor& color, int size, QWidget* parent) {
     auto* label = new widgets::PlainLabel(parent);
     label->setPixmap(widgets::materialIcon(icon, color).pixmap(size, size));
@@ -83,9 +94,10 @@ const MaskChip kMaskChips[] = {
 
 }  // namespace
 
-BackupScreen::BackupScreen(const BackupSetup& setup, QWidget* parent)
+BackupScreen::BackupScreen(const BackupSetup& setup, std::shared_ptr<VorandexApi> wareList, QWidget* parent)
     : app::Page(kBackupRoute.name(), parent),
       setup_(setup),
+      wareList_(std::move(wareList)),
       state_(setup.data.wares().all()),
       stem_(new widgets::TextController(state_.stem(), this)) {
     state_.loadFolder(setup_.data.shop(), app::Address::backupDirectory);
@@ -257,14 +269,34 @@ QWidget* BackupScreen::buildTiles(QWidget* parent) {
     row->addWidget(tile(false));
     row->addWidget(tile(true));
     row->addStretch(1);
-    return tiles;
+    auto* column = new QWidget(parent);
+    auto* rows = new QVBoxLayout(column);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addWidget(tiles);
+    backupProgress_ = progressBar(column);
+    backupProgress_->setObjectName(QStringLiteral("backupProgress"));
+    rows->addWidget(backupProgress_);
+    return column;
+}
+
+QFuture<void> BackupScreen::showProgressOf(QProgressBar* bar, QFuture<void> work) {
+    bar->setValue(0);
+    bar->show();
+    return work.then(this, [bar] { bar->hide(); });
+}
+
+app::ProgressListener BackupScreen::progressOn(QProgressBar* bar) {
+    // Heard only while the page, and so the bar, lives.
+    return [bar](int permille) { bar->setValue(permille); };
 }
 
 QFuture<void> BackupScreen::backup(bool quickBackup) {
     // Made at the press, so that the date stamp is the press's time.
     const app::BackupTools tools(state_.backupOptions(quickBackup));
-    return QFuture<void>(
-        tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()), state_.folder(), state_.exportList()));
+    return showProgressOf(backupProgress_,
+                          QFuture<void>(tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()),
+                                                           state_.folder(), state_.exportList(),
+                                                           progressOn(backupProgress_))));
 }
 
 QWidget* BackupScreen::buildFolder(QWidget* parent, QVBoxLayout*) {
@@ -297,8 +329,13 @@ void BackupScreen::rebuild() {
 
 QWidget* BackupScreen::buildWareList(QWidget* parent) {
     auto* card = box(parent);
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(12, 10, 12, 10);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 10, 12, 10);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    wareListProgress_ = progressBar(card);
+    wareListProgress_->setObjectName(QStringLiteral("wareListProgress"));
+    column->addWidget(wareListProgress_);
     row->addWidget(iconLabel(QStringLiteral("inventory_2"), widgets::kBrandColor, 36, card));
     row->addWidget(boldLabel(texts().vorandex(), card), 1);
     row->addWidget(new widgets::DynamicButton(
@@ -311,11 +348,16 @@ QWidget* BackupScreen::buildWareList(QWidget* parent) {
 }
 
 QFuture<void> BackupScreen::exportWares() {
-    return QFuture<void>(VorandexApi::createBackup(this, setup_.data, state_.folder()));
+    return showProgressOf(wareListProgress_,
+                          QFuture<void>(wareList_->createBackup(this, state_.folder(), QDateTime::currentDateTime(),
+                                                                progressOn(wareListProgress_))));
 }
 
 QFuture<void> BackupScreen::importWares() {
-    return QFuture<void>(VorandexApi::readZipFile(this, setup_.pickFile(), setup_.data, setup_.wares));
+    const auto path = setup_.pickFile();
+    if (!path) return services::readyFuture();
+    return showProgressOf(wareListProgress_,
+                          QFuture<void>(wareList_->readZipFile(this, path, progressOn(wareListProgress_))));
 }
 
 QWidget* BackupScreen::buildCloud(QWidget* parent) {

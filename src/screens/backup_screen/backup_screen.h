@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QFuture>
+#include <memory>
 
+#include "app/backup/backup_progress.h"
 #include "app/shell/page.h"
 #include "backup_routes.h"
 #include "services/backup_screen_state.h"
 
 class QLabel;
+class QProgressBar;
 class QVBoxLayout;
 
 namespace widgets {
@@ -20,6 +23,7 @@ class TitleButton;
 namespace backup {
 
 class FilterCard;
+class VorandexApi;
 
 // The page of every backup road: full and data-only backup files under a
 // chosen stem and folder with an optional filter and column mask for the
@@ -28,7 +32,8 @@ class FilterCard;
 class BackupScreen final : public app::Page {
     Q_OBJECT
 public:
-    explicit BackupScreen(const BackupSetup& setup, QWidget* parent = nullptr);
+    // The ware list tools are the application's one object.
+    BackupScreen(const BackupSetup& setup, std::shared_ptr<VorandexApi> wareList, QWidget* parent = nullptr);
     ~BackupScreen() override;
 
     const BackupScreenState& state() const { return state_; }
@@ -62,8 +67,13 @@ private:
     void chooseDate(bool created);
     void refreshFilter();
     void storeFolder();
+    // Shows `bar` from nothing until `work` ends, then hides it; the
+    // listener moves it meanwhile.
+    QFuture<void> showProgressOf(QProgressBar* bar, QFuture<void> work);
+    app::ProgressListener progressOn(QProgressBar* bar);
 
     BackupSetup setup_;
+    std::shared_ptr<VorandexApi> wareList_;
     BackupScreenState state_;
     widgets::TextController* stem_;
     QWidget* body_ = nullptr;
@@ -73,6 +83,8 @@ private:
     widgets::TitleButton* createdAfter_ = nullptr;
     widgets::TitleButton* modifiedAfter_ = nullptr;
     QLabel* folderLabel_ = nullptr;
+    QProgressBar* backupProgress_ = nullptr;
+    QProgressBar* wareListProgress_ = nullptr;
 };
 
 }  // namespace backup

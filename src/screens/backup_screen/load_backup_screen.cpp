@@ -14,6 +14,8 @@
 #include "app/backup/load_backup_tools.h"
 #include "app/errors/error_handler.h"
 #include "app/shell/navigator.h"
+#include "common/jobs/long_jobs.h"
+#include "common/jobs/release.h"
 #include "common/jobs/recipient.h"
 #include "app/l10n/shown_digits.h"
 #include "common/widgets/back_button.h"
@@ -140,7 +142,19 @@ LoadBackupScreen::LoadBackupScreen(const BackupSetup& setup, std::optional<QStri
     if (filePath_) QTimer::singleShot(0, this, [this] { loadBackupItems(); });
 }
 
-LoadBackupScreen::~LoadBackupScreen() = default;
+LoadBackupScreen::~LoadBackupScreen() {
+    // A large backup's records and the indexes made for them are freed on a
+    // worker, and their memory goes back to the system with the page.
+    model_->show(nullptr, nullptr, kind_, nullptr, false);
+    struct Held {
+        std::shared_ptr<const model::DatabaseDorv> document;
+        RestoreSelection selection;
+        std::unique_ptr<StoredIndexes> storedIndexes;
+    };
+    jobs::release(std::make_shared<Held>(
+        Held{std::move(document_), std::exchange(selection_, RestoreSelection(model::DatabaseDorv{})),
+             std::move(storedIndexes_)}));
+}
 
 QWidget* LoadBackupScreen::buildFileCard(QWidget* parent) {
     auto* card = new WhiteCard(parent);

@@ -59,24 +59,55 @@ private:
     QSet<QString> names_;
 };
 
-// An empty path is no picture; a present one is rebased or dropped.
-bool rebaseMain(model::Apart<std::string>& path, const PictureFolderIndex& index) {
-    if (!path || path->empty()) return false;
+// An empty path is no picture; a present one is rebased or dropped. None
+// when the path stays as it is.
+std::optional<model::Apart<std::string>> rebasedMain(const model::Apart<std::string>& path,
+                                                     const PictureFolderIndex& index) {
+    if (!path || path->empty()) return std::nullopt;
     auto moved = index.rebased(*path);
-    if (moved == *path) return false;
-    path = std::move(moved);
-    return true;
+    if (moved == *path) return std::nullopt;
+    return model::Apart<std::string>(std::move(moved));
 }
 
+// Rebases a ware's pictures in place; true when any path changed. With
+// `apply` false the ware is only asked, so that an unchanged ware is never
+// copied.
+bool rebaseWare(const model::Ware& ware, const PictureFolderIndex& index, model::Ware* apply) {
+    bool changed = false;
+    if (auto main = rebasedMain(ware.imagePath, index)) {
+        changed = true;
+        if (apply) apply->imagePath = std::move(*main);
+    }
+    if (ware.images && !ware.images->empty()) {
+        std::vector<std::string> kept;
+        for (const auto& path : *ware.images)
+            if (auto moved = index.rebased(path)) kept.push_back(std::move(*moved));
+        if (kept != *ware.images) {
+            changed = true;
+            if (apply) apply->images = std::move(kept);
+        }
+    }
+    return changed;
+}
+
+bool rebaseCustomer(const model::User& customer, const PictureFolderIndex& index, model::User* apply) {
+    auto main = rebasedMain(customer.image, index);
+    if (main && apply) apply->image = std::move(*main);
+    return main.has_value();
+}
+
+// Puts the records whose paths change, in one batch; a record that keeps
+// its paths is neither copied nor written.
 template <class T>
-void putChanged(const dorv::Box<T>& box, const std::function<bool(T&)>& rebase) {
+void putChanged(const dorv::Box<T>& box, const std::function<bool(const T&, T*)>& rebase) {
     Entries changed;
     const auto keys = box.keys();
     for (const auto& key : keys) {
         const auto stored = box.get(key);
-        if (!stored) continue;
+        if (!stored || !rebase(*stored, nullptr)) continue;
         T copy = *stored;
-        if (rebase(copy)) changed.emplace_back(key, dorv::Value(std::make_shared<const T>(std::move(copy))));
+        rebase(*stored, &copy);
+        changed.emplace_back(key, dorv::Value(std::make_shared<const T>(std::move(copy))));
     }
     if (!changed.empty()) box.impl().putAll(changed);
 }
@@ -182,25 +213,24 @@ void bringInPictures(const ExtractedBackup& backup, const QString& wareFolder, c
     for (const auto& picture : backup.customerPictures) copyPicture(picture, customerFolder);
 }
 
+void rebaseDocumentPictures(model::DatabaseDorv& document, const QString& wareFolder, const QString& customerFolder) {
+    const PictureFolderIndex warePictures(wareFolder);
+    const PictureFolderIndex customerPictures(customerFolder);
+    if (document.wares)
+        for (auto& ware : *document.wares) rebaseWare(ware, warePictures, &ware);
+    if (document.customers)
+        for (auto& customer : *document.customers) rebaseCustomer(customer, customerPictures, &customer);
+}
+
 void rebasePicturePaths(BackupBoxes& boxes, const QString& wareFolder, const QString& customerFolder) {
     const PictureFolderIndex warePictures(wareFolder);
     const PictureFolderIndex customerPictures(customerFolder);
-    putChanged<model::Ware>(boxes.wares, [&](model::Ware& ware) {
-        bool changed = rebaseMain(ware.imagePath, warePictures);
-        if (ware.images && !ware.images->empty()) {
-            std::vector<std::string> kept;
-            for (const auto& path : *ware.images)
-                if (auto moved = warePictures.rebased(path)) kept.push_back(std::move(*moved));
-            if (kept != *ware.images) {
-                ware.images = std::move(kept);
-                changed = true;
-            }
-        }
-        return changed;
+    putChanged<model::Ware>(boxes.wares, [&](const model::Ware& ware, model::Ware* apply) {
+        return rebaseWare(ware, warePictures, apply);
     });
-    putChanged<model::User>(boxes.customers,
-                            [&](model::User& customer) { return rebaseMain(customer.image, customerPictures); });
+    putChanged<model::User>(boxes.customers, [&](const model::User& customer, model::User* apply) {
+        return rebaseCustomer(customer, customerPictures, apply);
+    });
 }
 
 }  // namespace services
-

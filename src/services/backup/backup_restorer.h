@@ -38,6 +38,12 @@ void putDocument(model::DatabaseDorv document, const BackupBoxes& boxes);
 // replacing pictures of the same name. Throws BackupError.
 void bringInPictures(const ExtractedBackup& backup, const QString& wareFolder, const QString& customerFolder);
 
+// Points the picture paths of the document's wares and customers at the
+// picture folders as rebasePicturePaths points the stored ones: done before
+// the puts, on a worker, a restored record is written once and its paths
+// are already where the pictures are. Touches no box.
+void rebaseDocumentPictures(model::DatabaseDorv& document, const QString& wareFolder, const QString& customerFolder);
+
 // Points the picture paths of every ware and customer at the application's
 // picture folders by file name; a path whose file is not there is dropped, an
 // empty path counts as none. Only records whose paths changed are put, one

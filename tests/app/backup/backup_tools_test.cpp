@@ -127,6 +127,32 @@ TEST_F(BackupToolsTest, QuickBackupRoundTripsAndASecondStartIsRefused) {
     EXPECT_EQ(wareGroups.categories(), (QStringList{"گروه w-1", "گروه w-kept"})) << "the ware groups are reloaded";
 }
 
+// The worker reads and prepares the records; the window hears how far the
+// restore has come, and its end only once the records are in their boxes.
+TEST_F(BackupToolsTest, ARestoreTellsItsProgressAndItsEndOnlyWithTheRecordsIn) {
+    model::DatabaseDorv d;
+    std::vector<model::Ware> many;
+    for (int i = 0; i < 3000; ++i) many.push_back(ware("w-" + std::to_string(i)));
+    d.wares = std::move(many);
+    writeZip(path("shop.tbrm"), {{"data-file.brm", QByteArray::fromStdString(d.toJson())}});
+    std::vector<int> heard;
+    std::size_t storedAtEnd = 0;
+    const ProgressListener listener = [&](int permille) {
+        heard.push_back(permille);
+        if (permille == 1000) storedAtEnd = wares_.keys().size();
+    };
+    EXPECT_TRUE(waitFor(BackupTools::readZipFile(&context, stored(), path("shop.tbrm"), wareGroups, listener)));
+    ASSERT_GT(heard.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    EXPECT_EQ(heard.back(), 1000);
+    EXPECT_EQ(storedAtEnd, 3000u);
+
+    heard.clear();
+    writeZip(path("bad.tbrm"), {{"data-file.brm", R"({"wares":[{"wareName":1}]})"}});
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("bad.tbrm"), wareGroups, listener)));
+    EXPECT_TRUE(std::find(heard.begin(), heard.end(), 1000) == heard.end()) << "a refused restore never ends its bar";
+}
+
 TEST_F(BackupToolsTest, BackupWithoutFolderOrIntoAFileFailsAndSaysSo) {
     EXPECT_EQ(waitFor(BackupTools().createBackup(&context, stored(), QString())), std::nullopt);
     EXPECT_TRUE(shown(texts::noFolder()));

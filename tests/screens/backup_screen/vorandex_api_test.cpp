@@ -15,7 +15,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/backup/backup_messages.h"
 #include "app/backup/backup_texts.h"
+#include "app/backup/backup_tools.h"
+#include "model/backup_refusal.h"
+#include "services/backup/backup_boxes.h"
 #include "app/paths/address.h"
 #include "app/provider/ware_provider.h"
 #include "app/ui_context.h"
@@ -92,6 +96,7 @@ public:
         boxes.open<model::Payment>(names::kExpenses);
         data = std::make_unique<services::ShopData>(dorv::Dorv());
         app::ErrorHandler::recordInto(data->boxes().box(services::kBugBox));
+        api = std::make_unique<VorandexApi>(*data, groups);
     }
     ~Shop() { app::ErrorHandler::recordInto(std::nullopt); }
     std::vector<std::string> wareIds() const {
@@ -103,7 +108,7 @@ public:
         const auto all = bugs.values();
         return std::any_of(all.begin(), all.end(), [&](const auto& bug) { return bug->title == title.toStdString(); });
     }
-    QFuture<bool> import(const QString& path) { return VorandexApi::readZipFile(&context, path, *data, groups); }
+    QFuture<bool> import(const QString& path) { return api->readZipFile(&context, path); }
 
     test_store::TempBoxes boxes;
     dorv::Box<model::Bug> bugs;
@@ -111,6 +116,7 @@ public:
     dorv::Box<model::User> customers;
     std::unique_ptr<services::ShopData> data;
     app::WareProvider groups;
+    std::unique_ptr<VorandexApi> api;
     Context context;
 };
 
@@ -118,7 +124,7 @@ TEST(VorandexApi, TheExportIsNamedAfterItsStartAndWithoutAFolderWritesNothing) {
     EXPECT_EQ(VorandexApi::exportPath(QStringLiteral("/out"), QDateTime(QDate(2024, 3, 5), QTime(0, 7, 9))),
               QStringLiteral("/out/vorandex-export/vorandex20240305-240709.vxbrm"));
     Shop shop(QStringLiteral("docs"));
-    EXPECT_EQ(waitFor(VorandexApi::createBackup(&shop.context, *shop.data, std::nullopt)), std::nullopt);
+    EXPECT_EQ(waitFor(shop.api->createBackup(&shop.context, std::nullopt)), std::nullopt);
     EXPECT_TRUE(shop.context.bars.contains(app::backup_texts::noFolder()));
 }
 
@@ -136,7 +142,7 @@ TEST(VorandexApi, WaresAndTheirPicturesTravelToASecondStore) {
         first.wares.put("w-1", std::make_shared<const model::Ware>(pictured));
         first.wares.put("w-2", std::make_shared<const model::Ware>(plain));
         QTest::qWait(0);  // the ware index hears of the puts
-        const auto path = waitFor(VorandexApi::createBackup(&first.context, *first.data, first.boxes.path("out")));
+        const auto path = waitFor(first.api->createBackup(&first.context, first.boxes.path("out")));
         ASSERT_TRUE(path.has_value());
         EXPECT_TRUE(first.context.bars.contains(VorandexApi::saved()));
         EXPECT_EQ(members(*path), (QStringList{"images/w-1-0.jpg", "data-file.brm"}));
@@ -146,7 +152,17 @@ TEST(VorandexApi, WaresAndTheirPicturesTravelToASecondStore) {
     }
     Shop second(QStringLiteral("second"));
     second.wares.put("w-kept", std::make_shared<const model::Ware>(ware("w-kept")));
-    EXPECT_TRUE(waitFor(second.import(exported)));
+    std::vector<int> heard;
+    std::size_t storedAtEnd = 0;
+    const auto listener = [&](int permille) {
+        heard.push_back(permille);
+        if (permille == 1000) storedAtEnd = second.wareIds().size();
+    };
+    EXPECT_TRUE(waitFor(second.api->readZipFile(&second.context, exported, listener)));
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), 1000) << "the import's progress ends once the wares are in";
+    EXPECT_EQ(storedAtEnd, 3u);
     EXPECT_EQ(second.wareIds(), (std::vector<std::string>{"w-1", "w-2", "w-kept"}));
     const QString landed = QDir(app::Address::waresImage()).filePath(QStringLiteral("w-1-0.jpg"));
     EXPECT_TRUE(QFile::exists(landed));
@@ -209,6 +225,73 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a backup's picture folder", "list.zip",
                     {{"wares/images/a.jpg", "jpeg"}, {"data-file.brm", kOneWare}}, VorandexApi::kReadZipError, {}},
         RefusedCase{"no ZIP file at all", "list.vxbrm", {}, VorandexApi::kReadZipError, {}}),
+    [](const auto& info) {
+        std::string name;
+        for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return name;
+    });
+
+// A ware list whose one element is the stored ware's JSON with `raw` spliced
+// in, without the key `dropped`.
+QByteArray hostileList(const std::string& raw, const char* dropped = "") {
+    auto map = nlohmann::ordered_json::parse(ware("w-kept").toJson());
+    map["sale"] = 5;
+    map.erase(dropped);
+    std::string text = map.dump();
+    text.insert(text.size() - 1, "," + raw);
+    return listOf({text});
+}
+
+using Reason = model::BackupRefusal::Reason;
+
+struct HostileCase {
+    std::string name;
+    QByteArray document;
+    std::optional<Reason> refusal;  // none: the import's title is shown
+    std::string id, key;            // what the refusal names
+    // What the user is told.
+    QString shown() const {
+        if (!refusal) return VorandexApi::kRestoreJsonError;
+        return *app::backupRefusalMessage(std::make_exception_ptr(model::BackupRefusal(*refusal, "wares", id, key)),
+                                          app::BackupStep::restoring);
+    }
+    friend void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class HostileWareList : public testing::TestWithParam<HostileCase> {};
+
+// Each would have crashed the import, changed the stored ware with a success
+// message, or left a shop of which no backup could be made.
+TEST_P(HostileWareList, IsRefusedWholeAndTheShopCanStillBeBackedUp) {
+    const HostileCase& c = GetParam();
+    Shop shop(QStringLiteral("docs"));
+    const model::Ware kept = ware("w-kept");
+    shop.wares.put("w-kept", std::make_shared<const model::Ware>(kept));
+    const QString path = shop.boxes.path(QStringLiteral("list.vxbrm"));
+    writeZip(path, {{"data-file.brm", c.document}});
+    EXPECT_FALSE(waitFor(shop.import(path)));
+    EXPECT_EQ(shop.wareIds(), std::vector<std::string>{"w-kept"});
+    EXPECT_EQ(shop.wares.get("w-kept")->toJson(), kept.toJson());
+    EXPECT_TRUE(shop.recorded(VorandexApi::kRestoreJsonError));
+    EXPECT_TRUE(shop.context.bars.contains(c.shown())) << shop.context.bars.join(u'|').toStdString();
+    EXPECT_FALSE(shop.context.bars.contains(VorandexApi::loaded()));
+    const auto backup = waitFor(app::BackupTools({.quickBackup = true})
+                                    .createBackup(&shop.context, services::BackupBoxes::of(shop.data->boxes()),
+                                                  shop.boxes.path(QStringLiteral("backups"))));
+    EXPECT_TRUE(backup.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vorandex, HostileWareList,
+    testing::Values(
+        HostileCase{"a sale history 30,000 lists deep",
+                    hostileList("\"saleHistory\":" + std::string(30000, '[') + std::string(30000, ']'), "saleHistory"),
+                    std::nullopt, "", ""},
+        HostileCase{"the sale twice", hostileList("\"sale\":7"), Reason::duplicateKey, "", "sale"},
+        HostileCase{"the id twice", hostileList("\"wareID\":\"w-2\""), Reason::duplicateKey, "", "wareID"},
+        HostileCase{"a 2 MiB description",
+                    hostileList("\"description\":\"" + std::string(std::size_t(2) << 20, 'x') + "\"", "description"),
+                    Reason::textTooLong, "w-kept", "description"}),
     [](const auto& info) {
         std::string name;
         for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

@@ -1,10 +1,11 @@
 #include "vorandex_api.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "app/backup/backup_messages.h"
 #include "app/backup/backup_texts.h"
@@ -15,10 +16,12 @@
 #include "app/provider/ware_provider.h"
 #include "app/ui_context.h"
 #include "common/jobs/long_jobs.h"
+#include "common/jobs/release.h"
 #include "model/database_dorv.h"
-#include "model/json_fields.h"
+#include "model/ware_list_document.h"
 #include "services/backup/backup_boxes.h"
 #include "services/backup/backup_error.h"
+#include "services/backup/backup_restore.h"
 #include "services/backup/backup_restorer.h"
 #include "services/backup/backup_zip_reader.h"
 #include "services/backup/backup_zip_writer.h"
@@ -31,34 +34,17 @@ namespace {
 
 using WareList = std::vector<std::shared_ptr<const model::Ware>>;
 
-// Exports are started on the user interface thread alone.
-bool exportRunning = false;
-
 void show(app::UiContext* context, const QString& text, app::SnackType type) {
     if (context) app::showSnackBar(*context, text, type);
 }
 
 [[noreturn]] void fail(const QString& text) { throw services::BackupError(text.toStdString()); }
 
-services::BackupBoxes boxesOf(const services::ShopData& data) {
-    const services::Boxes& b = data.boxes();
-    return {b.storeBox(services::kBillBox), b.storeBox(services::kCustomerBox), b.storeBox(services::kWareBox),
-            b.storeBox(services::kLedgerBox), b.storeBox(services::kNoteBox), b.storeBox(services::kExpenseBox)};
-}
+services::BackupBoxes boxesOf(const services::ShopData& data) { return services::BackupBoxes::of(data.boxes()); }
 
-// The document a ware at a time: the list of the wares' JSON texts.
+// The document a ware at a time.
 services::ArchiveDocument wareListDocument(const WareList& wares) {
-    return {wares.size(), [&wares](const auto& piece, const auto& step) {
-                piece("[");
-                bool first = true;
-                for (const auto& ware : wares) {
-                    const std::string element = model::Json(ware->toJson()).dump();
-                    piece(first ? element : "," + element);
-                    first = false;
-                    step();
-                }
-                piece("]");
-            }};
+    return {wares.size(), [&wares](const auto& piece, const auto& step) { model::writeWareList(wares, piece, step); }};
 }
 
 struct Exported {
@@ -66,17 +52,26 @@ struct Exported {
     std::exception_ptr error;
 };
 
+// The worker's share of an import's progress: reading the wares up to
+// kReadPermille, then making their batch up to kPreparedPermille; the put on
+// the user interface thread takes the rest.
+constexpr long long kReadPermille = 900;
+constexpr long long kPreparedPermille = 950;
+
+// An import made ready on a worker: the wares read, their pictures brought
+// in and their paths rebased, and their batch made. Only the put is left.
 struct Imported {
-    std::vector<model::Ware> wares;
+    std::optional<services::DocumentBatches> batch;
     std::exception_ptr error;
     QString failureTitle;
 };
 
 // Unpacks, checks and reads the file; brings the pictures in only once every
 // ware has been read.
-Imported unpack(const QString& path, const QString& folder, const QString& pictureFolder) {
-    Imported imported;
-    imported.failureTitle = VorandexApi::kReadZipError;
+std::shared_ptr<Imported> unpack(const QString& path, const QString& folder, const services::PictureFolders& pictures,
+                                 const services::BackupBoxes& boxes, app::ProgressRelay& relay) {
+    auto imported = std::make_shared<Imported>();
+    imported->failureTitle = VorandexApi::kReadZipError;
     try {
         const auto files = services::extractBackup(path, folder, services::ExtractScope::everything, {},
                                                    services::ArchiveLayout::wareList);
@@ -88,13 +83,24 @@ Imported unpack(const QString& path, const QString& folder, const QString& pictu
         if (!files.documentPath) fail(app::backup_texts::noDocument());
         QFile document(*files.documentPath);
         if (!document.open(QIODevice::ReadOnly)) fail(document.errorString());
-        imported.failureTitle = VorandexApi::kRestoreJsonError;
-        imported.wares = VorandexApi::parseWareList(document.readAll());
-        imported.failureTitle = VorandexApi::kReadZipError;
-        services::bringInPictures(files, pictureFolder, pictureFolder);
+        imported->failureTitle = VorandexApi::kRestoreJsonError;
+        model::DatabaseDorv read;
+        {
+            const QByteArray text = document.readAll();
+            read.wares = model::readWareList(std::string_view(text.constData(), std::size_t(text.size())), {},
+                                             [&](std::size_t done, std::size_t size) {
+                                                 relay(static_cast<long long>(done) * kReadPermille, static_cast<long long>(size) * 1000);
+                                             });
+        }
+        imported->failureTitle = VorandexApi::kReadZipError;
+        services::bringInPictures(files, pictures.wares, pictures.wares);
+        services::rebaseDocumentPictures(read, pictures.wares, pictures.customers);
+        imported->failureTitle = VorandexApi::kRestoreJsonError;
+        imported->batch.emplace(std::move(read), boxes);
+        relay(kPreparedPermille, 1000);
     } catch (...) {
-        imported.error = std::current_exception();
-        imported.wares.clear();
+        imported->error = std::current_exception();
+        imported->batch.reset();
     }
     return imported;
 }
@@ -116,44 +122,49 @@ QString VorandexApi::exportPath(const QString& directory, const QDateTime& start
                                     QStringLiteral(".vxbrm"));
 }
 
-QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* context, const services::ShopData& data,
+VorandexApi::VorandexApi(const services::ShopData& data, app::WareProvider& wares) : data_(data), wares_(wares) {}
+
+QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* context,
                                                           const std::optional<QString>& directory,
-                                                          const QDateTime& startedAt) {
+                                                          const QDateTime& startedAt,
+                                                          const app::ProgressListener& progress) {
     const auto none = [] { return QtFuture::makeReadyFuture(std::optional<QString>()); };
     if (!directory || directory->isEmpty()) {
         show(context, app::backup_texts::noFolder(), app::SnackType::warning);
         return none();
     }
-    if (exportRunning) {
+    if (*exporting_) {
         show(context, app::backup_texts::busy(), app::SnackType::warning);
         return none();
     }
     WareList wares;
     QString pictures;
     try {
-        wares = data.wares().all();
+        wares = data_.wares().all();
         pictures = app::Address::waresImage();
     } catch (...) {
         app::reportBackupFailure(context, std::current_exception(), kCreateBackupError, std::nullopt);
         return none();
     }
-    exportRunning = true;
+    *exporting_ = true;
     const QString target = exportPath(*directory, startedAt);
     const app::HeldContext held(context);
-    auto work = jobs::run([target, wares = std::move(wares), pictures] {
+    auto work = jobs::run([target, wares = std::move(wares), pictures,
+                           relay = app::ProgressRelay(progress, held.page())]() mutable {
         Exported exported;
         try {
             exported.leftOutPictures =
                 services::writeArchiveZip(target, wareListDocument(wares), {{pictures, QStringLiteral("images")}},
-                                          services::ArchiveLayout::wareList)
+                                          services::ArchiveLayout::wareList,
+                                          [&](std::size_t done, std::size_t total) { relay(done, total); })
                     .leftOutPictures;
         } catch (...) {
             exported.error = std::current_exception();
         }
         return exported;
     });
-    return work.then(qApp, [held, target](const Exported& exported) -> std::optional<QString> {
-        exportRunning = false;
+    return work.then(qApp, [held, target, exporting = exporting_](const Exported& exported) -> std::optional<QString> {
+        *exporting = false;
         app::UiContext* const context = held.get();
         if (exported.error) {
             app::reportBackupFailure(context, exported.error, kCreateZipError, std::nullopt, std::nullopt,
@@ -171,7 +182,8 @@ QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* contex
 }
 
 QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optional<QString>& path,
-                                       const services::ShopData& data, app::WareProvider& wares) {
+                                       const app::ProgressListener& progress) {
+    const services::ShopData& data = data_;
     if (!path) return QtFuture::makeReadyFuture(false);
     if (!path->contains(QStringLiteral(".zip")) && !path->contains(QStringLiteral(".vxbrm"))) {
         show(context, app::backup_texts::unknownFile(), app::SnackType::error);
@@ -179,28 +191,31 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
         return QtFuture::makeReadyFuture(false);
     }
     auto folder = std::make_shared<QTemporaryDir>();
-    QString pictures;
+    services::PictureFolders pictures;
+    services::BackupBoxes boxes;
     try {
         if (!folder->isValid()) fail(folder->errorString());
-        pictures = app::Address::waresImage();
+        pictures = {app::Address::waresImage(), app::Address::customersImage()};
+        boxes = boxesOf(data);
     } catch (...) {
         app::reportBackupFailure(context, std::current_exception(), kReadZipError, std::nullopt);
         return QtFuture::makeReadyFuture(false);
     }
     const app::HeldContext held(context);
-    auto work = jobs::run([path = *path, folder, pictures] { return unpack(path, folder->path(), pictures); });
+    auto work = jobs::run([path = *path, folder, pictures, boxes, relay = app::ProgressRelay(progress, held.page())]() mutable {
+        return unpack(path, folder->path(), pictures, boxes, relay);
+    });
     // An import whose page has gone is still done: the user asked for it.
-    return work.then(qApp, [held, folder, &data, &wares](const Imported& imported) {
+    return work.then(qApp, [held, folder, &data, &wares = wares_, progress](std::shared_ptr<Imported> imported) {
         app::UiContext* const context = held.get();
+        // What the put replaced goes with the batch, on a worker.
+        const auto release = qScopeGuard([&imported] { jobs::release(std::move(imported)); });
         bool put = false;
-        if (imported.error) {
-            app::reportBackupFailure(context, imported.error, imported.failureTitle, std::nullopt);
+        if (imported->error) {
+            app::reportBackupFailure(context, imported->error, imported->failureTitle, std::nullopt);
         } else {
             try {
-                model::DatabaseDorv document;
-                for (const auto& ware : imported.wares) document.wares->push_back(ware);
-                auto boxes = boxesOf(data);
-                services::putDocument(std::move(document), boxes);
+                imported->batch->put();
                 put = true;
             } catch (...) {
                 app::reportBackupFailure(context, std::current_exception(), kRestoreJsonError, std::nullopt);
@@ -210,21 +225,10 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
         if (!put) return false;
         // Read afresh: the application's index hears of these puts only a turn later.
         wares.loadCategories(data.boxes().box(services::kWareBox));
+        if (context && progress) progress(1000);
         show(context, loaded(), app::SnackType::success);
         return true;
     });
-}
-
-std::vector<model::Ware> VorandexApi::parseWareList(const QByteArray& document) {
-    const auto list = model::Json::parse(document.constData(), document.constData() + document.size(), nullptr, false);
-    if (!list.is_array()) fail(QStringLiteral("the ware list is not a JSON array"));
-    std::vector<model::Ware> wares;
-    wares.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i].is_string()) fail(QStringLiteral("element %1 of the ware list is not a text").arg(i));
-        wares.push_back(model::Ware::fromJson(list[i].get<std::string>()));
-    }
-    return wares;
 }
 
 }  // namespace backup

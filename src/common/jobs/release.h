@@ -1,0 +1,23 @@
+#pragma once
+
+#include <utility>
+
+#include "long_jobs.h"
+
+namespace jobs {
+
+// Gives the memory that large data has freed back to the system: freed
+// memory otherwise stays with the process at the peak it reached.
+void giveMemoryBack();
+
+// Drops `held` on a long job's thread, then gives its memory back: a large
+// document or restore is freed without holding the window's thread.
+template <class Held>
+void release(Held held) {
+    run([held = std::move(held)]() mutable {
+        { [[maybe_unused]] const Held gone = std::move(held); }
+        giveMemoryBack();
+    });
+}
+
+}  // namespace jobs

@@ -1,0 +1,99 @@
+#include "ware_list_document.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "backup_document_reader.h"
+#include "backup_document_writer.h"
+#include "keyed_record.h"
+#include "record_error.h"
+
+namespace model {
+
+namespace {
+
+constexpr const char* kList = "wares";
+
+[[noreturn]] void fail(const std::string& what) { throw RecordError("WareList" + what); }
+
+// Parser events of the list: each text is read into its ware as soon as it
+// is parsed, so only the wares are held. Anything but a flat array of texts
+// is refused at its first event, before any of it is built.
+class ListSax {
+public:
+    ListSax(const BackupLimits& limits, std::vector<Ware>& wares, const std::function<void(std::size_t)>& read)
+        : limits_(limits), wares_(wares), read_(read) {}
+
+    bool null() { return notAText(); }
+    bool boolean(bool) { return notAText(); }
+    bool number_integer(Json::number_integer_t) { return notAText(); }
+    bool number_unsigned(Json::number_unsigned_t) { return notAText(); }
+    bool number_float(Json::number_float_t, const std::string&) { return notAText(); }
+    bool binary(Json::binary_t&) { return notAText(); }
+    bool string(std::string& text) {
+        if (!open_) fail(": expected a JSON array");
+        wares_.push_back(keyedRecord(readBackupElement(text, kList, limits_), &Ware::wareID, {"wareID"}));
+        // The text, its quotes and the comma after it; escapes make the document a little longer.
+        if (read_) read_(text.size() + 3);
+        return true;
+    }
+
+    bool start_object(std::size_t) { return open_ ? notAText() : notAList(); }
+    bool start_array(std::size_t) {
+        if (open_) notAText();
+        open_ = true;
+        return true;
+    }
+    bool end_object() { return notAList(); }
+    bool end_array() { return true; }
+    bool key(std::string&) { return notAList(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        fail(std::string(": not JSON text (") + e.what() + ")");
+    }
+
+private:
+    [[noreturn]] bool notAText() const {
+        if (!open_) fail(": expected a JSON array");
+        fail("[" + std::to_string(wares_.size()) + "]: expected a ware's JSON text");
+    }
+    [[noreturn]] bool notAList() const { fail(": expected a JSON array"); }
+
+    const BackupLimits& limits_;
+    std::vector<Ware>& wares_;
+    const std::function<void(std::size_t)>& read_;
+    bool open_ = false;
+};
+
+}  // namespace
+
+std::vector<Ware> readWareList(std::string_view document, const BackupLimits& limits,
+                               const std::function<void(std::size_t, std::size_t)>& progress) {
+    std::vector<Ware> wares;
+    std::size_t read = 0;
+    const std::function<void(std::size_t)> onRead = [&](std::size_t bytes) {
+        read = std::min(document.size(), read + bytes);
+        if (progress) progress(read, document.size());
+    };
+    ListSax sax(limits, wares, onRead);
+    Json::sax_parse(document.begin(), document.end(), &sax);
+    return wares;
+}
+
+void writeWareList(const std::vector<std::shared_ptr<const Ware>>& wares,
+                   const std::function<void(std::string_view)>& piece, const std::function<void()>& step,
+                   const BackupLimits& limits) {
+    piece("[");
+    bool first = true;
+    for (const auto& ware : wares) {
+        if (!ware) fail(": a value that is not a Ware");
+        if (!first) piece(",");
+        piece(Json(backupRecordText(ware->toMap(), kList, limits)).dump());
+        first = false;
+        if (step) step();
+    }
+    piece("]");
+}
+
+}  // namespace model
