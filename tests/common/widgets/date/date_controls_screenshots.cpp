@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include "app/l10n/language_switch.h"
 #include "common/time/jalali.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/date/custom_date_range_picker.h"
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
     screenshots::loadFonts();
     const QDir out = screenshots::outputFolder(argc, argv, "date_controls_screenshots");
     for (const screenshots::Language& language : screenshots::kLanguages) {
-        QApplication::setLayoutDirection(language.direction);
+        app::LanguageSwitch::apply(language.tag);
         for (const int width : {450, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2.png").arg(language.tag).arg(width);
             std::unique_ptr<QWidget> page(controlsPage(language.direction));
