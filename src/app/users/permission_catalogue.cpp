@@ -28,7 +28,7 @@ const std::vector<Permission>& permissionCatalogue() {
         {&T::permitShopInfo, "/ShopInfoScreen"},
         {&T::permitAnalytics, "/analyticsScreen"},
         {&T::permitChequeList, "/ChequeListScreen"},
-        {&T::permitNotes, "/NoteListScreen"},
+        {&T::kindNotes, "/NoteListScreen"},
         {&T::permitBackup, kBackupScreen},
         {&T::permitDeleteUser, "deleteUser"},
         {&T::permitDeleteBill, "deleteBill"},
