@@ -8,7 +8,7 @@ namespace user {
 
 namespace {
 
-QString text(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
+QString formText(const std::optional<std::string>& value) { return QString::fromStdString(value.value_or("")); }
 
 }  // namespace
 
@@ -36,11 +36,11 @@ QString OperatorRules::chosenType(const std::optional<QString>& selected, const 
 }
 
 OperatorRules::Form OperatorRules::formOf(const model::User& user) {
-    return {.name = text(user.name),
-            .email = text(user.email),
-            .phone = text(user.phone),
-            .userName = text(user.userName),
-            .description = text(user.description)};
+    return {.name = formText(user.name),
+            .email = formText(user.email),
+            .phone = formText(user.phone),
+            .userName = formText(user.userName),
+            .description = formText(user.description)};
 }
 
 model::User OperatorRules::toSave(const Form& form, const model::User* stored, const std::string& id,
