@@ -55,7 +55,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent) {
 }
 
 // A thin bar under the part of the page whose work it follows; hidden until then.
-QProgressBar* progressBar(QWidget* parent) {
+QProgressBar* workProgressBar(QWidget* parent) {
     auto* bar = new QProgressBar(parent);
     bar->setRange(0, 1000);
     bar->setTextVisible(false);
@@ -273,7 +273,7 @@ QWidget* BackupScreen::buildTiles(QWidget* parent) {
     auto* rows = new QVBoxLayout(column);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->addWidget(tiles);
-    backupProgress_ = progressBar(column);
+    backupProgress_ = workProgressBar(column);
     backupProgress_->setObjectName(QStringLiteral("backupProgress"));
     rows->addWidget(backupProgress_);
     return column;
@@ -333,7 +333,7 @@ QWidget* BackupScreen::buildWareList(QWidget* parent) {
     column->setContentsMargins(12, 10, 12, 10);
     auto* row = new QHBoxLayout;
     column->addLayout(row);
-    wareListProgress_ = progressBar(card);
+    wareListProgress_ = workProgressBar(card);
     wareListProgress_->setObjectName(QStringLiteral("wareListProgress"));
     column->addWidget(wareListProgress_);
     row->addWidget(iconLabel(QStringLiteral("inventory_2"), widgets::kBrandColor, 36, card));

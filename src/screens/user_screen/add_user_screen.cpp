@@ -26,6 +26,7 @@
 #include "services/password_service.h"
 #include "user_routes.h"
 #include "widgets/pass_text_field.h"
+#include "user_texts.h"
 
 namespace user {
 
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int kFormWidth = 550;
 constexpr int kPictureHeight = 150;
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 std::optional<QString> shownPicture(const std::shared_ptr<const model::User>& user) {
     if (!user || !user->image || user->image->empty()) return std::nullopt;

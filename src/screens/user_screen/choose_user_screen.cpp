@@ -29,6 +29,7 @@
 #include "user_routes.h"
 #include "widgets/pass_text_field.h"
 #include "common/widgets/plain_label.h"
+#include "user_texts.h"
 
 namespace user {
 
@@ -36,7 +37,6 @@ namespace {
 
 constexpr int kCardWidth = 500;
 constexpr int kListHeight = 600;
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 bool hasPassword(const model::User& user) { return user.password && !user.password->empty(); }
 

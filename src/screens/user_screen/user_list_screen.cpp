@@ -17,14 +17,9 @@
 #include "parts/user_tile_delegate.h"
 #include "screens/user_screen/services/user_store.h"
 #include "user_routes.h"
+#include "user_texts.h"
 
 namespace user {
-
-namespace {
-
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
-
-}  // namespace
 
 UserListScreen::UserListScreen(const UserSetup& setup, QWidget* parent)
     : app::Page(kUserListRoute.name(), parent), setup_(setup) {

@@ -22,12 +22,11 @@
 #include "user_routes.h"
 #include "widgets/rule_label.h"
 #include "common/widgets/plain_label.h"
+#include "user_texts.h"
 
 namespace user {
 
 namespace {
-
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 constexpr int kTypesCardWidth = 760;
 constexpr int kColumnWidth = 220;
