@@ -384,6 +384,14 @@ private slots:
         QCOMPARE(back.readAll(), content);
         QCOMPARE(received.last(), 1.0);
         QVERIFY(std::is_sorted(received.begin(), received.end()));
+
+        // The same name again keeps the first file and takes the next free name.
+        const QString second = await(drive->downloadFile(*id, target, {}));
+        QCOMPARE(second, dir.filePath(QStringLiteral("back (2).zip")));
+        QFile again(second);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), content);
+        QCOMPARE(await(drive->downloadFile(*id, target, {})), dir.filePath(QStringLiteral("back (3).zip")));
     }
 
     void aBrokenDownloadLeavesNoFile() {

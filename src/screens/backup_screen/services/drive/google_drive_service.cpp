@@ -1,6 +1,8 @@
 #include "google_drive_service.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,6 +50,17 @@ QString whatFailed(const std::exception& error) { return QString::fromUtf8(error
 double fraction(qint64 done, qint64 total) {
     if (total < 1) return 0.0;
     return std::clamp(double(done) / double(total), 0.0, 1.0);
+}
+
+// `path` itself while nothing is there, else "name (2).ext", "name (3).ext", …
+QString unusedPath(const QString& path) {
+    if (!QFileInfo::exists(path)) return path;
+    const QFileInfo info(path);
+    const QString suffix = info.completeSuffix().isEmpty() ? QString() : QStringLiteral(".") + info.completeSuffix();
+    for (int n = 2;; ++n) {
+        const QString candidate = info.dir().filePath(QStringLiteral("%1 (%2)%3").arg(info.baseName()).arg(n).arg(suffix));
+        if (!QFileInfo::exists(candidate)) return candidate;
+    }
 }
 
 }  // namespace
@@ -434,9 +447,12 @@ QFuture<std::optional<QString>> GoogleDriveService::uploadFile(const QString& pa
     return promise.future();
 }
 
-QFuture<QString> GoogleDriveService::downloadFile(const QString& fileId, const QString& savePath,
+QFuture<QString> GoogleDriveService::downloadFile(const QString& fileId, const QString& requestedPath,
                                                   Progress onProgress) {
     DrivePromise<QString> promise;
+    // With the date suffix off every backup has the same name: a download
+    // never replaces a local backup, it takes the next free name instead.
+    const QString savePath = unusedPath(requestedPath);
     auto file = std::make_shared<QSaveFile>(savePath);
     if (!file->open(QIODevice::WriteOnly)) {
         promise.fail(driveError(QStringLiteral("the download could not be written: ") + file->errorString()));

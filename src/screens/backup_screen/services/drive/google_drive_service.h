@@ -67,7 +67,9 @@ public:
     QFuture<std::optional<QString>> uploadFile(const QString& path, const QString& name, const QString& folderId,
                                                Progress onProgress);
     // Writes the whole content or nothing: a broken-off download leaves no
-    // file, and an earlier file of that name stays as it was.
+    // file, and an earlier file of that name stays as it was. A file already
+    // at `savePath` is never replaced: the download takes the next free name
+    // ("name (2).ext"), and the future gives the path written.
     QFuture<QString> downloadFile(const QString& fileId, const QString& savePath, Progress onProgress);
     QFuture<void> deleteFile(const QString& fileId);
     // Lets anyone with the link read the file.
