@@ -52,8 +52,6 @@
     X(userTypesNotSaved, "Saving the user types failed", "خطا در ذخیره نقش\u200Cهای کاربری") \
     X(activeOperator, "Signed-in operator", "کاربر حاضر") \
     X(switchAppMode, "Switch mode", "تغییر برنامه") \
-    X(switchAppModeQuestion, "Are you sure you want to switch the application mode (main to assistant)?", \
-      "آیا از تغییر نوع برنامه (اصلی به دستیار) مطمئن هستید؟") \
     X(noOperatorAccount, "No operator account found", "حساب کاربری یافت نشد") \
     X(addAdminAccount, "Add the admin account", "افزودن اکانت ادمین") \
     X(operatorType, "Type", "نقش") \

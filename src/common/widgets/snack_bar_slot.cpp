@@ -1,6 +1,8 @@
 #include "snack_bar_slot.h"
 
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 
 #include "back_target.h"
 #include "overlay_host.h"
@@ -60,8 +62,14 @@ void SnackBarSlot::follow(QWidget* owner) {
 }
 
 bool SnackBarSlot::eventFilter(QObject* watched, QEvent* event) {
-    // A page being deleted is hidden first, so this covers its closing too.
-    if (watched == owner_ && event->type() == QEvent::Hide) drop();
+    // A page covered by another takes its message with it. A page that is
+    // closing is hidden first too, but its message tells how its work ended
+    // ("saved", "restored"), so it stays: the page is gone by the next turn.
+    if (watched == owner_ && event->type() == QEvent::Hide) {
+        QTimer::singleShot(0, this, [this, page = QPointer<QWidget>(owner_), bar = QPointer<SnackBar>(current_)] {
+            if (page && !page->isVisible() && bar && current_ == bar) drop();
+        });
+    }
     return false;
 }
 

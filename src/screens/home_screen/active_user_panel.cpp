@@ -86,7 +86,7 @@ ActiveUserPanel::ActiveUserPanel(app::UserProvider& users, app::Navigator* navig
         // changes nothing.
         params.onPressed = [this] {
             (new widgets::CustomAlert(
-                 {.question = texts().switchAppModeQuestion(),
+                 {.question = texts().appModeQuestion(),
                   .onYes = [](widgets::CustomAlert& alert) { alert.closeWith(true); }}))
                 ->open(this);
         };

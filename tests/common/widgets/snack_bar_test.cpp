@@ -72,13 +72,24 @@ private slots:
         panel->hide();  // the side panel closes: its page still shows
         QVERIFY(barsOf(w.field).current());
         page->hide();  // another page opened over it
-        QVERIFY(!barsOf(w.field).current());
+        QTRY_VERIFY(!barsOf(w.field).current());
 
         // Raised by a page that has just closed: nothing owns it, so it stays.
         showSnackBar(field, QStringLiteral("حذف شد"));
         QCOMPARE(shownText(w.field), QStringLiteral("حذف شد"));
         delete page;
         QCOMPARE(shownText(w.field), QStringLiteral("حذف شد"));
+
+        // A page that closes after its work keeps the message telling how it ended.
+        auto* closing = new TestPage(w.page);
+        auto* inside = new QLineEdit(closing);
+        w.page->layout()->addWidget(closing);
+        closing->show();
+        showSnackBar(inside, QStringLiteral("بارگیری شد"));
+        closing->hide();
+        delete closing;
+        QTest::qWait(50);
+        QCOMPARE(shownText(w.field), QStringLiteral("بارگیری شد"));
     }
 
     void aBarThatSlidUnderTheRestingPointerIsNotHeldByIt() {

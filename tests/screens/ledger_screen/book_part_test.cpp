@@ -84,7 +84,7 @@ private slots:
         BookPart part(book.params());
         QCOMPARE(part.itemsModel()->rowCount(), 5);
         // The default sort, "تاریخ ویرایش": lines and bills by their dates, the payment at 1 January 1999.
-        QCOMPARE(titles(part), (QStringList{"pen", "cup", " فاکتور Ali Rezaei", " فاکتور Ali Rezaei", " پرداخت چک "}));
+        QCOMPARE(titles(part), (QStringList{"pen", "cup", "فاکتور Ali Rezaei", "فاکتور Ali Rezaei", "چک پرداختی"}));
         QCOMPARE(cell(part, 0, widgets::CaptionRole).toString(), QStringLiteral("۱"));
         QCOMPARE(cell(part, 4, widgets::CaptionRole).toString(), QStringLiteral("۵"));
 
@@ -135,13 +135,13 @@ private slots:
         part.show();
 
         QTest::keyClicks(part.searchBar()->lineEditor(), "pen");
-        QCOMPARE(titles(part), (QStringList{"Pen", " پرداخت نقدی "}));
+        QCOMPARE(titles(part), (QStringList{"Pen", "پرداخت نقدی"}));
         clearSearch(part);
 
         // "تاریخ تحویل": payments and lines by delivery date, the bill at 1 January 1999.
         part.searchBar()->params().onSort(QStringLiteral("تاریخ تحویل"));
         QCOMPARE(titles(part),
-                 (QStringList{QStringLiteral(" پرداخت کارت\u200Cخوان "), " پرداخت نقدی ", "Pen", "cup", " فاکتور Ali Rezaei"}));
+                 (QStringList{QStringLiteral("پرداخت با کارتخوان"), "پرداخت نقدی", "Pen", "cup", "فاکتور Ali Rezaei"}));
         QCOMPARE(book.changes, 0);  // searching and sorting change no item
     }
 
@@ -158,7 +158,7 @@ private slots:
         params.editLine = [&](const model::Purchase&, bool, std::function<void(model::Purchase)> done) { answerLine = done; };
         params.editBill = [&](const model::Bill&, std::function<void(model::Bill)> done) { answerBill = done; };
         BookPart part(params);
-        QCOMPARE(titles(part).mid(0, 4), (QStringList{"first", " فاکتور Ali Rezaei", " فاکتور Ali Rezaei", "second"}));
+        QCOMPARE(titles(part).mid(0, 4), (QStringList{"first", "فاکتور Ali Rezaei", "فاکتور Ali Rezaei", "second"}));
 
         part.tapRow(3);  // "second"
         auto edited = book.lines[1];
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(book.bills[0].description, std::nullopt);
         QCOMPARE(book.bills[1].description, std::optional<std::string>("saved"));
 
-        const int paymentRow = titles(part).lastIndexOf(QStringLiteral(" پرداخت نقدی "));
+        const int paymentRow = titles(part).lastIndexOf(QStringLiteral("پرداخت نقدی"));
         part.removeRow(paymentRow);  // the second payment, shown last
         QCOMPARE(book.payments.size(), std::size_t(1));
         QCOMPARE(book.payments[0].amount, model::Number(1));

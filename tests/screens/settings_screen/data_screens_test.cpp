@@ -262,7 +262,7 @@ private slots:
         auto* detail = rig.store.window().findChild<BugDetailPanel*>();
         QVERIFY(detail);
         QCOMPARE(detail->title(), QStringLiteral("۰۶ فروردین  ۱۴۰۳"));
-        QCOMPARE(detail->findChild<QLabel*>("bugDate")->text(), QStringLiteral("۱۴۰۳/۰۱/۰۶  9:5"));
+        QCOMPARE(detail->findChild<QLabel*>("bugDate")->text(), QStringLiteral("۱۴۰۳/۰۱/۰۶  ۹:۵"));  // one digit style on the line
     }
 
     // Both pages follow a switch to English while open: their words, their

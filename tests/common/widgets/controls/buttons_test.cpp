@@ -9,6 +9,7 @@
 #include "common/widgets/controls/dynamic_button.h"
 #include "common/widgets/controls/icon_switcher.h"
 #include "common/widgets/controls/spinner.h"
+#include "common/widgets/plain_label.h"
 #include "recorded_errors.h"
 #include "support/qt_test_main.h"
 
@@ -166,7 +167,7 @@ private slots:
         fab.resize(fab.sizeHint());
         tap(&fab);
         QCOMPARE(taps, 2);
-        QCOMPARE(fab.toolTip(), QString("کالای تازه"));
+        QCOMPARE(fab.toolTip(), widgets::plainToolTip(QStringLiteral("کالای تازه")));  // shown as written
     }
 
     void iconSwitcherStepsRoundItsEntries() {
