@@ -68,7 +68,8 @@ struct ReplyCase {
     const char* name;
     QByteArray body;
     bool valid;                   // a list of notices
-    std::vector<std::string> ids;  // of that list    friend void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.name; }
+    std::vector<std::string> ids;  // of that list
+    friend void PrintTo(const ReplyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class NoticeReply : public testing::TestWithParam<ReplyCase> {};

@@ -79,7 +79,8 @@ struct TypedCase {
     const char* name;
     QString typed;
     double scale;   // what the text scale field stores
-    double length;  // what an item size field stores    friend void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
+    double length;  // what an item size field stores
+    friend void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TypedNumbers : public ::testing::TestWithParam<TypedCase> {};
