@@ -35,6 +35,7 @@
 #include "widgets/tile_gradient.h"
 #include "widgets/white_card.h"
 #include "common/widgets/plain_label.h"
+#include "parts/fresh_body.h"
 
 namespace backup {
 
@@ -108,16 +109,7 @@ BackupScreen::BackupScreen(const BackupSetup& setup, std::shared_ptr<VorandexApi
 }
 
 void BackupScreen::build() {
-    if (body_) {
-        // Hidden at once; gone once the event that switched the language is over.
-        body_->hide();
-        body_->deleteLater();
-    }
-    body_ = new QWidget(this);
-    layout()->addWidget(body_);
-    auto* layout = new QVBoxLayout(body_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = freshBody(this, body_);
     layout->addWidget(new widgets::CustomAppBar(texts().backupAndShare(), {}, widgets::CustomAppBar::Corners::square, 60, body_));
     auto* scroll = new QScrollArea(body_);
     scroll->setWidgetResizable(true);

@@ -29,6 +29,7 @@
 #include "widgets/tile_gradient.h"
 #include "widgets/white_card.h"
 #include "common/widgets/plain_label.h"
+#include "parts/fresh_body.h"
 
 namespace backup {
 
@@ -87,16 +88,7 @@ void GoogleDriveScreen::retranslate() {
 }
 
 void GoogleDriveScreen::build() {
-    if (body_) {
-        // Hidden at once; gone once the event that switched the language is over.
-        body_->hide();
-        body_->deleteLater();
-    }
-    body_ = new QWidget(this);
-    layout()->addWidget(body_);
-    auto* layout = new QVBoxLayout(body_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = freshBody(this, body_);
     signIn_ = new widgets::ActionButton(
         {.onPressed = [this] { login(); }, .icon = QStringLiteral("login"), .label = driveTexts().signIn(), .height = 34});
     signOut_ = new widgets::ActionButton({.onPressed = [this] { logout(); },
