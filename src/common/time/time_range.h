@@ -16,6 +16,9 @@ template <RangeEnds Ends, int64_t ReachMs = 0>
 struct TimeRange {
     static_assert(Ends == RangeEnds::included || ReachMs == 0, "an excluded end reaches no further");
 
+    // How far beyond an end a stamp still counts.
+    static constexpr int64_t reach = ReachMs;
+
     int64_t start = 0;
     int64_t end = 0;
 

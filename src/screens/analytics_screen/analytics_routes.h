@@ -19,6 +19,8 @@ class ShopData;
 
 namespace analytics {
 
+class SeriesKeeper;
+
 inline constexpr app::Route<> kAnalyticsRoute{"/analyticsScreen"};
 
 inline constexpr std::tuple kAnalyticsRoutes{kAnalyticsRoute};
@@ -31,8 +33,10 @@ struct AnalyticsSetup {
     const app::UserProvider& users;
     widgets::DateClock now{};
     std::shared_ptr<common::JalaliRangePicker> picker{};  // none: the Jalali range picker dialog
+    // The shop's series, kept between openings; none: one is made at registration.
+    std::shared_ptr<SeriesKeeper> keeper{};
 };
 
-void registerAnalyticsRoutes(app::RouteTable& routes, const AnalyticsSetup& setup);
+void registerAnalyticsRoutes(app::RouteTable& routes, AnalyticsSetup setup);
 
 }  // namespace analytics

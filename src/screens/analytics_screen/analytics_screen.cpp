@@ -20,7 +20,9 @@
 #include "parts/operator_pie_chart.h"
 #include "parts/range_selector.h"
 #include "parts/sales_line_chart.h"
+#include "common/widgets/controls/spinner.h"
 #include "services/analytics_sources.h"
+#include "services/series_keeper.h"
 #include "services/shop_data.h"
 #include "widgets/figure_card.h"
 #include "widgets/figure_row.h"
@@ -34,6 +36,7 @@ constexpr int kCardMargin = 15;
 constexpr int kTopGap = 60;
 constexpr int kBottomGap = 70;
 constexpr int kEmptyHeight = 400;
+constexpr int kSpinnerSide = 40;
 constexpr int kPieWidth = 400;
 constexpr int kPieHeight = 200;
 constexpr int kNarrowPieHeight = 300;
@@ -89,12 +92,19 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     chartCard_ = new FigureCard;
     lineChart_ = new SalesLineChart;
     chartCard_->column()->addWidget(lineChart_);
+    waiting_ = new QWidget;
+    auto* waitingColumn = new QVBoxLayout(waiting_);
+    waitingColumn->addWidget(new widgets::Spinner(kSpinnerSide, QColor(255, 255, 255, 200), 2.5), 0, Qt::AlignCenter);
+    chartStack_->addWidget(waiting_);
     chartStack_->addWidget(empty_);
     chartStack_->addWidget(chartCard_);
     body->addWidget(chartStack_, 0, Qt::AlignHCenter);
 
     selectorCard_ = new FigureCard;
-    selector_ = new RangeSelector({.onChanged = [this](const TimeRange& range) { recompute_->setRange(range); },
+    selector_ = new RangeSelector({.onChanged = [this](const TimeRange& range) {
+                                       rangeKnown_ = true;
+                                       recompute_->setRange(range);
+                                   },
                                    .now = setup_.now,
                                    .picker = setup_.picker});
     selectorCard_->column()->addWidget(selector_);
@@ -115,18 +125,33 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     body->addStretch(1);
 
     const QDateTime now = widgets::nowFrom(setup_.now);
-    const auto records = snapshot();
-    app::guard(this, QStringLiteral("AnalyticsScreen - wares error"),
-               [this] { inventoryValue_ = inventoryValue(waresOf(setup_.data)); });
-    recompute_ = new AnalyticsRecompute(records ? startupRange(*records, now) : TimeRange::of(now.addDays(-5), now), this);
+    recompute_ = new AnalyticsRecompute(TimeRange::of(now.addDays(-5), now), this);
     connect(recompute_, &AnalyticsRecompute::updated, this, &AnalyticsScreen::showResult);
-    connect(recompute_, &AnalyticsRecompute::failed, this, [this](std::exception_ptr error) {
+    const auto report = [this](std::exception_ptr error) {
         app::ErrorHandler::errorManger(this, error,
                                        {.showSnackbar = true, .title = QStringLiteral("AnalyticsScreen - figures error")});
+    };
+    connect(recompute_, &AnalyticsRecompute::failed, this, report);
+    app::guard(this, QStringLiteral("AnalyticsScreen - wares error"), [this] {
+        recompute_->setWares(std::make_shared<const WareSnapshot>(waresOf(setup_.data)));
     });
     showResult();
-    for (const auto& box : sourceBoxes(setup_.data)) watch(box);
-    if (records) recompute_->setRecords(records);
+    SeriesKeeper& keeper = *setup_.keeper;
+    connect(&keeper, &SeriesKeeper::changed, this, &AnalyticsScreen::followSeries);
+    connect(&keeper, &SeriesKeeper::failed, this, report);
+    app::guard(this, QStringLiteral("AnalyticsScreen - rebuild error"), [&] { keeper.start(); });
+    followSeries();
+}
+
+void AnalyticsScreen::followSeries() {
+    auto series = setup_.keeper->series();
+    if (!series) return;
+    // The page opens on the span of the stored dates, once it knows them.
+    if (!rangeKnown_) {
+        rangeKnown_ = true;
+        recompute_->setRange(startupRange(*series, widgets::nowFrom(setup_.now)));
+    }
+    recompute_->setSeries(std::move(series));
 }
 
 AnalyticsScreen::~AnalyticsScreen() = default;
@@ -151,18 +176,6 @@ FigureRow* AnalyticsScreen::row(app::TextEntry label) const {
 
 bool AnalyticsScreen::showsLineChart() const { return chartStack_->currentWidget() == chartCard_; }
 
-std::shared_ptr<const AnalyticsSnapshot> AnalyticsScreen::snapshot() {
-    std::shared_ptr<const AnalyticsSnapshot> records;
-    app::guard(this, QStringLiteral("AnalyticsScreen - rebuild error"), [&] {
-        records = std::make_shared<const AnalyticsSnapshot>(snapshotOf(setup_.data));
-    });
-    return records;
-}
-
-void AnalyticsScreen::rebuild() {
-    if (auto records = snapshot()) recompute_->setRecords(std::move(records));
-}
-
 void AnalyticsScreen::retranslate() {
     appBar_->setTitle(texts().analyticsTitle());
     empty_->setMessage(texts().needMoreData());
@@ -177,7 +190,9 @@ void AnalyticsScreen::showResult() {
     const auto& result = recompute_->result();
     const AnalyticsFigures figures = result ? result->figures : AnalyticsFigures{};
     const bool enough = result && result->series->hasEnoughData();
-    chartStack_->setCurrentWidget(enough ? static_cast<QWidget*>(chartCard_) : empty_);
+    // While the first figures are computed the page says nothing of them:
+    // neither zeros nor that there is too little data.
+    chartStack_->setCurrentWidget(!result ? waiting_ : enough ? static_cast<QWidget*>(chartCard_) : empty_);
     placeCards();
     if (result) {
         selector_->setFreeRange(RangeSelectorState::freeRangeOf(*result->series));
@@ -187,13 +202,14 @@ void AnalyticsScreen::showResult() {
 
     const QString currency = app::CurrencyServices::shownSymbol(setup_.users.currency());
     const auto show = [&](app::TextEntry label, double value, std::optional<QColor> color = std::nullopt) {
-        row(label)->setValue(common::addSeparator(value), currency, color);
+        if (result) row(label)->setValue(common::addSeparator(value), currency, color);
+        else row(label)->setValue(QString(), QString());
     };
     show(kCredit, figures.credit, figures.credit > 0 ? kTeal : kRed);
     show(kDebit, figures.debit, figures.debit > 0 ? kTeal : kRed);
     show(kSaleSum, figures.saleSum);
     show(kCostSum, figures.costSum);
-    show(kInventory, inventoryValue_);
+    show(kInventory, result ? result->inventoryValue : 0);
     show(kExpenses, figures.expenseSum);
     show(kOtherIncome, figures.otherIncomeSum);
     show(kCostBills, figures.costSum);

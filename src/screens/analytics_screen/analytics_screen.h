@@ -26,10 +26,11 @@ class RangeSelector;
 class SalesLineChart;
 
 // The shop's analytics: sales and income over time, the range selector,
-// the sales per operator and the totals. It follows "bill_db", "credit_db"
-// and "expense_db"; the figures are recomputed off the window's thread and
-// shown when they are in. The stock's worth is that of the wares as they
-// were when the screen opened.
+// the sales per operator and the totals. It follows the shop's series,
+// which "bill_db", "credit_db" and "expense_db" keep up to date record by
+// record; the figures are recomputed off the window's thread and shown when
+// they are in, a spinner standing in for them until the first are. The
+// stock's worth is that of the wares as they were when the screen opened.
 class AnalyticsScreen final : public app::Page {
     Q_OBJECT
 public:
@@ -47,24 +48,24 @@ public:
     FigureRow* row(app::TextEntry label) const;
 
 protected:
-    void rebuild() override;
     void retranslate() override;
     void paintEvent(QPaintEvent* event) override;
     // The cards follow the width the scrolling area leaves them.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::shared_ptr<const AnalyticsSnapshot> snapshot();
+    void followSeries();
     void showResult();
     FigureCard* rowsCard(const std::vector<app::TextEntry>& labels);
     void placeCards();
 
     AnalyticsSetup setup_;
-    double inventoryValue_ = 0;
+    bool rangeKnown_ = false;
     AnalyticsRecompute* recompute_ = nullptr;
     QScrollArea* scroll_;
     QStackedWidget* chartStack_;
     widgets::EmptyHolder* empty_;
+    QWidget* waiting_;
     FigureCard* chartCard_;
     FigureCard* selectorCard_;
     SalesLineChart* lineChart_;

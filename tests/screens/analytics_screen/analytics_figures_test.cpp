@@ -69,7 +69,7 @@ TEST(AnalyticsFigures, EachKindOfRecordFeedsItsFigures) {
 TEST(AnalyticsFigures, IncomeTakesAccountDiscountsButNotBillDiscounts) {
     const AnalyticsSeries series = collectSeries(everyKind().snapshot());
     // Account: 10 + 5 + 7 + 3, untyped account 20, sale bill 200 + 100 + 50 + 25, other income 80.
-    EXPECT_DOUBLE_EQ(sumIn(series.income, kAll).total(), 25 + 20 + 375 + 80);
+    EXPECT_DOUBLE_EQ(sumIn(series, Flow::income, kAll).total(), 25 + 20 + 375 + 80);
 }
 
 TEST(AnalyticsFigures, RangeIncludesBothEndsWithOneSecondToSpare) {
@@ -152,17 +152,17 @@ TEST(AnalyticsFigures, StartupRangeNeedsTwoStoredDates) {
     const QDateTime late = jalaliTime(1402, 9, 9);
 
     Records none;
-    EXPECT_EQ(startupRange(none.snapshot(), now), lastFiveDays);
+    EXPECT_EQ(startupRange(collectSeries(none.snapshot()), now), lastFiveDays);
 
     Records one;
     one.bills.push_back(bill("sale", early, {}));
-    EXPECT_EQ(startupRange(one.snapshot(), now), lastFiveDays);
+    EXPECT_EQ(startupRange(collectSeries(one.snapshot()), now), lastFiveDays);
 
     // An account's payment date counts; a bill's line date does not.
     Records two;
     two.bills.push_back(bill("sale", early, {line(5, jalaliTime(1390, 1, 1))}));
     two.ledgers.push_back(ledger("customer", early, {}, {payment("cash", 1, late)}));
-    EXPECT_EQ(startupRange(two.snapshot(), now), TimeRange::of(early, late.addDays(1)));
+    EXPECT_EQ(startupRange(collectSeries(two.snapshot()), now), TimeRange::of(early, late.addDays(1)));
 }
 
 TEST(AnalyticsFigures, LineChartNeedsTwoBillsOrTwoAccounts) {
@@ -192,8 +192,74 @@ TEST(AnalyticsFigures, ManyAmountsWithCentsSumExactly) {
         r.expenses.push_back(entry("cost", value, kMid));
     }
     const AnalyticsSeries series = collectSeries(r.snapshot());
-    EXPECT_EQ(sumIn(series.expense, kAll).cents(), reference);
+    EXPECT_EQ(sumIn(series, Flow::expense, kAll).cents(), reference);
     EXPECT_EQ(std::llround(figuresIn(series, kAll).expenseSum * 100), reference);
     // What the exact sum guards against: a plain sum of these drifts.
     EXPECT_NE(std::llround(plain * 100), reference);
+}
+
+TEST(SeriesBook, RecordsPutOneAtATimeGiveTheFiguresOfAFreshSeries) {
+    // Bills of three days, some cut by the ranges' ends, put, changed and
+    // taken away one at a time after the first series was handed out: every
+    // range's figures and pie are those of a series made afresh from the
+    // records left, and the series handed out earlier keeps its figures.
+    std::mt19937 random(7);
+    Records all;
+    for (int i = 0; i < 60; ++i) {
+        const QDateTime when = kMid.addSecs(i * 4000);
+        const std::optional<std::string> by = i % 3 == 0 ? std::nullopt : std::optional<std::string>(i % 2 ? "A" : "B");
+        all.bills.push_back(bill(i % 5 ? "sale" : "cost", when, {line(100 + i, when, by)}, {payment("cash", i, when)}));
+    }
+    for (int i = 0; i < 6; ++i) all.ledgers.push_back(ledger("customer", kMid.addDays(i % 2), {line(70, kMid, "C")}));
+    all.expenses.push_back(entry("sale", 80, kMid.addDays(1)));
+
+    SeriesBook book = SeriesBook::of(all.snapshot());
+    const auto before = book.series();
+    const AnalyticsFigures beforeFigures = figuresIn(*before, kAll);
+
+    Records left = all;
+    std::vector<bool> gone(all.bills.size(), false);
+    for (int step = 0; step < 40; ++step) {
+        const std::size_t i = random() % all.bills.size();
+        const std::string key = Records::key(i);
+        if (step % 3 == 0) {
+            book.put(key, std::shared_ptr<const model::Bill>());
+            gone[i] = true;
+        } else {
+            const QDateTime when = kMid.addSecs(int(random() % 200'000));
+            left.bills[i] = bill("sale", when, {line(double(random() % 900), when, "D")});
+            book.put(key, std::make_shared<const model::Bill>(left.bills[i]));
+            gone[i] = false;
+        }
+    }
+    book.putExpense(Records::key(0), nullptr);
+    book.put(Records::key(5), std::shared_ptr<const model::Ledger>());
+
+    AnalyticsSnapshot fresh;
+    for (std::size_t i = 0; i < left.bills.size(); ++i)
+        if (!gone[i]) fresh.bills.emplace_back(Records::key(i), std::make_shared<const model::Bill>(left.bills[i]));
+    for (std::size_t i = 0; i + 1 < left.ledgers.size(); ++i)
+        fresh.ledgers.emplace_back(Records::key(i), std::make_shared<const model::Ledger>(left.ledgers[i]));
+    const AnalyticsSeries expected = collectSeries(fresh);
+    const auto kept = book.series();
+    const TimeRange ranges[] = {kAll, TimeRange::of(kMid.addSecs(30'000), kMid.addSecs(150'000)),
+                                TimeRange::of(kMid.addDays(1), kMid.addDays(1).addSecs(1)), TimeRange{0, 0}};
+    for (const TimeRange& range : ranges) {
+        const AnalyticsFigures got = figuresIn(*kept, range), want = figuresIn(expected, range);
+        for (double AnalyticsFigures::*figure :
+             {&AnalyticsFigures::saleSum, &AnalyticsFigures::costSum, &AnalyticsFigures::credit, &AnalyticsFigures::debit,
+              &AnalyticsFigures::otherIncomeSum, &AnalyticsFigures::cashIncome})
+            EXPECT_NEAR(got.*figure, want.*figure, 1e-6) << range.start;
+        ASSERT_EQ(got.pie.size(), want.pie.size()) << range.start;
+        for (std::size_t s = 0; s < got.pie.size(); ++s) {
+            EXPECT_EQ(got.pie[s].userName, want.pie[s].userName) << range.start;
+            EXPECT_NEAR(got.pie[s].value, want.pie[s].value, 1e-6) << range.start;
+        }
+    }
+    EXPECT_EQ(kept->billCount, expected.billCount);
+    EXPECT_EQ(kept->ledgerCount, expected.ledgerCount);
+    EXPECT_EQ(startupRange(*kept, kMid), startupRange(expected, kMid));
+    for (const Flow flow : {Flow::sales, Flow::income})
+        EXPECT_EQ(kept->pointsOf(flow).size(), expected.pointsOf(flow).size());
+    EXPECT_DOUBLE_EQ(figuresIn(*before, kAll).saleSum, beforeFigures.saleSum);
 }

@@ -79,15 +79,18 @@ inline model::Ledger ledger(std::optional<std::string> type, const QDateTime& wh
 }
 
 struct Records {
+    static std::string key(std::size_t i) { return "k" + std::to_string(i); }
+
     std::vector<model::Bill> bills;
     std::vector<model::Ledger> ledgers;
     std::vector<model::Payment> expenses;
 
     analytics::AnalyticsSnapshot snapshot() const {
         analytics::AnalyticsSnapshot s;
-        for (const auto& b : bills) s.bills.push_back(std::make_shared<const model::Bill>(b));
-        for (const auto& l : ledgers) s.ledgers.push_back(std::make_shared<const model::Ledger>(l));
-        for (const auto& e : expenses) s.expenses.push_back(std::make_shared<const model::Payment>(e));
+        for (const auto& b : bills) s.bills.emplace_back(key(s.bills.size()), std::make_shared<const model::Bill>(b));
+        for (const auto& l : ledgers) s.ledgers.emplace_back(key(s.ledgers.size()), std::make_shared<const model::Ledger>(l));
+        for (const auto& e : expenses)
+            s.expenses.emplace_back(key(s.expenses.size()), std::make_shared<const model::Payment>(e));
         return s;
     }
 };

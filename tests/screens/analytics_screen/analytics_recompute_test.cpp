@@ -15,10 +15,10 @@ namespace {
 
 const TimeRange kEveryYear = TimeRange::of(jalaliTime(1400, 1, 1), jalaliTime(1405, 1, 1));
 
-std::shared_ptr<const AnalyticsSnapshot> salesOf(std::initializer_list<double> amounts) {
+std::shared_ptr<const AnalyticsSeries> salesOf(std::initializer_list<double> amounts) {
     Records r;
     for (double amount : amounts) r.bills.push_back(bill("sale", jalaliTime(1402, 2, 2), {line(amount, jalaliTime(1402, 2, 2))}));
-    return std::make_shared<const AnalyticsSnapshot>(r.snapshot());
+    return std::make_shared<const AnalyticsSeries>(collectSeries(r.snapshot()));
 }
 
 void waitUntilIdle(const AnalyticsRecompute& recompute) {
@@ -39,7 +39,7 @@ TEST(AnalyticsRecompute, ChangesOfOneTurnMakeOneRecompute) {
     AnalyticsRecompute recompute(kEveryYear);
     int updates = 0;
     QObject::connect(&recompute, &AnalyticsRecompute::updated, [&] { ++updates; });
-    for (int i = 1; i <= 50; ++i) recompute.setRecords(salesOf({static_cast<double>(i)}));
+    for (int i = 1; i <= 50; ++i) recompute.setSeries(salesOf({static_cast<double>(i)}));
     recompute.setRange(kEveryYear);
     waitUntilIdle(recompute);
     EXPECT_EQ(recompute.startedCount(), 1);
@@ -53,9 +53,9 @@ TEST(AnalyticsRecompute, SupersededResultIsDropped) {
     QObject::connect(&recompute, &AnalyticsRecompute::updated, [&] { seen.push_back(recompute.result()->figures.saleSum); });
     {
         HeldJobs held;
-        recompute.setRecords(salesOf({100}));
+        recompute.setSeries(salesOf({100}));
         QCoreApplication::processEvents();
-        recompute.setRecords(salesOf({200, 300}));
+        recompute.setSeries(salesOf({200, 300}));
         QCoreApplication::processEvents();
         EXPECT_EQ(recompute.startedCount(), 2);
     }
@@ -65,7 +65,7 @@ TEST(AnalyticsRecompute, SupersededResultIsDropped) {
 
 TEST(AnalyticsRecompute, RangeChangeReusesThePointsOfTheRecords) {
     AnalyticsRecompute recompute(kEveryYear);
-    recompute.setRecords(salesOf({100, 200}));
+    recompute.setSeries(salesOf({100, 200}));
     waitUntilIdle(recompute);
     const auto series = recompute.result()->series;
     recompute.setRange(TimeRange::of(jalaliTime(1403, 1, 1), jalaliTime(1403, 2, 1)));

@@ -8,6 +8,7 @@
 #include "app/l10n/language_switch.h"
 #include "common/persian_digits.h"
 #include "common/widgets/controls/range_slider.h"
+#include "common/widgets/empty_holder.h"
 #include "screens/analytics_screen/analytics_routes.h"
 #include "screens/analytics_screen/analytics_screen.h"
 #include "screens/analytics_screen/parts/operator_pie_chart.h"
@@ -16,6 +17,7 @@
 #include "screens/analytics_screen/widgets/caption_pair.h"
 #include "screens/analytics_screen/widgets/figure_row.h"
 #include "services/shop_data.h"
+#include "support/held_jobs.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
@@ -94,6 +96,33 @@ private slots:
             QVERIFY(page.pie()->isVisible());
             QVERIFY(page.row(&app::AppLocalizations::saleTotal)->isVisible());
         }
+    }
+
+    // Until the first figures are in, the page shows a spinner: no "need
+    // more data" message and no zeros. A second opening finds the series
+    // kept, with the sale made meanwhile.
+    void waitsForTheFirstFiguresWithoutAWrongMessage() {
+        AnalyticsRig rig;
+        rig.sell(1500, kNow.addDays(-1));
+        rig.sell(2500, kNow);
+        {
+            HeldJobs held;
+            AnalyticsScreen& page = rig.open();
+            QCoreApplication::processEvents();
+            QVERIFY(!page.recompute().result());
+            QVERIFY(!page.showsLineChart());
+            QVERIFY(!page.findChild<widgets::EmptyHolder*>()->isVisible());
+            QCOMPARE(shown(page, &app::AppLocalizations::saleTotal), QString());
+        }
+        AnalyticsScreen& page = *qobject_cast<AnalyticsScreen*>(rig.store.navigator().currentPage());
+        settle(page);
+        QVERIFY(page.showsLineChart());
+        QCOMPARE(shown(page, &app::AppLocalizations::saleTotal), QStringLiteral("4,000"));
+        rig.sell(1000, kNow);
+        QVERIFY(rig.store.navigator().replaceAll(kAnalyticsRoute));
+        auto& again = *qobject_cast<AnalyticsScreen*>(rig.store.navigator().currentPage());
+        settle(again);
+        QCOMPARE(shown(again, &app::AppLocalizations::saleTotal), QStringLiteral("5,000"));
     }
 
     // Many writes in one turn, a restore among them, make one recompute.

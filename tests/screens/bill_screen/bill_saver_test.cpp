@@ -119,9 +119,9 @@ TEST_F(BillSaverTest, EachOperatorsSalesReachThePie) {
     BillSaver(boxes_, "omid").save(second, std::nullopt);
 
     analytics::AnalyticsSnapshot snapshot;
-    snapshot.bills = boxes_.bills.values();
-    const auto range = analytics::startupRange(snapshot, QDateTime::currentDateTime());
-    const auto pie = analytics::figuresIn(analytics::collectSeries(snapshot), range).pie;
+    for (auto& [key, bill] : boxes_.bills.entries()) snapshot.bills.emplace_back(key, bill);
+    const auto series = analytics::collectSeries(snapshot);
+    const auto pie = analytics::figuresIn(series, analytics::startupRange(series, QDateTime::currentDateTime())).pie;
     ASSERT_EQ(pie.size(), 2u);
     EXPECT_EQ(pie[0].userName, "sara");
     EXPECT_DOUBLE_EQ(pie[0].value, 166000);

@@ -1,7 +1,6 @@
 #include "analytics_figures.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "common/number_format.h"
 
@@ -9,76 +8,84 @@ namespace analytics {
 
 namespace {
 
-constexpr int64_t kDay = 86'400'000;
-constexpr int64_t kFiveDays = 5 * kDay;
+constexpr int64_t kFiveDays = 5 * kDayMs;
 
-std::vector<PieSlice> salesPerOperator(const AnalyticsSeries& series, const TimeRange& range) {
-    // Slot 0 stands for sales without an operator, slot i + 1 for operator i.
-    std::vector<CentSum> sums(series.operators.size() + 1);
-    std::vector<int> order;  // slots in the order they first appear
-    std::vector<bool> seen(sums.size(), false);
-    for (const auto& point : series.sales) {
-        if (!range.contains(point.at)) continue;
-        const auto slot = static_cast<std::size_t>(point.operatorIndex + 1);
-        sums[slot].add(point.value);
-        if (!seen[slot]) {
-            seen[slot] = true;
-            order.push_back(static_cast<int>(slot));
+// What a range adds up to: each flow, and the sales of each operator slot
+// (0: no operator, i + 1: operator i) in the order the slots first appear.
+struct RangeSums {
+    std::array<CentSum, kFlowCount> flows{};
+    std::vector<CentSum> operators;
+    std::vector<int> order;
+
+    void addSale(std::size_t slot, const CentSum& amount) {
+        if (operators.size() <= slot) operators.resize(slot + 1);
+        if (std::find(order.begin(), order.end(), int(slot)) == order.end()) order.push_back(int(slot));
+        operators[slot].add(amount);
+    }
+};
+
+// Whole days inside the range are read from their sums; the days the range
+// cuts, point by point.
+RangeSums sumsIn(const AnalyticsSeries& series, const TimeRange& range) {
+    RangeSums sums;
+    for (auto it = series.days.lower_bound(dayOf(range.start - TimeRange::reach)); it != series.days.end(); ++it) {
+        const int64_t first = it->first * kDayMs;
+        const int64_t last = first + kDayMs - 1;
+        if (first > range.end + TimeRange::reach) break;
+        const SeriesDay& day = *it->second;
+        if (range.contains(first) && range.contains(last)) {
+            for (std::size_t f = 0; f < kFlowCount; ++f) sums.flows[f].add(day.sums[f]);
+            for (const int slot : day.operatorOrder) sums.addSale(std::size_t(slot), day.operatorSales[std::size_t(slot)]);
+            continue;
+        }
+        for (const DayPoint& p : day.points) {
+            if (!range.contains(p.point.at)) continue;
+            sums.flows[std::size_t(p.flow)].add(p.point.value);
+            if (p.flow == Flow::sales) {
+                CentSum amount;
+                amount.add(p.point.value);
+                sums.addSale(static_cast<std::size_t>(p.point.operatorIndex + 1), amount);
+            }
         }
     }
+    return sums;
+}
+
+std::vector<PieSlice> pieOf(const AnalyticsSeries& series, const RangeSums& sums) {
     std::vector<PieSlice> pie;
-    pie.reserve(order.size());
-    for (int slot : order) {
-        const double value = sums[slot].total();
-        pie.push_back({slot == 0 ? kUnknownOperator : series.operators[slot - 1], value, common::addSeparator(value)});
+    pie.reserve(sums.order.size());
+    for (const int slot : sums.order) {
+        const double value = sums.operators[std::size_t(slot)].total();
+        pie.push_back({slot == 0 ? kUnknownOperator : series.operators[std::size_t(slot) - 1], value,
+                       common::addSeparator(value)});
     }
     return pie;
 }
 
-// The earliest and latest stored dates, and how many there are.
-struct DateSpan {
-    int64_t earliest = std::numeric_limits<int64_t>::max();
-    int64_t latest = std::numeric_limits<int64_t>::min();
-    std::size_t count = 0;
-
-    void add(const model::DateTime& date) {
-        const int64_t at = date.millis();
-        earliest = std::min(earliest, at);
-        latest = std::max(latest, at);
-        ++count;
-    }
-    template <class Field>
-    void addIf(const Field& date) {
-        if (date) add(*date);
-    }
-};
-
 }  // namespace
 
-CentSum sumIn(const std::vector<ChartPoint>& points, const TimeRange& range) {
-    CentSum sum;
-    for (const auto& point : points)
-        if (range.contains(point.at)) sum.add(point.value);
-    return sum;
+CentSum sumIn(const AnalyticsSeries& series, Flow flow, const TimeRange& range) {
+    return sumsIn(series, range).flows[std::size_t(flow)];
 }
 
 AnalyticsFigures figuresIn(const AnalyticsSeries& series, const TimeRange& range) {
+    const RangeSums sums = sumsIn(series, range);
+    const auto total = [&](Flow flow) { return sums.flows[std::size_t(flow)].total(); };
     AnalyticsFigures figures;
-    const CentSum discounts = sumIn(series.saleDiscounts, range);
-    CentSum sales = sumIn(series.sales, range);
-    sales.subtract(discounts);
+    CentSum sales = sums.flows[std::size_t(Flow::sales)];
+    sales.subtract(sums.flows[std::size_t(Flow::saleDiscounts)]);
     figures.saleSum = sales.total();
-    figures.billDiscount = discounts.total();
-    figures.costSum = sumIn(series.cost, range).total();
+    figures.billDiscount = total(Flow::saleDiscounts);
+    figures.costSum = total(Flow::cost);
     figures.credit = series.saleRemains.total();
     figures.debit = series.costRemains.total();
-    figures.expenseSum = sumIn(series.expense, range).total();
-    figures.otherIncomeSum = sumIn(series.otherIncome, range).total();
-    figures.atmIncome = sumIn(series.atm, range).total();
-    figures.cashIncome = sumIn(series.cash, range).total();
-    figures.cardIncome = sumIn(series.card, range).total();
-    figures.chequeIncome = sumIn(series.cheque, range).total();
-    figures.pie = salesPerOperator(series, range);
+    figures.expenseSum = total(Flow::expense);
+    figures.otherIncomeSum = total(Flow::otherIncome);
+    figures.atmIncome = total(Flow::atm);
+    figures.cashIncome = total(Flow::cash);
+    figures.cardIncome = total(Flow::card);
+    figures.chequeIncome = total(Flow::cheque);
+    figures.pie = pieOf(series, sums);
     return figures;
 }
 
@@ -88,20 +95,12 @@ double inventoryValue(const std::vector<std::shared_ptr<const model::Ware>>& war
     return sum.total();
 }
 
-TimeRange startupRange(const AnalyticsSnapshot& snapshot, const QDateTime& now) {
-    DateSpan span;
-    for (const auto& ledger : snapshot.ledgers) {
-        span.addIf(ledger->ledgerDate);
-        if (ledger->payments)
-            for (const auto& payment : *ledger->payments) span.addIf(payment.deliveryDate);
-    }
-    for (const auto& entry : snapshot.expenses) span.addIf(entry->deliveryDate);
-    for (const auto& bill : snapshot.bills) span.addIf(bill->billDate);
-    if (span.count < 2) {
+TimeRange startupRange(const AnalyticsSeries& series, const QDateTime& now) {
+    if (series.dateCount < 2) {
         const int64_t at = now.toMSecsSinceEpoch();
         return {at - kFiveDays, at};
     }
-    return {span.earliest, span.latest + kDay};
+    return {series.earliestDate, series.latestDate + kDayMs};
 }
 
 }  // namespace analytics

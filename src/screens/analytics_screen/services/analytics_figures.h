@@ -39,11 +39,11 @@ struct AnalyticsFigures {
     double cashIncome = 0;
     double cardIncome = 0;
     double chequeIncome = 0;
-    std::vector<PieSlice> pie;  // in the order the operators first appear among the sales
+    std::vector<PieSlice> pie;  // in the order the operators first appear among the range's sales, oldest first
 };
 
-// The sum of a list's points in the range, exact to the cent.
-CentSum sumIn(const std::vector<ChartPoint>& points, const TimeRange& range);
+// The sum of a flow's points in the range, exact to the cent.
+CentSum sumIn(const AnalyticsSeries& series, Flow flow, const TimeRange& range);
 
 AnalyticsFigures figuresIn(const AnalyticsSeries& series, const TimeRange& range);
 
@@ -53,6 +53,6 @@ double inventoryValue(const std::vector<std::shared_ptr<const model::Ware>>& war
 // The range the screen opens with: from the earliest stored date to a day
 // after the latest; the last five days up to now when fewer than two dates
 // are stored.
-TimeRange startupRange(const AnalyticsSnapshot& snapshot, const QDateTime& now);
+TimeRange startupRange(const AnalyticsSeries& series, const QDateTime& now);
 
 }  // namespace analytics

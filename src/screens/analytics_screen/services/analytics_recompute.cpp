@@ -8,8 +8,13 @@ namespace analytics {
 
 AnalyticsRecompute::AnalyticsRecompute(TimeRange range, QObject* parent) : QObject(parent), range_(range) {}
 
-void AnalyticsRecompute::setRecords(std::shared_ptr<const AnalyticsSnapshot> snapshot) {
-    snapshot_ = std::move(snapshot);
+void AnalyticsRecompute::setSeries(std::shared_ptr<const AnalyticsSeries> series) {
+    series_ = std::move(series);
+    schedule();
+}
+
+void AnalyticsRecompute::setWares(std::shared_ptr<const WareSnapshot> wares) {
+    wares_ = std::move(wares);
     schedule();
 }
 
@@ -26,40 +31,38 @@ void AnalyticsRecompute::schedule() {
 
 void AnalyticsRecompute::start() {
     pending_ = false;
-    if (!snapshot_) return;
+    if (!series_) return;
     const uint64_t generation = ++generation_;
     ++running_;
     ++started_;
-    const bool reuse = seriesSnapshot_ == snapshot_;
     auto* watcher = new QFutureWatcher<AnalyticsResult>(this);
-    connect(watcher, &QFutureWatcher<AnalyticsResult>::finished, this, [this, watcher, generation, snapshot = snapshot_] {
+    connect(watcher, &QFutureWatcher<AnalyticsResult>::finished, this, [this, watcher, generation, wares = wares_] {
         watcher->deleteLater();
         --running_;
         try {
-            finish(generation, snapshot, watcher->result());
+            finish(generation, watcher->result(), wares);
         } catch (...) {
             if (generation == generation_) emit failed(std::current_exception());
         }
     });
-    watcher->setFuture(jobs::run([snapshot = snapshot_, series = reuse ? series_ : nullptr,
-                                  lines = reuse ? lines_ : nullptr, range = range_]() mutable {
-        if (!series) {
-            auto collected = std::make_shared<const AnalyticsSeries>(collectSeries(*snapshot));
-            lines = std::make_shared<const ChartLines>(sortedLines(*collected));
-            series = std::move(collected);
-        }
+    const bool sameLines = linesSeries_ == series_;
+    const bool sameWares = valuedWares_ == wares_;
+    watcher->setFuture(jobs::run([series = series_, lines = sameLines ? lines_ : nullptr,
+                                  wares = sameWares ? nullptr : wares_, worth = inventoryValue_,
+                                  range = range_]() mutable {
+        if (!lines) lines = std::make_shared<const ChartLines>(sortedLines(*series));
         AnalyticsFigures figures = figuresIn(*series, range);
-        return AnalyticsResult{std::move(series), std::move(lines), std::move(figures), range};
+        const double inventory = wares ? inventoryValue(*wares) : worth;
+        return AnalyticsResult{std::move(series), std::move(lines), std::move(figures), range, inventory};
     }));
 }
 
-void AnalyticsRecompute::finish(uint64_t generation, const std::shared_ptr<const AnalyticsSnapshot>& snapshot,
-                                AnalyticsResult result) {
-    if (snapshot == snapshot_) {
-        seriesSnapshot_ = snapshot;
-        series_ = result.series;
-        lines_ = result.lines;
-    }
+void AnalyticsRecompute::finish(uint64_t generation, AnalyticsResult result,
+                                const std::shared_ptr<const WareSnapshot>& wares) {
+    linesSeries_ = result.series;
+    lines_ = result.lines;
+    valuedWares_ = wares;
+    inventoryValue_ = result.inventoryValue;
     // A later recompute is on its way: this one is already out of date.
     if (generation != generation_) return;
     result_ = std::move(result);

@@ -17,13 +17,17 @@ struct AnalyticsResult {
     std::shared_ptr<const ChartLines> lines;
     AnalyticsFigures figures;
     TimeRange range;
+    double inventoryValue = 0;  // the stock's worth, whatever the range
 };
 
-// Keeps the figures in step with the records and the range, computing them
-// on the long jobs' threads over immutable snapshots. However many changes
+using WareSnapshot = std::vector<std::shared_ptr<const model::Ware>>;
+
+// Keeps the figures in step with the series and the range, computing them
+// on the long jobs' threads over immutable series. However many changes
 // arrive in one turn of the event loop, one recompute starts in the next;
 // a result that a later recompute supersedes is dropped. A range change
-// alone reuses the points of the records it already has.
+// alone reuses the lines of the series it already has, and the stock's
+// worth is summed again only for new wares.
 // Thread: created and called on the window's thread only; only the pure
 // figure work runs elsewhere.
 class AnalyticsRecompute final : public QObject {
@@ -31,7 +35,8 @@ class AnalyticsRecompute final : public QObject {
 public:
     explicit AnalyticsRecompute(TimeRange range, QObject* parent = nullptr);
 
-    void setRecords(std::shared_ptr<const AnalyticsSnapshot> snapshot);
+    void setSeries(std::shared_ptr<const AnalyticsSeries> series);
+    void setWares(std::shared_ptr<const WareSnapshot> wares);
     void setRange(const TimeRange& range);
 
     const TimeRange& range() const { return range_; }
@@ -49,13 +54,15 @@ signals:
 private:
     void schedule();
     void start();
-    void finish(uint64_t generation, const std::shared_ptr<const AnalyticsSnapshot>& snapshot, AnalyticsResult result);
+    void finish(uint64_t generation, AnalyticsResult result, const std::shared_ptr<const WareSnapshot>& wares);
 
-    std::shared_ptr<const AnalyticsSnapshot> snapshot_;
-    // The points of `seriesSnapshot_`, kept for range changes.
-    std::shared_ptr<const AnalyticsSnapshot> seriesSnapshot_;
     std::shared_ptr<const AnalyticsSeries> series_;
+    std::shared_ptr<const WareSnapshot> wares_;
+    // The lines of `linesSeries_` and the worth of `valuedWares_`, kept for later recomputes.
+    std::shared_ptr<const AnalyticsSeries> linesSeries_;
     std::shared_ptr<const ChartLines> lines_;
+    std::shared_ptr<const WareSnapshot> valuedWares_;
+    double inventoryValue_ = 0;
     TimeRange range_;
     std::optional<AnalyticsResult> result_;
     uint64_t generation_ = 0;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "cent_sum.h"
+#include "dorv/key.h"
 #include "model/bill.h"
 #include "model/ledger.h"
 #include "model/payment.h"
@@ -16,10 +19,28 @@ namespace analytics {
 // moment. Records are immutable, so a worker may read them while the boxes
 // move on.
 struct AnalyticsSnapshot {
-    std::vector<std::shared_ptr<const model::Bill>> bills;
-    std::vector<std::shared_ptr<const model::Ledger>> ledgers;
-    std::vector<std::shared_ptr<const model::Payment>> expenses;  // other expenses and income
+    template <class Record>
+    using Keyed = std::vector<std::pair<dorv::Key, std::shared_ptr<const Record>>>;
+    Keyed<model::Bill> bills;
+    Keyed<model::Ledger> ledgers;
+    Keyed<model::Payment> expenses;  // other expenses and income
 };
+
+// What an amount counts as.
+enum class Flow : uint8_t {
+    sales,          // lines of customer accounts and sale bills (with tax and discount)
+    income,         // payments received, other incomes
+    cheque,
+    cash,
+    atm,
+    card,
+    cost,           // lines of cost bills and supplier accounts, other expenses
+    expense,        // other expenses alone
+    otherIncome,
+    saleDiscounts,  // one per sale bill, at its date
+    count
+};
+inline constexpr std::size_t kFlowCount = std::size_t(Flow::count);
 
 inline constexpr int kNoOperator = -1;
 
@@ -30,28 +51,80 @@ struct ChartPoint {
     int operatorIndex = kNoOperator;  // into AnalyticsSeries::operators; sale lines only
 };
 
-// Every record turned into dated amounts, before any range is applied; the
-// figures of a range are read from these. Each list keeps the order of the
-// records: book accounts, then bills, then expenses, each in box order.
+// One dated amount of one record.
+struct DayPoint {
+    ChartPoint point;
+    uint32_t record = 0;  // the record's number in its book
+    Flow flow = Flow::sales;
+};
+
+// The amounts dated within one day (a span of 24 hours from midnight UTC):
+// each point, oldest first (equal instants in the order they were put), and
+// what each flow and each operator's sales add up to.
+struct SeriesDay {
+    std::vector<DayPoint> points;
+    std::array<CentSum, kFlowCount> sums{};
+    std::vector<CentSum> operatorSales;  // slot 0: sales made by no operator; slot i + 1: operator i
+    std::vector<int> operatorOrder;      // the slots in the order their first sale came
+
+    // The sums made again from the points.
+    void resum();
+};
+
+inline constexpr int64_t kDayMs = 86'400'000;
+// The day an instant falls in.
+inline int64_t dayOf(int64_t at) { return at >= 0 ? at / kDayMs : (at - kDayMs + 1) / kDayMs; }
+
+// Every record turned into dated amounts gathered by day, before any range
+// is applied; the figures of a range read whole days from their sums and
+// only the days at its ends point by point. Days are shared between the
+// series of one book, so taking one costs a copy of the day list alone.
 struct AnalyticsSeries {
-    std::vector<ChartPoint> sales;     // lines of customer accounts and sale bills (with tax and discount)
-    std::vector<ChartPoint> income;    // payments received, other incomes
-    std::vector<ChartPoint> cheque;
-    std::vector<ChartPoint> cash;
-    std::vector<ChartPoint> atm;
-    std::vector<ChartPoint> card;
-    std::vector<ChartPoint> cost;      // lines of cost bills and supplier accounts, other expenses
-    std::vector<ChartPoint> expense;   // other expenses alone
-    std::vector<ChartPoint> otherIncome;
-    std::vector<ChartPoint> saleDiscounts;  // one per sale bill, at its date
-    CentSum saleRemains;               // what customers still owe, whatever the range
-    CentSum costRemains;               // what the shop still owes its suppliers
-    std::vector<QString> operators;    // the names sale lines were made by, in order of appearance
+    std::map<int64_t, std::shared_ptr<const SeriesDay>> days;
+    CentSum saleRemains;             // what customers still owe, whatever the range
+    CentSum costRemains;             // what the shop still owes its suppliers
+    std::vector<QString> operators;  // the names sale lines were made by, in order of first sight
     std::size_t billCount = 0;
     std::size_t ledgerCount = 0;
+    // The stored dates the opening range spans (bill dates, book-account
+    // dates and their payments' dates, other expenses' dates): the earliest,
+    // the latest and how many.
+    int64_t earliestDate = 0;
+    int64_t latestDate = 0;
+    std::size_t dateCount = 0;
 
     // Enough for the line chart: two bills or two book accounts.
     bool hasEnoughData() const { return billCount >= 2 || ledgerCount >= 2; }
+    // Every point of the flow, oldest first.
+    std::vector<ChartPoint> pointsOf(Flow flow) const;
+};
+
+// The series of a shop's records, kept up to date one record at a time: a
+// record put again takes its old amounts out of their days and its new ones
+// in, and no other record is read. Not thread-safe; the series it hands out
+// are immutable and may be read anywhere.
+class SeriesBook {
+public:
+    SeriesBook();
+    ~SeriesBook();
+    SeriesBook(SeriesBook&&) noexcept;
+    SeriesBook& operator=(SeriesBook&&) noexcept;
+
+    // A record stored under the key; none: the key's record is gone.
+    void put(const dorv::Key& key, const std::shared_ptr<const model::Bill>& bill);
+    void put(const dorv::Key& key, const std::shared_ptr<const model::Ledger>& ledger);
+    void putExpense(const dorv::Key& key, const std::shared_ptr<const model::Payment>& expense);
+
+    // The series as the records put so far make it.
+    std::shared_ptr<const AnalyticsSeries> series() const;
+
+    // Every record of the snapshot put at once: their days are sorted once
+    // at the end, not at each point.
+    static SeriesBook of(const AnalyticsSnapshot& snapshot);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 AnalyticsSeries collectSeries(const AnalyticsSnapshot& snapshot);

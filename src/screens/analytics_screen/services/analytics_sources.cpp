@@ -5,29 +5,27 @@ namespace analytics {
 namespace {
 
 template <class Kind>
-std::vector<std::shared_ptr<const typename Kind::Record>> valuesOf(const services::ShopData& data, Kind kind) {
-    std::vector<std::shared_ptr<const typename Kind::Record>> records;
+AnalyticsSnapshot::Keyed<typename Kind::Record> entriesOf(const services::ShopData& data, Kind kind) {
+    AnalyticsSnapshot::Keyed<typename Kind::Record> records;
     const auto box = data.boxes().box(kind);
     records.reserve(box.length());
-    box.forEach([&](auto record) { records.push_back(std::move(record)); });
+    box.forEachEntry([&](const dorv::Key& key, auto record) { records.emplace_back(key, std::move(record)); });
     return records;
 }
 
 }  // namespace
 
 AnalyticsSnapshot snapshotOf(const services::ShopData& data) {
-    return {valuesOf(data, services::kBillBox), valuesOf(data, services::kLedgerBox),
-            valuesOf(data, services::kExpenseBox)};
+    return {entriesOf(data, services::kBillBox), entriesOf(data, services::kLedgerBox),
+            entriesOf(data, services::kExpenseBox)};
 }
 
 std::vector<std::shared_ptr<const model::Ware>> waresOf(const services::ShopData& data) {
-    return valuesOf(data, services::kWareBox);
-}
-
-std::vector<services::WatchedBox> sourceBoxes(const services::ShopData& data) {
-    return {services::WatchedBox(data.boxes().box(services::kExpenseBox)),
-            services::WatchedBox(data.boxes().box(services::kLedgerBox)),
-            services::WatchedBox(data.boxes().box(services::kBillBox))};
+    std::vector<std::shared_ptr<const model::Ware>> wares;
+    const auto box = data.boxes().box(services::kWareBox);
+    wares.reserve(box.length());
+    box.forEach([&](auto ware) { wares.push_back(std::move(ware)); });
+    return wares;
 }
 
 }  // namespace analytics

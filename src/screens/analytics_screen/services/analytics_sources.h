@@ -5,7 +5,6 @@
 
 #include "analytics_series.h"
 #include "model/ware.h"
-#include "services/box_watch.h"
 #include "services/shop_data.h"
 
 namespace analytics {
@@ -13,8 +12,5 @@ namespace analytics {
 // The boxes the figures are read from, as they hold at the call.
 AnalyticsSnapshot snapshotOf(const services::ShopData& data);
 std::vector<std::shared_ptr<const model::Ware>> waresOf(const services::ShopData& data);
-
-// The boxes whose changes make the figures stale.
-std::vector<services::WatchedBox> sourceBoxes(const services::ShopData& data);
 
 }  // namespace analytics

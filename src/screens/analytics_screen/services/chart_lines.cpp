@@ -9,16 +9,13 @@ namespace analytics {
 
 namespace {
 
-std::vector<ChartPoint> byDate(std::vector<ChartPoint> points) {
-    std::stable_sort(points.begin(), points.end(), [](const ChartPoint& a, const ChartPoint& b) { return a.at < b.at; });
-    return points;
-}
-
 QPointF pointOf(const ChartPoint& point) { return {static_cast<double>(point.at), point.value}; }
 
 }  // namespace
 
-ChartLines sortedLines(const AnalyticsSeries& series) { return {byDate(series.sales), byDate(series.income)}; }
+ChartLines sortedLines(const AnalyticsSeries& series) {
+    return {series.pointsOf(Flow::sales), series.pointsOf(Flow::income)};
+}
 
 std::vector<QPointF> decimate(const std::vector<ChartPoint>& sorted, const TimeRange& range, int columns) {
     std::vector<QPointF> line;

@@ -19,16 +19,18 @@ RangeSelectorState::RangeSelectorState(const QDateTime& now, std::optional<TimeR
 }
 
 std::optional<TimeRange> RangeSelectorState::freeRangeOf(const AnalyticsSeries& series) {
-    std::optional<TimeRange> span;
-    for (const auto* points : {&series.sales, &series.income})
-        for (const auto& point : *points) {
-            if (!span)
-                span = TimeRange{point.at, point.at};
-            else
-                span = TimeRange{std::min(span->start, point.at), std::max(span->end, point.at)};
-        }
-    if (span) *span = {span->start - kOneDay, span->end + kOneDay};
-    return span;
+    const auto charted = [](const DayPoint& p) { return p.flow == Flow::sales || p.flow == Flow::income; };
+    // The earliest charted point lies in the first day that has one, the
+    // latest in the last: only those two days are read.
+    std::optional<int64_t> earliest, latest;
+    for (auto it = series.days.begin(); it != series.days.end() && !earliest; ++it)
+        for (const DayPoint& p : it->second->points)
+            if (charted(p)) earliest = std::min(earliest.value_or(p.point.at), p.point.at);
+    for (auto it = series.days.rbegin(); it != series.days.rend() && !latest; ++it)
+        for (const DayPoint& p : it->second->points)
+            if (charted(p)) latest = std::max(latest.value_or(p.point.at), p.point.at);
+    if (!earliest) return std::nullopt;
+    return TimeRange{*earliest - kOneDay, *latest + kOneDay};
 }
 
 TimeRange RangeSelectorState::applyMode(Mode mode, const QDateTime& now, std::optional<TimeRange> freeRange) {
