@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/l10n/shown_digits.h"
+#include "common/jobs/long_jobs.h"
 #include "screens/ware_screen/services/ware_tools.h"
 #include "widgets/ware_tiles.h"
 
@@ -12,17 +13,25 @@ namespace ware {
 WareListModel::WareListModel(QObject* parent)
     : QAbstractListModel(parent), prepared_(std::make_unique<PreparedWares>(WareList{})) {}
 
+WareListModel::~WareListModel() { settle(); }
+
+void WareListModel::settle() { preparing_.waitForFinished(); }
+
 void WareListModel::setWares(const services::WareIndex::Entries& stored) {
     constexpr std::size_t kIdLength = 36;  // a ware's id, its usual key
+    settle();
     keys_.clear();
     keys_.reserve(stored.size(), stored.size() * kIdLength);
     for (const auto& [key, entry] : stored) keys_.push_back(key);
     prepared_ = PreparedWares::ofIndex(stored);
+    steps_.clear();
     refilter();
+    preparing_ = jobs::run([prepared = prepared_.get()] { prepared->prepareAll(); });
 }
 
 void WareListModel::applyChanges(const std::vector<services::RecordChange<model::Ware>>& changes) {
     if (changes.empty()) return;
+    settle();
     for (const auto& [key, ware] : changes) {
         const std::size_t position = keys_.lowerBound(key);
         const bool held = keys_.holds(position, key);
@@ -36,6 +45,7 @@ void WareListModel::applyChanges(const std::vector<services::RecordChange<model:
             prepared_->insert(position, ware);
         }
     }
+    steps_.clear();
     refilter();
 }
 
@@ -46,7 +56,7 @@ void WareListModel::setQuery(WareQuery query) {
 
 void WareListModel::refilter() {
     beginResetModel();
-    positions_ = WareTools::filterPositions(*prepared_, query_);
+    positions_ = steps_.filter(*prepared_, query_);
     endResetModel();
 }
 

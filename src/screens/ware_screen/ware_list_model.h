@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFuture>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <memory>
 
 #include "key_column.h"
 #include "screens/ware_screen/services/prepared_wares.h"
+#include "screens/ware_screen/services/search_steps.h"
 #include "screens/ware_screen/services/ware_query.h"
 #include "services/record_box.h"
 #include "services/ware_index.h"
@@ -23,6 +25,7 @@ public:
     enum Role { WareRole = Qt::UserRole + 1, SelectedRole, ShownRole, NumberRole };
 
     explicit WareListModel(QObject* parent = nullptr);
+    ~WareListModel() override;
 
     // The stored wares, in key order: prepared again, then filtered.
     void setWares(const services::WareIndex::Entries& stored);
@@ -45,10 +48,17 @@ public:
 
 private:
     void refilter();
+    // Waits for the worker preparing the wares' orders: nothing may change
+    // them while it reads.
+    void settle();
 
     std::unique_ptr<PreparedWares> prepared_;
+    // Every sort order and filter part made on a worker once the list is
+    // shown, so that the first sort by a key does not wait for its order.
+    QFuture<void> preparing_;
     KeyColumn keys_;  // by position, in key order
     WareQuery query_;
+    SearchSteps steps_;
     std::vector<uint32_t> positions_;
     const WareSelection* selection_ = nullptr;
     std::string shownId_;

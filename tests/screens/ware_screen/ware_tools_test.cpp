@@ -1,4 +1,5 @@
 #include "screens/ware_screen/services/ware_tools.h"
+#include "screens/ware_screen/services/search_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,42 @@ TEST(FilterList, PatchedPreparedWaresAnswerAsAFreshPreparation) {
             ASSERT_EQ(WareTools::filterList(patched, query), WareTools::filterList(fresh, query))
                 << (warm ? "warm " : "cold ") << (given ? "given " : "") << query.sortKey.toStdString() << " " << query.group.toStdString();
     }
+}
+
+TEST(SearchSteps, TypingNarrowsAsAFreshFilterWould) {
+    // Letters typed, taken back and typed anew, with the order, the group or
+    // the wares changed between them: each answer is the one a fresh filter
+    // of every ware gives.
+    std::vector<Spec> specs;
+    for (int i = 0; i < 150; ++i)
+        specs.push_back({.name = (i % 3 ? "chai " : "qand ") + std::to_string(i % 13),
+                         .group = i % 4 == 0 ? "x" : "y",
+                         .serial = i % 7 == 0 ? std::optional<std::string>("ch" + std::to_string(i)) : std::nullopt,
+                         .sale = 5 * (i % 9),
+                         .modified = at(-(i % 11)),
+                         .id = std::to_string(i)});
+    PreparedWares wares(makeAll(specs));
+    SearchSteps steps;
+    const auto expectFresh = [&](const WareQuery& query) {
+        EXPECT_EQ(steps.filter(wares, query), WareTools::filterPositions(wares, query))
+            << query.search.value_or("-").toStdString() << " " << query.sortKey.toStdString();
+    };
+    WareQuery query{.sortKey = WareSortKey::price};
+    for (const QString typed : {"", "c", "ch", "cha", "chai 1", "chai 12", "chai 1", "cha", "c", "  ", "ch", "Ch"}) {
+        query.search = typed;
+        expectFresh(query);
+    }
+    query.group = "x";
+    expectFresh(query);
+    query.reversed = true;
+    query.search = "chai 1";
+    expectFresh(query);
+    // A ware changed under the list: the steps made before it no longer hold.
+    wares.replace(4, make({.name = "chai 12 new", .group = "x", .id = "4"}));
+    steps.clear();
+    expectFresh(query);
+    query.search = "chai";
+    expectFresh(query);
 }
 
 // ---- groups, labels ----

@@ -289,6 +289,13 @@ const PreparedWares::ModifiedOrder& PreparedWares::modifiedOrder() const {
     });
 }
 
+void PreparedWares::prepareAll() const {
+    texts();
+    sets();
+    modifiedOrder();
+    for (std::size_t which = 0; which < orders_.size(); ++which) order(Order(which));
+}
+
 namespace {
 
 // The dated in the modified order: newest first, ties by position.

@@ -93,6 +93,10 @@ public:
     };
     const ModifiedOrder& modifiedOrder() const;
 
+    // Makes every part now, so that no later sort or filter waits for one:
+    // run on a worker while the list is shown, with no change meanwhile.
+    void prepareAll() const;
+
 private:
     // By position: the texts the ware index folded when given, else folded here.
     using Texts = std::vector<Folded>;

@@ -33,13 +33,6 @@ Positions candidates(const PreparedWares& wares, const WareQuery& query) {
     return all;
 }
 
-void keepFound(const PreparedWares& wares, const WareQuery& query, Positions& positions) {
-    if (!query.search || query.search->trimmed().isEmpty()) return;
-    const QString key = searchKey(*query.search);
-    const std::u16string_view needle(reinterpret_cast<const char16_t*>(key.utf16()), std::size_t(key.size()));
-    std::erase_if(positions, [&](uint32_t i) { return wares.searchText(i).find(needle) == std::u16string_view::npos; });
-}
-
 void keepTagged(const PreparedWares& wares, const WareQuery& query, Positions& positions) {
     if (!query.tags || query.tags->isEmpty()) return;
     std::vector<char> wanted(wares.tagCount(), 0);
@@ -113,9 +106,20 @@ void arrange(const PreparedWares& wares, const QString& sortKey, Positions& pass
 
 }  // namespace
 
+QString WareTools::searchNeedle(const WareQuery& query) {
+    if (!query.search || query.search->trimmed().isEmpty()) return {};
+    return searchKey(*query.search);
+}
+
+void WareTools::keepFound(const PreparedWares& wares, const QString& needle, Positions& positions) {
+    if (needle.isEmpty()) return;
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(needle.utf16()), std::size_t(needle.size()));
+    std::erase_if(positions, [&](uint32_t i) { return wares.searchText(i).find(text) == std::u16string_view::npos; });
+}
+
 std::vector<uint32_t> WareTools::filterPositions(const PreparedWares& wares, const WareQuery& query) {
     Positions passing = candidates(wares, query);
-    keepFound(wares, query, passing);
+    WareTools::keepFound(wares, WareTools::searchNeedle(query), passing);
     keepTagged(wares, query, passing);
     arrange(wares, query.sortKey, passing);
     if (query.reversed) std::reverse(passing.begin(), passing.end());

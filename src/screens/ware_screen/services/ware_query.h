@@ -29,6 +29,8 @@ struct WareQuery {
     std::optional<QStringList> tags;
     // The whole sorted list backwards.
     bool reversed = false;
+
+    friend bool operator==(const WareQuery&, const WareQuery&) = default;
 };
 
 // Whether the group lets every ware through rather than one category:

@@ -34,6 +34,12 @@ public:
     // once per box change. Touches no ware, so a list model can keep the
     // positions and read a ware only when its row is painted.
     static std::vector<uint32_t> filterPositions(const PreparedWares& wares, const WareQuery& query);
+    // The query's search as the wares' search texts hold it; empty when the
+    // query searches for nothing but white space.
+    static QString searchNeedle(const WareQuery& query);
+    // Keeps the positions whose ware's search text holds the needle, in
+    // their order; an empty needle keeps them all.
+    static void keepFound(const PreparedWares& wares, const QString& needle, std::vector<uint32_t>& positions);
     // The passing wares themselves.
     static WareList filterList(const PreparedWares& wares, const WareQuery& query);
     // The same over a list prepared for this one call.
