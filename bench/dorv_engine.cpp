@@ -4,7 +4,8 @@
 
 namespace bench {
 
-DorvEngine::DorvEngine(std::string dir, std::string boxName) : dir_(std::move(dir)), boxName_(std::move(boxName)) {
+DorvEngine::DorvEngine(std::string dir, std::string boxName, Turn turn)
+    : dir_(std::move(dir)), boxName_(std::move(boxName)), turn_(turn) {
     root_.init(executor_);
     root_.registerAdapter<Ware>(std::make_shared<WareAdapter>());
 }
@@ -25,7 +26,11 @@ std::size_t DorvEngine::loadAll(WareMap&) { return box_.length(); }
 
 void DorvEngine::put(const std::string& key, const WarePtr& ware) { box_.put(key, ware); }
 
-void DorvEngine::endTurn() { executor_->runAll(); }
+void DorvEngine::endTurn() {
+    executor_->runAll();
+    // Waits for the turn's sync, then syncs what is left: nothing, by then.
+    if (turn_ == Turn::synced) box_.impl().backend().flushToDisk();
+}
 
 void DorvEngine::removeEverything() { box_.clear(); }
 

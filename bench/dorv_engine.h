@@ -10,9 +10,13 @@ namespace bench {
 
 // The record store: one box holding every record in memory, its file
 // flushed to disk at the end of each event-loop turn in which it was written.
+// The store syncs on a thread of its own after the turn; a durable engine's
+// turn ends only once that sync is done, as a durable commit of SQLite FULL
+// or LMDB returns only after its own.
 class DorvEngine final : public Engine {
 public:
-    DorvEngine(std::string dir, std::string boxName);
+    enum class Turn { flushQueued, synced };
+    DorvEngine(std::string dir, std::string boxName, Turn turn = Turn::flushQueued);
     ~DorvEngine() override;
 
     void open() override;
@@ -32,6 +36,7 @@ public:
 private:
     std::string dir_;
     std::string boxName_;
+    Turn turn_;
     std::shared_ptr<dorv::ManualExecutor> executor_ = std::make_shared<dorv::ManualExecutor>();
     dorv::DorvImpl root_;
     dorv::Box<Ware> box_;

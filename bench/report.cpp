@@ -172,6 +172,10 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     ratioTarget(out, "W3 no slower than SQLite loading the decoded records", W3, r.dorv, r.sqliteNormal, 1,
                 "records");
     ratioTarget(out, "W4 at least as fast as LMDB", W4, r.dorv, r.lmdb, 1, "gets");
+    const double mapRatio = rate(r.dorv, W4) / r.hashMapGets.perSecond();
+    target(out, "W4 ≥ 0.5× a hash map of the decoded records", mapRatio >= 0.5,
+           fixed(mapRatio, 2) + "× (" + grouped(rate(r.dorv, W4)) + " vs " + grouped(r.hashMapGets.perSecond()) +
+               " gets/s)");
     target(out, "W6 no put over 16 ms (wall, at least its CPU)", r.dorv.longestWriteMs <= 16,
            fixed(r.dorv.longestWriteMs, 2) + " ms" + atRecords(scale));
     target(out, "W6 no turn end over 16 ms of CPU", r.dorv.longestTurnEndCpuMs <= 16,
@@ -202,6 +206,8 @@ Notes:
       value, length and CRC; the same bytes as dorv's file) encoded by the store's own
       writer into one reused buffer and appended with one write() to a fresh file opened
       with the store's flags; no fdatasync, as none is inside dorv's W1 time.
+  W2, W2T, W2B: each of dorv's turns ends when its fdatasync on the flushing thread is
+      done, inside the time, as SQLite FULL's and LMDB's syncs are inside theirs.
   W2: dorv puts all records in one turn and then runs that turn's flush (one fdatasync);
       SQLite FULL and LMDB make each put durable by itself: NOT like for like, it shows
       what flushing once per turn buys. SQLite NORMAL makes no commit durable, so it has
@@ -213,7 +219,8 @@ Notes:
   W3: from a closed store until every record is decoded in memory, the best of 3 rounds:
       dorv opens its box; SQLite (SELECT key, value) and LMDB (a cursor walk) fill a
       hash map by key. The files are in the page cache for every engine.
-  W4: random existing keys; LMDB renews one read transaction per get.
+  W4: random existing keys; LMDB renews one read transaction per get. Like dorv, the hash
+      map holds its records decoded; LMDB decodes each record it gets.
   W5: counted in records visited; dorv Box::values(), SQLite ORDER BY key, LMDB a cursor.
   W6: edited versions of random records, made untimed in batches of 10,000, each batch
       ending its event-loop turn (timed). dorv copies a compaction on a worker thread and

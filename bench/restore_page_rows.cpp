@@ -1,13 +1,18 @@
 #include "restore_page_rows.h"
 
+#include <QCoreApplication>
 #include <QListView>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "app/provider/user_provider.h"
 #include "app/provider/ware_provider.h"
+#include "common/jobs/long_jobs.h"
 #include "dorv/dorv_impl.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/backup_screen/load_backup_screen.h"
@@ -25,6 +30,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kFirstRowsMs = 2000;
 constexpr double kInputMs = 16;
+
+// The process's resident memory, in megabytes.
+double residentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
+// What the page held after it closed, above what the process held before it
+// opened: the page frees its document on a long job's thread and gives the
+// memory back there, so the row waits for that job.
+constexpr double kHeldAfterLeavingMb = 64;
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -49,33 +68,46 @@ bool runRestorePageRows(const QString& backupPath) {
 
     std::printf("\nThe selective restore page over the restored shop, from the input to the repainted list. Times in ms.\n\n");
     const double readAlone = documentReadMs(backupPath);
+    const double beforeMb = residentMb();
+    double openMb = 0;
     auto start = Clock::now();
-    backup::LoadBackupScreen page(setup, std::nullopt);
-    page.resize(1200, 900);
-    page.show();
-    const double made = msSince(start);
-    QWidget& viewport = *page.previewList()->viewport();
-    const auto& model = *page.previewModel();
-    // The page's own read and showing of the file, to the first rows painted.
-    const double opened = made + bench::msUntilRepainted(viewport, model, [&] { page.pickFile(); });
-    bool met = bench::limitRow("file chosen to its first rows painted", opened, kFirstRowsMs);
-    std::printf("  %s %9.2f  %.2fx the page\n", bench::padded("the document read alone", 46).c_str(), readAlone,
-                opened / readAlone);
+    bool met = true;
+    {  // the page closes at the end of this block, as when the user leaves it
+        backup::LoadBackupScreen page(setup, std::nullopt);
+        page.resize(1200, 900);
+        page.show();
+        const double made = msSince(start);
+        QWidget& viewport = *page.previewList()->viewport();
+        const auto& model = *page.previewModel();
+        // The page's own read and showing of the file, to the first rows painted.
+        const double opened = made + bench::msUntilRepainted(viewport, model, [&] { page.pickFile(); });
+        met = bench::limitRow("file chosen to its first rows painted", opened, kFirstRowsMs);
+        std::printf("  %s %9.2f  %.2fx the page\n", bench::padded("the document read alone", 46).c_str(), readAlone,
+                    opened / readAlone);
 
-    page.setFilterOn(true);
-    met = bench::limitRow("\"select all\" cleared", bench::msUntilRepainted(viewport, model, [&] { page.toggleSelectAll(false); }),
-                          kInputMs) && met;
-    met = bench::limitRow("\"select all\" set", bench::msUntilRepainted(viewport, model, [&] { page.toggleSelectAll(true); }),
-                          kInputMs) && met;
-    page.setFilterOn(false);
-    // Each tab twice: its index is built on the first visit and kept.
-    for (const char* visit : {"first", "again"})
-        for (int tab : {1, 2, 3, 4, 0}) {
-            const double ms = bench::msUntilRepainted(viewport, model, [&] { page.tabs()->setCurrentIndex(tab); });
-            met = bench::limitRow(std::string("tab switch to ") + page.tabs()->tabText(tab).toStdString() + ", " + visit,
-                                  ms, kInputMs) && met;
-        }
-    return met;
+        page.setFilterOn(true);
+        met = bench::limitRow("\"select all\" cleared", bench::msUntilRepainted(viewport, model, [&] { page.toggleSelectAll(false); }),
+                              kInputMs) && met;
+        met = bench::limitRow("\"select all\" set", bench::msUntilRepainted(viewport, model, [&] { page.toggleSelectAll(true); }),
+                              kInputMs) && met;
+        page.setFilterOn(false);
+        // Each tab twice: its index is built on the first visit and kept.
+        for (const char* visit : {"first", "again"})
+            for (int tab : {1, 2, 3, 4, 0}) {
+                const double ms = bench::msUntilRepainted(viewport, model, [&] { page.tabs()->setCurrentIndex(tab); });
+                met = bench::limitRow(std::string("tab switch to ") + page.tabs()->tabText(tab).toStdString() + ", " + visit,
+                                      ms, kInputMs) && met;
+            }
+        openMb = residentMb();
+    }
+    QCoreApplication::processEvents();
+    jobs::pool().waitForDone();
+    const double leftMb = residentMb();
+    const bool returned = leftMb - beforeMb <= kHeldAfterLeavingMb;
+    std::printf("  %s %6.0f MB open, %.0f MB after leaving, %.0f MB before opening: %s (at most %.0f MB kept)\n",
+                bench::padded("memory of the page", 46).c_str(), openMb, leftMb, beforeMb,
+                returned ? "met" : "MISSED", kHeldAfterLeavingMb);
+    return met && returned;
 }
 
 }  // namespace backup_bench

@@ -72,6 +72,7 @@ struct Results {
     EngineResults lmdb{"LMDB"};
     double averageValueBytes = 0;  // one encoded ware, as every engine stores it
     Measurement framesAlone;       // W1's frames encoded and written, one write() each
+    Measurement hashMapGets;       // W4's gets from a hash map of the decoded records
     LargeShopResult largeShop;
 };
 

@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
             runner.runMain(engine, results.dorv);
         }
         results.framesAlone = runner.writeFramesAlone(codec, folder / "frames");
+        results.hashMapGets = runner.getFromHashMap();
         std::cerr << "  frames alone: " << results.framesAlone.seconds << " s\n";
         {
-            DorvEngine engine(folder / "dorv", "durable_wares");
+            DorvEngine engine(folder / "dorv", "durable_wares", DorvEngine::Turn::synced);
             runner.runDurable(engine, results.dorv);
         }
         {

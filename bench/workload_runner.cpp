@@ -189,6 +189,18 @@ Measurement WorkloadRunner::reopen(Engine& engine) {
     return best;
 }
 
+Measurement WorkloadRunner::getFromHashMap() {
+    WareMap records;
+    records.reserve(scale_.records);
+    for (std::size_t i = 0; i < scale_.records; ++i) records.emplace(keys_[i], makeWare(keys_[i], i));
+    const auto start = Clock::now();
+    for (uint32_t i : getOrder_) {
+        const auto it = records.find(keys_[i]);
+        expect(it != records.end() && it->second->id == keys_[i], "W4 read a wrong record from the hash map");
+    }
+    return {getOrder_.size(), secondsSince(start)};
+}
+
 Measurement WorkloadRunner::getRandom(Engine& engine) {
     const auto start = Clock::now();
     for (uint32_t i : getOrder_) {

@@ -26,6 +26,9 @@ public:
     // written to a fresh file at `path` with one write() each. No fdatasync
     // is timed, as W1's turn end only queues its flush on the flushing thread.
     Measurement writeFramesAlone(const WareCodec& codec, const std::string& path);
+    // W4's gets from a hash map of W1's records, decoded: what a store that
+    // holds its records decoded is measured against.
+    Measurement getFromHashMap();
 
 private:
     Measurement putAll(Engine& engine, std::size_t first, std::size_t count, bool grouped = false);

@@ -39,24 +39,24 @@ std::vector<T> exactList(std::deque<T>& gathered) {
 class DocumentLists {
 public:
     DocumentLists() {
-        add("customers", [this](const Json& m) { customers_.push_back(keyedRecord(m, &User::userId, {"userId", "customerId"})); },
+        add("customers", [this](JsonView m) { customers_.push_back(keyedRecord(m, &User::userId, {"userId", "customerId"})); },
             [this] { customers_.clear(); });
-        add("wares", [this](const Json& m) { wares_.push_back(keyedRecord(m, &Ware::wareID, {"wareID"})); },
+        add("wares", [this](JsonView m) { wares_.push_back(keyedRecord(m, &Ware::wareID, {"wareID"})); },
             [this] { wares_.clear(); });
-        add("ledgers", [this](const Json& m) { ledgers_.push_back(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); },
+        add("ledgers", [this](JsonView m) { ledgers_.push_back(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); },
             [this] { ledgers_.clear(); });
-        add("credits", [this](const Json& m) { credits_.push_back(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); },
+        add("credits", [this](JsonView m) { credits_.push_back(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); },
             [this] { credits_.clear(); });
-        add("bills", [this](const Json& m) { bills_.push_back(keyedRecord(m, &Bill::billId, {"billId"})); },
+        add("bills", [this](JsonView m) { bills_.push_back(keyedRecord(m, &Bill::billId, {"billId"})); },
             [this] { bills_.clear(); });
-        add("notes", [this](const Json& m) { notes_.push_back(keyedRecord(m, &NoteDorv::noteId, {"noteId"})); },
+        add("notes", [this](JsonView m) { notes_.push_back(keyedRecord(m, &NoteDorv::noteId, {"noteId"})); },
             [this] { notes_.clear(); });
-        add("expenses", [this](const Json& m) { expenses_.push_back(keyedRecord(m, &Payment::paymentId, {"paymentId"})); },
+        add("expenses", [this](JsonView m) { expenses_.push_back(keyedRecord(m, &Payment::paymentId, {"paymentId"})); },
             [this] { expenses_.clear(); });
     }
 
     struct List {
-        std::function<void(const Json&)> append;
+        std::function<void(JsonView)> append;
         std::function<void()> clear;
     };
 
@@ -80,7 +80,7 @@ public:
     }
 
 private:
-    void add(const char* key, std::function<void(const Json&)> append, std::function<void()> clear) {
+    void add(const char* key, std::function<void(JsonView)> append, std::function<void()> clear) {
         lists_.emplace(key, List{std::move(append), std::move(clear)});
     }
 
@@ -94,99 +94,91 @@ private:
     bool ledgersGiven_ = false;
 };
 
-// Builds one list element from parser events, bottom up: each list and map
-// is made when it closes, a map at its exact size, so nothing built is ever
-// copied or grown. (A map is a list of pairs whose keys cannot be moved:
-// filled in place it would copy everything it holds each time it grew.)
-class ElementBuilder {
+// One list element laid out on its own tape as the parser reports it, each
+// map checked for a repeated key as it fills: a record is read from the tape
+// with no tree of values made for it.
+class ElementTape {
 public:
-    void begin() {
-        open_ = 0;
+    void begin(std::size_t nodes, std::size_t texts) {
+        tape_.clear();
+        tape_.reserve(nodes, texts);
         longText_.reset();
-        openContainer(true);
+        open(true);
     }
-    bool open() const { return open_ > 0; }
+    bool open() const { return tape_.depth() > 0; }
 
-    void value(Json v) {
-        Frame& f = frames_[open_ - 1];
-        if (f.object) {
-            f.members.emplace_back(std::move(key_), std::move(v));
-        } else {
-            f.items.push_back(std::move(v));
-        }
-    }
-    void openContainer(bool object) {
-        if (open_ == frames_.size()) frames_.emplace_back();
-        Frame& f = frames_[open_++];
-        f.object = object;
-        f.key = std::move(key_);
-        f.members.clear();
-        f.items.clear();
-        f.keys.clear();
+    void null() { tape_.null(); }
+    void boolean(bool v) { tape_.boolean(v); }
+    void whole(std::int64_t v) { tape_.whole(v); }
+    void unsignedWhole(std::uint64_t v) { tape_.unsignedWhole(v); }
+    void real(double v) { tape_.real(v); }
+    void text(const std::string& v) { tape_.text(v); }
+
+    void open(bool map) {
+        tape_.open(map);
+        const std::size_t depth = tape_.depth();
+        if (keys_.size() < depth) keys_.resize(depth);
+        keys_[depth - 1].clear();
     }
     // True when the element itself closed.
     bool close() {
-        Frame& f = frames_[--open_];
-        Json built = f.object ? f.map() : Json(std::move(f.items));
-        if (open_ == 0) {
-            root_ = std::move(built);
-            return true;
-        }
-        key_ = std::move(f.key);
-        value(std::move(built));
-        return false;
+        tape_.close();
+        return tape_.depth() == 0;
     }
-    void key(std::string key) { key_ = std::move(key); }
     // False when the innermost map already has the key.
-    bool fresh(const std::string& key) { return frames_[open_ - 1].fresh(key); }
-    const Json& element() const { return root_; }
-    Json takeElement() { return std::move(root_); }
+    bool key(const std::string& key) {
+        if (!keys_[tape_.depth() - 1].fresh(key, tape_)) return false;
+        lastKey_ = tape_.size();
+        keys_[tape_.depth() - 1].add(lastKey_);
+        tape_.key(key);
+        return true;
+    }
+    // The element's tape; the next element starts on an empty one.
+    JsonTape take() {
+        JsonTape taken = std::move(tape_);
+        tape_.clear();
+        return taken;
+    }
+    const JsonTape& tape() const { return tape_; }
 
     // A text too long to keep: it stands as an empty text until the element
     // closes and its id can be named.
     void tooLong() {
-        if (!longText_) longText_ = key_;
-        value(std::string());
+        if (!longText_) longText_ = tape_.inMap() ? std::string(tape_.textOf(tape_.node(lastKey_))) : std::string();
+        tape_.text({});
     }
     const std::optional<std::string>& longText() const { return longText_; }
 
 private:
-    // One list or map still open; kept for reuse, as every record opens a few.
-    struct Frame {
+    // The keys of one open map, by their nodes on the tape.
+    struct Keys {
         // Up to this many keys a map is searched for a repeated key; past
         // them a set keeps the search short on any input.
         static constexpr std::size_t kSearchedKeys = 32;
 
-        bool object = false;
-        std::string key;  // the key of this container in its map
-        std::vector<std::pair<std::string, Json>> members;
-        std::vector<Json> items;
-        std::unordered_set<std::string> keys;
+        std::vector<std::uint32_t> nodes;
+        std::unordered_set<std::string> many;
 
-        bool fresh(const std::string& k) {
-            if (members.size() < kSearchedKeys && keys.empty()) {
-                for (const auto& member : members)
-                    if (member.first == k) return false;
+        void clear() {
+            nodes.clear();
+            many.clear();
+        }
+        bool fresh(const std::string& key, const JsonTape& tape) {
+            if (nodes.size() < kSearchedKeys && many.empty()) {
+                for (const std::uint32_t at : nodes)
+                    if (tape.textOf(tape.node(at)) == key) return false;
                 return true;
             }
-            if (keys.empty())
-                for (const auto& member : members) keys.insert(member.first);
-            return keys.insert(k).second;
+            if (many.empty())
+                for (const std::uint32_t at : nodes) many.emplace(tape.textOf(tape.node(at)));
+            return many.insert(key).second;
         }
-
-        Json map() {
-            Json built(Json::value_t::object);
-            auto& pairs = static_cast<Json::object_t::Container&>(built.get_ref<Json::object_t&>());
-            pairs.reserve(members.size());
-            for (auto& [k, v] : members) pairs.emplace_back(std::move(k), std::move(v));
-            return built;
-        }
+        void add(std::uint32_t at) { nodes.push_back(at); }
     };
 
-    Json root_;
-    std::vector<Frame> frames_;
-    std::size_t open_ = 0;
-    std::string key_;
+    JsonTape tape_;
+    std::vector<Keys> keys_;  // by depth, kept for reuse
+    std::uint32_t lastKey_ = 0;  // the node of the last key given
     std::optional<std::string> longText_;
 };
 
@@ -207,12 +199,12 @@ private:
     std::size_t open_ = 0;
 };
 
-// One step of filling the lists, in document order: a list element's map
-// to be made into its record, or a list emptied.
+// One step of filling the lists, in document order: a list element to be
+// made into its record, or a list emptied.
 struct ListStep {
     const DocumentLists::List* list = nullptr;
     bool clear = false;
-    Json element;
+    JsonTape element;
 };
 
 // Parser events into records. Depths: 1 is the document object, 2 a value
@@ -223,20 +215,30 @@ public:
     DocumentSax(const BackupLimits& limits, DocumentLists& lists, const std::function<void(ListStep)>& emit)
         : limits_(limits), lists_(lists), emit_(emit) {}
 
-    bool null() { return scalar(nullptr); }
-    bool boolean(bool v) { return scalar(v); }
-    bool number_integer(Json::number_integer_t v) { return scalar(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return scalar(v); }
-    bool number_float(Json::number_float_t v, const std::string&) { return scalar(v); }
+    bool null() {
+        return scalar([&] { element_.null(); }, [] { return Json(nullptr); });
+    }
+    bool boolean(bool v) {
+        return scalar([&] { element_.boolean(v); }, [&] { return Json(v); });
+    }
+    bool number_integer(Json::number_integer_t v) {
+        return scalar([&] { element_.whole(v); }, [&] { return Json(v); });
+    }
+    bool number_unsigned(Json::number_unsigned_t v) {
+        return scalar([&] { element_.unsignedWhole(v); }, [&] { return Json(v); });
+    }
+    bool number_float(Json::number_float_t v, const std::string&) {
+        return scalar([&] { element_.real(v); }, [&] { return Json(v); });
+    }
     bool string(std::string& v) {
-        if (v.size() <= limits_.textBytes) return scalar(std::move(v));
+        if (v.size() <= limits_.textBytes) return scalar([&] { element_.text(v); }, [&] { return Json(std::move(v)); });
         if (!element_.open())
             throw BackupRefusal(BackupRefusal::Reason::textTooLong, depth_ == 1 ? std::string() : topKey_, {},
                                 lastKey_);
         element_.tooLong();
         return true;
     }
-    bool binary(Json::binary_t&) { return scalar(nullptr); }
+    bool binary(Json::binary_t&) { return null(); }
 
     bool start_object(std::size_t) { return container(true); }
     bool start_array(std::size_t) { return container(false); }
@@ -246,14 +248,12 @@ public:
     bool key(std::string& key) {
         if (key.size() > limits_.textBytes)
             throw BackupRefusal(BackupRefusal::Reason::textTooLong, depth_ == 1 ? std::string() : topKey_, {}, {});
-        if (!(element_.open() ? element_.fresh(key) : objects_.add(key)))
+        if (!(element_.open() ? element_.key(key) : objects_.add(key)))
             throw BackupRefusal(BackupRefusal::Reason::duplicateKey, depth_ == 1 ? std::string() : topKey_, {}, key);
         lastKey_ = key;
         if (depth_ == 1) {
             topKey_ = key;
             list_ = lists_.find(key);
-        } else if (element_.open()) {
-            element_.key(std::move(key));
         }
         return true;
     }
@@ -265,11 +265,14 @@ public:
     std::string takeDatabaseId() { return std::move(databaseId_); }
 
 private:
-    bool scalar(Json v) {
+    // `put` lays the value on an element's tape; `top` makes it for the
+    // document's own keys, the only place it is needed whole.
+    template <class Put, class Top>
+    bool scalar(const Put& put, const Top& top) {
         if (depth_ == 0) fail(": expected a JSON object");
-        if (depth_ == 1) return topValue(v);
+        if (depth_ == 1) return topValue(top());
         if (element_.open()) {
-            element_.value(std::move(v));
+            put();
         } else if (depth_ == 2 && listOpen_) {
             elementNotAMap();
         }
@@ -277,7 +280,7 @@ private:
     }
 
     // Maps inside a list element are checked for repeated keys as they are
-    // built; every other map keeps its keys here.
+    // laid out; every other map keeps its keys here.
     bool container(bool object) {
         if (++depth_ > kMaxDocumentNesting)
             fail(": nested deeper than " + std::to_string(kMaxDocumentNesting) + " levels");
@@ -286,11 +289,11 @@ private:
         } else if (depth_ == 2) {
             beginTopContainer(object);
         } else if (element_.open()) {
-            element_.openContainer(object);
+            element_.open(object);
             return true;
         } else if (depth_ == 3 && listOpen_) {
             if (!object) elementNotAMap();
-            element_.begin();
+            element_.begin(nodesHint_, textsHint_);
             return true;
         }
         if (object) objects_.open();
@@ -302,8 +305,11 @@ private:
             if (element_.close()) {
                 if (element_.longText())
                     throw BackupRefusal(BackupRefusal::Reason::textTooLong, topKey_,
-                                        backupRecordId(element_.element(), topKey_), *element_.longText());
-                emit_({list_, false, element_.takeElement()});
+                                        backupRecordId(JsonView(element_.tape(), 0), topKey_), *element_.longText());
+                // The next element of a list is most likely of the same size.
+                nodesHint_ = element_.tape().size();
+                textsHint_ = element_.tape().textBytes();
+                emit_({list_, false, element_.take()});
             }
         } else if (object) {
             objects_.close();
@@ -344,7 +350,9 @@ private:
     const BackupLimits& limits_;
     DocumentLists& lists_;
     const DocumentLists::List* list_ = nullptr;
-    ElementBuilder element_;
+    ElementTape element_;
+    std::size_t nodesHint_ = 64;
+    std::size_t textsHint_ = 1024;
     OpenObjects objects_;
     std::string topKey_;
     std::string lastKey_;
@@ -354,24 +362,24 @@ private:
     const std::function<void(ListStep)>& emit_;
 };
 
-// Parser events of one record's JSON text into its map, by the rules
+// Parser events of one record's JSON text onto its tape, by the rules
 // DocumentSax keeps for the elements of a list.
 class ElementSax {
 public:
     ElementSax(const BackupLimits& limits, const std::string& list) : limits_(limits), list_(list) {}
 
-    bool null() { return scalar(nullptr); }
-    bool boolean(bool v) { return scalar(v); }
-    bool number_integer(Json::number_integer_t v) { return scalar(v); }
-    bool number_unsigned(Json::number_unsigned_t v) { return scalar(v); }
-    bool number_float(Json::number_float_t v, const std::string&) { return scalar(v); }
+    bool null() { return scalar([&] { element_.null(); }); }
+    bool boolean(bool v) { return scalar([&] { element_.boolean(v); }); }
+    bool number_integer(Json::number_integer_t v) { return scalar([&] { element_.whole(v); }); }
+    bool number_unsigned(Json::number_unsigned_t v) { return scalar([&] { element_.unsignedWhole(v); }); }
+    bool number_float(Json::number_float_t v, const std::string&) { return scalar([&] { element_.real(v); }); }
     bool string(std::string& v) {
         if (!element_.open()) notAMap();
-        if (v.size() <= limits_.textBytes) return scalar(std::move(v));
+        if (v.size() <= limits_.textBytes) return scalar([&] { element_.text(v); });
         element_.tooLong();
         return true;
     }
-    bool binary(Json::binary_t&) { return scalar(nullptr); }
+    bool binary(Json::binary_t&) { return null(); }
 
     bool start_object(std::size_t) { return container(true); }
     bool start_array(std::size_t) { return container(false); }
@@ -380,8 +388,7 @@ public:
 
     bool key(std::string& key) {
         if (key.size() > limits_.textBytes) throw BackupRefusal(BackupRefusal::Reason::textTooLong, list_, {}, {});
-        if (!element_.fresh(key)) throw BackupRefusal(BackupRefusal::Reason::duplicateKey, list_, {}, key);
-        element_.key(std::move(key));
+        if (!element_.key(key)) throw BackupRefusal(BackupRefusal::Reason::duplicateKey, list_, {}, key);
         return true;
     }
 
@@ -389,15 +396,16 @@ public:
         throw RecordError(list_ + ": not JSON text (" + e.what() + ")");
     }
 
-    Json take() {
+    JsonTape take() {
         if (!closed_) notAMap();
-        return element_.takeElement();
+        return element_.take();
     }
 
 private:
-    bool scalar(Json v) {
+    template <class Put>
+    bool scalar(const Put& put) {
         if (!element_.open()) notAMap();
-        element_.value(std::move(v));
+        put();
         return true;
     }
 
@@ -405,10 +413,10 @@ private:
         if (++depth_ > kMaxDocumentNesting)
             throw RecordError(list_ + ": nested deeper than " + std::to_string(kMaxDocumentNesting) + " levels");
         if (depth_ > 1) {
-            element_.openContainer(object);
+            element_.open(object);
         } else {
             if (!object) notAMap();
-            element_.begin();
+            element_.begin(0, 0);
         }
         return true;
     }
@@ -417,8 +425,8 @@ private:
         --depth_;
         if (!element_.close()) return true;
         if (element_.longText())
-            throw BackupRefusal(BackupRefusal::Reason::textTooLong, list_, backupRecordId(element_.element(), list_),
-                                *element_.longText());
+            throw BackupRefusal(BackupRefusal::Reason::textTooLong, list_,
+                                backupRecordId(JsonView(element_.tape(), 0), list_), *element_.longText());
         closed_ = true;
         return true;
     }
@@ -427,7 +435,7 @@ private:
 
     const BackupLimits& limits_;
     const std::string& list_;
-    ElementBuilder element_;
+    ElementTape element_;
     int depth_ = 0;
     bool closed_ = false;
 };
@@ -436,11 +444,11 @@ void takeStep(ListStep& step) {
     if (step.clear) {
         step.list->clear();
     } else {
-        step.list->append(step.element);
+        step.list->append(JsonView(step.element, 0));
     }
 }
 
-// Records are made from their maps on the caller's thread while the text
+// Records are made from their tapes on the caller's thread while the text
 // is parsed on another: reading the text and making the records each take
 // about half the time. A short text is read on the caller's thread alone.
 template <class Parse>
@@ -474,7 +482,7 @@ DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limit
                         [&](DocumentSax& sax) { Json::sax_parse(text.begin(), text.end(), &sax); });
 }
 
-Json readBackupElement(std::string_view text, const std::string& list, const BackupLimits& limits) {
+JsonTape readBackupElement(std::string_view text, const std::string& list, const BackupLimits& limits) {
     ElementSax sax(limits, list);
     Json::sax_parse(text.begin(), text.end(), &sax);
     return sax.take();

@@ -12,8 +12,9 @@ namespace model {
 inline constexpr int kMaxDocumentNesting = kMaxJsonNesting;
 
 // Reads a backup document one record at a time: each element of a list is
-// built, read into its record and dropped before the next, and nothing is
-// built for keys the document does not use. Nesting deeper than
+// laid out flat on a tape, read into its record and dropped before the next,
+// with no tree of values made for it, and nothing is kept for keys the
+// document does not use. Nesting deeper than
 // kMaxDocumentNesting fails before any value of that depth is built, so no
 // input can exhaust the stack. Reads as DatabaseDorv::fromMap reads the
 // parsed text; every failure is a RecordError. A text or key longer than
@@ -22,10 +23,10 @@ inline constexpr int kMaxDocumentNesting = kMaxJsonNesting;
 DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits = {});
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits = {});
 
-// Reads the JSON text of one record of the backup list `list` ("wares") into
-// its map, by the same rules as an element of that list in a backup
-// document: nesting, repeated keys and long texts are refused alike, naming
-// the list, the record's id and the key.
-Json readBackupElement(std::string_view text, const std::string& list, const BackupLimits& limits = {});
+// Reads the JSON text of one record of the backup list `list` ("wares") onto
+// a tape whose first value is its map, by the same rules as an element of
+// that list in a backup document: nesting, repeated keys and long texts are
+// refused alike, naming the list, the record's id and the key.
+JsonTape readBackupElement(std::string_view text, const std::string& list, const BackupLimits& limits = {});
 
 }  // namespace model

@@ -70,12 +70,12 @@ BackupRefusal::BackupRefusal(Reason reason, std::string list, std::string record
     : RecordError(describe(reason, shortened(list), shortened(recordId), shortened(key))), reason_(reason),
       list_(shortened(std::move(list))), recordId_(shortened(std::move(recordId))), key_(shortened(std::move(key))) {}
 
-std::string backupRecordId(const Json& record, const std::string& list) {
-    if (!record.is_object()) return {};
+std::string backupRecordId(JsonView record, const std::string& list) {
+    if (!record.isMap()) return {};
     for (const char* key : idKeys(list)) {
-        const auto it = record.find(key);
-        if (it == record.end() || it->is_null()) continue;
-        return it->is_string() ? it->get<std::string>() : it->dump();
+        const auto id = record.find(key);
+        if (!id || id->isNull()) continue;
+        return id->isText() ? std::string(id->text()) : id->toJson().dump();
     }
     return {};
 }

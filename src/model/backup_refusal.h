@@ -36,7 +36,7 @@ private:
 
 // The id of a record of a backup list as its JSON form holds it ("wareID" in
 // "wares", ...): text as it stands, a number as written; empty when none.
-std::string backupRecordId(const Json& record, const std::string& list);
+std::string backupRecordId(JsonView record, const std::string& list);
 
 // Refuses a record whose JSON form holds a text, or a key, longer than the
 // limit, naming its list, its id and the key of the text.

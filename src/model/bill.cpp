@@ -37,14 +37,16 @@ const FieldTable<Bill>& billFields() {
 }
 
 std::vector<Number> amountsFromJson(const JsonFields& f, const char* key) {
-    const Json* list = f.find({key});
-    if (!list || !list->is_array()) f.fail(key, "a list of numbers");
+    const auto list = f.find({key});
+    if (!list || !list->isList()) f.fail(key, "a list of numbers");
     std::vector<Number> out;
-    for (const Json& e : *list) {
-        if (e.is_number_integer())
-            out.emplace_back(e.get<int64_t>());
-        else if (e.is_number_float())
-            out.emplace_back(e.get<double>());
+    JsonView::Cursor items(*list);
+    while (items.next()) {
+        const JsonView e = items.value();
+        if (e.isWhole())
+            out.emplace_back(e.whole());
+        else if (e.isReal())
+            out.emplace_back(e.real());
         else
             f.fail(key, "a list of numbers");
     }
@@ -118,7 +120,7 @@ Json Bill::toMap() const {
 
 std::string Bill::toJson() const { return toMap().dump(); }
 
-Bill Bill::fromMap(const Json& map) {
+Bill Bill::fromMap(JsonView map) {
     const JsonFields f(map, "Bill");
     Bill b;
     b.purchases = requiredRecordsFromJson<Purchase>(f, "purchases");

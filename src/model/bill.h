@@ -66,7 +66,7 @@ struct Bill : dorv::DorvObject {
 
     Json toMap() const;
     std::string toJson() const;
-    static Bill fromMap(const Json& map);
+    static Bill fromMap(JsonView map);
     static Bill fromJson(const std::string& text);
 
     void writeStored(dorv::BinaryWriter& writer) const;

@@ -32,7 +32,7 @@ Json Cash::toMap() const {
 
 std::string Cash::toJson() const { return toMap().dump(); }
 
-Cash Cash::fromMap(const Json& map) {
+Cash Cash::fromMap(JsonView map) {
     const JsonFields f(map, "Cash");
     Cash c;
     c.amount = f.number("amount");

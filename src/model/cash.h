@@ -23,7 +23,7 @@ struct Cash : dorv::DorvObject {
 
     Json toMap() const;
     std::string toJson() const;
-    static Cash fromMap(const Json& map);
+    static Cash fromMap(JsonView map);
 
     void writeStored(dorv::BinaryWriter& writer) const;
     static Cash readStored(dorv::BinaryReader& reader);

@@ -42,7 +42,7 @@ Json Cheque::toMap() const {
 
 std::string Cheque::toJson() const { return toMap().dump(); }
 
-Cheque Cheque::fromMap(const Json& map) {
+Cheque Cheque::fromMap(JsonView map) {
     const JsonFields f(map, "Cheque");
     Cheque c;
     c.bankName = f.requiredText("bankName");

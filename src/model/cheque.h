@@ -28,7 +28,7 @@ struct Cheque : dorv::DorvObject {
 
     Json toMap() const;
     std::string toJson() const;
-    static Cheque fromMap(const Json& map);
+    static Cheque fromMap(JsonView map);
 
     void writeStored(dorv::BinaryWriter& writer) const;
     static Cheque readStored(dorv::BinaryReader& reader);

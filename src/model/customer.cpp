@@ -48,7 +48,7 @@ Json Customer::toMap() const {
 
 std::string Customer::toJson() const { return toMap().dump(); }
 
-Customer Customer::fromMap(const Json& map) {
+Customer Customer::fromMap(JsonView map) {
     const JsonFields f(map, "Customer");
     Customer c;
     c.firstName = f.text({"firstName"});

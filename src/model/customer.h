@@ -34,7 +34,7 @@ struct Customer : dorv::DorvObject {
 
     Json toMap() const;
     std::string toJson() const;
-    static Customer fromMap(const Json& map);
+    static Customer fromMap(JsonView map);
 
     void writeStored(dorv::BinaryWriter& writer) const;
     static Customer readStored(dorv::BinaryReader& reader);

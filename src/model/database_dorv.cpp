@@ -27,7 +27,7 @@ template <class T, class Id>
 std::vector<T> keyedRecords(const JsonFields& fields, const char* key, Id T::*id,
                             std::initializer_list<const char*> idKeys) {
     std::vector<T> out;
-    for (const Json& map : fields.objectList(key)) out.push_back(keyedRecord(map, id, idKeys));
+    for (const JsonView map : fields.objectList(key)) out.push_back(keyedRecord(map, id, idKeys));
     return out;
 }
 

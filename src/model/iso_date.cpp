@@ -81,7 +81,7 @@ struct IsoParts {
 // [ ]Z or [ ](+|-)hh[[:]mm], the year with a given number of digits.
 class IsoScanner {
 public:
-    explicit IsoScanner(const std::string& text) : text_(text) {}
+    explicit IsoScanner(std::string_view text) : text_(text) {}
 
     std::optional<IsoParts> scan(int yearDigits) {
         IsoParts p;
@@ -159,7 +159,7 @@ private:
         }
     }
 
-    const std::string& text_;
+    std::string_view text_;
     std::size_t at_ = 0;
 };
 
@@ -193,7 +193,7 @@ std::string toIso8601(const DateTime& date) {
     return out;
 }
 
-std::optional<DateTime> parseIso8601(const std::string& text) {
+std::optional<DateTime> parseIso8601(std::string_view text) {
     // The year takes four to six digits; the longest that leaves a readable rest wins.
     std::optional<IsoParts> parts;
     for (int yearDigits = 6; yearDigits >= 4 && !parts; --yearDigits) parts = IsoScanner(text).scan(yearDigits);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dorv/date_time.h"
 
@@ -19,6 +20,6 @@ std::string toIso8601(const DateTime& date);
 // Reads ISO 8601 text: a date alone, "T" or a blank before the time, seconds
 // and fractions optional, "Z" or an offset for a UTC date. None when the text
 // is no date.
-std::optional<DateTime> parseIso8601(const std::string& text);
+std::optional<DateTime> parseIso8601(std::string_view text);
 
 }  // namespace model

@@ -7,27 +7,27 @@
 
 namespace model {
 
-JsonFields::JsonFields(const Json& map, std::string record) : map_(map), record_(std::move(record)) {
-    if (!map_.is_object()) throw RecordError(record_ + ": expected a JSON object");
+JsonFields::JsonFields(JsonView map, std::string record) : map_(map), record_(std::move(record)) {
+    if (!map_.isMap()) throw RecordError(record_ + ": expected a JSON object");
 }
 
 void JsonFields::fail(const std::string& key, const std::string& expected) const {
     throw RecordError(record_ + "." + key + ": expected " + expected);
 }
 
-const Json* JsonFields::find(std::initializer_list<const char*> keys) const {
+std::optional<JsonView> JsonFields::find(std::initializer_list<const char*> keys) const {
     for (const char* key : keys) {
-        auto it = map_.find(key);
-        if (it != map_.end() && !it->is_null()) return &*it;
+        auto found = map_.find(key);
+        if (found && !found->isNull()) return found;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::optional<std::string> JsonFields::optText(std::initializer_list<const char*> keys) const {
-    const Json* v = find(keys);
+    const auto v = find(keys);
     if (!v) return std::nullopt;
-    if (!v->is_string()) fail(*keys.begin(), "text");
-    return v->get<std::string>();
+    if (!v->isText()) fail(*keys.begin(), "text");
+    return std::string(v->text());
 }
 
 std::string JsonFields::text(std::initializer_list<const char*> keys, std::string fallback) const {
@@ -47,71 +47,77 @@ Number JsonFields::requiredNumber(const char* key) const {
 }
 
 std::optional<Number> JsonFields::optNumber(const char* key) const {
-    const Json* v = find({key});
+    const auto v = find({key});
     if (!v) return std::nullopt;
-    if (v->is_number_integer()) return Number(v->get<int64_t>());
-    if (v->is_number_float()) return Number(v->get<double>());
+    if (v->isWhole()) return Number(v->whole());
+    if (v->isReal()) return Number(v->real());
     fail(key, "a number");
 }
 
 Number JsonFields::number(const char* key, Number fallback) const { return optNumber(key).value_or(fallback); }
 
 std::optional<double> JsonFields::optReal(const char* key) const {
-    const Json* v = find({key});
+    const auto v = find({key});
     if (!v) return std::nullopt;
-    if (!v->is_number()) fail(key, "a number");
-    return v->get<double>();
+    if (!v->isNumber()) fail(key, "a number");
+    return v->real();
 }
 
 std::optional<int64_t> JsonFields::optWhole(const char* key) const {
-    const Json* v = find({key});
+    const auto v = find({key});
     if (!v) return std::nullopt;
-    if (v->is_number_integer()) return v->get<int64_t>();
-    if (v->is_number_float()) {
-        const double d = v->get<double>();
+    if (v->isWhole()) return v->whole();
+    if (v->isReal()) {
+        const double d = v->real();
         if (std::trunc(d) == d && std::abs(d) < 9.2e18) return static_cast<int64_t>(d);
     }
     fail(key, "a whole number");
 }
 
 bool JsonFields::flag(const char* key) const {
-    const Json* v = find({key});
+    const auto v = find({key});
     if (!v) return false;
-    if (v->is_boolean()) return v->get<bool>();
-    return v->is_number() && v->get<double>() == 1.0;
+    if (v->isBoolean()) return v->flag();
+    return v->isNumber() && v->real() == 1.0;
 }
 
 std::optional<DateTime> JsonFields::optDate(std::initializer_list<const char*> keys) const {
-    const Json* v = find(keys);
-    if (!v || !v->is_string()) return std::nullopt;
-    return parseIso8601(v->get<std::string>());
+    const auto v = find(keys);
+    if (!v || !v->isText()) return std::nullopt;
+    return parseIso8601(v->text());
 }
 
 DateTime JsonFields::requiredDate(const char* key) const {
-    const Json* v = find({key});
-    if (!v || !v->is_string()) fail(key, "a date text");
-    auto date = parseIso8601(v->get<std::string>());
+    const auto v = find({key});
+    if (!v || !v->isText()) fail(key, "a date text");
+    auto date = parseIso8601(v->text());
     if (!date) fail(key, "a date text");
     return *date;
 }
 
 std::optional<std::vector<std::string>> JsonFields::optTextList(const char* key) const {
-    const Json* v = find({key});
+    const auto v = find({key});
     if (!v) return std::nullopt;
-    if (!v->is_array()) fail(key, "a list of texts");
+    if (!v->isList()) fail(key, "a list of texts");
     std::vector<std::string> out;
-    for (const auto& e : *v) {
-        if (!e.is_string()) fail(key, "a list of texts");
-        out.push_back(e.get<std::string>());
+    out.reserve(v->size());
+    JsonView::Cursor items(*v);
+    while (items.next()) {
+        if (!items.value().isText()) fail(key, "a list of texts");
+        out.emplace_back(items.value().text());
     }
     return out;
 }
 
-std::vector<Json> JsonFields::objectList(const char* key) const {
-    const Json* v = find({key});
+std::vector<JsonView> JsonFields::objectList(const char* key) const {
+    const auto v = find({key});
     if (!v) return {};
-    if (!v->is_array()) fail(key, "a list");
-    return std::vector<Json>(v->begin(), v->end());
+    if (!v->isList()) fail(key, "a list");
+    std::vector<JsonView> out;
+    out.reserve(v->size());
+    JsonView::Cursor items(*v);
+    while (items.next()) out.push_back(items.value());
+    return out;
 }
 
 Json parseJsonObject(const std::string& text, const std::string& record) {
@@ -166,26 +172,27 @@ Json jsonFromValue(const dorv::Value& value) {
 namespace {
 
 // `depth` counts the lists and maps around `json`.
-dorv::Value valueAt(const Json& json, int depth) {
-    if (json.is_null()) return {};
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number_integer()) return json.get<int64_t>();
-    if (json.is_number_float()) return json.get<double>();
-    if (json.is_string()) return json.get<std::string>();
+dorv::Value valueAt(JsonView json, int depth) {
+    if (json.isNull()) return {};
+    if (json.isBoolean()) return json.flag();
+    if (json.isWhole()) return json.whole();
+    if (json.isReal()) return json.real();
+    if (json.isText()) return std::string(json.text());
     if (++depth > kMaxJsonNesting)
         throw RecordError("a value is nested deeper than " + std::to_string(kMaxJsonNesting) + " levels");
-    if (json.is_array()) {
+    JsonView::Cursor items(json);
+    if (json.isList()) {
         dorv::List out;
-        for (const auto& e : json) out.push_back(valueAt(e, depth));
+        while (items.next()) out.push_back(valueAt(items.value(), depth));
         return out;
     }
     dorv::Map out;
-    for (const auto& [k, v] : json.items()) out.emplace_back(k, valueAt(v, depth));
+    while (items.next()) out.emplace_back(std::string(items.key()), valueAt(items.value(), depth));
     return out;
 }
 
 }  // namespace
 
-dorv::Value valueFromJson(const Json& json) { return valueAt(json, 0); }
+dorv::Value valueFromJson(JsonView json) { return valueAt(json, 0); }
 
 }  // namespace model

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "dorv/value.h"
 #include "iso_date.h"
+#include "json_view.h"
 #include "number.h"
 
 namespace model {
-
-// Keeps key order and whole versus real numbers, which the JSON forms rely on.
-// Only named here: the library itself is among the heaviest headers of the
-// build, so it reaches just the files that read or build values
-// (json_values.h), not every file that sees a record.
-using Json = nlohmann::ordered_json;
 
 // Reads the fields of one record's JSON map. A value of the wrong JSON type
 // fails the read with a RecordError naming the record and key; a missing key
@@ -23,11 +17,11 @@ using Json = nlohmann::ordered_json;
 // only when the newer key is missing or null.
 class JsonFields {
 public:
-    JsonFields(const Json& map, std::string record);
+    JsonFields(JsonView map, std::string record);
 
     // The value under the first of the keys that is present and not null.
-    const Json* find(std::initializer_list<const char*> keys) const;
-    bool has(const char* key) const { return find({key}) != nullptr; }
+    std::optional<JsonView> find(std::initializer_list<const char*> keys) const;
+    bool has(const char* key) const { return find({key}).has_value(); }
 
     std::optional<std::string> optText(std::initializer_list<const char*> keys) const;
     std::string text(std::initializer_list<const char*> keys, std::string fallback = "") const;
@@ -48,12 +42,12 @@ public:
     DateTime requiredDate(const char* key) const;
     std::optional<std::vector<std::string>> optTextList(const char* key) const;
     // The elements of an array of records, or an empty list when missing.
-    std::vector<Json> objectList(const char* key) const;
+    std::vector<JsonView> objectList(const char* key) const;
 
     [[noreturn]] void fail(const std::string& key, const std::string& expected) const;
 
 private:
-    const Json& map_;
+    JsonView map_;
     std::string record_;
 };
 
@@ -79,6 +73,6 @@ inline constexpr int kMaxJsonNesting = 64;
 // kMaxJsonNesting fails with a RecordError before it is built: every JSON
 // form of a record passes through here, and none may exhaust the stack.
 Json jsonFromValue(const dorv::Value& value);
-dorv::Value valueFromJson(const Json& json);
+dorv::Value valueFromJson(JsonView json);
 
 }  // namespace model

@@ -22,11 +22,12 @@ Json jsonRecords(const std::vector<T>& records) {
 template <class T>
 std::vector<T> recordsFromJson(const JsonFields& fields, const char* key) {
     std::vector<T> out;
-    const Json* list = fields.find({key});
+    const auto list = fields.find({key});
     if (!list) return out;
-    if (!list->is_array()) fields.fail(key, "a list");
+    if (!list->isList()) fields.fail(key, "a list");
     out.reserve(list->size());
-    for (const Json& map : *list) out.push_back(T::fromMap(map));
+    JsonView::Cursor items(*list);
+    while (items.next()) out.push_back(T::fromMap(items.value()));
     return out;
 }
 

@@ -18,7 +18,7 @@ bool usableAsKey(const std::optional<std::string>& id);
 // another record or refused by the box, so it gets a new time-based id and is
 // kept. The records' own readers leave ids alone: deep copies must keep them.
 template <class T, class Id>
-T keyedRecord(const Json& map, Id T::*id, std::initializer_list<const char*> idKeys) {
+T keyedRecord(JsonView map, Id T::*id, std::initializer_list<const char*> idKeys) {
     T record = T::fromMap(map);
     if (!JsonFields(map, T::kTypeName).find(idKeys) || !usableAsKey(record.*id)) record.*id = Uuid::v1();
     return record;

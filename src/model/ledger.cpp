@@ -143,7 +143,7 @@ Json Ledger::toMap() const {
 
 std::string Ledger::toJson() const { return toMap().dump(); }
 
-Ledger Ledger::fromMap(const Json& map) {
+Ledger Ledger::fromMap(JsonView map) {
     const JsonFields f(map, "Ledger");
     Ledger l;
     l.purchases = recordsFromJson<Purchase>(f, "purchases");

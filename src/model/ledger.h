@@ -91,7 +91,7 @@ struct Ledger : dorv::DorvObject {
 
     Json toMap() const;
     std::string toJson() const;
-    static Ledger fromMap(const Json& map);
+    static Ledger fromMap(JsonView map);
     static Ledger fromJson(const std::string& text);
 
     void writeStored(dorv::BinaryWriter& writer) const;

@@ -42,7 +42,7 @@ Json NoteDorv::toMap() const {
 
 std::string NoteDorv::toJson() const { return toMap().dump(); }
 
-NoteDorv NoteDorv::fromMap(const Json& map) {
+NoteDorv NoteDorv::fromMap(JsonView map) {
     const JsonFields f(map, "NoteDorv");
     NoteDorv n;
     n.title = f.text({"title"});

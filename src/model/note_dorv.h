@@ -23,7 +23,7 @@ struct NoteDorv : dorv::DorvObject {
 
     Json toMap() const;
     std::string toJson() const;
-    static NoteDorv fromMap(const Json& map);
+    static NoteDorv fromMap(JsonView map);
 
     void writeStored(dorv::BinaryWriter& writer) const;
     static NoteDorv readStored(dorv::BinaryReader& reader);

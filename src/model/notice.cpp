@@ -47,7 +47,7 @@ Json Notice::toMap() const {
 
 std::string Notice::toJson() const { return toMap().dump(); }
 
-Notice Notice::fromMap(const Json& map) {
+Notice Notice::fromMap(JsonView map) {
     const JsonFields f(map, "Notice");
     Notice n;
     n.title = f.text({"title"});

@@ -29,7 +29,7 @@ struct Notice : dorv::DorvObject {
 
     Json toMap() const;
     std::string toJson() const;
-    static Notice fromMap(const Json& map);
+    static Notice fromMap(JsonView map);
     static Notice fromJson(const std::string& text);
 
     void writeStored(dorv::BinaryWriter& writer) const;

@@ -77,7 +77,7 @@ Json Payment::toMap() const {
 
 std::string Payment::toJson() const { return toMap().dump(); }
 
-Payment Payment::fromMap(const Json& map) {
+Payment Payment::fromMap(JsonView map) {
     const JsonFields f(map, "Payment");
     Payment p;
     p.amount = f.number("amount");

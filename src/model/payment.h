@@ -40,7 +40,7 @@ struct Payment : dorv::DorvObject {
 
     Json toMap() const;
     std::string toJson() const;
-    static Payment fromMap(const Json& map);
+    static Payment fromMap(JsonView map);
     static Payment fromJson(const std::string& text);
 
     void writeStored(dorv::BinaryWriter& writer) const;

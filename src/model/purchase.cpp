@@ -67,7 +67,7 @@ Json Purchase::toMap() const {
 
 std::string Purchase::toJson() const { return toMap().dump(); }
 
-Purchase Purchase::fromMap(const Json& map) {
+Purchase Purchase::fromMap(JsonView map) {
     const JsonFields f(map, "Purchase");
     Purchase p;
     p.wareName = f.text({"wareName"});

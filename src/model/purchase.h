@@ -41,7 +41,7 @@ struct Purchase : dorv::DorvObject {
 
     Json toMap() const;
     std::string toJson() const;
-    static Purchase fromMap(const Json& map);
+    static Purchase fromMap(JsonView map);
 
     void writeStored(dorv::BinaryWriter& writer) const;
     static Purchase readStored(dorv::BinaryReader& reader);

@@ -106,15 +106,15 @@ Json User::toMap() const {
 
 std::string User::toJson() const { return toMap().dump(); }
 
-User User::fromMap(const Json& map) {
+User User::fromMap(JsonView map) {
     const JsonFields f(map, "User");
     if (f.has("firstName")) return fromCustomer(Customer::fromMap(map));
     User u;
     u.name = f.text({"name"});
     u.userName = f.optText({"userName"});
     u.password = f.text({"password"});
-    const Json* access = f.find({"accessList"});
-    if (!access || !access->is_array()) f.fail("accessList", "a list");
+    const auto access = f.find({"accessList"});
+    if (!access || !access->isList()) f.fail("accessList", "a list");
     u.accessList = valueFromJson(*access).as<dorv::List>();
     u.userType = f.text({"userType"});
     u.image = f.optText({"image"});
@@ -148,9 +148,9 @@ std::optional<User> storedPerson(StoredValue& stored) {
 }
 
 std::optional<User> jsonPerson(const JsonFields& fields, const char* key) {
-    const Json* map = fields.find({key});
+    const auto map = fields.find({key});
     if (!map) return std::nullopt;
-    if (!map->is_object()) fields.fail(key, "a user map");
+    if (!map->isMap()) fields.fail(key, "a user map");
     return User::fromMap(*map);
 }
 

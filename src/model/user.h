@@ -57,7 +57,7 @@ struct User : dorv::DorvObject {
     Json toMap() const;
     std::string toJson() const;
     // Also reads an older customer map (one with "firstName").
-    static User fromMap(const Json& map);
+    static User fromMap(JsonView map);
     static User fromJson(const std::string& text);
 
     void writeStored(dorv::BinaryWriter& writer) const;

@@ -86,7 +86,7 @@ Json Ware::toMap() const {
 
 std::string Ware::toJson() const { return toMap().dump(); }
 
-Ware Ware::fromMap(const Json& map) {
+Ware Ware::fromMap(JsonView map) {
     const JsonFields f(map, "Ware");
     Ware w;
     w.wareName = f.text({"wareName"});
@@ -109,8 +109,8 @@ Ware Ware::fromMap(const Json& map) {
     w.saleIndex = f.optWhole("saleIndex").value_or(0);
     w.sortIndex = f.optWhole("sortIndex");
     w.warningQuantity = f.optReal("warningQuantity");
-    if (const Json* history = f.find({"saleHistory"})) {
-        if (!history->is_array()) f.fail("saleHistory", "a list");
+    if (const auto history = f.find({"saleHistory"})) {
+        if (!history->isList()) f.fail("saleHistory", "a list");
         w.saleHistory = valueFromJson(*history).as<dorv::List>();
     }
     w.tags = f.optTextList("tags");

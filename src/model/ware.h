@@ -49,7 +49,7 @@ struct Ware : dorv::DorvObject {
 
     Json toMap() const;
     std::string toJson() const;
-    static Ware fromMap(const Json& map);
+    static Ware fromMap(JsonView map);
     static Ware fromJson(const std::string& text);
 
     void writeStored(dorv::BinaryWriter& writer) const;

@@ -33,7 +33,8 @@ public:
     bool binary(Json::binary_t&) { return notAText(); }
     bool string(std::string& text) {
         if (!open_) fail(": expected a JSON array");
-        wares_.push_back(keyedRecord(readBackupElement(text, kList, limits_), &Ware::wareID, {"wareID"}));
+        const JsonTape element = readBackupElement(text, kList, limits_);
+        wares_.push_back(keyedRecord(JsonView(element, 0), &Ware::wareID, {"wareID"}));
         // The text, its quotes and the comma after it; escapes make the document a little longer.
         if (read_) read_(text.size() + 3);
         return true;
