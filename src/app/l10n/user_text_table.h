@@ -39,6 +39,10 @@
     X(wrongCode, "The code is not valid!", "کد وارد شده معتبر نمی\u200Cباشد!") \
     X(badOperatorPhone, "The operator's phone number is not valid", "شماره تلفن کاربر صحیح نمی\u200Cباشد") \
     X(codeNotSent, "Sending the code failed!", "خطا در ارسال کد!") \
+    X(codeGatewayRefused, "The code was not sent: the SMS gateway did not accept it. Check the SMS settings and the account's credit.", \
+      "کد ارسال نشد: سامانه پیامک آن را نپذیرفت. تنظیمات پیامک و اعتبار حساب پیامک را بررسی کنید.") \
+    X(codeGatewayUnreachable, "The code was not sent: the SMS gateway could not be reached. Check the connection.", \
+      "کد ارسال نشد: سامانه پیامک در دسترس نبود. اتصال اینترنت را بررسی کنید.") \
     X(operatorSignInFailed, "Signing in failed", "خطا در ورود کاربر") \
     X(addToUserTypes, "Add to user types", "افزودن به نقش\u200Cها") \
     X(userTypeName, "User type name", "نام نقش") \

@@ -213,7 +213,7 @@ std::vector<QuickWareDorvTile*> QuickAddScreen::rows() const {
 
 void QuickAddScreen::resizeEvent(QResizeEvent* event) {
     LinePickerPage::resizeEvent(event);
-    wareChips_->setHeightLimit(std::max(PickerChip::kHeight * 2, window()->height() * 3 / 10));
+    wareChips_->setHeightLimit(std::max(PickerChip::height(wareChips_->font()) * 2, window()->height() * 3 / 10));
 }
 
 }  // namespace bill

@@ -1,6 +1,5 @@
 #include "shop_info_screen.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "app/errors/error_handler.h"
@@ -12,6 +11,7 @@
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/pictures/holders/image_picker_holder.h"
 #include "page_kit/settings/bound_controls.h"
+#include "parts/picture_slots_row.h"
 #include "services/settings/field_bindings.h"
 #include "services/shop_data.h"
 #include "services/shop_form.h"
@@ -86,17 +86,13 @@ void ShopInfoScreen::buildRows(QVBoxLayout* column) {
                                                        {}, box)
                               .control);
 
-    auto* pictures = new QWidget(box);
-    pictures->setFixedHeight(kPictureRowHeight);
-    auto* row = new QHBoxLayout(pictures);
-    row->setContentsMargins(0, 8, 0, 8);
+    auto* pictures = new PictureSlotsRow(kPictureRowHeight, box);
     for (int i = 0; i < 3; ++i) {
         slots_[i] = new imaging::ImagePickerHolder({}, pictures);
         showPicture(Slot(i));
-        row->addWidget(slots_[i], 1, Qt::AlignCenter);
+        pictures->add(slots_[i]);
     }
     column->addWidget(pictures);
-    column->addSpacing(widgets::CustomFloatActionButton::kHeight + 24);
 }
 
 QWidget* ShopInfoScreen::floatingButton() {

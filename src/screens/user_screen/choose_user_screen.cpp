@@ -298,15 +298,23 @@ void ChooseUserScreen::sendCode() {
             gateway_->send(send.phone, send.code, setup_.sms.loginTemplate, this,
                            [this, operatorId](const SmsGateway::Result& result) {
                                state_.sendEnded(result.outcome == SmsGateway::Outcome::sent, operatorId);
-                               if (result.outcome == SmsGateway::Outcome::failed)
-                                   app::ErrorHandler::errorManger(this, result.error,
-                                                                  {.showSnackbar = true, .title = kSendFailedTitle});
+                               if (result.outcome != SmsGateway::Outcome::sent) tellNotSent(result);
                                refreshCodePage();
                            });
             break;
         }
     }
     refreshCodePage();
+}
+
+// The log keeps the technical title and the reason; the page says, in the
+// interface language, what the owner can check.
+void ChooseUserScreen::tellNotSent(const SmsGateway::Result& result) {
+    app::ErrorHandler::errorManger(this, result.error, {.title = kSendFailedTitle});
+    app::showSnackBar(*this,
+                      result.outcome == SmsGateway::Outcome::unreachable ? texts().codeGatewayUnreachable()
+                                                                         : texts().codeGatewayRefused(),
+                      app::SnackType::error);
 }
 
 void ChooseUserScreen::refreshCodePage() {

@@ -5,6 +5,7 @@
 
 #include "app/shell/page.h"
 #include "screens/user_screen/services/login_state.h"
+#include "screens/user_screen/services/sms_gateway.h"
 #include "screens/user_screen/services/user_store.h"
 #include "user_setup.h"
 
@@ -26,7 +27,6 @@ namespace user {
 
 class OperatorListModel;
 class PassTextField;
-class SmsGateway;
 
 // The login: tap an operator, then give its password or a one-time code sent
 // to its phone. A password is checked on the password service's threads
@@ -36,7 +36,8 @@ class SmsGateway;
 class ChooseUserScreen final : public app::Page {
     Q_OBJECT
 public:
-    // The error log's title for a failed request to the SMS gateway.
+    // The error log's title for a code the SMS gateway did not send; the
+    // page shows a text in the interface language instead.
     inline static const QString kSendFailedTitle = QStringLiteral("PayamitoApi -sendMessage error");
 
     explicit ChooseUserScreen(const UserSetup& setup, QWidget* parent = nullptr);
@@ -78,6 +79,7 @@ private:
     QWidget* makeCodePage();
     void refreshChosen();
     void refreshCodePage();
+    void tellNotSent(const SmsGateway::Result& result);
     std::shared_ptr<const model::User> chosenOperator() const;
     void signIn(const std::shared_ptr<const model::User>& user, bool byCode);
 

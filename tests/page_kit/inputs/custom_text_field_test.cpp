@@ -105,7 +105,10 @@ private slots:
             return field->textEditor()->document()->defaultTextOption().alignment() & sides;
         };
         // Where the typed text is drawn: both ends of it in one half of the box.
+        // The editor places its text when it paints, as the window does after
+        // a switch: the ends are read from a painted editor.
         const auto drawnSide = [](QLineEdit* line) {
+            line->grab();
             line->setCursorPosition(0);
             const int start = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
             line->end(false);
@@ -127,10 +130,6 @@ private slots:
             QCOMPARE(price->errorText(), std::optional(QString::fromUtf16(language.negative)));
             QCOMPARE(note->frame()->note(), std::optional(QString::fromUtf16(language.full)));
             for (CustomTextField* field : {required, price, note, name}) QCOMPARE(side(field), language.start);
-            // Open fault: back in Persian after English, a one-line editor keeps
-            // drawing its text at the left until the form is built again.
-            if (language.start == Qt::AlignRight)
-                QEXPECT_FAIL("", "a switch back to Persian does not yet reach the drawn side", Continue);
             QCOMPARE(drawnSide(name->lineEditor()), language.start);
         }
     }

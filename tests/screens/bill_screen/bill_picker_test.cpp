@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QPainter>
 #include <QtTest>
 
 #include "common/widgets/controls/c_switch.h"
@@ -15,6 +16,7 @@
 #include "screens/bill_screen/shared/parts/item_selection_part.h"
 #include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
 #include "screens/bill_screen/quick_add_screen.h"
+#include "screens/bill_screen/shared/widgets/picker_chip.h"
 #include "screens/bill_screen/widgets/chosen_line_rows.h"
 #include "screens/bill_screen/widgets/quick_ware_dorv_tile.h"
 #include "support/qt_test_main.h"
@@ -60,6 +62,33 @@ class BillPickerTest : public QObject {
     }
 
 private slots:
+    // A name of two lines keeps the marks above and below its letters: the
+    // chip draws as much of it as a chip with room to spare.
+    void aTwoLineNameIsDrawnWhole() {
+        const QFont font = QApplication::font();
+        // The height of the white text's ink.
+        const auto inkHeight = [&](int height) {
+            QImage image(PickerChip::kMinWidth, height, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.setFont(font);
+            PickerChip::ware(QStringLiteral("آبمیوه آبی پرتقال طبیعی"), 0, false, false).paint(painter, image.rect());
+            painter.end();
+            int top = height, bottom = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (QColor(image.pixel(x, y)).lightness() > 200) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            return bottom - top + 1;
+        };
+        const int chip = inkHeight(PickerChip::height(font));
+        const int roomy = inkHeight(3 * PickerChip::height(font));
+        QVERIFY2(roomy > QFontMetrics(font).height() && chip >= roomy - 1,
+                 qPrintable(QStringLiteral("%1 of %2").arg(chip).arg(roomy)));
+    }
+
     void init() {
         rig_ = std::make_unique<PickerRig>();
         rig_->put(PickerRig::ware("pen", "office", {"blue"}));

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +15,7 @@
 #include "common/number_format.h"
 #include "common/widgets/back_button.h"
 #include "common/widgets/controls/action_button.h"
+#include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/controls/toggle_switch.h"
 #include "common/widgets/custom_app_bar.h"
@@ -214,6 +217,38 @@ private slots:
         QCOMPARE(shop.saleLabel1, std::optional<std::string>("قیمت فروش ۱"));
         QCOMPARE(shop.saleLabel2, std::optional<std::string>("Wholesale"));
         QCOMPARE(shop.useAlternativeCurrency, std::optional<bool>(false));  // it was on
+    }
+
+    // The three picture slots stand apart inside their row, and the save
+    // button covers none of them, wherever the column is scrolled.
+    void shopPictureSlotsNeitherOverlapNorHideUnderTheSaveButton_data() {
+        QTest::addColumn<int>("width");
+        for (const int width : {450, 500, 700, 1200}) QTest::addRow("%d", width) << width;
+    }
+    void shopPictureSlotsNeitherOverlapNorHideUnderTheSaveButton() {
+        QFETCH(int, width);
+        Rig rig;
+        rig.store.open(kShopInfoRoute, QSize(width, 800));
+        auto* page = qobject_cast<ShopInfoScreen*>(rig.store.navigator().currentPage());
+        settle();
+        QWidget& window = rig.store.window();
+        const auto onWindow = [&](const QWidget* widget) { return QRect(widget->mapTo(&window, QPoint()), widget->size()); };
+        auto* scroll = page->findChild<QScrollArea*>();
+        for (const int at : {scroll->verticalScrollBar()->minimum(), scroll->verticalScrollBar()->maximum()}) {
+            scroll->verticalScrollBar()->setValue(at);
+            settle();
+            const QRect shown = onWindow(scroll->viewport());
+            const QRect button = onWindow(page->saveButton());
+            QList<QRect> placed;
+            for (const auto slot : {ShopInfoScreen::Slot::logo, ShopInfoScreen::Slot::signature, ShopInfoScreen::Slot::stamp}) {
+                const QRect area = onWindow(page->slot(slot));
+                QVERIFY(area.width() >= 72 && area.height() == area.width());
+                QVERIFY2(onWindow(page->slot(slot)->parentWidget()).contains(area), "a slot leaves its row");
+                QVERIFY2(!button.intersects(area.intersected(shown)), "the save button covers a slot");
+                for (const QRect& other : placed) QVERIFY2(!other.intersects(area), "two slots overlap");
+                placed << area;
+            }
+        }
     }
 
     void shopPicturesAreCopiedInACancelledPickKeepsThemAndOnlySaveStores() {

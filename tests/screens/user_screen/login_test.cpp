@@ -3,6 +3,10 @@
 #include <QtTest>
 
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
+#include "common/widgets/overlay_host.h"
+#include "common/widgets/snack_bar.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "common/persian_digits.h"
 #include "common/widgets/controls/custom_button.h"
 #include "page_kit/inputs/custom_text_field.h"
@@ -12,6 +16,7 @@
 #include "support/stored_shop.h"
 #include "services/password_hasher.h"
 #include "fake_sms_server.h"
+#include "support/fake_host.h"
 #include "support/markup_texts.h"
 #include "support/qt_test_main.h"
 #include "user_rig.h"
@@ -192,6 +197,55 @@ private slots:
         page.setCode(QStringLiteral("2468"));
         QVERIFY(!page.loginWithCode());
         QCOMPARE(rig.store.currentRoute(), kChooseUserRoute.name());
+    }
+
+    // A code the gateway did not send says so in the interface language
+    // and what to check; the log keeps the technical title and the reason.
+    void aCodeNotSentSaysWhatToCheck_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("hostDown");
+        QTest::addColumn<bool>("refused");  // else: unreachable
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("answer 500") << 500 << QByteArray(R"({"RetStatus": 1})") << false << true << "status 500";
+        QTest::newRow("RetStatus 0") << 200 << QByteArray(R"({"RetStatus": 0})") << false << true << "RetStatus 0";
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>busy</html>") << false << true << "not a JSON object";
+        QTest::newRow("host down") << 0 << QByteArray() << true << false << "could not be reached";
+    }
+    void aCodeNotSentSaysWhatToCheck() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, hostDown);
+        QFETCH(bool, refused);
+        QFETCH(QString, reason);
+        for (const QString language : {QStringLiteral("en"), QStringLiteral("fa")}) {
+            app::LanguageSwitch::apply(language);
+            auto host = std::make_unique<stand_in::FakeHost>();
+            host->reply = {.status = status, .body = body};
+            UserRig rig;
+            rig.sms.address = host->address();
+            if (hostDown) host.reset();
+            rig.putOperator("a", "ادمین", "x", "09121234567");
+            auto& page = rig.open<ChooseUserScreen>(kChooseUserRoute);
+            widgets::OverlayHost::of(&rig.store.window())->snackBars().setTiming({.shown = std::chrono::hours(1)});
+            page.choose(rowOf(page, "a"));
+            page.showTab(1);
+            page.sendCode();
+            QVERIFY(page.sendButton()->params().isLoading);
+            QTRY_VERIFY(!page.state().isSending());
+
+            const auto& texts = app::AppLocalizations::current();
+            const auto* bar = widgets::OverlayHost::of(&rig.store.window())->snackBars().current();
+            QVERIFY(bar);
+            QCOMPARE(bar->text(), refused ? texts.codeGatewayRefused() : texts.codeGatewayUnreachable());
+            QVERIFY(!page.sendButton()->params().isLoading);
+            QVERIFY(page.sendButton()->isEnabled());
+            QCOMPARE(page.sendButton()->params().label, texts.sendCode());
+            QVERIFY(!page.codeLoginButton()->isVisible());
+            QCOMPARE(rig.errors.count(ChooseUserScreen::kSendFailedTitle), 1);
+            const QString logged = QString::fromStdString(rig.errors.entries().front()->errorText.value_or(""));
+            QVERIFY2(logged.contains(reason), qPrintable(logged));
+        }
     }
 
     // Neither the typed password, the account's password nor the code

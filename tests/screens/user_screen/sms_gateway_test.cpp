@@ -59,16 +59,15 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("outcome");
-        const int sent = int(SmsGateway::Outcome::sent), refused = int(SmsGateway::Outcome::refused),
-                  failed = int(SmsGateway::Outcome::failed);
+        const int sent = int(SmsGateway::Outcome::sent), refused = int(SmsGateway::Outcome::refused);
         QTest::newRow("RetStatus 1") << 200 << QByteArray(R"({"RetStatus": 1})") << sent;
         QTest::newRow("RetStatus 0") << 200 << QByteArray(R"({"RetStatus": 0})") << refused;
         QTest::newRow("RetStatus as text") << 200 << QByteArray(R"({"RetStatus": "1"})") << refused;
         QTest::newRow("RetStatus missing") << 200 << QByteArray(R"({"Value": 12})") << refused;
         QTest::newRow("HTTP 500") << 500 << QByteArray(R"({"RetStatus": 1})") << refused;
-        QTest::newRow("not JSON") << 200 << QByteArray("<html>busy</html>") << failed;
-        QTest::newRow("a JSON list") << 200 << QByteArray("[1]") << failed;
-        QTest::newRow("over the size cap") << 200 << QByteArray(200 * 1024, ' ') << failed;
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>busy</html>") << refused;
+        QTest::newRow("a JSON list") << 200 << QByteArray("[1]") << refused;
+        QTest::newRow("over the size cap") << 200 << QByteArray(200 * 1024, ' ') << refused;
     }
     void repliesDecideTheOutcome() {
         QFETCH(int, status);
@@ -80,7 +79,7 @@ private slots:
         SmsGateway gateway({.address = server.address(), .account = QStringLiteral("9120000000")}, passwordOf(kPassword));
         const auto result = sendOnce(gateway);
         QCOMPARE(int(result->outcome), outcome);
-        QCOMPARE(bool(result->error), outcome == int(SmsGateway::Outcome::failed));
+        QCOMPARE(bool(result->error), outcome != int(SmsGateway::Outcome::sent));
     }
 
     void aHangEndsAtTheTimeOut() {
@@ -91,7 +90,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const auto result = sendOnce(gateway);
-        QCOMPARE(result->outcome, SmsGateway::Outcome::failed);
+        QCOMPARE(result->outcome, SmsGateway::Outcome::unreachable);
         QVERIFY(clock.elapsed() < 4000);
         QVERIFY(errorText(result->error).contains(QStringLiteral("no whole answer within 0.3 s")));
     }
@@ -108,11 +107,11 @@ private slots:
             QVERIFY2(!text.contains(secret), qPrintable(text));
 
         SmsGateway plain({.address = QUrl(QStringLiteral("http://sms.example.com"))}, passwordOf(kPassword));
-        QCOMPARE(sendOnce(plain)->outcome, SmsGateway::Outcome::failed);
+        QCOMPARE(sendOnce(plain)->outcome, SmsGateway::Outcome::unreachable);
         SmsGateway unset({}, passwordOf(kPassword));
-        QCOMPARE(sendOnce(unset)->outcome, SmsGateway::Outcome::failed);
+        QCOMPARE(sendOnce(unset)->outcome, SmsGateway::Outcome::refused);
         SmsGateway noPassword({.address = server.address()}, passwordOf(std::nullopt));
-        QCOMPARE(sendOnce(noPassword)->outcome, SmsGateway::Outcome::failed);
+        QCOMPARE(sendOnce(noPassword)->outcome, SmsGateway::Outcome::refused);
         QCOMPARE(server.requests.size(), 1);
     }
 

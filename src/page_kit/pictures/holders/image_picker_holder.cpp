@@ -45,9 +45,16 @@ void ImagePickerHolder::setParams(Params params) {
     update();
 }
 
+void ImagePickerHolder::setLargestSide(std::optional<int> side) {
+    if (side == largestSide_) return;
+    largestSide_ = side;
+    setFixedSize(this->side(), this->side());
+}
+
 int ImagePickerHolder::side() const {
     const QWidget* shownIn = window();
-    return shownIn && shownIn != this ? std::max(kLeastSide, shownIn->width() / 4) : 120;
+    const int quarter = shownIn && shownIn != this ? std::max(kLeastSide, shownIn->width() / 4) : 120;
+    return largestSide_ ? std::max(1, std::min(quarter, *largestSide_)) : quarter;
 }
 
 QSize ImagePickerHolder::sizeHint() const { return {side(), side()}; }

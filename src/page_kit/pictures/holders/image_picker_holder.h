@@ -12,7 +12,8 @@ class QAbstractButton;
 
 namespace imaging {
 
-// A small square picture slot, a quarter of its window wide, whose owner
+// A small square picture slot, a quarter of its window wide (or less, when
+// its owner has less room), whose owner
 // picks and clears the picture itself: the label while empty, else the
 // picture with a red close mark at its top right corner.
 class ImagePickerHolder final : public QWidget {
@@ -27,6 +28,10 @@ public:
 
     explicit ImagePickerHolder(Params params, QWidget* parent = nullptr);
     void setParams(Params params);
+
+    // The most the side may take besides the quarter of the window, for an
+    // owner that has less room than that; none: the quarter alone.
+    void setLargestSide(std::optional<int> side);
 
     QAbstractButton* clearButton() const { return clear_; }
     bool showsPicture() const { return params_.file.has_value(); }
@@ -48,6 +53,7 @@ private:
     Picture picture_;
     QAbstractButton* clear_;
     QPointer<QWidget> followed_;
+    std::optional<int> largestSide_;
 };
 
 }  // namespace imaging

@@ -53,7 +53,8 @@ void SettingsPage::build() {
     content_ = new widgets::HideKeyboard(new widgets::CScaffold({.appBar = appBar_,
                                                                  .body = scroll,
                                                                  .floatingButton = floatingButton(),
-                                                                 .floatingPlace = floatingPlace()}));
+                                                                 .floatingPlace = floatingPlace(),
+                                                                 .floatingLane = true}));
     layout()->addWidget(content_);
 }
 

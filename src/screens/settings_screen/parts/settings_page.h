@@ -38,7 +38,8 @@ protected:
     virtual QString title() const = 0;
     // Fills the column with the page's rows.
     virtual void buildRows(QVBoxLayout* column) = 0;
-    // Put over the scrolling column (a floating button), or none.
+    // Put under the scrolling column (a floating button), which ends above
+    // it so that it covers no row, or none.
     virtual QWidget* floatingButton() { return nullptr; }
     virtual widgets::CScaffold::FloatingPlace floatingPlace() const { return widgets::CScaffold::FloatingPlace::centre; }
     // A rebuild after a language change builds the content again.

@@ -19,16 +19,24 @@ QString overridden(const QProcessEnvironment& environment, const char* name, con
 
 std::exception_ptr failure(const std::string& text) { return std::make_exception_ptr(std::runtime_error(text)); }
 
+SmsGateway::Result refusal(const std::string& why) { return {SmsGateway::Outcome::refused, failure(why)}; }
+
+// An answer with any HTTP status came from the gateway itself, so a fault in
+// it is a refusal; only a missing answer points at the connection.
 SmsGateway::Result judge(const services::net::Answer& answer) {
     using Outcome = SmsGateway::Outcome;
-    if (!answer.failure.isEmpty()) return {Outcome::failed, failure("the SMS gateway: " + answer.failure.toStdString())};
-    if (answer.status != 200) return {Outcome::refused, {}};
+    if (!answer.failure.isEmpty()) {
+        const std::string why = "the SMS gateway: " + answer.failure.toStdString();
+        return answer.status == 0 ? SmsGateway::Result{Outcome::unreachable, failure(why)} : refusal(why);
+    }
+    if (answer.status != 200) return refusal("the SMS gateway answered " + answer.describe().toStdString());
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(answer.body, &parseError);
-    if (!document.isObject()) return {Outcome::failed, failure("the SMS gateway's reply is not a JSON object")};
+    if (!document.isObject()) return refusal("the SMS gateway's reply is not a JSON object");
     const QJsonValue retStatus = document.object().value(QStringLiteral("RetStatus"));
-    const bool sent = retStatus.isDouble() && retStatus.toDouble() == 1.0;
-    return {sent ? Outcome::sent : Outcome::refused, {}};
+    if (retStatus.isDouble() && retStatus.toDouble() == 1.0) return {Outcome::sent, {}};
+    const std::string shown = retStatus.isDouble() ? QString::number(retStatus.toDouble()).toStdString() : "not a number";
+    return refusal("the SMS gateway did not take the message: RetStatus " + shown);
 }
 
 }  // namespace
@@ -61,20 +69,20 @@ void SmsGateway::send(const QString& phone, const QString& code, const QString& 
         if (guard) done(std::move(result));
     };
     if (settings_.address.isEmpty()) {
-        finish({Outcome::failed, failure("the SMS gateway is not set up")});
+        finish(refusal("the SMS gateway is not set up"));
         return;
     }
     password_()
         .then(this,
               [this, phone, code, templateId, finish](const std::optional<QString>& password) {
                   if (!password || password->isEmpty()) {
-                      finish({Outcome::failed, failure("the SMS gateway's password is not in the secure store")});
+                      finish(refusal("the SMS gateway's password is not in the secure store"));
                       return;
                   }
                   post(*password, phone, code, templateId, finish);
               })
         .onFailed(this, [finish](const std::exception& e) {
-            finish({Outcome::failed, failure(std::string("the SMS gateway's password could not be read: ") + e.what())});
+            finish(refusal(std::string("the SMS gateway's password could not be read: ") + e.what()));
         });
 }
 

@@ -38,13 +38,15 @@ class SmsGateway final : public QObject {
 public:
     inline static const QString kPath = QStringLiteral("/api/SendSMS/BaseServiceNumber");
 
+    // Whatever is not `sent` comes with an `error` that says why, for the
+    // error log.
     enum class Outcome {
-        sent,     // status 200 and "RetStatus" 1
-        refused,  // any other status or "RetStatus": nothing to tell
-        failed,   // no answer, or not a JSON object: `error` says why
+        sent,         // status 200 and "RetStatus" 1
+        refused,      // an answer that is not that, or nothing to send with (no address, no password)
+        unreachable,  // no answer: no connection, the time ran out, the address refused
     };
     struct Result {
-        Outcome outcome = Outcome::failed;
+        Outcome outcome = Outcome::unreachable;
         std::exception_ptr error{};
     };
     using PasswordSource = std::function<QFuture<std::optional<QString>>()>;

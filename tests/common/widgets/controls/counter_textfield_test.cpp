@@ -7,6 +7,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/language_switch.h"
 #include "app/l10n/shown_digits.h"
+#include "app/theme/theme.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/mini_button.h"
 #include "support/qt_test_main.h"
@@ -128,6 +129,42 @@ private slots:
         window.field->setText(QStringLiteral("12"));
         QCOMPARE(window.field->error(), std::nullopt);
         QCOMPARE(window.field->findChild<QLabel*>()->text(), QStringLiteral("درصد %"));
+    }
+
+    // The error is drawn red, not only set so: after a language switch, a
+    // new style sheet for the whole application, the focus leaving and a
+    // second wrong entry.
+    void theErrorStaysRedWhateverFollows() {
+        const auto restore = qScopeGuard([direction = QApplication::layoutDirection(), font = QApplication::font()] {
+            app::LanguageSwitch::apply(QStringLiteral("fa"));
+            qApp->setStyleSheet(QString());
+            QApplication::setPalette(QPalette());
+            QApplication::setFont(font);
+            QApplication::setLayoutDirection(direction);
+        });
+        Window window({.label = QStringLiteral("درصد %")});
+        window.focusEntry();
+        type(window.field->entry(), QStringLiteral("1a"));
+        auto* label = window.field->findChild<QLabel*>();
+        const auto drawnRed = [&] {
+            const QImage image = label->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (const QColor c = image.pixelColor(x, y); c.red() > 180 && c.green() < 120 && c.blue() < 120) return true;
+            return false;
+        };
+        QVERIFY(drawnRed());
+        app::LanguageSwitch::apply(QStringLiteral("en"));
+        QVERIFY(drawnRed());
+        app::Theme().apply(*qApp);
+        QVERIFY(drawnRed());
+        window.other->setFocus(Qt::TabFocusReason);
+        QVERIFY(drawnRed());
+        window.focusEntry();
+        type(window.field->entry(), QStringLiteral("b"));
+        QVERIFY(drawnRed());
+        app::LanguageSwitch::apply(QStringLiteral("fa"));
+        QVERIFY(drawnRed());
     }
 
     void focusTakenByAPressElsewhereSettlesToo() {

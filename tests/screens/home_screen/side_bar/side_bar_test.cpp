@@ -14,6 +14,8 @@
 #include "common/widgets/controls/round_icon_button.h"
 #include "screens/home_screen/side_bar/side_bar_drawer.h"
 #include "screens/home_screen/side_bar/side_bar_panel.h"
+#include "screens/home_screen/coach_mark.h"
+#include "screens/home_screen/home_top_bar.h"
 #include "support/qt_test_main.h"
 
 using side_bar::SideBarPanel;
@@ -182,6 +184,36 @@ private slots:
         openSideBar(page);
         QTest::mouseClick(page.drawer(), Qt::LeftButton, {}, QPoint(20, 300));  // on the scrim
         QVERIFY(!page.drawer()->isOpen());
+    }
+
+    // Taps and keys reach the window as the platform delivers them, so the
+    // widget under the pointer is found as for a user's tap.
+    void theMenuOpensAtTheFirstTapAfterEscape_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("Escape on the bare page") << "bare";
+        QTest::newRow("Escape closing the drawer") << "drawer";
+        QTest::newRow("Escape ending the tour") << "tour";
+    }
+    void theMenuOpensAtTheFirstTapAfterEscape() {
+        QFETCH(QString, before);
+        ScreenFixture store;
+        if (before == "tour") store.preference().write(false);
+        home::HomeScreen& page = openHome(store, 700);
+        store.window().activateWindow();
+        QWindow* window = store.window().windowHandle();
+        QWidget* menu = page.topBar()->menuButton();
+        const QPoint menuAt = menu->mapTo(&store.window(), menu->rect().center());
+        if (before == "tour") QTRY_VERIFY(page.coachMark().overlay());
+        if (before == "drawer") {
+            QTest::mouseClick(window, Qt::LeftButton, {}, menuAt);
+            QVERIFY(page.drawer()->isOpen());
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!page.drawer()->isOpen());
+        QTRY_VERIFY(!page.coachMark().overlay());
+        QTest::mouseClick(window, Qt::LeftButton, {}, menuAt);
+        QVERIFY(page.drawer()->isOpen());
     }
 
     void theKeyboardStaysInsideTheOpenDrawer() {

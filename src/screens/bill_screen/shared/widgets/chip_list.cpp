@@ -9,7 +9,7 @@ namespace bill {
 
 ChipList::ChipList(Params params, QWidget* parent)
     : QListView(parent), params_(std::move(params)), rows_(new PaintedRows(this)) {
-    showPaintedRows(*this, *rows_, {PickerChip::kMinWidth, PickerChip::kHeight});
+    showPaintedRows(*this, *rows_, {PickerChip::kMinWidth, PickerChip::height(font())});
     setViewMode(QListView::ListMode);
     setFlow(QListView::LeftToRight);
     setWrapping(true);
@@ -33,7 +33,7 @@ void ChipList::setChips(int count, ChipAt chipAt) {
 
 void ChipList::fitHeight() {
     const int rows = (count() + columns() - 1) / columns();
-    const int height = std::min(heightLimit_, std::max(1, rows) * PickerChip::kHeight + 2 * frameWidth() + 4);
+    const int height = std::min(heightLimit_, std::max(1, rows) * PickerChip::height(font()) + 2 * frameWidth() + 4);
     if (height != this->height() || minimumHeight() != height) setFixedHeight(height);
 }
 
@@ -65,7 +65,7 @@ int ChipList::rowWidth() const {
     return std::max(params_.minChipWidth, width() - 2 * frameWidth() - bar - 2);
 }
 
-void ChipList::fitCells() { setGridSize(QSize(rowWidth() / columns(), PickerChip::kHeight)); }
+void ChipList::fitCells() { setGridSize(QSize(rowWidth() / columns(), PickerChip::height(font()))); }
 
 void ChipList::resizeEvent(QResizeEvent* event) {
     QListView::resizeEvent(event);

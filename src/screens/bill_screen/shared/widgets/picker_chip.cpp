@@ -14,7 +14,15 @@ namespace {
 
 const QColor kIndigo{0x3F, 0x51, 0xB5};
 constexpr int kGap = 4;  // between neighbouring chips
+constexpr int kTopGap = kGap + 3;  // the badge stands out above the chip
+constexpr int kTextPadding = 2;
+constexpr int kLabelSize = 13;
 constexpr int kBadge = 20;
+
+QFont labelFont(QFont base) {
+    base.setPixelSize(kLabelSize);
+    return base;
+}
 
 }  // namespace
 
@@ -27,6 +35,10 @@ PickerChip PickerChip::ware(QString label, double quantity, bool chosen, bool se
             .otherColor = colors::kIndigoAccent};
 }
 
+int PickerChip::height(const QFont& base) {
+    return kTopGap + kTextPadding + 2 * QFontMetrics(labelFont(base)).lineSpacing() + kTextPadding + kGap;
+}
+
 QString PickerChip::badgeText(double quantity) {
     return app::shownDigits(common::DoubleFormatting::persianWithoutTrailingZeros(quantity));
 }
@@ -34,7 +46,7 @@ QString PickerChip::badgeText(double quantity) {
 void PickerChip::paint(QPainter& painter, const QRect& cell) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF chip = QRectF(cell).adjusted(kGap, kGap + 3, -kGap, -kGap);
+    const QRectF chip = QRectF(cell).adjusted(kGap, kTopGap, -kGap, -kGap);
     if (chosen) {  // a soft shadow under a chosen chip
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 50));
@@ -44,8 +56,7 @@ void PickerChip::paint(QPainter& painter, const QRect& cell) const {
     painter.setPen(selected ? QPen(colors::kTeal, 2.5) : Qt::NoPen);
     painter.drawRoundedRect(chip, 10, 10);
 
-    QFont font = painter.font();
-    font.setPixelSize(13);
+    const QFont font = labelFont(painter.font());
     painter.setFont(font);
     painter.setPen(Qt::white);
     QTextOption option(Qt::AlignCenter);
@@ -55,7 +66,8 @@ void PickerChip::paint(QPainter& painter, const QRect& cell) const {
     // Clear of the badge, which overlaps the chip's start corner.
     const bool rightToLeft = painter.layoutDirection() == Qt::RightToLeft;
     const qreal clear = quantity != 0 ? 10 : 0;
-    const QRectF textBox = chip.adjusted(rightToLeft ? 8 : 8 + clear, 2, rightToLeft ? -8 - clear : -8, -2);
+    const QRectF textBox = chip.adjusted(rightToLeft ? 8 : 8 + clear, kTextPadding, rightToLeft ? -8 - clear : -8,
+                                         -kTextPadding);
     const QFontMetrics metrics(font);
     // Two lines at most; a longer name ends in an ellipsis.
     QString shown = label;

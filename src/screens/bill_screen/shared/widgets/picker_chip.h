@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -23,8 +24,12 @@ struct PickerChip {
     QColor chosenColor;
     QColor otherColor;
 
-    static constexpr int kHeight = 46;
     static constexpr int kMinWidth = 120;
+
+    // The height of a chip's cell for a list in `base`: two lines of the
+    // label, with the room of their marks above and below, the padding and
+    // the gaps around the chip.
+    static int height(const QFont& base);
 
     // The colours of the ware chips: indigo against indigo accent.
     static PickerChip ware(QString label, double quantity, bool chosen, bool selected);
