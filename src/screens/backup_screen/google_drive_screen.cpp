@@ -61,10 +61,6 @@ QProgressBar* progressBar(QWidget* parent) {
     return bar;
 }
 
-std::exception_ptr asError(const std::exception& error) {
-    return std::make_exception_ptr(std::runtime_error(error.what()));
-}
-
 }  // namespace
 
 GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QString> backupDirectory, QWidget* parent)
@@ -72,7 +68,7 @@ GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QSt
       setup_(setup),
       backupDirectory_(std::move(backupDirectory)),
       drive_(new GoogleDriveService(setup_.drive.endpoints(), setup_.drive.store(), setup_.drive.openBrowser,
-                                    app::reportTo(this), this)),
+                                    app::reportTo(this), this, setup_.drive.policies)),
       backups_(std::make_unique<CloudBackups>(*drive_, setup_.drive.store())),
       model_(new DriveEntryModel(this)),
       name_(new widgets::TextController(state_.backupName, this)) {
@@ -98,6 +94,7 @@ void GoogleDriveScreen::build() {
     layout->addWidget(new widgets::CustomAppBar(driveTexts().driveTitle(), {signIn_, signOut_},
                                                 widgets::CustomAppBar::Corners::square, 60, body_));
     busyLine_ = new QProgressBar(body_);
+    busyLine_->setObjectName(QStringLiteral("busyLine"));
     busyLine_->setRange(0, 0);
     busyLine_->setTextVisible(false);
     busyLine_->setFixedHeight(3);
@@ -126,6 +123,7 @@ void GoogleDriveScreen::build() {
     outer->addWidget(pages_);
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
+    layout->addWidget(buildEntryActions(body_));
     rebuild();
 }
 
@@ -225,6 +223,8 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
     connected_->setStyleSheet(QStringLiteral("color: #2E7D32;"));
     header->addWidget(connected_);
     header->addWidget(label(driveTexts().folderContents(), card, true), 1);
+    listingText_ = label(driveTexts().driveListing(), card);
+    header->addWidget(listingText_);
     refresh_ = new widgets::ActionButton(
         {.onPressed = [this] { fetchFolder(); }, .icon = QStringLiteral("refresh"), .label = driveTexts().refresh(), .height = 32},
         card);
@@ -243,10 +243,18 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
     empty_ = label(driveTexts().driveFolderEmpty(), card);
     empty_->setAlignment(Qt::AlignCenter);
     column->addWidget(empty_);
-    // The opened row's actions.
-    entryActions_ = new QWidget(card);
+    return card;
+}
+
+// The chosen entry's actions, in a bar under the scrolling column: the list
+// is taller than many windows, and a bar below it would be out of sight.
+QWidget* GoogleDriveScreen::buildEntryActions(QWidget* parent) {
+    entryActions_ = new WhiteCard(parent);
+    entryActions_->setObjectName(QStringLiteral("entryActions"));
     auto* actions = new QHBoxLayout(entryActions_);
-    actions->setContentsMargins(0, 0, 0, 0);
+    actions->setContentsMargins(12, 6, 12, 6);
+    chosenName_ = label(QString(), entryActions_, true);
+    actions->addWidget(chosenName_, 1);
     import_ = new widgets::ActionButton({.onPressed =
                                              [this] {
                                                  if (const DriveEntry* entry = chosenEntry()) importFile(*entry);
@@ -274,9 +282,7 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
                                                   .label = driveTexts().deleteItem(),
                                                   .height = 32},
                                                  entryActions_));
-    actions->addStretch(1);
-    column->addWidget(entryActions_);
-    return card;
+    return entryActions_;
 }
 
 const DriveEntry* GoogleDriveScreen::chosenEntry() const { return model_->entryAt(list_->currentIndex()); }
@@ -284,14 +290,17 @@ const DriveEntry* GoogleDriveScreen::chosenEntry() const { return model_->entryA
 void GoogleDriveScreen::rebuild() {
     signIn_->setVisible(!state_.signedIn);
     signOut_->setVisible(state_.signedIn);
-    busyLine_->setVisible(state_.busy);
+    busyLine_->setVisible(state_.busy || state_.listing);
     pages_->setCurrentIndex(state_.signedIn ? 1 : 0);
     const bool uploading = state_.uploadProgress > 0 && !state_.uploadDone;
+    const bool awaiting = state_.awaitingUpload();
     uploadBar_->setVisible(uploading);
+    uploadBar_->setRange(0, awaiting ? 0 : 1000);  // a moving bar while the drive keeps the page waiting
     uploadBar_->setValue(int(state_.uploadProgress * 1000));
     uploadText_->setVisible(uploading || state_.uploadDone);
     uploadText_->setText(state_.uploadDone ? driveTexts().uploadDone()
-                                            : app::shownDigits(DriveScreenState::percent(state_.uploadProgress)));
+                         : awaiting        ? driveTexts().driveWaiting()
+                                           : app::shownDigits(DriveScreenState::percent(state_.uploadProgress)));
     folderText_->setText(backupDirectory_.value_or(driveTexts().noPathSelected()));
     const bool downloading = state_.downloading && !state_.downloadDone;
     downloadBar_->setVisible(downloading);
@@ -302,18 +311,23 @@ void GoogleDriveScreen::rebuild() {
                                : driveTexts().downloading().arg(
                                      app::shownDigits(DriveScreenState::percent(state_.downloadProgress))));
     connected_->setVisible(state_.folderId.has_value());
-    refresh_->setDisabled(!state_.folderId);
+    refresh_->setDisabled(!state_.folderId || state_.listing);
+    listingText_->setVisible(state_.listing);
     const bool hasEntries = model_->rowCount() > 0;
     list_->setVisible(hasEntries);
     empty_->setVisible(!hasEntries);
     const DriveEntry* chosen = chosenEntry();
-    entryActions_->setVisible(chosen != nullptr);
+    entryActions_->setVisible(state_.signedIn && chosen != nullptr);
+    if (chosen) chosenName_->setText(chosen->name.value_or(driveTexts().unnamedEntry()));
     import_->setVisible(chosen && !chosen->isFolder());
     import_->setDisabled(!state_.canDownload());
 }
 
-void GoogleDriveScreen::record(const std::exception_ptr& error, const QString& route, const QString& title) {
-    app::ErrorHandler::errorManger(this, error, {.route = route, .showSnackbar = true, .title = title});
+void GoogleDriveScreen::record(const std::exception& error, const QString& route, const QString& title) {
+    // A drive that never answered is told as such, whatever the step was.
+    const bool late = dynamic_cast<const DriveTimeout*>(&error) != nullptr;
+    app::ErrorHandler::errorManger(this, std::make_exception_ptr(std::runtime_error(error.what())),
+                                   {.route = route, .showSnackbar = true, .title = late ? driveTexts().driveNoAnswer() : title});
 }
 
 // ---- signing in and out ----
@@ -353,8 +367,8 @@ QFuture<void> GoogleDriveScreen::login() {
         if (!signedIn) {
             const QString why = drive_->lastSignInFailure();
             if (!why.isEmpty())
-                record(std::make_exception_ptr(std::runtime_error(why.toStdString())),
-                       QStringLiteral("GoogleDriveScreen _login error"), driveTexts().signInFailed());
+                record(std::runtime_error(why.toStdString()), QStringLiteral("GoogleDriveScreen _login error"),
+                       driveTexts().signInFailed());
             done();
             return;
         }
@@ -376,7 +390,7 @@ QFuture<void> GoogleDriveScreen::afterSignIn() {
                   fetchFolder().then(this, [promise] { promise.resolve(); });
               })
         .onFailed(this, [this, promise](const std::exception& error) {
-            record(asError(error), QStringLiteral("GoogleDriveScreen _restoreOrFindFolderId error"),
+            record(error, QStringLiteral("GoogleDriveScreen _restoreOrFindFolderId error"),
                    driveTexts().driveFolderMissing());
             promise.resolve();
         });
@@ -403,16 +417,22 @@ void GoogleDriveScreen::logout() {
 
 QFuture<void> GoogleDriveScreen::fetchFolder() {
     if (!state_.folderId) return services::readyFuture();
+    state_.listing = true;
+    rebuild();
     DrivePromise<void> promise;
     backups_->fetchFolder(*state_.folderId)
         .then(this,
               [this, promise](const QList<DriveEntry>& entries) {
+                  state_.listing = false;
                   state_.entries = entries;
                   model_->setEntries(entries);
+                  rebuild();
                   promise.resolve();
               })
         .onFailed(this, [this, promise](const std::exception& error) {
-            record(asError(error), QStringLiteral("GoogleDriveScreen _fetchFolderById error"),
+            state_.listing = false;
+            rebuild();
+            record(error, QStringLiteral("GoogleDriveScreen _fetchFolderById error"),
                    driveTexts().driveFolderNotRead());
             promise.resolve();
         });
@@ -434,7 +454,7 @@ QFuture<void> GoogleDriveScreen::uploadFile(bool quickBackup) {
     const auto failed = [this, finish](const std::exception& error) {
         // A failed upload may be tried again at once.
         state_.uploadProgress = 0;
-        record(asError(error), kUploadRoute, driveTexts().uploadFailed());
+        record(error, kUploadRoute, driveTexts().uploadFailed());
         finish();
     };
     tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()), backupDirectory_)
@@ -510,7 +530,7 @@ QFuture<std::optional<QString>> GoogleDriveScreen::downloadFile(const QString& f
         .onFailed(this, [this, promise](const std::exception& error) {
             state_.downloading = false;
             rebuild();
-            record(asError(error), kDownloadRoute, driveTexts().downloadFailed());
+            record(error, kDownloadRoute, driveTexts().downloadFailed());
             promise.resolve(std::nullopt);
         });
     return promise.future();
@@ -569,7 +589,7 @@ void GoogleDriveScreen::shareFile(const QString& fileId) {
                            app::showSnackBar(*this, driveTexts().linkCopied(), app::SnackType::success);
                        })
                  .onFailed(this, [this](const std::exception& error) {
-                     record(asError(error), QStringLiteral("GoogleDriveScreen _shareFile error"),
+                     record(error, QStringLiteral("GoogleDriveScreen _shareFile error"),
                             driveTexts().shareFailed());
                  });
          }});
@@ -590,7 +610,7 @@ void GoogleDriveScreen::deleteFile(const QString& fileId) {
                        })
                  .onFailed(this, [this](const std::exception& error) {
                      // The question stays open, so the delete may be tried again.
-                     record(asError(error), QStringLiteral("GoogleDriveScreen _deleteFile error"),
+                     record(error, QStringLiteral("GoogleDriveScreen _deleteFile error"),
                             driveTexts().deleteFileFailed());
                  });
          }});

@@ -40,6 +40,8 @@ public:
     GoogleDriveService& drive() { return *drive_; }
     DriveEntryModel& entryModel() const { return *model_; }
     QListView* entryList() const { return list_; }
+    // The chosen entry's actions.
+    QWidget* entryActions() const { return entryActions_; }
 
     QFuture<void> checkLoginStatus();
     QFuture<void> login();
@@ -65,10 +67,11 @@ private:
     QWidget* buildUpload(QWidget* parent);
     QWidget* buildDownload(QWidget* parent);
     QWidget* buildContents(QWidget* parent);
+    QWidget* buildEntryActions(QWidget* parent);
     QFuture<void> afterSignIn();
     QFuture<std::optional<QString>> downloadFile(const QString& fileId, const std::optional<QString>& name);
     void askToRestore(const QString& path);
-    void record(const std::exception_ptr& error, const QString& route, const QString& title);
+    void record(const std::exception& error, const QString& route, const QString& title);
     const DriveEntry* chosenEntry() const;
 
     BackupSetup setup_;
@@ -91,9 +94,11 @@ private:
     QProgressBar* downloadBar_ = nullptr;
     QLabel* connected_ = nullptr;
     widgets::ActionButton* refresh_ = nullptr;
+    QLabel* listingText_ = nullptr;
     QListView* list_ = nullptr;
     QLabel* empty_ = nullptr;
     QWidget* entryActions_ = nullptr;
+    QLabel* chosenName_ = nullptr;
     widgets::ActionButton* import_ = nullptr;
 };
 

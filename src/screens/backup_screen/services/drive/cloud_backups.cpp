@@ -41,7 +41,7 @@ void CloudBackups::walk(QStringList parts, const QString& parent, DrivePromise<s
     const QString part = parts.takeFirst();
     auto next = [this, parts, promise](const QString& id) { walk(parts, id, promise); };
     auto failed = [promise](const std::exception& error) {
-        promise.fail(std::make_exception_ptr(DriveError(error.what())));
+        promise.fail(DriveError::carry(error));
     };
     drive_.findFolderByName(part, parent)
         .then(&drive_,
@@ -58,7 +58,7 @@ void CloudBackups::walk(QStringList parts, const QString& parent, DrivePromise<s
 QFuture<std::optional<QString>> CloudBackups::restoreOrFindFolderId() {
     DrivePromise<std::optional<QString>> promise;
     const auto failed = [promise](const std::exception& error) {
-        promise.fail(std::make_exception_ptr(DriveError(error.what())));
+        promise.fail(DriveError::carry(error));
     };
     // Finds the folder by its path; a found one replaces the stored id, none removes it.
     const auto findAgain = [this, promise, failed] {
@@ -116,7 +116,7 @@ QFuture<CloudBackups::Upload> CloudBackups::uploadAndPrune(const QString& path, 
                       });
               })
         .onFailed(&drive_, [promise](const std::exception& error) {
-            promise.fail(std::make_exception_ptr(DriveError(error.what())));
+            promise.fail(DriveError::carry(error));
         });
     return promise.future();
 }

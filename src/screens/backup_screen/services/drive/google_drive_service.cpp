@@ -45,6 +45,12 @@ QString failureText(const QString& what, const Answer& answer) {
 
 std::exception_ptr driveError(const QString& text) { return std::make_exception_ptr(DriveError(text.toStdString())); }
 
+// A refused or broken call as a DriveError, one that ran out of time as a DriveTimeout.
+std::exception_ptr answerError(const QString& text, const Answer& answer) {
+    if (answer.timedOut) return std::make_exception_ptr(DriveTimeout(text.toStdString()));
+    return driveError(text);
+}
+
 QString whatFailed(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
 double fraction(qint64 done, qint64 total) {
@@ -64,6 +70,11 @@ QString unusedPath(const QString& path) {
 }
 
 }  // namespace
+
+std::exception_ptr DriveError::carry(const std::exception& error) {
+    if (dynamic_cast<const DriveTimeout*>(&error)) return std::make_exception_ptr(DriveTimeout(error.what()));
+    return std::make_exception_ptr(DriveError(error.what()));
+}
 
 // One authorised request; sent again, whole, after a renewed token.
 struct GoogleDriveService::Call {
@@ -331,7 +342,7 @@ void GoogleDriveService::listPage(const QString& folderId, const QString& pageTo
         apiUrl(QStringLiteral("files"), query), "GET", {},
         [this, folderId, pageToken, page, entries, done](const Answer& answer) {
             if (!answer.ok()) {
-                done(driveError(failureText(QStringLiteral("the folder could not be listed"), answer)));
+                done(answerError(failureText(QStringLiteral("the folder could not be listed"), answer), answer));
                 return;
             }
             const QJsonObject json = QJsonDocument::fromJson(answer.body).object();
@@ -414,7 +425,7 @@ QFuture<std::optional<QString>> GoogleDriveService::uploadFile(const QString& pa
     url.setQuery(QStringLiteral("uploadType=multipart&fields=id"));
     auto done = [promise](const Answer& answer) {
         if (!answer.ok()) {
-            promise.fail(driveError(failureText(QStringLiteral("the file could not be uploaded"), answer)));
+            promise.fail(answerError(failureText(QStringLiteral("the file could not be uploaded"), answer), answer));
             return;
         }
         const QString id = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("id")).toString();
@@ -467,7 +478,7 @@ QFuture<QString> GoogleDriveService::downloadFile(const QString& fileId, const Q
     auto done = [file, savePath, promise](const Answer& answer) {
         if (!answer.ok()) {
             file->cancelWriting();
-            promise.fail(driveError(failureText(QStringLiteral("the file could not be downloaded"), answer)));
+            promise.fail(answerError(failureText(QStringLiteral("the file could not be downloaded"), answer), answer));
             return;
         }
         if (!file->commit()) {
@@ -489,7 +500,7 @@ QFuture<void> GoogleDriveService::deleteFile(const QString& fileId) {
         if (answer.ok())
             promise.resolve();
         else
-            promise.fail(driveError(QStringLiteral("Failed to delete file: ") + answer.describe()));
+            promise.fail(answerError(QStringLiteral("Failed to delete file: ") + answer.describe(), answer));
     });
     return promise.future();
 }
@@ -502,14 +513,14 @@ QFuture<std::optional<QString>> GoogleDriveService::getShareLink(const QString& 
     sendJson(fileUrl(fileId, QStringLiteral("permissions")), "POST", permission,
              [this, fileId, promise](const Answer& shared) {
                  if (!shared.ok()) {
-                     promise.fail(driveError(failureText(QStringLiteral("the file could not be shared"), shared)));
+                     promise.fail(answerError(failureText(QStringLiteral("the file could not be shared"), shared), shared));
                      return;
                  }
                  sendJson(fileUrl(fileId, {}, {{QStringLiteral("fields"), QStringLiteral("webViewLink")}}), "GET", {},
                           [promise](const Answer& answer) {
                               if (!answer.ok()) {
-                                  promise.fail(driveError(
-                                      failureText(QStringLiteral("the file's link could not be read"), answer)));
+                                  promise.fail(answerError(
+                                      failureText(QStringLiteral("the file's link could not be read"), answer), answer));
                                   return;
                               }
                               const QString link = QJsonDocument::fromJson(answer.body)

@@ -26,6 +26,15 @@ namespace backup {
 class DriveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    // `error` again, as a DriveError of its own kind.
+    static std::exception_ptr carry(const std::exception& error);
+};
+
+// The drive said nothing within the call's time.
+class DriveTimeout : public DriveError {
+public:
+    using DriveError::DriveError;
 };
 
 // The shop's client of the cloud drive: sign-in (stored tokens first, then
