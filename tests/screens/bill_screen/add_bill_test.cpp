@@ -26,6 +26,7 @@
 #include "screens/bill_screen/parts/add_bill_sidebar.h"
 #include "screens/bill_screen/parts/bill_totals.h"
 #include "screens/bill_screen/parts/bill_type_toggle.h"
+#include "screens/bill_screen/parts/payments_part.h"
 #include "screens/bill_screen/shared/parts/folding_list_box.h"
 #include "screens/bill_screen/shared/parts/item_selection_part.h"
 #include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
