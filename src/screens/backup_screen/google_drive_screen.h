@@ -6,7 +6,7 @@
 
 #include "app/shell/page.h"
 #include "backup_routes.h"
-#include "services/drive/cloud_backups.h"
+#include "services/drive/drive_flows.h"
 #include "services/drive/drive_screen_state.h"
 #include "services/drive/google_drive_service.h"
 
@@ -68,17 +68,19 @@ private:
     QWidget* buildDownload(QWidget* parent);
     QWidget* buildContents(QWidget* parent);
     QWidget* buildEntryActions(QWidget* parent);
-    QFuture<void> afterSignIn();
+    void showOpened(const DriveFlows::Opened& opened);
+    void showUploaded(const QFuture<DriveFlows::Uploaded>& sent);
+    void showEntries(const QList<DriveEntry>& entries);
     QFuture<std::optional<QString>> downloadFile(const QString& fileId, const std::optional<QString>& name);
     void askToRestore(const QString& path);
-    void record(const std::exception& error, const QString& route, const QString& title);
+    void record(const std::exception_ptr& error, const QString& route, const QString& title);
     const DriveEntry* chosenEntry() const;
 
     BackupSetup setup_;
     std::optional<QString> backupDirectory_;
     DriveScreenState state_;
     GoogleDriveService* drive_;
-    std::unique_ptr<CloudBackups> backups_;
+    std::unique_ptr<DriveFlows> flows_;
     DriveEntryModel* model_;
 
     QWidget* body_ = nullptr;

@@ -26,9 +26,6 @@ namespace backup {
 class DriveError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-
-    // `error` again, as a DriveError of its own kind.
-    static std::exception_ptr carry(const std::exception& error);
 };
 
 // The drive said nothing within the call's time.
@@ -99,6 +96,7 @@ private:
                  const QList<std::pair<QString, QString>>& query = {}) const;
     void listPage(const QString& folderId, const QString& pageToken, int page,
                   std::shared_ptr<QList<DriveEntry>> entries, std::function<void(std::exception_ptr)> done);
+    QFuture<DriveTokens> readTokens();
     QFuture<void> storeTokens(const DriveTokens& tokens);
     QFuture<void> forgetTokens();
     void signedInWith(const DriveTokens& tokens) { tokens_ = tokens; }
