@@ -252,10 +252,15 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
 QWidget* GoogleDriveScreen::buildEntryActions(QWidget* parent) {
     entryActions_ = new WhiteCard(parent);
     entryActions_->setObjectName(QStringLiteral("entryActions"));
-    auto* actions = new QHBoxLayout(entryActions_);
-    actions->setContentsMargins(12, 6, 12, 6);
+    // The name above the buttons, so that a long one wraps rather than
+    // widening the page past a narrow window.
+    auto* column = new QVBoxLayout(entryActions_);
+    column->setContentsMargins(12, 6, 12, 6);
+    column->setSpacing(4);
     chosenName_ = label(QString(), entryActions_, true);
-    actions->addWidget(chosenName_, 1);
+    column->addWidget(chosenName_);
+    auto* actions = new QHBoxLayout;
+    column->addLayout(actions);
     import_ = new widgets::ActionButton({.onPressed =
                                              [this] {
                                                  if (const DriveEntry* entry = chosenEntry()) importFile(*entry);
@@ -283,6 +288,7 @@ QWidget* GoogleDriveScreen::buildEntryActions(QWidget* parent) {
                                                   .label = driveTexts().deleteItem(),
                                                   .height = 32},
                                                  entryActions_));
+    actions->addStretch(1);
     return entryActions_;
 }
 
