@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "common/jobs/run_then_callback.h"
 #include "shop_record.h"
-#include "when_finished.h"
 
 namespace services {
 
@@ -85,12 +85,12 @@ int storeHashedPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> sh
 QFuture<int> migratePlainPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> shop,
                                    const PasswordService& passwords, QObject* context) {
     // Most starts find nothing to hash, so the work often ends while the
-    // continuation is being attached: whenFinished, not QFuture::then.
+    // continuation is being attached: jobs::thenCallback, not QFuture::then.
     const QFuture<PlainPasswords> hashing =
         passwords.run([found = findPlainPasswords(users, shop)](const PasswordHasher& hasher) {
             return hashPlainPasswords(found, hasher);
         });
-    return whenFinished(hashing, context, [users, shop](const QFuture<PlainPasswords>& hashed) mutable {
+    return jobs::thenCallback(hashing, context, [users, shop](const QFuture<PlainPasswords>& hashed) mutable {
         return storeHashedPasswords(users, shop, hashed.result());
     });
 }

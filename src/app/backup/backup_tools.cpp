@@ -16,7 +16,7 @@
 #include "services/backup/backup_kind.h"
 #include "services/backup/backup_restorer.h"
 #include "services/backup/backup_zip_writer.h"
-#include "services/when_finished.h"
+#include "common/jobs/run_then_callback.h"
 
 namespace app {
 
@@ -90,8 +90,8 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
         }
         return written;
     });
-    // The zip may be written before the continuation is attached: whenFinished, not QFuture::then.
-    return services::whenFinished(work, qApp, [held](const QFuture<Written>& done) -> std::optional<QString> {
+    // The zip may be written before the continuation is attached: jobs::thenCallback, not QFuture::then.
+    return jobs::thenCallback(work, qApp, [held](const QFuture<Written>& done) -> std::optional<QString> {
         const Written written = done.result();
         backupRunning = false;
         UiContext* const context = held.get();

@@ -11,7 +11,7 @@
 #include "restore_run.h"
 #include "services/backup/backup_kind.h"
 #include "services/backup/backup_restore.h"
-#include "services/when_finished.h"
+#include "common/jobs/run_then_callback.h"
 
 namespace app {
 
@@ -48,7 +48,7 @@ QFuture<std::shared_ptr<const model::DatabaseDorv>> LoadBackupTools::readBackupF
         }
         return result;
     });
-    return services::whenFinished(work, qApp, [held](const QFuture<std::shared_ptr<ReadResult>>& done) {
+    return jobs::thenCallback(work, qApp, [held](const QFuture<std::shared_ptr<ReadResult>>& done) {
         const std::shared_ptr<ReadResult> result = done.result();
         UiContext* const context = held.get();
         if (result->error) return failed(context, result->error);

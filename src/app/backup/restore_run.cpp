@@ -20,7 +20,7 @@
 #include "services/backup/backup_restore.h"
 #include "services/backup/backup_restorer.h"
 #include "services/record_box.h"
-#include "services/when_finished.h"
+#include "common/jobs/run_then_callback.h"
 
 namespace app {
 
@@ -121,7 +121,7 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
         return prepare(path, folder->path(), scope, std::move(given), boxes, pictures, relay);
     });
     // A restore whose page has gone is still done: the user asked for it.
-    return services::whenFinished(work, qApp, [held, boxes = services::BackupBoxes(boxes), folder, pictures, report,
+    return jobs::thenCallback(work, qApp, [held, boxes = services::BackupBoxes(boxes), folder, pictures, report,
                                                &wares, progress](const QFuture<std::shared_ptr<Prepared>>& done) mutable {
         std::shared_ptr<Prepared> prepared = done.result();
         UiContext* const context = held.get();

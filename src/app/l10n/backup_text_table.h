@@ -58,6 +58,9 @@
     X(shareFailed, "Sharing the file failed", "خطا در اشتراک\u200Cگذاری فایل") \
     X(deleteFileQuestion, "Are you sure you want to delete this file?", "آیا از حذف این فایل مطمئن هستید؟") \
     X(deleteFileFailed, "Deleting the file failed", "خطا در حذف فایل") \
+    X(driveNoAnswer, "Google Drive did not answer in time. Check the internet connection and try again.", "گوگل درایو در زمان مقرر پاسخ نداد. اتصال اینترنت را بررسی کنید و دوباره امتحان کنید.") \
+    X(driveWaiting, "Waiting for Google Drive to answer...", "در انتظار پاسخ گوگل درایو...") \
+    X(driveListing, "Reading the folder...", "در حال خواندن پوشه...") \
     X(restoreBills, "Bill records", "فاکتورها") \
     X(restoreLedgers, "Accounts", "دفتر حساب\u200Cها") \
     X(restoreItems, "Items", "آیتم\u200Cها") \

@@ -5,7 +5,7 @@
 #include "app/errors/error_handler.h"
 #include "services/password_migration.h"
 #include "services/ready_futures.h"
-#include "services/when_finished.h"
+#include "common/jobs/run_then_callback.h"
 
 namespace app {
 
@@ -21,7 +21,7 @@ void recordFailure() {
 QFuture<void> migratePlainPasswordsLater(QObject* context, const services::Boxes& boxes,
                                          const services::PasswordService& passwords) {
     try {
-        return services::whenFinished(services::migratePlainPasswords(boxes, passwords, context), context,
+        return jobs::thenCallback(services::migratePlainPasswords(boxes, passwords, context), context,
                                       [](QFuture<int> done) {
                                           try {
                                               done.waitForFinished();

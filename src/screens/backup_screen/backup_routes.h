@@ -11,6 +11,7 @@
 #include "app/shell/route_table.h"
 #include "app/shell/shell_routes.h"
 #include "services/drive/drive_endpoints.h"
+#include "services/net/request_policy.h"
 
 namespace app {
 class UserProvider;
@@ -36,11 +37,12 @@ inline constexpr std::tuple kBackupRoutes{kBackupRoute, app::kLoadBackupRoute, k
 
 // What the cloud drive page's client talks through. Unset, it takes the
 // configuration's addresses, the program's secure store and the desktop's
-// browser; tests hand in a stand-in of each.
+// browser; tests hand in a stand-in of each, and a shorter clock.
 struct DriveSetup {
     std::optional<DriveEndpoints> endpointsOverride{};
     services::SecureStorageService* storeOverride = nullptr;
     std::function<bool(const QUrl&)> openBrowser{};
+    services::net::Policies policies = services::net::Policy::of;
 
     DriveEndpoints endpoints() const;
     services::SecureStorageService& store() const;

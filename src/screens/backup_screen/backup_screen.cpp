@@ -13,6 +13,7 @@
 #include "app/provider/user_provider.h"
 #include "app/provider/ware_provider.h"
 #include "app/shell/navigator.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 #include "common/time/time_tools.h"
@@ -274,7 +275,7 @@ QWidget* BackupScreen::buildTiles(QWidget* parent) {
 QFuture<void> BackupScreen::showProgressOf(QProgressBar* bar, QFuture<void> work) {
     bar->setValue(0);
     bar->show();
-    return work.then(this, [bar] { bar->hide(); });
+    return jobs::thenCallback(work, this, [bar](const QFuture<void>&) { bar->hide(); });
 }
 
 app::ProgressListener BackupScreen::progressOn(QProgressBar* bar) {

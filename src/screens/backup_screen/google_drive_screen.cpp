@@ -15,6 +15,7 @@
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/shown_digits.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/custom_alert.h"
@@ -23,7 +24,6 @@
 #include "page_kit/settings/fancy_button_tile.h"
 #include "parts/drive_entry_model.h"
 #include "services/backup/backup_boxes.h"
-#include "services/drive/drive_promise.h"
 #include "services/ready_futures.h"
 #include "services/shop_data.h"
 #include "widgets/tile_gradient.h"
@@ -41,6 +41,7 @@ constexpr int kDriveColumnWidth = 600;
 
 const QString kUploadRoute = QStringLiteral("GoogleDriveScreen - uploadFile error");
 const QString kDownloadRoute = QStringLiteral("GoogleDriveScreen _downloadFile function error");
+const QString kFetchRoute = QStringLiteral("GoogleDriveScreen _fetchFolderById error");
 
 QLabel* label(const QString& text, QWidget* parent, bool bold = false) {
     auto* shown = new widgets::PlainLabel(text, parent);
@@ -61,10 +62,6 @@ QProgressBar* progressBar(QWidget* parent) {
     return bar;
 }
 
-std::exception_ptr asError(const std::exception& error) {
-    return std::make_exception_ptr(std::runtime_error(error.what()));
-}
-
 }  // namespace
 
 GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QString> backupDirectory, QWidget* parent)
@@ -72,8 +69,8 @@ GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QSt
       setup_(setup),
       backupDirectory_(std::move(backupDirectory)),
       drive_(new GoogleDriveService(setup_.drive.endpoints(), setup_.drive.store(), setup_.drive.openBrowser,
-                                    app::reportTo(this), this)),
-      backups_(std::make_unique<CloudBackups>(*drive_, setup_.drive.store())),
+                                    app::reportTo(this), this, setup_.drive.policies)),
+      flows_(std::make_unique<DriveFlows>(*drive_, setup_.drive.store())),
       model_(new DriveEntryModel(this)),
       name_(new widgets::TextController(state_.backupName, this)) {
     auto* layout = new QVBoxLayout(this);
@@ -98,6 +95,7 @@ void GoogleDriveScreen::build() {
     layout->addWidget(new widgets::CustomAppBar(driveTexts().driveTitle(), {signIn_, signOut_},
                                                 widgets::CustomAppBar::Corners::square, 60, body_));
     busyLine_ = new QProgressBar(body_);
+    busyLine_->setObjectName(QStringLiteral("busyLine"));
     busyLine_->setRange(0, 0);
     busyLine_->setTextVisible(false);
     busyLine_->setFixedHeight(3);
@@ -126,6 +124,7 @@ void GoogleDriveScreen::build() {
     outer->addWidget(pages_);
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
+    layout->addWidget(buildEntryActions(body_));
     rebuild();
 }
 
@@ -225,6 +224,8 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
     connected_->setStyleSheet(QStringLiteral("color: #2E7D32;"));
     header->addWidget(connected_);
     header->addWidget(label(driveTexts().folderContents(), card, true), 1);
+    listingText_ = label(driveTexts().driveListing(), card);
+    header->addWidget(listingText_);
     refresh_ = new widgets::ActionButton(
         {.onPressed = [this] { fetchFolder(); }, .icon = QStringLiteral("refresh"), .label = driveTexts().refresh(), .height = 32},
         card);
@@ -243,10 +244,23 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
     empty_ = label(driveTexts().driveFolderEmpty(), card);
     empty_->setAlignment(Qt::AlignCenter);
     column->addWidget(empty_);
-    // The opened row's actions.
-    entryActions_ = new QWidget(card);
-    auto* actions = new QHBoxLayout(entryActions_);
-    actions->setContentsMargins(0, 0, 0, 0);
+    return card;
+}
+
+// The chosen entry's actions, in a bar under the scrolling column: the list
+// is taller than many windows, and a bar below it would be out of sight.
+QWidget* GoogleDriveScreen::buildEntryActions(QWidget* parent) {
+    entryActions_ = new WhiteCard(parent);
+    entryActions_->setObjectName(QStringLiteral("entryActions"));
+    // The name above the buttons, so that a long one wraps rather than
+    // widening the page past a narrow window.
+    auto* column = new QVBoxLayout(entryActions_);
+    column->setContentsMargins(12, 6, 12, 6);
+    column->setSpacing(4);
+    chosenName_ = label(QString(), entryActions_, true);
+    column->addWidget(chosenName_);
+    auto* actions = new QHBoxLayout;
+    column->addLayout(actions);
     import_ = new widgets::ActionButton({.onPressed =
                                              [this] {
                                                  if (const DriveEntry* entry = chosenEntry()) importFile(*entry);
@@ -275,8 +289,7 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
                                                   .height = 32},
                                                  entryActions_));
     actions->addStretch(1);
-    column->addWidget(entryActions_);
-    return card;
+    return entryActions_;
 }
 
 const DriveEntry* GoogleDriveScreen::chosenEntry() const { return model_->entryAt(list_->currentIndex()); }
@@ -284,14 +297,17 @@ const DriveEntry* GoogleDriveScreen::chosenEntry() const { return model_->entryA
 void GoogleDriveScreen::rebuild() {
     signIn_->setVisible(!state_.signedIn);
     signOut_->setVisible(state_.signedIn);
-    busyLine_->setVisible(state_.busy);
+    busyLine_->setVisible(state_.busy || state_.listing);
     pages_->setCurrentIndex(state_.signedIn ? 1 : 0);
     const bool uploading = state_.uploadProgress > 0 && !state_.uploadDone;
+    const bool awaiting = state_.awaitingUpload();
     uploadBar_->setVisible(uploading);
+    uploadBar_->setRange(0, awaiting ? 0 : 1000);  // a moving bar while the drive keeps the page waiting
     uploadBar_->setValue(int(state_.uploadProgress * 1000));
     uploadText_->setVisible(uploading || state_.uploadDone);
     uploadText_->setText(state_.uploadDone ? driveTexts().uploadDone()
-                                            : app::shownDigits(DriveScreenState::percent(state_.uploadProgress)));
+                         : awaiting        ? driveTexts().driveWaiting()
+                                           : app::shownDigits(DriveScreenState::percent(state_.uploadProgress)));
     folderText_->setText(backupDirectory_.value_or(driveTexts().noPathSelected()));
     const bool downloading = state_.downloading && !state_.downloadDone;
     downloadBar_->setVisible(downloading);
@@ -302,18 +318,34 @@ void GoogleDriveScreen::rebuild() {
                                : driveTexts().downloading().arg(
                                      app::shownDigits(DriveScreenState::percent(state_.downloadProgress))));
     connected_->setVisible(state_.folderId.has_value());
-    refresh_->setDisabled(!state_.folderId);
+    refresh_->setDisabled(!state_.folderId || state_.listing);
+    listingText_->setVisible(state_.listing);
     const bool hasEntries = model_->rowCount() > 0;
     list_->setVisible(hasEntries);
     empty_->setVisible(!hasEntries);
     const DriveEntry* chosen = chosenEntry();
-    entryActions_->setVisible(chosen != nullptr);
+    entryActions_->setVisible(state_.signedIn && chosen != nullptr);
+    if (chosen) chosenName_->setText(chosen->name.value_or(driveTexts().unnamedEntry()));
     import_->setVisible(chosen && !chosen->isFolder());
     import_->setDisabled(!state_.canDownload());
 }
 
 void GoogleDriveScreen::record(const std::exception_ptr& error, const QString& route, const QString& title) {
-    app::ErrorHandler::errorManger(this, error, {.route = route, .showSnackbar = true, .title = title});
+    // A drive that never answered is told as such, whatever the step was.
+    bool late = false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const DriveTimeout&) {
+        late = true;
+    } catch (...) {
+    }
+    app::ErrorHandler::errorManger(this, error,
+                                   {.route = route, .showSnackbar = true, .title = late ? driveTexts().driveNoAnswer() : title});
+}
+
+void GoogleDriveScreen::showEntries(const QList<DriveEntry>& entries) {
+    state_.entries = entries;
+    model_->setEntries(entries);
 }
 
 // ---- signing in and out ----
@@ -321,74 +353,57 @@ void GoogleDriveScreen::record(const std::exception_ptr& error, const QString& r
 QFuture<void> GoogleDriveScreen::checkLoginStatus() {
     state_.busy = true;
     rebuild();
-    DrivePromise<void> promise;
-    drive_->tryAutoLogin().then(this, [this, promise](bool signedIn) {
-        state_.signedIn = signedIn;
-        if (!signedIn) {
-            state_.busy = false;
-            rebuild();
-            promise.resolve();
-            return;
+    return jobs::thenCallback(flows_->open(), this, [this](const QFuture<DriveFlows::Opened>& done) {
+        state_.busy = false;
+        try {
+            showOpened(jobs::take(done));
+        } catch (...) {
+            // A failed automatic sign-in leaves the page signed out; the drive has recorded why.
         }
-        afterSignIn().then(this, [this, promise] {
-            state_.busy = false;
-            rebuild();
-            promise.resolve();
-        });
+        rebuild();
     });
-    return promise.future();
 }
 
 QFuture<void> GoogleDriveScreen::login() {
     if (state_.busy) return services::readyFuture();
     state_.busy = true;
     rebuild();
-    DrivePromise<void> promise;
-    drive_->login().then(this, [this, promise](bool signedIn) {
-        const auto done = [this, promise] {
-            state_.busy = false;
-            rebuild();
-            promise.resolve();
-        };
-        if (!signedIn) {
+    return jobs::thenCallback(flows_->signIn(), this, [this](const QFuture<DriveFlows::Opened>& done) {
+        state_.busy = false;
+        rebuild();
+        const DriveFlows::Opened opened = jobs::take(done);
+        if (!opened.signedIn) {
             const QString why = drive_->lastSignInFailure();
             if (!why.isEmpty())
                 record(std::make_exception_ptr(std::runtime_error(why.toStdString())),
                        QStringLiteral("GoogleDriveScreen _login error"), driveTexts().signInFailed());
-            done();
             return;
         }
-        state_.signedIn = true;
         app::showSnackBar(*this, driveTexts().signedIn(), app::SnackType::success);
-        afterSignIn().then(this, done);
+        showOpened(opened);
     });
-    return promise.future();
 }
 
-// Finds the folder and lists it; a failure is shown and the page stays signed in.
-QFuture<void> GoogleDriveScreen::afterSignIn() {
-    DrivePromise<void> promise;
-    backups_->restoreOrFindFolderId()
-        .then(this,
-              [this, promise](const std::optional<QString>& folderId) {
-                  state_.folderId = folderId;
-                  rebuild();
-                  fetchFolder().then(this, [promise] { promise.resolve(); });
-              })
-        .onFailed(this, [this, promise](const std::exception& error) {
-            record(asError(error), QStringLiteral("GoogleDriveScreen _restoreOrFindFolderId error"),
-                   driveTexts().driveFolderMissing());
-            promise.resolve();
-        });
-    return promise.future();
+// Signed in, the folder found and read; a folder that failed is told, and the page stays signed in.
+void GoogleDriveScreen::showOpened(const DriveFlows::Opened& opened) {
+    state_.signedIn = opened.signedIn;
+    if (!opened.signedIn) return;
+    state_.folderId = opened.folderId;
+    if (opened.folderFailure)
+        record(opened.folderFailure, QStringLiteral("GoogleDriveScreen _restoreOrFindFolderId error"),
+               driveTexts().driveFolderMissing());
+    if (opened.listFailure)
+        record(opened.listFailure, kFetchRoute, driveTexts().driveFolderNotRead());
+    else if (opened.folderId)
+        showEntries(opened.entries);
+    rebuild();
 }
 
 void GoogleDriveScreen::logout() {
     auto* alert = new widgets::CustomAlert(
         {.question = driveTexts().signOutQuestion(),
          .onYes = [this](widgets::CustomAlert& shown) {
-             QPointer<widgets::CustomAlert> alert(&shown);
-             drive_->logout().then(this, [this, alert] {
+             jobs::thenCallback(drive_->logout(), this, [this, alert = QPointer<widgets::CustomAlert>(&shown)](const QFuture<void>&) {
                  state_.signOut();
                  model_->setEntries({});
                  rebuild();
@@ -403,20 +418,17 @@ void GoogleDriveScreen::logout() {
 
 QFuture<void> GoogleDriveScreen::fetchFolder() {
     if (!state_.folderId) return services::readyFuture();
-    DrivePromise<void> promise;
-    backups_->fetchFolder(*state_.folderId)
-        .then(this,
-              [this, promise](const QList<DriveEntry>& entries) {
-                  state_.entries = entries;
-                  model_->setEntries(entries);
-                  promise.resolve();
-              })
-        .onFailed(this, [this, promise](const std::exception& error) {
-            record(asError(error), QStringLiteral("GoogleDriveScreen _fetchFolderById error"),
-                   driveTexts().driveFolderNotRead());
-            promise.resolve();
-        });
-    return promise.future();
+    state_.listing = true;
+    rebuild();
+    return jobs::thenCallback(flows_->refresh(*state_.folderId), this, [this](const QFuture<QList<DriveEntry>>& done) {
+        state_.listing = false;
+        try {
+            showEntries(jobs::take(done));
+        } catch (...) {
+            record(std::current_exception(), kFetchRoute, driveTexts().driveFolderNotRead());
+        }
+        rebuild();
+    });
 }
 
 // ---- upload ----
@@ -425,59 +437,46 @@ QFuture<void> GoogleDriveScreen::uploadFile(bool quickBackup) {
     if (!state_.canUpload()) return services::readyFuture();
     const app::BackupTools tools(
         {.appendDateTime = state_.dateSuffix, .backupFileName = state_.backupName, .quickBackup = quickBackup});
-    DrivePromise<void> promise;
-    const auto finish = [this, promise] {
-        state_.busy = false;
-        rebuild();
-        promise.resolve();
-    };
-    const auto failed = [this, finish](const std::exception& error) {
-        // A failed upload may be tried again at once.
+    QFuture<std::optional<QString>> made =
+        tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()), backupDirectory_);
+    return jobs::thenCallback(made, this, [this](const QFuture<std::optional<QString>>& done) -> QFuture<void> {
+        const std::optional<QString> path = jobs::take(done);
+        if (!path) return services::readyFuture();  // the backup has told the user why
+        state_.lastBackupPath = path;
+        state_.uploadName = path->section(QLatin1Char('/'), -1);
+        state_.busy = true;
+        state_.uploadDone = false;
         state_.uploadProgress = 0;
-        record(asError(error), kUploadRoute, driveTexts().uploadFailed());
-        finish();
-    };
-    tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()), backupDirectory_)
-        .then(this,
-              [this, promise, finish, failed](const std::optional<QString>& path) {
-                  if (!path) {
-                      promise.resolve();  // the backup has told the user why
-                      return;
-                  }
-                  state_.lastBackupPath = path;
-                  state_.uploadName = path->section(QLatin1Char('/'), -1);
-                  state_.busy = true;
-                  state_.uploadDone = false;
-                  state_.uploadProgress = 0;
-                  rebuild();
-                  QFuture<std::optional<QString>> folder =
-                      state_.folderId ? services::readyFuture(state_.folderId) : backups_->findFolderIdByPath();
-                  folder
-                      .then(this,
-                            [this, path, finish, failed](const std::optional<QString>& folderId) {
-                                if (!folderId) throw DriveError("the backup folder has no name");
-                                state_.folderId = folderId;
-                                const auto progress = [this](double fraction) {
-                                    state_.uploadProgress = std::max(fraction, 0.001);
-                                    rebuild();
-                                };
-                                backups_->uploadAndPrune(*path, state_.uploadName, *folderId, progress)
-                                    .then(this,
-                                          [this, finish](const CloudBackups::Upload& upload) {
-                                              state_.uploadDone = true;
-                                              app::showSnackBar(*this, driveTexts().uploadDone(), app::SnackType::success);
-                                              if (!upload.pruneFailure.isEmpty())
-                                                  app::ErrorHandler::errorManger(
-                                                      this, std::make_exception_ptr(std::runtime_error(upload.pruneFailure.toStdString())),
-                                                      {.route = kUploadRoute, .title = driveTexts().oldBackupsKept()});
-                                              fetchFolder().then(this, finish);
-                                          })
-                                    .onFailed(this, failed);
-                            })
-                      .onFailed(this, failed);
-              })
-        .onFailed(this, failed);
-    return promise.future();
+        rebuild();
+        const auto progress = [this](double fraction) {
+            state_.uploadProgress = std::max(fraction, 0.001);
+            rebuild();
+        };
+        return jobs::thenCallback(flows_->upload(*path, state_.folderId, progress), this,
+                                  [this](const QFuture<DriveFlows::Uploaded>& sent) { showUploaded(sent); });
+    });
+}
+
+void GoogleDriveScreen::showUploaded(const QFuture<DriveFlows::Uploaded>& sent) {
+    state_.busy = false;
+    try {
+        const DriveFlows::Uploaded uploaded = jobs::take(sent);
+        state_.folderId = uploaded.folderId;
+        state_.uploadDone = true;
+        app::showSnackBar(*this, driveTexts().uploadDone(), app::SnackType::success);
+        if (!uploaded.upload.pruneFailure.isEmpty())
+            app::ErrorHandler::errorManger(
+                this, std::make_exception_ptr(std::runtime_error(uploaded.upload.pruneFailure.toStdString())),
+                {.route = kUploadRoute, .title = driveTexts().oldBackupsKept()});
+        if (uploaded.listFailure)
+            record(uploaded.listFailure, kFetchRoute, driveTexts().driveFolderNotRead());
+        else
+            showEntries(uploaded.entries);
+    } catch (...) {
+        state_.uploadProgress = 0;  // a failed upload may be tried again at once
+        record(std::current_exception(), kUploadRoute, driveTexts().uploadFailed());
+    }
+    rebuild();
 }
 
 // ---- download and restore ----
@@ -491,36 +490,33 @@ QFuture<std::optional<QString>> GoogleDriveScreen::downloadFile(const QString& f
     state_.downloadDone = false;
     state_.downloadProgress = 0;
     rebuild();
-    DrivePromise<std::optional<QString>> promise;
-    const QString path = *backupDirectory_ + QLatin1Char('/') + CloudBackups::localFileName(name);
-    drive_
-        ->downloadFile(fileId, path,
-                       [this](double fraction) {
-                           state_.downloadProgress = fraction;
-                           rebuild();
-                       })
-        .then(this,
-              [this, promise](const QString& written) {
-                  state_.downloadDone = true;
-                  state_.downloading = false;
-                  rebuild();
-                  app::showSnackBar(*this, driveTexts().downloadDone(), app::SnackType::success);
-                  promise.resolve(std::optional(written));
-              })
-        .onFailed(this, [this, promise](const std::exception& error) {
-            state_.downloading = false;
-            rebuild();
-            record(asError(error), kDownloadRoute, driveTexts().downloadFailed());
-            promise.resolve(std::nullopt);
-        });
-    return promise.future();
+    const auto progress = [this](double fraction) {
+        state_.downloadProgress = fraction;
+        rebuild();
+    };
+    return jobs::thenCallback(flows_->download(fileId, name, *backupDirectory_, progress), this,
+                              [this](const QFuture<QString>& done) -> std::optional<QString> {
+                                  state_.downloading = false;
+                                  try {
+                                      const QString written = jobs::take(done);
+                                      state_.downloadDone = true;
+                                      rebuild();
+                                      app::showSnackBar(*this, driveTexts().downloadDone(), app::SnackType::success);
+                                      return written;
+                                  } catch (...) {
+                                      rebuild();
+                                      record(std::current_exception(), kDownloadRoute, driveTexts().downloadFailed());
+                                      return std::nullopt;
+                                  }
+                              });
 }
 
 QFuture<void> GoogleDriveScreen::importFile(const DriveEntry& entry) {
     if (!entry.id || !state_.canDownload()) return services::readyFuture();
-    return downloadFile(*entry.id, entry.name).then(this, [this](const std::optional<QString>& path) {
-        if (path) askToRestore(*path);
-    });
+    return jobs::thenCallback(downloadFile(*entry.id, entry.name), this,
+                              [this](const QFuture<std::optional<QString>>& done) {
+                                  if (const std::optional<QString> path = jobs::take(done)) askToRestore(*path);
+                              });
 }
 
 void GoogleDriveScreen::askToRestore(const QString& path) {
@@ -537,17 +533,13 @@ void GoogleDriveScreen::askToRestore(const QString& path) {
 QFuture<void> GoogleDriveScreen::downloadSection() {
     if (!state_.folderId) return services::readyFuture();
     QFuture<void> listed = state_.entries.isEmpty() ? fetchFolder() : services::readyFuture();
-    return listed
-        .then(this,
-              [this] {
-                  if (state_.entries.isEmpty() || !state_.entries.first().id) {
-                      app::showSnackBar(*this, driveTexts().noBackupToDownload(),
-                                        app::SnackType::warning);
-                      return services::readyFuture();
-                  }
-                  return importFile(state_.entries.first());
-              })
-        .unwrap();
+    return jobs::thenCallback(listed, this, [this](const QFuture<void>&) {
+        if (state_.entries.isEmpty() || !state_.entries.first().id) {
+            app::showSnackBar(*this, driveTexts().noBackupToDownload(), app::SnackType::warning);
+            return services::readyFuture();
+        }
+        return importFile(state_.entries.first());
+    });
 }
 
 // ---- share and delete ----
@@ -558,20 +550,22 @@ void GoogleDriveScreen::shareFile(const QString& fileId) {
          .description = driveTexts().shareLinkWarning(),
          .onYes = [this, fileId](widgets::CustomAlert& shown) {
              shown.closeWith(true);
-             drive_->getShareLink(fileId)
-                 .then(this,
-                       [this](const std::optional<QString>& link) {
-                           if (!link) {
-                               app::showSnackBar(*this, driveTexts().noShareLink(), app::SnackType::warning);
-                               return;
-                           }
-                           QApplication::clipboard()->setText(QStringLiteral("Check out this file: ") + *link);
-                           app::showSnackBar(*this, driveTexts().linkCopied(), app::SnackType::success);
-                       })
-                 .onFailed(this, [this](const std::exception& error) {
-                     record(asError(error), QStringLiteral("GoogleDriveScreen _shareFile error"),
+             jobs::thenCallback(drive_->getShareLink(fileId), this, [this](const QFuture<std::optional<QString>>& done) {
+                 std::optional<QString> link;
+                 try {
+                     link = jobs::take(done);
+                 } catch (...) {
+                     record(std::current_exception(), QStringLiteral("GoogleDriveScreen _shareFile error"),
                             driveTexts().shareFailed());
-                 });
+                     return;
+                 }
+                 if (!link) {
+                     app::showSnackBar(*this, driveTexts().noShareLink(), app::SnackType::warning);
+                     return;
+                 }
+                 QApplication::clipboard()->setText(QStringLiteral("Check out this file: ") + *link);
+                 app::showSnackBar(*this, driveTexts().linkCopied(), app::SnackType::success);
+             });
          }});
     alert->open(this);
 }
@@ -581,18 +575,19 @@ void GoogleDriveScreen::deleteFile(const QString& fileId) {
         {.question = driveTexts().deleteFileQuestion(),
          .onYes = [this, fileId](widgets::CustomAlert& shown) {
              QPointer<widgets::CustomAlert> alert(&shown);
-             drive_->deleteFile(fileId)
-                 .then(this,
-                       [this, alert] {
-                           fetchFolder().then(this, [alert] {
-                               if (alert) alert->closeWith(true);
-                           });
-                       })
-                 .onFailed(this, [this](const std::exception& error) {
+             jobs::thenCallback(drive_->deleteFile(fileId), this, [this, alert](const QFuture<void>& done) {
+                 try {
+                     jobs::take(done);
+                 } catch (...) {
                      // The question stays open, so the delete may be tried again.
-                     record(asError(error), QStringLiteral("GoogleDriveScreen _deleteFile error"),
+                     record(std::current_exception(), QStringLiteral("GoogleDriveScreen _deleteFile error"),
                             driveTexts().deleteFileFailed());
+                     return services::readyFuture();
+                 }
+                 return jobs::thenCallback(fetchFolder(), this, [alert](const QFuture<void>&) {
+                     if (alert) alert->closeWith(true);
                  });
+             });
          }});
     alert->open(this);
 }

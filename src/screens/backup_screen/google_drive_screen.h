@@ -6,7 +6,7 @@
 
 #include "app/shell/page.h"
 #include "backup_routes.h"
-#include "services/drive/cloud_backups.h"
+#include "services/drive/drive_flows.h"
 #include "services/drive/drive_screen_state.h"
 #include "services/drive/google_drive_service.h"
 
@@ -40,6 +40,8 @@ public:
     GoogleDriveService& drive() { return *drive_; }
     DriveEntryModel& entryModel() const { return *model_; }
     QListView* entryList() const { return list_; }
+    // The chosen entry's actions.
+    QWidget* entryActions() const { return entryActions_; }
 
     QFuture<void> checkLoginStatus();
     QFuture<void> login();
@@ -65,7 +67,10 @@ private:
     QWidget* buildUpload(QWidget* parent);
     QWidget* buildDownload(QWidget* parent);
     QWidget* buildContents(QWidget* parent);
-    QFuture<void> afterSignIn();
+    QWidget* buildEntryActions(QWidget* parent);
+    void showOpened(const DriveFlows::Opened& opened);
+    void showUploaded(const QFuture<DriveFlows::Uploaded>& sent);
+    void showEntries(const QList<DriveEntry>& entries);
     QFuture<std::optional<QString>> downloadFile(const QString& fileId, const std::optional<QString>& name);
     void askToRestore(const QString& path);
     void record(const std::exception_ptr& error, const QString& route, const QString& title);
@@ -75,7 +80,7 @@ private:
     std::optional<QString> backupDirectory_;
     DriveScreenState state_;
     GoogleDriveService* drive_;
-    std::unique_ptr<CloudBackups> backups_;
+    std::unique_ptr<DriveFlows> flows_;
     DriveEntryModel* model_;
 
     QWidget* body_ = nullptr;
@@ -91,9 +96,11 @@ private:
     QProgressBar* downloadBar_ = nullptr;
     QLabel* connected_ = nullptr;
     widgets::ActionButton* refresh_ = nullptr;
+    QLabel* listingText_ = nullptr;
     QListView* list_ = nullptr;
     QLabel* empty_ = nullptr;
     QWidget* entryActions_ = nullptr;
+    QLabel* chosenName_ = nullptr;
     widgets::ActionButton* import_ = nullptr;
 };
 

@@ -15,6 +15,7 @@ namespace {
 // One request on its way.
 struct Transfer {
     Exchange::Sink sink;
+    bool timedOut = false;
     qint64 cap = 0;
     qint64 received = 0;
     QByteArray body;
@@ -147,6 +148,7 @@ void Exchange::watch(QNetworkReply* reply, Call call, Done done) {
         auto* clock = new QTimer(reply);
         clock->setSingleShot(true);
         connect(clock, &QTimer::timeout, reply, [reply, transfer, first, time = policy_.time] {
+            transfer->timedOut = true;
             stop(*reply, *transfer,
                  QStringLiteral("%1 gave no whole answer within %2 s").arg(first.host(), seconds(time)));
         });
@@ -158,10 +160,13 @@ void Exchange::watch(QNetworkReply* reply, Call call, Done done) {
         Answer answer;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         answer.body = std::move(transfer->body);
-        if (!transfer->stopped.isEmpty())
+        if (!transfer->stopped.isEmpty()) {
             answer.failure = transfer->stopped;
-        else if (reply->error() == QNetworkReply::OperationCanceledError)
+            answer.timedOut = transfer->timedOut;
+        } else if (reply->error() == QNetworkReply::OperationCanceledError) {
             answer.failure = QStringLiteral("nothing came from %1 for %2 s").arg(first.host(), seconds(time));
+            answer.timedOut = true;
+        }
         else if (reply->error() == QNetworkReply::TooManyRedirectsError)
             answer.failure = QStringLiteral("%1 redirected too many times").arg(first.host());
         else if (answer.status == 0)

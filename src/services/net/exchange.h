@@ -23,6 +23,7 @@ struct Answer {
     int status = 0;  // 0: no HTTP status
     QByteArray body;
     QString failure;
+    bool timedOut = false;  // the policy's clock ran out: the other end said nothing in time
 
     bool ok() const { return failure.isEmpty() && status >= 200 && status < 300; }
     // "status 404" or the failure: for error texts.

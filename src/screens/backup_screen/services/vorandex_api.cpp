@@ -16,6 +16,7 @@
 #include "app/provider/ware_provider.h"
 #include "app/ui_context.h"
 #include "common/jobs/long_jobs.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/jobs/release.h"
 #include "model/database_dorv.h"
 #include "model/ware_list_document.h"
@@ -163,7 +164,8 @@ QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* contex
         }
         return exported;
     });
-    return work.then(qApp, [held, target, exporting = exporting_](const Exported& exported) -> std::optional<QString> {
+    return jobs::thenCallback(work, qApp, [held, target, exporting = exporting_](const QFuture<Exported>& done) -> std::optional<QString> {
+        const Exported exported = jobs::take(done);
         *exporting = false;
         app::UiContext* const context = held.get();
         if (exported.error) {
@@ -206,7 +208,8 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
         return unpack(path, folder->path(), pictures, boxes, relay);
     });
     // An import whose page has gone is still done: the user asked for it.
-    return work.then(qApp, [held, folder, &data, &wares = wares_, progress](std::shared_ptr<Imported> imported) {
+    return jobs::thenCallback(work, qApp, [held, folder, &data, &wares = wares_, progress](const QFuture<std::shared_ptr<Imported>>& done) {
+        std::shared_ptr<Imported> imported = jobs::take(done);
         app::UiContext* const context = held.get();
         // What the put replaced goes with the batch, on a worker.
         const auto release = qScopeGuard([&imported] { jobs::release(std::move(imported)); });

@@ -24,7 +24,7 @@
 #include "common/widgets/controls/label_font.h"
 #include "screens/invoice_screen/invoice_routes.h"
 #include "screens/settings_screen/settings_routes.h"
-#include "services/when_finished.h"
+#include "common/jobs/run_then_callback.h"
 
 namespace bill {
 
@@ -167,8 +167,8 @@ QFuture<void> PrintPanel::printPdf(const QString& key, bool isView) {
         record();
         return done();
     }
-    // Made on a worker, perhaps before the continuation is attached: whenFinished, not QFuture::then.
-    return services::whenFinished(rendering, qApp, [self, page, record, isView, open = setup_.open,
+    // Made on a worker, perhaps before the continuation is attached: jobs::thenCallback, not QFuture::then.
+    return jobs::thenCallback(rendering, qApp, [self, page, record, isView, open = setup_.open,
                                                     users = &setup_.users](QFuture<printing::InvoicePdf> rendered) {
         try {
             const printing::InvoicePdf pdf = rendered.result();

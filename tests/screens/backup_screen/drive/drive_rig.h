@@ -41,6 +41,7 @@ struct DriveRig {
     FakeGoogle fake;
     services::SecureStorageService store{[] { return std::make_unique<services::MemorySecureStore>(); }};
     QList<Entry> entries;
+    services::net::Policies policies = services::net::Policy::of;
 
     DriveRig() {
         HostWatch::install();
@@ -55,7 +56,8 @@ struct DriveRig {
             endpoints.value_or(fake.endpoints()), store, opener,
             [this](const std::exception_ptr&, const QString& text, const QString& title, bool shown) {
                 entries.append({text, title, shown});
-            });
+            },
+            nullptr, policies);
     }
     std::optional<QString> stored(const char* key) { return await(store.read(QLatin1String(key))); }
     void storeTokens(const QString& access, const QString& refresh) {

@@ -1,8 +1,9 @@
-// Renders the cloud drive page signed out, signed in with files, and while
-// uploading, at 450 and 1200 wide, in Persian and in English, against the
-// stand-in drive on 127.0.0.1.
+// Renders the cloud drive page signed out, signed in with files, with an
+// entry chosen, and while waiting for an upload's answer, at 450 and 1200
+// wide, in Persian and in English, against the stand-in drive on 127.0.0.1.
 // Usage: drive_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
+#include <QListView>
 #include <QTemporaryDir>
 
 #include "app/l10n/app_localizations.h"
@@ -10,6 +11,7 @@
 #include "fake_google.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/backup_screen/google_drive_screen.h"
+#include "screens/backup_screen/parts/drive_entry_model.h"
 #include "services/memory_secure_store.h"
 #include "services/secure_storage_service.h"
 #include "support/screen_fixture.h"
@@ -19,7 +21,7 @@ using namespace backup;
 
 namespace {
 
-enum class Shot { signedOut, withFiles, uploading };
+enum class Shot { signedOut, withFiles, chosen, uploading };
 
 void render(Shot shot, int width, const QString& name, const QDir& out) {
     QTemporaryDir folder;
@@ -54,6 +56,10 @@ void render(Shot shot, int width, const QString& name, const QDir& out) {
     fixture.navigator().push(kGoogleDriveRoute, std::optional(folder.path()));
     screenshots::settle(600);
     auto* page = qobject_cast<GoogleDriveScreen*>(fixture.navigator().currentPage());
+    if (shot == Shot::chosen && page) {
+        page->entryList()->setCurrentIndex(page->entryModel().index(2));
+        screenshots::settle(200);
+    }
     if (shot == Shot::uploading && page) {
         page->uploadFile(true);
         for (int i = 0; i < 100 && page->state().uploadProgress <= 0; ++i) screenshots::settle(50);
@@ -76,6 +82,7 @@ int main(int argc, char** argv) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             render(Shot::signedOut, width, QStringLiteral("drive-signed-out") + suffix, out);
             render(Shot::withFiles, width, QStringLiteral("drive-files") + suffix, out);
+            render(Shot::chosen, width, QStringLiteral("drive-chosen") + suffix, out);
             render(Shot::uploading, width, QStringLiteral("drive-uploading") + suffix, out);
         }
     }

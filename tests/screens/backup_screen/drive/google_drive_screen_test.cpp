@@ -1,5 +1,7 @@
 #include <QAbstractButton>
+#include <QLabel>
 #include <QListView>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +15,7 @@
 #include "screens/backup_screen/parts/drive_entry_model.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
+#include "support/stand_in_policies.h"
 
 using namespace backup;
 using namespace drive_fake;
@@ -25,6 +28,7 @@ struct PageRig {
     DriveRig drive;
     ScreenFixture fixture;
     QString backups;
+    services::net::Policies policies = services::net::Policy::of;
 
     explicit PageRig(bool signedIn, int files = 3) {
         fixture.shopBox.put(dorv::Key(0), std::make_shared<const model::Shop>());
@@ -48,7 +52,8 @@ struct PageRig {
                                                 .wares = fixture.wares,
                                                 .drive = {.endpointsOverride = drive.fake.endpoints(),
                                                           .storeOverride = &drive.store,
-                                                          .openBrowser = [](const QUrl&) { return false; }}});
+                                                          .openBrowser = [](const QUrl&) { return false; },
+                                                          .policies = policies}});
         fixture.open(kBackupRoute, QSize(450, 1000));
         fixture.navigator().push(kGoogleDriveRoute, withFolder ? std::optional(folder.path()) : std::nullopt);
         return *qobject_cast<GoogleDriveScreen*>(fixture.navigator().currentPage());
@@ -147,6 +152,57 @@ private slots:
         QTRY_VERIFY(page.state().signedIn && !page.state().busy);
         await(page.downloadSection());
         QTRY_COMPARE(rig.snack(&page), QStringLiteral("هیچ فایل پشتیبانی برای دانلود یافت نشد."));
+    }
+
+    // A drive that takes the request and never answers: the page shows the
+    // wait, then says the drive did not answer, and the wait ends.
+    void aDriveThatNeverAnswersIsToldAndTheWaitEnds_data() {
+        QTest::addColumn<bool>("upload");
+        QTest::newRow("refresh") << false;
+        QTest::newRow("upload") << true;
+    }
+    void aDriveThatNeverAnswersIsToldAndTheWaitEnds() {
+        QFETCH(bool, upload);
+        PageRig rig(true);
+        rig.policies = stand_in::policies(std::chrono::milliseconds(1500));
+        auto& page = rig.open();
+        QTRY_VERIFY(page.state().signedIn && !page.state().busy && !page.state().listing);
+        rig.drive.fake.script = [upload](const Request& request) -> std::optional<Reply> {
+            const bool target = upload ? request.path.startsWith(QLatin1String("/upload")) : request.method == "GET";
+            if (!target) return std::nullopt;
+            Reply hang;
+            hang.hang = true;
+            return hang;
+        };
+        QFuture<void> done = upload ? page.uploadFile(true) : page.fetchFolder();
+        if (upload)
+            QTRY_VERIFY(page.state().awaitingUpload());
+        else
+            QVERIFY(page.state().listing);
+        const auto* line = page.findChild<QProgressBar*>(QStringLiteral("busyLine"));
+        QVERIFY(line && line->isVisible());
+        await(done);
+        QVERIFY(!page.state().busy && !page.state().listing);
+        QVERIFY(!line->isVisible());
+        const QString told = QStringLiteral("گوگل درایو در زمان مقرر پاسخ نداد. اتصال اینترنت را بررسی کنید و دوباره امتحان کنید.");
+        QTRY_COMPARE(rig.snack(&page), told);
+        QVERIFY(rig.bugTitles().contains(told));
+    }
+
+    // The list is taller than the window: the chosen entry's actions are in
+    // sight wherever the entry is.
+    void theChosenEntrysActionsAreInView() {
+        PageRig rig(true, 12);
+        auto& page = rig.open();
+        QTRY_VERIFY(page.state().signedIn && !page.state().busy && !page.state().listing);
+        QVERIFY(!page.entryActions()->isVisible());
+        page.entryList()->setCurrentIndex(page.entryModel().index(11));
+        QVERIFY(page.entryActions()->isVisible());
+        const QRect shown(page.entryActions()->mapTo(&page, QPoint(0, 0)), page.entryActions()->size());
+        QVERIFY2(page.rect().contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                             .arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                                             .arg(shown.height()).arg(page.width()).arg(page.height())));
+        QVERIFY(page.entryActions()->findChild<QLabel*>()->text().contains(QStringLiteral("b11.zip")));
     }
 
     void aFailedDeleteKeepsTheQuestionOpen() {

@@ -3,13 +3,16 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "drive_promise.h"
+#include "common/jobs/run_then_callback.h"
+#include "services/ready_futures.h"
 #include "services/secure_storage_service.h"
 
 namespace backup {
 
 namespace {
 
+using jobs::take;
+using jobs::thenCallback;
 using services::SecureStorageService;
 
 const QDateTime& yearZero() {
@@ -24,73 +27,52 @@ QString textOf(const std::exception& error) { return QString::fromUtf8(error.wha
 CloudBackups::CloudBackups(GoogleDriveService& drive, SecureStorageService& store) : drive_(drive), store_(store) {}
 
 QFuture<std::optional<QString>> CloudBackups::findFolderIdByPath(const QString& path) {
-    DrivePromise<std::optional<QString>> promise;
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.isEmpty())
-        promise.resolve(std::nullopt);
-    else
-        walk(parts, QStringLiteral("root"), promise);
-    return promise.future();
+    if (parts.isEmpty()) return services::readyFuture(std::optional<QString>());
+    return walk(parts, QStringLiteral("root"));
 }
 
-void CloudBackups::walk(QStringList parts, const QString& parent, DrivePromise<std::optional<QString>> promise) {
-    if (parts.isEmpty()) {
-        promise.resolve(std::optional(parent));
-        return;
-    }
+QFuture<std::optional<QString>> CloudBackups::walk(QStringList parts, const QString& parent) {
+    if (parts.isEmpty()) return services::readyFuture(std::optional(parent));
     const QString part = parts.takeFirst();
-    auto next = [this, parts, promise](const QString& id) { walk(parts, id, promise); };
-    auto failed = [promise](const std::exception& error) {
-        promise.fail(std::make_exception_ptr(DriveError(error.what())));
-    };
-    drive_.findFolderByName(part, parent)
-        .then(&drive_,
-              [this, part, parent, next, failed](const std::optional<QString>& found) {
-                  if (found) {
-                      next(*found);
-                      return;
-                  }
-                  drive_.createFolder(part, parent).then(&drive_, next).onFailed(&drive_, failed);
-              })
-        .onFailed(&drive_, failed);
+    return thenCallback(drive_.findFolderByName(part, parent), &drive_,
+                        [this, parts, part, parent](const QFuture<std::optional<QString>>& found) {
+                            const std::optional<QString> known = take(found);
+                            QFuture<QString> folder = known ? services::readyFuture(*known) : drive_.createFolder(part, parent);
+                            return thenCallback(folder, &drive_, [this, parts](const QFuture<QString>& made) {
+                                return walk(parts, take(made));
+                            });
+                        });
 }
 
 QFuture<std::optional<QString>> CloudBackups::restoreOrFindFolderId() {
-    DrivePromise<std::optional<QString>> promise;
-    const auto failed = [promise](const std::exception& error) {
-        promise.fail(std::make_exception_ptr(DriveError(error.what())));
-    };
     // Finds the folder by its path; a found one replaces the stored id, none removes it.
-    const auto findAgain = [this, promise, failed] {
-        findFolderIdByPath()
-            .then(&drive_,
-                  [this, promise, failed](const std::optional<QString>& id) {
-                      const QString key = QLatin1String(SecureStorageService::kFolderId);
-                      QFuture<void> stored = id ? store_.write(key, *id) : store_.remove(key);
-                      stored.then(&drive_, [promise, id] { promise.resolve(id); }).onFailed(&drive_, failed);
-                  })
-            .onFailed(&drive_, failed);
+    const auto findAgain = [this] {
+        return thenCallback(findFolderIdByPath(), &drive_, [this](const QFuture<std::optional<QString>>& found) {
+            const std::optional<QString> id = take(found);
+            const QString key = QLatin1String(SecureStorageService::kFolderId);
+            return thenCallback(id ? store_.write(key, *id) : store_.remove(key), &drive_,
+                                [id](const QFuture<void>& stored) {
+                                    take(stored);
+                                    return id;
+                                });
+        });
     };
-    store_.read(QLatin1String(SecureStorageService::kFolderId))
-        .then(&drive_,
-              [this, promise, findAgain](const std::optional<QString>& stored) {
-                  if (!stored || stored->isEmpty()) {
-                      findAgain();
-                      return;
-                  }
-                  drive_.folderExists(*stored).then(&drive_, [promise, findAgain, id = *stored](bool exists) {
-                      if (exists)
-                          promise.resolve(std::optional(id));
-                      else
-                          findAgain();
-                  });
-              })
-        .onFailed(&drive_, failed);
-    return promise.future();
+    return thenCallback(store_.read(QLatin1String(SecureStorageService::kFolderId)), &drive_,
+                        [this, findAgain](const QFuture<std::optional<QString>>& read) {
+                            const std::optional<QString> stored = take(read);
+                            if (!stored || stored->isEmpty()) return findAgain();
+                            return thenCallback(drive_.folderExists(*stored), &drive_,
+                                                [findAgain, id = *stored](const QFuture<bool>& exists) {
+                                                    if (take(exists)) return services::readyFuture(std::optional(id));
+                                                    return findAgain();
+                                                });
+                        });
 }
 
 QFuture<QList<DriveEntry>> CloudBackups::fetchFolder(const QString& folderId) {
-    return drive_.listFolderContents(folderId).then([](QList<DriveEntry> entries) {
+    return thenCallback(drive_.listFolderContents(folderId), &drive_, [](const QFuture<QList<DriveEntry>>& listed) {
+        QList<DriveEntry> entries = take(listed);
         sortNewestFirst(entries);
         return entries;
     });
@@ -99,41 +81,39 @@ QFuture<QList<DriveEntry>> CloudBackups::fetchFolder(const QString& folderId) {
 QFuture<CloudBackups::Upload> CloudBackups::uploadAndPrune(const QString& path, const QString& name,
                                                            const QString& folderId,
                                                            GoogleDriveService::Progress onProgress) {
-    DrivePromise<Upload> promise;
-    drive_.uploadFile(path, name, folderId, std::move(onProgress))
-        .then(&drive_,
-              [this, promise, folderId](const std::optional<QString>& id) {
-                  drive_.listFolderContents(folderId)
-                      .then(&drive_,
-                            [this, promise, id](const QList<DriveEntry>& entries) {
-                                auto failures = std::make_shared<QStringList>();
-                                prune(overflow(entries), failures, [promise, id, failures] {
-                                    promise.resolve(Upload{id, failures->join(QStringLiteral("; "))});
+    return thenCallback(
+        drive_.uploadFile(path, name, folderId, std::move(onProgress)), &drive_,
+        [this, folderId](const QFuture<std::optional<QString>>& uploaded) {
+            const std::optional<QString> id = take(uploaded);
+            return thenCallback(drive_.listFolderContents(folderId), &drive_,
+                                [this, id](const QFuture<QList<DriveEntry>>& listed) {
+                                    QList<DriveEntry> entries;
+                                    try {
+                                        entries = take(listed);
+                                    } catch (const std::exception& error) {
+                                        return services::readyFuture(
+                                            Upload{id, QStringLiteral("the folder could not be listed: ") + textOf(error)});
+                                    }
+                                    return thenCallback(prune(overflow(entries), {}), &drive_,
+                                                        [id](const QFuture<QStringList>& pruned) {
+                                                            return Upload{id, take(pruned).join(QStringLiteral("; "))};
+                                                        });
                                 });
-                            })
-                      .onFailed(&drive_, [promise, id](const std::exception& error) {
-                          promise.resolve(Upload{id, QStringLiteral("the folder could not be listed: ") + textOf(error)});
-                      });
-              })
-        .onFailed(&drive_, [promise](const std::exception& error) {
-            promise.fail(std::make_exception_ptr(DriveError(error.what())));
         });
-    return promise.future();
 }
 
-void CloudBackups::prune(QList<DriveEntry> doomed, std::shared_ptr<QStringList> failures, std::function<void()> done) {
-    if (doomed.isEmpty()) {
-        done();
-        return;
-    }
+QFuture<QStringList> CloudBackups::prune(QList<DriveEntry> doomed, QStringList failures) {
+    if (doomed.isEmpty()) return services::readyFuture(failures);
     const DriveEntry oldest = doomed.takeFirst();
-    auto next = [this, doomed, failures, done] { prune(doomed, failures, done); };
-    drive_.deleteFile(oldest.id.value_or(QString()))
-        .then(&drive_, next)
-        .onFailed(&drive_, [failures, next](const std::exception& error) {
-            failures->append(textOf(error));
-            next();
-        });
+    return thenCallback(drive_.deleteFile(oldest.id.value_or(QString())), &drive_,
+                        [this, doomed, failures](const QFuture<void>& deleted) mutable {
+                            try {
+                                take(deleted);
+                            } catch (const std::exception& error) {
+                                failures.append(textOf(error));
+                            }
+                            return prune(doomed, failures);
+                        });
 }
 
 void CloudBackups::sortNewestFirst(QList<DriveEntry>& entries) {

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "drive_entry.h"
-#include "drive_promise.h"
 #include "google_drive_service.h"
 
 namespace services {
@@ -52,8 +51,9 @@ public:
     static QString localFileName(const std::optional<QString>& driveName);
 
 private:
-    void walk(QStringList parts, const QString& parent, DrivePromise<std::optional<QString>> promise);
-    void prune(QList<DriveEntry> doomed, std::shared_ptr<QStringList> failures, std::function<void()> done);
+    QFuture<std::optional<QString>> walk(QStringList parts, const QString& parent);
+    // Deletes each in turn; gives why those that stayed could not be deleted.
+    QFuture<QStringList> prune(QList<DriveEntry> doomed, QStringList failures);
 
     GoogleDriveService& drive_;
     services::SecureStorageService& store_;

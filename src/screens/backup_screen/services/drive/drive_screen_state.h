@@ -14,7 +14,8 @@ struct DriveScreenState {
     static inline const QString kDefaultName = QStringLiteral("tarvo");
 
     bool signedIn = false;
-    bool busy = false;  // a sign-in or an upload runs
+    bool busy = false;     // a sign-in or an upload runs
+    bool listing = false;  // the folder is being read
     bool downloading = false;
     double downloadProgress = 0;
     bool downloadDone = false;
@@ -32,6 +33,8 @@ struct DriveScreenState {
     // Not while an upload is under way.
     bool canUpload() const { return !busy && (uploadProgress <= 0 || uploadDone); }
     bool canDownload() const { return !downloading; }
+    // Every byte of the upload has gone; the drive has not yet said it has the file.
+    bool awaitingUpload() const { return busy && uploadProgress >= 1 && !uploadDone; }
     void signOut() {
         signedIn = false;
         folderId.reset();

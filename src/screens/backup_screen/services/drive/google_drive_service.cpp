@@ -11,14 +11,18 @@
 #include <QUrlQuery>
 #include <algorithm>
 
+#include "common/jobs/run_then_callback.h"
 #include "drive_promise.h"
 #include "services/logging.h"
+#include "services/ready_futures.h"
 #include "services/secure_storage_service.h"
 
 namespace backup {
 
 namespace {
 
+using jobs::take;
+using jobs::thenCallback;
 using services::SecureStorageService;
 using services::net::Answer;
 using services::net::Purpose;
@@ -44,6 +48,12 @@ QString failureText(const QString& what, const Answer& answer) {
 }
 
 std::exception_ptr driveError(const QString& text) { return std::make_exception_ptr(DriveError(text.toStdString())); }
+
+// A refused or broken call as a DriveError, one that ran out of time as a DriveTimeout.
+std::exception_ptr answerError(const QString& text, const Answer& answer) {
+    if (answer.timedOut) return std::make_exception_ptr(DriveTimeout(text.toStdString()));
+    return driveError(text);
+}
 
 QString whatFailed(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
@@ -98,18 +108,10 @@ GoogleDriveService::~GoogleDriveService() = default;
 // ---- signing in and out ----
 
 QFuture<bool> GoogleDriveService::login() {
-    DrivePromise<bool> promise;
-    tryAutoLogin()
-        .then(this,
-              [this, promise](bool signedIn) {
-                  if (signedIn) {
-                      promise.resolve(true);
-                      return;
-                  }
-                  _loginWindows().then(this, [promise](bool ok) { promise.resolve(ok); });
-              })
-        .onFailed(this, [promise] { promise.resolve(false); });
-    return promise.future();
+    return thenCallback(tryAutoLogin(), this, [this](const QFuture<bool>& tried) {
+        // The stored tokens' failures end in false, not here.
+        return take(tried) ? services::readyFuture(true) : _loginWindows();
+    });
 }
 
 QFuture<bool> GoogleDriveService::tryAutoLogin() {
@@ -120,45 +122,39 @@ QFuture<bool> GoogleDriveService::tryAutoLogin() {
             promise.resolve(false);
             return;
         }
-        forgetTokens().then(this, [promise] { promise.resolve(false); }).onFailed(this, [promise] {
-            promise.resolve(false);
-        });
+        thenCallback(forgetTokens(), this, [promise](const QFuture<void>&) { promise.resolve(false); });
     };
-    store_.read(QLatin1String(SecureStorageService::kAccessToken))
-        .then(this,
-              [this](const std::optional<QString>& access) {
-                  return store_.read(QLatin1String(SecureStorageService::kRefreshToken))
-                      .then(this, [access](const std::optional<QString>& refresh) {
-                          return DriveTokens{access.value_or(QString()), refresh.value_or(QString())};
-                      });
-              })
-        .unwrap()
-        .then(this,
-              [this, promise, refused](const DriveTokens& stored) {
-                  if (stored.access.isEmpty() || stored.refresh.isEmpty()) {
-                      promise.resolve(false);
-                      return;
-                  }
-                  tokenEndpoint_.refresh(stored.refresh, [this, promise, refused](const TokenAnswer& answer) {
-                      if (answer.outcome != TokenAnswer::Outcome::granted) {
-                          refused(answer.failure, answer.outcome == TokenAnswer::Outcome::refused);
-                          return;
-                      }
-                      storeTokens(answer.tokens)
-                          .then(this,
-                                [this, promise, tokens = answer.tokens] {
-                                    signedInWith(tokens);
-                                    promise.resolve(true);
-                                })
-                          .onFailed(this, [refused](const std::exception& error) {
-                              refused(QStringLiteral("the renewed token could not be stored: ") + whatFailed(error),
-                                      false);
-                          });
-                  });
-              })
-        .onFailed(this, [refused](const std::exception& error) {
+    thenCallback(readTokens(), this, [this, promise, refused](const QFuture<DriveTokens>& read) {
+        DriveTokens stored;
+        try {
+            stored = take(read);
+        } catch (const std::exception& error) {
             refused(QStringLiteral("the stored tokens could not be read: ") + whatFailed(error), false);
+            return;
+        }
+        if (stored.access.isEmpty() || stored.refresh.isEmpty()) {
+            promise.resolve(false);
+            return;
+        }
+        tokenEndpoint_.refresh(stored.refresh, [this, promise, refused](const TokenAnswer& answer) {
+            if (answer.outcome != TokenAnswer::Outcome::granted) {
+                refused(answer.failure, answer.outcome == TokenAnswer::Outcome::refused);
+                return;
+            }
+            thenCallback(storeTokens(answer.tokens), this,
+                         [this, promise, refused, tokens = answer.tokens](const QFuture<void>& written) {
+                             try {
+                                 take(written);
+                             } catch (const std::exception& error) {
+                                 refused(QStringLiteral("the renewed token could not be stored: ") + whatFailed(error),
+                                         false);
+                                 return;
+                             }
+                             signedInWith(tokens);
+                             promise.resolve(true);
+                         });
         });
+    });
     return promise.future();
 }
 
@@ -181,17 +177,19 @@ QFuture<bool> GoogleDriveService::_loginWindows() {
             failed(result.failure);
             return;
         }
-        storeTokens(result.tokens)
-            .then(this,
-                  [this, promise, tokens = result.tokens] {
-                      signIn_.answerBrowser(true);
-                      signedInWith(tokens);
-                      promise.resolve(true);
-                  })
-            .onFailed(this, [this, failed](const std::exception& error) {
-                signIn_.answerBrowser(false);
-                failed(QStringLiteral("the tokens could not be stored: ") + whatFailed(error));
-            });
+        thenCallback(storeTokens(result.tokens), this,
+                     [this, promise, failed, tokens = result.tokens](const QFuture<void>& written) {
+                         try {
+                             take(written);
+                         } catch (const std::exception& error) {
+                             signIn_.answerBrowser(false);
+                             failed(QStringLiteral("the tokens could not be stored: ") + whatFailed(error));
+                             return;
+                         }
+                         signIn_.answerBrowser(true);
+                         signedInWith(tokens);
+                         promise.resolve(true);
+                     });
     });
     return promise.future();
 }
@@ -200,30 +198,41 @@ void GoogleDriveService::cancelSignIn() { signIn_.cancel(); }
 
 QFuture<void> GoogleDriveService::logout() {
     tokens_.reset();
-    DrivePromise<void> promise;
-    forgetTokens()
-        .then(this, [promise] { promise.resolve(); })
-        .onFailed(this, [this, promise](const std::exception& error) {
+    return thenCallback(forgetTokens(), this, [this](const QFuture<void>& forgotten) {
+        try {
+            take(forgotten);
+        } catch (const std::exception& error) {
             const QString why = QStringLiteral("the tokens could not be deleted: ") + whatFailed(error);
             report_(driveError(why), why, QStringLiteral("خطا در خروج از حساب کاربری"), false);
-            promise.resolve();
-        });
-    return promise.future();
+        }
+    });
+}
+
+QFuture<DriveTokens> GoogleDriveService::readTokens() {
+    return thenCallback(store_.read(QLatin1String(SecureStorageService::kAccessToken)), this,
+                        [this](const QFuture<std::optional<QString>>& access) {
+                            const QString stored = take(access).value_or(QString());
+                            return thenCallback(store_.read(QLatin1String(SecureStorageService::kRefreshToken)), this,
+                                                [stored](const QFuture<std::optional<QString>>& refresh) {
+                                                    return DriveTokens{stored, take(refresh).value_or(QString())};
+                                                });
+                        });
 }
 
 QFuture<void> GoogleDriveService::storeTokens(const DriveTokens& tokens) {
-    return store_.write(QLatin1String(SecureStorageService::kAccessToken), tokens.access)
-        .then(this,
-              [this, refresh = tokens.refresh] {
-                  return store_.write(QLatin1String(SecureStorageService::kRefreshToken), refresh);
-              })
-        .unwrap();
+    return thenCallback(store_.write(QLatin1String(SecureStorageService::kAccessToken), tokens.access), this,
+                        [this, refresh = tokens.refresh](const QFuture<void>& written) {
+                            take(written);
+                            return store_.write(QLatin1String(SecureStorageService::kRefreshToken), refresh);
+                        });
 }
 
 QFuture<void> GoogleDriveService::forgetTokens() {
-    return store_.remove(QLatin1String(SecureStorageService::kAccessToken))
-        .then(this, [this] { return store_.remove(QLatin1String(SecureStorageService::kRefreshToken)); })
-        .unwrap();
+    return thenCallback(store_.remove(QLatin1String(SecureStorageService::kAccessToken)), this,
+                        [this](const QFuture<void>& removed) {
+                            take(removed);
+                            return store_.remove(QLatin1String(SecureStorageService::kRefreshToken));
+                        });
 }
 
 // ---- authorised requests ----
@@ -264,11 +273,15 @@ void GoogleDriveService::attempt(std::shared_ptr<Call> call, bool renewed) {
                     return;
                 }
                 tokens_ = renewal.tokens;
-                storeTokens(renewal.tokens)
-                    .then(this, [this, call] { attempt(call, true); })
-                    .onFailed(this, [call](const std::exception& error) {
+                thenCallback(storeTokens(renewal.tokens), this, [this, call](const QFuture<void>& written) {
+                    try {
+                        take(written);
+                    } catch (const std::exception& error) {
                         call->done({0, {}, QStringLiteral("the renewed token could not be stored: ") + whatFailed(error)});
-                    });
+                        return;
+                    }
+                    attempt(call, true);
+                });
             });
         });
 }
@@ -331,7 +344,7 @@ void GoogleDriveService::listPage(const QString& folderId, const QString& pageTo
         apiUrl(QStringLiteral("files"), query), "GET", {},
         [this, folderId, pageToken, page, entries, done](const Answer& answer) {
             if (!answer.ok()) {
-                done(driveError(failureText(QStringLiteral("the folder could not be listed"), answer)));
+                done(answerError(failureText(QStringLiteral("the folder could not be listed"), answer), answer));
                 return;
             }
             const QJsonObject json = QJsonDocument::fromJson(answer.body).object();
@@ -414,7 +427,7 @@ QFuture<std::optional<QString>> GoogleDriveService::uploadFile(const QString& pa
     url.setQuery(QStringLiteral("uploadType=multipart&fields=id"));
     auto done = [promise](const Answer& answer) {
         if (!answer.ok()) {
-            promise.fail(driveError(failureText(QStringLiteral("the file could not be uploaded"), answer)));
+            promise.fail(answerError(failureText(QStringLiteral("the file could not be uploaded"), answer), answer));
             return;
         }
         const QString id = QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("id")).toString();
@@ -467,7 +480,7 @@ QFuture<QString> GoogleDriveService::downloadFile(const QString& fileId, const Q
     auto done = [file, savePath, promise](const Answer& answer) {
         if (!answer.ok()) {
             file->cancelWriting();
-            promise.fail(driveError(failureText(QStringLiteral("the file could not be downloaded"), answer)));
+            promise.fail(answerError(failureText(QStringLiteral("the file could not be downloaded"), answer), answer));
             return;
         }
         if (!file->commit()) {
@@ -489,7 +502,7 @@ QFuture<void> GoogleDriveService::deleteFile(const QString& fileId) {
         if (answer.ok())
             promise.resolve();
         else
-            promise.fail(driveError(QStringLiteral("Failed to delete file: ") + answer.describe()));
+            promise.fail(answerError(QStringLiteral("Failed to delete file: ") + answer.describe(), answer));
     });
     return promise.future();
 }
@@ -502,14 +515,14 @@ QFuture<std::optional<QString>> GoogleDriveService::getShareLink(const QString& 
     sendJson(fileUrl(fileId, QStringLiteral("permissions")), "POST", permission,
              [this, fileId, promise](const Answer& shared) {
                  if (!shared.ok()) {
-                     promise.fail(driveError(failureText(QStringLiteral("the file could not be shared"), shared)));
+                     promise.fail(answerError(failureText(QStringLiteral("the file could not be shared"), shared), shared));
                      return;
                  }
                  sendJson(fileUrl(fileId, {}, {{QStringLiteral("fields"), QStringLiteral("webViewLink")}}), "GET", {},
                           [promise](const Answer& answer) {
                               if (!answer.ok()) {
-                                  promise.fail(driveError(
-                                      failureText(QStringLiteral("the file's link could not be read"), answer)));
+                                  promise.fail(answerError(
+                                      failureText(QStringLiteral("the file's link could not be read"), answer), answer));
                                   return;
                               }
                               const QString link = QJsonDocument::fromJson(answer.body)

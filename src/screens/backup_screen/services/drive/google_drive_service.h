@@ -28,6 +28,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The drive said nothing within the call's time.
+class DriveTimeout : public DriveError {
+public:
+    using DriveError::DriveError;
+};
+
 // The shop's client of the cloud drive: sign-in (stored tokens first, then
 // the browser), the two tokens kept in the secure store only, and the few
 // Drive calls the cloud drive page needs. A call answered 401 renews the
@@ -90,6 +96,7 @@ private:
                  const QList<std::pair<QString, QString>>& query = {}) const;
     void listPage(const QString& folderId, const QString& pageToken, int page,
                   std::shared_ptr<QList<DriveEntry>> entries, std::function<void(std::exception_ptr)> done);
+    QFuture<DriveTokens> readTokens();
     QFuture<void> storeTokens(const DriveTokens& tokens);
     QFuture<void> forgetTokens();
     void signedInWith(const DriveTokens& tokens) { tokens_ = tokens; }
