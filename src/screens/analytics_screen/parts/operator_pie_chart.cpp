@@ -12,10 +12,16 @@ namespace analytics {
 OperatorPieChart::OperatorPieChart(QWidget* parent) : QChartView(parent), series_(new QPieSeries) {
     setRenderHint(QPainter::Antialiasing);
     setStyleSheet(QStringLiteral("background: transparent"));
+    // The chart lays its labels out left to right whatever the page's
+    // direction: mirrored, an outside label sat on its own leader line.
+    // Each label's text keeps its own direction.
+    setLayoutDirection(Qt::LeftToRight);
     auto* chart = new QChart;
     chart->setBackgroundVisible(false);
     chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->legend()->setAlignment(Qt::AlignRight);
+    // Under the pie the legend has the card's whole width, so a large
+    // amount is never cut short.
+    chart->legend()->setAlignment(Qt::AlignBottom);
     chart->addSeries(series_);
     connect(series_, &QPieSeries::clicked, this, [](QPieSlice* slice) { slice->setExploded(!slice->isExploded()); });
     setChart(chart);
