@@ -9,19 +9,6 @@ using namespace backup;
 using namespace drive_fake;
 using services::SecureStorageService;
 
-namespace {
-
-const QDateTime kStart(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
-
-QString backupFile(const QTemporaryDir& dir) {
-    const QString path = dir.filePath(QStringLiteral("tarvo-full.zip"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write("PK-new-backup");
-    return path;
-}
-
-}  // namespace
-
 class CloudBackupsTest : public QObject {
     Q_OBJECT
 

@@ -12,15 +12,6 @@ using namespace drive_fake;
 
 namespace {
 
-const QDateTime kStart(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
-
-QString backupFile(const QTemporaryDir& dir) {
-    const QString path = dir.filePath(QStringLiteral("tarvo-full.zip"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write("PK-new-backup");
-    return path;
-}
-
 Reply hang() {
     Reply reply;
     reply.hang = true;

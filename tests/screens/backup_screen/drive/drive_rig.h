@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -9,6 +10,17 @@
 #include "services/secure_storage_service.h"
 
 namespace drive_fake {
+
+// The moment the fake drive's files are dated from.
+inline const QDateTime kStart(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC);
+
+// A small backup file in the folder, as the backup page would hand it over.
+inline QString backupFile(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("tarvo-full.zip"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write("PK-new-backup");
+    return path;
+}
 
 template <class T>
 T await(QFuture<T> future) {
