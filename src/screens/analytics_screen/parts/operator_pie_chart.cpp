@@ -19,9 +19,7 @@ OperatorPieChart::OperatorPieChart(QWidget* parent) : QChartView(parent), series
     auto* chart = new QChart;
     chart->setBackgroundVisible(false);
     chart->setMargins(QMargins(0, 0, 0, 0));
-    // Under the pie the legend has the card's whole width, so a large
-    // amount is never cut short.
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setAlignment(Qt::AlignRight);
     chart->addSeries(series_);
     connect(series_, &QPieSeries::clicked, this, [](QPieSlice* slice) { slice->setExploded(!slice->isExploded()); });
     setChart(chart);
