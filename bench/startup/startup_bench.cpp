@@ -24,8 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The splash's own pauses (before and after its load), which the home page waits out.
-constexpr double kSplashWaitsMs = 900 + 1100;
+// The splash's own pauses before and after its load, which the home page
+// waits out; the first counts from the cover's first paint, so opening the
+// boxes takes it up.
+constexpr double kBeforeLoadMs = 900;
+constexpr double kAfterLoadMs = 1100;
 const std::string kHomePainted = "painted /homeScreen";
 
 struct Shop {
@@ -40,9 +43,9 @@ struct Stage {
     const char* mark;
     const char* title;
 };
-const Stage kStages[] = {{"process", "start"},     {"rerun", "rerun"},      {"toolkit", "Qt"},      {"boxes open", "boxes"},
-                         {"read models", "models"}, {"theme", "theme"},      {"wired", "routes"},
-                         {"window shown", "show"},  {"first paint", "paint"}};
+const Stage kStages[] = {{"process", "start"},      {"rerun", "rerun"},        {"toolkit", "Qt"},
+                         {"first paint", "cover"},   {"boxes open", "boxes"},   {"read models", "models"},
+                         {"theme", "theme"},         {"wired", "routes"},       {"window shown", "show"}};
 
 // The folder the application keeps its boxes in under a data folder, and its
 // preferences: the intro slider and the guided tour already seen, as on any
@@ -151,7 +154,8 @@ int run(int argc, char** argv) {
         }
         const double window = markMs(launches, "first paint");
         const double home = markMs(launches, kHomePainted);
-        std::printf(" %8.0f %9.0f %8.0f %7.0f\n", window, home, home - kSplashWaitsMs, peak);
+        const double waited = kAfterLoadMs + std::max(0.0, kBeforeLoadMs - (markMs(launches, "window shown") - window));
+        std::printf(" %8.0f %9.0f %8.0f %7.0f\n", window, home, home - waited, peak);
         if (shop.wares + shop.bills == 0) emptyPeak = peak;
         memoryRows.push_back(memoryRow(shop.name, launches));
 
@@ -170,11 +174,13 @@ int run(int argc, char** argv) {
     }
     std::printf("\nstart: the launch to main(); rerun: to main() again, the program run with the heap on huge pages\n"
                 "(for box files of 16 MB and more); "
-                "Qt: the application object and its options; boxes: opening every box; "
-                "models: the read models of the shop;\ntheme: the services, the window and the fonts; routes: every "
-                "family's pages; show: the splash shown; paint: its first paint.\nwindow: the first paint after the "
-                "launch; home: the home page painted; home-w: the same without the splash's own %.0f ms of pauses\n\n",
-                kSplashWaitsMs);
+                "Qt: the application object and its options; cover: the splash's face drawn before the boxes open;\n"
+                "boxes: opening every box; models: the read models of the shop; theme: the services, the window and "
+                "the fonts;\nroutes: every family's pages; show: the window shown on the splash.\nwindow: the first "
+                "paint after the launch; home: the home page painted; home-w: the same without the part of the "
+                "splash's\npauses (%.0f ms from the cover's paint, %.0f ms after its load) that opening the boxes did "
+                "not take up\n\n",
+                kBeforeLoadMs, kAfterLoadMs);
     std::printf("MB of memory at each mark: resident then / the most resident by then (the median of the starts)\n");
     std::printf("%-6s", "shop");
     for (const Stage& stage : kStages) std::printf(" %9s", stage.title);

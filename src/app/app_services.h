@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "app/provider/bill_provider.h"
 #include "app/provider/filter_provider.h"
@@ -33,6 +35,8 @@ struct AppServices {
     // The wares the bill and book-account pickers share, prepared once per
     // change of the ware box.
     std::shared_ptr<bill::PreparedWareCache> preparedWares;
+    // When start-up's cover first drew the splash's face, if it did.
+    std::optional<std::chrono::steady_clock::time_point> coverDrawn = std::nullopt;
 };
 
 }  // namespace app

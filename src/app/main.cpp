@@ -9,6 +9,7 @@
 #include "app/qt_executor.h"
 #include "app/startup/app_wiring.h"
 #include "app/startup/huge_pages.h"
+#include "app/startup/launch_cover.h"
 #include "app/startup/recovered_boxes.h"
 #include "app/startup/shop_data_startup.h"
 #include "app/startup/startup_timing.h"
@@ -53,7 +54,7 @@ std::optional<QString> takeOptions(QApplication& application) {
 
 // Opens every box of the store; gives the boxes recovered on the way, or
 // none when the store cannot be opened, which is then shown.
-std::optional<std::vector<app::RecoveredBox>> openBoxes(QApplication& application) {
+std::optional<std::vector<app::RecoveredBox>> openBoxes(QApplication& application, QWidget& cover) {
     dorv::Dorv().init(std::make_shared<app::QtExecutor>(&application));
     const QString databaseFolder = app::Address::dorvDirectory();
     std::vector<app::RecoveredBox> recovered;
@@ -65,6 +66,7 @@ std::optional<std::vector<app::RecoveredBox>> openBoxes(QApplication& applicatio
         // Nothing has been written: the files stay exactly as they were. The
         // technical text goes only to the diagnostic stream.
         qCCritical(services::lcStartup, "Could not open the store: %s", e.what());
+        cover.hide();
         app::Theme().apply(application);
         const auto language = app::AppLocalizations::currentLocale().language();
         app::showStartupFailure(app::storeFailureTitle(language),
@@ -92,14 +94,15 @@ int main(int argc, char** argv) {
     const auto backupFile = takeOptions(application);
     app::markStartup("toolkit");
 
-    const auto recovered = openBoxes(application);
+    auto cover = app::LaunchCover::putUp();
+    const auto recovered = openBoxes(application, *cover);
     if (!recovered) return 1;
     app::markStartup("boxes open");
     // What the pages read the boxes through, made once every box is open.
     const auto data = app::openShopData(dorv::Dorv());
     if (!data) return 1;
     app::markStartup("read models");
-    app::AppWiring wiring(application, dorv::Dorv(), *data);
+    app::AppWiring wiring(application, dorv::Dorv(), *data, std::move(cover));
     app::markStartup("wired");
     wiring.show(*recovered, backupFile);
     app::markStartup("window shown");

@@ -17,13 +17,25 @@
 
 namespace app {
 
-AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const services::ShopData& data)
+namespace {
+
+std::optional<std::chrono::steady_clock::time_point> drawnAt(const std::unique_ptr<LaunchCover>& cover) {
+    if (!cover) return std::nullopt;
+    return cover->drawnAt();
+}
+
+}  // namespace
+
+AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const services::ShopData& data,
+                     std::unique_ptr<LaunchCover> cover)
     : application_(application),
       root_(root),
       data_(data),
       users_(&data_.shop()),
-      services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_, bill::makePreparedWares(data_)},
-      window_(routes_) {
+      services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_, bill::makePreparedWares(data_),
+                drawnAt(cover)},
+      window_(routes_),
+      cover_(std::move(cover)) {
     try {
         users_.setFontFromDorv();
     } catch (...) {
@@ -55,7 +67,10 @@ void AppWiring::show(const std::vector<RecoveredBox>& recovered, const std::opti
     routes_.setLaunchFile(backupFile);
     if (backupFile) new LaunchRestore(window_.navigator(), *backupFile);
     window_.navigator().push(kSplashRoute);
+    if (cover_) window_.setGeometry(cover_->geometry());
     window_.show();
+    // Once the window has had its turn to draw, the cover goes.
+    if (cover_) QTimer::singleShot(0, &window_, [this] { cover_.reset(); });
     migratePlainPasswordsLater(&window_, data_.boxes(), passwords_);
     if (recovered.empty()) return;
     // Told once: the next start finds the boxes whole.

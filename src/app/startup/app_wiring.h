@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/shell/route_table.h"
 #include "app/app_services.h"
+#include "launch_cover.h"
 #include "recovered_boxes.h"
 #include "root_window.h"
 #include "services/password_service.h"
@@ -23,7 +25,9 @@ namespace app {
 class AppWiring {
 public:
     // `root` holds the open boxes `data` reads; both outlive the wiring.
-    AppWiring(QApplication& application, dorv::DorvImpl& root, const services::ShopData& data);
+    // `cover`, when start-up put one up, gives way to the window once that is shown.
+    AppWiring(QApplication& application, dorv::DorvImpl& root, const services::ShopData& data,
+              std::unique_ptr<LaunchCover> cover = nullptr);
     AppWiring(const AppWiring&) = delete;
     AppWiring& operator=(const AppWiring&) = delete;
 
@@ -51,6 +55,7 @@ private:
     QString appliedFont_;
     RouteTable routes_;
     RootWindow window_;
+    std::unique_ptr<LaunchCover> cover_;
 };
 
 }  // namespace app

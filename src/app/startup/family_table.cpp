@@ -49,8 +49,11 @@ Family family(const char* name, Family::Register registerPages = nullptr) {
 // registration asks for its own setup.
 void splashPages(RouteTable& routes, const AppServices& s) {
     const notice::NoticeSetup notices = notice::startupNoticeSetup(s.data, s.users);
-    splash::registerSplashRoutes(routes, {s.users, s.wares, s.data,
-                                          splash::GlobalTask::platformSteps([notices] { notice::fetchNotices(notices); })});
+    splash::registerSplashRoutes(routes, {.users = s.users,
+                                          .wares = s.wares,
+                                          .data = s.data,
+                                          .steps = splash::GlobalTask::platformSteps([notices] { notice::fetchNotices(notices); }),
+                                          .firstFrame = std::make_shared<splash::FirstFrame>(s.coverDrawn)});
 }
 void imageEditorPages(RouteTable& routes, const AppServices&) { image_editor::registerImageEditorRoute(routes); }
 void homePages(RouteTable& routes, const AppServices& s) { home::registerHomeRoutes(routes, {s.users, s.wares, s.data}); }

@@ -1,7 +1,6 @@
 #include "root_window.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -13,22 +12,13 @@ namespace app {
 RootWindow::RootWindow(const RouteTable& routes, QWidget* parent)
     : QWidget(parent), navigator_(new Navigator(routes, this)) {
     setWindowTitle(QString::fromUtf8("تاروو"));
-    setMinimumSize(400, 600);
+    setMinimumSize(kMinimumSize);
     // The frame is not known before the window is shown; until then the
     // window fits the screen without it.
-    fitToScreen();
+    fitToScreen(*this, kFirstSize);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(navigator_);
-}
-
-void RootWindow::fitToScreen() {
-    const QScreen* shown = screen();
-    if (!shown) return;
-    const QRect inner = geometry();
-    const QMargins frame(inner.left() - frameGeometry().left(), inner.top() - frameGeometry().top(),
-                         frameGeometry().right() - inner.right(), frameGeometry().bottom() - inner.bottom());
-    setGeometry(fitWindow(kFirstSize, minimumSize(), shown->availableGeometry(), frame));
 }
 
 void RootWindow::showEvent(QShowEvent* event) {
@@ -38,7 +28,7 @@ void RootWindow::showEvent(QShowEvent* event) {
     // Once shown the window has its frame: the title bar counts too, so the
     // whole window stays on the screen.
     QTimer::singleShot(0, this, [this] {
-        if (frameGeometry() != geometry()) fitToScreen();
+        if (frameGeometry() != geometry()) fitToScreen(*this, kFirstSize);
     });
 }
 

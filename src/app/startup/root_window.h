@@ -12,6 +12,7 @@ class RootWindow final : public QWidget {
 public:
     // A first size that suits a desktop, when the screen has room for it.
     static constexpr QSize kFirstSize{1200, 800};
+    static constexpr QSize kMinimumSize{400, 600};
 
     explicit RootWindow(const RouteTable& routes, QWidget* parent = nullptr);
     Navigator& navigator() { return *navigator_; }
@@ -25,8 +26,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void fitToScreen();
-
     Navigator* navigator_;
     bool fitted_ = false;
 };

@@ -1,5 +1,7 @@
 #include "window_fit.h"
 
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace app {
@@ -13,6 +15,16 @@ QRect fitWindow(const QSize& wanted, const QSize& minimum, const QRect& availabl
     const int x = available.x() + std::max(0, (available.width() - outer.width()) / 2);
     const int y = available.y() + std::max(0, (available.height() - outer.height()) / 2);
     return {QPoint(x + frame.left(), y + frame.top()), inner};
+}
+
+void fitToScreen(QWidget& window, const QSize& wanted) {
+    const QScreen* shown = window.screen();
+    if (!shown) return;
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    window.setGeometry(fitWindow(wanted, window.minimumSize(), shown->availableGeometry(), frame));
 }
 
 }  // namespace app

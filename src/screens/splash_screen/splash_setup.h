@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
+#include "first_frame.h"
 #include "first_page.h"
 #include "global_task.h"
 #include "services/shop_data.h"
@@ -22,6 +24,8 @@ struct SplashSetup {
     GlobalTask::Steps steps = GlobalTask::platformSteps();
     SplashWaits waits = {};
     app::TutorialPreference preference = {};
+    // Shared by every splash of the run: only the first takes the cover's frame.
+    std::shared_ptr<FirstFrame> firstFrame = std::make_shared<FirstFrame>();
 };
 
 }  // namespace splash

@@ -110,6 +110,22 @@ private slots:
         QCOMPARE(store.bugBox.getAt(0)->title, std::optional<std::string>("GlobalTask getInitData: secure store"));
     }
 
+    // The cover drew the splash's face while the boxes opened: the first
+    // splash does not wait its first pause again, a splash after a restore does.
+    void onlyTheFirstSplashCountsItsPauseFromTheCover() {
+        ScreenFixture store;
+        store.preference().write(true);
+        auto setup = splashSetup(store);
+        setup.waits.beforeLoad = std::chrono::minutes(1);
+        setup.firstFrame = std::make_shared<splash::FirstFrame>(splash::FirstFrame::Clock::now() - std::chrono::minutes(2));
+        app::Navigator& navigator = openSplash(store, setup, app::kSplashRoute);
+        QTRY_COMPARE(currentRoute(navigator), QString("/homeScreen"));
+
+        navigator.replaceAll(app::kSplashRoute);
+        QTest::qWait(300);
+        QCOMPARE(currentRoute(navigator), QString("/splash-screen"));
+    }
+
     void theSliderShowsItsSlidesAndEndsOnTheWorkingPage_data() {
         QTest::addColumn<int>("operators");
         QTest::addColumn<QString>("expected");
