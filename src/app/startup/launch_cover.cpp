@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "root_window.h"
-#include "screens/splash_screen/splash_face.h"
+#include "screens/splash_screen/splash_routes.h"
 #include "window_fit.h"
 
 namespace app {
@@ -25,7 +25,7 @@ LaunchCover::LaunchCover(QWidget* parent) : QWidget(parent) {
     fitToScreen(*this, RootWindow::kFirstSize);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new splash::SplashFace(this));
+    layout->addWidget(splash::makeSplashFace(this));
 }
 
 std::unique_ptr<LaunchCover> LaunchCover::putUp() {

@@ -1,5 +1,6 @@
 #include "splash_routes.h"
 
+#include "splash_face.h"
 #include "splash_screen.h"
 #include "startup_slider.h"
 
@@ -10,5 +11,7 @@ void registerSplashRoutes(app::RouteTable& routes, const SplashSetup& setup) {
     routes.add(app::kSplashRoute, [shared] { return std::make_unique<SplashScreen>(shared); });
     routes.add(kSliderRoute, [shared] { return std::make_unique<StartupSlider>(shared->users, shared->data); });
 }
+
+QWidget* makeSplashFace(QWidget* parent) { return new SplashFace(parent); }
 
 }  // namespace splash

@@ -15,4 +15,7 @@ inline constexpr std::tuple kSplashRoutes{app::kSplashRoute, kSliderRoute};
 
 void registerSplashRoutes(app::RouteTable& routes, const SplashSetup& setup);
 
+// The splash's face, for the cover start-up shows while the boxes open.
+QWidget* makeSplashFace(QWidget* parent);
+
 }  // namespace splash
