@@ -28,6 +28,7 @@
 #include "screens/cheque_screen/services/cheque_index.h"
 #include "screens/cheque_screen/services/cheque_tools.h"
 #include "screens/ledger_screen/services/ledger_rows.h"
+#include "screens/note_screen/note_carousel_slider.h"
 #include "screens/note_screen/note_list_screen.h"
 #include "screens/note_screen/services/to_do_tools.h"
 #include "screens/other_expenses_screen/services/expense_tools.h"
@@ -41,6 +42,7 @@ using namespace note;
 namespace names = services::box_names;
 
 constexpr double kTargetMs = 16;
+constexpr double kOpeningTargetMs = 200;
 
 struct Sizes {
     int bills, ledgers, notes, wares, expenses;
@@ -334,10 +336,30 @@ void rebuildsDuringABillSave(const Sizes& sizes, const QDateTime& now, const ToD
         QApplication::processEvents();
 
         app::UserProvider users;
-        NoteListScreen page(NoteSetup{data, users, [now] { return now; }});
-        page.resize(500, 800);
-        page.show();
+        // The first page of the process also pays for the toolkit's fonts,
+        // which the application has loaded by the time its user opens the list.
+        const auto open = [&](const NoteSetup& setup) {
+            QElapsedTimer opening;
+            opening.start();
+            auto page = std::make_unique<NoteListScreen>(setup);
+            page->resize(500, 800);
+            page->show();
+            QApplication::processEvents();
+            return std::pair(std::move(page), opening.nsecsElapsed() / 1e6);
+        };
+        const NoteSetup ownRead{data, users, [now] { return now; }};
+        const double coldMs = open(ownRead).second;
+        const double ownMs = open(ownRead).second;
+        // As the application runs it: the home page's carousel read the shared records first.
+        NoteSetup shared = ownRead;
+        shared.reminders = makeReminderSources(data);
+        NoteCarouselSlider carousel(shared, {});
         QApplication::processEvents();
+        auto [shown, openedMs] = open(shared);
+        NoteListScreen& page = *shown;
+        std::printf("\nreminder list, opening after the home page (the lists made, the page painted): %.1f ms (%s); "
+                    "%.1f ms reading its boxes itself, %.1f ms as the process's first page\n",
+                    openedMs, bench::withinMs(openedMs, kOpeningTargetMs).c_str(), ownMs, coldMs);
         const int before = page.rebuildCount();
 
         QElapsedTimer timer;

@@ -16,6 +16,9 @@
 namespace bill {
 class PreparedWareCache;
 }
+namespace note {
+class ToDoSourceCache;
+}
 
 namespace app {
 
@@ -35,6 +38,8 @@ struct AppServices {
     // The wares the bill and book-account pickers share, prepared once per
     // change of the ware box.
     std::shared_ptr<bill::PreparedWareCache> preparedWares;
+    // The records the home page's reminders and the reminder list are worked out from, read once.
+    std::shared_ptr<note::ToDoSourceCache> reminders;
     // When start-up's cover first drew the splash's face, if it did.
     std::optional<std::chrono::steady_clock::time_point> coverDrawn = std::nullopt;
 };

@@ -14,6 +14,7 @@
 #include "password_startup.h"
 #include "startup_timing.h"
 #include "screens/bill_screen/bill_routes.h"
+#include "screens/note_screen/note_routes.h"
 
 namespace app {
 
@@ -33,7 +34,7 @@ AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const serv
       data_(data),
       users_(&data_.shop()),
       services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_, bill::makePreparedWares(data_),
-                drawnAt(cover)},
+                note::makeReminderSources(data_), drawnAt(cover)},
       window_(routes_),
       cover_(std::move(cover)) {
     try {

@@ -56,7 +56,7 @@ void splashPages(RouteTable& routes, const AppServices& s) {
                                           .firstFrame = std::make_shared<splash::FirstFrame>(s.coverDrawn)});
 }
 void imageEditorPages(RouteTable& routes, const AppServices&) { image_editor::registerImageEditorRoute(routes); }
-void homePages(RouteTable& routes, const AppServices& s) { home::registerHomeRoutes(routes, {s.users, s.wares, s.data}); }
+void homePages(RouteTable& routes, const AppServices& s) { home::registerHomeRoutes(routes, {.users = s.users, .wares = s.wares, .data = s.data, .reminders = s.reminders}); }
 void photoPages(RouteTable& routes, const AppServices&) { photo::registerPhotoRoutes(routes); }
 void invoicePages(RouteTable& routes, const AppServices& s) { invoice::registerInvoiceRoutes(routes, s.users); }
 void warePages(RouteTable& routes, const AppServices& s) {
@@ -83,7 +83,7 @@ void settingsPages(RouteTable& routes, const AppServices& s) {
 void backupPages(RouteTable& routes, const AppServices& s) {
     backup::registerBackupRoutes(routes, {.data = s.data, .users = s.users, .wares = s.wares});
 }
-void notePages(RouteTable& routes, const AppServices& s) { note::registerNoteRoutes(routes, {s.data, s.users}); }
+void notePages(RouteTable& routes, const AppServices& s) { note::registerNoteRoutes(routes, {.data = s.data, .users = s.users, .reminders = s.reminders}); }
 void billPages(RouteTable& routes, const AppServices& s) {
     bill::registerBillRoutes(routes, {.data = s.data, .users = s.users, .wares = s.preparedWares});
 }

@@ -108,7 +108,7 @@ QWidget* HomeScreen::listColumn() {
     noticeSlot_ = notice::makeNoticeCarousel(notice::startupNoticeSetup(setup_->data, setup_->users),
                                              [this] { scheduleRebuild(); }, content);
     noticeSlot_->setObjectName(QStringLiteral("noticeCarouselSlot"));
-    noteSlot_ = note::makeNoteCarousel({setup_->data, setup_->users}, [this] { scheduleRebuild(); }, content);
+    noteSlot_ = note::makeNoteCarousel({.data = setup_->data, .users = setup_->users, .reminders = setup_->reminders}, [this] { scheduleRebuild(); }, content);
     noteSlot_->setObjectName(QStringLiteral("noteCarouselSlot"));
     cards_ = new HomeCards([this](int index) { openCard(index); }, content);
     column->addWidget(noticeSlot_);

@@ -27,7 +27,8 @@ NoteCarouselSlider::NoteCarouselSlider(const NoteSetup& setup, std::function<voi
       setup_(setup),
       onBack_(std::move(onBack)),
       actions_(setup, *this, {}),
-      sources_(setup.data.boxes(), [this] { scheduleRebuild(); }) {
+      sources_(sharedOrOwn(setup)) {
+    connect(sources_.get(), &ToDoSourceCache::changed, this, [this] { scheduleRebuild(); });
     stage_ = new QWidget(this);
     stage_->setFixedHeight(kHeight);
     for (int i = 0; i < 3; ++i) tiles_.push_back(new ToDoTile({}, stage_));
@@ -64,7 +65,7 @@ ToDoTile* NoteCarouselSlider::currentTile() const { return count() > 0 ? tiles_[
 
 void NoteCarouselSlider::rebuild() {
     app::guard(this, QStringLiteral("NoteCarouselSlider - rebuild error"), [this] {
-        items_ = ToDoTools::getCurrentDayToDoList(widgets::nowFrom(setup_.clock), sources_.sources());
+        items_ = ToDoTools::getCurrentDayToDoList(widgets::nowFrom(setup_.clock), sources_->sources());
     });
     // Texts are set here, so a switch of language (a rebuild) reaches them.
     const auto& texts = app::AppLocalizations::current();

@@ -7,7 +7,7 @@
 #include "app/shell/page.h"
 #include "note_routes.h"
 #include "parts/reminder_actions.h"
-#include "services/to_do_source_cache.h"
+#include "parts/shared_reminders.h"
 
 class QAbstractButton;
 class QLabel;
@@ -59,7 +59,7 @@ private:
     NoteSetup setup_;
     std::function<void()> onBack_;
     ReminderActions actions_;
-    ToDoSourceCache sources_;
+    std::shared_ptr<ToDoSourceCache> sources_;
     ToDoList items_;
     QWidget* stage_;
     std::vector<ToDoTile*> tiles_;  // the pages before, at and after the middle

@@ -23,7 +23,8 @@ NoteListScreen::NoteListScreen(const NoteSetup& setup, QWidget* parent)
       setup_(setup),
       moment_(widgets::nowFrom(setup.clock)),
       actions_(setup, *this, [this] { scheduleRebuild(); }),
-      sources_(setup.data.boxes(), [this] { scheduleRebuild(); }) {
+      sources_(sharedOrOwn(setup)) {
+    connect(sources_.get(), &ToDoSourceCache::changed, this, [this] { scheduleRebuild(); });
     frame_ = new lists::ListFrame(
         *this, {.title = app::AppLocalizations::current().reminderListTitle(),
                 .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("note_add"),
@@ -87,7 +88,7 @@ void NoteListScreen::retranslate() {
 void NoteListScreen::rebuild() {
     slider_->setParams(sliderParams());
     app::guard(this, QStringLiteral("NoteListScreen - rebuild error"), [this] {
-        const ToDoSources& sources = sources_.sources();
+        const ToDoSources& sources = sources_->sources();
         model_->refill([&](ToDoLists& lists) {
             ToDoTools::fillToDoLists(moment_, moment_.addSecs(ToDoTools::kPastReachSeconds), sources, lists);
         });

@@ -8,7 +8,7 @@
 #include "note_routes.h"
 #include "page_kit/lists/list_page_parts.h"
 #include "parts/reminder_actions.h"
-#include "services/to_do_source_cache.h"
+#include "parts/shared_reminders.h"
 
 namespace note {
 
@@ -47,7 +47,7 @@ private:
     NoteSetup setup_;
     QDateTime moment_;
     ReminderActions actions_;
-    ToDoSourceCache sources_;
+    std::shared_ptr<ToDoSourceCache> sources_;
     lists::ListFrame* frame_;
     widgets::DaySlider* slider_;
     QListView* list_;

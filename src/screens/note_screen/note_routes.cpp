@@ -2,6 +2,8 @@
 
 #include "note_carousel_slider.h"
 #include "note_list_screen.h"
+#include "services/shop_data.h"
+#include "services/to_do_source_cache.h"
 
 namespace note {
 
@@ -11,6 +13,10 @@ void registerNoteRoutes(app::RouteTable& routes, const NoteSetup& setup) {
 
 QWidget* makeNoteCarousel(const NoteSetup& setup, std::function<void()> onBack, QWidget* parent) {
     return new NoteCarouselSlider(setup, std::move(onBack), parent);
+}
+
+std::shared_ptr<ToDoSourceCache> makeReminderSources(const services::ShopData& data) {
+    return std::make_shared<ToDoSourceCache>(data.boxes());
 }
 
 }  // namespace note

@@ -19,6 +19,8 @@ class ShopData;
 
 namespace note {
 
+class ToDoSourceCache;
+
 // The reminder list.
 inline constexpr app::Route<> kNoteListRoute{"/NoteListScreen"};
 
@@ -31,7 +33,12 @@ struct NoteSetup {
     const app::UserProvider& users;
     widgets::DateClock clock{};                          // none: the local time now
     std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
+    // The reminders' records, shared by the views for the run; none: each view reads its own.
+    std::shared_ptr<ToDoSourceCache> reminders{};
 };
+
+// The reminders' records of the shop, for the views to share (see NoteSetup).
+std::shared_ptr<ToDoSourceCache> makeReminderSources(const services::ShopData& data);
 
 void registerNoteRoutes(app::RouteTable& routes, const NoteSetup& setup);
 

@@ -146,8 +146,15 @@ private slots:
         QTRY_VERIFY(qobject_cast<NoteInfoPanel*>(rig.top()));
     }
 
+    void manyChangesInOneTurnAreOneRebuild_data() {
+        QTest::addColumn<bool>("shared");
+        QTest::newRow("each view reads its own") << false;
+        QTest::newRow("the views share one read, as the application runs them") << true;
+    }
     void manyChangesInOneTurnAreOneRebuild() {
+        QFETCH(bool, shared);
         NoteRig rig;
+        if (shared) rig.setup.reminders = makeReminderSources(rig.store.data());
         NoteListScreen& page = rig.open();
         NoteCarouselSlider carousel(rig.setup, {});
         QApplication::processEvents();
@@ -170,7 +177,8 @@ private slots:
         s.wareBox.put("w2", share(reminders::ware("w2", 9, 5)));
         QApplication::processEvents();
         int heard = 0;
-        ToDoSourceCache followed(s.data().boxes(), [&] { ++heard; });
+        ToDoSourceCache followed(s.data().boxes());
+        QObject::connect(&followed, &ToDoSourceCache::changed, [&] { ++heard; });
         followed.sources();
         const std::vector<model::Payment> cheques{reminders::aCheque("c1", at(21, 10))};
         const std::vector<model::Payment> two{reminders::aCheque("c1", at(22, 10)), reminders::aCheque("c2", at(23, 10))};

@@ -26,8 +26,7 @@ bool ToDoSourceCache::mayRemind(const model::NoteDorv& note) { return note.deadl
 
 bool ToDoSourceCache::mayRemind(const model::Ware& ware) { return ToDoTools::isLowStock(ware); }
 
-ToDoSourceCache::ToDoSourceCache(const services::Boxes& boxes, std::function<void()> onChange)
-    : boxes_(boxes), onChange_(std::move(onChange)) {
+ToDoSourceCache::ToDoSourceCache(const services::Boxes& boxes, QObject* parent) : QObject(parent), boxes_(boxes) {
     follow(boxes_.box(services::kBillBox), bills_);
     follow(boxes_.box(services::kLedgerBox), ledgers_);
     follow(boxes_.box(services::kNoteBox), notes_);
@@ -41,7 +40,7 @@ void ToDoSourceCache::follow(const services::RecordBox<T>& box, Followed<T>& fol
         const bool matters = (change.record && mayRemind(*change.record)) || followed.held.contains(change.key);
         if (!matters) return;
         followed.heard.push_back(change);
-        if (onChange_) onChange_();
+        emit changed();
     });
 }
 

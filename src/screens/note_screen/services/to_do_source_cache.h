@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QObject>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,11 +17,12 @@ namespace note {
 // heard, so saving a bill of 200 lines does not read 100,000 wares again.
 // A box written before its change events came is read again whole. The
 // cheques of the bills and book accounts are kept prepared the same way.
-class ToDoSourceCache {
+// The home page's reminders and the reminder list share one for the run, so
+// the list opens on what the home page already read. Window's thread only.
+class ToDoSourceCache final : public QObject {
+    Q_OBJECT
 public:
-    // `onChange` hears, in the turn the box's event comes, each change that
-    // may change the reminders.
-    explicit ToDoSourceCache(const services::Boxes& boxes, std::function<void()> onChange = {});
+    explicit ToDoSourceCache(const services::Boxes& boxes, QObject* parent = nullptr);
     ToDoSourceCache(const ToDoSourceCache&) = delete;
     ToDoSourceCache& operator=(const ToDoSourceCache&) = delete;
 
@@ -33,6 +34,10 @@ public:
     static bool mayRemind(const model::Ledger& ledger);
     static bool mayRemind(const model::NoteDorv& note);
     static bool mayRemind(const model::Ware& ware);
+
+signals:
+    // In the turn the box's event comes, for each change that may change the reminders.
+    void changed();
 
 private:
     // One box: its records that may remind, by key, and the changes heard since they were listed.
@@ -52,7 +57,6 @@ private:
     bool refresh(const services::RecordBox<T>& box, Followed<T>& followed, std::vector<std::shared_ptr<const T>>& records);
 
     const services::Boxes& boxes_;
-    std::function<void()> onChange_;
     ToDoSources sources_;
     Followed<model::Bill> bills_;
     Followed<model::Ledger> ledgers_;
