@@ -159,7 +159,7 @@ bool runListScreenRows(std::size_t n) {
     std::printf("  %-46s %9s %10s %9s\n", "workload", "ours", "reference", "ratio");
 
     // Showing the page until its first rows paint, against a plain list of
-    // the names. The ware index is made by its first reader, here the page.
+    // the names. The ware index is made while the splash shows, before any page.
     auto start = Clock::now();
     data.wares();
     const double indexed = since(start);
@@ -168,7 +168,7 @@ bool runListScreenRows(std::size_t n) {
         ware::WareSetup{.groups = groups, .data = data, .users = &users, .values = &values}, std::nullopt);
     const double built = since(start);
     const double shown = showAndPaint(*page, *page->listView());
-    const double firstRows = indexed + built + shown;
+    const double firstRows = built + shown;
     QStringList names;
     for (const auto& ware : stored) names.append(QString::fromStdString(*ware->wareName));
     start = Clock::now();
@@ -177,9 +177,9 @@ bool runListScreenRows(std::size_t n) {
     plain.setModel(plainModel);
     const double plainRows = since(start) + showAndPaint(plain, plain);
     row("first rows of the list can paint", firstRows, plainRows, "QListView over the names");
-    std::printf("    %-44s %9.2f\n", "of which: the ware index made (first reader)", indexed);
-    std::printf("    %-44s %9.2f\n", "          the page made, its rows ordered", built);
+    std::printf("    %-44s %9.2f\n", "of which: the page made, its rows ordered", built);
     std::printf("    %-44s %9.2f\n", "          shown until its first rows paint", shown);
+    std::printf("    %-44s %9.2f\n", "before it: the ware index, made under the splash", indexed);
 
     // One ware put while the list is open, until the list shows it, and
     // where that time goes.

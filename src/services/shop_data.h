@@ -18,8 +18,8 @@ namespace services {
 // current from their changes, the shop settings and the operators. Start-up
 // makes one after the boxes are open and hands it to the pages; tests make
 // one over boxes of their own. Nothing is read from the boxes until a page
-// asks for it, so the first window never waits for a read model it does not
-// show.
+// asks for it (the splash asks for the ware index), so the first window never
+// waits for a read model.
 class ShopData {
 public:
     // Needs the ware box open.
@@ -34,9 +34,7 @@ public:
     // over a few boxes (a benchmark) needs only those.
     const WareIndex& wares() const;
     // The wares' groups as WareIndex::groups gives them, without making the
-    // index for it: read from the ware box while no page has needed the
-    // index, so the splash and the home page leave it to the first page
-    // that shows wares.
+    // index for it: read from the ware box while no page has needed the index.
     std::vector<std::string> wareGroups() const;
     ShopSettings& shop() const;
     Operators operators() const { return Operators(boxes_.box(kUserBox)); }
