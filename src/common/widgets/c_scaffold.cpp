@@ -48,10 +48,12 @@ CScaffold::CScaffold(Params params, QWidget* parent) : QWidget(parent), params_(
     region_ = scrolling ? regionAroundScrollingBody(scrolling) : regionScrollingEverything();
     for (QWidget* overlay : {params_.bottomBar, params_.appBar, params_.floatingButton}) {
         if (!overlay) continue;
+        // A part its page hid stays hidden until the page shows it.
+        const bool hidden = overlay->isHidden() && overlay->testAttribute(Qt::WA_WState_ExplicitShowHide);
         overlay->setParent(this);
         overlay->installEventFilter(this);
         overlay->raise();
-        overlay->show();
+        overlay->setVisible(!hidden);
     }
     place();
 }
@@ -110,7 +112,7 @@ QSize CScaffold::naturalSize(const QWidget* part) {
 }
 
 int CScaffold::heightOf(const QWidget* part) const {
-    if (!part) return 0;
+    if (!part || part->isHidden()) return 0;
     if (!part->hasHeightForWidth()) return naturalSize(part).height();
     return std::clamp(part->heightForWidth(width()), part->minimumHeight(), part->maximumHeight());
 }
@@ -141,6 +143,16 @@ void CScaffold::place() {
     }
 }
 
+QSize CScaffold::sizeHint() const {
+    QSize hint = region_->sizeHint();
+    for (const QWidget* part : {params_.appBar, params_.bottomBar, params_.floatingButton}) {
+        if (!part || part->isHidden()) continue;
+        const QSize size = naturalSize(part);
+        hint = {std::max(hint.width(), size.width()), hint.height() + size.height()};
+    }
+    return hint;
+}
+
 void CScaffold::resizeEvent(QResizeEvent*) { place(); }
 
 void CScaffold::changeEvent(QEvent* event) {
@@ -149,9 +161,9 @@ void CScaffold::changeEvent(QEvent* event) {
 }
 
 bool CScaffold::eventFilter(QObject* watched, QEvent* event) {
-    if (scrollingBody_ && watched == scrollingBody_->viewport() && event->type() == QEvent::Wheel)
+    if (params_.foldHeaders && scrollingBody_ && watched == scrollingBody_->viewport() && event->type() == QEvent::Wheel)
         return foldHeaders(static_cast<const QWheelEvent&>(*event));
-    if (event->type() == QEvent::LayoutRequest) place();
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show || event->type() == QEvent::Hide) place();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -10,7 +10,8 @@ namespace widgets {
 // The frame of a list page: the app bar on top, a scrolling body under one
 // or two header bars that scroll away before it, a floating button at the
 // bottom (the start side unless asked otherwise, over the body or in a lane
-// of its own under it) and an optional bottom bar.
+// of its own under it) and an optional bottom bar, which takes no room
+// while it is hidden.
 // The scaffold takes ownership of the parts it is given.
 class CScaffold final : public QWidget {
     Q_OBJECT
@@ -29,6 +30,9 @@ public:
         bool floatingLane = false;
         bool extendBody = false;  // the body runs on behind the bottom bar
         QWidget* bottomBar = nullptr;
+        // The wheel folds the header bars away before it scrolls the body;
+        // headers that must stay in sight (tabs, a busy line) do not fold.
+        bool foldHeaders = true;
     };
 
     static constexpr int kFloatingMargin = 16;
@@ -37,6 +41,8 @@ public:
 
     // The area the body and the header bars scroll in.
     QWidget* scrollRegion() const { return region_; }
+    // Its parts stacked, for a scaffold shown on its own.
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

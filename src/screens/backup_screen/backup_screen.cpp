@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/backup/backup_tools.h"
@@ -21,7 +20,6 @@
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/dynamic_button.h"
 #include "common/widgets/controls/title_button.h"
-#include "common/widgets/custom_app_bar.h"
 #include "common/widgets/date/jalali_picker_dialogs.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/wrap_layout.h"
@@ -36,7 +34,6 @@
 #include "widgets/tile_gradient.h"
 #include "widgets/white_card.h"
 #include "common/widgets/plain_label.h"
-#include "parts/fresh_body.h"
 
 namespace backup {
 
@@ -44,7 +41,6 @@ namespace {
 
 const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
-constexpr int kColumnWidth = 550;
 constexpr int kMaxStem = 35;
 
 QLabel* boldLabel(const QString& text, QWidget* parent) {
@@ -97,31 +93,20 @@ const MaskChip kMaskChips[] = {
 }  // namespace
 
 BackupScreen::BackupScreen(const BackupSetup& setup, std::shared_ptr<VorandexApi> wareList, QWidget* parent)
-    : app::Page(kBackupRoute.name(), parent),
+    : settings_kit::SettingsPage(kBackupRoute.name(), parent),
       setup_(setup),
       wareList_(std::move(wareList)),
       state_(setup.data.wares().all()),
       stem_(new widgets::TextController(state_.stem(), this)) {
-    state_.loadFolder(setup_.data.shop(), app::Address::backupDirectory);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    load();
     build();
     watchHolder(&setup_.users);
 }
 
-void BackupScreen::build() {
-    auto* layout = freshBody(this, body_);
-    layout->addWidget(new widgets::CustomAppBar(texts().backupAndShare(), {}, widgets::CustomAppBar::Corners::square, 60, body_));
-    auto* scroll = new QScrollArea(body_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    auto* outer = new QHBoxLayout(body);
-    outer->setContentsMargins(12, 12, 12, 80);
-    auto* card = new QWidget(body);
-    card->setMaximumWidth(kColumnWidth);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 0, 0, 0);
+QString BackupScreen::title() const { return texts().backupAndShare(); }
+
+void BackupScreen::buildRows(QVBoxLayout* column) {
+    QWidget* card = column->parentWidget();
     column->setSpacing(12);
     column->addWidget(buildName(card));
     column->addWidget(buildFilter(card));
@@ -142,22 +127,20 @@ void BackupScreen::build() {
     column->addWidget(buildFolder(card, column));
     column->addWidget(buildWareList(card));
     column->addWidget(buildCloud(card));
-    column->addStretch(1);
-    outer->addWidget(card);
-    scroll->setWidget(body);
-    layout->addWidget(scroll, 1);
 }
 
-BackupScreen::~BackupScreen() { storeFolder(); }
+BackupScreen::~BackupScreen() { storeUnlessLeft(); }
 
-void BackupScreen::storeFolder() {
+void BackupScreen::readValues() { state_.loadFolder(setup_.data.shop(), app::Address::backupDirectory); }
+
+bool BackupScreen::writeValues() {
     try {
         state_.storeFolder(setup_.data.shop());
         setup_.users.getData(setup_.data.shop().current());
+        return true;
     } catch (...) {
-        // The page is going: nothing is left to show the failure on.
-        app::ErrorHandler::errorManger(nullptr, std::current_exception(),
-                                       {.title = QStringLiteral("BackupScreen - storeInfoShop error")});
+        report(std::current_exception(), texts().settingsNotSaved());
+        return false;
     }
 }
 
@@ -305,20 +288,23 @@ QWidget* BackupScreen::buildFolder(QWidget* parent, QVBoxLayout*) {
                                               .label = texts().select(),
                                               .height = 36},
                                              card));
-    rebuild();
     return card;
 }
 
 void BackupScreen::chooseFolder() {
     app::guard(this, QStringLiteral("BackupScreen - chooseDirectory error"), [this] {
         state_.chooseFolder(setup_.chooseFolder());
-        rebuild();
+        markChanged();
+        showFolder();
     });
 }
 
-void BackupScreen::rebuild() {
-    folderLabel_->setText(state_.folder().value_or(texts().noPathSelected()));
+void BackupScreen::refreshRows() {
+    settings_kit::SettingsPage::refreshRows();
+    showFolder();
 }
+
+void BackupScreen::showFolder() { folderLabel_->setText(state_.folder().value_or(texts().noPathSelected())); }
 
 QWidget* BackupScreen::buildWareList(QWidget* parent) {
     auto* card = box(parent);

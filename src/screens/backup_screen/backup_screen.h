@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/backup/backup_progress.h"
-#include "app/shell/page.h"
+#include "page_kit/settings/settings_page.h"
 #include "backup_routes.h"
 #include "services/backup_screen_state.h"
 
@@ -29,7 +29,7 @@ class VorandexApi;
 // chosen stem and folder with an optional filter and column mask for the
 // wares, the selective restore, the ware list export and import and the
 // cloud drive. The folder is stored in the shop record when the page goes.
-class BackupScreen final : public app::Page {
+class BackupScreen final : public settings_kit::SettingsPage {
     Q_OBJECT
 public:
     // The ware list tools are the application's one object.
@@ -48,15 +48,17 @@ public:
     FilterCard* filterCard() const { return filter_; }
     widgets::DropListModel* groupList() const { return group_; }
     QLabel* folderLabel() const { return folderLabel_; }
+    bool storesOnLeave() const override { return true; }
 
 protected:
-    void rebuild() override;
-    // The page is made anew in the new language; what was chosen stays in the state.
-    void retranslate() override { build(); }
+    QString title() const override;
+    void buildRows(QVBoxLayout* column) override;
+    QList<QWidget*> appBarActions() override { return {}; }
+    void refreshRows() override;
+    void readValues() override;
+    bool writeValues() override;
 
 private:
-    // Makes the page's body, in place of the one before.
-    void build();
     QWidget* buildName(QWidget* parent);
     QWidget* buildFilter(QWidget* parent);
     QWidget* buildTiles(QWidget* parent);
@@ -66,7 +68,7 @@ private:
     QWidget* box(QWidget* parent);
     void chooseDate(bool created);
     void refreshFilter();
-    void storeFolder();
+    void showFolder();
     // Shows `bar` from nothing until `work` ends, then hides it; the
     // listener moves it meanwhile.
     QFuture<void> showProgressOf(QProgressBar* bar, QFuture<void> work);
@@ -76,7 +78,6 @@ private:
     std::shared_ptr<VorandexApi> wareList_;
     BackupScreenState state_;
     widgets::TextController* stem_;
-    QWidget* body_ = nullptr;
     widgets::CustomTextField* stemField_ = nullptr;
     FilterCard* filter_ = nullptr;
     widgets::DropListModel* group_ = nullptr;

@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -19,7 +18,6 @@
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/custom_alert.h"
-#include "common/widgets/custom_app_bar.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/settings/fancy_button_tile.h"
 #include "parts/drive_entry_model.h"
@@ -29,15 +27,12 @@
 #include "widgets/tile_gradient.h"
 #include "widgets/white_card.h"
 #include "common/widgets/plain_label.h"
-#include "parts/fresh_body.h"
 
 namespace backup {
 
 namespace {
 
 const app::AppLocalizations& driveTexts() { return app::AppLocalizations::current(); }
-
-constexpr int kDriveColumnWidth = 600;
 
 const QString kUploadRoute = QStringLiteral("GoogleDriveScreen - uploadFile error");
 const QString kDownloadRoute = QStringLiteral("GoogleDriveScreen _downloadFile function error");
@@ -65,7 +60,7 @@ QProgressBar* progressBar(QWidget* parent) {
 }  // namespace
 
 GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QString> backupDirectory, QWidget* parent)
-    : app::Page(kGoogleDriveRoute.name(), parent),
+    : settings_kit::SettingsPage(kGoogleDriveRoute.name(), parent),
       setup_(setup),
       backupDirectory_(std::move(backupDirectory)),
       drive_(new GoogleDriveService(setup_.drive.endpoints(), setup_.drive.store(), setup_.drive.openBrowser,
@@ -73,42 +68,39 @@ GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QSt
       flows_(std::make_unique<DriveFlows>(*drive_, setup_.drive.store())),
       model_(new DriveEntryModel(this)),
       name_(new widgets::TextController(state_.backupName, this)) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { refreshRows(); });
     build();
     checkLoginStatus();
 }
 
 void GoogleDriveScreen::retranslate() {
-    build();
     model_->retranslate();
+    settings_kit::SettingsPage::retranslate();
 }
 
-void GoogleDriveScreen::build() {
-    auto* layout = freshBody(this, body_);
+QString GoogleDriveScreen::title() const { return driveTexts().driveTitle(); }
+
+QList<QWidget*> GoogleDriveScreen::appBarActions() {
     signIn_ = new widgets::ActionButton(
         {.onPressed = [this] { login(); }, .icon = QStringLiteral("login"), .label = driveTexts().signIn(), .height = 34});
     signOut_ = new widgets::ActionButton({.onPressed = [this] { logout(); },
                                           .icon = QStringLiteral("logout"),
                                           .label = driveTexts().signOut(),
                                           .height = 34});
-    layout->addWidget(new widgets::CustomAppBar(driveTexts().driveTitle(), {signIn_, signOut_},
-                                                widgets::CustomAppBar::Corners::square, 60, body_));
-    busyLine_ = new QProgressBar(body_);
+    return {signIn_, signOut_};
+}
+
+QWidget* GoogleDriveScreen::header() {
+    busyLine_ = new QProgressBar;
     busyLine_->setObjectName(QStringLiteral("busyLine"));
     busyLine_->setRange(0, 0);
     busyLine_->setTextVisible(false);
     busyLine_->setFixedHeight(3);
-    layout->addWidget(busyLine_);
+    return busyLine_;
+}
 
-    auto* scroll = new QScrollArea(body_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    auto* outer = new QHBoxLayout(body);
-    outer->setContentsMargins(12, 12, 12, 40);
-    pages_ = new QStackedWidget(body);
-    pages_->setMaximumWidth(kDriveColumnWidth);
+void GoogleDriveScreen::buildRows(QVBoxLayout* column) {
+    pages_ = new QStackedWidget(column->parentWidget());
     auto* signedOut = new QWidget(pages_);
     auto* signedOutColumn = new QVBoxLayout(signedOut);
     signedOutColumn->addStretch(1);
@@ -121,11 +113,8 @@ void GoogleDriveScreen::build() {
     signedOutColumn->addStretch(1);
     pages_->addWidget(signedOut);
     pages_->addWidget(buildSignedIn(pages_));
-    outer->addWidget(pages_);
-    scroll->setWidget(body);
-    layout->addWidget(scroll, 1);
-    layout->addWidget(buildEntryActions(body_));
-    rebuild();
+    // The signed-out page centres its button in the height there is.
+    column->addWidget(pages_, 1);
 }
 
 GoogleDriveScreen::~GoogleDriveScreen() = default;
@@ -238,8 +227,7 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
     list_->setSpacing(3);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { rebuild(); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { rebuild(); });
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { refreshRows(); });
     column->addWidget(list_);
     empty_ = label(driveTexts().driveFolderEmpty(), card);
     empty_->setAlignment(Qt::AlignCenter);
@@ -247,10 +235,8 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
     return card;
 }
 
-// The chosen entry's actions, in a bar under the scrolling column: the list
-// is taller than many windows, and a bar below it would be out of sight.
-QWidget* GoogleDriveScreen::buildEntryActions(QWidget* parent) {
-    entryActions_ = new WhiteCard(parent);
+QWidget* GoogleDriveScreen::footer() {
+    entryActions_ = new WhiteCard;
     entryActions_->setObjectName(QStringLiteral("entryActions"));
     // The name above the buttons, so that a long one wraps rather than
     // widening the page past a narrow window.
@@ -294,7 +280,7 @@ QWidget* GoogleDriveScreen::buildEntryActions(QWidget* parent) {
 
 const DriveEntry* GoogleDriveScreen::chosenEntry() const { return model_->entryAt(list_->currentIndex()); }
 
-void GoogleDriveScreen::rebuild() {
+void GoogleDriveScreen::refreshRows() {
     signIn_->setVisible(!state_.signedIn);
     signOut_->setVisible(state_.signedIn);
     busyLine_->setVisible(state_.busy || state_.listing);
@@ -352,7 +338,7 @@ void GoogleDriveScreen::showEntries(const QList<DriveEntry>& entries) {
 
 QFuture<void> GoogleDriveScreen::checkLoginStatus() {
     state_.busy = true;
-    rebuild();
+    refreshRows();
     return jobs::thenCallback(flows_->open(), this, [this](const QFuture<DriveFlows::Opened>& done) {
         state_.busy = false;
         try {
@@ -360,17 +346,17 @@ QFuture<void> GoogleDriveScreen::checkLoginStatus() {
         } catch (...) {
             // A failed automatic sign-in leaves the page signed out; the drive has recorded why.
         }
-        rebuild();
+        refreshRows();
     });
 }
 
 QFuture<void> GoogleDriveScreen::login() {
     if (state_.busy) return services::readyFuture();
     state_.busy = true;
-    rebuild();
+    refreshRows();
     return jobs::thenCallback(flows_->signIn(), this, [this](const QFuture<DriveFlows::Opened>& done) {
         state_.busy = false;
-        rebuild();
+        refreshRows();
         const DriveFlows::Opened opened = jobs::take(done);
         if (!opened.signedIn) {
             const QString why = drive_->lastSignInFailure();
@@ -396,7 +382,7 @@ void GoogleDriveScreen::showOpened(const DriveFlows::Opened& opened) {
         record(opened.listFailure, kFetchRoute, driveTexts().driveFolderNotRead());
     else if (opened.folderId)
         showEntries(opened.entries);
-    rebuild();
+    refreshRows();
 }
 
 void GoogleDriveScreen::logout() {
@@ -406,7 +392,7 @@ void GoogleDriveScreen::logout() {
              jobs::thenCallback(drive_->logout(), this, [this, alert = QPointer<widgets::CustomAlert>(&shown)](const QFuture<void>&) {
                  state_.signOut();
                  model_->setEntries({});
-                 rebuild();
+                 refreshRows();
                  if (alert) alert->closeWith(true);
                  app::showSnackBar(*this, driveTexts().signedOut(), app::SnackType::success);
              });
@@ -419,7 +405,7 @@ void GoogleDriveScreen::logout() {
 QFuture<void> GoogleDriveScreen::fetchFolder() {
     if (!state_.folderId) return services::readyFuture();
     state_.listing = true;
-    rebuild();
+    refreshRows();
     return jobs::thenCallback(flows_->refresh(*state_.folderId), this, [this](const QFuture<QList<DriveEntry>>& done) {
         state_.listing = false;
         try {
@@ -427,7 +413,7 @@ QFuture<void> GoogleDriveScreen::fetchFolder() {
         } catch (...) {
             record(std::current_exception(), kFetchRoute, driveTexts().driveFolderNotRead());
         }
-        rebuild();
+        refreshRows();
     });
 }
 
@@ -447,10 +433,10 @@ QFuture<void> GoogleDriveScreen::uploadFile(bool quickBackup) {
         state_.busy = true;
         state_.uploadDone = false;
         state_.uploadProgress = 0;
-        rebuild();
+        refreshRows();
         const auto progress = [this](double fraction) {
             state_.uploadProgress = std::max(fraction, 0.001);
-            rebuild();
+            refreshRows();
         };
         return jobs::thenCallback(flows_->upload(*path, state_.folderId, progress), this,
                                   [this](const QFuture<DriveFlows::Uploaded>& sent) { showUploaded(sent); });
@@ -476,7 +462,7 @@ void GoogleDriveScreen::showUploaded(const QFuture<DriveFlows::Uploaded>& sent) 
         state_.uploadProgress = 0;  // a failed upload may be tried again at once
         record(std::current_exception(), kUploadRoute, driveTexts().uploadFailed());
     }
-    rebuild();
+    refreshRows();
 }
 
 // ---- download and restore ----
@@ -489,10 +475,10 @@ QFuture<std::optional<QString>> GoogleDriveScreen::downloadFile(const QString& f
     state_.downloading = true;
     state_.downloadDone = false;
     state_.downloadProgress = 0;
-    rebuild();
+    refreshRows();
     const auto progress = [this](double fraction) {
         state_.downloadProgress = fraction;
-        rebuild();
+        refreshRows();
     };
     return jobs::thenCallback(flows_->download(fileId, name, *backupDirectory_, progress), this,
                               [this](const QFuture<QString>& done) -> std::optional<QString> {
@@ -500,11 +486,11 @@ QFuture<std::optional<QString>> GoogleDriveScreen::downloadFile(const QString& f
                                   try {
                                       const QString written = jobs::take(done);
                                       state_.downloadDone = true;
-                                      rebuild();
+                                      refreshRows();
                                       app::showSnackBar(*this, driveTexts().downloadDone(), app::SnackType::success);
                                       return written;
                                   } catch (...) {
-                                      rebuild();
+                                      refreshRows();
                                       record(std::current_exception(), kDownloadRoute, driveTexts().downloadFailed());
                                       return std::nullopt;
                                   }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/shell/page.h"
+#include "page_kit/settings/settings_page.h"
 #include "backup_routes.h"
 #include "services/drive/drive_flows.h"
 #include "services/drive/drive_screen_state.h"
@@ -30,7 +30,7 @@ class DriveEntryModel;
 // backup uploaded (the oldest pruned once it is safe there), the folder's
 // list, a download restored once the user agrees, a share link and deletes.
 // It signs in with the stored tokens when it opens.
-class GoogleDriveScreen final : public app::Page {
+class GoogleDriveScreen final : public settings_kit::SettingsPage {
     Q_OBJECT
 public:
     GoogleDriveScreen(const BackupSetup& setup, std::optional<QString> backupDirectory, QWidget* parent = nullptr);
@@ -55,19 +55,25 @@ public:
     QFuture<void> fetchFolder();
 
 protected:
-    void rebuild() override;
+    QString title() const override;
+    void buildRows(QVBoxLayout* column) override;
+    int columnWidth() const override { return 600; }
+    QList<QWidget*> appBarActions() override;
+    // A moving line while the drive is asked.
+    QWidget* header() override;
+    // The chosen entry's actions: the list is taller than many windows, and
+    // a bar below it would be out of sight.
+    QWidget* footer() override;
+    void refreshRows() override;
     // The page is made anew in the new language; the drive's state stays.
     void retranslate() override;
 
 private:
-    // Makes the page's body, in place of the one before.
-    void build();
     QWidget* buildSignedIn(QWidget* parent);
     QWidget* buildName(QWidget* parent);
     QWidget* buildUpload(QWidget* parent);
     QWidget* buildDownload(QWidget* parent);
     QWidget* buildContents(QWidget* parent);
-    QWidget* buildEntryActions(QWidget* parent);
     void showOpened(const DriveFlows::Opened& opened);
     void showUploaded(const QFuture<DriveFlows::Uploaded>& sent);
     void showEntries(const QList<DriveEntry>& entries);
@@ -83,7 +89,6 @@ private:
     std::unique_ptr<DriveFlows> flows_;
     DriveEntryModel* model_;
 
-    QWidget* body_ = nullptr;
     widgets::ActionButton* signIn_ = nullptr;
     widgets::ActionButton* signOut_ = nullptr;
     QProgressBar* busyLine_ = nullptr;

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,14 +17,11 @@
 #include "common/jobs/release.h"
 #include "common/jobs/recipient.h"
 #include "app/l10n/shown_digits.h"
-#include "common/widgets/back_button.h"
 #include "common/widgets/brand.h"
-#include "common/widgets/controls/busy_cover.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/dynamic_button.h"
 #include "common/widgets/custom_alert.h"
-#include "common/widgets/custom_app_bar.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/wrap_layout.h"
 #include "model/iso_date.h"
@@ -45,10 +41,9 @@ namespace backup {
 
 namespace {
 
-constexpr int kLoadColumnWidth = 600;
 constexpr int kPreviewHeight = 500;
 
-QString title() { return app::AppLocalizations::current().loadBackupTitle(); }
+QString pageTitle() { return app::AppLocalizations::current().loadBackupTitle(); }
 QString noFile() { return app::AppLocalizations::current().noFileChosen(); }
 
 QString shownNumber(std::size_t n) { return app::shownDigits(QString::number(n)); }
@@ -73,19 +68,21 @@ void record(app::UiContext* context, const QString& title, const QString& route)
 }  // namespace
 
 LoadBackupScreen::LoadBackupScreen(const BackupSetup& setup, std::optional<QString> filePath, QWidget* parent)
-    : app::Page(app::kLoadBackupRoute.name(), parent),
+    : settings_kit::SettingsPage(app::kLoadBackupRoute.name(), parent),
       setup_(setup),
       filePath_(std::move(filePath)),
       selection_(model::DatabaseDorv{}),
-      storedIndexes_(std::make_unique<StoredIndexes>(services::BackupBoxes::of(setup.data.boxes()))) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    appBar_ = new widgets::CustomAppBar(title(), {new widgets::BackButton([this] { leave(); })},
-                                        widgets::CustomAppBar::Corners::square, 60, this);
-    layout->addWidget(appBar_);
+      storedIndexes_(std::make_unique<StoredIndexes>(services::BackupBoxes::of(setup.data.boxes()))),
+      model_(new RestorePreviewModel(this)) {
+    build();
+    // Once the page stands in its window, so that what the read tells has somewhere to show.
+    if (filePath_) QTimer::singleShot(0, this, [this] { loadBackupItems(); });
+}
 
-    auto* strip = new QWidget(this);
+QString LoadBackupScreen::title() const { return pageTitle(); }
+
+QWidget* LoadBackupScreen::header() {
+    auto* strip = new QWidget;
     strip->setAutoFillBackground(true);
     QPalette stripColors = strip->palette();
     stripColors.setColor(QPalette::Window, widgets::kBrandColor);
@@ -102,44 +99,31 @@ LoadBackupScreen::LoadBackupScreen(const BackupSetup& setup, std::optional<QStri
         " border-bottom: 3px solid transparent; }"
         "QTabBar::tab:selected { color: white; font-weight: bold; border-bottom: 3px solid #64FFDA; }"));
     for (std::size_t i = 0; i < kRestoreKinds; ++i) tabs_->addTab(restore_texts::kindLabel(RestoreKind(i)));
+    tabs_->setCurrentIndex(int(kind_));
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
         kind_ = restoreKindAt(index);
         applyFilter();
     });
     stripRow->addWidget(tabs_);
-    layout->addWidget(strip);
+    return strip;
+}
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    auto* outer = new QHBoxLayout(body);
-    outer->setContentsMargins(12, 12, 12, 12 + widgets::CustomFloatActionButton::kHeight + 24);
-    auto* column = new QWidget(body);
-    column->setMaximumWidth(kLoadColumnWidth);
-    auto* rows = new QVBoxLayout(column);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(12);
-    rows->addWidget(buildFileCard(column));
-    rows->addWidget(buildFilterCard(column));
-    rows->addWidget(buildPreview(column));
-    rows->addStretch(1);
-    outer->addWidget(column);
-    scroll->setWidget(body);
-    layout->addWidget(scroll, 1);
+void LoadBackupScreen::buildRows(QVBoxLayout* column) {
+    QWidget* box = column->parentWidget();
+    column->setSpacing(12);
+    column->addWidget(buildFileCard(box));
+    column->addWidget(buildFilterCard(box));
+    column->addWidget(buildPreview(box));
+}
 
+QWidget* LoadBackupScreen::floatingButton() {
     load_ = new widgets::CustomFloatActionButton({.icon = QStringLiteral("download"),
                                                   .iconSize = 24,
                                                   .label = app::AppLocalizations::current().confirmAndLoad(),
-                                                  .tooltip = title(),
-                                                  .onPressed = [this] { loadBackup(); }},
-                                                 this);
+                                                  .tooltip = pageTitle(),
+                                                  .onPressed = [this] { loadBackup(); }});
     load_->setObjectName(QStringLiteral("loadBackup"));
-    busy_ = new widgets::BusyCover(this);
-
-    retranslate();
-    // Once the page stands in its window, so that what the read tells has somewhere to show.
-    if (filePath_) QTimer::singleShot(0, this, [this] { loadBackupItems(); });
+    return load_;
 }
 
 LoadBackupScreen::~LoadBackupScreen() {
@@ -173,6 +157,7 @@ QWidget* LoadBackupScreen::buildFileCard(QWidget* parent) {
     fileStatus_->setObjectName(QStringLiteral("fileStatus"));
     fileStatus_->setWordWrap(true);
     fileStatus_->setStyleSheet(QStringLiteral("color: #C62828;"));
+    fileStatus_->setText(fileStatusText_);
     names->addWidget(fileName_);
     names->addWidget(fileStatus_);
     row->addLayout(names, 1);
@@ -192,15 +177,18 @@ QWidget* LoadBackupScreen::buildFileCard(QWidget* parent) {
 }
 
 QWidget* LoadBackupScreen::buildFilterCard(QWidget* parent) {
-    newOnly_ = new widgets::CheckButton({.onChanged = [this](bool on) { setNewOnly(on); }}, parent);
+    const app::AppLocalizations& texts = app::AppLocalizations::current();
+    newOnly_ = new widgets::CheckButton({.label = texts.newItemsOnly(), .onChanged = [this](bool on) { setNewOnly(on); }},
+                                        parent);
     newOnly_->setObjectName(QStringLiteral("newOnly"));
-    newer_ = new widgets::CheckButton({.onChanged = [this](bool on) { setNewer(on); }}, parent);
+    newer_ = new widgets::CheckButton({.label = texts.newerItems(), .onChanged = [this](bool on) { setNewer(on); }}, parent);
     newer_->setObjectName(QStringLiteral("newer"));
     auto* options = new QWidget(parent);
     auto* wrap = new widgets::WrapLayout(8, options);
     wrap->addWidget(newOnly_);
     wrap->addWidget(newer_);
-    filter_ = new FilterCard(QString(), false, [this](bool on) { setFilterOn(on); }, {options}, parent);
+    filter_ = new FilterCard(texts.loadFilter(), selection_.filterOn(), [this](bool on) { setFilterOn(on); }, {options},
+                             parent);
     return filter_;
 }
 
@@ -213,14 +201,15 @@ QWidget* LoadBackupScreen::buildPreview(QWidget* parent) {
     head->setContentsMargins(4, 0, 4, 0);
     previewTitle_ = boldLabel(preview_);
     previewCount_ = new widgets::PlainLabel(preview_);
-    selectAll_ = new widgets::CheckButton({.onChanged = [this](bool on) { toggleSelectAll(on); }}, preview_);
+    selectAll_ = new widgets::CheckButton(
+        {.label = app::AppLocalizations::current().selectAllItems(), .onChanged = [this](bool on) { toggleSelectAll(on); }},
+        preview_);
     selectAll_->setObjectName(QStringLiteral("selectAll"));
     head->addWidget(previewTitle_, 1);
     head->addWidget(selectAll_);
     head->addWidget(previewCount_);
     column->addLayout(head);
-    model_ = new RestorePreviewModel(this);
-    list_ = lists::makeListView(model_, new RestorePreviewDelegate(this), {.name = QStringLiteral("restorePreview")});
+    list_ = lists::makeListView(model_, new RestorePreviewDelegate(preview_), {.name = QStringLiteral("restorePreview")});
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { toggleRow(index.row()); });
     column->addWidget(list_, 1);
     return preview_;
@@ -253,15 +242,15 @@ QFuture<void> LoadBackupScreen::pickFile() {
 QFuture<void> LoadBackupScreen::loadBackupItems() {
     if (!filePath_) return services::readyFuture();
     const QString path = *filePath_;
-    fileStatus_->clear();
+    setFileStatus({});
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) {
-        fileStatus_->setText(app::AppLocalizations::current().fileNotReadable());
-        showSnackBar(*this, fileStatus_->text(), app::SnackType::error);
+        setFileStatus(app::AppLocalizations::current().fileNotReadable());
+        showSnackBar(*this, fileStatusText_, app::SnackType::error);
         return services::readyFuture();
     }
     if (services::backupKindOf(path) == services::BackupKind::unknown)
-        fileStatus_->setText(app::AppLocalizations::current().notABackup());
+        setFileStatus(app::AppLocalizations::current().notABackup());
     showProgress(0);
     auto read = app::LoadBackupTools::readBackupFile(this, path, [this](int permille) { showProgress(permille); });
     return read.then(qApp, [page = jobs::Recipient(this), path](std::shared_ptr<const model::DatabaseDorv> document) {
@@ -280,8 +269,8 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
 void LoadBackupScreen::showDocument(std::shared_ptr<const model::DatabaseDorv> document) {
     document_ = std::move(document);
     resetSelection();
-    if (selection_.empty() && fileStatus_->text().isEmpty())
-        fileStatus_->setText(app::AppLocalizations::current().nothingToRestore());
+    if (selection_.empty() && fileStatusText_.isEmpty())
+        setFileStatus(app::AppLocalizations::current().nothingToRestore());
     applyFilter();
     prepareStoredIndexes(0);
 }
@@ -412,7 +401,7 @@ QFuture<void> LoadBackupScreen::restoreChosen() {
             // The start-up data is read again from the splash.
             if (self->navigator()) self->navigator()->replaceAll(app::kSplashRoute);
         });
-        busy_->holdWhile(done);
+        holdWhile(done);
         return done;
     } catch (...) {
         restoring_ = false;
@@ -422,34 +411,14 @@ QFuture<void> LoadBackupScreen::restoreChosen() {
     }
 }
 
-void LoadBackupScreen::retranslate() {
-    appBar_->setTitle(title());
-    for (std::size_t i = 0; i < kRestoreKinds; ++i) tabs_->setTabText(int(i), restore_texts::kindLabel(RestoreKind(i)));
-    auto pick = pick_->params();
-    pick.label = app::AppLocalizations::current().chooseFile();
-    pick_->setParams(pick);
-    auto load = load_->params();
-    load.label = app::AppLocalizations::current().confirmAndLoad();
-    load.tooltip = title();
-    load_->setParams(load);
-    filter_->setTitle(app::AppLocalizations::current().loadFilter());
-    newOnly_->setLabel(app::AppLocalizations::current().newItemsOnly());
-    newer_->setLabel(app::AppLocalizations::current().newerItems());
-    selectAll_->setLabel(app::AppLocalizations::current().selectAllItems());
+void LoadBackupScreen::refreshRows() {
     refreshFileCard();
     refreshHeader();
-    placeButton();
 }
 
-void LoadBackupScreen::resizeEvent(QResizeEvent* event) {
-    app::Page::resizeEvent(event);
-    placeButton();
-}
-
-void LoadBackupScreen::placeButton() {
-    const QSize size = load_->sizeHint();
-    load_->setGeometry((width() - size.width()) / 2, height() - size.height() - 16, size.width(), size.height());
-    load_->raise();
+void LoadBackupScreen::setFileStatus(const QString& status) {
+    fileStatusText_ = status;
+    fileStatus_->setText(status);
 }
 
 }  // namespace backup

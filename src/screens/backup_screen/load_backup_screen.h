@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/shell/page.h"
+#include "page_kit/settings/settings_page.h"
 #include "backup_routes.h"
 #include "model/database_dorv.h"
 #include "services/restore_selection.h"
@@ -15,9 +15,7 @@ class QProgressBar;
 class QTabBar;
 
 namespace widgets {
-class BusyCover;
 class CheckButton;
-class CustomAppBar;
 class CustomFloatActionButton;
 class DynamicButton;
 }  // namespace widgets
@@ -33,7 +31,7 @@ class StoredIndexes;
 // expenses) marked new or already stored, chosen by hand or by comparing
 // them with the stored records, and restored after a confirmation that
 // counts them. Then the application starts again from the splash.
-class LoadBackupScreen final : public app::Page {
+class LoadBackupScreen final : public settings_kit::SettingsPage {
     Q_OBJECT
 public:
     LoadBackupScreen(const BackupSetup& setup, std::optional<QString> filePath, QWidget* parent = nullptr);
@@ -68,16 +66,22 @@ public:
     QLabel* fileLabel() const { return fileName_; }
     QLabel* fileStatus() const { return fileStatus_; }
     QWidget* previewCard() const { return preview_; }
+    // Back to the page below; opened at launch, on to the splash. Not while restoring.
+    void leave() override;
 
 protected:
-    void retranslate() override;
-    void resizeEvent(QResizeEvent* event) override;
+    QString title() const override;
+    int columnWidth() const override { return 600; }
+    void buildRows(QVBoxLayout* column) override;
+    // The tabs of the five kinds.
+    QWidget* header() override;
+    QWidget* floatingButton() override;
+    void refreshRows() override;
 
 private:
     QWidget* buildFileCard(QWidget* parent);
     QWidget* buildFilterCard(QWidget* parent);
     QWidget* buildPreview(QWidget* parent);
-    void leave();
     void showDocument(std::shared_ptr<const model::DatabaseDorv> document);
     // The stored index of every kind from `next` on, one a turn once the
     // first rows are painted, so that no tab's first visit waits for its
@@ -90,7 +94,8 @@ private:
     void refreshHeader();
     void refreshFileCard();
     void showProgress(int permille);
-    void placeButton();
+    // What the file card says of the file, kept across a build in a new language.
+    void setFileStatus(const QString& status);
 
     BackupSetup setup_;
     std::optional<QString> filePath_;
@@ -99,9 +104,10 @@ private:
     std::unique_ptr<StoredIndexes> storedIndexes_;
     RestoreKind kind_ = RestoreKind::wares;
     bool restoring_ = false;
+    QString fileStatusText_;
 
-    widgets::CustomAppBar* appBar_;
-    QTabBar* tabs_;
+    RestorePreviewModel* model_;
+    QTabBar* tabs_ = nullptr;
     QLabel* fileName_ = nullptr;
     QLabel* fileStatus_ = nullptr;
     QProgressBar* progress_ = nullptr;
@@ -113,10 +119,8 @@ private:
     QLabel* previewTitle_ = nullptr;
     QLabel* previewCount_ = nullptr;
     widgets::CheckButton* selectAll_ = nullptr;
-    RestorePreviewModel* model_ = nullptr;
     QListView* list_ = nullptr;
-    widgets::CustomFloatActionButton* load_;
-    widgets::BusyCover* busy_;
+    widgets::CustomFloatActionButton* load_ = nullptr;
 };
 
 }  // namespace backup

@@ -7,6 +7,7 @@
 #include "app/l10n/labels.h"
 #include "app/provider/user_provider.h"
 #include "page_kit/settings/drop_list_item.h"
+#include "parts/kept_numbers.h"
 #include "page_kit/settings/number_input_item.h"
 #include "page_kit/settings/switch_item.h"
 #include "page_kit/settings/text_input_item.h"
@@ -55,10 +56,10 @@ CurrencyScreen::CurrencyScreen(SettingsSetup setup, QWidget* parent)
              [this](settings_kit::Step step, const std::exception_ptr& error) {
                  report(error, step == settings_kit::Step::load ? QStringLiteral("CurrencyScreen - load error")
                                                                 : currencyTexts().settingsNotSaved());
-             }) {
+             },
+             {.edited = [this] { markChanged(); }}) {
     setObjectName(QStringLiteral("currencyScreen"));
-    state_.load();
-    setStoreOnLeave([this] { return state_.store(); });
+    load();
     build();
     watchHolder(&setup_.users);
 }

@@ -15,6 +15,7 @@
 #include "page_kit/settings/drop_list_item.h"
 #include "page_kit/settings/number_input_item.h"
 #include "page_kit/settings/text_input_item.h"
+#include "parts/kept_numbers.h"
 #include "parts/printer_choice.h"
 #include "services/settings/field_bindings.h"
 #include "services/shop_data.h"
@@ -51,10 +52,10 @@ SettingScreen::SettingScreen(SettingsSetup setup, QWidget* parent)
              [this](settings_kit::Step step, const std::exception_ptr& error) {
                  report(error, step == settings_kit::Step::load ? QStringLiteral("SettingScreen - load error")
                                                                 : settingTexts().settingsNotSaved());
-             }) {
+             },
+             {.edited = [this] { markChanged(); }}) {
     setObjectName(QStringLiteral("settingScreen"));
-    state_.load();
-    setStoreOnLeave([this] { return state_.store(); });
+    load();
     build();
     watchHolder(&setup_.users);
 }
@@ -141,11 +142,10 @@ void SettingScreen::buildRows(QVBoxLayout* column) {
     button(QStringLiteral("error List"), QStringLiteral("see"), [this] {
         if (app::Navigator* navigator = this->navigator()) navigator->push(kBugListRoute);
     });
-    refreshRows();
 }
 
 void SettingScreen::refreshRows() {
-    SettingsPage::refreshRows();
+    settings_kit::SettingsPage::refreshRows();
     const QString none = settingTexts().notChosen();
     if (printer1_) printer1_->setButtonText(printerName(values().printer).value_or(none));
     if (printer2_) printer2_->setButtonText(printerName(values().printer2).value_or(none));

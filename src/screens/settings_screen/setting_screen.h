@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parts/settings_page.h"
+#include "page_kit/settings/settings_page.h"
 #include "services/setting_values.h"
 #include "services/settings/settings_state.h"
 #include "settings_routes.h"
@@ -18,7 +18,7 @@ namespace settings {
 // printers and their addresses, the picture limits, and the ways to the
 // currency, data management and error pages. The values are stored when
 // the page is left; only the display font and the language act at once.
-class SettingScreen final : public SettingsPage {
+class SettingScreen final : public settings_kit::SettingsPage {
     Q_OBJECT
 public:
     explicit SettingScreen(SettingsSetup setup, QWidget* parent = nullptr);
@@ -27,11 +27,14 @@ public:
     const GeneralSettings& values() const { return state_.record(); }
     settings_kit::ButtonTile* printerTile(int which) const { return which == 1 ? printer1_ : printer2_; }
     widgets::CustomToggleButton* directionToggle() const { return direction_; }
+    bool storesOnLeave() const override { return true; }
 
 protected:
     QString title() const override;
     void buildRows(QVBoxLayout* column) override;
     void refreshRows() override;
+    void readValues() override { state_.load(); }
+    bool writeValues() override { return state_.store(); }
 
 private:
     void choosePrinter(int which);

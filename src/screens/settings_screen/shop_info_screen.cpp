@@ -35,6 +35,17 @@ constexpr PictureSlot kSlots[] = {{&Texts::chooseLogo, "shop_logo.png"},
                                   {&Texts::chooseSignature, "signature.png"},
                                   {&Texts::chooseStamp, "stamp.png"}};
 
+// The field of `values` that holds the slot's picture.
+template <class Details>
+auto& slotIn(Details& values, ShopInfoScreen::Slot slot) {
+    switch (slot) {
+    case ShopInfoScreen::Slot::logo: return values.logo;
+    case ShopInfoScreen::Slot::signature: return values.signature;
+    case ShopInfoScreen::Slot::stamp: return values.stamp;
+    }
+    return values.logo;
+}
+
 }  // namespace
 
 ShopInfoScreen::ShopInfoScreen(SettingsSetup setup, QWidget* parent)
@@ -50,9 +61,10 @@ ShopInfoScreen::ShopInfoScreen(SettingsSetup setup, QWidget* parent)
              [this](settings_kit::Step step, const std::exception_ptr& error) {
                  report(error, step == settings_kit::Step::load ? QStringLiteral("ShopInfoScreen - load error")
                                                                 : shopInfoTexts().settingsNotSaved());
-             }) {
+             },
+             {.edited = [this] { markChanged(); }}) {
     setObjectName(QStringLiteral("shopInfoScreen"));
-    state_.load();
+    load();
     build();
 }
 
@@ -108,30 +120,22 @@ widgets::CScaffold::FloatingPlace ShopInfoScreen::floatingPlace() const {
 }
 
 void ShopInfoScreen::resizeEvent(QResizeEvent* event) {
-    SettingsPage::resizeEvent(event);
+    settings_kit::SettingsPage::resizeEvent(event);
     if (floatingPlace() != builtPlace_) scheduleBuild();
 }
 
 void ShopInfoScreen::refreshRows() {
-    SettingsPage::refreshRows();
+    settings_kit::SettingsPage::refreshRows();
     for (int i = 0; i < 3; ++i) showPicture(Slot(i));
 }
 
-std::optional<QString>& ShopInfoScreen::picture(Slot slot) {
-    ShopDetails& values = state_.edit();
-    switch (slot) {
-    case Slot::logo: return values.logo;
-    case Slot::signature: return values.signature;
-    case Slot::stamp: return values.stamp;
-    }
-    return values.logo;
-}
+std::optional<QString>& ShopInfoScreen::picture(Slot slot) { return slotIn(state_.edit(), slot); }
 
 void ShopInfoScreen::showPicture(Slot slot) {
     imaging::ImagePickerHolder* holder = slots_[int(slot)];
     if (!holder) return;
     imaging::ImagePickerHolder::Params params{.label = (shopInfoTexts().*kSlots[int(slot)].label)(),
-                                              .file = picture(slot),
+                                              .file = slotIn(values(), slot),
                                               .onPick = [this, slot] { pick(slot); },
                                               .onClear = [this, slot] {
                                                   picture(slot).reset();
@@ -150,7 +154,7 @@ void ShopInfoScreen::pick(Slot slot) {
 }
 
 bool ShopInfoScreen::save() {
-    if (!state_.store()) return false;
+    if (!store()) return false;
     leave();
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "parts/settings_page.h"
+#include "page_kit/settings/settings_page.h"
 #include "services/setting_values.h"
 #include "services/settings/settings_state.h"
 #include "settings_routes.h"
@@ -19,7 +19,7 @@ namespace settings {
 // The shop's own details: name, code, phones, address, description, and its
 // logo, signature and stamp. Only the save button stores them; leaving any
 // other way drops the edits.
-class ShopInfoScreen final : public SettingsPage {
+class ShopInfoScreen final : public settings_kit::SettingsPage {
     Q_OBJECT
 public:
     enum class Slot { logo, signature, stamp };
@@ -43,6 +43,8 @@ protected:
     void refreshRows() override;
     // The save button moves to the end corner in a narrow window.
     void resizeEvent(QResizeEvent* event) override;
+    void readValues() override { state_.load(); }
+    bool writeValues() override { return state_.store(); }
 
 private:
     std::optional<QString>& picture(Slot slot);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/widgets/date/custom_date_range_picker.h"
-#include "parts/settings_page.h"
+#include "page_kit/settings/settings_page.h"
 #include "services/storage_manager.h"
 #include "services/storage_tools.h"
 #include "settings_routes.h"
@@ -21,7 +21,7 @@ namespace settings {
 // asks first with the counts and needs the delete right of each kind; each
 // kind goes in one batch, and success is told only once the deletes are
 // done. A long delete keeps the window painting, with its progress shown.
-class StorageManageScreen final : public SettingsPage {
+class StorageManageScreen final : public settings_kit::SettingsPage {
     Q_OBJECT
 public:
     explicit StorageManageScreen(SettingsSetup setup, QWidget* parent = nullptr);

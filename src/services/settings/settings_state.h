@@ -26,6 +26,8 @@ struct StoreOptions {
     int soonMs = 300;  // the most one burst of edits waits for its write
     // Completes the record just before each store (say, from typed texts).
     std::function<void(Record&)> beforeStore{};
+    // Told of every edit (the page tells whoever hears it changed).
+    std::function<void()> edited{};
 };
 
 // The record a settings page edits, apart from its widgets: where it comes
@@ -69,6 +71,7 @@ public:
     // The record to change in place; it is then dirty until stored.
     Record& edit() {
         dirty_ = true;
+        if (options_.edited) options_.edited();
         return record_;
     }
     bool isDirty() const { return dirty_; }

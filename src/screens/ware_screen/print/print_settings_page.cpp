@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/print/invoice_shop_of.h"
@@ -18,7 +17,6 @@
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/dynamic_button.h"
 #include "common/widgets/custom_alert.h"
-#include "common/widgets/custom_app_bar.h"
 #include "common/widgets/wrap_layout.h"
 #include "services/settings/field_bindings.h"
 #include "print_pickers.h"
@@ -65,7 +63,7 @@ const FieldSwitch kFieldSwitches[] = {
 const Texts& texts() { return Texts::current(); }
 bool persian() { return texts().language() == QLocale::Persian; }
 
-QLabel* heading(const QString& text, QWidget* parent) {
+QLabel* sectionHeading(const QString& text, QWidget* parent) {
     auto* label = new widgets::PlainLabel(text, parent);
     QFont font = label->font();
     font.setBold(true);
@@ -89,7 +87,7 @@ QColor colorOf(const std::optional<int64_t>& argb, const QColor& none) {
 
 PrintSettingsPage::PrintSettingsPage(PrintRequest request, const PrintSetup& setup, printing::PdfApi::Opener open,
                                      app::PathPicker chooseFolder, QWidget* parent)
-    : Page(kPrintSettingsRoute.name(), parent),
+    : settings_kit::SettingsPage(kPrintSettingsRoute.name(), parent),
       request_(std::move(request)),
       setup_(setup),
       opener_(std::move(open)),
@@ -98,10 +96,9 @@ PrintSettingsPage::PrintSettingsPage(PrintRequest request, const PrintSetup& set
              [this](settings_kit::Step step, const std::exception_ptr& error) { reportSettings(step, error); },
              request_.subGroup.isEmpty() ? ware::kEveryGroup : request_.subGroup) {
     setLayoutDirection(persian() ? Qt::RightToLeft : Qt::LeftToRight);
-    state_.load();
+    load();
     connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, [this] { afterGenerate(); });
     build();
-    rebuild();
 }
 
 PrintSettingsPage::~PrintSettingsPage() {
@@ -126,28 +123,15 @@ settings_kit::Binding<QString> PrintSettingsPage::text(QString PrintSettingsStat
     return {[this, typed] { return state_.*typed; }, [this, typed](const QString& value) { state_.*typed = value; }};
 }
 
-void PrintSettingsPage::build() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(texts().printSettings(), {}, widgets::CustomAppBar::Corners::square, 60, this));
-    layout->addWidget(buildActionStrip());
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget(scroll);
-    auto* outer = new QHBoxLayout(body);
-    outer->setContentsMargins(12, 8, 12, 24);
-    outer->addWidget(buildCard(body));
-    scroll->setWidget(body);
-    layout->addWidget(scroll, 1);
-}
+QString PrintSettingsPage::title() const { return texts().printSettings(); }
 
-QWidget* PrintSettingsPage::buildCard(QWidget* parent) {
-    auto* card = new QWidget(parent);
-    card->setMaximumWidth(900);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 0, 0, 0);
+void PrintSettingsPage::buildRows(QVBoxLayout* column) {
+    // A build in a new language makes every control afresh.
+    controls_ = {};
+    fieldSwitches_.clear();
+    columns_.clear();
+    colors_.clear();
+    QWidget* card = column->parentWidget();
     column->setSpacing(10);
     if (request_.subGroup == ware::kSelectedGroup) {
         const QString count = QString::number(request_.wares.size());
@@ -172,12 +156,10 @@ QWidget* PrintSettingsPage::buildCard(QWidget* parent) {
                                              .height = 40});
     reset->setObjectName(QStringLiteral("resetSettings"));
     column->addWidget(reset, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    return card;
 }
 
-QWidget* PrintSettingsPage::buildActionStrip() {
-    auto* strip = new QWidget(this);
+QWidget* PrintSettingsPage::header() {
+    auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(12, 8, 12, 8);
     const struct {
@@ -187,7 +169,7 @@ QWidget* PrintSettingsPage::buildActionStrip() {
     } buttons[] = {{Action::open, "picture_as_pdf", texts().print()},
                    {Action::share, "share", texts().share()},
                    {Action::preview, "preview", texts().preview()}};
-    actions_.resize(3);
+    actions_.assign(3, nullptr);
     // In reading order: print, share, preview.
     for (const auto& b : buttons) {
         auto* button = new widgets::DynamicButton(
@@ -203,7 +185,7 @@ QWidget* PrintSettingsPage::buildActionStrip() {
 
 void PrintSettingsPage::buildGeneral(QVBoxLayout* column) {
     QWidget* card = column->parentWidget();
-    column->addWidget(heading(texts().generalSettings(), card));
+    column->addWidget(sectionHeading(texts().generalSettings(), card));
     const auto tutorial = [this]() -> QWidget* {
         return new widgets::ActionButton(
             {.onPressed = [this] { app::urlLauncher(*this, PrintTools::tutorialPage(kDefaultTutorialPage)); },
@@ -273,7 +255,7 @@ QWidget* PrintSettingsPage::switchRow(std::initializer_list<std::tuple<QString, 
     for (const auto& [label, field, none] : switches) {
         row->layout()->addWidget(controls_.add(settings_kit::boundCheck(settings_kit::flagField(state_.settings(), field, none), label,
                                                                     [this] {
-                                                                        rebuild();
+                                                                        refreshRows();
                                                                         store();
                                                                     },
                                                                     row)));
@@ -282,14 +264,14 @@ QWidget* PrintSettingsPage::switchRow(std::initializer_list<std::tuple<QString, 
 }
 
 void PrintSettingsPage::buildFields(QVBoxLayout* column) {
-    column->addWidget(heading(texts().showFields(), column->parentWidget()));
+    column->addWidget(sectionHeading(texts().showFields(), column->parentWidget()));
     fieldBox_ = wrapRow(column->parentWidget());
     column->addWidget(fieldBox_);
 }
 
 void PrintSettingsPage::buildLooks(QVBoxLayout* column) {
     QWidget* card = column->parentWidget();
-    column->addWidget(heading(texts().appearanceSettings(), card));
+    column->addWidget(sectionHeading(texts().appearanceSettings(), card));
     auto* row = wrapRow(card, 12);
     auto* font = controls_.add(settings_kit::boundDropList(settings_kit::textField(state_.settings(), &Record::pdfFont),
                                                        {.items = kFonts, .title = texts().printFont()},
@@ -316,7 +298,7 @@ void PrintSettingsPage::buildLooks(QVBoxLayout* column) {
 
 void PrintSettingsPage::buildAdvanced(QVBoxLayout* column) {
     QWidget* card = column->parentWidget();
-    column->addWidget(heading(texts().advancedSettings(), card));
+    column->addWidget(sectionHeading(texts().advancedSettings(), card));
     auto* row = wrapRow(card, 12);
     const settings_kit::Binding<QString> pageSize{
         [this] { return QString::fromStdString(state_.record().pageSizeName()); },
@@ -351,7 +333,7 @@ void PrintSettingsPage::buildColors(QLayout* row) {
     for (const auto& c : colours) {
         const auto remove = [this, field = c.field] {
             state_.settings().edit().*field = std::nullopt;
-            rebuild();
+            refreshRows();
             store();
         };
         auto* picker = new CustomColorPicker({.label = (texts().*c.label)(),
@@ -384,7 +366,7 @@ void PrintSettingsPage::buildPictures(QLayout* row) {
     for (const auto& p : pictures) {
         const auto put = [this, field = p.field](std::optional<std::string> path) {
             state_.settings().edit().*field = std::move(path);
-            rebuild();
+            refreshRows();
             store();
         };
         auto* picker = new CustomFilePicker({.kind = p.kind,
@@ -413,7 +395,7 @@ void PrintSettingsPage::buildSizes(QVBoxLayout* column) {
                                              .helpText = texts().itemSizeGuideText(),
                                              .alignment = Qt::AlignLeading | Qt::AlignVCenter},
                                             card));
-    column->addWidget(heading(texts().itemSize(), card));
+    column->addWidget(sectionHeading(texts().itemSize(), card));
     auto* sizes = wrapRow(card, 12);
     itemHeight_ = controls_.add(settings_kit::boundCounter(text(&PrintSettingsState::itemHeightText),
                                                        {.label = texts().height(), .step = 10, .maxValue = 800},
@@ -428,7 +410,7 @@ void PrintSettingsPage::buildSizes(QVBoxLayout* column) {
 
 void PrintSettingsPage::buildColumns(QVBoxLayout* column) {
     QWidget* card = column->parentWidget();
-    column->addWidget(heading(texts().columnWidths(), card));
+    column->addWidget(sectionHeading(texts().columnWidths(), card));
     auto* widths = wrapRow(card, 10);
     for (int c = 0; c < PrintSettingsState::kColumns; ++c) {
         const QString number = QString::number(c + 1);
@@ -442,7 +424,10 @@ void PrintSettingsPage::buildColumns(QVBoxLayout* column) {
     column->addWidget(widths);
 }
 
-void PrintSettingsPage::rebuild() {
+void PrintSettingsPage::refreshRows() {
+    // A strip built anew while a document is made waits for it too.
+    for (auto* button : actions_) button->setEnabled(!isBusy());
+    busy_->setVisible(isBusy());
     refreshGroups();
     controls_.refresh();
     refreshFieldSwitches();
@@ -468,7 +453,7 @@ void PrintSettingsPage::refreshTagBar() {
                         .onChanged =
                             [this](const QStringList& tags) {
                                 state_.setTags(tags);
-                                rebuild();
+                                refreshRows();
                             }});
 }
 
@@ -507,8 +492,6 @@ void PrintSettingsPage::refreshFieldSwitches() {
     }
 }
 
-void PrintSettingsPage::store() { state_.store(); }
-
 void PrintSettingsPage::askReset() {
     auto* alert = new widgets::CustomAlert({.question = texts().resetQuestion(), .onYes = [this](widgets::CustomAlert& alert) {
                                                 resetSettings();
@@ -519,7 +502,7 @@ void PrintSettingsPage::askReset() {
 
 void PrintSettingsPage::resetSettings() {
     state_.reset();
-    rebuild();
+    refreshRows();
 }
 
 ware::WareList PrintSettingsPage::filteredWares() const {

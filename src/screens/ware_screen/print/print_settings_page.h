@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "app/files/pickers.h"
-#include "app/shell/page.h"
 #include "model/print_settings.h"
 #include "printing/output/pdf_api.h"
 #include "printing/ware_list/ware_list_pdf.h"
 #include "page_kit/settings/bound_controls.h"
+#include "page_kit/settings/settings_page.h"
 #include "screens/ware_screen/print/services/print_settings_state.h"
 #include "screens/ware_screen/print_routes.h"
 
@@ -32,10 +32,10 @@ class CustomFilePicker;
 class TagsFilterBar;
 
 // The print settings page: shows the one stored print settings record in
-// controls bound to it, storing it after every change, and turns the chosen wares into the
+// controls bound to it, storing it after every change (not on leaving), and turns the chosen wares into the
 // document of the chosen print type, made on a worker while the page stays
 // usable; the file is then previewed, copied into a folder or opened.
-class PrintSettingsPage final : public app::Page {
+class PrintSettingsPage final : public settings_kit::SettingsPage {
     Q_OBJECT
 public:
     static inline const QString kGenerateFailed = QStringLiteral("خطا در تشکیل فایل پی دی اف");
@@ -89,7 +89,15 @@ signals:
     void documentFinished();
 
 protected:
-    void rebuild() override;
+    QString title() const override;
+    int columnWidth() const override { return 900; }
+    void buildRows(QVBoxLayout* column) override;
+    QList<QWidget*> appBarActions() override { return {}; }
+    // Print, share and preview: in sight however far the column is scrolled.
+    QWidget* header() override;
+    void refreshRows() override;
+    void readValues() override { state_.load(); }
+    bool writeValues() override { return state_.store(); }
 
 private:
     struct Outcome {
@@ -98,9 +106,6 @@ private:
     };
     using Flag = std::optional<bool> model::PrintSettings::*;
 
-    void build();
-    QWidget* buildActionStrip();
-    QWidget* buildCard(QWidget* parent);
     void buildGeneral(QVBoxLayout* column);
     void buildChoices(QVBoxLayout* column);
     void buildFields(QVBoxLayout* column);
@@ -115,8 +120,6 @@ private:
     void refreshGroups();
     void refreshTagBar();
     void refreshFieldSwitches();
-    // Stores the record now, the typed numbers and the file name copied in first.
-    void store();
     void reportSettings(settings_kit::Step step, const std::exception_ptr& error);
     void afterGenerate();
 

@@ -1,7 +1,6 @@
 #include "settings_page.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -9,13 +8,24 @@
 #include "app/l10n/app_localizations.h"
 #include "common/widgets/back_button.h"
 #include "common/widgets/c_scaffold.h"
+#include "common/widgets/controls/busy_cover.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/hide_keyboard.h"
 #include "common/widgets/message_bar.h"
-#include "page_kit/settings/field.h"
 #include "common/widgets/plain_label.h"
+#include "field.h"
 
-namespace settings {
+namespace settings_kit {
+
+namespace {
+
+bool takesSpareHeight(const QVBoxLayout* column) {
+    for (int i = 0; i < column->count(); ++i)
+        if (column->stretch(i) > 0) return true;
+    return false;
+}
+
+}  // namespace
 
 SettingsPage::SettingsPage(QString routeName, QWidget* parent) : app::Page(std::move(routeName), parent) {
     new QVBoxLayout(this);
@@ -23,23 +33,44 @@ SettingsPage::SettingsPage(QString routeName, QWidget* parent) : app::Page(std::
     setBackAction([this] { leave(); });
 }
 
+void SettingsPage::load() {
+    readValues();
+    modified_ = false;
+    if (content_) refreshRows();
+}
+
+bool SettingsPage::store() {
+    if (!writeValues()) return false;
+    modified_ = false;
+    return true;
+}
+
+void SettingsPage::markChanged() {
+    modified_ = true;
+    emit changed();
+}
+
+QList<QWidget*> SettingsPage::appBarActions() { return {new widgets::BackButton([this] { leave(); })}; }
+
 void SettingsPage::build() {
     shownLanguage_ = app::AppLocalizations::current().language();
     if (content_) {
         layout()->removeWidget(content_);
         content_->deleteLater();
     }
+    appBar_ = new widgets::CustomAppBar(title(), appBarActions());
+    QWidget* strip = header();
     auto* body = new QWidget;
     auto* centring = new QHBoxLayout(body);
     centring->setContentsMargins(12, 12, 12, 24);
     auto* column = new QVBoxLayout;
     column->setSpacing(8);
     auto* columnBox = new QWidget(body);
-    columnBox->setMaximumWidth(kColumnWidth);
+    columnBox->setMaximumWidth(columnWidth());
     columnBox->setLayout(column);
     column->setContentsMargins(0, 0, 0, 0);
     buildRows(column);
-    column->addStretch(1);
+    if (!takesSpareHeight(column)) column->addStretch(1);
     centring->addStretch();
     centring->addWidget(columnBox, 1);
     centring->addStretch();
@@ -49,25 +80,29 @@ void SettingsPage::build() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
 
-    appBar_ = new widgets::CustomAppBar(title(), {new widgets::BackButton([this] { leave(); })});
     content_ = new widgets::HideKeyboard(new widgets::CScaffold({.appBar = appBar_,
+                                                                 .firstHeader = strip,
                                                                  .body = scroll,
                                                                  .floatingButton = floatingButton(),
                                                                  .floatingPlace = floatingPlace(),
-                                                                 .floatingLane = true}));
+                                                                 .floatingLane = true,
+                                                                 .bottomBar = footer(),
+                                                                 .foldHeaders = false}));
     layout()->addWidget(content_);
+    refreshRows();
+    if (busy_) busy_->raise();
 }
 
 void SettingsPage::leave() {
-    if (storeOnLeave_ && !storeOnLeave_()) return;
+    if (storesOnLeave() && !store()) return;
     left_ = true;
     closePage();
 }
 
 void SettingsPage::storeUnlessLeft() {
-    if (left_ || !storeOnLeave_) return;
+    if (left_ || !storesOnLeave()) return;
     left_ = true;
-    storeOnLeave_();
+    store();
 }
 
 void SettingsPage::report(const std::exception_ptr& error, const QString& title) {
@@ -75,14 +110,6 @@ void SettingsPage::report(const std::exception_ptr& error, const QString& title)
     const bool open = !left_ && isVisible();
     app::ErrorHandler::errorManger(open ? this : nullptr, error, {.showSnackbar = open, .title = title});
     if (!open) widgets::showSnackBar(nullptr, title, app::SnackType::error);
-}
-
-void SettingsPage::tellKept(const std::vector<KeptNumber>& kept) {
-    // Shown by the window: the page may be going.
-    for (const KeptNumber& number : kept)
-        widgets::showSnackBar(nullptr,
-                              number.label + QStringLiteral(": ") + app::AppLocalizations::current().keptNumber(number.typed),
-                              app::SnackType::warning);
 }
 
 void SettingsPage::rebuild() {
@@ -98,7 +125,12 @@ void SettingsPage::scheduleBuild() {
 }
 
 void SettingsPage::refreshRows() {
-    if (content_) settings_kit::Field::refreshAll(content_);
+    if (content_) Field::refreshAll(content_);
+}
+
+void SettingsPage::holdWhile(const QFuture<void>& work) {
+    if (!busy_) busy_ = new widgets::BusyCover(this);
+    busy_->holdWhile(work);
 }
 
 QWidget* SettingsPage::heading(const QString& text, int pointSize, QWidget* parent) {
@@ -110,4 +142,4 @@ QWidget* SettingsPage::heading(const QString& text, int pointSize, QWidget* pare
     return label;
 }
 
-}  // namespace settings
+}  // namespace settings_kit
