@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 #include "page_kit/inputs/drop_list_model.h"
 #include "services/ware_sort_key.h"
 #include "sort_ware_model.h"
+#include "widgets/sort_list_view.h"
 #include "widgets/sort_row_delegate.h"
 
 namespace ware {
@@ -57,7 +57,7 @@ void SortWareScreen::build() {
     barLayout->addStretch();
     layout->addWidget(bar);
 
-    list_ = new QListView;
+    list_ = new SortListView([this](int from, int before) { return dropRow(from, before); });
     list_->setObjectName(QStringLiteral("sortList"));
     list_->setModel(model_);
     list_->setItemDelegate(new SortRowDelegate(list_));
@@ -65,10 +65,6 @@ void SortWareScreen::build() {
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setDragDropMode(QAbstractItemView::DragDrop);
-    list_->setDefaultDropAction(Qt::MoveAction);
-    list_->setDragDropOverwriteMode(false);
-    list_->setDropIndicatorShown(true);
     list_->setUniformItemSizes(false);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setResizeMode(QListView::Adjust);
@@ -114,7 +110,7 @@ void SortWareScreen::setGrouped(bool grouped) {
     refreshBar();
 }
 
-void SortWareScreen::dropRow(int from, int before) { model_->dropRow(from, before); }
+int SortWareScreen::dropRow(int from, int before) { return model_->dropRow(from, before); }
 
 void SortWareScreen::save() {
     if (saving_) return;

@@ -34,8 +34,8 @@ public:
     const QString& sortKey() const { return sortKey_; }
     void setSortKey(const QString& key);
     void setGrouped(bool grouped);
-    // A drag of row `from` dropped before row `before`.
-    void dropRow(int from, int before);
+    // A drag of row `from` dropped before row `before`; the carried row's place afterwards.
+    int dropRow(int from, int before);
     // Writes the changed places and closes; a failed write is reported and the page stays.
     void save();
 
