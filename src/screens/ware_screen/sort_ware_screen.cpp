@@ -43,7 +43,8 @@ void SortWareScreen::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(texts().customSort()));
+    appBar_ = new widgets::CustomAppBar(texts().customSort());
+    layout->addWidget(appBar_);
 
     auto* bar = new QWidget;
     auto* barLayout = new QHBoxLayout(bar);
@@ -97,6 +98,16 @@ void SortWareScreen::refreshBar() {
     grouped_->setValue(model_->grouped());
 }
 
+void SortWareScreen::retranslate() {
+    appBar_->setTitle(texts().customSort());
+    grouped_->setLabel(texts().batchDisplay());
+    auto save = save_->params();
+    save.label = texts().save();
+    save_->setParams(std::move(save));
+    refreshBar();
+    placeSaveButton();  // its width follows its label, its side the direction
+}
+
 void SortWareScreen::setSortKey(const QString& key) {
     sortKey_ = key;
     order_.layOut(key);
@@ -130,6 +141,10 @@ void SortWareScreen::save() {
 
 void SortWareScreen::resizeEvent(QResizeEvent* event) {
     app::Page::resizeEvent(event);
+    placeSaveButton();
+}
+
+void SortWareScreen::placeSaveButton() {
     const QSize button = save_->sizeHint();
     const int margin = 16;
     const int x = layoutDirection() == Qt::RightToLeft ? margin : width() - button.width() - margin;
