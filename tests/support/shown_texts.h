@@ -12,6 +12,8 @@
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/custom_tile.h"
 #include "common/widgets/empty_holder.h"
+#include "page_kit/inputs/drop_button.h"
+#include "page_kit/inputs/drop_entry.h"
 #include "page_kit/inputs/field_frame.h"
 
 // The texts the visible widgets under `root` show, each with the class that
@@ -38,7 +40,14 @@ inline QStringList shownTexts(const QWidget* root) {
         if (const auto* action = qobject_cast<const widgets::ActionButton*>(widget)) add(action, action->params().label);
         if (const auto* dynamic = qobject_cast<const widgets::DynamicButton*>(widget))
             add(dynamic, dynamic->params().label);
-        if (const auto* frame = qobject_cast<const widgets::FieldFrame*>(widget)) add(frame, frame->label().value_or(""));
+        if (const auto* frame = qobject_cast<const widgets::FieldFrame*>(widget)) {
+            add(frame, frame->label().value_or(""));
+            add(frame, frame->error().value_or(""));
+            add(frame, frame->note().value_or(""));
+        }
+        if (const auto* entry = qobject_cast<const widgets::DropEntry*>(widget)) add(entry, entry->label());
+        if (const auto* drop = qobject_cast<const widgets::DropButton*>(widget); drop && !drop->isIconOnly())
+            add(drop, drop->shownLabel().value_or(widgets::DropButton::hint()));
         if (const auto* bar = qobject_cast<const widgets::CustomAppBar*>(widget)) add(bar, bar->title());
         if (const auto* dialog = qobject_cast<const widgets::CustomDialog*>(widget)) add(dialog, dialog->title());
         if (const auto* empty = qobject_cast<const widgets::EmptyHolder*>(widget)) add(empty, empty->message());

@@ -33,7 +33,7 @@ InfoPanelRow::InfoPanelRow(const std::optional<QString>& value, const QString& l
     value_->setObjectName(QStringLiteral("infoValue"));
     value_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     value_->setWordWrap(true);
-    value_->setAlignment(Qt::AlignTop | Qt::AlignLeft | Qt::AlignAbsolute);
+    alignValue();
     value_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     limitValueLines();
 
@@ -51,8 +51,15 @@ void InfoPanelRow::limitValueLines() {
     value_->setMaximumHeight(QFontMetrics(value_->font()).lineSpacing() * kMaxValueLines);
 }
 
+// The value keeps to the row's end in either direction, whatever its own
+// text's: the left on a Persian page, the right on an English one.
+void InfoPanelRow::alignValue() {
+    value_->setAlignment(Qt::AlignTop | Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight));
+}
+
 void InfoPanelRow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) limitValueLines();
+    if (event->type() == QEvent::LayoutDirectionChange) alignValue();
     QWidget::changeEvent(event);
 }
 

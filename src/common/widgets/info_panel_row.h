@@ -27,6 +27,7 @@ protected:
 
 private:
     void limitValueLines();
+    void alignValue();
 
     QLabel* label_;
     QLabel* value_;

@@ -85,6 +85,22 @@ void ListFrame::placeAddButton() {
     if (addButton_) widgets::placeAtStartBottom(*addButton_, params_.addAbove ? params_.addAbove() : 0);
 }
 
+void ListFrame::setTexts(const Texts& texts) {
+    appBar_->setTitle(texts.title);
+    if (searchBar_) {
+        auto search = searchBar_->params();
+        search.hint = texts.hint;
+        search.sortLabels = texts.sortLabels;
+        searchBar_->setParams(std::move(search));
+    }
+    if (addButton_) {
+        auto add = addButton_->params();
+        add.label = texts.add;
+        addButton_->setParams(std::move(add));
+        placeAddButton();
+    }
+}
+
 bool ListFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &page_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
         placeAddButton();

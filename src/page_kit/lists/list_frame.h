@@ -81,6 +81,14 @@ public:
     // The search bar built again: its clear mark follows the text.
     void refreshSearchBar();
     void placeAddButton();
+    // The frame's texts in the language now in use, after a switch of it.
+    struct Texts {
+        QString title;
+        QString hint;
+        QStringList sortLabels;  // by the sort values' order
+        QString add;
+    };
+    void setTexts(const Texts& texts);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

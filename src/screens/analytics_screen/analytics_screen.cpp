@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -116,7 +117,6 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     wrap->setRowAlignment(Qt::AlignHCenter);
     pieCard_ = new FigureCard;
     pie_ = new OperatorPieChart;
-    pie_->setMinimumHeight(kPieHeight);
     pieCard_->column()->addWidget(pie_);
     balancesCard_ = rowsCard({kCredit, kDebit, kSaleSum, kCostSum});
     totalsCard_ = rowsCard({kInventory, kExpenses, kOtherIncome, kCostBills, kAtm, kCash, kCard, kCheque});
@@ -193,14 +193,13 @@ void AnalyticsScreen::showResult() {
     // While the first figures are computed the page says nothing of them:
     // neither zeros nor that there is too little data.
     chartStack_->setCurrentWidget(!result ? waiting_ : enough ? static_cast<QWidget*>(chartCard_) : empty_);
-    placeCards();
     if (result) {
         selector_->setFreeRange(RangeSelectorState::freeRangeOf(*result->series));
         if (enough) lineChart_->showLines(result->lines, result->range);
     }
-    pie_->showSlices(figures.pie);
-
     const QString currency = app::CurrencyServices::shownSymbol(setup_.users.currency());
+    pie_->showSlices(figures.pie, currency);
+    placeCards();
     const auto show = [&](app::TextEntry label, double value, std::optional<QColor> color = std::nullopt) {
         if (result) row(label)->setValue(common::addSeparator(value), currency, color);
         else row(label)->setValue(QString(), QString());
@@ -237,17 +236,26 @@ void AnalyticsScreen::placeCards() {
     selectorCard_->setFixedWidth(wide);
     // The empty message stands in a block of its own height.
     chartStack_->setFixedHeight(showsLineChart() ? static_cast<int>(window()->height() * kChartShare) : kEmptyHeight);
-    // Side by side the three small cards share one height; on a narrow window
-    // each takes the whole width, one under the other.
+    // Side by side the three small cards share one height, the tallest's; on
+    // a narrow window each takes the whole width, one under the other, and
+    // its own height. The pie's legend adds a row per operator under it.
     const bool narrow = common::screenType(width()) == common::ScreenType::mobile;
+    pie_->setPieHeight(narrow ? kNarrowPieHeight : kPieHeight);
     pieCard_->setFixedWidth(narrow ? room : kPieWidth);
-    for (QWidget* card : {balancesCard_, totalsCard_}) {
-        card->setFixedWidth(narrow ? room : kTotalsWidth);
+    for (QWidget* card : {balancesCard_, totalsCard_}) card->setFixedWidth(narrow ? room : kTotalsWidth);
+    const std::array cards{static_cast<QWidget*>(pieCard_), static_cast<QWidget*>(balancesCard_),
+                           static_cast<QWidget*>(totalsCard_)};
+    // The height each card needs at its width: its labels wrap.
+    const auto needed = [](QWidget* card) {
+        return card->hasHeightForWidth() ? card->heightForWidth(card->width()) : card->sizeHint().height();
+    };
+    int tallest = 0;
+    for (QWidget* card : cards) {
         card->setMinimumHeight(0);
+        card->setMaximumHeight(QWIDGETSIZE_MAX);
+        tallest = std::max(tallest, needed(card));
     }
-    const int height = narrow ? 0 : totalsCard_->sizeHint().height();
-    for (QWidget* card : {balancesCard_, totalsCard_}) card->setMinimumHeight(height);
-    pieCard_->setFixedHeight(narrow ? kNarrowPieHeight : height);
+    for (QWidget* card : cards) card->setFixedHeight(narrow ? needed(card) : tallest);
 }
 
 }  // namespace analytics

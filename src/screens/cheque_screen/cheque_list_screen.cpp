@@ -3,6 +3,9 @@
 #include <QListView>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
+#include "common/widgets/empty_holder.h"
 #include "common/widgets/list_row_delegate.h"
 #include "common/widgets/material_icon.h"
 #include "page_kit/lists/list_frame.h"
@@ -25,11 +28,12 @@ const QColor kPink(0xF4, 0x8F, 0xB1);
 ChequeListScreen::ChequeListScreen(ChequeSetup setup, QWidget* parent)
     : app::Page(kChequeListRoute.name(), parent), setup_(std::move(setup)) {
     setObjectName(QStringLiteral("chequeListScreen"));
-    frame_ = new lists::ListFrame(*this, {.title = kTitle,
-                                          .search = lists::ListFrame::Search{.hint = QStringLiteral("جست و جو چک"),
+    const auto& texts = app::AppLocalizations::current();
+    frame_ = new lists::ListFrame(*this, {.title = texts.chequeListTitle(),
+                                          .search = lists::ListFrame::Search{.hint = texts.searchCheques(),
                                                                              .sortLabel = sort_labels::kDeliveryDate,
                                                                              .sortValues = kSortLabels,
-                                                                             .sortLabels = kSortLabels},
+                                                                             .sortLabels = app::sortLabelsTranslate(kSortLabels)},
                                           .onQuery = [this] { refreshList(); }});
 
     model_ = new ChequeListModel(this);
@@ -39,7 +43,7 @@ ChequeListScreen::ChequeListScreen(ChequeSetup setup, QWidget* parent)
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) { tapRow(index.row()); });
     connect(list_, &QListView::activated, this, [this](const QModelIndex& index) { tapRow(index.row()); });
 
-    stack_ = new lists::ListStack(list_, {.message = kEmptyText,
+    stack_ = new lists::ListStack(list_, {.message = texts.noChequeFound(),
                                           .icon = widgets::materialIcon(QStringLiteral("payments"), Qt::gray),
                                           .iconSize = 48,
                                           .textSize = 13});
@@ -63,6 +67,15 @@ void ChequeListScreen::rebuild() {
         search_.emplace(index_.rebuild(setup_.data.boxes()));
     });
     refreshList();
+}
+
+void ChequeListScreen::retranslate() {
+    const auto& texts = app::AppLocalizations::current();
+    frame_->setTexts({.title = texts.chequeListTitle(),
+                      .hint = texts.searchCheques(),
+                      .sortLabels = app::sortLabelsTranslate(kSortLabels)});
+    stack_->emptyHolder()->setMessage(texts.noChequeFound());
+    scheduleRebuild();
 }
 
 void ChequeListScreen::refreshList() {

@@ -20,8 +20,6 @@ class ChequeListModel;
 class ChequeListScreen final : public app::Page {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QStringLiteral("لیست چک‌ها");
-    inline static const QString kEmptyText = QStringLiteral("چکی ای یافت نشد");
     static constexpr int kListWidth = 500;
 
     explicit ChequeListScreen(ChequeSetup setup, QWidget* parent = nullptr);
@@ -40,6 +38,7 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
 
 private:
     void refreshList();

@@ -26,6 +26,8 @@ namespace {
 const QString kSaveFailed = QStringLiteral("خطا در ذخیره تصویر فاکتور");
 const QString kOpenFailed = QStringLiteral("خطا در باز کردن تصویر فاکتور");
 
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
 QByteArray pngBytes(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -55,7 +57,8 @@ InvoicePage::InvoicePage(model::Bill bill, const app::UserProvider& users, print
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(kTitle, {}, widgets::CustomAppBar::Corners::square, 60, this));
+    appBar_ = new widgets::CustomAppBar(texts().invoicePreview(), {}, widgets::CustomAppBar::Corners::square, 60, this);
+    layout->addWidget(appBar_);
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -67,12 +70,21 @@ InvoicePage::InvoicePage(model::Bill bill, const app::UserProvider& users, print
     auto* buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(12, 12, 12, 12);
     buttons->setSpacing(12);
-    share_ = new widgets::CustomButton({.label = kShare, .onPressed = [this] { shareInvoice(); }, .icon = "share"}, bar);
+    share_ = new widgets::CustomButton({.label = texts().shareInvoice(), .onPressed = [this] { shareInvoice(); }, .icon = "share"}, bar);
     open_ = new widgets::CustomButton(
-        {.label = kOpen, .onPressed = [this] { openInvoice(); }, .color = QColor(0x37, 0x62, 0x81), .icon = "image"}, bar);
+        {.label = texts().showInvoicePicture(), .onPressed = [this] { openInvoice(); }, .color = QColor(0x37, 0x62, 0x81), .icon = "image"}, bar);
     buttons->addWidget(share_, 1);
     buttons->addWidget(open_, 1);
     layout->addWidget(bar);
+}
+
+void InvoicePage::retranslate() {
+    appBar_->setTitle(texts().invoicePreview());
+    for (const auto& [button, label] : {std::pair{share_, texts().shareInvoice()}, std::pair{open_, texts().showInvoicePicture()}}) {
+        auto params = button->params();
+        params.label = label;
+        button->setParams(std::move(params));
+    }
 }
 
 std::optional<QString> InvoicePage::generateInvoiceImage() {
@@ -100,7 +112,7 @@ void InvoicePage::shareInvoice() {
         QFile source(*path);
         if (!source.open(QIODevice::ReadOnly)) throw std::runtime_error(source.errorString().toStdString());
         printing::PdfApi::saveDocumentAt(QDir(*folder).filePath(QFileInfo(*path).fileName()), source.readAll());
-        showSnackBar(*this, kShared, app::SnackType::success);
+        showSnackBar(*this, texts().invoiceReady(), app::SnackType::success);
     });
 }
 

@@ -12,6 +12,7 @@ class UserProvider;
 }
 
 namespace widgets {
+class CustomAppBar;
 class CustomButton;
 }
 
@@ -25,11 +26,6 @@ class InvoiceView;
 class InvoicePage final : public app::Page {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("پیش‌نمایش فاکتور");
-    static inline const QString kShare = QStringLiteral("اشتراک‌گذاری");
-    static inline const QString kOpen = QStringLiteral("نمایش تصویر");
-    static inline const QString kShared = QStringLiteral("فاکتور شما آماده است.");
-
     InvoicePage(model::Bill bill, const app::UserProvider& users,
                 printing::PdfApi::Opener open = printing::PdfApi::systemOpener(),
                 app::PathPicker chooseFolder = app::chooseDirectory, QWidget* parent = nullptr);
@@ -46,8 +42,12 @@ public:
     widgets::CustomButton* shareButton() const { return share_; }
     widgets::CustomButton* openButton() const { return open_; }
 
+protected:
+    void retranslate() override;
+
 private:
     printing::PdfApi::Opener opener_;
+    widgets::CustomAppBar* appBar_;
     app::PathPicker chooseFolder_;
     InvoiceView* view_;
     widgets::CustomButton* share_;

@@ -26,6 +26,8 @@ namespace {
 
 const QString kShareFailed = QStringLiteral("خطا در اشتراک‌گذاری فاکتور");
 
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
 // A fixed-width face that joins Persian letters: the system's fixed face
 // draws them apart. The application's own face stands in where neither
 // fixed-width face is installed.
@@ -54,7 +56,8 @@ InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& user
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(kTitle, {filter}, widgets::CustomAppBar::Corners::square, 60, this));
+    appBar_ = new widgets::CustomAppBar(texts().invoiceAsText(), {filter}, widgets::CustomAppBar::Corners::square, 60, this);
+    layout->addWidget(appBar_);
 
     // Lines that begin with a rule or an emoji are right to left all the same.
     QTextOption direction = text_->document()->defaultTextOption();
@@ -72,15 +75,15 @@ InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& user
     auto* buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(12, 12, 12, 12);
     buttons->setSpacing(12);
-    buttons->addWidget(
-        new widgets::CustomButton({.label = kShare, .onPressed = [this] { shareInvoice(); }, .height = 48, .icon = "share"}),
-        1);
-    buttons->addWidget(new widgets::CustomButton({.label = kCopy,
-                                                  .onPressed = [this] { copyToClipboard(); },
-                                                  .height = 48,
-                                                  .color = QColor(0x37, 0x62, 0x81),
-                                                  .icon = "content_copy"}),
-                       1);
+    share_ = new widgets::CustomButton(
+        {.label = texts().shareInvoice(), .onPressed = [this] { shareInvoice(); }, .height = 48, .icon = "share"});
+    copy_ = new widgets::CustomButton({.label = texts().copyInvoiceText(),
+                                       .onPressed = [this] { copyToClipboard(); },
+                                       .height = 48,
+                                       .color = QColor(0x37, 0x62, 0x81),
+                                       .icon = "content_copy"});
+    buttons->addWidget(share_, 1);
+    buttons->addWidget(copy_, 1);
     layout->addWidget(bar);
     redraw();
 }
@@ -91,6 +94,16 @@ QString InvoiceTextPage::generateInvoiceText() const {
 
 QString InvoiceTextPage::shownText() const { return text_->toPlainText() + u'\n'; }
 
+void InvoiceTextPage::retranslate() {
+    appBar_->setTitle(texts().invoiceAsText());
+    for (const auto& [button, label] : {std::pair{share_, texts().shareInvoice()}, std::pair{copy_, texts().copyInvoiceText()}}) {
+        auto params = button->params();
+        params.label = label;
+        button->setParams(std::move(params));
+    }
+    redraw();
+}
+
 void InvoiceTextPage::redraw() {
     QString text = generateInvoiceText();
     text.chop(1);  // the editor shows the last line feed as an empty line
@@ -99,7 +112,7 @@ void InvoiceTextPage::redraw() {
 
 void InvoiceTextPage::copyToClipboard() {
     QGuiApplication::clipboard()->setText(generateInvoiceText());
-    showSnackBar(*this, kCopied, app::SnackType::normal);
+    showSnackBar(*this, texts().invoiceTextCopied(), app::SnackType::normal);
 }
 
 void InvoiceTextPage::shareInvoice() {

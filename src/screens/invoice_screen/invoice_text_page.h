@@ -15,6 +15,7 @@ class UserProvider;
 }
 
 namespace widgets {
+class CustomAppBar;
 class CustomButton;
 class CustomIconButton;
 }  // namespace widgets
@@ -29,11 +30,6 @@ class InvoiceTextFilter;
 class InvoiceTextPage final : public app::Page {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("فاکتور متنی");
-    static inline const QString kShare = QStringLiteral("اشتراک‌گذاری");
-    static inline const QString kCopy = QStringLiteral("کپی متن");
-    static inline const QString kCopied = QStringLiteral("متن فاکتور کپی شد");
-
     InvoiceTextPage(model::Bill bill, const app::UserProvider& users,
                     printing::PdfApi::Opener open = printing::PdfApi::systemOpener(), QWidget* parent = nullptr);
 
@@ -47,9 +43,15 @@ public:
     QString shownText() const;
     const printing::InvoiceTextSwitches& switches() const { return switches_; }
 
+protected:
+    void retranslate() override;
+
 private:
     void redraw();
 
+    widgets::CustomAppBar* appBar_;
+    widgets::CustomButton* share_;
+    widgets::CustomButton* copy_;
     model::Bill bill_;
     printing::InvoiceShop shop_;
     printing::PdfApi::Opener opener_;

@@ -12,6 +12,7 @@
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/controls/spinner.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/empty_holder.h"
 #include "page_kit/lists/list_stack.h"
 #include "page_kit/lists/list_view.h"
 #include "panels/notice_detail_panel.h"
@@ -77,6 +78,7 @@ void NoticeScreen::rebuild() {
         params.label = texts.refresh();
         refresh_->setParams(params);
     }
+    stack_->emptyHolder()->setMessage(texts.noneFound(texts.notifications()));
     app::guard(this, QStringLiteral("NoticeScreen - rebuild error"),
                [this] { model_->setNotices(NoticeStore(setup_.data).notices().values()); });
     stack_->showRows(model_->rowCount() > 0 || isLoading());

@@ -75,7 +75,8 @@ void ChooseUserScreen::build() {
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
 
-    auto* banner = new widgets::PlainLabel(texts().chooseOperatorAndSignIn(), card);
+    banner_ = new widgets::PlainLabel(texts().chooseOperatorAndSignIn(), card);
+    auto* banner = banner_;
     banner->setObjectName(QStringLiteral("loginBanner"));
     banner->setAlignment(Qt::AlignCenter);
     banner->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: 700; color: %1;").arg(widgets::kBrandColor.name()));
@@ -182,6 +183,29 @@ QWidget* ChooseUserScreen::makeCodePage() {
     codeLogin_->hide();
     column->addWidget(codeLogin_, 0, Qt::AlignHCenter);
     return page;
+}
+
+void ChooseUserScreen::retranslate() {
+    banner_->setText(texts().chooseOperatorAndSignIn());
+    auto tabs = tabs_->params();
+    tabs.names = {texts().signInWithPassword(), texts().signInWithCode()};
+    tabs_->setParams(std::move(tabs));
+    showTab(pages_->currentIndex());
+    const auto relabel = [](widgets::CustomTextField* field, const QString& label) {
+        auto params = field->params();
+        params.label = label;
+        field->setParams(std::move(params));
+    };
+    relabel(passwordField_->field(), texts().signInPassword());
+    relabel(codeField_, texts().sentCode());
+    rememberBox_->setText(texts().rememberSignIn());
+    for (const auto& [button, label] : {std::pair{loginButton_, texts().signIn()}, std::pair{codeLogin_, texts().verifyAndSignIn()}}) {
+        auto params = button->params();
+        params.label = label;
+        button->setParams(std::move(params));
+    }
+    refused_->setText(texts().badOperatorPhone());
+    refreshChosen();
 }
 
 void ChooseUserScreen::rebuild() {

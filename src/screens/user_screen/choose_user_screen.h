@@ -72,6 +72,7 @@ signals:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
 
 private:
     void build();
@@ -96,6 +97,7 @@ private:
 
     OperatorListModel* model_ = nullptr;
     QListView* list_ = nullptr;
+    QLabel* banner_ = nullptr;
     QLabel* chosenName_ = nullptr;
     QWidget* chosenPart_ = nullptr;
     widgets::CustomToggleButton* tabs_ = nullptr;

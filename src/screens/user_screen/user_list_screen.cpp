@@ -11,6 +11,7 @@
 #include "common/widgets/controls/custom_button.h"
 #include "common/widgets/material_icon.h"
 #include "page_kit/lists/list_frame.h"
+#include "common/widgets/empty_holder.h"
 #include "page_kit/lists/list_stack.h"
 #include "page_kit/lists/list_view.h"
 #include "parts/operator_list_model.h"
@@ -24,16 +25,16 @@ namespace user {
 UserListScreen::UserListScreen(const UserSetup& setup, QWidget* parent)
     : app::Page(kUserListRoute.name(), parent), setup_(setup) {
     setObjectName(QStringLiteral("userListScreen"));
-    auto* types = new widgets::CustomButton({.label = texts().manageUserTypes(),
+    types_ = new widgets::CustomButton({.label = texts().manageUserTypes(),
                                              .onPressed = [this] { openUserTypes(); },
                                              .height = 34,
                                              .fontSize = 13,
                                              .icon = QStringLiteral("admin_panel_settings")});
-    types->setObjectName(QStringLiteral("openUserTypes"));
-    const QStringList sorts{kModifiedSort, kCreatedSort, kNameSort};
+    types_->setObjectName(QStringLiteral("openUserTypes"));
+    const QStringList sorts = sortLabels();
     frame_ = new lists::ListFrame(
         *this, {.title = texts().users(),
-                .actions = {types},
+                .actions = {types_},
                 .search = lists::ListFrame::Search{.hint = texts().searchOperators(),
                                                    .sortLabel = kModifiedSort,
                                                    .sortValues = sorts,
@@ -77,6 +78,20 @@ void UserListScreen::rebuild() {
     const auto& active = setup_.users.values().activeUser;
     model_->setSignedIn(active ? active->userId.value_or("") : std::string());
     stack_->showRows(model_->rowCount() > 0);
+}
+
+QStringList UserListScreen::sortLabels() { return {kModifiedSort, kCreatedSort, kNameSort}; }
+
+void UserListScreen::retranslate() {
+    frame_->setTexts({.title = texts().users(),
+                      .hint = texts().searchOperators(),
+                      .sortLabels = app::sortLabelsTranslate(sortLabels()),
+                      .add = texts().addOperator()});
+    auto types = types_->params();
+    types.label = texts().manageUserTypes();
+    types_->setParams(std::move(types));
+    stack_->emptyHolder()->setMessage(texts().noOperatorFound());
+    scheduleRebuild();
 }
 
 void UserListScreen::setSearch(const QString& text) { frame_->setSearch(text); }

@@ -7,6 +7,10 @@
 
 class QListView;
 
+namespace widgets {
+class CustomButton;
+}
+
 namespace lists {
 class ListFrame;
 class ListStack;
@@ -42,9 +46,13 @@ public:
 
 protected:
     void rebuild() override;
+    void retranslate() override;
 
 private:
+    static QStringList sortLabels();
+
     UserSetup setup_;
+    widgets::CustomButton* types_;
     lists::ListFrame* frame_;
     lists::ListStack* stack_;
     QListView* list_;

@@ -17,6 +17,7 @@
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/text_controller.h"
 #include "page_kit/lists/list_frame.h"
+#include "common/widgets/empty_holder.h"
 #include "page_kit/lists/list_stack.h"
 #include "page_kit/lists/list_view.h"
 #include "user_routes.h"
@@ -75,16 +76,16 @@ void UserTypesScreen::build() {
     cardColumn->setContentsMargins(16, 16, 16, 16);
     cardColumn->setSpacing(12);
 
-    auto* add = new widgets::CustomButton({.label = texts().addToUserTypes(),
+    add_ = new widgets::CustomButton({.label = texts().addToUserTypes(),
                                            .onPressed = [this] { addTyped(); },
                                            .height = 34,
                                            .fontSize = 13});
-    add->setObjectName(QStringLiteral("addUserType"));
+    add_->setObjectName(QStringLiteral("addUserType"));
     nameField_ = new widgets::CustomTextField(
         {.label = texts().userTypeName(),
          .controller = name_.get(),
          .maxLength = UserTypesState::kNameLength,
-         .suffix = add,
+         .suffix = add_,
          .isRequired = true,
          .validator = [this](const QString& name) -> std::optional<QString> {
              if (state_.nameTaken(name)) return texts().userTypeNameTaken();
@@ -119,6 +120,18 @@ void UserTypesScreen::build() {
     scroll->viewport()->setAutoFillBackground(false);
     scrolled->setAutoFillBackground(false);
     frame_->column()->addWidget(scroll, 1);
+}
+
+void UserTypesScreen::retranslate() {
+    frame_->setTexts({.title = texts().manageUserTypes()});
+    auto add = add_->params();
+    add.label = texts().addToUserTypes();
+    add_->setParams(std::move(add));
+    auto name = nameField_->params();
+    name.label = texts().userTypeName();
+    nameField_->setParams(std::move(name));
+    stack_->emptyHolder()->setMessage(texts().noUserTypeFound());
+    refresh();
 }
 
 // A narrow window puts the panel under the column, which then takes the width.

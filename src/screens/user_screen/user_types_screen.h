@@ -18,6 +18,7 @@ class ListStack;
 }  // namespace lists
 namespace widgets {
 class CheckButton;
+class CustomButton;
 class CustomTextField;
 class TextController;
 }  // namespace widgets
@@ -52,6 +53,9 @@ public:
     QList<widgets::CheckButton*> chips() const;
     bool showsEmpty() const;
 
+protected:
+    void retranslate() override;
+
 private:
     void build();
     void refresh();
@@ -67,6 +71,7 @@ private:
     lists::ListFrame* frame_ = nullptr;
     lists::ListStack* stack_ = nullptr;
     widgets::CustomTextField* nameField_ = nullptr;
+    widgets::CustomButton* add_ = nullptr;
     QBoxLayout* row_ = nullptr;
     QWidget* columnHolder_ = nullptr;
     QVBoxLayout* column_ = nullptr;

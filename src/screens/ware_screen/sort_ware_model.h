@@ -15,7 +15,6 @@ class SortWareModel final : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { kIsHeading = Qt::UserRole + 1, kGroupRole, kDraggable };
-    static constexpr const char* kMimeType = "application/x-tarvo-sort-row";
 
     explicit SortWareModel(CustomOrder& order, QObject* parent = nullptr);
 
@@ -24,19 +23,13 @@ public:
     // The rows built again from the working order.
     void reload();
 
-    // A drag of row `from` dropped before row `before` (rowCount for the end).
-    void dropRow(int from, int before);
+    // A drag of row `from` dropped before row `before` (rowCount for the end);
+    // the row the carried one stands on afterwards.
+    int dropRow(int from, int before);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
-    QStringList mimeTypes() const override { return {QString::fromLatin1(kMimeType)}; }
-    QMimeData* mimeData(const QModelIndexList& indexes) const override;
-    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                         const QModelIndex& parent) const override;
-    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
-                      const QModelIndex& parent) override;
 
 private:
     struct Row {

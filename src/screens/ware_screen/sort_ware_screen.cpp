@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QListView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 #include "page_kit/inputs/drop_list_model.h"
 #include "services/ware_sort_key.h"
 #include "sort_ware_model.h"
+#include "widgets/sort_list_view.h"
 #include "widgets/sort_row_delegate.h"
 
 namespace ware {
@@ -43,7 +43,8 @@ void SortWareScreen::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(texts().customSort()));
+    appBar_ = new widgets::CustomAppBar(texts().customSort());
+    layout->addWidget(appBar_);
 
     auto* bar = new QWidget;
     auto* barLayout = new QHBoxLayout(bar);
@@ -57,7 +58,7 @@ void SortWareScreen::build() {
     barLayout->addStretch();
     layout->addWidget(bar);
 
-    list_ = new QListView;
+    list_ = new SortListView([this](int from, int before) { return dropRow(from, before); });
     list_->setObjectName(QStringLiteral("sortList"));
     list_->setModel(model_);
     list_->setItemDelegate(new SortRowDelegate(list_));
@@ -65,10 +66,6 @@ void SortWareScreen::build() {
     list_->setFrameShape(QFrame::NoFrame);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setDragDropMode(QAbstractItemView::DragDrop);
-    list_->setDefaultDropAction(Qt::MoveAction);
-    list_->setDragDropOverwriteMode(false);
-    list_->setDropIndicatorShown(true);
     list_->setUniformItemSizes(false);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setResizeMode(QListView::Adjust);
@@ -101,6 +98,16 @@ void SortWareScreen::refreshBar() {
     grouped_->setValue(model_->grouped());
 }
 
+void SortWareScreen::retranslate() {
+    appBar_->setTitle(texts().customSort());
+    grouped_->setLabel(texts().batchDisplay());
+    auto save = save_->params();
+    save.label = texts().save();
+    save_->setParams(std::move(save));
+    refreshBar();
+    placeSaveButton();  // its width follows its label, its side the direction
+}
+
 void SortWareScreen::setSortKey(const QString& key) {
     sortKey_ = key;
     order_.layOut(key);
@@ -114,7 +121,7 @@ void SortWareScreen::setGrouped(bool grouped) {
     refreshBar();
 }
 
-void SortWareScreen::dropRow(int from, int before) { model_->dropRow(from, before); }
+int SortWareScreen::dropRow(int from, int before) { return model_->dropRow(from, before); }
 
 void SortWareScreen::save() {
     if (saving_) return;
@@ -134,6 +141,10 @@ void SortWareScreen::save() {
 
 void SortWareScreen::resizeEvent(QResizeEvent* event) {
     app::Page::resizeEvent(event);
+    placeSaveButton();
+}
+
+void SortWareScreen::placeSaveButton() {
     const QSize button = save_->sizeHint();
     const int margin = 16;
     const int x = layoutDirection() == Qt::RightToLeft ? margin : width() - button.width() - margin;

@@ -10,6 +10,7 @@ class QListView;
 namespace widgets {
 class BusyCover;
 class CheckButton;
+class CustomAppBar;
 class CustomFloatActionButton;
 class DropListModel;
 }  // namespace widgets
@@ -34,8 +35,8 @@ public:
     const QString& sortKey() const { return sortKey_; }
     void setSortKey(const QString& key);
     void setGrouped(bool grouped);
-    // A drag of row `from` dropped before row `before`.
-    void dropRow(int from, int before);
+    // A drag of row `from` dropped before row `before`; the carried row's place afterwards.
+    int dropRow(int from, int before);
     // Writes the changed places and closes; a failed write is reported and the page stays.
     void save();
 
@@ -48,12 +49,14 @@ public:
     bool isSaving() const { return saving_; }
 
 protected:
+    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();
     void refreshBar();
+    void placeSaveButton();
 
     WareStore store_;
     CustomOrder order_;
@@ -64,6 +67,7 @@ private:
     widgets::CheckButton* grouped_ = nullptr;
     widgets::DropListModel* sortList_ = nullptr;
     widgets::CustomFloatActionButton* save_ = nullptr;
+    widgets::CustomAppBar* appBar_ = nullptr;
     widgets::BusyCover* busy_ = nullptr;
 };
 

@@ -10,7 +10,10 @@
 
 #include "app/l10n/language_switch.h"
 #include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/drop_list_model.h"
+#include "page_kit/inputs/floating_panel.h"
 #include "route_walk.h"
+#include "screens/settings_screen/services/setting_values.h"
 #include "support/qt_test_main.h"
 #include "support/shown_texts.h"
 
@@ -18,36 +21,32 @@ namespace {
 
 using namespace route_walk;
 
-// The walk shop's own records: shown as they were typed in either language.
-const QStringList kRecordData{QStringLiteral("علی رضایی"), QStringLiteral("علی"), QStringLiteral("رضایی"),
-                              QStringLiteral("چای"), QStringLiteral("نوشیدنی")};
+// The walk shop's own records: shown as they were typed in either language,
+// the user types the shop was made with among them.
+const QStringList kRecordData{QStringLiteral("علی رضایی"), QStringLiteral("علی"),    QStringLiteral("رضایی"),
+                              QStringLiteral("چای"),       QStringLiteral("نوشیدنی"), QStringLiteral("فروشنده"),
+                              QStringLiteral("ادمین")};
 
 // Latin words a Persian page may show: units and file kinds that have no
-// Persian form, and the backup files' default name, which is a file name.
-const QSet<QString> kLatinAllowed{QStringLiteral("mm"), QStringLiteral("PDF"), QStringLiteral("IP"),
-                                  QStringLiteral("brm"), QStringLiteral("zip"), QStringLiteral("png"),
-                                  QStringLiteral("tarvo")};
+// Persian form, the backup files' default name, which is a file name, and
+// the names of the fonts.
+const QSet<QString> kLatinAllowed =
+    QSet<QString>{QStringLiteral("mm"), QStringLiteral("PDF"), QStringLiteral("IP"), QStringLiteral("brm"),
+                  QStringLiteral("zip"), QStringLiteral("png"), QStringLiteral("tarvo")} +
+    QSet<QString>(settings::GeneralSettings::kPrintFonts.begin(), settings::GeneralSettings::kPrintFonts.end());
 
 // Routes whose pages are not all English yet, known and being turned: their
 // English pages are not checked until they are clean. Remove a route once
 // its page passes; the list only ever shrinks.
 const QSet<QString> kNotYetEnglish{
-    // the customer list, picker and editor
-    QStringLiteral("/CustomerListScreen"), QStringLiteral("/addCustomerScreen"),
-    // the ware editor, its dialogs, the custom order and the bill editor's pickers
-    QStringLiteral("/addWareScreen"), QStringLiteral("/AddPurchaseScreen"), QStringLiteral("quick-add-screen"),
-    QStringLiteral("/sort-ware-screen"),
-    // the book-account editor, the reminder and expense pages, the cheques
-    QStringLiteral("/AddBookAccount"), QStringLiteral("/NoteListScreen"), QStringLiteral("/OtherExpensesScreen"),
-    QStringLiteral("/ChequeListScreen"),
-    // the login and operator pages
-    QStringLiteral("/choose-user-screen"), QStringLiteral("/add-user-screen"), QStringLiteral("/user-list-screen"),
-    QStringLiteral("/user-types-screen"),
-    // the intro slider, the picture editor and viewer, the invoice and PDF
-    // previews, the notices and the ware list's print settings
+    // the bill editor's ware pickers: built in the language of their opening
+    QStringLiteral("/AddPurchaseScreen"), QStringLiteral("quick-add-screen"),
+    // the operator editor, being rebuilt
+    QStringLiteral("/add-user-screen"),
+    // the intro slider, the picture editor and viewer, the PDF preview and
+    // the ware list's print settings
     QStringLiteral("StartupSlider"), QStringLiteral("/image-editor-screen"), QStringLiteral("/photo-view-screen"),
-    QStringLiteral("/invoice-page"), QStringLiteral("/invoice-text-page"), QStringLiteral("/pdf-preview"),
-    QStringLiteral("/notification-screen"), QStringLiteral("/print-settings"),
+    QStringLiteral("/pdf-preview"), QStringLiteral("/print-settings"),
 };
 // The same for Persian pages that show English words.
 const QSet<QString> kNotYetPersianOnly{};
@@ -60,7 +59,9 @@ QStringList chartTexts(const QWidget* root) {
         if (!view->isVisibleTo(root->window())) continue;
         const QChart* chart = view->chart();
         texts << QStringLiteral("QChart: ") + chart->title();
-        for (const QLegendMarker* marker : chart->legend()->markers()) texts << QStringLiteral("QLegendMarker: ") + marker->label();
+        if (chart->legend()->isVisible())
+            for (const QLegendMarker* marker : chart->legend()->markers())
+                texts << QStringLiteral("QLegendMarker: ") + marker->label();
         for (QAbstractAxis* axis : chart->axes())
             if (auto* category = qobject_cast<QCategoryAxis*>(axis))
                 for (const QString& label : category->categoriesLabels()) texts << QStringLiteral("QCategoryAxis: ") + label;
@@ -71,7 +72,23 @@ QStringList chartTexts(const QWidget* root) {
     return texts;
 }
 
-QStringList everyShownText(const QWidget& window) { return shownTexts(&window) + chartTexts(&window); }
+// The entries of every drop list's menu under `root`, each menu opened in
+// turn and closed again.
+QStringList menuTexts(const QWidget* root) {
+    QStringList texts;
+    for (auto* list : root->findChildren<widgets::DropListModel*>()) {
+        if (!list->isVisibleTo(root->window())) continue;
+        list->openMenu();
+        QApplication::processEvents();
+        if (list->menu()) texts << shownTexts(list->menu());
+        list->closeMenu();
+    }
+    return texts;
+}
+
+QStringList everyShownText(const QWidget& window) {
+    return shownTexts(&window) + chartTexts(&window) + menuTexts(&window);
+}
 
 QString withoutRecordData(QString text) {
     for (const QString& data : kRecordData) text.remove(data);

@@ -1,6 +1,7 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -230,6 +231,33 @@ private slots:
         QVERIFY(slices->slices().at(0)->isExploded());
         QCOMPARE(page.lineChart()->sales()->count(), 3);
         QCOMPARE(page.lineChart()->sales()->at(0).y(), 1500.0);
+    }
+
+    // The legend gives every amount whole, in the interface's digits, at
+    // every width: a row per operator with the slice's colour and name.
+    void theLegendShowsLongAmountsWhole() {
+        for (const int width : {450, 500, 700, 1200}) {
+            AnalyticsRig rig;
+            rig.sell(31'818'949'640, kNow.addDays(-2), "Maryam Karimi-Tehrani");
+            rig.sell(8'000, kNow.addDays(-1));
+            AnalyticsScreen& page = rig.open(width);
+            settle(page);
+            QApplication::processEvents();
+            const auto& rows = page.pie()->legendRows();
+            QCOMPARE(rows.size(), std::size_t{2});
+            QCOMPARE(rows[0]->value(), QStringLiteral("۳۱,۸۱۸,۹۴۹,۶۴۰"));
+            for (const FigureRow* row : rows) {
+                const QLabel* amount = row->valueLabel();
+                QVERIFY2(amount->isVisible(), qPrintable(QString::number(width)));
+                QVERIFY2(amount->width() >= amount->fontMetrics().horizontalAdvance(amount->text()),
+                         qPrintable(QStringLiteral("%1: %2 in %3 px").arg(width).arg(amount->text()).arg(amount->width())));
+                // Inside its card, not clipped by it.
+                const QRect inCard(amount->mapTo(page.pie(), QPoint(0, 0)), amount->size());
+                QVERIFY2(page.pie()->rect().contains(inCard), qPrintable(QString::number(width)));
+            }
+            QCOMPARE(rows[0]->swatchColor(), page.pie()->series()->slices().at(0)->color());
+            QVERIFY(rows[0]->swatchColor() != rows[1]->swatchColor());
+        }
     }
 };
 

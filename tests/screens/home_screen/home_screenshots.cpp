@@ -68,9 +68,9 @@ int main(int argc, char** argv) {
                 store.signInDenied({QStringLiteral("/billListScreen")});
                 page.cards()->cardFor(1)->click();
                 save(store.window(), out, QStringLiteral("denied") + suffix);
-                page.openActiveUser();
-                save(store.window(), out, QStringLiteral("user") + suffix);
             }
+            page.openActiveUser();
+            save(store.window(), out, QStringLiteral("user") + suffix);
         }
         QWidget chipWindow;
         chipWindow.resize(700, 500);

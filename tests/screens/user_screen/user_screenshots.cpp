@@ -1,5 +1,5 @@
 // Renders the operator list, the editor, the login page (both tabs) and the
-// user types at 450 and 1200 wide, in Persian and in English.
+// user types at 450, 500, 700 and 1200 wide, in Persian and in English.
 // Usage: user_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
 
@@ -40,7 +40,8 @@ void fill(ScreenFixture& store) {
     }
     model::Shop shop;
     shop.userTypes = storedUserTypes({UserType::defaults(), UserType{"انباردار", {"/AddBill", "deleteBill"}}});
-    shop.activeUser = *store.userBox.get("u2");
+    // The admin: every page opens for them.
+    shop.activeUser = *store.userBox.get("u1");
     stored_shop::put(shop);
     store.users.getData(shop);
 }
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (int width : {450, 1200}) {
+        for (int width : {450, 500, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             ScreenFixture store;
             fill(store);
@@ -71,12 +72,13 @@ int main(int argc, char** argv) {
             list.tapRow(1);
             screenshots::settle(300);
             screenshots::save(store.window(), out, QStringLiteral("user-editor") + suffix);
-            auto& editor = *qobject_cast<AddUserScreen*>(store.navigator().currentPage());
-            editor.openPasswordPanel();
-            screenshots::settle(500);
-            screenshots::save(store.window(), out, QStringLiteral("user-password") + suffix);
-            if (auto* card = widgets::OverlayHost::of(&store.window())->topModal()) card->dismiss();
-            screenshots::settle(400);
+            if (auto* editor = qobject_cast<AddUserScreen*>(store.navigator().currentPage())) {
+                editor->openPasswordPanel();
+                screenshots::settle(500);
+                screenshots::save(store.window(), out, QStringLiteral("user-password") + suffix);
+                if (auto* card = widgets::OverlayHost::of(&store.window())->topModal()) card->dismiss();
+                screenshots::settle(400);
+            }
 
             store.navigator().replaceAll(kUserTypesRoute);
             screenshots::settle(300);

@@ -1,5 +1,4 @@
 #include <QListView>
-#include <QMimeData>
 #include <QtTest>
 #include <memory>
 
@@ -9,6 +8,7 @@
 #include "screens/ware_screen/services/ware_sort_key.h"
 #include "screens/ware_screen/sort_ware_model.h"
 #include "screens/ware_screen/sort_ware_screen.h"
+#include "screens/ware_screen/widgets/sort_list_view.h"
 #include "support/qt_test_main.h"
 
 using namespace ware;
@@ -48,25 +48,19 @@ struct SortRig {
 // or below the last.
 enum class Over { upper, lower, end };
 
-// A row dragged as a user drags it, as the list's view hears it: pressed,
-// carried in, moved over the target and let go there.
+// A row dragged as a user drags it, through the window's pointer: pressed,
+// carried past the drag distance in steps, over the target, and let go there.
 void dragRow(QListView& list, int from, int to, Over over) {
     QAbstractItemModel& model = *list.model();
-    const QRect source = list.visualRect(model.index(from, 0));
-    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, source.center());
-    const std::unique_ptr<QMimeData> carried(model.mimeData({model.index(from, 0)}));
+    QWidget* viewport = list.viewport();
+    const QPoint start = list.visualRect(model.index(from, 0)).center();
     const QRect target = list.visualRect(model.index(over == Over::end ? model.rowCount() - 1 : to, 0));
     const QPoint at(target.center().x(), over == Over::upper   ? target.top() + target.height() / 4
                                          : over == Over::lower ? target.bottom() - target.height() / 4
                                                                : target.bottom() + 20);
-    QDragEnterEvent enter(at, Qt::MoveAction, carried.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &enter);
-    QDragMoveEvent move(at, Qt::MoveAction, carried.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &move);
-    QVERIFY(move.isAccepted());
-    QDropEvent drop(at, Qt::MoveAction, carried.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &drop);
-    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 4; ++step) QTest::mouseMove(viewport, start + (at - start) * step / 4);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
 }
 
 QStringList shown(const SortWareScreen& page) {
@@ -114,33 +108,58 @@ private slots:
         QCOMPARE(rig.places({"A4", "A1", "A3", "A2"}), (std::vector<int64_t>{0, 1, 2, 3}));
     }
 
-    // The whole drag as the pointer makes it: pressed on a row, moved past
-    // the drag distance so the view starts the drag itself, carried over the
-    // target and let go, the last two inside the drag's own loop.
-    void aRowDraggedByThePointerAloneMoves() {
+    // A press that moves less than the drag distance and a carry ended by
+    // Escape move nothing; Alt+Up and Alt+Down move the current row.
+    void onlyACarriedRowMovesAndTheKeyboardMovesRowsToo() {
         SortRig rig;
-        auto& page = rig.open(rig.stock({"A1", "A2", "A3", "A4"}));
+        auto& page = rig.open(rig.stock({"A1", "A2", "A3"}));
         rig.list.fx.screen.window().resize(700, 800);
         QApplication::processEvents();
-        auto& list = *page.findChild<QListView*>(QStringLiteral("sortList"));
+        auto& list = *qobject_cast<SortListView*>(page.listView());
         QWidget* viewport = list.viewport();
-        const QPoint from = list.visualRect(page.model()->index(0)).center();
-        const QRect target = list.visualRect(page.model()->index(2));
-        const QPoint to(target.center().x(), target.top() + target.height() / 4);  // before A3
-        bool dropped = false;
-        QTimer::singleShot(50, viewport, [&] {
-            for (int step = 1; step <= 4; ++step)
-                QTest::mouseMove(viewport, from + (to - from) * step / 4);
-            QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
-            dropped = true;
-        });
-        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-        QTest::mouseMove(viewport, from + QPoint(0, QApplication::startDragDistance() + 4));
-        QTRY_VERIFY(dropped);
-        // Still open: under the offscreen platform the pointer alone starts no
-        // QDrag here, so it is not yet known whether the drag or the test fails.
-        QEXPECT_FAIL("", "a pointer-only drag moves nothing under the offscreen platform", Abort);
-        QTRY_COMPARE(shown(page), QStringList({"A2", "A1", "A3", "A4"}));
+        const QPoint first = list.visualRect(page.model()->index(0)).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, first);
+        QTest::mouseMove(viewport, first + QPoint(0, QApplication::startDragDistance() / 2));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, first + QPoint(0, QApplication::startDragDistance() / 2));
+        QCOMPARE(shown(page), QStringList({"A1", "A2", "A3"}));
+
+        const QPoint last = list.visualRect(page.model()->index(2)).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, first);
+        QTest::mouseMove(viewport, last);
+        QVERIFY(list.isCarrying());
+        QCOMPARE(list.dropPlace(), std::optional(3));
+        QTest::keyClick(&list, Qt::Key_Escape);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, last);
+        QCOMPARE(shown(page), QStringList({"A1", "A2", "A3"}));
+        QCOMPARE(rig.route(), kSortWareRoute.name());  // Escape ended the carry, not the page
+
+        list.setCurrentIndex(page.model()->index(0));
+        QTest::keyClick(&list, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(shown(page), QStringList({"A2", "A1", "A3"}));
+        QTest::keyClick(&list, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(shown(page), QStringList({"A2", "A3", "A1"}));
+        QTest::keyClick(&list, Qt::Key_Down, Qt::AltModifier);  // already last
+        QTest::keyClick(&list, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(shown(page), QStringList({"A2", "A1", "A3"}));
+        QCOMPARE(list.currentIndex().row(), 1);
+    }
+
+    // Grouped: a ware cannot be carried, a heading carries its group, by the
+    // pointer and from the keyboard.
+    void aGroupIsCarriedByItsHeading() {
+        SortRig rig;
+        auto& grouped = rig.open(rig.stock({"A1", "B1", "A2", "B2"}));
+        grouped.setGrouped(true);
+        QApplication::processEvents();
+        auto& view = *grouped.listView();
+        dragRow(view, 1, 4, Over::lower);  // the ware A1 onto B1: nothing
+        QCOMPARE(shown(grouped), QStringList({"A", "A1", "A2", "B", "B1", "B2"}));
+        dragRow(view, 3, 0, Over::upper);  // group B first
+        QCOMPARE(shown(grouped), QStringList({"B", "B1", "B2", "A", "A1", "A2"}));
+        QCOMPARE(view.currentIndex().row(), 0);
+        QTest::keyClick(&view, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(shown(grouped), QStringList({"A", "A1", "A2", "B", "B1", "B2"}));
+        QCOMPARE(view.currentIndex().row(), 3);
     }
 
     void saveWritesOnlyTheWaresWhosePlaceChanged() {
@@ -182,9 +201,8 @@ private slots:
         QCOMPARE(model.rowCount(), 6);  // two headings, four wares
         QVERIFY(!(model.flags(model.index(1)) & Qt::ItemIsDragEnabled));
         QVERIFY(model.flags(model.index(3)) & Qt::ItemIsDragEnabled);
-        // Group B dragged before group A, as the view hands the drop over.
-        std::unique_ptr<QMimeData> drag(model.mimeData({model.index(3)}));
-        QVERIFY(!model.dropMimeData(drag.get(), Qt::MoveAction, 0, 0, {}));  // the view removes nothing
+        // Group B dragged before group A.
+        QCOMPARE(model.dropRow(3, 0), 0);
         QCOMPARE(model.index(0).data().toString(), QString("B"));
         page.save();
         QTRY_VERIFY(rig.route() != kSortWareRoute.name());

@@ -129,7 +129,7 @@ void CustomDateRangePicker::placeSwitch() {
 
 QStringList CustomDateRangePicker::captions() const {
     const auto& texts = app::AppLocalizations::current();
-    return {texts.toDate(), texts.fromDate()};
+    return {texts.fromDate(), texts.toDate()};
 }
 
 void CustomDateRangePicker::paintEvent(QPaintEvent*) {
@@ -149,17 +149,29 @@ void CustomDateRangePicker::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(box.adjusted(1, 1, -1, -1), date_card::kRadius - 1, date_card::kRadius - 1);
     }
 
-    QRectF inner = box.adjusted(kPadding, kPadding, -kPadding, -kPadding);
     if (!params_.title.isEmpty()) {
+        const QRectF inner = box.adjusted(kPadding, kPadding, -kPadding, -kPadding);
         const QFont titleFont = sized(font(), kTitleSize, QFont::DemiBold);
         const int height = QFontMetrics(titleFont).height();
-        const QRectF title(inner.left(), inner.bottom() - height, inner.width(), height);
         painter.setFont(titleFont);
         painter.setPen(date_card::kInk);
-        painter.drawText(title, Qt::AlignCenter, params_.title);
-        inner.setBottom(title.top() - kGap);
+        painter.drawText(QRectF(inner.left(), inner.bottom() - height, inner.width(), height), Qt::AlignCenter,
+                         params_.title);
     }
-    paintDates(painter, inner);
+    paintDates(painter, datesArea());
+}
+
+QRectF CustomDateRangePicker::datesArea() const {
+    QRectF inner = card().adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    if (!params_.title.isEmpty())
+        inner.setBottom(inner.bottom() - QFontMetrics(sized(font(), kTitleSize, QFont::DemiBold)).height() - kGap);
+    return inner;
+}
+
+QRectF CustomDateRangePicker::startColumn() const {
+    const QRectF area = datesArea();
+    const qreal half = area.width() / 2;
+    return {isRightToLeft() ? area.left() + half : area.left(), area.top(), half, area.height()};
 }
 
 void CustomDateRangePicker::paintDates(QPainter& painter, const QRectF& area) const {
@@ -173,8 +185,8 @@ void CustomDateRangePicker::paintDates(QPainter& painter, const QRectF& area) co
     const QFont dateFont = sized(font(), kDateSize, QFont::Bold);
     const qreal labelHeight = QFontMetrics(labelFont).height();
     const qreal half = area.width() / 2;
-    // The row reads in the box's direction: the end column first, then the
-    // start column.
+    // The row reads in the box's direction, "from" then "to", as every
+    // other pair of dates does.
     const QStringList labels = captions();
     const bool rtl = isRightToLeft();
     const struct {
@@ -182,8 +194,8 @@ void CustomDateRangePicker::paintDates(QPainter& painter, const QRectF& area) co
         QString date;
         qreal left;
     } columns[] = {
-        {labels[0], endText(), rtl ? area.left() + half : area.left()},
-        {labels[1], startText(), rtl ? area.left() : area.left() + half},
+        {labels[0], startText(), rtl ? area.left() + half : area.left()},
+        {labels[1], endText(), rtl ? area.left() : area.left() + half},
     };
     for (const auto& column : columns) {
         const QRectF label(column.left, area.top(), half, labelHeight);

@@ -49,8 +49,11 @@ public:
     QString startText() const;
     QString endText() const;
     // The titles over the dates in the interface language, in the row's
-    // order: the end's, then the start's.
+    // reading order: the start's, then the end's.
     QStringList captions() const;
+    // Where the start's column stands: the reading start, the right in a
+    // right-to-left box.
+    QRectF startColumn() const;
     // The switch, while there is one.
     ToggleSwitch* activeSwitch() const { return switch_; }
     // The opacity the box is drawn at now; it moves over kFadeMilliseconds.
@@ -72,6 +75,7 @@ private:
     void openPicker();
     void placeSwitch();
     QRectF card() const;
+    QRectF datesArea() const;  // the card less its padding and title
     void paintDates(QPainter& painter, const QRectF& area) const;
 
     Params params_;

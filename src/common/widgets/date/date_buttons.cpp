@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "app/l10n/language_switch.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
 #include "date_card.h"
@@ -94,7 +95,9 @@ void DateTextButton::paintEvent(QPaintEvent*) {
     const QRect icon(right - iconSide, (height() - iconSide) / 2, iconSide, iconSide);
     paintMaterialIcon(painter, icon, look_.icon, date_card::brandTint(0.85));
     painter.setPen(look_.outlined ? kBrandColor : date_card::kInk);
-    painter.setLayoutDirection(Qt::RightToLeft);
+    // The text reads in the interface language's direction, "06 Shahrivar
+    // 1402" as "۰۶ شهریور ۱۴۰۲", though the slider lays its row out right to left.
+    painter.setLayoutDirection(app::LanguageSwitch::direction());
     painter.drawText(QRect(right - rowWidth, 0, textWidth, height()), Qt::AlignCenter, text());
 }
 

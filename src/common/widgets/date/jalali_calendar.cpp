@@ -23,8 +23,10 @@ using common::JalaliDate;
 const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 // "۱۵ مهر ۱۴۰۲", "15 Mehr 1402"
+// A day's title never breaks across lines: a range of two wraps between them.
 QString shortDayTitle(JalaliDate day) {
-    return app::shownDigits(QString::number(day.day)) + QLatin1Char(' ') + common::JalaliMonth::of(day).title();
+    const QString title = app::shownDigits(QString::number(day.day)) + QLatin1Char(' ') + common::JalaliMonth::of(day).title();
+    return QString(title).replace(QLatin1Char(' '), QChar(0x00A0));
 }
 
 // "سه‌شنبه ۱۵ مهر ۱۴۰۲", "Tuesday 15 Mehr 1402"

@@ -1,51 +1,81 @@
 #include "operator_pie_chart.h"
 
-#include <QLegendMarker>
+#include <QChartView>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QVBoxLayout>
+#include <array>
 
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/shown_digits.h"
+#include "screens/analytics_screen/widgets/figure_row.h"
 
 namespace analytics {
 
-OperatorPieChart::OperatorPieChart(QWidget* parent) : QChartView(parent), series_(new QPieSeries) {
-    setRenderHint(QPainter::Antialiasing);
-    setStyleSheet(QStringLiteral("background: transparent"));
+namespace {
+
+const std::array kColors{QColor(0x20, 0x9F, 0xDF), QColor(0x99, 0xCA, 0x53), QColor(0xF6, 0xA6, 0x25),
+                         QColor(0x6D, 0x5F, 0xD5), QColor(0xBF, 0x59, 0x3E), QColor(0x26, 0xA6, 0x9A),
+                         QColor(0xEC, 0x40, 0x7A), QColor(0x78, 0x90, 0x9C)};
+
+}  // namespace
+
+OperatorPieChart::OperatorPieChart(QWidget* parent)
+    : QWidget(parent), view_(new QChartView), series_(new QPieSeries), legend_(new QVBoxLayout) {
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->setStyleSheet(QStringLiteral("background: transparent"));
     // The chart lays its labels out left to right whatever the page's
     // direction: mirrored, an outside label sat on its own leader line.
     // Each label's text keeps its own direction.
-    setLayoutDirection(Qt::LeftToRight);
+    view_->setLayoutDirection(Qt::LeftToRight);
     auto* chart = new QChart;
     chart->setBackgroundVisible(false);
     chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->legend()->setAlignment(Qt::AlignRight);
+    // The chart's own legend cuts long amounts short; the rows under it do not.
+    chart->legend()->setVisible(false);
     chart->addSeries(series_);
     connect(series_, &QPieSeries::clicked, this, [](QPieSlice* slice) { slice->setExploded(!slice->isExploded()); });
-    setChart(chart);
+    view_->setChart(chart);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(view_, 1);
+    legend_->setContentsMargins(0, 0, 0, 0);
+    legend_->setSpacing(0);
+    column->addLayout(legend_);
     retranslate();
 }
 
-void OperatorPieChart::retranslate() { chart()->setTitle(app::AppLocalizations::current().salesByOperator()); }
+void OperatorPieChart::retranslate() { view_->chart()->setTitle(app::AppLocalizations::current().salesByOperator()); }
 
-void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices) {
+void OperatorPieChart::setPieHeight(int height) { view_->setMinimumHeight(height); }
+
+void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices, const QString& currency) {
     series_->clear();
+    for (FigureRow* row : rows_) delete row;
+    rows_.clear();
     for (const PieSlice& slice : slices) {
         const QString name =
             slice.userName == kUnknownOperator ? app::AppLocalizations::current().unknownOperator() : slice.userName;
         auto* shown = series_->append(name, slice.value);
+        // Colours of its own: the chart's theme would change them after the
+        // legend took them.
+        shown->setColor(kColors[rows_.size() % kColors.size()]);
+        shown->setBorderColor(Qt::white);
         shown->setLabelVisible(true);
         shown->setExplodeDistanceFactor(kPullOut);
+        auto* row = new FigureRow;
+        row->setSwatch(shown->color());
+        row->setLabel(name);
+        row->setValue(slice.label, currency);
+        legend_->addWidget(row);
+        rows_.push_back(row);
     }
-    // The legend names each slice by its amount, the slice itself by its operator.
-    const auto markers = chart()->legend()->markers(series_);
-    for (std::size_t i = 0; i < slices.size() && i < static_cast<std::size_t>(markers.size()); ++i)
-        markers[static_cast<qsizetype>(i)]->setLabel(app::shownDigits(slices[i].label));
 }
 
 QStringList OperatorPieChart::legendTexts() const {
     QStringList texts;
-    for (const auto* marker : chart()->legend()->markers(series_)) texts << marker->label();
+    for (const FigureRow* row : rows_) texts << row->value();
     return texts;
 }
 

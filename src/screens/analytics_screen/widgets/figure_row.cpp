@@ -13,6 +13,7 @@ namespace analytics {
 namespace {
 
 const QColor kNearBlack(0x21, 0x21, 0x21);
+constexpr int kSwatchSide = 12;
 
 QLabel* text(int size, const QColor& color, QWidget* parent) {
     auto* label = new widgets::PlainLabel(parent);
@@ -29,22 +30,33 @@ QLabel* text(int size, const QColor& color, QWidget* parent) {
 
 FigureRow::FigureRow(QWidget* parent)
     : QWidget(parent),
+      swatch_(new QWidget(this)),
       label_(text(12, Qt::gray, this)),
       value_(text(13, kNearBlack, this)),
       currency_(text(9, QColor(0xBD, 0xBD, 0xBD), this)) {
+    swatch_->setFixedSize(kSwatchSide, kSwatchSide);
+    swatch_->setAutoFillBackground(true);
+    swatch_->hide();
     label_->setWordWrap(true);
     alignLabel();
-    value_->setWordWrap(true);
     value_->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 6, 0, 7);
     row->setSpacing(3);
+    row->addWidget(swatch_);
     row->addWidget(label_, 1);
     row->addWidget(value_);
     row->addWidget(currency_);
 }
 
 void FigureRow::setLabel(const QString& label) { label_->setText(label); }
+
+void FigureRow::setSwatch(const QColor& color) {
+    QPalette palette = swatch_->palette();
+    palette.setColor(QPalette::Window, color);
+    swatch_->setPalette(palette);
+    swatch_->show();
+}
 
 void FigureRow::setValue(const QString& value, const QString& currency, std::optional<QColor> color) {
     value_->setText(app::shownDigits(value));
@@ -55,6 +67,8 @@ void FigureRow::setValue(const QString& value, const QString& currency, std::opt
 }
 
 QString FigureRow::value() const { return value_->text(); }
+
+QColor FigureRow::swatchColor() const { return swatch_->palette().color(QPalette::Window); }
 
 QColor FigureRow::valueColor() const { return value_->palette().color(QPalette::WindowText); }
 

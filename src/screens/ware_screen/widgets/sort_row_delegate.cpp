@@ -31,8 +31,10 @@ void SortRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setPen(Qt::NoPen);
     painter->setBrush(heading ? QColor(0xE3, 0xEA, 0xF2) : QColor(Qt::white));
     painter->drawRoundedRect(card, 10, 10);
-    if (!heading) {
-        painter->setPen(QPen(QColor(0xCF, 0xD8, 0xDC), 1));
+    // The chosen row, the one carried or moved from the keyboard, is ringed.
+    const bool chosen = option.state.testFlag(QStyle::State_Selected);
+    if (!heading || chosen) {
+        painter->setPen(chosen ? QPen(widgets::kBrandColor, 1.5) : QPen(QColor(0xCF, 0xD8, 0xDC), 1));
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(card, 10, 10);
     }

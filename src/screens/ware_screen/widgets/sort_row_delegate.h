@@ -6,7 +6,7 @@ namespace ware {
 
 // A row of the custom order page: a ware's name with its group in small
 // text, or a group's heading; a drag handle at the end of each row that can
-// be dragged.
+// be dragged, and a ring round the chosen one.
 class SortRowDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:

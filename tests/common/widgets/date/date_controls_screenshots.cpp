@@ -1,5 +1,5 @@
 // Renders the day and month sliders, the date-range box in its states and
-// both Jalali pickers at three window widths, in a Persian and an English
+// both Jalali pickers at four window widths, in a Persian and an English
 // window, into PNG files.
 // Usage: date_controls_screenshots OUTPUT_DIR   (under xvfb-run or offscreen)
 
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     const QDir out = screenshots::outputFolder(argc, argv, "date_controls_screenshots");
     for (const screenshots::Language& language : screenshots::kLanguages) {
         app::LanguageSwitch::apply(language.tag);
-        for (const int width : {450, 700, 1200}) {
+        for (const int width : {450, 500, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2.png").arg(language.tag).arg(width);
             std::unique_ptr<QWidget> page(controlsPage(language.direction));
             page->resize(width, 820);

@@ -114,12 +114,14 @@ private slots:
         QVERIFY(toggle->geometry().right() < shown.box->width() / 4);
         QVERIFY(toggle->geometry().top() < shown.box->height() / 4);
         QCOMPARE(toggle->size(), ToggleSwitch({.scale = 0.7}).sizeHint());
-        QCOMPARE(shown.box->captions(), QStringList({QStringLiteral(" تا تاریخ"), QStringLiteral("از تاریخ")}));
+        QCOMPARE(shown.box->captions(), QStringList({QStringLiteral("از تاریخ"), QStringLiteral(" تا تاریخ")}));
+        QVERIFY(shown.box->startColumn().left() >= shown.box->width() / 2);  // "from" on the right
 
         app::LanguageSwitch::apply(QStringLiteral("en"));
         QVERIFY(toggle->geometry().left() > shown.box->width() * 3 / 4);
         QVERIFY(toggle->geometry().top() < shown.box->height() / 4);
-        QCOMPARE(shown.box->captions(), QStringList({QStringLiteral("To date"), QStringLiteral("From date")}));
+        QCOMPARE(shown.box->captions(), QStringList({QStringLiteral("From date"), QStringLiteral("To date")}));
+        QVERIFY(shown.box->startColumn().right() <= shown.box->width() / 2);
 
         shown.box->setParams({});
         QVERIFY(!shown.box->activeSwitch());

@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(picker.calendar()->shownMonth(), (JalaliMonth{1402, 7}));
         QCOMPARE(picker.calendar()->selectedDay(), (JalaliDate{1402, 7, 20}));
         QCOMPARE(picker.view()->state().today, (JalaliDate{1402, 7, 15}));
-        QCOMPARE(picker.calendar()->summary(), QStringLiteral("پنج\u200Cشنبه ۲۰ مهر ۱۴۰۲"));
+        QCOMPARE(picker.calendar()->summary(), QStringLiteral("پنج\u200Cشنبه ۲۰\u00A0مهر\u00A0۱۴۰۲"));
         picker.tapDay(25);
         QCOMPARE(picker.calendar()->selectedDay(), (JalaliDate{1402, 7, 25}));
         QCOMPARE(outcome.calls, 0);
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(outcome.calls, 0);
         QTest::mouseClick(picker.calendar()->nextMonthButton(), Qt::LeftButton);
         picker.tapDay(2);
-        QCOMPARE(picker.calendar()->summary(), QStringLiteral("۲۰ مهر ۱۴۰۲  تا  ۲ آبان ۱۴۰۲"));
+        QCOMPARE(picker.calendar()->summary(), QStringLiteral("۲۰\u00A0مهر\u00A0۱۴۰۲  تا  ۲\u00A0آبان\u00A0۱۴۰۲"));
         QTest::mouseClick(picker.button("confirm"), Qt::LeftButton);
         QCOMPARE(outcome.value, (JalaliRange{{1402, 7, 20}, {1402, 8, 2}}));
     }
