@@ -1,6 +1,5 @@
 #include "add_user_screen.h"
 
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -12,6 +11,7 @@
 #include "app/paths/address.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/role_check.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/persian_digits.h"
 #include "common/widgets/controls/busy_cover.h"
 #include "common/widgets/controls/custom_button.h"
@@ -63,22 +63,6 @@ struct AddUserScreen::Fields {
     // Name, e-mail, user name and description: the admin's to change.
     std::vector<widgets::CustomTextField*> details;
 };
-
-namespace {
-
-// Calls `then` with the job's future on the page's thread once it ends,
-// unless the page is gone.
-template <class T, class Then>
-void whenDone(QObject* page, const QFuture<T>& job, Then then) {
-    auto* watcher = new QFutureWatcher<T>(page);
-    QObject::connect(watcher, &QFutureWatcher<T>::finished, page, [watcher, then = std::move(then)] {
-        watcher->deleteLater();
-        then(watcher->future());
-    });
-    watcher->setFuture(job);
-}
-
-}  // namespace
 
 AddUserScreen::AddUserScreen(std::shared_ptr<const model::User> edited, const UserSetup& setup, QWidget* parent)
     : app::Page(kAddUserRoute.name(), parent),
@@ -355,7 +339,7 @@ void AddUserScreen::checkCurrentPassword() {
     const QString kept = QString::fromStdString(stored ? stored->password.value_or("") : std::string());
     const auto verdict = setup_.passwords.verify(fields_->currentPassword.text(), kept);
     busy_->holdWhile(QFuture<void>(verdict));
-    whenDone(this, verdict, [this](const QFuture<services::PasswordHasher::Verdict>& done) {
+    jobs::thenCallback(verdict, this, [this](const QFuture<services::PasswordHasher::Verdict>& done) {
         auto answer = services::PasswordHasher::Verdict::Mismatch;
         if (!app::guard(this, texts().operatorNotSaved(), [&] { answer = done.result(); })) return endSave(false);
         if (answer == services::PasswordHasher::Verdict::Mismatch) {
@@ -372,7 +356,7 @@ void AddUserScreen::hashNewPassword() {
     // About a second of hashing: on the service's threads, the page veiled.
     const QFuture<QString> hashed = setup_.passwords.hash(fields_->password.text());
     busy_->holdWhile(QFuture<void>(hashed));
-    whenDone(this, hashed, [this](const QFuture<QString>& done) {
+    jobs::thenCallback(hashed, this, [this](const QFuture<QString>& done) {
         std::optional<QString> hash;
         if (!app::guard(this, texts().operatorNotSaved(), [&] { hash = done.result(); })) return endSave(false);
         write(hash);
