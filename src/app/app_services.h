@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/backup/backup_tools.h"
 #include "app/provider/bill_provider.h"
 #include "app/provider/filter_provider.h"
 #include "app/provider/setting_provider.h"
@@ -9,6 +10,7 @@
 #include "app/provider/value_provider.h"
 #include "app/provider/ware_provider.h"
 #include "services/password_service.h"
+#include "services/secure_storage_service.h"
 #include "services/shop_data.h"
 
 namespace bill {
@@ -30,9 +32,13 @@ struct AppServices {
     ValueProvider& values;
     // Hashes and checks operators' passwords away from the window's thread.
     const services::PasswordService& passwords;
+    // The one secure store: the cloud drive's tokens and the SMS gateway's password.
+    services::SecureStorageService& secureStore;
     // The wares the bill and book-account pickers share, prepared once per
     // change of the ware box.
     std::shared_ptr<bill::PreparedWareCache> preparedWares;
+    // The one writer of backups, shared by every page that backs up.
+    std::shared_ptr<BackupRunner> backups = std::make_shared<BackupRunner>();
 };
 
 }  // namespace app

@@ -14,6 +14,7 @@
 #include "password_startup.h"
 #include "startup_timing.h"
 #include "screens/bill_screen/bill_routes.h"
+#include "services/keychain_secure_store.h"
 
 namespace app {
 
@@ -22,7 +23,9 @@ AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const serv
       root_(root),
       data_(data),
       users_(&data_.shop()),
-      services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_, bill::makePreparedWares(data_)},
+      secureStore_([] { return std::make_unique<services::KeychainSecureStore>(); }),
+      services_{data_,     users_,       wares_, bills_, filter_, settings_, values_, passwords_,
+                secureStore_, bill::makePreparedWares(data_)},
       window_(routes_) {
     try {
         users_.setFontFromDorv();

@@ -19,7 +19,7 @@ struct SplashSetup {
     app::UserProvider& users;
     app::WareProvider& wares;
     const services::ShopData& data;
-    GlobalTask::Steps steps = GlobalTask::platformSteps();
+    GlobalTask::Steps steps;
     SplashWaits waits = {};
     app::TutorialPreference preference = {};
 };

@@ -581,7 +581,8 @@ void WareListScreen::openActionsPanel(const WareList& wares, const QString& subG
                                         .users = setup_.users,
                                         .context = this,
                                         .tagSuggestions = suggestions,
-                                        .backupBoxes = services::BackupBoxes::of(setup_.data.boxes())});
+                                        .backupBoxes = services::BackupBoxes::of(setup_.data.boxes()),
+                                        .backups = setup_.backups});
     panel->open(this);
 }
 void WareListScreen::printShown() {
