@@ -54,6 +54,20 @@ std::optional<std::string> pictureToKeep(const std::optional<QString>& shown, co
     return copied ? std::optional(copied->toStdString()) : storedImage;
 }
 
+// The form in the middle of a scrolled area, as wide as it may be.
+QScrollArea* centredScroll(QWidget* content) {
+    auto* centred = new QWidget;
+    auto* centring = new QHBoxLayout(centred);
+    centring->addStretch();
+    centring->addWidget(content, 1);
+    centring->addStretch();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centred);
+    return scroll;
+}
+
 }  // namespace
 
 struct AddUserScreen::Fields {
@@ -94,7 +108,21 @@ void AddUserScreen::build() {
     content->setMaximumWidth(kFormWidth);
     auto* column = new QVBoxLayout(content);
     column->setSpacing(10);
+    buildPictureAndRole(column);
+    buildFields(column);
+    buildSaveRow(column);
+    column->addStretch();
 
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new widgets::CustomAppBar(isEdit() ? texts().editOperator() : texts().addOperator(),
+                                                buildActions()));
+    layout->addWidget(centredScroll(content), 1);
+    busy_ = new widgets::BusyCover(this);
+}
+
+void AddUserScreen::buildPictureAndRole(QVBoxLayout* column) {
     pictureSlot_ = new imaging::ItemImageHolder(
         {.imagePath = picturePath_, .onChanged = [this](const std::optional<QString>& path) { setPicturePath(path); }},
         setup_.pickFile);
@@ -116,7 +144,9 @@ void AddUserScreen::build() {
     manageTypes_ = manage;
     roleRow->addWidget(manage);
     column->addLayout(roleRow);
+}
 
+void AddUserScreen::buildFields(QVBoxLayout* column) {
     Fields& f = *fields_;
     const auto field = [&](const QString& label, widgets::TextController& text, int maxLength,
                            app::TextFormatter formatter = app::TextFormatter::normal, int lines = 1,
@@ -147,6 +177,12 @@ void AddUserScreen::build() {
                          },
                          true);
     f.details.push_back(field(texts().loginName(), f.userName, 35));
+    buildPasswordRow(column);
+    f.details.push_back(field(texts().description(), f.description, 120, app::TextFormatter::normal, 4));
+}
+
+void AddUserScreen::buildPasswordRow(QVBoxLayout* column) {
+    Fields& f = *fields_;
     auto* passwordRow = new QHBoxLayout;
     passwordRow->addWidget(new PassTextField({.controller = &f.password, .label = texts().operatorPassword(), .enabled = false}),
                            1);
@@ -157,7 +193,10 @@ void AddUserScreen::build() {
     changePassword_ = change;
     passwordRow->addWidget(change, 0, Qt::AlignVCenter);
     column->addLayout(passwordRow);
-    f.details.push_back(field(texts().description(), f.description, 120, app::TextFormatter::normal, 4));
+}
+
+void AddUserScreen::buildSaveRow(QVBoxLayout* column) {
+    Fields& f = *fields_;
     // Only where it is asked: a required field hidden would stop every save.
     if (rights_.currentPassword) {
         currentPasswordField_ = new PassTextField({.controller = &f.currentPassword,
@@ -183,18 +222,9 @@ void AddUserScreen::build() {
     saveRow->addWidget(saveButton_, 100);
     saveRow->addStretch(1);
     column->addLayout(saveRow);
-    column->addStretch();
+}
 
-    auto* centred = new QWidget;
-    auto* centring = new QHBoxLayout(centred);
-    centring->addStretch();
-    centring->addWidget(content, 1);
-    centring->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centred);
-
+QList<QWidget*> AddUserScreen::buildActions() {
     QList<QWidget*> actions;
     if (isEdit() && !services::Operators::isAdmin(*edited_)) {
         auto* remove = new widgets::CustomButton({.label = texts().deleteOperator(),
@@ -207,13 +237,7 @@ void AddUserScreen::build() {
         deleteButton_ = remove;
         actions.append(remove);
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(isEdit() ? texts().editOperator() : texts().addOperator(),
-                                                actions));
-    layout->addWidget(scroll, 1);
-    busy_ = new widgets::BusyCover(this);
+    return actions;
 }
 
 void AddUserScreen::rebuild() {
