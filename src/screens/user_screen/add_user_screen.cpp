@@ -13,6 +13,7 @@
 #include "app/shell/role_check.h"
 #include "common/jobs/run_then_callback.h"
 #include "common/persian_digits.h"
+#include "common/widgets/centred.h"
 #include "common/widgets/controls/busy_cover.h"
 #include "common/widgets/controls/custom_button.h"
 #include "common/widgets/custom_app_bar.h"
@@ -56,15 +57,10 @@ std::optional<std::string> pictureToKeep(const std::optional<QString>& shown, co
 
 // The form in the middle of a scrolled area, as wide as it may be.
 QScrollArea* centredScroll(QWidget* content) {
-    auto* centred = new QWidget;
-    auto* centring = new QHBoxLayout(centred);
-    centring->addStretch();
-    centring->addWidget(content, 1);
-    centring->addStretch();
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centred);
+    scroll->setWidget(widgets::centred(content));
     return scroll;
 }
 

@@ -11,6 +11,7 @@
 #include "app/provider/ware_provider.h"
 #include "page_kit/pictures/holders/multi_image_holder.h"
 #include "common/widgets/c_scaffold.h"
+#include "common/widgets/centred.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/custom_float_action_button.h"
@@ -115,19 +116,13 @@ void AddWareScreen::build() {
     errorLine_->setObjectName(QStringLiteral("fieldErrors"));
     column->addWidget(errorLine_);
 
-    auto* centred = new QWidget;
-    auto* centring = new QHBoxLayout(centred);
-    centring->addStretch();
-    centring->addWidget(content, 1);
-    centring->addStretch();
-
     saveButton_ = new widgets::CustomFloatActionButton(
         {.icon = QStringLiteral("save"),
          .label = isChange() ? texts.saveChanges() : texts.addToList(),
          .onPressed = [this] { save(); }});
     scaffold_ = new widgets::CScaffold(
         {.appBar = new widgets::CustomAppBar(isChange() ? texts.editWare() : texts.addWare()),
-         .body = centred,
+         .body = widgets::centred(content),
          .floatingButton = saveButton_,
          .floatingPlace = widgets::CScaffold::FloatingPlace::centre,
          .floatingLane = true});
