@@ -24,7 +24,7 @@ AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const serv
       data_(data),
       users_(&data_.shop()),
       secureStore_([] { return std::make_unique<services::KeychainSecureStore>(); }),
-      services_{data_,     users_,       wares_, bills_, filter_, settings_, values_, passwords_,
+      services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_,
                 secureStore_, bill::makePreparedWares(data_)},
       window_(routes_) {
     try {
