@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/backup/backup_tools.h"
 #include "app/provider/bill_provider.h"
 #include "app/provider/filter_provider.h"
 #include "app/provider/setting_provider.h"
@@ -11,6 +12,7 @@
 #include "app/provider/value_provider.h"
 #include "app/provider/ware_provider.h"
 #include "services/password_service.h"
+#include "services/secure_storage_service.h"
 #include "services/shop_data.h"
 
 namespace bill {
@@ -35,6 +37,8 @@ struct AppServices {
     ValueProvider& values;
     // Hashes and checks operators' passwords away from the window's thread.
     const services::PasswordService& passwords;
+    // The one secure store: the cloud drive's tokens and the SMS gateway's password.
+    services::SecureStorageService& secureStore;
     // The wares the bill and book-account pickers share, prepared once per
     // change of the ware box.
     std::shared_ptr<bill::PreparedWareCache> preparedWares;
@@ -42,6 +46,8 @@ struct AppServices {
     std::shared_ptr<note::ToDoSourceCache> reminders;
     // When start-up's cover first drew the splash's face, if it did.
     std::optional<std::chrono::steady_clock::time_point> coverDrawn = std::nullopt;
+    // The one writer of backups, shared by every page that backs up.
+    std::shared_ptr<BackupRunner> backups = std::make_shared<BackupRunner>();
 };
 
 }  // namespace app

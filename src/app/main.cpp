@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/toolkit_translations.h"
 #include "app/paths/address.h"
@@ -52,15 +53,17 @@ std::optional<QString> takeOptions(QApplication& application) {
     return files.isEmpty() ? std::nullopt : std::optional(files.front());
 }
 
-// Opens every box of the store; gives the boxes recovered on the way, or
-// none when the store cannot be opened, which is then shown.
-std::optional<std::vector<app::RecoveredBox>> openBoxes(QApplication& application, QWidget& cover) {
+// Opens every box of the store and starts the error log over its box, in
+// `errors`; gives the boxes recovered on the way, or none when the store
+// cannot be opened, which is then shown.
+std::optional<std::vector<app::RecoveredBox>> openBoxes(QApplication& application, QWidget& cover,
+                                                        std::optional<app::ErrorLog>& errors) {
     dorv::Dorv().init(std::make_shared<app::QtExecutor>(&application));
     const QString databaseFolder = app::Address::dorvDirectory();
     std::vector<app::RecoveredBox> recovered;
     try {
         const app::RecoveryWatch watch;
-        app::openStore(databaseFolder);
+        errors.emplace(app::openStore(databaseFolder));
         recovered = watch.recovered();
     } catch (const std::exception& e) {
         // Nothing has been written: the files stay exactly as they were. The
@@ -94,8 +97,9 @@ int main(int argc, char** argv) {
     const auto backupFile = takeOptions(application);
     app::markStartup("toolkit");
 
+    std::optional<app::ErrorLog> errors;  // outlives the window, whose pages record into it
     auto cover = app::LaunchCover::putUp();
-    const auto recovered = openBoxes(application, *cover);
+    const auto recovered = openBoxes(application, *cover, errors);
     if (!recovered) return 1;
     app::markStartup("boxes open");
     // What the pages read the boxes through, made once every box is open.

@@ -1,15 +1,9 @@
 #include "secure_storage_service.h"
 
-#include "keychain_secure_store.h"
 #include "ready_futures.h"
 #include "secure_store_error.h"
 
 namespace services {
-
-SecureStorageService& SecureStorageService::instance() {
-    static SecureStorageService service([] { return std::make_unique<KeychainSecureStore>(); });
-    return service;
-}
 
 SecureStorageService::SecureStorageService(StoreFactory openStore) : openStore_(std::move(openStore)) {}
 

@@ -8,8 +8,9 @@
 namespace services {
 
 // The few values that must not lie in the box files in the clear: the cloud
-// drive's sign-in tokens and its backup folder. One instance for the program,
-// prepared once at start-up. Preparing only makes the handle and is done when
+// drive's sign-in tokens and its backup folder. One for the program, made by
+// start-up beside the other services and handed to the pages that need it,
+// prepared once on the splash. Preparing only makes the handle and is done when
 // it returns; reading, writing and removing answer through futures (see
 // SecureStoreBackend) and never wait in an event loop of their own.
 class SecureStorageService {
@@ -19,9 +20,6 @@ public:
     static constexpr const char* kRefreshToken = "refresh_token";
 
     using StoreFactory = std::function<std::unique_ptr<SecureStoreBackend>()>;
-
-    // The program's instance, over the platform's credential store.
-    static SecureStorageService& instance();
 
     // A service that opens its store through `openStore` on the first init.
     explicit SecureStorageService(StoreFactory openStore);

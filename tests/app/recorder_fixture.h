@@ -66,10 +66,10 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         app::AppPaths::setDocumentsRoot(path("docs"));
         bugs_ = dorv::Dorv().openBox<model::Bug>(services::box_names::kBugs, path("store").toStdString());
-        app::ErrorHandler::recordInto(services::Boxes(dorv::Dorv()).box(services::kBugBox));
+        log_.emplace(services::Boxes(dorv::Dorv()).box(services::kBugBox));
     }
     void TearDown() override {
-        app::ErrorHandler::recordInto(std::nullopt);
+        log_.reset();
         bugs_.impl().close();
     }
 
@@ -80,4 +80,5 @@ protected:
 
 private:
     QTemporaryDir dir_;
+    std::optional<app::ErrorLog> log_;
 };

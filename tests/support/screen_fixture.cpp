@@ -26,14 +26,14 @@ ScreenFixture::ScreenFixture()
       expenseBox(boxes_.open<model::Payment>(names::kExpenses)),
       data_(std::make_unique<services::ShopData>(dorv::Dorv())),
       users(&data_->shop()) {
-    app::ErrorHandler::recordInto(data_->boxes().box(services::kBugBox));
+    errors_.emplace(data_->boxes().box(services::kBugBox));
 }
 
 // The pages go before their boxes close.
 ScreenFixture::~ScreenFixture() {
     window_.reset();
     QApplication::processEvents();
-    app::ErrorHandler::recordInto(std::nullopt);
+    errors_.reset();
 }
 
 app::TutorialPreference ScreenFixture::preference() const {

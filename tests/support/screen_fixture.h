@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/errors/error_handler.h"
 #include "app/preferences/tutorial_preference.h"
 #include "app/provider/user_provider.h"
 #include "app/provider/ware_provider.h"
@@ -79,5 +81,6 @@ public:
 private:
     app::RouteTable routes_;
     std::unique_ptr<QWidget> window_;
+    std::optional<app::ErrorLog> errors_;  // over the fixture's "bug_db" while the pages live
     app::Navigator* navigator_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "screens/bill_screen/bill_routes.h"
+#include "services/memory_secure_store.h"
 #include "support/screen_fixture.h"
 
 // The services start-up hands the families, over a screen fixture's boxes.
@@ -12,6 +13,7 @@ struct StartedServices {
     app::SettingProvider settings;
     app::ValueProvider values;
     const services::PasswordService passwords;
+    services::SecureStorageService secureStore{[] { return std::make_unique<services::MemorySecureStore>(); }};
     app::AppServices services{fixture.data(), fixture.users, fixture.wares, bills, filter, settings, values,
-                              passwords, bill::makePreparedWares(fixture.data())};
+                              passwords, secureStore, bill::makePreparedWares(fixture.data())};
 };

@@ -37,10 +37,10 @@ QString TempBoxes::path(const QString& relative) const {
 std::string TempBoxes::boxFolder() const { return folder_.filePath(QStringLiteral("db")).toStdString(); }
 
 RecordedErrors::RecordedErrors() : bugs_(boxes_.open<model::Bug>(services::box_names::kBugs)) {
-    app::ErrorHandler::recordInto(services::Boxes(dorv::Dorv()).box(services::kBugBox));
+    log_.emplace(services::Boxes(dorv::Dorv()).box(services::kBugBox));
 }
 
-RecordedErrors::~RecordedErrors() { app::ErrorHandler::recordInto(std::nullopt); }
+RecordedErrors::~RecordedErrors() = default;
 
 int RecordedErrors::count(const QString& title) const {
     int n = 0;

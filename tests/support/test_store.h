@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/errors/error_handler.h"
 #include "dorv/dorv_impl.h"
 #include "model/bug.h"
 
@@ -66,6 +67,7 @@ public:
 private:
     TempBoxes boxes_;
     dorv::Box<model::Bug> bugs_;
+    std::optional<app::ErrorLog> log_;  // goes first, before the box it writes into
 };
 
 }  // namespace test_store

@@ -22,10 +22,6 @@ namespace app {
 
 namespace {
 
-// Backups are started on the user interface thread alone, so a plain flag
-// tells whether one is being written.
-bool backupRunning = false;
-
 struct Written {
     QString path;
     std::vector<QString> leftOutPictures;
@@ -51,15 +47,15 @@ void reportLeftOut(UiContext* context, const std::vector<QString>& names) {
 BackupTools::BackupTools(const BackupOptions& options, const QDateTime& madeAt)
     : name_(options.backupFileName, options.quickBackup, options.appendDateTime, madeAt) {}
 
-QFuture<std::optional<QString>> BackupTools::createBackup(
-    UiContext* context, const services::BackupBoxes& boxes, const std::optional<QString>& directory,
-    const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList,
-    const ProgressListener& progress) const {
+QFuture<std::optional<QString>> BackupRunner::createBackup(
+    const BackupTools& backup, UiContext* context, const services::BackupBoxes& boxes,
+    const std::optional<QString>& directory,
+    const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList, const ProgressListener& progress) {
     if (!directory || directory->isEmpty()) {
         show(context, backup_texts::noFolder(), SnackType::warning);
         return none();
     }
-    if (backupRunning) {
+    if (*running_) {
         show(context, backup_texts::busy(), SnackType::warning);
         return none();
     }
@@ -69,13 +65,13 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
         records = boxes.snapshot(wareList);
         const QString wares = Address::waresDirectory();
         const QString customers = Address::customersDirectory();
-        if (!name_.quickBackup()) folders = {{wares, QStringLiteral("wares")}, {customers, QStringLiteral("customers")}};
+        if (!backup.quickBackup()) folders = {{wares, QStringLiteral("wares")}, {customers, QStringLiteral("customers")}};
     } catch (...) {
         reportBackupFailure(context, std::current_exception(), backup_texts::kCreateBackupError, std::nullopt);
         return none();
     }
-    backupRunning = true;
-    const QString target = QDir(*directory).filePath(zipFileName());
+    *running_ = true;
+    const QString target = QDir(*directory).filePath(backup.zipFileName());
     const HeldContext held(context);
     auto work = jobs::run([target, records = std::move(records), folders = std::move(folders),
                            relay = ProgressRelay(progress, held.page())]() mutable {
@@ -91,9 +87,9 @@ QFuture<std::optional<QString>> BackupTools::createBackup(
         return written;
     });
     // The zip may be written before the continuation is attached: jobs::thenCallback, not QFuture::then.
-    return jobs::thenCallback(work, qApp, [held](const QFuture<Written>& done) -> std::optional<QString> {
+    return jobs::thenCallback(work, qApp, [held, running = running_](const QFuture<Written>& done) -> std::optional<QString> {
         const Written written = done.result();
-        backupRunning = false;
+        *running = false;
         UiContext* const context = held.get();
         if (written.error) {
             reportBackupFailure(context, written.error, backup_texts::kCreateZipError, std::nullopt, std::nullopt,

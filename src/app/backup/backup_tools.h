@@ -23,7 +23,7 @@ struct BackupOptions {
     bool quickBackup = false;               // data only ("-database") rather than full ("-full")
 };
 
-// Writes one backup file, and restores backup files in full. One object
+// Names one backup file, and restores backup files in full. One object
 // serves one backup: its name is fixed when it is made.
 class BackupTools {
 public:
@@ -31,21 +31,7 @@ public:
 
     QString zipFileName() const { return name_.zipFileName(); }
     const QString& dateStamp() const { return name_.dateStamp(); }
-
-    // Reads the boxes now and writes the backup into `directory` on a worker:
-    // a full backup takes the ware and customer folders too, and a handed
-    // ware list stands for the ware box. Only what a restore takes goes in:
-    // pictures too large for it are left out and named after the success
-    // message. Yields the file's path once it is complete and the success
-    // message shown; none, after a message, when no folder was given, another
-    // backup is still being written, or the backup failed (the previous file
-    // of that name is then as it was). The context's page may go first: the
-    // backup is still written, and what comes after reaches the error recorder
-    // alone.
-    QFuture<std::optional<QString>> createBackup(
-        UiContext* context, const services::BackupBoxes& boxes, const std::optional<QString>& directory,
-        const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList = std::nullopt,
-        const ProgressListener& progress = {}) const;
+    bool quickBackup() const { return name_.quickBackup(); }
 
     // Restores a backup file of any kind in full: records put by id, pictures
     // brought in, paths rebased, ware groups reloaded. Reports its own
@@ -67,6 +53,32 @@ public:
 
 private:
     services::BackupName name_;
+};
+
+// The program's one writer of backup files, so that one is written at a
+// time. Start-up makes it and hands it to every page that backs up.
+class BackupRunner {
+public:
+    // Reads the boxes now and writes the backup named by `backup` into
+    // `directory` on a worker: a full backup takes the ware and customer
+    // folders too, and a handed ware list stands for the ware box. Only what
+    // a restore takes goes in: pictures too large for it are left out and
+    // named after the success message. Yields the file's path once it is
+    // complete and the success message shown; none, after a message, when no
+    // folder was given, another backup is still being written, or the backup
+    // failed (the previous file of that name is then as it was). The
+    // context's page may go first: the backup is still written, and what
+    // comes after reaches the error recorder alone.
+    QFuture<std::optional<QString>> createBackup(
+        const BackupTools& backup, UiContext* context, const services::BackupBoxes& boxes,
+        const std::optional<QString>& directory,
+        const std::optional<std::vector<std::shared_ptr<const model::Ware>>>& wareList = std::nullopt,
+        const ProgressListener& progress = {});
+
+private:
+    // Set on the user interface thread alone, where backups start and end;
+    // shared with the backup's end, which may come after the runner has gone.
+    std::shared_ptr<bool> running_ = std::make_shared<bool>(false);
 };
 
 }  // namespace app

@@ -22,14 +22,12 @@ namespace {
 
 using services::lcErrors;
 
-std::optional<services::RecordBox<model::Bug>>& bugBox() {
-    static std::optional<services::RecordBox<model::Bug>> bugs;
-    return bugs;
-}
+// Not the log's owner: start-up (or a test) owns it, and it steps down as it goes.
+ErrorLog* currentLog = nullptr;
 
 services::RecordBox<model::Bug>& bugs() {
-    if (!bugBox()) throw std::runtime_error("the error log box is not open");
-    return *bugBox();
+    if (!currentLog) throw std::runtime_error("the error log box is not open");
+    return currentLog->bugs();
 }
 
 const QString kCreateFailedTitle = QStringLiteral("خطا در ساختن فایل گزارش خطاها");
@@ -124,7 +122,13 @@ void ErrorHandler::errorManger(UiContext* context, const std::exception_ptr& err
     if (details.showSnackbar && context) showSnackBar(*context, title.value_or(QString()), SnackType::error);
 }
 
-void ErrorHandler::recordInto(std::optional<services::RecordBox<model::Bug>> bugs) { bugBox() = std::move(bugs); }
+ErrorLog::ErrorLog(services::RecordBox<model::Bug> bugs) : bugs_(std::move(bugs)), before_(currentLog) {
+    currentLog = this;
+}
+
+ErrorLog::~ErrorLog() {
+    if (currentLog == this) currentLog = before_;
+}
 
 ErrorHandler::ErrorHandler() : ErrorHandler(QDateTime::currentDateTime()) {}
 

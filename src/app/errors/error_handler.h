@@ -29,17 +29,32 @@ enum class ShareOutcome { copied, cancelled, failed };
 // (app::chooseDirectory) or, in tests, an answer of its own.
 using FolderChoice = std::function<std::optional<QString>()>;
 
+// The box the recorder's entries go into and its export reads, for as long
+// as this object lives. Start-up makes the one of the program once "bug_db"
+// is open and keeps it until the window has gone; a test makes one over its
+// own box, and logs made while another lives stand in for it until they go.
+// While none lives, entries are only printed.
+class ErrorLog {
+public:
+    explicit ErrorLog(services::RecordBox<model::Bug> bugs);
+    ~ErrorLog();
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    services::RecordBox<model::Bug>& bugs() { return bugs_; }
+
+private:
+    services::RecordBox<model::Bug> bugs_;
+    ErrorLog* before_;  // the log that was current when this one was made
+};
+
 // The one recorder of failures, and the export of what it recorded.
 class ErrorHandler {
 public:
-    // Prints a diagnostic, puts an entry into "bug_db" and, when asked and a
-    // context is given, shows the title as an error bar. `error` may be null.
-    // Never throws: a failure to store the entry is only printed.
+    // Prints a diagnostic, puts an entry into the current ErrorLog and, when
+    // asked and a context is given, shows the title as an error bar. `error`
+    // may be null. Never throws: a failure to store the entry is only printed.
     static void errorManger(UiContext* context, const std::exception_ptr& error, const ErrorDetails& details = {});
-    // The box the entries go into and the export reads: start-up hands in
-    // "bug_db" once it is open. Until then, and after none, entries are
-    // only printed.
-    static void recordInto(std::optional<services::RecordBox<model::Bug>> bugs);
 
     // One export, named after the moment it started.
     ErrorHandler();

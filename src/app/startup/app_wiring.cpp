@@ -15,6 +15,7 @@
 #include "startup_timing.h"
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/note_screen/note_routes.h"
+#include "services/keychain_secure_store.h"
 
 namespace app {
 
@@ -33,8 +34,9 @@ AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const serv
       root_(root),
       data_(data),
       users_(&data_.shop()),
-      services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_, bill::makePreparedWares(data_),
-                note::makeReminderSources(data_), drawnAt(cover)},
+      secureStore_([] { return std::make_unique<services::KeychainSecureStore>(); }),
+      services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_, secureStore_,
+                bill::makePreparedWares(data_), note::makeReminderSources(data_), drawnAt(cover)},
       window_(routes_),
       cover_(std::move(cover)) {
     try {

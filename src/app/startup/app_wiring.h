@@ -12,6 +12,7 @@
 #include "recovered_boxes.h"
 #include "root_window.h"
 #include "services/password_service.h"
+#include "services/secure_storage_service.h"
 
 namespace dorv {
 class DorvImpl;
@@ -51,6 +52,7 @@ private:
     ValueProvider values_;
     // Made before the pages and the window, whose thread takes its answers, so that it outlives them.
     const services::PasswordService passwords_;
+    services::SecureStorageService secureStore_;
     AppServices services_;
     QString appliedFont_;
     RouteTable routes_;

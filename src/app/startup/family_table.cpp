@@ -49,18 +49,20 @@ Family family(const char* name, Family::Register registerPages = nullptr) {
 // registration asks for its own setup.
 void splashPages(RouteTable& routes, const AppServices& s) {
     const notice::NoticeSetup notices = notice::startupNoticeSetup(s.data, s.users);
-    splash::registerSplashRoutes(routes, {.users = s.users,
-                                          .wares = s.wares,
-                                          .data = s.data,
-                                          .steps = splash::GlobalTask::platformSteps([notices] { notice::fetchNotices(notices); }),
-                                          .firstFrame = std::make_shared<splash::FirstFrame>(s.coverDrawn)});
+    splash::registerSplashRoutes(
+        routes, {.users = s.users,
+                 .wares = s.wares,
+                 .data = s.data,
+                 .steps = splash::GlobalTask::platformSteps(s.secureStore, [notices] { notice::fetchNotices(notices); }),
+                 .firstFrame = std::make_shared<splash::FirstFrame>(s.coverDrawn)});
 }
 void imageEditorPages(RouteTable& routes, const AppServices&) { image_editor::registerImageEditorRoute(routes); }
 void homePages(RouteTable& routes, const AppServices& s) { home::registerHomeRoutes(routes, {.users = s.users, .wares = s.wares, .data = s.data, .reminders = s.reminders}); }
 void photoPages(RouteTable& routes, const AppServices&) { photo::registerPhotoRoutes(routes); }
 void invoicePages(RouteTable& routes, const AppServices& s) { invoice::registerInvoiceRoutes(routes, s.users); }
 void warePages(RouteTable& routes, const AppServices& s) {
-    ware::registerWareRoutes(routes, {.groups = s.wares, .data = s.data, .users = &s.users, .values = &s.values});
+    ware::registerWareRoutes(
+        routes, {.groups = s.wares, .data = s.data, .users = &s.users, .values = &s.values, .backups = s.backups});
 }
 void customerPages(RouteTable& routes, const AppServices& s) {
     customer::registerCustomerRoutes(routes, {.users = s.users, .data = s.data});
@@ -75,13 +77,17 @@ void analyticsPages(RouteTable& routes, const AppServices& s) {
     analytics::registerAnalyticsRoutes(routes, {s.data, s.users});
 }
 void userPages(RouteTable& routes, const AppServices& s) {
-    user::registerUserRoutes(routes, user::startupUserSetup(s.users, s.data, s.passwords));
+    user::registerUserRoutes(routes, user::startupUserSetup(s.users, s.data, s.passwords, s.secureStore));
 }
 void settingsPages(RouteTable& routes, const AppServices& s) {
     settings::registerSettingsRoutes(routes, {.data = s.data, .users = s.users});
 }
 void backupPages(RouteTable& routes, const AppServices& s) {
-    backup::registerBackupRoutes(routes, {.data = s.data, .users = s.users, .wares = s.wares});
+    backup::registerBackupRoutes(routes, {.data = s.data,
+                                          .users = s.users,
+                                          .wares = s.wares,
+                                          .drive = {.secureStore = &s.secureStore},
+                                          .backups = s.backups});
 }
 void notePages(RouteTable& routes, const AppServices& s) { note::registerNoteRoutes(routes, {.data = s.data, .users = s.users, .reminders = s.reminders}); }
 void billPages(RouteTable& routes, const AppServices& s) {

@@ -1,6 +1,5 @@
 #include "store_startup.h"
 
-#include "app/errors/error_handler.h"
 #include "dorv/dorv_impl.h"
 #include "model/record_adapters.h"
 #include "services/box_table.h"
@@ -8,12 +7,12 @@
 
 namespace app {
 
-void openStore(const QString& databaseFolder) {
+services::RecordBox<model::Bug> openStore(const QString& databaseFolder) {
     auto& root = dorv::Dorv();
     model::registerRecordAdapters(root);
     const std::string dir = databaseFolder.toStdString();
     services::forEachBoxKind([&](auto kind) { root.openBox<typename decltype(kind)::Record>(kind.name, dir); });
-    ErrorHandler::recordInto(services::RecordBox<model::Bug>(root.box<model::Bug>(services::kBugBox.name).shared()));
+    return services::RecordBox<model::Bug>(root.box<model::Bug>(services::kBugBox.name).shared());
 }
 
 }  // namespace app

@@ -7,12 +7,11 @@
 
 namespace jobs {
 
-// The object a job's news is for, usually a page, which may end before the
-// job does (the user went back). Copies may travel with the job to its
-// thread; whether the object still lives is asked on the application's
-// thread alone, where it ends. Whatever reaches it after the job goes through
-// here, so a page that is gone is never touched: its part is dropped, and a
-// failure goes to the error recorder without it.
+// The object a job's news on the way is for (how far it has come), usually a
+// page, which may end before the job does (the user went back). Copies may
+// travel with the job to its thread; whether the object still lives is asked
+// on the application's thread alone, where it ends, so a page that is gone is
+// never touched. The job's result comes back through jobs::runThenCallback.
 class Recipient {
 public:
     explicit Recipient(QObject* object = nullptr);

@@ -1,8 +1,8 @@
 #include "preview_compressor.h"
 
-#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "common/jobs/run_then_callback.h"
 #include "image_compressor.h"
 
 namespace imaging {
@@ -32,15 +32,10 @@ void PreviewCompressor::start(Request request) {
             return std::nullopt;
         }
     };
-    // The watcher belongs to this object: a result that arrives after the
-    // compressor is gone reaches nobody.
-    auto* watcher = new QFutureWatcher<Result>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, run] {
-        const QFuture<Result> future = watcher->future();
-        watcher->deleteLater();
+    // A result that arrives after the compressor is gone reaches nobody.
+    jobs::thenCallback(worker_(std::move(job)), this, [this, run](const QFuture<Result>& future) {
         done(run, future.resultCount() > 0 ? future.result() : Result());
     });
-    watcher->setFuture(worker_(std::move(job)));
 }
 
 void PreviewCompressor::done(quint64 run, const Result& result) {

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QProcessEnvironment>
+#include <stdexcept>
 
 #include "app/files/file_helpers.h"
 #include "app/paths/address.h"
@@ -19,7 +20,8 @@ DriveEndpoints DriveSetup::endpoints() const {
 }
 
 services::SecureStorageService& DriveSetup::store() const {
-    return storeOverride ? *storeOverride : services::SecureStorageService::instance();
+    if (!secureStore) throw std::logic_error("the cloud drive page was given no secure store");
+    return *secureStore;
 }
 
 void registerBackupRoutes(app::RouteTable& routes, const BackupSetup& setup) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <tuple>
 
+#include "app/backup/backup_tools.h"
 #include "app/files/pickers.h"
 #include "app/shell/route_table.h"
 #include "app/shell/shell_routes.h"
@@ -35,12 +36,13 @@ inline constexpr app::Route<std::optional<QString>> kGoogleDriveRoute{"google-dr
 
 inline constexpr std::tuple kBackupRoutes{kBackupRoute, app::kLoadBackupRoute, kGoogleDriveRoute};
 
-// What the cloud drive page's client talks through. Unset, it takes the
-// configuration's addresses, the program's secure store and the desktop's
-// browser; tests hand in a stand-in of each, and a shorter clock.
+// What the cloud drive page's client talks through: the program's one secure
+// store, which start-up hands in, and, unset, the configuration's addresses
+// and the desktop's browser; tests hand in a stand-in of each, and a shorter
+// clock.
 struct DriveSetup {
     std::optional<DriveEndpoints> endpointsOverride{};
-    services::SecureStorageService* storeOverride = nullptr;
+    services::SecureStorageService* secureStore = nullptr;
     std::function<bool(const QUrl&)> openBrowser{};
     services::net::Policies policies = services::net::Policy::of;
 
@@ -57,6 +59,7 @@ struct BackupSetup {
     app::PathPicker pickFile = app::pickFileWithDialog;
     std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
     DriveSetup drive{};
+    std::shared_ptr<app::BackupRunner> backups = std::make_shared<app::BackupRunner>();  // start-up's one
 };
 
 void registerBackupRoutes(app::RouteTable& routes, const BackupSetup& setup);

@@ -270,9 +270,10 @@ QFuture<void> BackupScreen::backup(bool quickBackup) {
     // Made at the press, so that the date stamp is the press's time.
     const app::BackupTools tools(state_.backupOptions(quickBackup));
     return showProgressOf(backupProgress_,
-                          QFuture<void>(tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()),
-                                                           state_.folder(), state_.exportList(),
-                                                           progressOn(backupProgress_))));
+                          QFuture<void>(setup_.backups->createBackup(tools, this,
+                                                                     services::BackupBoxes::of(setup_.data.boxes()),
+                                                                     state_.folder(), state_.exportList(),
+                                                                     progressOn(backupProgress_))));
 }
 
 QWidget* BackupScreen::buildFolder(QWidget* parent, QVBoxLayout*) {

@@ -424,7 +424,7 @@ QFuture<void> GoogleDriveScreen::uploadFile(bool quickBackup) {
     const app::BackupTools tools(
         {.appendDateTime = state_.dateSuffix, .backupFileName = state_.backupName, .quickBackup = quickBackup});
     QFuture<std::optional<QString>> made =
-        tools.createBackup(this, services::BackupBoxes::of(setup_.data.boxes()), backupDirectory_);
+        setup_.backups->createBackup(tools, this, services::BackupBoxes::of(setup_.data.boxes()), backupDirectory_);
     return jobs::thenCallback(made, this, [this](const QFuture<std::optional<QString>>& done) -> QFuture<void> {
         const std::optional<QString> path = jobs::take(done);
         if (!path) return services::readyFuture();  // the backup has told the user why

@@ -13,9 +13,9 @@
 #include "app/backup/load_backup_tools.h"
 #include "app/errors/error_handler.h"
 #include "app/shell/navigator.h"
-#include "common/jobs/long_jobs.h"
-#include "common/jobs/release.h"
 #include "common/jobs/recipient.h"
+#include "common/jobs/release.h"
+#include "common/jobs/run_then_callback.h"
 #include "app/l10n/shown_digits.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/check_button.h"
@@ -253,15 +253,14 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
         setFileStatus(app::AppLocalizations::current().notABackup());
     showProgress(0);
     auto read = app::LoadBackupTools::readBackupFile(this, path, [this](int permille) { showProgress(permille); });
-    return read.then(qApp, [page = jobs::Recipient(this), path](std::shared_ptr<const model::DatabaseDorv> document) {
-        auto* self = static_cast<LoadBackupScreen*>(page.get());
-        // A page closed meanwhile, or a file picked since, hears nothing of this read.
-        if (!self || self->filePath_ != path) return;
+    return jobs::thenCallback(read, this, [this, path](const QFuture<std::shared_ptr<const model::DatabaseDorv>>& done) {
+        // A file picked since hears nothing of this read.
+        if (filePath_ != path) return;
         try {
-            self->progress_->hide();
-            self->showDocument(std::move(document));
+            progress_->hide();
+            showDocument(done.result());
         } catch (...) {
-            record(self, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen loadBackupItems"));
+            record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen loadBackupItems"));
         }
     });
 }
@@ -394,6 +393,8 @@ QFuture<void> LoadBackupScreen::restoreChosen() {
         auto restore = app::LoadBackupTools::restoreSelectedItems(
             this, services::BackupBoxes::of(setup_.data.boxes()), std::move(chosen), filePath_, setup_.wares,
             [this](int permille) { showProgress(permille); });
+        // Not jobs::thenCallback, whose later turn would lose the restore's message: the splash must come in the
+        // turn the restore ends, which is on this thread, so then() cannot run twice.
         auto done = restore.then(qApp, [page = jobs::Recipient(this)](bool) {
             auto* self = static_cast<LoadBackupScreen*>(page.get());
             if (!self) return;

@@ -14,8 +14,7 @@
 #include "app/shell/navigator.h"
 #include "app/shell/role_check.h"
 #include "bill_routes.h"
-#include "common/jobs/long_jobs.h"
-#include "common/jobs/recipient.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/material_icon.h"
@@ -59,32 +58,46 @@ void BillListScreen::prepare() {
     }
     // The worker reads only the records handed to it, which nothing changes;
     // the changes heard meanwhile wait for its result. It orders what the
-    // first rows show, and once they are shown folds the texts the first
-    // search reads.
+    // first rows show; once they are shown, another folds the texts the
+    // first search reads.
     preparing_ = true;
-    (void)jobs::run([bills = std::move(bills), page = jobs::Recipient(this), label = sortLabel()] {
-        try {
-            auto prepared = std::make_shared<bill::PreparedBills>(lists::scanOf(bills));
+    auto scanned = std::make_shared<const std::vector<BillSearch::BillPtr>>(std::move(bills));
+    jobs::runThenCallback(
+        [scanned, label = sortLabel()] {
+            auto prepared = std::make_shared<bill::PreparedBills>(lists::scanOf(*scanned));
             prepared->prepare(label);
-            page.post([page, prepared] {
-                static_cast<BillListScreen*>(page.get())->takePrepared(std::move(*prepared));
-            });
-            auto folded = std::make_shared<bill::PreparedBills::Folded>(bill::PreparedBills::foldedOf(lists::scanOf(bills)));
-            page.post([page, folded] {
-                static_cast<BillListScreen*>(page.get())->prepared_.takeFolded(std::move(*folded));
-            });
-        } catch (...) {
-            page.post([page, failure = std::current_exception()] {
-                auto* self = static_cast<BillListScreen*>(page.get());
-                if (self->preparing_) {
-                    self->preparing_ = false;
-                    self->refreshList();
-                }
-                app::guard(self, app::AppLocalizations::current().billsNotRead(),
-                           [&] { std::rethrow_exception(failure); });
-            });
-        }
-    });
+            return prepared;
+        },
+        this,
+        [this, scanned](const QFuture<std::shared_ptr<bill::PreparedBills>>& done) {
+            try {
+                takePrepared(std::move(*jobs::take(done)));
+            } catch (...) {
+                return preparingFailed(std::current_exception());
+            }
+            foldTexts(scanned);
+        });
+}
+
+void BillListScreen::foldTexts(std::shared_ptr<const std::vector<BillSearch::BillPtr>> bills) {
+    using Folded = bill::PreparedBills::Folded;
+    jobs::runThenCallback(
+        [bills] { return std::make_shared<Folded>(bill::PreparedBills::foldedOf(lists::scanOf(*bills))); }, this,
+        [this](const QFuture<std::shared_ptr<Folded>>& done) {
+            try {
+                prepared_.takeFolded(std::move(*jobs::take(done)));
+            } catch (...) {
+                preparingFailed(std::current_exception());
+            }
+        });
+}
+
+void BillListScreen::preparingFailed(const std::exception_ptr& failure) {
+    if (preparing_) {
+        preparing_ = false;
+        refreshList();
+    }
+    app::guard(this, app::AppLocalizations::current().billsNotRead(), [&] { std::rethrow_exception(failure); });
 }
 
 void BillListScreen::takePrepared(bill::PreparedBills prepared) {

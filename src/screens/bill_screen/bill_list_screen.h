@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -89,6 +90,8 @@ private:
     QWidget* buildTypeBar();
     void prepare();
     void takePrepared(bill::PreparedBills prepared);
+    void foldTexts(std::shared_ptr<const std::vector<BillSearch::BillPtr>> bills);
+    void preparingFailed(const std::exception_ptr& failure);
     void takeChanges();
     void refreshList();
     void markSelected();

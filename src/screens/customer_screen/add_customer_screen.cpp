@@ -8,6 +8,7 @@
 #include "app/files/file_helpers.h"
 #include "app/l10n/app_localizations.h"
 #include "common/widgets/c_scaffold.h"
+#include "common/widgets/centred.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "customer_pictures.h"
@@ -101,17 +102,11 @@ void AddCustomerScreen::build() {
     for (auto* text : {&f.name, &f.lastName})
         connect(text, &widgets::TextController::textChanged, content, [this] { refreshDuplicateHint(); });
 
-    auto* centred = new QWidget;
-    auto* centring = new QHBoxLayout(centred);
-    centring->addStretch();
-    centring->addWidget(content, 1);
-    centring->addStretch();
-
     saveButton_ = new widgets::CustomFloatActionButton(
         {.icon = QStringLiteral("save"), .label = texts.saveCustomer(), .onPressed = [this] { save(); }});
     scaffold_ = new widgets::CScaffold(
         {.appBar = new widgets::CustomAppBar(isEdit() ? texts.editCustomer() : texts.addCustomer()),
-         .body = centred,
+         .body = widgets::centred(content),
          .floatingButton = saveButton_,
          .floatingPlace = widgets::CScaffold::FloatingPlace::centre,
          .floatingLane = true});

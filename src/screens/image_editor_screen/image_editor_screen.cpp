@@ -1,6 +1,5 @@
 #include "image_editor_screen.h"
 
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStackedLayout>
@@ -10,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/errors/error_handler.h"
+#include "common/jobs/run_then_callback.h"
 #include "page_kit/pictures/image_files.h"
 #include "common/widgets/controls/spinner.h"
 #include "common/widgets/brand.h"
@@ -104,12 +104,7 @@ void ImageEditorScreen::onDone(const QByteArray& jpeg) {
     closeAfterDone_ = true;
     setSaving(true);
     const QString path = imaging::stampedPathBeside(imagePath_, imaging::kEditedPrefix, clock_());
-    auto* watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, path] {
-        watcher->deleteLater();
-        onWritten(path, watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run([path, jpeg] {
+    const QFuture<QString> written = QtConcurrent::run([path, jpeg] {
         try {
             // An empty picture is a failed encoding, never a file to report as saved.
             if (jpeg.isEmpty()) throw std::runtime_error("the edited picture could not be encoded");
@@ -118,7 +113,8 @@ void ImageEditorScreen::onDone(const QByteArray& jpeg) {
         } catch (const std::exception& e) {
             return QString::fromUtf8(e.what());
         }
-    }));
+    });
+    jobs::thenCallback(written, this, [this, path](const QFuture<QString>& done) { onWritten(path, done.result()); });
 }
 
 void ImageEditorScreen::onWritten(const QString& path, const QString& failure) {

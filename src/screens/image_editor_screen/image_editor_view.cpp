@@ -1,6 +1,5 @@
 #include "image_editor_view.h"
 
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -12,6 +11,7 @@
 
 #include "adjust_tool.h"
 #include "blur_tool.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/widgets/controls/spinner.h"
 #include "close_warning.h"
 #include "common/widgets/material_icon.h"
@@ -254,16 +254,14 @@ void ImageEditorView::showWaiting(bool waiting) {
 void ImageEditorView::finish() {
     if (active_ || busy_ || !hasPicture()) return;
     showWaiting(true);
-    auto* watcher = new QFutureWatcher<QByteArray>(this);
-    connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher] {
-        watcher->deleteLater();
+    const QFuture<QByteArray> encoded = QtConcurrent::run([document = document_] { return encodeJpeg(document.render()); });
+    jobs::thenCallback(encoded, this, [this](const QFuture<QByteArray>& done) {
         showWaiting(false);
-        const QByteArray jpeg = watcher->result();
+        const QByteArray jpeg = done.result();
         const QPointer<ImageEditorView> self(this);
         if (done_) done_(jpeg);
         if (self && close_) close_();
     });
-    watcher->setFuture(QtConcurrent::run([document = document_] { return encodeJpeg(document.render()); }));
 }
 
 void ImageEditorView::requestClose() {

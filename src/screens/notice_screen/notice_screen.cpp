@@ -8,6 +8,7 @@
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
 #include "app/provider/user_provider.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/controls/spinner.h"
@@ -89,8 +90,9 @@ bool NoticeScreen::showsEmpty() const { return stack_->showsEmpty(); }
 void NoticeScreen::refresh() {
     ++loading_;
     showLoading();
-    NoticeTools::readNotifications(setup_.backend, NoticeStore(setup_.data), setup_.users.values().appVersion)
-        .then(this, [this] {
+    jobs::thenCallback(
+        NoticeTools::readNotifications(setup_.backend, NoticeStore(setup_.data), setup_.users.values().appVersion), this,
+        [this](const QFuture<void>&) {
             --loading_;
             showLoading();
         });

@@ -12,9 +12,9 @@
 
 namespace splash {
 
-GlobalTask::Steps GlobalTask::platformSteps(NoticeFetch fetchNotices) {
+GlobalTask::Steps GlobalTask::platformSteps(services::SecureStorageService& secureStore, NoticeFetch fetchNotices) {
     return {
-        .prepareSecureStore = [] { services::SecureStorageService::instance().init(); },
+        .prepareSecureStore = [&secureStore] { secureStore.init(); },
         .appVersion = [] { return QCoreApplication::applicationVersion(); },
         .startBackgroundWork =
             [fetchNotices = std::move(fetchNotices)] {

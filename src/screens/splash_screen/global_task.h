@@ -10,6 +10,7 @@ class WareProvider;
 }  // namespace app
 
 namespace services {
+class SecureStorageService;
 class ShopData;
 }
 
@@ -34,9 +35,10 @@ public:
     };
     using FailureRecorder = std::function<void(const QString& title, const std::exception_ptr& error)>;
 
-    // The platform's credential store, the application's version, and a
-    // network check that fetches the notices when the machine is online.
-    static Steps platformSteps(NoticeFetch fetchNotices = {});
+    // The program's secure store opened on the platform's credential store,
+    // the application's version, and a network check that fetches the
+    // notices when the machine is online.
+    static Steps platformSteps(services::SecureStorageService& secureStore, NoticeFetch fetchNotices = {});
     // Hands the failure to the error recorder.
     static void recordFailure(const QString& title, const std::exception_ptr& error);
 

@@ -21,7 +21,7 @@ struct SplashSetup {
     app::UserProvider& users;
     app::WareProvider& wares;
     const services::ShopData& data;
-    GlobalTask::Steps steps = GlobalTask::platformSteps();
+    GlobalTask::Steps steps;
     SplashWaits waits = {};
     app::TutorialPreference preference = {};
     // Shared by every splash of the run: only the first takes the cover's frame.

@@ -1,6 +1,5 @@
 #include "add_user_screen.h"
 
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -12,7 +11,9 @@
 #include "app/paths/address.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/role_check.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/persian_digits.h"
+#include "common/widgets/centred.h"
 #include "common/widgets/controls/busy_cover.h"
 #include "common/widgets/controls/custom_button.h"
 #include "common/widgets/custom_app_bar.h"
@@ -54,6 +55,15 @@ std::optional<std::string> pictureToKeep(const std::optional<QString>& shown, co
     return copied ? std::optional(copied->toStdString()) : storedImage;
 }
 
+// The form in the middle of a scrolled area, as wide as it may be.
+QScrollArea* centredScroll(QWidget* content) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(widgets::centred(content));
+    return scroll;
+}
+
 }  // namespace
 
 struct AddUserScreen::Fields {
@@ -63,22 +73,6 @@ struct AddUserScreen::Fields {
     // Name, e-mail, user name and description: the admin's to change.
     std::vector<widgets::CustomTextField*> details;
 };
-
-namespace {
-
-// Calls `then` with the job's future on the page's thread once it ends,
-// unless the page is gone.
-template <class T, class Then>
-void whenDone(QObject* page, const QFuture<T>& job, Then then) {
-    auto* watcher = new QFutureWatcher<T>(page);
-    QObject::connect(watcher, &QFutureWatcher<T>::finished, page, [watcher, then = std::move(then)] {
-        watcher->deleteLater();
-        then(watcher->future());
-    });
-    watcher->setFuture(job);
-}
-
-}  // namespace
 
 AddUserScreen::AddUserScreen(std::shared_ptr<const model::User> edited, const UserSetup& setup, QWidget* parent)
     : app::Page(kAddUserRoute.name(), parent),
@@ -110,7 +104,21 @@ void AddUserScreen::build() {
     content->setMaximumWidth(kFormWidth);
     auto* column = new QVBoxLayout(content);
     column->setSpacing(10);
+    buildPictureAndRole(column);
+    buildFields(column);
+    buildSaveRow(column);
+    column->addStretch();
 
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new widgets::CustomAppBar(isEdit() ? texts().editOperator() : texts().addOperator(),
+                                                buildActions()));
+    layout->addWidget(centredScroll(content), 1);
+    busy_ = new widgets::BusyCover(this);
+}
+
+void AddUserScreen::buildPictureAndRole(QVBoxLayout* column) {
     pictureSlot_ = new imaging::ItemImageHolder(
         {.imagePath = picturePath_, .onChanged = [this](const std::optional<QString>& path) { setPicturePath(path); }},
         setup_.pickFile);
@@ -132,7 +140,9 @@ void AddUserScreen::build() {
     manageTypes_ = manage;
     roleRow->addWidget(manage);
     column->addLayout(roleRow);
+}
 
+void AddUserScreen::buildFields(QVBoxLayout* column) {
     Fields& f = *fields_;
     const auto field = [&](const QString& label, widgets::TextController& text, int maxLength,
                            app::TextFormatter formatter = app::TextFormatter::normal, int lines = 1,
@@ -163,6 +173,12 @@ void AddUserScreen::build() {
                          },
                          true);
     f.details.push_back(field(texts().loginName(), f.userName, 35));
+    buildPasswordRow(column);
+    f.details.push_back(field(texts().description(), f.description, 120, app::TextFormatter::normal, 4));
+}
+
+void AddUserScreen::buildPasswordRow(QVBoxLayout* column) {
+    Fields& f = *fields_;
     auto* passwordRow = new QHBoxLayout;
     passwordRow->addWidget(new PassTextField({.controller = &f.password, .label = texts().operatorPassword(), .enabled = false}),
                            1);
@@ -173,7 +189,10 @@ void AddUserScreen::build() {
     changePassword_ = change;
     passwordRow->addWidget(change, 0, Qt::AlignVCenter);
     column->addLayout(passwordRow);
-    f.details.push_back(field(texts().description(), f.description, 120, app::TextFormatter::normal, 4));
+}
+
+void AddUserScreen::buildSaveRow(QVBoxLayout* column) {
+    Fields& f = *fields_;
     // Only where it is asked: a required field hidden would stop every save.
     if (rights_.currentPassword) {
         currentPasswordField_ = new PassTextField({.controller = &f.currentPassword,
@@ -199,18 +218,9 @@ void AddUserScreen::build() {
     saveRow->addWidget(saveButton_, 100);
     saveRow->addStretch(1);
     column->addLayout(saveRow);
-    column->addStretch();
+}
 
-    auto* centred = new QWidget;
-    auto* centring = new QHBoxLayout(centred);
-    centring->addStretch();
-    centring->addWidget(content, 1);
-    centring->addStretch();
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centred);
-
+QList<QWidget*> AddUserScreen::buildActions() {
     QList<QWidget*> actions;
     if (isEdit() && !services::Operators::isAdmin(*edited_)) {
         auto* remove = new widgets::CustomButton({.label = texts().deleteOperator(),
@@ -223,13 +233,7 @@ void AddUserScreen::build() {
         deleteButton_ = remove;
         actions.append(remove);
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(isEdit() ? texts().editOperator() : texts().addOperator(),
-                                                actions));
-    layout->addWidget(scroll, 1);
-    busy_ = new widgets::BusyCover(this);
+    return actions;
 }
 
 void AddUserScreen::rebuild() {
@@ -355,7 +359,7 @@ void AddUserScreen::checkCurrentPassword() {
     const QString kept = QString::fromStdString(stored ? stored->password.value_or("") : std::string());
     const auto verdict = setup_.passwords.verify(fields_->currentPassword.text(), kept);
     busy_->holdWhile(QFuture<void>(verdict));
-    whenDone(this, verdict, [this](const QFuture<services::PasswordHasher::Verdict>& done) {
+    jobs::thenCallback(verdict, this, [this](const QFuture<services::PasswordHasher::Verdict>& done) {
         auto answer = services::PasswordHasher::Verdict::Mismatch;
         if (!app::guard(this, texts().operatorNotSaved(), [&] { answer = done.result(); })) return endSave(false);
         if (answer == services::PasswordHasher::Verdict::Mismatch) {
@@ -372,7 +376,7 @@ void AddUserScreen::hashNewPassword() {
     // About a second of hashing: on the service's threads, the page veiled.
     const QFuture<QString> hashed = setup_.passwords.hash(fields_->password.text());
     busy_->holdWhile(QFuture<void>(hashed));
-    whenDone(this, hashed, [this](const QFuture<QString>& done) {
+    jobs::thenCallback(hashed, this, [this](const QFuture<QString>& done) {
         std::optional<QString> hash;
         if (!app::guard(this, texts().operatorNotSaved(), [&] { hash = done.result(); })) return endSave(false);
         write(hash);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -8,6 +9,8 @@
 #include "screens/user_screen/services/operator_rules.h"
 #include "screens/user_screen/services/user_store.h"
 #include "user_setup.h"
+
+class QVBoxLayout;
 
 namespace imaging {
 class ItemImageHolder;
@@ -77,6 +80,11 @@ private:
     struct Fields;
 
     void build();
+    void buildPictureAndRole(QVBoxLayout* column);
+    void buildFields(QVBoxLayout* column);
+    void buildPasswordRow(QVBoxLayout* column);
+    void buildSaveRow(QVBoxLayout* column);
+    QList<QWidget*> buildActions();
     void readRights();
     void applyRights();
     void refreshRoles();

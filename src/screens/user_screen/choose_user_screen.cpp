@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QFrame>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -15,6 +14,7 @@
 #include "app/l10n/shown_digits.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/navigator.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/busy_cover.h"
 #include "common/widgets/controls/custom_button.h"
@@ -275,12 +275,11 @@ bool ChooseUserScreen::loginWithPassword() {
         return std::make_pair(checked, rehash);
     });
     busy_->holdWhile(QFuture<void>(verdict));
-    auto* watcher = new QFutureWatcher<std::pair<services::PasswordHasher::Verdict, QString>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, user, stored] {
-        watcher->deleteLater();
+    using Answer = std::pair<services::PasswordHasher::Verdict, QString>;
+    jobs::thenCallback(verdict, this, [this, user, stored](const QFuture<Answer>& done) {
         checking_ = false;
-        std::pair<services::PasswordHasher::Verdict, QString> answer{services::PasswordHasher::Verdict::Mismatch, {}};
-        if (!app::guard(this, texts().operatorSignInFailed(), [&] { answer = watcher->result(); })) {
+        Answer answer{services::PasswordHasher::Verdict::Mismatch, {}};
+        if (!app::guard(this, texts().operatorSignInFailed(), [&] { answer = done.result(); })) {
             emit loginRefused();
             return;
         }
@@ -297,7 +296,6 @@ bool ChooseUserScreen::loginWithPassword() {
         signIn(store_.operatorById(user->userId.value_or("")) ? store_.operatorById(user->userId.value_or("")) : user,
                false);
     });
-    watcher->setFuture(verdict);
     return true;
 }
 

@@ -26,13 +26,13 @@ void registerUserRoutes(app::RouteTable& routes, const UserSetup& setup) {
 namespace user {
 
 UserSetup startupUserSetup(app::UserProvider& users, const services::ShopData& data,
-                           const services::PasswordService& passwords) {
+                           const services::PasswordService& passwords, services::SecureStorageService& secureStore) {
     return {.users = users,
             .data = data,
             .passwords = passwords,
             .sms = SmsGatewaySettings::read(app::Address::preferencesFile(), QProcessEnvironment::systemEnvironment()),
-            .smsPassword = [] {
-                return services::SecureStorageService::instance().read(QString::fromLatin1(SmsGatewaySettings::kPasswordKey));
+            .smsPassword = [&secureStore] {
+                return secureStore.read(QString::fromLatin1(SmsGatewaySettings::kPasswordKey));
             }};
 }
 

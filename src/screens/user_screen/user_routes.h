@@ -12,6 +12,9 @@ class RouteTable;
 namespace model {
 struct User;
 }
+namespace services {
+class SecureStorageService;
+}
 
 namespace user {
 
@@ -30,6 +33,6 @@ void registerUserRoutes(app::RouteTable& routes, const UserSetup& setup);
 // The setup of the running program: the SMS gateway's settings from the
 // preferences file and the environment, its password from the secure store.
 UserSetup startupUserSetup(app::UserProvider& users, const services::ShopData& data,
-                           const services::PasswordService& passwords);
+                           const services::PasswordService& passwords, services::SecureStorageService& secureStore);
 
 }  // namespace user

@@ -11,6 +11,7 @@
 #include "app/provider/ware_provider.h"
 #include "page_kit/pictures/holders/multi_image_holder.h"
 #include "common/widgets/c_scaffold.h"
+#include "common/widgets/centred.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/custom_float_action_button.h"
@@ -105,7 +106,31 @@ void AddWareScreen::build() {
     content->setMaximumWidth(kContentWidth);
     auto* column = new QVBoxLayout(content);
     column->setSpacing(10);
+    buildPicturesAndGroup(column);
+    buildNameAndSerial(column);
+    buildStock(column);
+    buildPrices(content, column);
+    column->addWidget(new widgets::CustomTextField(
+        {.label = texts.description(), .controller = &fields_->description, .maxLines = 5, .maxLength = 200}));
+    errorLine_ = hint({});
+    errorLine_->setObjectName(QStringLiteral("fieldErrors"));
+    column->addWidget(errorLine_);
 
+    saveButton_ = new widgets::CustomFloatActionButton(
+        {.icon = QStringLiteral("save"),
+         .label = isChange() ? texts.saveChanges() : texts.addToList(),
+         .onPressed = [this] { save(); }});
+    scaffold_ = new widgets::CScaffold(
+        {.appBar = new widgets::CustomAppBar(isChange() ? texts.editWare() : texts.addWare()),
+         .body = widgets::centred(content),
+         .floatingButton = saveButton_,
+         .floatingPlace = widgets::CScaffold::FloatingPlace::centre,
+         .floatingLane = true});
+    layout()->addWidget(scaffold_);
+}
+
+void AddWareScreen::buildPicturesAndGroup(QVBoxLayout* column) {
+    const auto& texts = app::AppLocalizations::current();
     pictures_ = new imaging::MultiImageHolder(
         {.onImagesChanged = [this](const imaging::ImagesChange& change) { changeImages(change); }}, setup_.images);
     pictures_->setMinimumHeight(kContentWidth * 3 / 4 / 2);
@@ -126,7 +151,10 @@ void AddWareScreen::build() {
                                 return setup_.groups.tags();
                             }});
     column->addWidget(tagsBar_);
+}
 
+void AddWareScreen::buildNameAndSerial(QVBoxLayout* column) {
+    const auto& texts = app::AppLocalizations::current();
     auto& f = *fields_;
     f.nameField = new widgets::WareSuggestionTextField(
         setup_.data.wares(),
@@ -145,20 +173,29 @@ void AddWareScreen::build() {
     column->addWidget(f.serialField);
     serialHint_ = hint(texts.wareSerialTaken());
     column->addWidget(serialHint_);
+}
 
+void AddWareScreen::buildStock(QVBoxLayout* column) {
     auto* stockRow = new QHBoxLayout;
     unitList_ = new widgets::DropListModel({});
     stockRow->addWidget(unitList_);
-    f.quantity = new widgets::CounterTextfield(
-        {.isDecimal = true, .label = texts.quantity(), .minValue = 0, .maxValue = 99999999});
-    stockRow->addWidget(f.quantity);
+    fields_->quantity = new widgets::CounterTextfield({.isDecimal = true,
+                                                       .label = app::AppLocalizations::current().quantity(),
+                                                       .minValue = 0,
+                                                       .maxValue = 99999999});
+    stockRow->addWidget(fields_->quantity);
     auto* warning = new widgets::CustomIconButton(
         {.onTap = [this] { openWarningPanel(); }, .icon = QStringLiteral("settings")});
     warning->setObjectName(QStringLiteral("warningLimitButton"));
     stockRow->addWidget(warning);
     stockRow->addStretch();
     column->addLayout(stockRow);
+}
 
+// `content` holds the price fields' connections, which go with it when the page is built again.
+void AddWareScreen::buildPrices(QWidget* content, QVBoxLayout* column) {
+    const auto& texts = app::AppLocalizations::current();
+    auto& f = *fields_;
     const auto price = [&](widgets::TextController& controller, const QString& label, int mark) {
         QWidget* leading = nullptr;
         if (mark >= 0) {
@@ -205,30 +242,6 @@ void AddWareScreen::build() {
     priceRow->addWidget(finalPrice_);
     priceRow->addStretch();
     column->addWidget(priceBar);
-
-    column->addWidget(new widgets::CustomTextField(
-        {.label = texts.description(), .controller = &f.description, .maxLines = 5, .maxLength = 200}));
-    errorLine_ = hint({});
-    errorLine_->setObjectName(QStringLiteral("fieldErrors"));
-    column->addWidget(errorLine_);
-
-    auto* centred = new QWidget;
-    auto* centring = new QHBoxLayout(centred);
-    centring->addStretch();
-    centring->addWidget(content, 1);
-    centring->addStretch();
-
-    saveButton_ = new widgets::CustomFloatActionButton(
-        {.icon = QStringLiteral("save"),
-         .label = isChange() ? texts.saveChanges() : texts.addToList(),
-         .onPressed = [this] { save(); }});
-    scaffold_ = new widgets::CScaffold(
-        {.appBar = new widgets::CustomAppBar(isChange() ? texts.editWare() : texts.addWare()),
-         .body = centred,
-         .floatingButton = saveButton_,
-         .floatingPlace = widgets::CScaffold::FloatingPlace::centre,
-         .floatingLane = true});
-    layout()->addWidget(scaffold_);
 }
 
 void AddWareScreen::fillFrom(const model::Ware& ware) {

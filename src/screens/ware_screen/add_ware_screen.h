@@ -10,6 +10,7 @@
 
 class QLabel;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace app {
 class UserProvider;
@@ -89,6 +90,10 @@ private:
     struct Fields;
 
     void build();
+    void buildPicturesAndGroup(QVBoxLayout* column);
+    void buildNameAndSerial(QVBoxLayout* column);
+    void buildStock(QVBoxLayout* column);
+    void buildPrices(QWidget* content, QVBoxLayout* column);
     void fillFrom(const model::Ware& ware);
     void typedName(const QString& text);
     void typedSerial(const QString& text);

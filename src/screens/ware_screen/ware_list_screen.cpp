@@ -140,7 +140,13 @@ void WareListScreen::build() {
                     }}});
     addButton()->setObjectName(QStringLiteral("addWare"));
     QVBoxLayout* layout = frame_->column();
+    buildChooserAndSearch(layout);
+    buildBody(layout);
+    actionBar_ = buildActionBar();
+    actionBar_->setParent(this);
+}
 
+void WareListScreen::buildChooserAndSearch(QVBoxLayout* layout) {
     chooser_ = new widgets::CategorySlider(setup_.groups, {});
     auto* chooserRow = new QWidget;
     auto* chooserLayout = new QHBoxLayout(chooserRow);
@@ -170,13 +176,32 @@ void WareListScreen::build() {
     searchLayout->setContentsMargins(8, 4, 8, 4);
     searchLayout->addWidget(searchBar_);
     layout->addWidget(searchRow);
+}
 
+// The list in the middle, with the details panel beside it once a ware is chosen.
+void WareListScreen::buildBody(QVBoxLayout* layout) {
     auto* body = new QHBoxLayout;
     body->setSpacing(0);
     auto* column = new QWidget;
     column->setMaximumWidth(kListWidth);
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->addWidget(buildList(), 1);
+    body->addStretch();
+    body->addWidget(column, 3);
+    auto* sideHolder = new QWidget;
+    sideHolder->setObjectName(QStringLiteral("sidePanelHolder"));
+    sideHolder->setMaximumWidth(InfoPanelDesktop::kWidth);
+    auto* sideLayout = new QVBoxLayout(sideHolder);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    sideHolder->hide();
+    details_.emplace(*this, lists::DetailsSlot::Place{.layout = sideLayout, .holder = sideHolder});
+    body->addWidget(sideHolder, 3);
+    body->addStretch();
+    layout->addLayout(body, 1);
+}
+
+QWidget* WareListScreen::buildList() {
     auto* shown = new QWidget;
     auto* shownLayout = new QVBoxLayout(shown);
     shownLayout->setContentsMargins(0, 0, 0, 0);
@@ -202,22 +227,7 @@ void WareListScreen::build() {
     listPart_ = new lists::ListStack(
         shown, {.message = emptyText(),
                 .icon = widgets::materialIcon(QStringLiteral("inventory_2"), QColor(0, 0, 0, 97))});
-    columnLayout->addWidget(listPart_, 1);
-    body->addStretch();
-    body->addWidget(column, 3);
-    auto* sideHolder = new QWidget;
-    sideHolder->setObjectName(QStringLiteral("sidePanelHolder"));
-    sideHolder->setMaximumWidth(InfoPanelDesktop::kWidth);
-    auto* sideLayout = new QVBoxLayout(sideHolder);
-    sideLayout->setContentsMargins(0, 0, 0, 0);
-    sideHolder->hide();
-    details_.emplace(*this, lists::DetailsSlot::Place{.layout = sideLayout, .holder = sideHolder});
-    body->addWidget(sideHolder, 3);
-    body->addStretch();
-    layout->addLayout(body, 1);
-
-    actionBar_ = buildActionBar();
-    actionBar_->setParent(this);
+    return listPart_;
 }
 
 widgets::CustomFloatActionButton* WareListScreen::addButton() const { return frame_->addButton(); }
@@ -581,7 +591,8 @@ void WareListScreen::openActionsPanel(const WareList& wares, const QString& subG
                                         .users = setup_.users,
                                         .context = this,
                                         .tagSuggestions = suggestions,
-                                        .backupBoxes = services::BackupBoxes::of(setup_.data.boxes())});
+                                        .backupBoxes = services::BackupBoxes::of(setup_.data.boxes()),
+                                        .backups = setup_.backups});
     panel->open(this);
 }
 void WareListScreen::printShown() {

@@ -15,6 +15,7 @@
 #include "ware_setup.h"
 
 class QLabel;
+class QVBoxLayout;
 
 namespace widgets {
 class CategorySlider;
@@ -90,6 +91,9 @@ protected:
 
 private:
     void build();
+    void buildChooserAndSearch(QVBoxLayout* layout);
+    void buildBody(QVBoxLayout* layout);
+    QWidget* buildList();
     QWidget* buildActionBar();
     void rebuildChips();
     void applyStyle(const QString& style);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "app/backup/backup_tools.h"
 #include "page_kit/pictures/image_services.h"
 
 namespace app {
@@ -20,6 +23,7 @@ struct WareSetup {
     app::UserProvider* users = nullptr;         // the shop's currency and rights; none: the rial (editor only)
     app::ValueProvider* values = nullptr;      // the reversed order of the lists
     imaging::ImageServices images = {};
+    std::shared_ptr<app::BackupRunner> backups = std::make_shared<app::BackupRunner>();  // start-up's one
 };
 
 }  // namespace ware

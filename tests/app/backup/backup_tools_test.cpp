@@ -72,9 +72,9 @@ protected:
         boxes_.open<model::Ledger>(names::kLedgers);
         boxes_.open<model::NoteDorv>(names::kNotes);
         boxes_.open<model::Payment>(names::kExpenses);
-        app::ErrorHandler::recordInto(services::Boxes(dorv::Dorv()).box(services::kBugBox));
+        log_.emplace(services::Boxes(dorv::Dorv()).box(services::kBugBox));
     }
-    void TearDown() override { app::ErrorHandler::recordInto(std::nullopt); }
+    void TearDown() override { log_.reset(); }
 
     QString path(const QString& relative) const { return boxes_.path(relative); }
     static services::BackupBoxes stored() { return services::BackupBoxes::of(services::Boxes(dorv::Dorv())); }
@@ -102,6 +102,8 @@ protected:
     dorv::Box<model::Ware> wares_;
     FakeContext context{QStringLiteral("backup-screen")};
     WareProvider wareGroups;
+    BackupRunner runner;
+    std::optional<ErrorLog> log_;
 };
 
 }  // namespace
@@ -111,8 +113,8 @@ TEST_F(BackupToolsTest, QuickBackupRoundTripsAndASecondStartIsRefused) {
     const BackupTools quick({.quickBackup = true});
     EXPECT_EQ(quick.zipFileName(), "tarvo-database.tbrm");
 
-    const auto first = quick.createBackup(&context, stored(), path("out"));
-    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, stored(), path("out"))), std::nullopt);
+    const auto first = runner.createBackup(quick, &context, stored(), path("out"));
+    EXPECT_EQ(waitFor(runner.createBackup(BackupTools(), &context, stored(), path("out"))), std::nullopt);
     EXPECT_TRUE(shown(texts::busy())) << "a second backup while one runs is refused";
     const auto written = waitFor(first);
     ASSERT_EQ(written, path("out/tarvo-database.tbrm"));
@@ -154,17 +156,17 @@ TEST_F(BackupToolsTest, ARestoreTellsItsProgressAndItsEndOnlyWithTheRecordsIn) {
 }
 
 TEST_F(BackupToolsTest, BackupWithoutFolderOrIntoAFileFailsAndSaysSo) {
-    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, stored(), QString())), std::nullopt);
+    EXPECT_EQ(waitFor(runner.createBackup(BackupTools(), &context, stored(), QString())), std::nullopt);
     EXPECT_TRUE(shown(texts::noFolder()));
 
     QFile blocker(path("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_EQ(waitFor(BackupTools().createBackup(&context, stored(), path("blocker"))), std::nullopt);
+    EXPECT_EQ(waitFor(runner.createBackup(BackupTools(), &context, stored(), path("blocker"))), std::nullopt);
     EXPECT_TRUE(recorded(texts::kCreateZipError));
     EXPECT_FALSE(shown(texts::saved()));
     // The flag of the running backup is cleared by a failure too.
-    EXPECT_TRUE(waitFor(BackupTools().createBackup(&context, stored(), path("out"))).has_value());
+    EXPECT_TRUE(waitFor(runner.createBackup(BackupTools(), &context, stored(), path("out"))).has_value());
 }
 
 TEST_F(BackupToolsTest, FullRestoreFailuresChangeNothingAndAreReported) {
@@ -296,7 +298,7 @@ TEST_F(BackupToolsTest, APictureTooLargeIsLeftOutByName) {
     ASSERT_TRUE(unlisted.open(QIODevice::WriteOnly));
     unlisted.close();
 
-    const auto written = waitFor(BackupTools().createBackup(&context, stored(), path("out")));
+    const auto written = waitFor(runner.createBackup(BackupTools(), &context, stored(), path("out")));
     ASSERT_TRUE(written.has_value());
     EXPECT_TRUE(shown(texts::saved()));
     const QString leftOut = picturesLeftOutMessage({QStringLiteral("wares/images/big.jpg")});
@@ -333,8 +335,8 @@ TEST_F(BackupToolsTest, APageClosedWhileItsBackupRunsHearsNothingAndFailuresAreS
         QFuture<std::optional<QString>> backup;
         {
             HeldJobs held;  // the backup waits its turn while its page is closed
-            backup = BackupTools({.quickBackup = true})
-                         .createBackup(&page, stored(), c.folder, std::nullopt, [&heard](int) { ++heard; });
+            backup = runner.createBackup(BackupTools({.quickBackup = true}), &page, stored(), c.folder, std::nullopt,
+                                         [&heard](int) { ++heard; });
             page.closePage();
         }
         EXPECT_EQ(waitFor(backup), c.written) << "the backup is still written";

@@ -70,9 +70,9 @@ struct RestoreRig {
     // A data-only backup of the store as it is now, written as the backup page writes it.
     QString backUp() {
         const QString out = folders.filePath(QStringLiteral("out"));
-        auto written = app::BackupTools({.quickBackup = true})
-                           .createBackup(store.navigator().currentPage(),
-                                         services::BackupBoxes::of(store.data().boxes()), out);
+        auto written = app::BackupRunner().createBackup(app::BackupTools({.quickBackup = true}),
+                                                        store.navigator().currentPage(),
+                                                        services::BackupBoxes::of(store.data().boxes()), out);
         if (!QTest::qWaitFor([&] { return written.isFinished(); }, 20000) || !written.result()) return {};
         return *written.result();
     }

@@ -95,10 +95,10 @@ public:
         boxes.open<model::NoteDorv>(names::kNotes);
         boxes.open<model::Payment>(names::kExpenses);
         data = std::make_unique<services::ShopData>(dorv::Dorv());
-        app::ErrorHandler::recordInto(data->boxes().box(services::kBugBox));
+        errors.emplace(data->boxes().box(services::kBugBox));
         api = std::make_unique<VorandexApi>(*data, groups);
     }
-    ~Shop() { app::ErrorHandler::recordInto(std::nullopt); }
+
     std::vector<std::string> wareIds() const {
         std::vector<std::string> ids;
         for (const auto& key : wares.keys()) ids.push_back(key.toString());
@@ -118,6 +118,7 @@ public:
     app::WareProvider groups;
     std::unique_ptr<VorandexApi> api;
     Context context;
+    std::optional<app::ErrorLog> errors;  // goes first
 };
 
 TEST(VorandexApi, TheExportIsNamedAfterItsStartAndWithoutAFolderWritesNothing) {
@@ -275,9 +276,9 @@ TEST_P(HostileWareList, IsRefusedWholeAndTheShopCanStillBeBackedUp) {
     EXPECT_TRUE(shop.recorded(VorandexApi::kRestoreJsonError));
     EXPECT_TRUE(shop.context.bars.contains(c.shown())) << shop.context.bars.join(u'|').toStdString();
     EXPECT_FALSE(shop.context.bars.contains(VorandexApi::loaded()));
-    const auto backup = waitFor(app::BackupTools({.quickBackup = true})
-                                    .createBackup(&shop.context, services::BackupBoxes::of(shop.data->boxes()),
-                                                  shop.boxes.path(QStringLiteral("backups"))));
+    const auto backup = waitFor(app::BackupRunner().createBackup(app::BackupTools({.quickBackup = true}), &shop.context,
+                                                                 services::BackupBoxes::of(shop.data->boxes()),
+                                                                 shop.boxes.path(QStringLiteral("backups"))));
     EXPECT_TRUE(backup.has_value());
 }
 

@@ -25,6 +25,7 @@
 #include "screens/bill_screen/parts/bill_row_delegate.h"
 #include "screens/bill_screen/services/bill_search.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
+#include "support/held_jobs.h"
 #include "support/qt_test_main.h"
 #include "support/shown_texts.h"
 
@@ -43,6 +44,16 @@ QStringList ids(const BillListScreen& page) {
 int rowOf(const BillListScreen& page, const std::string& id) { return page.model()->rowOf(id); }
 
 // a: oldest edit, c: stored without a type, d: a purchase bill.
+// More bills than the page prepares at once, half of them Karimi's.
+void fillLargeShop(BillListRig& rig) {
+    for (std::size_t i = 0; i <= BillListScreen::kPreparedAtOnce; ++i) {
+        const std::string id = "m" + std::to_string(i);
+        rig.store.billBox.put(id, BillListRig::billOf({.id = id, .first = "Mina", .last = i % 2 ? "Karimi" : "Bahrami",
+                                                       .number = int64_t(i), .daysAgo = 1 + int(i % 30)}));
+    }
+    QApplication::processEvents();
+}
+
 void addFour(BillListRig& rig) {
     rig.put({.id = "a", .first = "Ali", .last = "Rezaei", .number = 3, .daysAgo = 3});
     rig.put({.id = "b", .first = "Sara", .last = "Ahmadi", .number = 12, .daysAgo = 1});
@@ -151,12 +162,7 @@ private slots:
     // typed meanwhile, as a page opened afterwards shows them.
     void aLargeShopsRowsComeFromAWorkerWithWhatChangedMeanwhile() {
         BillListRig rig;
-        for (std::size_t i = 0; i <= BillListScreen::kPreparedAtOnce; ++i) {
-            const std::string id = "m" + std::to_string(i);
-            rig.store.billBox.put(id, BillListRig::billOf({.id = id, .first = "Mina", .last = i % 2 ? "Karimi" : "Bahrami",
-                                                           .number = int64_t(i), .daysAgo = 1 + int(i % 30)}));
-        }
-        QApplication::processEvents();
+        fillLargeShop(rig);
         // Every long-job thread held busy, so the page's preparing waits for the release.
         QSemaphore release;
         const int threads = jobs::pool().maxThreadCount();
@@ -177,6 +183,23 @@ private slots:
         QTRY_VERIFY(!fresh.isPreparing());
         fresh.setSearch(QStringLiteral("karimi"));
         QCOMPARE(ids(fresh), shown);
+    }
+
+    // A large shop's page closed while its bills are prepared: what the
+    // worker gives reaches no page, and nothing fails.
+    void aLargeShopsPageClosedWhilePreparingHearsNothing() {
+        BillListRig rig;
+        fillLargeShop(rig);
+        QPointer<BillListScreen> page;
+        {
+            HeldJobs held;
+            page = &rig.open();
+            QVERIFY(page->isPreparing());
+            rig.store.navigator().pop();
+            QTRY_VERIFY(!page);
+        }
+        QTest::qWait(50);
+        QCOMPARE(rig.store.bugBox.length(), std::size_t(0));
     }
 
     // The open list follows the language switch: its bars, its add button,

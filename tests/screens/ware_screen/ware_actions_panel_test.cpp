@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "app/backup/backup_tools.h"
 #include "app/l10n/app_localizations.h"
 
 #include "common/widgets/controls/action_button.h"
@@ -29,7 +30,8 @@ WareActionsPanel* panelOver(WareFixture& fx, WareList wares, const QString& scop
                                         .store = *fx.store,
                                         .groups = &fx.groups,
                                         .users = &fx.screen.users,
-                                        .backupBoxes = services::BackupBoxes::of(fx.screen.data().boxes())});
+                                        .backupBoxes = services::BackupBoxes::of(fx.screen.data().boxes()),
+                                        .backups = std::make_shared<app::BackupRunner>()});
     fx.open(panel);
     return panel;
 }

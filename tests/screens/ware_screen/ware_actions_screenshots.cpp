@@ -3,6 +3,7 @@
 // English. Usage: ware_actions_screenshots OUTPUT_DIR
 #include <QApplication>
 
+#include "app/backup/backup_tools.h"
 #include "app/l10n/app_localizations.h"
 #include "common/widgets/overlay_host.h"
 #include "screens/ware_screen/panels/ware_actions_panel.h"
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
                                              .store = *fx.store,
                                              .groups = &fx.groups,
                                              .users = &fx.screen.users,
-                                             .backupBoxes = services::BackupBoxes::of(fx.screen.data().boxes())});
+                                             .backupBoxes = services::BackupBoxes::of(fx.screen.data().boxes()),
+                                             .backups = std::make_shared<app::BackupRunner>()});
             };
             shoot(fx, panel({wares[0], wares[1], wares[3]}, kSelectedGroup), out, "bulk-selected" + suffix);
             shoot(fx, panel(wares, QString::fromUtf8("نوشیدنی")), out, "bulk-group" + suffix);

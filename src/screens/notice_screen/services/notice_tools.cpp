@@ -5,6 +5,7 @@
 
 #include "app/errors/error_handler.h"
 #include "backend_services.h"
+#include "common/jobs/run_then_callback.h"
 
 namespace notice {
 
@@ -38,8 +39,10 @@ NoticeTools::Merge NoticeTools::mergeNotices(const std::vector<NoticePtr>& store
 }
 
 QFuture<void> NoticeTools::readNotifications(BackendServices& backend, NoticeStore store, const QString& version) {
-    return backend.readNotice(version).then(&backend, [store](const BackendServices::Reply& reply) mutable {
+    using Read = QFuture<BackendServices::Reply>;
+    return jobs::thenCallback(backend.readNotice(version), &backend, [store](const Read& done) mutable {
         try {
+            const BackendServices::Reply reply = done.result();
             if (!reply) return;
             const Merge merge = mergeNotices(store.notices().values(), *reply);
             if (!merge.puts.empty()) store.putAll(merge.puts);

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <stdexcept>
 
+#include "common/jobs/run_then_callback.h"
 #include "services/net/http_form.h"
 
 namespace user {
@@ -72,18 +73,18 @@ void SmsGateway::send(const QString& phone, const QString& code, const QString& 
         finish(refusal("the SMS gateway is not set up"));
         return;
     }
-    password_()
-        .then(this,
-              [this, phone, code, templateId, finish](const std::optional<QString>& password) {
-                  if (!password || password->isEmpty()) {
-                      finish(refusal("the SMS gateway's password is not in the secure store"));
-                      return;
-                  }
-                  post(*password, phone, code, templateId, finish);
-              })
-        .onFailed(this, [finish](const std::exception& e) {
-            finish(refusal(std::string("the SMS gateway's password could not be read: ") + e.what()));
-        });
+    using Read = QFuture<std::optional<QString>>;
+    jobs::thenCallback(password_(), this, [this, phone, code, templateId, finish](const Read& read) {
+        std::optional<QString> password;
+        try {
+            password = jobs::take(read);
+        } catch (const std::exception& e) {
+            return finish(refusal(std::string("the SMS gateway's password could not be read: ") + e.what()));
+        }
+        if (!password || password->isEmpty())
+            return finish(refusal("the SMS gateway's password is not in the secure store"));
+        post(*password, phone, code, templateId, finish);
+    });
 }
 
 void SmsGateway::post(const QString& password, const QString& phone, const QString& code, const QString& templateId,

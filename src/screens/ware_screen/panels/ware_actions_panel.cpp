@@ -12,6 +12,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/provider/user_provider.h"
 #include "app/provider/ware_provider.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/number_format.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/c_switch.h"
@@ -80,7 +81,7 @@ WareActionsPanel::WareActionsPanel(Params params, QWidget* parent)
     setLayoutDirection(texts().language() == QLocale::Persian ? Qt::RightToLeft : Qt::LeftToRight);
     save_ = findChild<widgets::ActionButton*>(QStringLiteral("saveWares"));
     backup_ = findChild<widgets::ActionButton*>(QStringLiteral("quickBackup"));
-    backup_->setEnabled(params_.backupBoxes.has_value());
+    backup_->setEnabled(params_.backupBoxes.has_value() && params_.backups);
     build();
     refresh();
 }
@@ -337,19 +338,21 @@ void WareActionsPanel::openTags() {
 }
 
 void WareActionsPanel::backup() {
-    if (busy_ || !params_.backupBoxes) return;
+    if (busy_ || !params_.backupBoxes || !params_.backups) return;
     busy_ = true;
     backup_->setLoading(true);
     // The backup reports on the page under the panel: the panel stays until it is done.
     setDismissible(false);
     closeButton()->setEnabled(false);
-    const app::BackupTools tools({.quickBackup = true});
     const auto folder = params_.users ? params_.users->values().backupDirectory : std::nullopt;
     // The backup shows its own messages; the panel closes after it, however it ended.
-    tools.createBackup(params_.context, *params_.backupBoxes, folder).then(this, [this](const std::optional<QString>&) {
-        busy_ = false;
-        closeWith(false);
-    });
+    const auto made =
+        params_.backups->createBackup(app::BackupTools({.quickBackup = true}), params_.context, *params_.backupBoxes, folder);
+    jobs::thenCallback(made, this,
+                       [this](const QFuture<std::optional<QString>>&) {
+                           busy_ = false;
+                           closeWith(false);
+                       });
 }
 
 }  // namespace ware

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "common/widgets/custom_dialog.h"
+#include <memory>
 #include <optional>
 
 #include "screens/ware_screen/services/prepared_wares.h"
@@ -13,6 +14,7 @@
 class QLabel;
 
 namespace app {
+class BackupRunner;
 class UiContext;
 class UserProvider;
 class WareProvider;
@@ -50,6 +52,7 @@ public:
         app::UiContext* context = nullptr;         // where failures and the backup's messages show
         QStringList tagSuggestions{};              // the tags the stored wares carry
         std::optional<services::BackupBoxes> backupBoxes{};  // what the quick backup reads; none: no backup
+        std::shared_ptr<app::BackupRunner> backups{};       // what writes it
     };
 
     explicit WareActionsPanel(Params params, QWidget* parent = nullptr);

@@ -11,7 +11,7 @@
 #include "app/l10n/labels.h"
 #include "app/provider/value_provider.h"
 #include "app/shell/role_check.h"
-#include "common/jobs/long_jobs.h"
+#include "common/jobs/run_then_callback.h"
 #include "common/persian_digits.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/check_button.h"
@@ -97,7 +97,6 @@ PrintSettingsPage::PrintSettingsPage(PrintRequest request, const PrintSetup& set
              request_.subGroup.isEmpty() ? ware::kEveryGroup : request_.subGroup) {
     setLayoutDirection(persian() ? Qt::RightToLeft : Qt::LeftToRight);
     load();
-    connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, [this] { afterGenerate(); });
     build();
 }
 
@@ -105,8 +104,8 @@ PrintSettingsPage::~PrintSettingsPage() {
     // A colour still waiting for its write is stored before the page goes.
     state_.flush();
     // Leaving never waits for the document: one not started is not made, one
-    // under way ends on its own copies and its result goes with the watcher.
-    watcher_.cancel();
+    // under way ends on its own copies and its result goes with the page.
+    job_.cancel();
 }
 
 void PrintSettingsPage::reportSettings(settings_kit::Step step, const std::exception_ptr& error) {
@@ -532,20 +531,20 @@ QFuture<void> PrintSettingsPage::run(Action action) {
     for (auto* button : actions_) button->setEnabled(false);
     busy_->show();
     // The worker gets copies of everything: the page may change while it runs.
-    watcher_.setFuture(jobs::run([settings = state_.record(), wares = std::move(wares), shop, labels]() mutable {
+    job_ = jobs::run([settings = state_.record(), wares = std::move(wares), shop, labels]() mutable {
         try {
             return Outcome{PrintTools::generate(settings, std::move(wares), shop, labels), nullptr};
         } catch (...) {
             return Outcome{std::nullopt, std::current_exception()};
         }
-    }));
+    });
+    jobs::thenCallback(job_, this, [this](const QFuture<Outcome>& made) { afterGenerate(made.result()); });
     return done;
 }
 
-void PrintSettingsPage::afterGenerate() {
+void PrintSettingsPage::afterGenerate(const Outcome& outcome) {
     for (auto* button : actions_) button->setEnabled(true);
     busy_->hide();
-    const Outcome outcome = watcher_.result();
     if (!outcome.pdf) {
         lastFile_.reset();
         app::ErrorHandler::errorManger(this, outcome.error,

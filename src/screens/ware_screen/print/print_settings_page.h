@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFuture>
-#include <QFutureWatcher>
 #include <QPromise>
 #include <QStringList>
 #include <optional>
@@ -60,7 +59,7 @@ public:
     // Makes the document on a worker and then runs the action on its file;
     // finishes once the action has run (or failed and been reported).
     QFuture<void> run(Action action);
-    bool isBusy() const { return watcher_.isRunning(); }
+    bool isBusy() const { return running_.has_value(); }
     // The last document made, none before the first or after a failure.
     const std::optional<QString>& lastFile() const { return lastFile_; }
     // Asks before the reset; "yes" resets.
@@ -121,7 +120,7 @@ private:
     void refreshTagBar();
     void refreshFieldSwitches();
     void reportSettings(settings_kit::Step step, const std::exception_ptr& error);
-    void afterGenerate();
+    void afterGenerate(const Outcome& outcome);
 
     PrintRequest request_;
     PrintSetup setup_;
@@ -129,7 +128,7 @@ private:
     app::PathPicker chooseFolder_;
     app::PathPicker pickFile_;
     PrintSettingsState state_;
-    QFutureWatcher<Outcome> watcher_;
+    QFuture<Outcome> job_;
     std::optional<QPromise<void>> running_;
     std::optional<QString> lastFile_;
     Action pending_ = Action::preview;

@@ -50,7 +50,7 @@ void render(Shot shot, int width, const QString& name, const QDir& out) {
                                             .users = fixture.users,
                                             .wares = fixture.wares,
                                             .drive = {.endpointsOverride = fake.endpoints(),
-                                                      .storeOverride = &store,
+                                                      .secureStore = &store,
                                                       .openBrowser = [](const QUrl&) { return false; }}});
     fixture.open(kBackupRoute, QSize(width, 1300));
     fixture.navigator().push(kGoogleDriveRoute, std::optional(folder.path()));

@@ -51,7 +51,7 @@ struct PageRig {
                                                 .users = fixture.users,
                                                 .wares = fixture.wares,
                                                 .drive = {.endpointsOverride = drive.fake.endpoints(),
-                                                          .storeOverride = &drive.store,
+                                                          .secureStore = &drive.store,
                                                           .openBrowser = [](const QUrl&) { return false; },
                                                           .policies = policies}});
         fixture.open(kBackupRoute, QSize(450, 1000));
