@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "invoice_texts.h"
 #include "app/print/invoice_shop_of.h"
 #include "app/errors/error_handler.h"
 #include "app/paths/address.h"
@@ -25,8 +26,6 @@ namespace {
 
 const QString kSaveFailed = QStringLiteral("خطا در ذخیره تصویر فاکتور");
 const QString kOpenFailed = QStringLiteral("خطا در باز کردن تصویر فاکتور");
-
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 QByteArray pngBytes(const QImage& picture) {
     QByteArray bytes;

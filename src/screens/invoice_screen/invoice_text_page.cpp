@@ -9,6 +9,7 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
+#include "invoice_texts.h"
 #include "app/print/invoice_shop_of.h"
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
@@ -25,8 +26,6 @@ namespace invoice {
 namespace {
 
 const QString kShareFailed = QStringLiteral("خطا در اشتراک‌گذاری فاکتور");
-
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 // A fixed-width face that joins Persian letters: the system's fixed face
 // draws them apart. The application's own face stands in where neither
