@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "screens/bill_screen/bill_routes.h"
+#include "screens/note_screen/note_routes.h"
 #include "services/memory_secure_store.h"
 #include "support/screen_fixture.h"
 
@@ -15,5 +16,6 @@ struct StartedServices {
     const services::PasswordService passwords;
     services::SecureStorageService secureStore{[] { return std::make_unique<services::MemorySecureStore>(); }};
     app::AppServices services{fixture.data(), fixture.users, fixture.wares, bills, filter, settings, values,
-                              passwords, secureStore, bill::makePreparedWares(fixture.data())};
+                              passwords, secureStore, bill::makePreparedWares(fixture.data()),
+                              note::makeReminderSources(fixture.data())};
 };

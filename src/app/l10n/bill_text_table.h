@@ -84,8 +84,6 @@
     X(editWare, "Edit ware", "ویرایش کالا") \
     X(invoicePreview, "Invoice preview", "پیش\u200Cنمایش فاکتور") \
     X(invoiceAsText, "Invoice as text", "فاکتور متنی") \
-    X(shareInvoice, "Share", "اشتراک\u200Cگذاری") \
-    X(showInvoicePicture, "Show picture", "نمایش تصویر") \
     X(invoiceReady, "Your invoice is ready.", "فاکتور شما آماده است.") \
     X(copyInvoiceText, "Copy text", "کپی متن") \
     X(invoiceTextCopied, "The invoice text was copied", "متن فاکتور کپی شد")

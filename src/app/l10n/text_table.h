@@ -268,7 +268,7 @@
     X(wares, "Ware list", "کالاها") \
     X(otherExpensesAndIncomes, "Other expenses and incomes", "هزینه و درآمد متفرقه") \
     X(cheques, "Cheques", "چک\u200Cها") \
-    X(chequeListTitle, "Cheques", "لیست چک\u200Cها") \
+    X(chequeListTitle, "Cheque list", "لیست چک\u200Cها") \
     X(searchCheques, "Search cheques", "جست و جو چک") \
     X(noChequeFound, "No cheque found", "چکی ای یافت نشد") \
     X(salesAnalytics, "Sales analytics", "آمار فروش") \

@@ -79,7 +79,6 @@
     X(permitUserTypes, "User type management", "مدیریت نقش کاربران") \
     X(permitShopInfo, "Shop information page", "صفحه مشخصات فروشگاه") \
     X(permitAnalytics, "Analytics page", "صفحه آمار") \
-    X(permitChequeList, "Cheque list", "لیست چک\u200Cها") \
     X(permitBackup, "Backup page", "صفحه پشتیبان") \
     X(permitDeleteUser, "Delete an operator or a customer", "حذف کاربر یا مشتری") \
     X(permitDeleteBill, "Delete a bill", "حذف فاکتور") \

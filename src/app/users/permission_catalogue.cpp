@@ -27,7 +27,7 @@ const std::vector<Permission>& permissionCatalogue() {
         {&T::permitUserTypes, "/user-types-screen"},
         {&T::permitShopInfo, "/ShopInfoScreen"},
         {&T::permitAnalytics, "/analyticsScreen"},
-        {&T::permitChequeList, "/ChequeListScreen"},
+        {&T::chequeListTitle, "/ChequeListScreen"},
         {&T::kindNotes, "/NoteListScreen"},
         {&T::permitBackup, kBackupScreen},
         {&T::permitDeleteUser, "deleteUser"},

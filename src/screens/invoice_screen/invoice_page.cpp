@@ -69,9 +69,9 @@ InvoicePage::InvoicePage(model::Bill bill, const app::UserProvider& users, print
     auto* buttons = new QHBoxLayout(bar);
     buttons->setContentsMargins(12, 12, 12, 12);
     buttons->setSpacing(12);
-    share_ = new widgets::CustomButton({.label = texts().shareInvoice(), .onPressed = [this] { shareInvoice(); }, .icon = "share"}, bar);
+    share_ = new widgets::CustomButton({.label = texts().share(), .onPressed = [this] { shareInvoice(); }, .icon = "share"}, bar);
     open_ = new widgets::CustomButton(
-        {.label = texts().showInvoicePicture(), .onPressed = [this] { openInvoice(); }, .color = QColor(0x37, 0x62, 0x81), .icon = "image"}, bar);
+        {.label = texts().viewPicture(), .onPressed = [this] { openInvoice(); }, .color = QColor(0x37, 0x62, 0x81), .icon = "image"}, bar);
     buttons->addWidget(share_, 1);
     buttons->addWidget(open_, 1);
     layout->addWidget(bar);
@@ -79,7 +79,7 @@ InvoicePage::InvoicePage(model::Bill bill, const app::UserProvider& users, print
 
 void InvoicePage::retranslate() {
     appBar_->setTitle(texts().invoicePreview());
-    for (const auto& [button, label] : {std::pair{share_, texts().shareInvoice()}, std::pair{open_, texts().showInvoicePicture()}}) {
+    for (const auto& [button, label] : {std::pair{share_, texts().share()}, std::pair{open_, texts().viewPicture()}}) {
         auto params = button->params();
         params.label = label;
         button->setParams(std::move(params));

@@ -75,7 +75,7 @@ InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& user
     buttons->setContentsMargins(12, 12, 12, 12);
     buttons->setSpacing(12);
     share_ = new widgets::CustomButton(
-        {.label = texts().shareInvoice(), .onPressed = [this] { shareInvoice(); }, .height = 48, .icon = "share"});
+        {.label = texts().share(), .onPressed = [this] { shareInvoice(); }, .height = 48, .icon = "share"});
     copy_ = new widgets::CustomButton({.label = texts().copyInvoiceText(),
                                        .onPressed = [this] { copyToClipboard(); },
                                        .height = 48,
@@ -95,7 +95,7 @@ QString InvoiceTextPage::shownText() const { return text_->toPlainText() + u'\n'
 
 void InvoiceTextPage::retranslate() {
     appBar_->setTitle(texts().invoiceAsText());
-    for (const auto& [button, label] : {std::pair{share_, texts().shareInvoice()}, std::pair{copy_, texts().copyInvoiceText()}}) {
+    for (const auto& [button, label] : {std::pair{share_, texts().share()}, std::pair{copy_, texts().copyInvoiceText()}}) {
         auto params = button->params();
         params.label = label;
         button->setParams(std::move(params));
