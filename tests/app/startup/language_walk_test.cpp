@@ -130,7 +130,7 @@ QStringList latinWords(const QString& shown) {
 // they would carry out: a page that builds its body afresh deletes the old
 // one in the first turn and shows the new one in the next, and a walk of one
 // turn would read an empty body.
-void settle() {
+void letTheSwitchShow() {
     for (int turn = 0; turn < 2; ++turn) {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -165,13 +165,13 @@ private:
 
         // The switch is followed at once: within the turns it takes to show.
         app::LanguageSwitch::apply(QStringLiteral("en"));
-        settle();
+        letTheSwitchShow();
         if (!kNotYetEnglish.contains(name))
             for (const QString& text : everyShownText(window))
                 if (holdsPersian(withoutRecordData(text))) faults_ << name + " (en): " + text;
 
         app::LanguageSwitch::apply(QStringLiteral("fa"));
-        settle();
+        letTheSwitchShow();
         if (!kNotYetPersianOnly.contains(name))
             for (const QString& text : everyShownText(window))
                 if (const QStringList words = latinWords(text); !words.isEmpty())
