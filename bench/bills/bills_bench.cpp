@@ -27,6 +27,7 @@
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/bill_screen/services/bill_saver.h"
 #include "screens/bill_screen/parts/bill_list_model.h"
+#include "screens/bill_screen/parts/shared_bills.h"
 #include "screens/bill_screen/shared/services/bill_tools.h"
 #include "screens/bill_screen/services/prepared_bills.h"
 #include "sqlite_bill_search.h"
@@ -182,13 +183,31 @@ int main(int argc, char** argv) {
         while (!store->idle()) QApplication::processEvents();
         const services::ShopData shop(root);
         app::UserProvider users;
-        const bill::BillSetup setup{.data = shop, .users = users, .wares = bill::makePreparedWares(shop)};
+        const bill::BillSetup setup{.data = shop,
+                                    .users = users,
+                                    .wares = bill::makePreparedWares(shop),
+                                    .bills = bill::makeSharedBills(shop)};
 
         printMachineLoad("start");
         std::cout << "bills: " << wares.size() << " wares, " << allBills.size() << " bills; median of " << kRuns
                   << " runs; ratio = SQLite time / tarvo time\n\n";
         std::cout << "| workload                                             |  tarvo ms | written | SQLite ms |   ratio | target                 |\n"
                      "|------------------------------------------------------|-----------|---------|-----------|---------|------------------------|\n";
+
+        // A list opened before the run's bills were prepared (as one opened
+        // during start-up would be) prepares them on a worker; afterwards
+        // every opening finds them prepared, as start-up leaves them.
+        double unpreparedRowsMs = 0;
+        {
+            bill::BillSetup unprepared = setup;
+            unprepared.bills = bill::makeSharedBills(shop);
+            const auto start = std::chrono::steady_clock::now();
+            bill::BillListScreen early(std::nullopt, unprepared);
+            const double made = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            unpreparedRowsMs = made + openPage(early).rowsPaintedMs;
+        }
+        setup.bills->prepare();
+        while (setup.bills->isPreparing()) QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 
         // The bill list open beside the saves, as in the shop: each save is
         // timed with the store's flush, the change events and the list's
@@ -293,12 +312,21 @@ int main(int argc, char** argv) {
         row("bill list page made and shown, to its first paint", pageMade + shown.firstPaintMs, "", 0, "");
         const double rowsMs = pageMade + shown.rowsPaintedMs;
         row("bill list page made and shown, to its first rows", rowsMs, "", 0, withinMs(rowsMs, 200));
+        row("  the same before start-up prepared the bills", unpreparedRowsMs, "", 0, "");
         std::vector<bill::PreparedBills> fresh;
         for (int i = 0; i < kRuns; ++i) fresh.emplace_back(bill::scanOf(boxes.bills));
         int nextFresh = 0;
-        row("bill list: first sort by " + labels::kAlphabet.toStdString(),
+        row("bills not prepared ahead: first sort by " + labels::kAlphabet.toStdString(),
             medianMs([&] { found = *fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType); }),
             "", medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::alphabet, false); }), "");
+        // The sort menu's choice on the open page, until it repainted: the
+        // run's bills keep every order made and follow each save.
+        for (const auto& [label, sort] : {sorts[1], sorts[3]}) {
+            const double ms = msUntilRepainted(listed, *page.model(), [&] { page.setSortLabel(label); }, store.get());
+            row("bill list sorted by " + label.toStdString() + ", input to repaint", ms, "",
+                medianMs([&] { referenceIds = sqlite.filter("", sort, false); }), withinMs(ms, 16));
+            page.setSortLabel(labels::kModifiedDate);
+        }
         // Keys typed into the page's own search field, each until the list
         // repainted; then erased. SQLite answers the same search in memory.
         QLineEdit& field = *page.searchBar()->lineEditor();

@@ -17,7 +17,8 @@
 
 namespace bill {
 class PreparedWareCache;
-}
+class SharedBills;
+}  // namespace bill
 namespace note {
 class ToDoSourceCache;
 }
@@ -42,6 +43,8 @@ struct AppServices {
     // The wares the bill and book-account pickers share, prepared once per
     // change of the ware box.
     std::shared_ptr<bill::PreparedWareCache> preparedWares;
+    // The bills the bill lists share, prepared once for the run and followed record by record.
+    std::shared_ptr<bill::SharedBills> preparedBills;
     // The records the home page's reminders and the reminder list are worked out from, read once.
     std::shared_ptr<note::ToDoSourceCache> reminders;
     // When start-up's cover first drew the splash's face, if it did.

@@ -16,6 +16,6 @@ struct StartedServices {
     const services::PasswordService passwords;
     services::SecureStorageService secureStore{[] { return std::make_unique<services::MemorySecureStore>(); }};
     app::AppServices services{fixture.data(), fixture.users, fixture.wares, bills, filter, settings, values,
-                              passwords, secureStore, bill::makePreparedWares(fixture.data()),
+                              passwords, secureStore, bill::makePreparedWares(fixture.data()), bill::makeSharedBills(fixture.data()),
                               note::makeReminderSources(fixture.data())};
 };

@@ -14,6 +14,7 @@
 #include "password_startup.h"
 #include "startup_timing.h"
 #include "screens/bill_screen/bill_routes.h"
+#include "screens/bill_screen/parts/shared_bills.h"
 #include "screens/note_screen/note_routes.h"
 #include "services/keychain_secure_store.h"
 
@@ -36,7 +37,7 @@ AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const serv
       users_(&data_.shop()),
       secureStore_([] { return std::make_unique<services::KeychainSecureStore>(); }),
       services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_, secureStore_,
-                bill::makePreparedWares(data_), note::makeReminderSources(data_), drawnAt(cover)},
+                bill::makePreparedWares(data_), bill::makeSharedBills(data_), note::makeReminderSources(data_), drawnAt(cover)},
       window_(routes_),
       cover_(std::move(cover)) {
     try {
@@ -74,6 +75,9 @@ void AppWiring::show(const std::vector<RecoveredBox>& recovered, const std::opti
     window_.show();
     // Once the window has had its turn to draw, the cover goes.
     if (cover_) QTimer::singleShot(0, &window_, [this] { cover_.reset(); });
+    // The bill lists' bills are prepared on a worker while the splash shows,
+    // so the first bill list opens on them.
+    QTimer::singleShot(0, &window_, [this] { services_.preparedBills->prepare(); });
     migratePlainPasswordsLater(&window_, data_.boxes(), passwords_);
     if (recovered.empty()) return;
     // Told once: the next start finds the boxes whole.

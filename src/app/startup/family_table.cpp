@@ -91,7 +91,7 @@ void backupPages(RouteTable& routes, const AppServices& s) {
 }
 void notePages(RouteTable& routes, const AppServices& s) { note::registerNoteRoutes(routes, {.data = s.data, .users = s.users, .reminders = s.reminders}); }
 void billPages(RouteTable& routes, const AppServices& s) {
-    bill::registerBillRoutes(routes, {.data = s.data, .users = s.users, .wares = s.preparedWares});
+    bill::registerBillRoutes(routes, {.data = s.data, .users = s.users, .wares = s.preparedWares, .bills = s.preparedBills});
 }
 void noticePages(RouteTable& routes, const AppServices& s) {
     notice::registerNoticeRoutes(routes, notice::startupNoticeSetup(s.data, s.users));

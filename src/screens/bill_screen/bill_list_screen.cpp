@@ -14,7 +14,6 @@
 #include "app/shell/navigator.h"
 #include "app/shell/role_check.h"
 #include "bill_routes.h"
-#include "common/jobs/run_then_callback.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/material_icon.h"
@@ -25,6 +24,7 @@
 #include "parts/bill_list_model.h"
 #include "parts/bill_row_actions.h"
 #include "parts/bill_row_delegate.h"
+#include "parts/shared_bills.h"
 #include "screens/bill_screen/shared/services/bill_boxes.h"
 #include "screens/bill_screen/services/bill_store.h"
 #include "services/shop_data.h"
@@ -36,74 +36,19 @@ BillListScreen::BillListScreen(std::optional<app::PageKey> key, BillSetup setup,
     : app::Page(kBillListRoute.name(), parent),
       setup_(setup),
       box_(bill::BillStore(setup_.data).bills()),
+      bills_(*setup_.bills),
       actions_(*this, setup_),
       state_(key.has_value()),
       type_(bill::kSaleType) {
     setObjectName(QStringLiteral("billListScreen"));
     build();
     watch(box_);
-    changeWatch_ =
-        box_.watchChanges([this](const services::RecordChange<model::Bill>& change) { pending_.push_back(change); });
-    prepare();
-    rebuild();
-}
-
-void BillListScreen::prepare() {
-    std::vector<BillSearch::BillPtr> bills;
-    bills.reserve(box_.length());
-    box_.forEach([&](const BillSearch::BillPtr& bill) { bills.push_back(bill); });
-    if (bills.size() <= kPreparedAtOnce) {
-        prepared_ = bill::PreparedBills(lists::scanOf(bills));
-        return;
-    }
-    // The worker reads only the records handed to it, which nothing changes;
-    // the changes heard meanwhile wait for its result. It orders what the
-    // first rows show; once they are shown, another folds the texts the
-    // first search reads.
-    preparing_ = true;
-    auto scanned = std::make_shared<const std::vector<BillSearch::BillPtr>>(std::move(bills));
-    jobs::runThenCallback(
-        [scanned, label = sortLabel()] {
-            auto prepared = std::make_shared<bill::PreparedBills>(lists::scanOf(*scanned));
-            prepared->prepare(label);
-            return prepared;
-        },
-        this,
-        [this, scanned](const QFuture<std::shared_ptr<bill::PreparedBills>>& done) {
-            try {
-                takePrepared(std::move(*jobs::take(done)));
-            } catch (...) {
-                return preparingFailed(std::current_exception());
-            }
-            foldTexts(scanned);
-        });
-}
-
-void BillListScreen::foldTexts(std::shared_ptr<const std::vector<BillSearch::BillPtr>> bills) {
-    using Folded = bill::PreparedBills::Folded;
-    jobs::runThenCallback(
-        [bills] { return std::make_shared<Folded>(bill::PreparedBills::foldedOf(lists::scanOf(*bills))); }, this,
-        [this](const QFuture<std::shared_ptr<Folded>>& done) {
-            try {
-                prepared_.takeFolded(std::move(*jobs::take(done)));
-            } catch (...) {
-                preparingFailed(std::current_exception());
-            }
-        });
-}
-
-void BillListScreen::preparingFailed(const std::exception_ptr& failure) {
-    if (preparing_) {
-        preparing_ = false;
+    connect(&bills_, &SharedBills::prepared, this, [this] { refreshList(); });
+    connect(&bills_, &SharedBills::failed, this, [this](const std::exception_ptr& failure) {
         refreshList();
-    }
-    app::guard(this, app::AppLocalizations::current().billsNotRead(), [&] { std::rethrow_exception(failure); });
-}
-
-void BillListScreen::takePrepared(bill::PreparedBills prepared) {
-    prepared_ = std::move(prepared);
-    preparing_ = false;
-    refreshList();
+        app::guard(this, app::AppLocalizations::current().billsNotRead(), [&] { std::rethrow_exception(failure); });
+    });
+    rebuild();
 }
 
 BillListScreen::~BillListScreen() = default;
@@ -215,19 +160,6 @@ void BillListScreen::rebuild() {
     refreshList();
 }
 
-void BillListScreen::takeChanges() {
-    if (preparing_) return;  // the prepared bills to change are not there yet
-    // Each changed bill alone takes its place; a batch larger than this
-    // prepares the bills again, reading anew only those that changed.
-    constexpr std::size_t kPatchLimit = 64;
-    if (pending_.size() > kPatchLimit) {
-        prepared_ = bill::PreparedBills(bill::scanOf(box_), std::move(prepared_));
-    } else {
-        for (const auto& [key, bill] : pending_) prepared_.apply(key.isString() ? key.asString() : key.toString(), bill);
-    }
-    pending_.clear();
-}
-
 void BillListScreen::setSearch(const QString& text) { frame_->setSearch(text); }
 
 void BillListScreen::setSortLabel(const QString& label) { frame_->setSortLabel(label); }
@@ -240,12 +172,14 @@ void BillListScreen::setType(const QString& type) {
 }
 
 void BillListScreen::refreshList() {
-    // A change heard before its rebuild came shows already.
-    takeChanges();
     bill::BillListModel::IsOpened isOpened;
     if (state_.anyExpanded()) isOpened = [this](const std::string& id) { return state_.isExpanded(id); };
-    model_->setBills(prepared_.matching(frame_->query().searchText(), sortLabel(), type_), isOpened);
-    stack_->showRows(preparing_ || model_->rowCount() > 0);
+    // A change heard before its rebuild came shows already.
+    const bill::PreparedBills* prepared = bills_.bills();
+    model_->setBills(prepared ? prepared->matching(frame_->query().searchText(), sortLabel(), type_)
+                              : std::make_shared<const std::vector<BillSearch::BillPtr>>(),
+                     isOpened);
+    stack_->showRows(bills_.isPreparing() || model_->rowCount() > 0);
     markSelected();
     placeRowActions();
     refreshSidePanel();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "page_kit/lists/list_page_parts.h"
 #include "panels/bill_actions.h"
 #include "services/bill_list_state.h"
-#include "services/prepared_bills.h"
+#include "parts/shared_bills.h"
 #include "services/record_box.h"
 
 class QLabel;
@@ -41,10 +40,6 @@ public:
     static constexpr int kListWidth = 550;
     // Wide enough that a row keeps its number and payable beside a side panel.
     static constexpr int kListMinimumWidth = 370;
-    // Up to this many bills are prepared as the page is made; more are
-    // prepared on a worker while the page paints, and the rows follow.
-    static constexpr std::size_t kPreparedAtOnce = 5000;
-
     BillListScreen(std::optional<app::PageKey> key, BillSetup setup, QWidget* parent = nullptr);
     ~BillListScreen() override;
 
@@ -74,7 +69,7 @@ public:
     widgets::CustomToggleButton* typeToggle() const { return typeToggle_; }
     bool showsEmptyHolder() const;
     // The bills are being prepared on a worker; the rows come when they are.
-    bool isPreparing() const { return preparing_; }
+    bool isPreparing() const { return bills_.isPreparing(); }
     BillInfoPanelDesktop* sidePanel() const;
     widgets::CustomFloatActionButton* addButton() const { return frame_->addButton(); }
 
@@ -88,11 +83,6 @@ protected:
 private:
     void build();
     QWidget* buildTypeBar();
-    void prepare();
-    void takePrepared(bill::PreparedBills prepared);
-    void foldTexts(std::shared_ptr<const std::vector<BillSearch::BillPtr>> bills);
-    void preparingFailed(const std::exception_ptr& failure);
-    void takeChanges();
     void refreshList();
     void markSelected();
     void placeRowActions();
@@ -101,13 +91,9 @@ private:
 
     BillSetup setup_;
     const services::RecordBox<model::Bill> box_;  // for reading; writes go through BillStore
+    SharedBills& bills_;  // the run's, shared by every bill list
     BillActions actions_;
     bill::BillListState state_;
-    bill::PreparedBills prepared_;
-    // The box's changes since the last rebuild, each applied alone to prepared_.
-    std::vector<services::RecordChange<model::Bill>> pending_;
-    bool preparing_ = false;
-    services::BoxWatch changeWatch_;
     QString type_;
 
     lists::ListFrame* frame_ = nullptr;

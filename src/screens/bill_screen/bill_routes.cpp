@@ -4,6 +4,7 @@
 #include "add_purchase_screen.h"
 #include "app/shell/route_table.h"
 #include "bill_list_screen.h"
+#include "parts/shared_bills.h"
 #include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
 #include "quick_add_screen.h"
 
@@ -13,9 +14,14 @@ std::shared_ptr<bill::PreparedWareCache> makePreparedWares(const services::ShopD
     return std::make_shared<bill::PreparedWareCache>(data);
 }
 
+std::shared_ptr<bill::SharedBills> makeSharedBills(const services::ShopData& data) {
+    return std::make_shared<bill::SharedBills>(data, BillListScreen::sortLabels());
+}
+
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& given) {
     BillSetup setup = given;
     if (!setup.wares) setup.wares = makePreparedWares(setup.data);
+    if (!setup.bills) setup.bills = makeSharedBills(setup.data);
     routes.add(kAddBillRoute, [setup](const BillEditorArgs& args) { return std::make_unique<bill::AddBill>(args, setup); });
     routes.add(kAddPurchaseRoute, [setup](const std::optional<QString>& type) {
         return std::make_unique<bill::AddPurchaseScreen>(setup, type);

@@ -22,6 +22,7 @@ class ShopData;
 }
 namespace bill {
 class PreparedWareCache;
+class SharedBills;
 }
 
 namespace model {
@@ -70,11 +71,17 @@ struct BillSetup {
     // The wares prepared for the pickers, shared by their openings; none: the
     // routes make one.
     std::shared_ptr<bill::PreparedWareCache> wares{};
+    // The bills the bill lists share, prepared once for the run; none: the
+    // routes make one.
+    std::shared_ptr<bill::SharedBills> bills{};
 };
 
 // The wares prepared for the bill and book-account pickers, to share between
 // their routes.
 std::shared_ptr<bill::PreparedWareCache> makePreparedWares(const services::ShopData& data);
+
+// The bills the bill lists share, not yet prepared.
+std::shared_ptr<bill::SharedBills> makeSharedBills(const services::ShopData& data);
 
 // The bill pages built so far.
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup);

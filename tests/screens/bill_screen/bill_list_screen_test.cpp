@@ -46,7 +46,7 @@ int rowOf(const BillListScreen& page, const std::string& id) { return page.model
 // a: oldest edit, c: stored without a type, d: a purchase bill.
 // More bills than the page prepares at once, half of them Karimi's.
 void fillLargeShop(BillListRig& rig) {
-    for (std::size_t i = 0; i <= BillListScreen::kPreparedAtOnce; ++i) {
+    for (std::size_t i = 0; i <= bill::SharedBills::kPreparedAtOnce; ++i) {
         const std::string id = "m" + std::to_string(i);
         rig.store.billBox.put(id, BillListRig::billOf({.id = id, .first = "Mina", .last = i % 2 ? "Karimi" : "Bahrami",
                                                        .number = int64_t(i), .daysAgo = 1 + int(i % 30)}));
@@ -183,6 +183,31 @@ private slots:
         QTRY_VERIFY(!fresh.isPreparing());
         fresh.setSearch(QStringLiteral("karimi"));
         QCOMPARE(ids(fresh), shown);
+    }
+
+    // The bills are prepared once for the run: a later opening does not
+    // prepare them again and shows what changed while no list was open,
+    // whether one save or a batch too large to take in bill by bill.
+    void aLaterOpeningTakesTheRunsBillsWithWhatChangedSince() {
+        BillListRig rig;
+        fillLargeShop(rig);
+        QTRY_VERIFY(!rig.open().isPreparing());
+        rig.store.navigator().pop();
+
+        rig.put({.id = "new", .first = "Nima", .last = "Karimi", .number = 9000});
+        BillListScreen& afterOne = rig.open();
+        QVERIFY(!afterOne.isPreparing());
+        QCOMPARE(ids(afterOne).first(), QStringLiteral("new"));
+        const int before = afterOne.model()->rowCount();
+        rig.store.navigator().pop();
+
+        for (int i = 0; i < 100; ++i) rig.store.billBox.remove("m" + std::to_string(i));
+        QApplication::processEvents();
+        BillListScreen& afterBatch = rig.open();
+        QVERIFY(!afterBatch.isPreparing());
+        QCOMPARE(afterBatch.model()->rowCount(), before - 100);
+        QVERIFY(!ids(afterBatch).contains(QStringLiteral("m0")));
+        QCOMPARE(ids(afterBatch).first(), QStringLiteral("new"));
     }
 
     // A large shop's page closed while its bills are prepared: what the
