@@ -14,7 +14,6 @@
 #include "password_startup.h"
 #include "startup_timing.h"
 #include "screens/bill_screen/bill_routes.h"
-#include "screens/bill_screen/parts/shared_bills.h"
 #include "screens/note_screen/note_routes.h"
 #include "services/keychain_secure_store.h"
 
@@ -77,7 +76,7 @@ void AppWiring::show(const std::vector<RecoveredBox>& recovered, const std::opti
     if (cover_) QTimer::singleShot(0, &window_, [this] { cover_.reset(); });
     // The bill lists' bills are prepared on a worker while the splash shows,
     // so the first bill list opens on them.
-    QTimer::singleShot(0, &window_, [this] { services_.preparedBills->prepare(); });
+    QTimer::singleShot(0, &window_, [this] { bill::prepareSharedBills(*services_.preparedBills); });
     migratePlainPasswordsLater(&window_, data_.boxes(), passwords_);
     if (recovered.empty()) return;
     // Told once: the next start finds the boxes whole.

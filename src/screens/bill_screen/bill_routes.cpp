@@ -18,6 +18,8 @@ std::shared_ptr<bill::SharedBills> makeSharedBills(const services::ShopData& dat
     return std::make_shared<bill::SharedBills>(data, BillListScreen::sortLabels());
 }
 
+void prepareSharedBills(bill::SharedBills& bills) { bills.prepare(); }
+
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& given) {
     BillSetup setup = given;
     if (!setup.wares) setup.wares = makePreparedWares(setup.data);

@@ -82,6 +82,8 @@ std::shared_ptr<bill::PreparedWareCache> makePreparedWares(const services::ShopD
 
 // The bills the bill lists share, not yet prepared.
 std::shared_ptr<bill::SharedBills> makeSharedBills(const services::ShopData& data);
+// Sets their preparing going: on a worker when the shop is large.
+void prepareSharedBills(bill::SharedBills& bills);
 
 // The bill pages built so far.
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup);
