@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "services/lists/text_find.h"
 #include "ware_tools.h"
 
 namespace ware {
@@ -114,7 +115,7 @@ QString WareTools::searchNeedle(const WareQuery& query) {
 void WareTools::keepFound(const PreparedWares& wares, const QString& needle, Positions& positions) {
     if (needle.isEmpty()) return;
     const std::u16string_view text(reinterpret_cast<const char16_t*>(needle.utf16()), std::size_t(needle.size()));
-    std::erase_if(positions, [&](uint32_t i) { return wares.searchText(i).find(text) == std::u16string_view::npos; });
+    std::erase_if(positions, [&](uint32_t i) { return !lists::holdsText(wares.searchText(i), text); });
 }
 
 std::vector<uint32_t> WareTools::filterPositions(const PreparedWares& wares, const WareQuery& query) {
