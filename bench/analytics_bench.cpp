@@ -245,9 +245,9 @@ int main(int argc, char** argv) {
     std::printf("analytics over %d bills, %d book accounts, %d other expenses (%zu sale points, %zu income points)\n",
                 bills, ledgers, expenses, series->pointsOf(Flow::sales).size(), series->pointsOf(Flow::income).size());
     std::printf("%-44s %12s %12s %8s  %s\n", "workload", "ours ms", "SQLite ms", "ratio", "targets");
-    // Made on a worker, under a spinner, once a session: no target of its own.
-    std::printf("%-44s %12.2f %12s %8s  %s\n", "first opening: every record read", firstMs, "-", "-",
-                "(on a worker, once a session)");
+    // Made on a worker once a session, while start-up's splash shows: no target of its own.
+    std::printf("%-44s %12.2f %12s %8s  %s\n", "series made: every record read", firstMs, "-", "-",
+                "(on a worker at start-up, once a session)");
     std::printf("%-44s %12.2f %12.2f %7.2fx  %s; %s\n", "opening: kept series to every figure of a year", openMs,
                 sqliteMs, sqliteMs / openMs, bench::withinMs(openMs, kRecomputeTargetMs).c_str(),
                 bench::against(openMs, sqliteMs, "SQLite").c_str());

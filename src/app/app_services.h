@@ -19,6 +19,9 @@ namespace bill {
 class PreparedWareCache;
 class SharedBills;
 }  // namespace bill
+namespace analytics {
+class SeriesKeeper;
+}
 namespace note {
 class ToDoSourceCache;
 }
@@ -47,6 +50,8 @@ struct AppServices {
     std::shared_ptr<bill::SharedBills> preparedBills;
     // The records the home page's reminders and the reminder list are worked out from, read once.
     std::shared_ptr<note::ToDoSourceCache> reminders;
+    // The analytics series, made once for the run and followed record by record.
+    std::shared_ptr<analytics::SeriesKeeper> analyticsSeries;
     // When start-up's cover first drew the splash's face, if it did.
     std::optional<std::chrono::steady_clock::time_point> coverDrawn = std::nullopt;
     // The one writer of backups, shared by every page that backs up.

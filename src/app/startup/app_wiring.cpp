@@ -13,6 +13,7 @@
 #include "notice_card.h"
 #include "password_startup.h"
 #include "startup_timing.h"
+#include "screens/analytics_screen/analytics_routes.h"
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/note_screen/note_routes.h"
 #include "services/keychain_secure_store.h"
@@ -36,7 +37,7 @@ AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const serv
       users_(&data_.shop()),
       secureStore_([] { return std::make_unique<services::KeychainSecureStore>(); }),
       services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_, secureStore_,
-                bill::makePreparedWares(data_), bill::makeSharedBills(data_), note::makeReminderSources(data_), drawnAt(cover)},
+                bill::makePreparedWares(data_), bill::makeSharedBills(data_), note::makeReminderSources(data_), analytics::makeSeriesKeeper(data_), drawnAt(cover)},
       window_(routes_),
       cover_(std::move(cover)) {
     try {
@@ -74,9 +75,12 @@ void AppWiring::show(const std::vector<RecoveredBox>& recovered, const std::opti
     window_.show();
     // Once the window has had its turn to draw, the cover goes.
     if (cover_) QTimer::singleShot(0, &window_, [this] { cover_.reset(); });
-    // The bill lists' bills are prepared on a worker while the splash shows,
-    // so the first bill list opens on them.
-    QTimer::singleShot(0, &window_, [this] { bill::prepareSharedBills(*services_.preparedBills); });
+    // The bill lists' bills and the analytics series are made on workers
+    // while the splash shows, so the first opening of either finds them.
+    QTimer::singleShot(0, &window_, [this] {
+        bill::prepareSharedBills(*services_.preparedBills);
+        analytics::startSeriesKeeper(*services_.analyticsSeries);
+    });
     migratePlainPasswordsLater(&window_, data_.boxes(), passwords_);
     if (recovered.empty()) return;
     // Told once: the next start finds the boxes whole.

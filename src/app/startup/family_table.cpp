@@ -74,7 +74,7 @@ void expensePages(RouteTable& routes, const AppServices& s) {
     other_expenses::registerOtherExpensesRoutes(routes, {s.data, s.users});
 }
 void analyticsPages(RouteTable& routes, const AppServices& s) {
-    analytics::registerAnalyticsRoutes(routes, {s.data, s.users});
+    analytics::registerAnalyticsRoutes(routes, {.data = s.data, .users = s.users, .keeper = s.analyticsSeries});
 }
 void userPages(RouteTable& routes, const AppServices& s) {
     user::registerUserRoutes(routes, user::startupUserSetup(s.users, s.data, s.passwords, s.secureStore));

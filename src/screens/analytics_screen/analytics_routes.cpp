@@ -6,8 +6,14 @@
 
 namespace analytics {
 
+std::shared_ptr<SeriesKeeper> makeSeriesKeeper(const services::ShopData& data) {
+    return std::make_shared<SeriesKeeper>(data);
+}
+
+void startSeriesKeeper(SeriesKeeper& keeper) { keeper.start(); }
+
 void registerAnalyticsRoutes(app::RouteTable& routes, AnalyticsSetup setup) {
-    if (!setup.keeper) setup.keeper = std::make_shared<SeriesKeeper>(setup.data);
+    if (!setup.keeper) setup.keeper = makeSeriesKeeper(setup.data);
     routes.add(kAnalyticsRoute, [setup] { return std::make_unique<AnalyticsScreen>(setup); });
 }
 

@@ -39,4 +39,10 @@ struct AnalyticsSetup {
 
 void registerAnalyticsRoutes(app::RouteTable& routes, AnalyticsSetup setup);
 
+// The shop's series for the run, not yet made.
+std::shared_ptr<SeriesKeeper> makeSeriesKeeper(const services::ShopData& data);
+// Starts making them on a worker, so the first opening finds them made. A
+// failure here waits for the page: its opening starts again and says so.
+void startSeriesKeeper(SeriesKeeper& keeper);
+
 }  // namespace analytics
