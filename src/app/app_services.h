@@ -15,8 +15,8 @@
 #include "services/secure_storage_service.h"
 #include "services/shop_data.h"
 
-namespace bill {
-class PreparedWareCache;
+namespace ware {
+class PreparedWareSource;
 }
 namespace note {
 class ToDoSourceCache;
@@ -39,9 +39,9 @@ struct AppServices {
     const services::PasswordService& passwords;
     // The one secure store: the cloud drive's tokens and the SMS gateway's password.
     services::SecureStorageService& secureStore;
-    // The wares the bill and book-account pickers share, prepared once per
-    // change of the ware box.
-    std::shared_ptr<bill::PreparedWareCache> preparedWares;
+    // The wares the bill and book-account pickers share, prepared once and
+    // kept current ware by ware.
+    std::shared_ptr<ware::PreparedWareSource> preparedWares;
     // The records the home page's reminders and the reminder list are worked out from, read once.
     std::shared_ptr<note::ToDoSourceCache> reminders;
     // When start-up's cover first drew the splash's face, if it did.

@@ -4,13 +4,13 @@
 #include "add_purchase_screen.h"
 #include "app/shell/route_table.h"
 #include "bill_list_screen.h"
-#include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
+#include "screens/ware_screen/services/prepared_ware_source.h"
 #include "quick_add_screen.h"
 
 namespace bill {
 
-std::shared_ptr<bill::PreparedWareCache> makePreparedWares(const services::ShopData& data) {
-    return std::make_shared<bill::PreparedWareCache>(data);
+std::shared_ptr<ware::PreparedWareSource> makePreparedWares(const services::ShopData& data) {
+    return std::make_shared<ware::PreparedWareSource>(data);
 }
 
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& given) {

@@ -20,8 +20,8 @@ class JalaliDatePicker;
 namespace services {
 class ShopData;
 }
-namespace bill {
-class PreparedWareCache;
+namespace ware {
+class PreparedWareSource;
 }
 
 namespace model {
@@ -69,12 +69,12 @@ struct BillSetup {
     std::function<bool(const QUrl&)> open{};
     // The wares prepared for the pickers, shared by their openings; none: the
     // routes make one.
-    std::shared_ptr<bill::PreparedWareCache> wares{};
+    std::shared_ptr<ware::PreparedWareSource> wares{};
 };
 
 // The wares prepared for the bill and book-account pickers, to share between
 // their routes.
-std::shared_ptr<bill::PreparedWareCache> makePreparedWares(const services::ShopData& data);
+std::shared_ptr<ware::PreparedWareSource> makePreparedWares(const services::ShopData& data);
 
 // The bill pages built so far.
 void registerBillRoutes(app::RouteTable& routes, const BillSetup& setup);
