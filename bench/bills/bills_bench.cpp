@@ -3,7 +3,7 @@
 // the ware picker over those wares. Saves and keys are timed as the user
 // waits for them: with the bill list open, from the input to its repaint.
 //
-//   bills_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
+//   bills_bench [--scale FACTOR] [--picker]   FACTOR 0.1 gives a quick run; --picker runs the pickers' rows alone
 
 #include <QApplication>
 #include <QListView>
@@ -44,14 +44,22 @@ namespace labels = bill::sort_labels;
 constexpr uint64_t kSeed = 20261214;
 constexpr int kRuns = 5;
 
-double parseScale(int argc, char** argv) {
+struct Options {
     double factor = 1;
+    bool pickerOnly = false;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    double& factor = options.factor;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--scale" && i + 1 < argc) {
             factor = std::strtod(argv[++i], nullptr);
+        } else if (arg == "--picker") {
+            options.pickerOnly = true;
         } else {
-            std::cerr << "usage: bills_bench [--scale FACTOR]\n";
+            std::cerr << "usage: bills_bench [--scale FACTOR] [--picker]\n";
             std::exit(arg == "--help" ? 0 : 2);
         }
     }
@@ -59,7 +67,7 @@ double parseScale(int argc, char** argv) {
         std::cerr << "bills_bench: --scale takes a factor above 0 and at most 10\n";
         std::exit(2);
     }
-    return factor;
+    return options;
 }
 
 // The median of a few runs, in milliseconds.
@@ -159,7 +167,8 @@ int main(int argc, char** argv) {
     flushEachLine();
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    const double factor = parseScale(argc, argv);
+    const Options options = parseOptions(argc, argv);
+    const double factor = options.factor;
     const auto scaled = [factor](std::size_t n) { return std::max<std::size_t>(1, std::size_t(double(n) * factor)); };
     try {
         const TempFolder folder("bills-bench-");
@@ -189,6 +198,11 @@ int main(int argc, char** argv) {
                                     .bills = bill::makeSharedBills(shop)};
 
         printMachineLoad("start");
+        if (options.pickerOnly) {
+            const bool met = runPickerRows(setup, *store);
+            printMachineLoad("end");
+            return met ? 0 : 1;
+        }
         std::cout << "bills: " << wares.size() << " wares, " << allBills.size() << " bills; median of " << kRuns
                   << " runs; ratio = SQLite time / tarvo time\n\n";
         std::cout << "| workload                                             |  tarvo ms | written | SQLite ms |   ratio | target                 |\n"
@@ -353,7 +367,7 @@ int main(int argc, char** argv) {
 
         std::cout << "\nnext bill number " << next << "; tarvo and SQLite found "
                   << (same ? "the same bills in the same order" : "DIFFERENT bills or orders") << "\n";
-        const bool pickerMet = runPickerRows(root, wares);
+        const bool pickerMet = runPickerRows(setup, *store);
         printMachineLoad("end");
         return same && pickerMet && keysMet ? 0 : 1;
     } catch (const std::exception& e) {

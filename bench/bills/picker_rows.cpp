@@ -4,14 +4,17 @@
 #include <QListView>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 
-#include "app/provider/user_provider.h"
+#include "app/theme/theme.h"
+#include "page_kit/inputs/custom_search_bar.h"
+#include "screens/bill_screen/add_bill.h"
 #include "screens/bill_screen/add_purchase_screen.h"
-#include "screens/bill_screen/bill_routes.h"
+#include "screens/bill_screen/shared/parts/item_selection_part.h"
 #include "screens/bill_screen/shared/parts/ware_chooser.h"
 #include "screens/bill_screen/shared/widgets/chip_list.h"
 #include "services/shop_data.h"
@@ -21,35 +24,13 @@ namespace bench {
 
 namespace {
 
-constexpr double kTargetMs = 16;
+constexpr double kOpeningMs = 200;
+constexpr double kInputMs = 16;
+constexpr int kRuns = 5;
 using Clock = std::chrono::steady_clock;
 
 double since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// Notes that a widget painted.
-class PaintWatch final : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
-// The work, then the event loop until the widget painted what changed.
-double untilPainted(QWidget& widget, const std::function<void()>& work) {
-    PaintWatch watch;
-    widget.installEventFilter(&watch);
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();  // what earlier work left pending
-    const auto start = Clock::now();
-    work();
-    widget.update();  // the reference lists do not always change what they show
-    while (!watch.painted) QApplication::processEvents();
-    const double ms = since(start);
-    widget.removeEventFilter(&watch);
-    return ms;
 }
 
 double median(std::vector<double> times) {
@@ -57,84 +38,223 @@ double median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-void row(const std::string& workload, double ours, double reference, const char* referenceName, bool timed) {
-    std::printf("| %-44s | %9.2f | %9.2f | %6.1fx | %-30s | %-20s |\n", workload.c_str(), ours, reference,
-                reference / ours, referenceName, timed ? withinMs(ours, kTargetMs).c_str() : "");
+double slowest(const std::vector<double>& times) { return *std::max_element(times.begin(), times.end()); }
+
+// From the start of `make` (the route's factory making the page) through its
+// showing until `painted` paints: what a tap on the button that opens it
+// waits for.
+template <class Page>
+double opened(std::unique_ptr<Page>& page, const std::function<std::unique_ptr<Page>()>& make,
+              const std::function<QWidget&(Page&)>& painted) {
+    struct Watch final : QObject {
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } watch;
+    page.reset();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();  // what earlier work left pending
+    const auto start = Clock::now();
+    page = make();
+    page->resize(1280, 900);
+    painted(*page).installEventFilter(&watch);
+    page->show();
+    QTimer wake;
+    wake.start(10);
+    while (!watch.painted && since(start) < 60'000)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const double ms = since(start);
+    painted(*page).removeEventFilter(&watch);
+    return ms;
+}
+
+// A click on the centre of a list's row, as the mouse gives it.
+void click(QListView& list, int row) {
+    const QRect cell = list.visualRect(list.model()->index(row, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+struct Table {
+    bool met = true;
+
+    Table(const char* title, std::size_t wares) {
+        std::printf("\n%s over %zu stored wares, in Persian. Times in ms until painted; ratio = reference / ours.\n\n",
+                    title, wares);
+        std::printf("| %-50s | %9s | %9s | %7s | %-28s | %-20s |\n", "workload", "ours", "reference", "ratio",
+                    "reference", "target");
+        std::printf("|%s|-----------|-----------|---------|%s|----------------------|\n", std::string(52, '-').c_str(),
+                    std::string(30, '-').c_str());
+    }
+    void row(const std::string& workload, double ours, double reference, const char* referenceName, double limitMs) {
+        std::printf("| %s | %9.2f | %9.2f | %6.2fx | %-28s | %-20s |\n", padded(workload, 50).c_str(), ours, reference,
+                    reference / ours, referenceName, limitMs > 0 ? withinMs(ours, limitMs).c_str() : "");
+        met = met && (limitMs <= 0 || ours <= limitMs);
+    }
+};
+
+// A plain list of every ware's name beside a filter: the reference of each row.
+struct PlainList {
+    QListView view;
+    QStringListModel* names = new QStringListModel(&view);
+    QSortFilterProxyModel* filter = new QSortFilterProxyModel(&view);
+
+    explicit PlainList(const QStringList& all) {
+        filter->setSourceModel(names);
+        view.setModel(filter);
+        view.setUniformItemSizes(true);
+        view.resize(500, 900);
+        names->setStringList(all);
+    }
+};
+
+// Each ware's name in the box's key order, the order a new list gets them.
+QStringList namesOf(const services::ShopData& data) {
+    QStringList names;
+    for (const auto& [key, entry] : data.wares().entries()) names << QString::fromStdString(*entry.ware->wareName);
+    return names;
+}
+
+// One ware of the box written anew: renamed, or put new, or removed; each
+// until the chips showed it.
+struct WareWrites {
+    const bill::BillSetup& setup;
+    CountingExecutor& store;
+    services::RecordBox<model::Ware> box = bill::BillBoxes::of(setup.data.boxes()).wares;
+
+    double until(bill::WareChooser& chooser, const std::function<void()>& write) {
+        return msUntilRepainted(*chooser.chips()->viewport(), *chooser.chips()->model(), write, &store);
+    }
+    model::Ware renamed(const model::Ware& ware, const std::string& name) {
+        model::Ware copy = ware;
+        copy.wareName = name;
+        copy.modifiedDate = model::now();
+        return copy;
+    }
+};
+
+void writeRows(Table& table, WareWrites& writes, bill::WareChooser& chooser, PlainList& plain) {
+    std::vector<double> changed, added, removed, plainTimes;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto ware = chooser.wareAt(run + 3);
+        const std::string name = "مداد تغییر یافته " + std::to_string(run);
+        changed.push_back(writes.until(chooser, [&] {
+            writes.box.put(dorv::Key(*ware->wareID), std::make_shared<const model::Ware>(writes.renamed(*ware, name)));
+        }));
+        const std::string id = "bench-added-" + std::to_string(run);
+        model::Ware fresh = writes.renamed(*ware, "کالای تازه " + std::to_string(run));
+        fresh.wareID = id;
+        added.push_back(writes.until(
+            chooser, [&] { writes.box.put(dorv::Key(id), std::make_shared<const model::Ware>(std::move(fresh))); }));
+        removed.push_back(writes.until(chooser, [&] { writes.box.remove(dorv::Key(id)); }));
+        plainTimes.push_back(msUntilRepainted(*plain.view.viewport(), *plain.names, [&] {
+            plain.names->setData(plain.names->index(run + 3), QString::fromStdString(name));
+        }));
+    }
+    const double reference = median(plainTimes);
+    table.row("a shown ware renamed in the box, median", median(changed), reference, "one name of the list set",
+              kInputMs);
+    table.row("a ware added to the box, median", median(added), reference, "one name of the list set", kInputMs);
+    table.row("a ware removed from the box, median", median(removed), reference, "one name of the list set",
+              kInputMs);
+}
+
+// 50 clicks on chips, each until the page repainted: a chosen ware grows, a
+// new one is added. The reference: a click selecting a row of the plain list.
+void clickRows(Table& table, bill::WareChooser& chooser, PlainList& plain, const std::string& what) {
+    std::vector<double> clicks, plainClicks;
+    bill::ChipList& chips = *chooser.chips();
+    for (int i = 0; i < 50; ++i) {
+        clicks.push_back(msUntilRepainted(*chips.viewport(), *chips.model(), [&] { click(chips, i % 2 ? i % 12 : 0); }));
+        plainClicks.push_back(
+            msUntilRepainted(*plain.view.viewport(), *plain.filter, [&] { click(plain.view, i % 12); }));
+    }
+    table.row(what + " clicked, median of 50", median(clicks), median(plainClicks), "a click on the plain list",
+              kInputMs);
+    table.row(what + " clicked, slowest of 50", slowest(clicks), slowest(plainClicks), "a click on the plain list",
+              kInputMs);
 }
 
 }  // namespace
 
-bool runPickerRows(dorv::DorvImpl& root, const std::vector<std::shared_ptr<const model::Ware>>& wares) {
-    const services::ShopData data(root);
-    app::UserProvider users;
-    const bill::BillSetup setup{.data = data, .users = users, .wares = bill::makePreparedWares(data)};
-    std::printf("\nThe ware picker over %zu stored wares. Times in ms until painted; ratio = reference / ours.\n\n",
-                wares.size());
-    std::printf("| %-44s | %9s | %9s | %7s | %-30s | %-20s |\n", "workload", "ours", "reference", "ratio", "reference",
-                "target");
-    std::printf("|----------------------------------------------|-----------|-----------|---------|--------------------------------|----------------------|\n");
+bool runPickerRows(const bill::BillSetup& setup, CountingExecutor& store) {
+    // As the application draws itself: its font, colours, style sheet and
+    // right-to-left direction.
+    app::Theme().apply(*qApp);
+    auto start = Clock::now();
+    setup.data.wares();
+    const double indexed = since(start);
+    const QStringList names = namesOf(setup.data);
+    PlainList plain(names);
+    plain.view.show();
+    WareWrites writes{setup, store};
+    bool met = true;
+    // The reference of an opening: a plain list of every name made and shown.
+    std::unique_ptr<QListView> plainPage;
+    const double plainOpen = opened<QListView>(
+        plainPage,
+        [&] {
+            auto view = std::make_unique<QListView>();
+            view->setUniformItemSizes(true);
+            view->setModel(new QStringListModel(names, view.get()));
+            return view;
+        },
+        [](QListView& v) -> QWidget& { return *v.viewport(); });
+    plainPage.reset();
 
-    // Opening: the page made and shown until its chips paint, against a
-    // plain list of every name made and shown. The first opening of a run
-    // prepares the wares; later ones find them prepared.
-    std::unique_ptr<bill::AddPurchaseScreen> page;
-    const auto openPicker = [&] {
-        page.reset();
-        auto made = std::make_unique<bill::AddPurchaseScreen>(setup, QStringLiteral("sale"));
-        made->resize(1200, 900);
-        const double ms = untilPainted(*made->chooser()->chips()->viewport(), [&] { made->show(); });
-        page = std::move(made);
-        return ms;
-    };
-    const auto start = Clock::now();
-    page = std::make_unique<bill::AddPurchaseScreen>(setup, QStringLiteral("sale"));
-    page->resize(1200, 900);
-    const double firstOpen = since(start) + untilPainted(*page->chooser()->chips()->viewport(), [&] { page->show(); });
-    std::vector<double> opens;
-    for (int run = 0; run < 5; ++run) opens.push_back(openPicker());
-    QStringList names;
-    for (const auto& ware : wares) names << QString::fromStdString(*ware->wareName);
-    QListView plain;
-    auto* plainModel = new QStringListModel(&plain);
-    auto* filter = new QSortFilterProxyModel(&plain);
-    filter->setSourceModel(plainModel);
-    plain.setModel(filter);
-    plain.setUniformItemSizes(true);
-    plain.resize(500, 900);
-    const double plainOpen = untilPainted(*plain.viewport(), [&] {
-        plainModel->setStringList(names);
-        plain.show();
-    });
-    row("first opening (prepares the wares)", firstOpen, plainOpen, "QListView over the names", false);
-    row("opening again (wares kept), median of 5", median(opens), plainOpen, "QListView over the names", true);
+    {
+        Table table("The full ware picker (افزودن کالا به فاکتور)", names.size());
+        std::unique_ptr<bill::AddPurchaseScreen> page;
+        const std::function make = [&] { return std::make_unique<bill::AddPurchaseScreen>(setup, QStringLiteral("sale")); };
+        const std::function chips = [](bill::AddPurchaseScreen& p) -> QWidget& { return *p.chooser()->chips()->viewport(); };
+        const double first = opened(page, make, chips);
+        std::vector<double> again;
+        for (int run = 0; run < kRuns; ++run) again.push_back(opened(page, make, chips));
+        table.row("first opening after start-up, to its chips", first, plainOpen, "a list of the names opened",
+                  kOpeningMs);
+        table.row("opening again, median of 5", median(again), plainOpen, "a list of the names opened", kOpeningMs);
 
-    // 200 lines chosen, then one keystroke of the search.
-    bill::WareChooser& chooser = *page->chooser();
-    for (std::size_t i = 0; i < 200; ++i) page->tapWare(*wares[i * 499 % wares.size()]);
-    const QString text = QString::fromStdString(*wares[777]->wareName).left(3);
-    std::vector<double> keys, plainKeys;
-    for (int run = 0; run < 5; ++run) {
-        keys.push_back(untilPainted(*chooser.chips()->viewport(), [&] { chooser.setSearch(run % 2 ? QString() : text); }));
-        plainKeys.push_back(
-            untilPainted(*plain.viewport(), [&] { filter->setFilterFixedString(run % 2 ? QString() : text); }));
+        bill::WareChooser& chooser = *page->chooser();
+        clickRows(table, chooser, plain, "a chip");
+        for (int i = 0; i < 200; ++i) page->tapWare(*chooser.wareAt(i * 97 % chooser.shownCount()));
+        QLineEdit& field = *chooser.searchBar()->lineEditor();
+        for (const QString& word : {QStringLiteral("مدا"), QStringLiteral("Pen")}) {
+            const Keystrokes keys = typeAndErase(field, *chooser.chips()->viewport(), *chooser.chips()->model(), word);
+            std::vector<double> plainKeys;
+            for (qsizetype i = 1; i <= word.size(); ++i)
+                plainKeys.push_back(msUntilRepainted(*plain.view.viewport(), *plain.filter,
+                                                     [&] { plain.filter->setFilterFixedString(word.left(i)); }));
+            plain.filter->setFilterFixedString(QString());
+            table.row("keys of \"" + word.toStdString() + "\", 200 lines chosen, slowest", slowest(keys.typed),
+                      slowest(plainKeys), "the plain list filtered", kInputMs);
+            table.row("backspaces of \"" + word.toStdString() + "\", slowest", slowest(keys.erased), slowest(plainKeys),
+                      "the plain list filtered", kInputMs);
+        }
+        clickRows(table, chooser, plain, "a chip, 200 lines chosen,");
+        writeRows(table, writes, chooser, plain);
+        std::printf("\n%zu lines chosen at the end; before the first opening, the ware index made under the splash "
+                    "took %.2f ms\n",
+                    page->lines().size(), indexed);
+        met = table.met;
     }
-    row("keystroke, 200 lines chosen (" + std::to_string(chooser.shownCount()) + " shown)", median(keys),
-        median(plainKeys), "QSortFilterProxyModel filter", true);
-
-    // 50 taps: a chosen ware grows, a new one is added; each until painted.
-    std::vector<double> taps, plainTaps;
-    chooser.setSearch(QString());
-    for (int i = 0; i < 50; ++i) {
-        const auto ware = chooser.wareAt(i % 2 ? i : 0);
-        taps.push_back(untilPainted(*chooser.chips()->viewport(), [&] { page->tapWare(*ware); }));
-        plainTaps.push_back(untilPainted(*plain.viewport(), [] {}));
+    {
+        Table table("The bill editor with its inline ware picker", names.size());
+        std::unique_ptr<bill::AddBill> page;
+        const std::function make = [&] { return std::make_unique<bill::AddBill>(bill::BillEditorArgs{}, setup); };
+        const std::function chips = [](bill::AddBill& p) -> QWidget& {
+            return *p.inlinePicker()->chooser()->chips()->viewport();
+        };
+        const double first = opened(page, make, chips);
+        std::vector<double> again;
+        for (int run = 0; run < kRuns; ++run) again.push_back(opened(page, make, chips));
+        table.row("first opening, to its chips", first, plainOpen, "a list of the names opened", kOpeningMs);
+        table.row("opening again, median of 5", median(again), plainOpen, "a list of the names opened", kOpeningMs);
+        bill::WareChooser& chooser = *page->inlinePicker()->chooser();
+        clickRows(table, chooser, plain, "a chip");
+        writeRows(table, writes, chooser, plain);
+        met = met && table.met;
     }
-    const double worst = *std::max_element(taps.begin(), taps.end());
-    row("50 taps on chips, median", median(taps), median(plainTaps), "the plain list repainted", true);
-    row("50 taps on chips, slowest", worst, *std::max_element(plainTaps.begin(), plainTaps.end()),
-        "the plain list repainted", true);
-    std::printf("\n%zu lines chosen at the end\n", page->lines().size());
-    return median(opens) <= kTargetMs && median(keys) <= kTargetMs && worst <= kTargetMs;
+    return met;
 }
 
 }  // namespace bench

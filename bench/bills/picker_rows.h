@@ -1,21 +1,17 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
-#include "model/ware.h"
-
-namespace dorv {
-class DorvImpl;
-}
+#include "screens/bill_screen/bill_routes.h"
+#include "until_painted.h"
 
 namespace bench {
 
-// The full ware picker over the wares stored in `root` (its "ware_db" and
-// "shop_db" open): opening it until its first chips paint, a search keystroke
-// with 200 lines chosen, and 50 taps on chips, each until painted; beside a
-// plain list view of the names doing the like. Needs a QApplication. Prints
-// its rows; false when a target is missed.
-bool runPickerRows(dorv::DorvImpl& root, const std::vector<std::shared_ptr<const model::Ware>>& wares);
+// The full ware picker and the bill editor's inline one over the shop's
+// wares, drawn as the application draws them: each opening from the page's
+// making until its chips paint, keys typed into the search, clicks on chips,
+// and a ware renamed, added and removed in the box while it is open; each
+// until painted, beside a plain list of the names doing the like. Needs a
+// QApplication; `store` runs the store's deferred work. Prints its rows;
+// false when a target is missed.
+bool runPickerRows(const bill::BillSetup& setup, CountingExecutor& store);
 
 }  // namespace bench

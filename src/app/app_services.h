@@ -16,9 +16,11 @@
 #include "services/shop_data.h"
 
 namespace bill {
-class PreparedWareCache;
 class SharedBills;
-}  // namespace bill
+}
+namespace ware {
+class PreparedWareSource;
+}
 namespace analytics {
 class SeriesKeeper;
 }
@@ -43,9 +45,9 @@ struct AppServices {
     const services::PasswordService& passwords;
     // The one secure store: the cloud drive's tokens and the SMS gateway's password.
     services::SecureStorageService& secureStore;
-    // The wares the bill and book-account pickers share, prepared once per
-    // change of the ware box.
-    std::shared_ptr<bill::PreparedWareCache> preparedWares;
+    // The wares the bill and book-account pickers share, prepared once and
+    // kept current ware by ware.
+    std::shared_ptr<ware::PreparedWareSource> preparedWares;
     // The bills the bill lists share, prepared once for the run and followed record by record.
     std::shared_ptr<bill::SharedBills> preparedBills;
     // The records the home page's reminders and the reminder list are worked out from, read once.

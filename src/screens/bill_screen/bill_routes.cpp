@@ -5,13 +5,13 @@
 #include "app/shell/route_table.h"
 #include "bill_list_screen.h"
 #include "parts/shared_bills.h"
-#include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
+#include "screens/ware_screen/services/prepared_ware_source.h"
 #include "quick_add_screen.h"
 
 namespace bill {
 
-std::shared_ptr<bill::PreparedWareCache> makePreparedWares(const services::ShopData& data) {
-    return std::make_shared<bill::PreparedWareCache>(data);
+std::shared_ptr<ware::PreparedWareSource> makePreparedWares(const services::ShopData& data) {
+    return std::make_shared<ware::PreparedWareSource>(data);
 }
 
 std::shared_ptr<bill::SharedBills> makeSharedBills(const services::ShopData& data) {

@@ -21,8 +21,10 @@ namespace services {
 class ShopData;
 }
 namespace bill {
-class PreparedWareCache;
 class SharedBills;
+}
+namespace ware {
+class PreparedWareSource;
 }
 
 namespace model {
@@ -70,7 +72,7 @@ struct BillSetup {
     std::function<bool(const QUrl&)> open{};
     // The wares prepared for the pickers, shared by their openings; none: the
     // routes make one.
-    std::shared_ptr<bill::PreparedWareCache> wares{};
+    std::shared_ptr<ware::PreparedWareSource> wares{};
     // The bills the bill lists share, prepared once for the run; none: the
     // routes make one.
     std::shared_ptr<bill::SharedBills> bills{};
@@ -78,7 +80,7 @@ struct BillSetup {
 
 // The wares prepared for the bill and book-account pickers, to share between
 // their routes.
-std::shared_ptr<bill::PreparedWareCache> makePreparedWares(const services::ShopData& data);
+std::shared_ptr<ware::PreparedWareSource> makePreparedWares(const services::ShopData& data);
 
 // The bills the bill lists share, not yet prepared.
 std::shared_ptr<bill::SharedBills> makeSharedBills(const services::ShopData& data);

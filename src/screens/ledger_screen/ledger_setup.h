@@ -10,11 +10,11 @@ class FilterProvider;
 class Page;
 class UserProvider;
 }  // namespace app
-namespace bill {
-class PreparedWareCache;
-}
 namespace common {
 class JalaliDatePicker;
+}
+namespace ware {
+class PreparedWareSource;
 }
 
 namespace ledger {
@@ -42,7 +42,7 @@ struct LedgerSetup {
     FilterOpener openFilter{};  // none: the filter dialog over the stored accounts
     // The wares prepared for the editor's picker, shared with the bill pages;
     // none: the routes make one.
-    std::shared_ptr<bill::PreparedWareCache> wares{};
+    std::shared_ptr<ware::PreparedWareSource> wares{};
 
     LedgerAccess access() const { return {data, users}; }
 };

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "key_column.h"
+#include "screens/ware_screen/services/key_column.h"
 #include "screens/ware_screen/services/prepared_wares.h"
 #include "screens/ware_screen/services/search_steps.h"
 #include "screens/ware_screen/services/ware_query.h"

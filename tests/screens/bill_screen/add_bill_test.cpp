@@ -29,7 +29,7 @@
 #include "screens/bill_screen/parts/payments_part.h"
 #include "screens/bill_screen/shared/parts/folding_list_box.h"
 #include "screens/bill_screen/shared/parts/item_selection_part.h"
-#include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
+#include "screens/ware_screen/services/prepared_ware_source.h"
 #include "screens/bill_screen/shared/parts/ware_chooser.h"
 #include "screens/bill_screen/shared/parts/shopping_list.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
@@ -65,7 +65,7 @@ class AddBillTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ScreenFixture> fixture_;
-    std::shared_ptr<bill::PreparedWareCache> wares_;  // the routes' own
+    std::shared_ptr<ware::PreparedWareSource> wares_;  // the routes' own
     std::optional<Result> result_;  // none while the editor is open
 
     AddBill* open(bill::BillEditorArgs args, int width = 1200) {
@@ -114,7 +114,7 @@ private slots:
         fixture_ = std::make_unique<ScreenFixture>();
         fixture_->wareBox.put("pen", bill_fixtures::ware("pen", {}, 10));
         fixture_->routes().add(kHome, [] { return std::make_unique<app::Page>(kHome.name()); });
-        wares_ = std::make_shared<bill::PreparedWareCache>(fixture_->data());
+        wares_ = std::make_shared<ware::PreparedWareSource>(fixture_->data());
         bill::registerBillRoutes(fixture_->routes(),
                                  bill::BillSetup{.data = fixture_->data(), .users = fixture_->users, .wares = wares_});
         fixture_->open(kHome, {1200, 900});
@@ -194,7 +194,8 @@ private slots:
     }
 
     // The editors' inline pickers read the wares the routes prepared: they
-    // are prepared once per change of the ware box, not once per editor.
+    // are prepared once, not once per editor, and a ware put later joins them
+    // alone instead of making them all anew.
     void theEditorsShareThePreparedWares() {
         AddBill* first = open({});
         QVERIFY(first->inlinePicker());
@@ -207,7 +208,7 @@ private slots:
         fixture_->wareBox.put("ink", bill_fixtures::ware("ink", {}, 10));
         QTRY_COMPARE(first->inlinePicker()->chooser()->shownCount(), 2);
         QCOMPARE(second->inlinePicker()->chooser()->shownCount(), 2);
-        QCOMPARE(wares_->preparations(), 2);
+        QCOMPARE(wares_->preparations(), 1);
     }
 
     // "افزودن کالا" opens the ware picker for the bill's type; what it hands

@@ -15,7 +15,7 @@
 #include "screens/bill_screen/parts/bill_totals.h"
 #include "screens/bill_screen/parts/payments_part.h"
 #include "screens/bill_screen/shared/parts/folding_list_box.h"
-#include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
+#include "screens/ware_screen/services/prepared_ware_source.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 #include "support/shown_texts.h"
@@ -52,7 +52,7 @@ class BillLanguageTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ScreenFixture> fixture_;
-    std::shared_ptr<bill::PreparedWareCache> wares_;
+    std::shared_ptr<ware::PreparedWareSource> wares_;
     std::unique_ptr<QTemporaryDir> documents_;
 
     AddBill* open(int width) {
@@ -82,7 +82,7 @@ private slots:
         fixture_ = std::make_unique<ScreenFixture>();
         fixture_->wareBox.put("pen", bill_fixtures::ware("pen", {}, 100));
         fixture_->routes().add(kHome, [] { return std::make_unique<app::Page>(kHome.name()); });
-        wares_ = std::make_shared<bill::PreparedWareCache>(fixture_->data());
+        wares_ = std::make_shared<ware::PreparedWareSource>(fixture_->data());
         bill::registerBillRoutes(fixture_->routes(),
                                  bill::BillSetup{.data = fixture_->data(), .users = fixture_->users, .wares = wares_});
         fixture_->open(kHome, {1200, 900});

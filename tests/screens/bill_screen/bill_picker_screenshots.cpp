@@ -8,7 +8,7 @@
 #include "picker_rig.h"
 #include "screens/bill_screen/add_purchase_screen.h"
 #include "screens/bill_screen/shared/parts/item_selection_part.h"
-#include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
+#include "screens/ware_screen/services/prepared_ware_source.h"
 #include "screens/bill_screen/quick_add_screen.h"
 #include "support/screenshot_kit.h"
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         QWidget holder;
         holder.setLayoutDirection(language.direction);
         holder.resize(520, 560);
-        auto* part = new ItemSelectionPart(data, std::make_shared<PreparedWareCache>(data), lines, {}, false, &holder);
+        auto* part = new ItemSelectionPart(data, std::make_shared<ware::PreparedWareSource>(data), lines, {}, false, &holder);
         part->setGeometry(10, 10, 500, 540);
         holder.show();
         for (const char* name : {"لیوان سرامیکی", "لیوان سرامیکی", "Tea towel"}) part->addOne(stored(data, name));

@@ -14,11 +14,12 @@
 #include "screens/bill_screen/add_purchase_screen.h"
 #include "screens/bill_screen/parts/add_purchase_part.h"
 #include "screens/bill_screen/shared/parts/item_selection_part.h"
-#include "screens/bill_screen/shared/parts/prepared_ware_cache.h"
 #include "screens/bill_screen/quick_add_screen.h"
 #include "screens/bill_screen/shared/widgets/picker_chip.h"
 #include "screens/bill_screen/widgets/chosen_line_rows.h"
 #include "screens/bill_screen/widgets/quick_ware_dorv_tile.h"
+#include "screens/ware_screen/services/prepared_ware_source.h"
+#include "services/box_table.h"
 #include "support/qt_test_main.h"
 
 using namespace bill;
@@ -52,7 +53,7 @@ class BillPickerTest : public QObject {
     std::unique_ptr<PickerRig> rig_;
 
     const services::ShopData& data() const { return rig_->store.data(); }
-    std::shared_ptr<PreparedWareCache> wares() const { return std::make_shared<PreparedWareCache>(data()); }
+    std::shared_ptr<ware::PreparedWareSource> wares() const { return std::make_shared<ware::PreparedWareSource>(data()); }
 
     AddPurchaseScreen& openPicker(std::optional<QString> type,
                                   app::ResultHandler<bill::PurchaseLines> onResult = {}) {
@@ -172,6 +173,86 @@ private slots:
         ItemSelectionPart part(data(), wares(), lines, {}, false);
         rig_->store.wareBox.put("w-mug", PickerRig::ware("mug", "kitchen"));
         QTRY_COMPARE(part.chooser()->shownCount(), 4);
+    }
+
+    // One ware written while the full picker is open, in the shared wares
+    // another page prepared: its chip follows, the chips of the others keep
+    // their wares and badges, and the wares are not prepared again.
+    void aWareWrittenWhileOpenIsFollowedAlone_data() {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QStringList>("after");  // the chips' labels, sorted
+        QTest::newRow("renamed") << "rename" << QStringList{"cup", "ink", "pencil"};
+        QTest::newRow("added") << "add" << QStringList{"cup", "ink", "mug", "pen"};
+        QTest::newRow("removed") << "remove" << QStringList{"cup", "pen"};
+        QTest::newRow("moved to another group") << "regroup" << QStringList{"cup", "ink", "pen"};
+    }
+    void aWareWrittenWhileOpenIsFollowedAlone() {
+        QFETCH(QString, write);
+        QFETCH(QStringList, after);
+        const auto source = wares();
+        std::vector<model::Purchase> otherLines;
+        ItemSelectionPart other(data(), source, otherLines, {}, false);
+        AddPurchaseScreen page({.data = data(), .users = rig_->store.users, .wares = source}, QStringLiteral("sale"));
+        page.resize(1000, 800);
+        page.show();
+        WareChooser& chooser = *page.chooser();
+        ChipList& chips = *chooser.chips();
+        tapChip(chips, "pen");
+        tapChip(chips, "cup");
+        QCOMPARE(source->preparations(), 1);
+
+        QSignalSpy applied(source.get(), &ware::PreparedWareSource::changed);
+        auto& box = rig_->store.wareBox;
+        if (write == "rename") {
+            model::Ware pen = *box.get("w-pen");
+            pen.wareName = "pencil";
+            box.put("w-pen", std::make_shared<const model::Ware>(pen));
+        } else if (write == "add") {
+            box.put("w-mug", PickerRig::ware("mug", "kitchen"));
+        } else if (write == "remove") {
+            box.remove("w-ink");
+        } else {
+            box.put("w-cup", PickerRig::ware("cup", "office", {"blue"}));
+        }
+        QTRY_COMPARE(applied.count(), 1);
+        QCOMPARE(chooser.shownCount(), int(after.size()));
+        QCOMPARE(other.chooser()->shownCount(), int(after.size()));
+        QStringList labels;
+        for (int row = 0; row < chips.count(); ++row) {
+            const PickerChip chip = chips.chipAt(row);
+            labels << chip.label;
+            // A badge stays on the chip of its line's ware.
+            const bool chosen = chip.label == "pen" || chip.label == "cup";
+            QCOMPARE(chip.chosen, chosen);
+            QCOMPARE(chip.quantity, chosen ? 1.0 : 0.0);
+            QCOMPARE(chooser.wareAt(row)->wareName, std::optional<std::string>(chip.label.toStdString()));
+        }
+        labels.sort();
+        QCOMPARE(labels, after);
+        QCOMPARE(source->preparations(), 1);
+
+        // The group chosen after the write finds the ware where it went.
+        chooser.chooseGroupOrTag(QStringLiteral("office"), false);
+        QCOMPARE(chipRow(chips, "cup") >= 0, write == "regroup");
+        tapChip(chips, after.contains("pencil") ? "pencil" : "pen");
+        QCOMPARE(page.lines().size(), std::size_t(after.contains("pencil") ? 3 : 2));
+    }
+
+    // Many wares written in one turn (an import) prepare the wares anew, once.
+    void aBurstOfWritesPreparesTheWaresAnewOnce() {
+        const auto source = wares();
+        std::vector<model::Purchase> lines;
+        ItemSelectionPart part(data(), source, lines, {}, false);
+        std::vector<std::pair<dorv::Key, std::shared_ptr<const model::Ware>>> burst;
+        for (int i = 0; i < 300; ++i) {
+            const auto w = PickerRig::ware("bulk " + std::to_string(i), "bulk");
+            burst.emplace_back(dorv::Key(*w->wareID), w);
+        }
+        rig_->store.data().boxes().box(services::kWareBox).putAll(burst);
+        QTRY_COMPARE(part.chooser()->shownCount(), 303);
+        QCOMPARE(source->preparations(), 2);
+        part.chooser()->setSearch(QStringLiteral("bulk 29"));
+        QCOMPARE(part.chooser()->shownCount(), 11);  // 29 and 290 to 299
     }
 
     // The full picker.

@@ -4,7 +4,7 @@
 #include <random>
 #include <set>
 
-#include "screens/ware_screen/key_column.h"
+#include "screens/ware_screen/services/key_column.h"
 
 using ware::KeyColumn;
 

@@ -8,7 +8,7 @@
 
 namespace bill {
 
-ItemSelectionPart::ItemSelectionPart(const services::ShopData& data, std::shared_ptr<PreparedWareCache> wares,
+ItemSelectionPart::ItemSelectionPart(const services::ShopData& data, std::shared_ptr<ware::PreparedWareSource> wares,
                                      std::vector<model::Purchase>& lines, std::function<void()> onChange, bool isCost,
                                      QWidget* parent)
     : QWidget(parent), data_(data), lines_(&lines), onChange_(std::move(onChange)), isCost_(isCost) {

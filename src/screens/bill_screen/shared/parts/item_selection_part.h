@@ -12,10 +12,12 @@
 namespace services {
 class ShopData;
 }
+namespace ware {
+class PreparedWareSource;
+}
 
 namespace bill {
 
-class PreparedWareCache;
 class WareChooser;
 
 // The ware picker the bill and book-account editors embed beside their line
@@ -35,8 +37,8 @@ public:
     static constexpr int kTabletChipsHeight = 130;
     static constexpr int kChipsHeight = 300;
 
-    // `wares` is the pages' shared cache of the prepared wares.
-    ItemSelectionPart(const services::ShopData& data, std::shared_ptr<PreparedWareCache> wares,
+    // `wares` is the pages' shared source of the prepared wares.
+    ItemSelectionPart(const services::ShopData& data, std::shared_ptr<ware::PreparedWareSource> wares,
                       std::vector<model::Purchase>& lines, std::function<void()> onChange, bool isCost,
                       QWidget* parent = nullptr);
     ~ItemSelectionPart() override;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/l10n/app_localizations.h"
@@ -12,12 +11,11 @@
 #include "page_kit/inputs/custom_search_bar.h"
 #include "page_kit/inputs/text_controller.h"
 #include "page_kit/wares/category_slider.h"
-#include "prepared_ware_cache.h"
 #include "screens/bill_screen/shared/widgets/bill_colors.h"
 #include "screens/bill_screen/shared/widgets/chip_list.h"
 #include "common/widgets/controls/label_font.h"
 #include "screens/ware_screen/services/ware_tools.h"
-#include "screens/ware_screen/services/ware_store.h"
+#include "screens/ware_screen/services/prepared_ware_source.h"
 #include "services/shop_data.h"
 
 namespace bill {
@@ -28,7 +26,7 @@ bool persian() { return app::AppLocalizations::current().language() == QLocale::
 
 }  // namespace
 
-WareChooser::WareChooser(const services::ShopData& data, std::shared_ptr<PreparedWareCache> cache, Params params,
+WareChooser::WareChooser(const services::ShopData& data, std::shared_ptr<ware::PreparedWareSource> wares, Params params,
                          QWidget* parent)
     : QWidget(parent),
       data_(data),
@@ -36,7 +34,7 @@ WareChooser::WareChooser(const services::ShopData& data, std::shared_ptr<Prepare
       groups_(std::make_unique<app::WareProvider>()),
       values_(std::make_unique<app::ValueProvider>()),
       searchText_(std::make_unique<widgets::TextController>()),
-      cache_(std::move(cache)),
+      source_(std::move(wares)),
       group_(ware::kEveryGroup),
       sortKey_(ware::WareSortKey::modifiedDate) {
     auto* column = new QVBoxLayout(this);
@@ -80,22 +78,17 @@ WareChooser::WareChooser(const services::ShopData& data, std::shared_ptr<Prepare
     column->addWidget(chips_);
 
     connect(values_.get(), &app::ValueProvider::changed, this, [this] { requery(); });
-    watch_ = ware::WareStore(data_).box().watch([this] {
-        // Many changes of one turn prepare the wares once.
-        if (preparePending_) return;
-        preparePending_ = true;
-        QTimer::singleShot(0, this, [this] { prepare(); });
-    });
-    prepare();
+    // At once: the positions shown no longer hold.
+    connect(source_.get(), &ware::PreparedWareSource::changed, this, [this] { follow(); });
+    follow();
 }
 
 WareChooser::~WareChooser() = default;
 
-void WareChooser::prepare() {
-    preparePending_ = false;
+void WareChooser::follow() {
     groups_->loadCategories(data_.wares());
     groups_->loadTags(data_.wares());
-    prepared_ = cache_->get();
+    prepared_ = &source_->wares();
     refreshSlider();
     requery();
 }

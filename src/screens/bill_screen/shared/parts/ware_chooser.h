@@ -9,7 +9,6 @@
 
 #include "model/ware.h"
 #include "screens/bill_screen/shared/widgets/picker_chip.h"
-#include "services/box_watch.h"
 
 namespace app {
 class ValueProvider;
@@ -20,7 +19,8 @@ class ShopData;
 }
 namespace ware {
 class PreparedWares;
-}
+class PreparedWareSource;
+}  // namespace ware
 namespace widgets {
 class CategorySlider;
 class CustomSearchBar;
@@ -30,15 +30,14 @@ class TextController;
 namespace bill {
 
 class ChipList;
-class PreparedWareCache;
 
 // What the two ware pickers share: the group and tag chooser, the row
 // "انتخاب آیتم:" with its search and sort, and a chip per shown ware. It
 // keeps the choice of group, tag, search and sort (lost when it goes) and
 // follows the ware box; what a chip shows and what a tap does are the
-// owner's. The wares are prepared once per box change (and kept between
-// openings by the cache), so a keystroke only filters, and a chip reads its
-// ware only when it is painted.
+// owner's. The wares come prepared from the program's shared source, which
+// follows the box ware by ware, so an opening and a keystroke only filter,
+// and a chip reads its ware only when it is painted.
 class WareChooser final : public QWidget {
     Q_OBJECT
 public:
@@ -49,8 +48,8 @@ public:
         int chipsHeight = 300;  // of the box the chips scroll in
     };
 
-    // The pages of one store share the cache.
-    WareChooser(const services::ShopData& data, std::shared_ptr<PreparedWareCache> cache, Params params,
+    // The pages of one store share the source.
+    WareChooser(const services::ShopData& data, std::shared_ptr<ware::PreparedWareSource> wares, Params params,
                 QWidget* parent = nullptr);
     ~WareChooser() override;
 
@@ -72,7 +71,8 @@ public:
     widgets::CustomSearchBar* searchBar() const { return searchBar_; }
 
 private:
-    void prepare();
+    // The groups, tags and chips as the wares now stand.
+    void follow();
     void requery();
     void refreshSlider();
 
@@ -82,16 +82,14 @@ private:
     std::unique_ptr<app::WareProvider> groups_;
     std::unique_ptr<app::ValueProvider> values_;
     std::unique_ptr<widgets::TextController> searchText_;
-    std::shared_ptr<PreparedWareCache> cache_;
-    std::shared_ptr<const ware::PreparedWares> prepared_;
+    std::shared_ptr<ware::PreparedWareSource> source_;
+    const ware::PreparedWares* prepared_ = nullptr;
     std::vector<uint32_t> shown_;
     QString group_;
     std::optional<QString> tag_;
     QString sortKey_;
     QString search_;
     QString chooserSearch_;
-    bool preparePending_ = false;
-    services::BoxWatch watch_;
 
     widgets::CategorySlider* slider_;
     widgets::CustomSearchBar* searchBar_;

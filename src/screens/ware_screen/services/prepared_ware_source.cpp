@@ -1,0 +1,78 @@
+#include "prepared_ware_source.h"
+
+#include <QTimer>
+
+#include "common/jobs/long_jobs.h"
+#include "services/box_table.h"
+#include "services/shop_data.h"
+
+namespace ware {
+
+namespace {
+
+// Beyond this many changes in one turn, preparing the wares anew from the
+// index costs less than placing each change.
+constexpr std::size_t kPatchLimit = 256;
+
+}  // namespace
+
+PreparedWareSource::PreparedWareSource(const services::ShopData& data, QObject* parent)
+    : QObject(parent), data_(data) {}
+
+PreparedWareSource::~PreparedWareSource() { settle(); }
+
+void PreparedWareSource::settle() { preparing_.waitForFinished(); }
+
+const PreparedWares& PreparedWareSource::wares() {
+    if (!prepared_) {
+        prepare();
+        // Watched only once the ware index is made: it then hears of a change
+        // before this does, so wares prepared anew from it are current.
+        watch_ = data_.boxes().box(services::kWareBox).watchChanges([this](const services::RecordChange<model::Ware>& change) {
+            pending_.push_back(change);
+            if (pending_.size() == 1) QTimer::singleShot(0, this, [this] { apply(); });
+        });
+    }
+    return *prepared_;
+}
+
+void PreparedWareSource::prepare() {
+    settle();
+    const services::WareIndex::Entries& stored = data_.wares().entries();
+    keys_.clear();
+    keys_.reserve(stored.size(), stored.size() * 36);  // a ware's id, its usual key
+    for (const auto& [key, entry] : stored) keys_.push_back(key);
+    prepared_ = PreparedWares::ofIndex(stored);
+    ++preparations_;
+    // Started once the first reader had its turn, so that it does not wait
+    // for the parts it does not read.
+    QTimer::singleShot(0, this, [this, prepared = prepared_.get()] {
+        if (prepared == prepared_.get()) preparing_ = jobs::run([prepared] { prepared->prepareAll(); });
+    });
+}
+
+void PreparedWareSource::apply() {
+    if (pending_.empty()) return;
+    if (pending_.size() > kPatchLimit) {
+        prepare();
+    } else {
+        settle();
+        for (const auto& [key, ware] : pending_) {
+            const std::size_t position = keys_.lowerBound(key);
+            const bool held = keys_.holds(position, key);
+            if (held && ware) {
+                prepared_->replace(position, ware);
+            } else if (held) {
+                keys_.erase(position);
+                prepared_->erase(position);
+            } else if (ware) {
+                keys_.insert(position, key);
+                prepared_->insert(position, ware);
+            }
+        }
+    }
+    pending_.clear();
+    emit changed();
+}
+
+}  // namespace ware
