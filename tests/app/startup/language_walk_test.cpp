@@ -56,10 +56,8 @@ const QSet<QString> kNotYetEnglish{
     QStringLiteral("/AddPurchaseScreen"), QStringLiteral("quick-add-screen"),
     // the operator editor, being rebuilt
     QStringLiteral("/add-user-screen"),
-    // the intro slider, the picture editor and viewer, the PDF preview and
-    // the ware list's print settings
-    QStringLiteral("StartupSlider"), QStringLiteral("/image-editor-screen"), QStringLiteral("/photo-view-screen"),
-    QStringLiteral("/pdf-preview"), QStringLiteral("/print-settings"),
+    // the intro slider
+    QStringLiteral("StartupSlider"),
 };
 // The same for Persian pages that show English words.
 const QSet<QString> kNotYetPersianOnly{};
