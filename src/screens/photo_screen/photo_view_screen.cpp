@@ -86,6 +86,7 @@ QWidget* PhotoViewScreen::makeBar() {
     auto* bar = new Bar(this);
     bar->setFixedHeight(kBarHeight);
     back_ = barButton(QStringLiteral("arrow_back"), texts().back(), bar);
+    back_->setObjectName(QStringLiteral("back"));  // named as every page's way back
     connect(back_, &QToolButton::clicked, this, [this] { closePage(); });
     refreshBackArrow();
     auto* row = new QHBoxLayout(bar);
