@@ -43,8 +43,8 @@ const QSet<QString> kLatinAllowed =
                   // directions, the printers' address field and the developer's error list
                   QStringLiteral("rtl"), QStringLiteral("ltr"), QStringLiteral("ip"), QStringLiteral("error"),
                   QStringLiteral("List"), QStringLiteral("see"),
-                  // the languages' codes and the invoice frames' keys as the settings page lists them
-                  QStringLiteral("fa"), QStringLiteral("en"), QStringLiteral("pA")} +
+                  // the languages' codes as the settings page lists them
+                  QStringLiteral("fa"), QStringLiteral("en")} +
     QSet<QString>(settings::GeneralSettings::kPrintFonts.begin(), settings::GeneralSettings::kPrintFonts.end()) +
     QSet<QString>(settings::GeneralSettings::kDisplayFonts.begin(), settings::GeneralSettings::kDisplayFonts.end());
 
