@@ -106,7 +106,8 @@ void SettingScreen::buildRows(QVBoxLayout* column) {
     add(new DropListItem({.label = settingTexts().defaultPrintFrame(),
                           .value = valueField(state_, &GeneralSettings::printTemplate),
                           .items = app::printTemplateList(),
-                          .labels = app::printTemplateNames()}));
+                          .labels = app::printTemplateNames(),
+                          .width = 170}));
     printer1_ = button(settingTexts().choosePrinter(), {}, [this] { choosePrinter(1); });
     printer2_ = button(settingTexts().choosePrinter2(), {}, [this] { choosePrinter(2); });
     for (auto [label, field] : {std::pair{settingTexts().printerIp(), &GeneralSettings::printerIp},
