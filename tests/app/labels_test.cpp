@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/constants/print_templates.h"
 #include "app/currency_services.h"
 #include "app/l10n/labels.h"
 #include "app/l10n/pay_method.h"
@@ -71,6 +72,14 @@ TEST(LabelTables, GiveTheLabelOfTheKeyOrOfTheFallBackInBothLanguages) {
         EXPECT_EQ(c.label(c.key, kPersian), c.persian) << c.table << " " << c.key.toStdString();
         EXPECT_EQ(c.label(c.key, kEnglish), c.english) << c.table << " " << c.key.toStdString();
     }
+}
+
+// Every frame the settings and print pages offer has a name of its own.
+TEST(LabelTables, EveryInvoiceFrameHasAName) {
+    const QStringList names = printTemplateNames(kEnglish);
+    ASSERT_EQ(names.size(), printTemplateList().size());
+    EXPECT_EQ(names.front(), "80 mm roll");
+    for (int i = 0; i < names.size(); ++i) EXPECT_NE(names[i], printTemplateList()[i]) << names[i].toStdString();
 }
 
 TEST(LabelTables, UnitsAreFoundByKeyThenByOlderLabelThenArePieces) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/constants/print_templates.h"
+
 namespace app {
 
 namespace {
@@ -85,6 +87,12 @@ QString printTemplateTranslate(const QString& key, const AppLocalizations& texts
                                     {u"pA5", &T::sheetA5}});
     const std::optional<TextEntry> text = kTable.find(key);
     return text ? (texts.**text)() : key;
+}
+
+QStringList printTemplateNames(const AppLocalizations& texts) {
+    QStringList names;
+    for (const QString& key : printTemplateList()) names << printTemplateTranslate(key, texts);
+    return names;
 }
 
 QString sortLabelTranslate(const QString& label, const AppLocalizations& texts) {

@@ -18,6 +18,8 @@ QString ledgerTypeTranslate(const QString& key, const AppLocalizations& texts = 
 // An invoice frame key ("p80mm", "pA4", ...) as its paper's name; an unknown
 // key shows as it is.
 QString printTemplateTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());
+// The names of every invoice frame, in the order of printTemplateList.
+QStringList printTemplateNames(const AppLocalizations& texts = AppLocalizations::current());
 
 // A list's sort label (the lists keep their Persian labels as the keys of
 // their sorts, "حروف الفبا") as the sort menu shows it; an unknown label

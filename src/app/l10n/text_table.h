@@ -294,4 +294,9 @@
     X(restoreTextTooLong, "The backup was not restored: a text of ", " is longer than 1 MB. Nothing was changed.", "پشتیبان بازگردانده نشد: متنی از ", " بیش از ۱ مگابایت است. هیچ چیزی تغییر نکرد.") \
     X(backupTextTooLong, "The backup was not saved: a text of ", " is longer than 1 MB, and no restore would take it.", "پشتیبان ذخیره نشد: متنی از ", " بیش از ۱ مگابایت است و بازگردانی آن را نمی\u200Cپذیرد.") \
     X(restoreDuplicateKey, "The backup was not restored: the key ", " is given twice in one place. Nothing was changed.", "پشتیبان بازگردانده نشد: کلید ", " در یک جا دو بار آمده است. هیچ چیزی تغییر نکرد.") \
-    X(picturesLeftOut, "These pictures are larger than 50 MB, which no restore would take, and were left out of the backup: ", "", "این تصاویر بزرگ\u200Cتر از ۵۰ مگابایت هستند و بازگردانی آن\u200Cها را نمی\u200Cپذیرد؛ در پشتیبان گذاشته نشدند: ", "")
+    X(picturesLeftOut, "These pictures are larger than 50 MB, which no restore would take, and were left out of the backup: ", "", "این تصاویر بزرگ\u200Cتر از ۵۰ مگابایت هستند و بازگردانی آن\u200Cها را نمی\u200Cپذیرد؛ در پشتیبان گذاشته نشدند: ", "") \
+    X(pdfNotLoaded, "Loading the PDF failed: ", "", "خطا در بارگذاری PDF: ", "") \
+    X(fileSize, "Size: ", "", "حجم: ", "") \
+    X(bytesSize, "", " bytes", "", " بایت") \
+    X(kilobytesSize, "", " KB", "", " کیلوبایت") \
+    X(megabytesSize, "", " MB", "", " مگابایت")

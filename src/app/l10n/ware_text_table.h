@@ -1,7 +1,7 @@
 #pragma once
 
 // The texts of the ware editor and of its tag, stock warning and group
-// dialogs, in the form of the main table (text_table.h), which takes them in:
+// dialogs, and of the ware list's print settings and PDF preview, in the form of the main table (text_table.h), which takes them in:
 // the name of the AppLocalizations operation, the English form and the
 // Persian form.
 #define TARVO_WARE_TEXT_TABLE(X) \
@@ -23,4 +23,13 @@
     X(stockWarningTitle, "Low stock warning", "حد هشدار کمبود موجودی") \
     X(warningLimit, "Warning limit", "حد هشدار") \
     X(stockWarningRow, "Stock warning limit:", "حد هشدار موجودی :") \
-    X(categoryNotRenamed, "Renaming the category failed", "خطا در تغییر نام دسته\u200Cبندی")
+    X(categoryNotRenamed, "Renaming the category failed", "خطا در تغییر نام دسته\u200Cبندی") \
+    X(sharingFailed, "Sharing failed", "خطا در اشتراک\u200Cگذاری") \
+    X(pdfNotMade, "Making the PDF file failed", "خطا در تشکیل فایل پی دی اف") \
+    X(printSettingsNotSaved, "Saving the print settings failed", "خطا در ذخیره تنظیمات چاپ") \
+    X(pdfFileNotFound, "The file was not found", "فایل پیدا نشد") \
+    X(pdfInvalid, "The file is not a valid PDF", "فایل PDF معتبر نیست") \
+    X(pdfHasPassword, "The file has a password", "فایل رمز دارد") \
+    X(pdfSecurityUnsupported, "The file's encryption is not supported", "رمزگذاری فایل پشتیبانی نمی\u200Cشود") \
+    X(pdfNotReady, "The file is not ready yet", "فایل هنوز آماده نیست") \
+    X(unknownError, "Unknown error", "خطای ناشناخته")

@@ -49,7 +49,9 @@ QLabel* label(const QString& text, int pixelSize, QWidget* parent, QFont::Weight
     return l;
 }
 
-QString sizeLine(qint64 bytes) { return QStringLiteral("حجم: ") + formatFileSize(bytes); }
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
+QString sizeLine(qint64 bytes) { return app::shownDigits(texts().fileSize(formatFileSize(bytes))); }
 
 QLineEdit* numberField(QWidget* parent) {
     auto* field = new QLineEdit(parent);
@@ -69,8 +71,6 @@ QLineEdit* numberField(QWidget* parent) {
 ImageCompressionCard::ImageCompressionCard(ImageCompressionDialog& dialog, QWidget* parent)
     : ModalCard(parent), dialog_(dialog) {
     setObjectName(QStringLiteral("imageCompressionCard"));
-    // Its texts are Persian in every language of the application.
-    setLayoutDirection(Qt::RightToLeft);
     setLook({Qt::white, kCornerRadius, std::nullopt});
     preparing_ = new QWidget(this);
     auto* preparingLayout = new QVBoxLayout(preparing_);
@@ -99,7 +99,7 @@ ImageCompressionCard::ImageCompressionCard(ImageCompressionDialog& dialog, QWidg
 QWidget* ImageCompressionCard::makeHeader() {
     auto* header = new QWidget(this);
     header->setObjectName(QStringLiteral("header"));
-    auto* title = label(QStringLiteral("فشرده‌سازی و ویرایش تصویر"), 16, header, QFont::DemiBold);
+    auto* title = label(texts().compressAndEdit(), 16, header, QFont::DemiBold);
     title->setStyleSheet(QStringLiteral("color: white;"));
     auto* close = new widgets::CloseButton(widgets::materialIcon(QStringLiteral("close"), Qt::white), Qt::white, header);
     closeButton_ = close;
@@ -132,8 +132,7 @@ QWidget* ImageCompressionCard::makeWarning() {
     auto* icon = new widgets::PlainLabel(box);
     icon->setPixmap(widgets::materialIcon(QStringLiteral("warning_amber"), kAmberIcon).pixmap(22, 22));
     icon->setAlignment(Qt::AlignTop);
-    auto* text = label(QStringLiteral("جهت مشاهده بعضی از آپدیت\u200Cهای تصویر باید از برنامه خارج سپس دوباره وارد شوید."),
-                       12, box);
+    auto* text = label(texts().reopenToSeeChanges(), 12, box);
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: #6D4C00; background: transparent; border: none;"));
     auto* row = new QHBoxLayout(box);
@@ -148,10 +147,10 @@ QWidget* ImageCompressionCard::makeWarning() {
 // reading direction.
 QWidget* ImageCompressionCard::makeComparison() {
     comparison_ = new QWidget;
-    original_ = new ComparisonPane(QStringLiteral("تصویر اصلی"), comparison_);
+    original_ = new ComparisonPane(texts().originalPicture(), comparison_);
     original_->setObjectName(QStringLiteral("originalPane"));
     original_->setPicture(Picture::fromFile(dialog_.imagePath()));
-    preview_ = new ComparisonPane(QStringLiteral("پیش‌نمایش"), comparison_);
+    preview_ = new ComparisonPane(texts().preview(), comparison_);
     preview_->setObjectName(QStringLiteral("previewPane"));
     auto* row = new QHBoxLayout(comparison_);
     row->setContentsMargins(0, 0, 0, 0);
@@ -169,7 +168,7 @@ QWidget* ImageCompressionCard::makeControls() {
     layout->setSpacing(12);
 
     auto* switchRow = new QHBoxLayout;
-    switchRow->addWidget(label(QStringLiteral("فشرده‌سازی:"), 14, controls, QFont::DemiBold));
+    switchRow->addWidget(label(texts().compressionSwitch(), 14, controls, QFont::DemiBold));
     switchRow->addStretch();
     switch_ = new widgets::ToggleSwitch({.value = dialog_.compressionEnabled(),
                                          .onChanged = [this](bool on) { dialog_.setCompressionEnabled(on); }},
@@ -180,7 +179,7 @@ QWidget* ImageCompressionCard::makeControls() {
     qualityRow_ = new QWidget(controls);
     auto* qualityLayout = new QHBoxLayout(qualityRow_);
     qualityLayout->setContentsMargins(0, 0, 0, 0);
-    qualityLayout->addWidget(label(QStringLiteral("کیفیت:"), 14, qualityRow_));
+    qualityLayout->addWidget(label(texts().qualityLabel(), 14, qualityRow_));
     slider_ = new QSlider(Qt::Horizontal, qualityRow_);
     slider_->setRange(0, 100);
     slider_->setSingleStep(1);
@@ -218,8 +217,8 @@ QWidget* ImageCompressionCard::makeControls() {
         column->addWidget(e);
         sizeLayout->addLayout(column, 1);
     };
-    field(QStringLiteral("عرض"), widthField_, &ImageCompressionDialog::setWidthText, &ImageCompressionDialog::width);
-    field(QStringLiteral("ارتفاع"), heightField_, &ImageCompressionDialog::setHeightText, &ImageCompressionDialog::height);
+    field(texts().width(), widthField_, &ImageCompressionDialog::setWidthText, &ImageCompressionDialog::width);
+    field(texts().height(), heightField_, &ImageCompressionDialog::setHeightText, &ImageCompressionDialog::height);
     layout->addWidget(sizeRow_);
     return controls;
 }
@@ -231,7 +230,7 @@ QWidget* ImageCompressionCard::makeFooter() {
     row->setSpacing(8);
     editButton_ = new widgets::ActionButton({.onPressed = [this] { dialog_.edit(); },
                                              .icon = QStringLiteral("edit"),
-                                             .label = QStringLiteral("ویرایش"),
+                                             .label = texts().edit(),
                                              .backgroundColor = kEditOrange,
                                              .height = 40,
                                              .borderRadius = 10,
@@ -239,7 +238,7 @@ QWidget* ImageCompressionCard::makeFooter() {
                                             footer);
     confirmButton_ = new widgets::ActionButton({.onPressed = [this] { dialog_.confirm(); },
                                                 .icon = QStringLiteral("check"),
-                                                .label = QStringLiteral("تأیید"),
+                                                .label = texts().confirm(),
                                                 .backgroundColor = widgets::kBrandColor,
                                                 .height = 40,
                                                 .borderRadius = 10,
@@ -270,7 +269,7 @@ void ImageCompressionCard::refresh() {
         }
         preview_->showPicture();
     } else {
-        preview_->showMessage(QStringLiteral("خطا در فشرده‌سازی"), kErrorRed);
+        preview_->showMessage(texts().compressionFailed(), kErrorRed);
     }
     preview_->setSizeText(bytes ? std::optional(sizeLine(bytes->size())) : std::nullopt);
 

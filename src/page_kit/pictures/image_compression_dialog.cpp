@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/shell/page.h"
 #include "image_compression_card.h"
 #include "image_files.h"
@@ -15,10 +16,8 @@ namespace imaging {
 
 namespace {
 
-const QString kPrepareFailed = QStringLiteral("خطا در آماده‌سازی دیالوگ");
 const QString kCompressFailed = QStringLiteral("خطا در فشرده‌سازی تصویر");
 const QString kConfirmFailed = QStringLiteral("خطا در ذخیره تغییرات نهایی");
-const QString kEditFailed = QStringLiteral("خطا در ویرایش تصویر");
 const QString kRemoveFailed = QStringLiteral("ImageCompressionDialog - remove working copy error");
 
 bool exists(const std::optional<QString>& path) { return path && QFileInfo(*path).isFile(); }
@@ -71,7 +70,7 @@ void ImageCompressionDialog::_initializeDialog() {
             emit changed();
         });
     } catch (...) {
-        record(kPrepareFailed, true);
+        record(app::AppLocalizations::current().pictureNotPrepared(), true);
         dismiss();
     }
 }
@@ -159,7 +158,7 @@ void ImageCompressionDialog::startEdit() {
         if (compressedBytes_ && exists(workingPath_)) writeWholeFile(*workingPath_, *compressedBytes_);
     } catch (...) {
         editing_ = false;
-        record(kEditFailed, true);
+        record(app::AppLocalizations::current().pictureNotEdited(), true);
         return;
     }
     stepAside();

@@ -18,10 +18,10 @@ constexpr qint64 kMegabyte = 1024 * 1024;
 
 }  // namespace
 
-QString formatFileSize(qint64 bytes) {
-    if (bytes < kKilobyte) return QString::number(bytes) + QStringLiteral(" بایت");
-    if (bytes < kMegabyte) return QString::number(double(bytes) / kKilobyte, 'f', 2) + QStringLiteral(" کیلوبایت");
-    return QString::number(double(bytes) / kMegabyte, 'f', 2) + QStringLiteral(" مگابایت");
+QString formatFileSize(qint64 bytes, const app::AppLocalizations& texts) {
+    if (bytes < kKilobyte) return texts.bytesSize(QString::number(bytes));
+    if (bytes < kMegabyte) return texts.kilobytesSize(QString::number(double(bytes) / kKilobyte, 'f', 2));
+    return texts.megabytesSize(QString::number(double(bytes) / kMegabyte, 'f', 2));
 }
 
 QString stampedPathBeside(const QString& picture, QStringView prefix, qint64 ms) {

@@ -4,12 +4,14 @@
 #include <QString>
 #include <QStringView>
 
+#include "app/l10n/app_localizations.h"
+
 namespace imaging {
 
-// A byte count as the picture tools show it, with ASCII digits: below 1024
-// "<n> بایت", below 1048576 "<n/1024 with two decimals> کیلوبایت", else
-// "<n/1048576 with two decimals> مگابایت".
-QString formatFileSize(qint64 bytes);
+// A byte count as the picture tools show it, with ASCII digits, in the
+// language of `texts`: below 1024 "<n> بایت", below 1048576 "<n/1024 with two
+// decimals> کیلوبایت", else "<n/1048576 with two decimals> مگابایت".
+QString formatFileSize(qint64 bytes, const app::AppLocalizations& texts = app::AppLocalizations::current());
 
 // The folder of `picture`, "/", `prefix`, the time stamp `ms` and ".jpg":
 // where the picture tools write their working and final files.

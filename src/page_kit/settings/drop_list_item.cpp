@@ -7,7 +7,7 @@ DropListItem::DropListItem(Params params, QWidget* parent)
                    boundDropList(std::move(params.value),
                                  {.items = std::move(params.items),
                                   .labels = std::move(params.labels),
-                                  .width = kWidth,
+                                  .width = params.width,
                                   .height = kHeight,
                                   .fontSize = 13},
                                  std::move(params.onChanged), nullptr),

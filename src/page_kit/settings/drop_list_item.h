@@ -13,15 +13,17 @@ namespace settings_kit {
 class DropListItem final : public Field {
     Q_OBJECT
 public:
+    static constexpr int kWidth = 120;
+    static constexpr int kHeight = 30;
+
     struct Params {
         QString label{};
         Binding<QString> value{};
         QStringList items{};
         std::optional<QStringList> labels{};
         Edited onChanged{};  // after the value is set
+        int width = kWidth;  // wider for labels longer than a word or two
     };
-    static constexpr int kWidth = 120;
-    static constexpr int kHeight = 30;
 
     explicit DropListItem(Params params, QWidget* parent = nullptr);
     widgets::DropListModel* list() const { return list_; }

@@ -3,7 +3,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor_labels.h"
+#include "editor_texts.h"
 #include "editor_theme.h"
 #include "panel_controls.h"
 
@@ -29,7 +29,7 @@ QString kindIcon(AdjustmentKind kind) {
 }  // namespace
 
 AdjustTool::AdjustTool(EditorCanvas& canvas, QWidget* parent)
-    : EditorTool(labels::kAdjust, canvas, parent),
+    : EditorTool(texts().settings(), canvas, parent),
       kinds_(new ChoiceRow(this)),
       slider_(new ValueSlider(adjustmentName(AdjustmentKind::brightness), -kSteps, kSteps, 0, this)) {
     for (AdjustmentKind kind : allAdjustmentKinds()) {

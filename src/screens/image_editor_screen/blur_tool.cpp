@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "edit_document.h"
-#include "editor_labels.h"
+#include "editor_texts.h"
 #include "panel_controls.h"
 
 namespace image_editor {
@@ -15,7 +15,7 @@ constexpr int kBlurSteps = 100;
 }  // namespace
 
 BlurTool::BlurTool(EditorCanvas& canvas, QWidget* parent)
-    : EditorTool(labels::kBlur, canvas, parent), strength_(new ValueSlider(labels::kBlur, 0, kBlurSteps, 0, this)) {
+    : EditorTool(texts().blur(), canvas, parent), strength_(new ValueSlider(texts().blur(), 0, kBlurSteps, 0, this)) {
     content()->addWidget(strength_);
     content()->addStretch();
     connect(strength_, &ValueSlider::valueChanged, this, &BlurTool::showPicture);

@@ -27,17 +27,17 @@ const std::vector<ColourFilter>& allColourFilters() {
     return filters;
 }
 
-QString colourFilterName(ColourFilter filter) {
+QString colourFilterName(ColourFilter filter, const app::AppLocalizations& texts) {
     switch (filter) {
-        case ColourFilter::none: return QStringLiteral("بدون فیلتر");
-        case ColourFilter::grayscale: return QStringLiteral("سیاه و سفید");
-        case ColourFilter::sepia: return QStringLiteral("سپیا");
-        case ColourFilter::vintage: return QStringLiteral("قدیمی");
-        case ColourFilter::cool: return QStringLiteral("سرد");
-        case ColourFilter::warm: return QStringLiteral("گرم");
-        case ColourFilter::vivid: return QStringLiteral("زنده");
-        case ColourFilter::noir: return QStringLiteral("نوآر");
-        case ColourFilter::invert: return QStringLiteral("نگاتیو");
+        case ColourFilter::none: return texts.noFilter();
+        case ColourFilter::grayscale: return texts.blackAndWhite();
+        case ColourFilter::sepia: return texts.sepia();
+        case ColourFilter::vintage: return texts.vintage();
+        case ColourFilter::cool: return texts.coolTone();
+        case ColourFilter::warm: return texts.warmTone();
+        case ColourFilter::vivid: return texts.vivid();
+        case ColourFilter::noir: return texts.noir();
+        case ColourFilter::invert: return texts.negative();
     }
     return {};
 }
@@ -66,15 +66,15 @@ const std::vector<AdjustmentKind>& allAdjustmentKinds() {
     return kinds;
 }
 
-QString adjustmentName(AdjustmentKind kind) {
+QString adjustmentName(AdjustmentKind kind, const app::AppLocalizations& texts) {
     switch (kind) {
-        case AdjustmentKind::brightness: return QStringLiteral("روشنایی");
-        case AdjustmentKind::contrast: return QStringLiteral("کنتراست");
-        case AdjustmentKind::saturation: return QStringLiteral("اشباع");
-        case AdjustmentKind::exposure: return QStringLiteral("نوردهی");
-        case AdjustmentKind::hue: return QStringLiteral("فام رنگ");
-        case AdjustmentKind::temperature: return QStringLiteral("دمای رنگ");
-        case AdjustmentKind::fade: return QStringLiteral("محو");
+        case AdjustmentKind::brightness: return texts.brightness();
+        case AdjustmentKind::contrast: return texts.contrast();
+        case AdjustmentKind::saturation: return texts.saturation();
+        case AdjustmentKind::exposure: return texts.exposure();
+        case AdjustmentKind::hue: return texts.hue();
+        case AdjustmentKind::temperature: return texts.temperature();
+        case AdjustmentKind::fade: return texts.fade();
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "app/l10n/app_localizations.h"
 #include "colour_matrix.h"
 
 namespace image_editor {
@@ -11,7 +12,7 @@ namespace image_editor {
 enum class ColourFilter { none, grayscale, sepia, vintage, cool, warm, vivid, noir, invert };
 
 const std::vector<ColourFilter>& allColourFilters();
-QString colourFilterName(ColourFilter filter);
+QString colourFilterName(ColourFilter filter, const app::AppLocalizations& texts = app::AppLocalizations::current());
 ColourMatrix colourFilterMatrix(ColourFilter filter);
 
 // The sliders of the adjustment tool, each 0 when neutral. All but `fade`
@@ -33,7 +34,7 @@ struct ColourAdjustment {
 enum class AdjustmentKind { brightness, contrast, saturation, exposure, hue, temperature, fade };
 
 const std::vector<AdjustmentKind>& allAdjustmentKinds();
-QString adjustmentName(AdjustmentKind kind);
+QString adjustmentName(AdjustmentKind kind, const app::AppLocalizations& texts = app::AppLocalizations::current());
 double adjustmentMinimum(AdjustmentKind kind);
 double& adjustmentValue(ColourAdjustment& adjustment, AdjustmentKind kind);
 double adjustmentValue(const ColourAdjustment& adjustment, AdjustmentKind kind);

@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor_labels.h"
+#include "editor_texts.h"
 #include "editor_theme.h"
 #include "picture_transform.h"
 
@@ -27,18 +27,18 @@ QRectF turnedRect(const QRectF& rect, const QSizeF& size, bool clockwise) {
 
 }  // namespace
 
-CropTool::CropTool(EditorCanvas& canvas, QWidget* parent) : EditorTool(labels::kCropRotate, canvas, parent) {
+CropTool::CropTool(EditorCanvas& canvas, QWidget* parent) : EditorTool(texts().cropRotate(), canvas, parent) {
     struct Action {
         const char* icon;
-        const QString& label;
+        QString label;
         std::function<void()> run;
     };
     const Action actions[] = {
-        {"rotate_right", labels::kRotateRight, [this] { turn(1); }},
-        {"rotate_left", labels::kRotateLeft, [this] { turn(-1); }},
-        {"flip", labels::kFlipHorizontal, [this] { mirror(true); }},
-        {"swap_vert", labels::kFlipVertical, [this] { mirror(false); }},
-        {"restart_alt", labels::kReset, [this] { reset(); }},
+        {"rotate_right", texts().rotateRight(), [this] { turn(1); }},
+        {"rotate_left", texts().rotateLeft(), [this] { turn(-1); }},
+        {"flip", texts().flipHorizontally(), [this] { mirror(true); }},
+        {"swap_vert", texts().flipVertically(), [this] { mirror(false); }},
+        {"restart_alt", texts().resetPicture(), [this] { reset(); }},
     };
     auto* row = new QHBoxLayout;
     row->addStretch();

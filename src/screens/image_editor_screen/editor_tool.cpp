@@ -7,7 +7,7 @@
 
 #include "common/widgets/back_arrow.h"
 #include "common/widgets/material_icon.h"
-#include "editor_labels.h"
+#include "editor_texts.h"
 #include "editor_theme.h"
 #include "common/widgets/plain_label.h"
 
@@ -25,14 +25,14 @@ EditorTool::EditorTool(const QString& title, EditorCanvas& canvas, QWidget* pare
     setAttribute(Qt::WA_StyledBackground);
 
     back_ = new QToolButton(this);
-    back_->setText(labels::kBack);
+    back_->setText(texts().back());
     back_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     back_->setCursor(Qt::PointingHandCursor);
     back_->setIcon(widgets::materialIcon(widgets::backArrowName(layoutDirection()), editorTones().onSurface));
     connect(back_, &QToolButton::clicked, this, &EditorTool::cancelled);
 
     done_ = new QToolButton(this);
-    done_->setText(labels::kDone);
+    done_->setText(texts().confirm());
     done_->setProperty("accent", true);
     done_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     done_->setIcon(widgets::materialIcon(QStringLiteral("check"), editorTones().onPrimary));

@@ -12,8 +12,8 @@ class QVBoxLayout;
 
 namespace image_editor {
 
-// One tool of the editor: its panel under the canvas, headed by "بازگشت",
-// its title and "تأیید", and what it does on the canvas. A session starts on
+// One tool of the editor: its panel under the canvas, headed by "Back", its
+// title and "OK", and what it does on the canvas. A session starts on
 // the picture as edited so far and ends with the operations it made, which
 // the editor commits as one step, or with none when the user goes back.
 class EditorTool : public QWidget, public CanvasInput {

@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor_labels.h"
+#include "editor_texts.h"
 #include "editor_theme.h"
 #include "emoji_set.h"
 #include "layer_painter.h"
@@ -32,9 +32,9 @@ QIcon emojiIcon(const QString& emoji) {
 }  // namespace
 
 EmojiTool::EmojiTool(EditorCanvas& canvas, QWidget* parent)
-    : EditorTool(labels::kEmoji, canvas, parent),
-      size_(new ValueSlider(labels::kSize, kSmallestEmoji, kLargest, kStartSize, this)),
-      remove_(iconButton(QStringLiteral("delete_outline"), labels::kRemove, this)) {
+    : EditorTool(texts().emoji(), canvas, parent),
+      size_(new ValueSlider(texts().size(), kSmallestEmoji, kLargest, kStartSize, this)),
+      remove_(iconButton(QStringLiteral("delete_outline"), texts().deleteItem(), this)) {
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     const QStringList& emoji = builtInEmoji();

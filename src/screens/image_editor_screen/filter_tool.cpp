@@ -1,11 +1,13 @@
 #include "filter_tool.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "editor_labels.h"
+#include "editor_texts.h"
 #include "editor_theme.h"
 #include "panel_controls.h"
 
@@ -22,7 +24,9 @@ public:
         setText(colourFilterName(filter));
         setAccessibleName(text());
         setCursor(Qt::PointingHandCursor);
-        setFixedSize(kThumb + 16, kThumb + 30);
+        // As wide as the name needs when chosen (bold), so that no language cuts it.
+        const int nameWidth = QFontMetrics(nameFont(true)).horizontalAdvance(text()) + 8;
+        setFixedSize(std::max(kThumb + 16, nameWidth), kThumb + 30);
     }
 
     void setPicture(const QImage& thumbnail) {
@@ -54,15 +58,19 @@ protected:
             painter.setPen(QPen(tones.primary, 3));
             painter.drawRoundedRect(frame.adjusted(-1.5, -1.5, 1.5, 1.5), 13, 13);
         }
-        QFont font = this->font();
-        font.setPixelSize(12);
-        if (isChecked()) font.setWeight(QFont::DemiBold);
-        painter.setFont(font);
+        painter.setFont(nameFont(isChecked()));
         painter.setPen(isChecked() ? tones.primary : tones.onSurfaceVariant);
         painter.drawText(QRectF(0, frame.bottom() + 4, width(), 20), Qt::AlignHCenter | Qt::AlignTop, text());
     }
 
 private:
+    QFont nameFont(bool chosen) const {
+        QFont font = this->font();
+        font.setPixelSize(12);
+        if (chosen) font.setWeight(QFont::DemiBold);
+        return font;
+    }
+
     ColourFilter filter_;
     QImage picture_;
 };
@@ -70,7 +78,7 @@ private:
 }  // namespace
 
 FilterTool::FilterTool(EditorCanvas& canvas, QWidget* parent)
-    : EditorTool(labels::kFilters, canvas, parent), looks_(new ChoiceRow(this)) {
+    : EditorTool(texts().filters(), canvas, parent), looks_(new ChoiceRow(this)) {
     for (ColourFilter filter : allColourFilters()) looks_->add(new LookButton(filter, this));
     content()->addWidget(looks_);
     connect(looks_, &ChoiceRow::chosenChanged, this, &FilterTool::showChosen);

@@ -15,6 +15,7 @@
 #include "common/widgets/brand.h"
 #include "common/widgets/c_text.h"
 #include "common/widgets/back_button.h"
+#include "editor_texts.h"
 #include "editor_theme.h"
 #include "image_editor_routes.h"
 #include "image_editor_view.h"
@@ -23,16 +24,12 @@ namespace image_editor {
 
 namespace {
 
-const QString kTitle = QStringLiteral("ویرایش تصویر");
-const QString kSaving = QStringLiteral("در حال ذخیره تغییرات...");
-
 // The page's bar: the back arrow and the title, white on the brand colour.
 class EditorAppBar final : public QWidget {
 public:
-    EditorAppBar(QToolButton* back, QWidget* parent) : QWidget(parent) {
+    EditorAppBar(QToolButton* back, widgets::CText* title, QWidget* parent) : QWidget(parent) {
         setProperty("appBar", true);
         setFixedHeight(56);
-        auto* title = new widgets::CText({.text = kTitle, .size = 18, .color = Qt::white, .weight = QFont::DemiBold});
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(8, 0, 16, 0);
         layout->setSpacing(8);
@@ -53,7 +50,7 @@ ImageEditorScreen::ImageEditorScreen(QString imagePath, imaging::Clock clock, QW
     savingPage_ = makeSavingPage();
     stack_->addWidget(editorPage_);
     stack_->addWidget(savingPage_);
-    openEditor();
+    openEditor(EditDocument(loadPicture(imagePath_)));
 }
 
 QWidget* ImageEditorScreen::makeEditorPage() {
@@ -67,7 +64,9 @@ QWidget* ImageEditorScreen::makeEditorPage() {
     editorLayout_ = new QVBoxLayout(page);
     editorLayout_->setContentsMargins(0, 0, 0, 0);
     editorLayout_->setSpacing(0);
-    editorLayout_->addWidget(new EditorAppBar(back_, page));
+    title_ = new widgets::CText(
+        {.text = texts().editPicture(), .size = 18, .color = Qt::white, .weight = QFont::DemiBold});
+    editorLayout_->addWidget(new EditorAppBar(back_, title_, page));
     return page;
 }
 
@@ -81,15 +80,19 @@ QWidget* ImageEditorScreen::makeSavingPage() {
     layout->addStretch();
     layout->addWidget(new widgets::Spinner(44, widgets::kBrandColor, 4, page), 0, Qt::AlignHCenter);
     layout->addSpacing(20);
-    layout->addWidget(
-        new widgets::CText({.text = kSaving, .size = 16, .color = Qt::white, .alignment = Qt::AlignCenter}));
+    savingText_ = new widgets::CText(
+        {.text = texts().savingPictureChanges(), .size = 16, .color = Qt::white, .alignment = Qt::AlignCenter});
+    layout->addWidget(savingText_);
     layout->addStretch();
     return page;
 }
 
-void ImageEditorScreen::openEditor() {
-    if (view_) view_->deleteLater();
-    view_ = new ImageEditorView(imagePath_, editorPage_);
+void ImageEditorScreen::openEditor(EditDocument document) {
+    if (view_) {
+        view_->hide();
+        view_->deleteLater();
+    }
+    view_ = new ImageEditorView(std::move(document), editorPage_);
     view_->setDoneHandler([this](const QByteArray& jpeg) { onDone(jpeg); });
     view_->setCloseHandler([this] { onClose(); });
     editorLayout_->addWidget(view_, 1);
@@ -123,9 +126,17 @@ void ImageEditorScreen::onWritten(const QString& path, const QString& failure) {
         return;
     }
     setSaving(false);
-    openEditor();
+    openEditor(EditDocument(loadPicture(imagePath_)));
     app::ErrorHandler::errorManger(this, std::make_exception_ptr(std::runtime_error(failure.toStdString())),
-                                   {.showSnackbar = true, .title = kSaveFailedTitle});
+                                   {.showSnackbar = true, .title = texts().pictureNotSaved()});
+}
+
+void ImageEditorScreen::retranslate() {
+    title_->setText(texts().editPicture());
+    savingText_->setText(texts().savingPictureChanges());
+    // While the picture is being encoded or written the page is about to
+    // close, or opens the editor afresh, in the new language either way.
+    if (!isSaving_ && !view_->isBusy()) openEditor(view_->document());
 }
 
 void ImageEditorScreen::onClose() {

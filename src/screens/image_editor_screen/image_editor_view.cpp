@@ -17,7 +17,7 @@
 #include "common/widgets/material_icon.h"
 #include "crop_tool.h"
 #include "editor_canvas.h"
-#include "editor_labels.h"
+#include "editor_texts.h"
 #include "editor_theme.h"
 #include "emoji_tool.h"
 #include "filter_tool.h"
@@ -35,13 +35,14 @@ constexpr int kPreviewSide = 1400;
 
 struct ToolEntry {
     const char* icon;
-    const QString& label;
+    app::TextEntry label;
 };
 
+using Texts = app::AppLocalizations;
 const ToolEntry kToolEntries[] = {
-    {"brush", labels::kPaint},          {"text_fields", labels::kText}, {"crop_rotate", labels::kCropRotate},
-    {"filter", labels::kFilters},       {"tune", labels::kAdjust},      {"blur_on", labels::kBlur},
-    {"emoji_emotions", labels::kEmoji},
+    {"brush", &Texts::paintTool}, {"text_fields", &Texts::textTool}, {"crop_rotate", &Texts::cropRotate},
+    {"filter", &Texts::filters},  {"tune", &Texts::settings},        {"blur_on", &Texts::blur},
+    {"emoji_emotions", &Texts::emoji},
 };
 
 QPalette darkPalette() {
@@ -62,8 +63,11 @@ QPalette darkPalette() {
 }  // namespace
 
 ImageEditorView::ImageEditorView(const QString& imagePath, QWidget* parent)
+    : ImageEditorView(EditDocument(loadPicture(imagePath)), parent) {}
+
+ImageEditorView::ImageEditorView(EditDocument document, QWidget* parent)
     : QWidget(parent),
-      document_(loadPicture(imagePath)),
+      document_(std::move(document)),
       canvas_(new EditorCanvas(this)),
       bottom_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("imageEditorView"));
@@ -107,7 +111,7 @@ ImageEditorView::ImageEditorView(const QString& imagePath, QWidget* parent)
     new QShortcut(QKeySequence::Undo, this, [this] { undo(); });
     new QShortcut(QKeySequence::Redo, this, [this] { redo(); });
 
-    if (!hasPicture()) canvas_->setPlaceholder(labels::kCannotOpen);
+    if (!hasPicture()) canvas_->setPlaceholder(texts().pictureNotOpened());
     renderPreview();
     refresh();
 }
@@ -116,12 +120,12 @@ QWidget* ImageEditorView::makeTopBar() {
     topBar_ = new QWidget(this);
     topBar_->setProperty("editorBar", true);
     topBar_->setAttribute(Qt::WA_StyledBackground);
-    closeButton_ = iconButton(QStringLiteral("close"), labels::kClose, topBar_);
-    undoButton_ = iconButton(QStringLiteral("undo"), labels::kUndo, topBar_);
-    redoButton_ = iconButton(QStringLiteral("redo"), labels::kRedo, topBar_);
+    closeButton_ = iconButton(QStringLiteral("close"), texts().closeEditor(), topBar_);
+    undoButton_ = iconButton(QStringLiteral("undo"), texts().undo(), topBar_);
+    redoButton_ = iconButton(QStringLiteral("redo"), texts().redo(), topBar_);
     doneButton_ = new QToolButton(topBar_);
-    doneButton_->setText(labels::kDone);
-    doneButton_->setAccessibleName(labels::kDone);
+    doneButton_->setText(texts().confirm());
+    doneButton_->setAccessibleName(texts().confirm());
     doneButton_->setProperty("accent", true);
     doneButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     doneButton_->setIcon(widgets::materialIcon(QStringLiteral("check"), editorTones().onPrimary));
@@ -152,7 +156,7 @@ QWidget* ImageEditorView::makeToolBar() {
     layout->addStretch();
     for (std::size_t i = 0; i < std::size(kToolEntries); ++i) {
         QToolButton* button =
-            labelledButton(QString::fromLatin1(kToolEntries[i].icon), kToolEntries[i].label, toolBar_);
+            labelledButton(QString::fromLatin1(kToolEntries[i].icon), (texts().*kToolEntries[i].label)(), toolBar_);
         button->setIconSize(QSize(26, 26));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         button->setMinimumWidth(56);
@@ -170,7 +174,7 @@ QWidget* ImageEditorView::makeWaitingCover() {
     cover->setObjectName(QStringLiteral("editorWaiting"));
     cover->setAttribute(Qt::WA_StyledBackground);
     cover->setStyleSheet(QStringLiteral("#editorWaiting { background: rgba(0, 0, 0, 160); }"));
-    auto* label = new widgets::PlainLabel(labels::kWait, cover);
+    auto* label = new widgets::PlainLabel(texts().pleaseWait(), cover);
     QFont font = label->font();
     font.setPixelSize(16);
     label->setFont(font);

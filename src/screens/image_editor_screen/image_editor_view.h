@@ -32,6 +32,8 @@ public:
     using CloseHandler = std::function<void()>;
 
     explicit ImageEditorView(const QString& imagePath, QWidget* parent = nullptr);
+    // Goes on with the edits of `document`, its undo and redo among them.
+    explicit ImageEditorView(EditDocument document, QWidget* parent = nullptr);
 
     void setDoneHandler(DoneHandler handler) { done_ = std::move(handler); }
     void setCloseHandler(CloseHandler handler) { close_ = std::move(handler); }

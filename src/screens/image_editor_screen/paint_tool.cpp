@@ -4,7 +4,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor_labels.h"
+#include "editor_texts.h"
 #include "editor_theme.h"
 #include "panel_controls.h"
 
@@ -15,17 +15,17 @@ namespace {
 struct ShapeChoice {
     StrokeShape shape;
     const char* icon;
-    const QString& label;
+    app::TextEntry label;
 };
 
 const std::vector<ShapeChoice>& shapeChoices() {
     static const std::vector<ShapeChoice> choices{
-        {StrokeShape::freehand, "gesture", labels::kFreehand},
-        {StrokeShape::arrow, "arrow_right_alt", labels::kArrow},
-        {StrokeShape::line, "horizontal_rule", labels::kLine},
-        {StrokeShape::rectangle, "crop_square", labels::kRectangle},
-        {StrokeShape::circle, "radio_button_unchecked", labels::kCircle},
-        {StrokeShape::dashedLine, "more_horiz", labels::kDashedLine},
+        {StrokeShape::freehand, "gesture", &app::AppLocalizations::freehand},
+        {StrokeShape::arrow, "arrow_right_alt", &app::AppLocalizations::arrowShape},
+        {StrokeShape::line, "horizontal_rule", &app::AppLocalizations::lineShape},
+        {StrokeShape::rectangle, "crop_square", &app::AppLocalizations::rectangleShape},
+        {StrokeShape::circle, "radio_button_unchecked", &app::AppLocalizations::circleShape},
+        {StrokeShape::dashedLine, "more_horiz", &app::AppLocalizations::dashedLine},
     };
     return choices;
 }
@@ -33,14 +33,14 @@ const std::vector<ShapeChoice>& shapeChoices() {
 }  // namespace
 
 PaintTool::PaintTool(EditorCanvas& canvas, QWidget* parent)
-    : EditorTool(labels::kPaint, canvas, parent),
+    : EditorTool(texts().paintTool(), canvas, parent),
       shapes_(new ChoiceRow(this)),
       colours_(new ColourChoice(this)),
-      width_(new ValueSlider(labels::kLineWidth, 1, 40, 6, this)),
-      undo_(iconButton(QStringLiteral("undo"), labels::kUndo, this)),
-      redo_(iconButton(QStringLiteral("redo"), labels::kRedo, this)) {
+      width_(new ValueSlider(texts().lineWidth(), 1, 40, 6, this)),
+      undo_(iconButton(QStringLiteral("undo"), texts().undo(), this)),
+      redo_(iconButton(QStringLiteral("redo"), texts().redo(), this)) {
     for (const ShapeChoice& choice : shapeChoices())
-        shapes_->add(labelledButton(QString::fromLatin1(choice.icon), choice.label));
+        shapes_->add(labelledButton(QString::fromLatin1(choice.icon), (texts().*choice.label)()));
     colours_->setColour(ColourChoice::palette().at(2));
 
     auto* widthRow = new QHBoxLayout;

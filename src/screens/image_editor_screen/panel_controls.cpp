@@ -8,8 +8,8 @@
 #include <QScrollArea>
 #include <QSlider>
 
-#include "common/persian_digits.h"
-#include "editor_labels.h"
+#include "app/l10n/shown_digits.h"
+#include "editor_texts.h"
 #include "editor_theme.h"
 
 namespace image_editor {
@@ -51,7 +51,7 @@ private:
 }  // namespace
 
 ColourChoice::ColourChoice(QWidget* parent) : QWidget(parent), group_(new QButtonGroup(this)) {
-    setAccessibleName(labels::kColour);
+    setAccessibleName(texts().colour());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -111,7 +111,7 @@ ValueSlider::ValueSlider(const QString& caption, int minimum, int maximum, int v
     layout->addWidget(caption_);
     layout->addWidget(slider_, 1);
     layout->addWidget(value_);
-    const auto show = [this](int v) { value_->setText(common::toPersianDigits(QString::number(v))); };
+    const auto show = [this](int v) { value_->setText(app::shownDigits(QString::number(v))); };
     show(value);
     connect(slider_, &QSlider::valueChanged, this, [this, show](int v) {
         show(v);

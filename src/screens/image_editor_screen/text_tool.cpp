@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "common/widgets/material_icon.h"
-#include "editor_labels.h"
+#include "editor_texts.h"
 #include "editor_theme.h"
 #include "layer_painter.h"
 #include "panel_controls.h"
@@ -28,19 +28,19 @@ QString alignmentIcon(Qt::Alignment alignment) {
 }  // namespace
 
 TextTool::TextTool(EditorCanvas& canvas, QWidget* parent)
-    : EditorTool(labels::kText, canvas, parent),
+    : EditorTool(texts().textTool(), canvas, parent),
       editor_(new QPlainTextEdit(this)),
       alignment_(new QToolButton(this)),
       colours_(new ColourChoice(this)),
-      size_(new ValueSlider(labels::kSize, 12, 96, 32, this)) {
-    editor_->setPlaceholderText(labels::kTextHint);
-    editor_->setAccessibleName(labels::kText);
+      size_(new ValueSlider(texts().size(), 12, 96, 32, this)) {
+    editor_->setPlaceholderText(texts().textHint());
+    editor_->setAccessibleName(texts().textTool());
     editor_->setFixedHeight(60);
     editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor_->setTabChangesFocus(true);
-    alignment_->setToolTip(widgets::plainToolTip(labels::kTextAlignment));
-    alignment_->setAccessibleName(labels::kTextAlignment);
-    alignment_->setText(labels::kTextAlignment);
+    alignment_->setToolTip(widgets::plainToolTip(texts().textAlignment()));
+    alignment_->setAccessibleName(texts().textAlignment());
+    alignment_->setText(texts().textAlignment());
     alignment_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     alignment_->setIconSize(QSize(22, 22));
     alignment_->setCursor(Qt::PointingHandCursor);

@@ -11,7 +11,8 @@
 #include <cmath>
 
 #include "app/errors/error_handler.h"
-#include "common/persian_digits.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/back_arrow.h"
@@ -25,7 +26,6 @@ namespace photo {
 namespace {
 
 constexpr int kBarHeight = 56;
-const QString kLoadFailed = QStringLiteral("بارگزاری تصویر با مشکل مواجه شده است");
 const QString kLoadFailedTitle = QStringLiteral("PhotoViewScreen - load image error");
 
 QImage readWhole(const QString& path) {
@@ -34,11 +34,17 @@ QImage readWhole(const QString& path) {
     return reader.read();
 }
 
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
+void nameButton(QToolButton* button, const QString& name) {
+    button->setAccessibleName(name);
+    button->setToolTip(widgets::plainToolTip(name));
+}
+
 QToolButton* barButton(const QString& icon, const QString& name, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setObjectName(icon);
-    button->setAccessibleName(name);
-    button->setToolTip(widgets::plainToolTip(name));
+    nameButton(button, name);
     button->setIcon(widgets::materialIcon(icon, Qt::white));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(40, 40);
@@ -79,7 +85,8 @@ PhotoViewScreen::PhotoViewScreen(QString imagePath, QWidget* parent)
 QWidget* PhotoViewScreen::makeBar() {
     auto* bar = new Bar(this);
     bar->setFixedHeight(kBarHeight);
-    back_ = barButton(QStringLiteral("arrow_back"), QStringLiteral("بازگشت"), bar);
+    back_ = barButton(QStringLiteral("arrow_back"), texts().back(), bar);
+    back_->setObjectName(QStringLiteral("back"));  // named as every page's way back
     connect(back_, &QToolButton::clicked, this, [this] { closePage(); });
     refreshBackArrow();
     auto* row = new QHBoxLayout(bar);
@@ -92,18 +99,16 @@ QWidget* PhotoViewScreen::makeBar() {
         zoomLabel_->setStyleSheet(QStringLiteral("color: white; font-size: 13px;"));
         zoomLabel_->setMinimumWidth(56);
         zoomLabel_->setAlignment(Qt::AlignCenter);
-        zoomOut_ = barButton(QStringLiteral("zoom_out"), QStringLiteral("کوچک‌نمایی"), bar);
-        zoomIn_ = barButton(QStringLiteral("zoom_in"), QStringLiteral("بزرگ‌نمایی"), bar);
-        fit_ = barButton(QStringLiteral("fit_screen"), QStringLiteral("اندازه صفحه"), bar);
+        zoomOut_ = barButton(QStringLiteral("zoom_out"), texts().zoomOut(), bar);
+        zoomIn_ = barButton(QStringLiteral("zoom_in"), texts().zoomIn(), bar);
+        fit_ = barButton(QStringLiteral("fit_screen"), texts().fitToScreen(), bar);
         connect(zoomOut_, &QToolButton::clicked, view_, &PhotoView::zoomOut);
         connect(zoomIn_, &QToolButton::clicked, view_, &PhotoView::zoomIn);
         connect(fit_, &QToolButton::clicked, view_, &PhotoView::fitToView);
         for (const auto& [keys, zoom] : {std::pair{QKeySequence::ZoomIn, &PhotoView::zoomIn},
                                          std::pair{QKeySequence::ZoomOut, &PhotoView::zoomOut}})
             connect(new QShortcut(keys, this), &QShortcut::activated, view_, zoom);
-        connect(view_, &PhotoView::scaleChanged, zoomLabel_, [this](qreal scale) {
-            zoomLabel_->setText(common::toPersianDigits(QString::number(std::lround(scale * 100))) + u'%');
-        });
+        connect(view_, &PhotoView::scaleChanged, zoomLabel_, [this] { showZoom(); });
         for (QWidget* w : {static_cast<QWidget*>(zoomLabel_), static_cast<QWidget*>(zoomOut_),
                            static_cast<QWidget*>(zoomIn_), static_cast<QWidget*>(fit_)})
             row->addWidget(w);
@@ -117,13 +122,14 @@ QWidget* PhotoViewScreen::makeBody() {
         view_ = new PhotoView(image, this);
         return view_;
     }
-    return new widgets::EmptyHolder({.message = kLoadFailed,
-                                     .icon = widgets::materialIcon(QStringLiteral("broken_image"), Qt::white),
-                                     .color = QColor(255, 255, 255, 160),
-                                     .height = 220,
-                                     .iconSize = 56,
-                                     .textSize = 14},
-                                    this);
+    failure_ = new widgets::EmptyHolder({.message = texts().pictureNotLoaded(),
+                                         .icon = widgets::materialIcon(QStringLiteral("broken_image"), Qt::white),
+                                         .color = QColor(255, 255, 255, 160),
+                                         .height = 220,
+                                         .iconSize = 56,
+                                         .textSize = 14},
+                                        this);
+    return failure_;
 }
 
 // Recorded when first shown, so the entry names this page.
@@ -139,6 +145,20 @@ void PhotoViewScreen::showEvent(QShowEvent* event) {
 
 void PhotoViewScreen::refreshBackArrow() {
     back_->setIcon(widgets::materialIcon(widgets::backArrowName(layoutDirection()), Qt::white));
+}
+
+void PhotoViewScreen::showZoom() {
+    zoomLabel_->setText(app::shownDigits(QString::number(std::lround(view_->scale() * 100))) + u'%');
+}
+
+void PhotoViewScreen::retranslate() {
+    nameButton(back_, texts().back());
+    if (failure_) failure_->setMessage(texts().pictureNotLoaded());
+    if (!view_) return;
+    nameButton(zoomOut_, texts().zoomOut());
+    nameButton(zoomIn_, texts().zoomIn());
+    nameButton(fit_, texts().fitToScreen());
+    showZoom();
 }
 
 void PhotoViewScreen::changeEvent(QEvent* event) {

@@ -7,6 +7,10 @@
 class QLabel;
 class QToolButton;
 
+namespace widgets {
+class EmptyHolder;
+}  // namespace widgets
+
 namespace photo {
 
 class PhotoView;
@@ -28,6 +32,7 @@ public:
     QToolButton* fitButton() const { return fit_; }
 
 protected:
+    void retranslate() override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -35,6 +40,7 @@ private:
     QWidget* makeBar();
     QWidget* makeBody();
     void refreshBackArrow();
+    void showZoom();
 
     QString imagePath_;
     PhotoView* view_ = nullptr;
@@ -43,6 +49,7 @@ private:
     QToolButton* zoomOut_ = nullptr;
     QToolButton* fit_ = nullptr;
     QLabel* zoomLabel_ = nullptr;
+    widgets::EmptyHolder* failure_ = nullptr;
     bool failureRecorded_ = false;
 };
 

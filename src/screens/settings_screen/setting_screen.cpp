@@ -4,6 +4,7 @@
 
 #include "app/constants/print_templates.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
 #include "app/l10n/language_switch.h"
 #include "app/l10n/supported_locales.h"
 #include "app/provider/user_provider.h"
@@ -104,7 +105,9 @@ void SettingScreen::buildRows(QVBoxLayout* column) {
     column->addWidget(heading(settingTexts().printerSettings(), 16, box));
     add(new DropListItem({.label = settingTexts().defaultPrintFrame(),
                           .value = valueField(state_, &GeneralSettings::printTemplate),
-                          .items = app::printTemplateList()}));
+                          .items = app::printTemplateList(),
+                          .labels = app::printTemplateNames(),
+                          .width = 170}));
     printer1_ = button(settingTexts().choosePrinter(), {}, [this] { choosePrinter(1); });
     printer2_ = button(settingTexts().choosePrinter2(), {}, [this] { choosePrinter(2); });
     for (auto [label, field] : {std::pair{settingTexts().printerIp(), &GeneralSettings::printerIp},

@@ -43,8 +43,8 @@ const QSet<QString> kLatinAllowed =
                   // directions, the printers' address field and the developer's error list
                   QStringLiteral("rtl"), QStringLiteral("ltr"), QStringLiteral("ip"), QStringLiteral("error"),
                   QStringLiteral("List"), QStringLiteral("see"),
-                  // the languages' codes and the invoice frames' keys as the settings page lists them
-                  QStringLiteral("fa"), QStringLiteral("en"), QStringLiteral("pA")} +
+                  // the languages' codes as the settings page lists them
+                  QStringLiteral("fa"), QStringLiteral("en")} +
     QSet<QString>(settings::GeneralSettings::kPrintFonts.begin(), settings::GeneralSettings::kPrintFonts.end()) +
     QSet<QString>(settings::GeneralSettings::kDisplayFonts.begin(), settings::GeneralSettings::kDisplayFonts.end());
 
@@ -56,10 +56,8 @@ const QSet<QString> kNotYetEnglish{
     QStringLiteral("/AddPurchaseScreen"), QStringLiteral("quick-add-screen"),
     // the operator editor, being rebuilt
     QStringLiteral("/add-user-screen"),
-    // the intro slider, the picture editor and viewer, the PDF preview and
-    // the ware list's print settings
-    QStringLiteral("StartupSlider"), QStringLiteral("/image-editor-screen"), QStringLiteral("/photo-view-screen"),
-    QStringLiteral("/pdf-preview"), QStringLiteral("/print-settings"),
+    // the intro slider
+    QStringLiteral("StartupSlider"),
 };
 // The same for Persian pages that show English words.
 const QSet<QString> kNotYetPersianOnly{};

@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(card->heightField()->text(), app::shownDigits(u"600"));
         QCOMPARE(card->qualitySlider()->value(), 70);
         QCOMPARE(card->qualityLabel()->text(), app::shownDigits(u"70%"));
-        QCOMPARE(card->originalPane()->sizeText(), "حجم: " + formatFileSize(QFileInfo(rig.picture).size()));
-        QCOMPARE(card->previewPane()->sizeText(), "حجم: " + formatFileSize(dialog.compressedBytes()->size()));
+        QCOMPARE(card->originalPane()->sizeText(), app::shownDigits(QStringLiteral("حجم: ") + formatFileSize(QFileInfo(rig.picture).size())));
+        QCOMPARE(card->previewPane()->sizeText(), app::shownDigits(QStringLiteral("حجم: ") + formatFileSize(dialog.compressedBytes()->size())));
         QVERIFY(!card->previewPane()->picture().isNull());
         QVERIFY(!card->confirmButton()->params().isDisabled);
         // The comparison takes 35 % of the window's height.

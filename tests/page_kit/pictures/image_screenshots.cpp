@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/l10n/language_switch.h"
 #include "app/shell/navigator.h"
 #include "page_kit/pictures/image_compression_dialog.h"
 #include "page_kit/pictures/holders/image_picker_holder.h"
@@ -223,12 +224,13 @@ int main(int argc, char** argv) {
     BugBox bugs;
     Folder folder;
     for (const Language& language : screenshots::kLanguages) {
-        QApplication::setLayoutDirection(language.direction);
+        app::LanguageSwitch::apply(language.tag);
         for (int width : kWidths) {
             shootDialogs(folder, language, width, out);
             shootHolders(folder, language, width, out);
             shootPhoto(folder, language, width, out);
         }
     }
+    app::LanguageSwitch::apply(QStringLiteral("fa"));
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
 #include "app/qt_executor.h"
 #include "app/shell/navigator.h"
 #include "screens/image_editor_screen/editor_tool.h"
@@ -95,6 +97,9 @@ class ImageEditorScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A test that switched the language leaves the run in Persian, as it starts.
+    void cleanup() { app::LanguageSwitch::apply(QStringLiteral("fa")); }
+
     void doneWritesTheEditedPictureBesideTheOpenedOne() {
         EditorFixture fixture;
         ImageEditorScreen* page = fixture.open(fixture.picturePath());
@@ -186,7 +191,7 @@ private slots:
         QTRY_COMPARE(fixture.bugs.total(), 1);
 
         const auto bug = fixture.bugs.entries().front();
-        QCOMPARE(bug->title, std::optional<std::string>(ImageEditorScreen::kSaveFailedTitle.toStdString()));
+        QCOMPARE(bug->title, std::optional<std::string>(app::AppLocalizations::current().pictureNotSaved().toStdString()));
         QCOMPARE(bug->directory, std::optional<std::string>("/image-editor-screen"));
         QCOMPARE(fixture.page(), page);
         QVERIFY(!page->isSaving());
@@ -196,7 +201,7 @@ private slots:
         QVERIFY(fixture.results.empty());
         widgets::SnackBar* bar = widgets::OverlayHost::of(page)->snackBars().current();
         QVERIFY(bar);
-        QCOMPARE(bar->text(), ImageEditorScreen::kSaveFailedTitle);
+        QCOMPARE(bar->text(), app::AppLocalizations::current().pictureNotSaved());
         QCOMPARE(bar->type(), app::SnackType::error);
         QCOMPARE(fixture.filesInFolder(), (QStringList{kEditedName, "photo.jpg"}));
     }
@@ -221,6 +226,24 @@ private slots:
         QCOMPARE(fixture.results.front(), std::nullopt);
     }
 
+    // A switch while the editor is open shows its texts in the new language
+    // and keeps the edits, with their undo.
+    void aSwitchOfLanguageKeepsTheEdits() {
+        EditorFixture fixture;
+        ImageEditorScreen* page = fixture.open(fixture.picturePath());
+        makeAChange(*page->editorView());
+        app::LanguageSwitch::apply(QStringLiteral("en"));
+        ImageEditorView* view = page->editorView();
+        QCOMPARE(view->toolButton(ToolKind::filters)->text(), QStringLiteral("Filters"));
+        QCOMPARE(view->doneButton()->text(), QStringLiteral("OK"));
+        QVERIFY(view->document().hasChanges());
+        view->undo();
+        QVERIFY(!view->document().hasChanges());
+        app::LanguageSwitch::apply(QStringLiteral("fa"));
+        QCOMPARE(page->editorView()->toolButton(ToolKind::filters)->text(), QStringLiteral("فیلترها"));
+        QVERIFY(page->editorView()->document().canRedo());
+        QCOMPARE(fixture.bugs.total(), 0);
+    }
 };
 
 TARVO_QTEST(ImageEditorScreenTest)

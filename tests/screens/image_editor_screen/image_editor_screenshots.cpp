@@ -1,6 +1,6 @@
 // Renders the picture editor page on a sample picture, with each tool's
 // panel open, the close warning and the saving state, at three window
-// widths into PNG files.
+// widths in Persian and English into PNG files.
 // Usage: image_editor_screenshots OUTPUT_DIR   (under xvfb-run or offscreen)
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include "app/l10n/language_switch.h"
 #include "app/theme/theme.h"
 #include "screens/image_editor_screen/adjust_tool.h"
 #include "screens/image_editor_screen/blur_tool.h"
@@ -158,11 +159,10 @@ int main(int argc, char** argv) {
     const QString picture = folder.filePath(QStringLiteral("sample.jpg"));
     samplePicture().save(picture, "JPG", 92);
 
-    for (const auto& [direction, suffix] : {std::pair{Qt::RightToLeft, ""}, std::pair{Qt::LeftToRight, "-ltr"}}) {
-        QApplication::setLayoutDirection(direction);
+    for (const auto& [language, suffix] : {std::pair{"fa", ""}, std::pair{"en", "-en"}}) {
+        app::LanguageSwitch::apply(QString::fromLatin1(language));
         for (int width : {450, 700, 1200}) {
             for (const Shot& shot : shots()) {
-                if (direction == Qt::LeftToRight && shot.name != "main" && shot.name != "paint") continue;
                 QWidget window;
                 window.resize(width, width < 1000 ? 820 : 760);
                 auto* layout = new QVBoxLayout(&window);
@@ -192,5 +192,6 @@ int main(int argc, char** argv) {
         window.grab().save(out.filePath(QStringLiteral("editor-saving%1-450.png").arg(suffix)));
         for (int i = 0; i < 50 && page->isSaving(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
     }
+    app::LanguageSwitch::apply(QStringLiteral("fa"));
     return 0;
 }

@@ -1,7 +1,9 @@
+#include <QLabel>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
 
+#include "app/l10n/language_switch.h"
 #include "app/shell/navigator.h"
 #include "page_kit/pictures/picture_test_support.h"
 #include "common/widgets/empty_holder.h"
@@ -50,6 +52,9 @@ void wheel(PhotoView* view, QPoint at, int delta) {
 class PhotoViewScreenTest : public QObject {
     Q_OBJECT
 private slots:
+    // A test that switched the language leaves the run in Persian, as it starts.
+    void cleanup() { app::LanguageSwitch::apply(QStringLiteral("fa")); }
+
     void theRouteOpensThePictureFittedAndTheArrowCloses() {
         PhotoRig rig;
         PhotoViewScreen& screen = rig.open(rig.folder.picture("big.png", {2000, 1000}));
@@ -125,6 +130,27 @@ private slots:
         QCOMPARE(rig.bugs.count("PhotoViewScreen - load image error"), 1);
         QCOMPARE(rig.bugs.directoryOf("PhotoViewScreen - load image error"),
                  std::optional<std::string>("/photo-view-screen"));
+    }
+
+    // The buttons' names and the zoom's digits follow a switch of language
+    // while the page is open.
+    void aSwitchOfLanguageRenamesTheButtonsAndTheZoomDigits() {
+        PhotoRig rig;
+        PhotoViewScreen& screen = rig.open(rig.folder.picture("big.png", {2000, 1000}));
+        screen.view()->showActualSize();
+        const auto zoomText = [&screen] {
+            for (const QLabel* label : screen.findChildren<QLabel*>())
+                if (label->text().endsWith(u'%')) return label->text();
+            return QString();
+        };
+        QCOMPARE(zoomText(), QStringLiteral("۱۰۰%"));
+        app::LanguageSwitch::apply(QStringLiteral("en"));
+        QCOMPARE(zoomText(), QStringLiteral("100%"));
+        QCOMPARE(screen.fitButton()->accessibleName(), QStringLiteral("Fit to screen"));
+        QCOMPARE(screen.backButton()->accessibleName(), QStringLiteral("Back"));
+        app::LanguageSwitch::apply(QStringLiteral("fa"));
+        QCOMPARE(zoomText(), QStringLiteral("۱۰۰%"));
+        QCOMPARE(screen.zoomInButton()->accessibleName(), QStringLiteral("بزرگ\u200Cنمایی"));
     }
 };
 

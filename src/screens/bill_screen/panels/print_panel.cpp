@@ -49,12 +49,6 @@ QFuture<void> done() { return QtFuture::makeReadyFuture(); }
 
 const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
-QStringList frameNames() {
-    QStringList names;
-    for (const QString& key : app::printTemplateList()) names << app::printTemplateTranslate(key);
-    return names;
-}
-
 }  // namespace
 
 struct PrintPanel::Parts {
@@ -77,7 +71,7 @@ PrintPanel::Parts PrintPanel::makeParts() {
     frameRow->addWidget(widgets::formLabel(texts().printFrameRow(), 14, colors::kMuted, body));
     frameRow->addStretch();
     auto* frames = new widgets::DropListModel(
-        {.items = app::printTemplateList(), .labels = frameNames(), .width = 140, .height = 35}, body);
+        {.items = app::printTemplateList(), .labels = app::printTemplateNames(), .width = 140, .height = 35}, body);
     frameRow->addWidget(frames);
     column->addLayout(frameRow);
 

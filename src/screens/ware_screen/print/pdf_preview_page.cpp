@@ -13,6 +13,8 @@
 
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
+#include "app/l10n/shown_digits.h"
 #include "common/widgets/controls/custom_icon_button.h"
 #include "common/widgets/custom_app_bar.h"
 #include "printing/output/pdf_api.h"
@@ -24,14 +26,16 @@ namespace print {
 
 namespace {
 
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
 QString loadError(QPdfDocument::Error error) {
     switch (error) {
-    case QPdfDocument::Error::FileNotFound: return QStringLiteral("فایل پیدا نشد");
-    case QPdfDocument::Error::InvalidFileFormat: return QStringLiteral("فایل PDF معتبر نیست");
-    case QPdfDocument::Error::IncorrectPassword: return QStringLiteral("فایل رمز دارد");
-    case QPdfDocument::Error::UnsupportedSecurityScheme: return QStringLiteral("رمزگذاری فایل پشتیبانی نمی‌شود");
-    case QPdfDocument::Error::DataNotYetAvailable: return QStringLiteral("فایل هنوز آماده نیست");
-    default: return QStringLiteral("خطای ناشناخته");
+    case QPdfDocument::Error::FileNotFound: return texts().pdfFileNotFound();
+    case QPdfDocument::Error::InvalidFileFormat: return texts().pdfInvalid();
+    case QPdfDocument::Error::IncorrectPassword: return texts().pdfHasPassword();
+    case QPdfDocument::Error::UnsupportedSecurityScheme: return texts().pdfSecurityUnsupported();
+    case QPdfDocument::Error::DataNotYetAvailable: return texts().pdfNotReady();
+    default: return texts().unknownError();
     }
 }
 
@@ -48,14 +52,11 @@ PdfPreviewPage::PdfPreviewPage(const QString& path, app::PathPicker chooseFolder
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const app::AppLocalizations& texts = app::AppLocalizations::current();
-    setLayoutDirection(texts.language() == QLocale::Persian ? Qt::RightToLeft : Qt::LeftToRight);
-    auto* share = new widgets::CustomIconButton(
+    share_ = new widgets::CustomIconButton(
         {.onTap = [this] { sharePage(); }, .icon = QStringLiteral("share"), .color = Qt::white});
-    share->setObjectName(QStringLiteral("sharePage"));
-    share->setToolTip(widgets::plainToolTip(texts.shareCurrentPage()));
-    layout->addWidget(
-        new widgets::CustomAppBar(texts.pdfPreview(), {share}, widgets::CustomAppBar::Corners::square, 60, this));
+    share_->setObjectName(QStringLiteral("sharePage"));
+    bar_ = new widgets::CustomAppBar(QString(), {share_}, widgets::CustomAppBar::Corners::square, 60, this);
+    layout->addWidget(bar_);
     view_->setPageMode(QPdfView::PageMode::MultiPage);
     view_->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     view_->setDocument(document_);
@@ -90,7 +91,14 @@ PdfPreviewPage::PdfPreviewPage(const QString& path, app::PathPicker chooseFolder
 
     const QPdfDocument::Error error = document_->load(path);
     if (error == QPdfDocument::Error::None) count_ = document_->pageCount();
-    else queueSnackBar(kLoadFailed + loadError(error), app::SnackType::error);
+    else queueSnackBar(texts().pdfNotLoaded(loadError(error)), app::SnackType::error);
+    retranslate();
+}
+
+void PdfPreviewPage::retranslate() {
+    setLayoutDirection(app::LanguageSwitch::direction());
+    bar_->setTitle(texts().pdfPreview());
+    share_->setToolTip(widgets::plainToolTip(texts().shareCurrentPage()));
     refresh();
 }
 
@@ -109,7 +117,7 @@ std::optional<QString> PdfPreviewPage::pagePicture() const {
 }
 
 void PdfPreviewPage::sharePage() {
-    app::guard(this, kShareFailed, [this] {
+    app::guard(this, texts().sharingFailed(), [this] {
         const std::optional<QString> picture = pagePicture();
         if (!picture) return;
         if (const std::optional<QString> folder = chooseFolder_()) PrintTools::copyInto(*picture, *folder);
@@ -121,7 +129,7 @@ QString PdfPreviewPage::pageLabel() const {
 }
 
 void PdfPreviewPage::refresh() {
-    label_->setText(pageLabel());
+    label_->setText(app::shownDigits(pageLabel()));
     next_->setEnabled(count_ && current_ < *count_);
     previous_->setEnabled(current_ >= 2);
 }

@@ -10,6 +10,11 @@ class QPdfDocument;
 class QPdfView;
 class QPushButton;
 
+namespace widgets {
+class CustomAppBar;
+class CustomIconButton;
+}  // namespace widgets
+
 namespace print {
 
 // One saved PDF file on screen with its page count and the next and
@@ -17,9 +22,6 @@ namespace print {
 class PdfPreviewPage final : public app::Page {
     Q_OBJECT
 public:
-    static inline const QString kLoadFailed = QStringLiteral("خطا در بارگذاری PDF: ");
-    static inline const QString kShareFailed = QStringLiteral("خطا در اشتراک\u200Cگذاری");
-
     explicit PdfPreviewPage(const QString& path, app::PathPicker chooseFolder = app::chooseDirectory,
                             QWidget* parent = nullptr);
 
@@ -30,7 +32,8 @@ public:
     // Copies that picture into a folder the user picks; failures are recorded and shown.
     void sharePage();
 
-    // "current/count", "?" for a count not known (a file that did not load).
+    // "current/count", "?" for a count not known (a file that did not load);
+    // shown in the digits of the language.
     QString pageLabel() const;
     int currentPage() const { return current_; }
     std::optional<int> pageCount() const { return count_; }
@@ -38,12 +41,17 @@ public:
     QPushButton* previousButton() const { return previous_; }
     QPdfView* view() const { return view_; }
 
+protected:
+    void retranslate() override;
+
 private:
     void refresh();
 
     app::PathPicker chooseFolder_;
     QPdfDocument* document_;
     QPdfView* view_;
+    widgets::CustomAppBar* bar_;
+    widgets::CustomIconButton* share_;
     QLabel* label_;
     QPushButton* next_;
     QPushButton* previous_;

@@ -113,7 +113,7 @@ void PrintSettingsPage::reportSettings(settings_kit::Step step, const std::excep
                                    {.route = step == settings_kit::Step::load ? QStringLiteral("PrintScreen _loadSettings error")
                                                                           : QStringLiteral("PrintScreen _saveSettings error"),
                                     .showSnackbar = true,
-                                    .title = kSaveFailed});
+                                    .title = texts().printSettingsNotSaved()});
 }
 
 QLineEdit* PrintSettingsPage::columnField(int column) const { return columns_[size_t(column)]; }
@@ -463,7 +463,7 @@ void PrintSettingsPage::refreshFieldSwitches() {
     }
     fieldSwitches_.clear();
     printing::SaleLabels labels;
-    app::guard(this, kSaveFailed, [&] { labels = PrintStore(setup_.data).saleLabels(); });
+    app::guard(this, texts().printSettingsNotSaved(), [&] { labels = PrintStore(setup_.data).saleLabels(); });
     const printing::SaleLabels defaults;
     const app::TextEntry englishSales[] = {&Texts::sellPrice1, &Texts::sellPrice2, &Texts::sellPrice3};
     const QString type = QString::fromStdString(state_.record().printType.value_or(""));
@@ -513,7 +513,7 @@ QFuture<void> PrintSettingsPage::run(Action action) {
     std::vector<model::Ware> wares;
     printing::InvoiceShop shop;
     printing::SaleLabels labels;
-    const bool ready = app::guard(this, kGenerateFailed, [&] {
+    const bool ready = app::guard(this, texts().pdfNotMade(), [&] {
         wares = PrintTools::documentWares(filteredWares(), state_.record().separateGroups.value_or(true));
         shop = app::invoiceShopOf(setup_.users);
         labels = PrintStore(setup_.data).saleLabels();
@@ -550,7 +550,7 @@ void PrintSettingsPage::afterGenerate(const Outcome& outcome) {
         app::ErrorHandler::errorManger(this, outcome.error,
                                        {.route = QStringLiteral("PrintScreen _generatePdfFile error"),
                                         .showSnackbar = true,
-                                        .title = kGenerateFailed});
+                                        .title = texts().pdfNotMade()});
     } else {
         lastFile_ = outcome.pdf->path;
         printing::recordPictureProblems(outcome.pdf->problems, app::reportTo(this));
@@ -560,7 +560,7 @@ void PrintSettingsPage::afterGenerate(const Outcome& outcome) {
             break;
         case Action::share:
             if (const std::optional<QString> folder = chooseFolder_())
-                app::guard(this, kShareFailed, [&] { PrintTools::copyInto(*lastFile_, *folder); });
+                app::guard(this, texts().sharingFailed(), [&] { PrintTools::copyInto(*lastFile_, *folder); });
             break;
         case Action::open: printing::PdfApi::openFile(lastFile_, app::reportTo(this), opener_); break;
         }

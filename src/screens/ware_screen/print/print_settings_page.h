@@ -37,9 +37,6 @@ class TagsFilterBar;
 class PrintSettingsPage final : public settings_kit::SettingsPage {
     Q_OBJECT
 public:
-    static inline const QString kGenerateFailed = QStringLiteral("خطا در تشکیل فایل پی دی اف");
-    static inline const QString kSaveFailed = QStringLiteral("خطا در ذخیره تنظیمات چاپ");
-    static inline const QString kShareFailed = QStringLiteral("خطا در اشتراک\u200Cگذاری");
     // The tutorial page when the setting "print/tutorialPage" names none.
     static inline const QString kDefaultTutorialPage = QStringLiteral("https://brelmont.com/tutorials/print");
     // Colour picking stores the record at most this often.
