@@ -52,14 +52,10 @@ const QSet<QString> kLatinAllowed =
 // English pages are not checked until they are clean. Remove a route once
 // its page passes; the list only ever shrinks.
 const QSet<QString> kNotYetEnglish{
-    // the bill editor's ware pickers: built in the language of their opening
-    QStringLiteral("/AddPurchaseScreen"), QStringLiteral("quick-add-screen"),
-    // the operator editor, being rebuilt
-    QStringLiteral("/add-user-screen"),
-    // the intro slider, the picture editor and viewer, the PDF preview and
-    // the ware list's print settings
-    QStringLiteral("StartupSlider"), QStringLiteral("/image-editor-screen"), QStringLiteral("/photo-view-screen"),
-    QStringLiteral("/pdf-preview"), QStringLiteral("/print-settings"),
+    // the picture editor and viewer, the PDF preview and the ware list's
+    // print settings
+    QStringLiteral("/image-editor-screen"), QStringLiteral("/photo-view-screen"), QStringLiteral("/pdf-preview"),
+    QStringLiteral("/print-settings"),
 };
 // The same for Persian pages that show English words.
 const QSet<QString> kNotYetPersianOnly{};

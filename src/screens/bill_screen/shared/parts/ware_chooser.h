@@ -11,6 +11,8 @@
 #include "screens/bill_screen/shared/widgets/picker_chip.h"
 #include "services/box_watch.h"
 
+class QLabel;
+
 namespace app {
 class ValueProvider;
 class WareProvider;
@@ -56,6 +58,8 @@ public:
 
     // The owner's lines changed: the chips in view repaint.
     void refreshChips();
+    // Shows its texts in the language now in use, keeping every choice.
+    void retranslate();
     void setChipsHeight(int height);
 
     void chooseGroupOrTag(const QString& value, bool isTag);
@@ -94,6 +98,7 @@ private:
     services::BoxWatch watch_;
 
     widgets::CategorySlider* slider_;
+    QLabel* searchLabel_;
     widgets::CustomSearchBar* searchBar_;
     ChipList* chips_;
 };
