@@ -86,4 +86,11 @@
     X(invoiceAsText, "Invoice as text", "فاکتور متنی") \
     X(invoiceReady, "Your invoice is ready.", "فاکتور شما آماده است.") \
     X(copyInvoiceText, "Copy text", "کپی متن") \
-    X(invoiceTextCopied, "The invoice text was copied", "متن فاکتور کپی شد")
+    X(invoiceTextCopied, "The invoice text was copied", "متن فاکتور کپی شد") \
+    X(addWaresToBill, "Add wares to the bill", "افزودن کالا به فاکتور") \
+    X(quickAddMenu, "Quick add menu", "منو افزودن سریع") \
+    X(addChosenToBill, "Add the chosen items to the bill?", "آیتم\u200Cهای انتخاب شده به فاکتور افزوده شود؟") \
+    X(chooseGroup, "Choose a group:", "انتخاب گروه:") \
+    X(searchGroups, "Search groups", "جست و جو گروه") \
+    X(chooseWares, "Choose wares:", "انتخاب آیتم:") \
+    X(searchWares, "Search wares", "جست و جو کالا")

@@ -33,9 +33,11 @@ std::optional<std::size_t> placeOf(const ChosenLines::Lines& lines, const std::o
 
 AddPurchaseScreen::AddPurchaseScreen(const bill::BillSetup& setup, const std::optional<QString>& type,
                                      QWidget* parent)
-    : LinePickerPage(bill::kAddPurchaseRoute.name(), {kTitle, kEnglishTitle}, parent), data_(setup.data), isCost_(isCostType(type)) {
+    : LinePickerPage(bill::kAddPurchaseRoute.name(), &app::AppLocalizations::addWaresToBill, parent),
+      setup_(setup),
+      isCost_(isCostType(type)) {
     setObjectName(QStringLiteral("addPurchaseScreen"));
-    build(setup);
+    build();
     refresh();
 }
 
@@ -45,7 +47,7 @@ bool AddPurchaseScreen::isCostType(const std::optional<QString>& type) {
     return type == QStringLiteral("cost") || type == QStringLiteral("supplier");
 }
 
-void AddPurchaseScreen::build(const bill::BillSetup& setup) {
+void AddPurchaseScreen::build() {
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -65,7 +67,7 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(16);
-    chooser_ = new WareChooser(setup.data, setup.wares,
+    chooser_ = new WareChooser(setup_.data, setup_.wares,
                                {.chipOf =
                                     [this](const model::Ware& ware) {
                                         const std::string& name = ware.wareName ? *ware.wareName : std::string();
@@ -80,10 +82,7 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
                                column);
     columnLayout->addWidget(chooser_);
 
-    editor_ = new AddPurchasePart({.fields = {setup.data.wares(), &setup.users, setup.picker},
-                                   .defaultTax = setup.data.shop().get(services::shop_options::kDefaultTax)},
-                                  isCost_, [this](const model::Purchase& line) { editorChanged(line); },
-                                  [this](const model::Ware& ware) { tapWare(ware); }, column);
+    editor_ = makeEditor(column);
     columnLayout->addWidget(editor_, 0, Qt::AlignHCenter);
     columnLayout->addStretch();
     body_->addWidget(column, 1, Qt::AlignTop);
@@ -97,6 +96,24 @@ void AddPurchaseScreen::build(const bill::BillSetup& setup) {
     setBody(scroll);
 }
 
+AddPurchasePart* AddPurchaseScreen::makeEditor(QWidget* column) {
+    return new AddPurchasePart({.fields = {setup_.data.wares(), &setup_.users, setup_.picker},
+                                .defaultTax = setup_.data.shop().get(services::shop_options::kDefaultTax)},
+                               isCost_, [this](const model::Purchase& line) { editorChanged(line); },
+                               [this](const model::Ware& ware) { tapWare(ware); }, column);
+}
+
+void AddPurchaseScreen::retranslate() {
+    LinePickerPage::retranslate();
+    chooser_->retranslate();
+    AddPurchasePart* old = editor_;
+    editor_ = makeEditor(old->parentWidget());
+    old->parentWidget()->layout()->replaceWidget(old, editor_);
+    old->hide();
+    old->deleteLater();
+    refresh();
+}
+
 void AddPurchaseScreen::select(const model::Purchase& line) {
     selected_ = line;
     selectedName_ = nameOf(line);
@@ -104,7 +121,7 @@ void AddPurchaseScreen::select(const model::Purchase& line) {
 
 void AddPurchaseScreen::tapWare(const model::Ware& ware) {
     const std::size_t place =
-        chosen_.addOne(ware.wareName.value_or(""), [&] { return candidateLine(data_, ware, isCost_); });
+        chosen_.addOne(ware.wareName.value_or(""), [&] { return candidateLine(setup_.data, ware, isCost_); });
     select(chosen_.lines()[place]);
     refresh();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <optional>
 #include <string>
 
@@ -10,17 +9,13 @@
 
 class QBoxLayout;
 
-namespace services {
-class ShopData;
-}
-
 namespace bill {
 
 class AddPurchasePart;
 class ChosenLineRows;
 class WareChooser;
 
-// "افزودن کالا به فاکتور": the full ware picker. It collects lines of its own
+// The full ware picker. It collects lines of its own
 // (a tap on a ware's chip adds one, a right click takes one away, each row's
 // minus and plus change its line) and edits the selected line in place
 // below the chooser. It stores nothing.
@@ -31,8 +26,6 @@ public:
     static constexpr int kMobileChipsHeight = 160;
     static constexpr int kChipsHeight = 350;
     static constexpr int kRowsInView = 8;
-    static inline const QString kTitle = QStringLiteral("افزودن کالا به فاکتور");
-    static inline const QString kEnglishTitle = QStringLiteral("Add wares to the bill");
 
     // The type the caller opened it with: "cost" and "supplier" give purchase lines.
     AddPurchaseScreen(const bill::BillSetup& setup, const std::optional<QString>& type, QWidget* parent = nullptr);
@@ -52,16 +45,20 @@ public:
     ChosenLineRows* rows() const { return rows_; }
 
 protected:
+    // The chooser keeps its choices; the editor is made anew and refilled
+    // from the selected line.
+    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void build(const bill::BillSetup& setup);
+    void build();
+    AddPurchasePart* makeEditor(QWidget* column);
     void select(const model::Purchase& line);
     void editorChanged(const model::Purchase& line);
     // After every change: chips, rows and the editor follow the lines.
     void refresh();
 
-    const services::ShopData& data_;
+    const bill::BillSetup setup_;
     const bool isCost_;
     std::optional<model::Purchase> selected_;  // stays shown when its line went
     std::string selectedName_;

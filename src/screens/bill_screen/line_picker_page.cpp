@@ -1,12 +1,11 @@
 #include "line_picker_page.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
 #include "bill_routes.h"
 #include "common/widgets/floating_place.h"
 #include "common/widgets/controls/custom_float_action_button.h"
@@ -19,29 +18,44 @@ namespace bill {
 
 namespace {
 
-bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 }  // namespace
 
-LinePickerPage::LinePickerPage(QString routeName, const Title& title, QWidget* parent)
-    : app::Page(std::move(routeName), parent), backButton_(new widgets::BackButton([this] { back(); })) {
+LinePickerPage::LinePickerPage(QString routeName, TitleText title, QWidget* parent)
+    : app::Page(std::move(routeName), parent),
+      title_(title),
+      backButton_(new widgets::BackButton([this] { back(); })),
+      appBar_(new widgets::CustomAppBar((texts().*title_)(), {backButton_})) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     setBackAction([this] { back(); });
     page->setSpacing(0);
-    page->addWidget(new widgets::CustomAppBar(persian() ? title.persian : title.english, {backButton_}));
+    page->addWidget(appBar_);
 
-    handBack_ = new widgets::CustomFloatActionButton(
-        {.icon = widgets::backArrowName(QApplication::layoutDirection()),
-         .label = persian() ? QStringLiteral("افزودن به فاکتور") : QStringLiteral("Add to the bill"),
-         .onPressed = [this] { handBack(); }},
-        this);
+    handBack_ = new widgets::CustomFloatActionButton({.onPressed = [this] { handBack(); }}, this);
     handBack_->setObjectName(QStringLiteral("handBack"));
+    LinePickerPage::retranslate();
 }
 
 LinePickerPage::~LinePickerPage() = default;
 
+void LinePickerPage::retranslate() {
+    appBar_->setTitle((texts().*title_)());
+    auto button = handBack_->params();
+    button.icon = widgets::backArrowName(app::LanguageSwitch::direction());
+    button.label = texts().addToBill();
+    handBack_->setParams(std::move(button));
+    placeButton();
+}
+
 void LinePickerPage::setBody(QWidget* body) {
+    if (body_) {
+        layout()->removeWidget(body_);
+        body_->hide();
+        body_->deleteLater();  // later: it may hold the control whose signal led here
+    }
+    body_ = body;
     static_cast<QVBoxLayout*>(layout())->addWidget(body, 1);
     handBack_->raise();
 }
@@ -53,7 +67,7 @@ widgets::CustomAlert* LinePickerPage::back() {
         return nullptr;
     }
     question_ = new widgets::CustomAlert(
-        {.question = kHandBackQuestion, .onYes = [](widgets::CustomAlert& alert) { alert.closeWith(true); }});
+        {.question = texts().addChosenToBill(), .onYes = [](widgets::CustomAlert& alert) { alert.closeWith(true); }});
     question_->open(this, [this](const widgets::DialogResult& result) {
         if (!result.has_value()) return;  // closed without an answer: the page stays
         if (std::any_cast<bool>(result))

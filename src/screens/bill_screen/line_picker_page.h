@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "app/l10n/app_localizations.h"
 #include "app/shell/page.h"
 #include "screens/bill_screen/services/chosen_lines.h"
 
@@ -10,12 +11,11 @@ class QToolButton;
 
 namespace widgets {
 class CustomAlert;
+class CustomAppBar;
 class CustomFloatActionButton;
 }  // namespace widgets
 
 namespace bill {
-
-inline const QString kHandBackQuestion = QStringLiteral("آیتم‌های انتخاب شده به فاکتور افزوده شود؟");
 
 // A page that collects bill lines of its own and hands them back when it
 // closes: its title bar with a back button, and the floating button
@@ -26,12 +26,10 @@ inline const QString kHandBackQuestion = QStringLiteral("آیتم‌های ان�
 class LinePickerPage : public app::Page {
     Q_OBJECT
 public:
-    struct Title {
-        QString persian;
-        QString english;
-    };
+    // The page's title, read in the language in use each time it is shown.
+    using TitleText = QString (app::AppLocalizations::*)() const;
 
-    LinePickerPage(QString routeName, const Title& title, QWidget* parent = nullptr);
+    LinePickerPage(QString routeName, TitleText title, QWidget* parent = nullptr);
     ~LinePickerPage() override;
 
     // The back key and the bar's back button; the question, when one is asked.
@@ -42,8 +40,11 @@ public:
     widgets::CustomFloatActionButton* handBackButton() const { return handBack_; }
 
 protected:
-    // The page's content, under the title bar.
+    // The page's content, under the title bar; a second body replaces the first.
     void setBody(QWidget* body);
+    // The title and the button in the language now in use; a page whose
+    // body shows texts of its own calls this from its own.
+    void retranslate() override;
 
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,7 +55,10 @@ protected:
 private:
     void placeButton();
 
+    const TitleText title_;
     QToolButton* backButton_;
+    widgets::CustomAppBar* appBar_;
+    QWidget* body_ = nullptr;
     widgets::CustomFloatActionButton* handBack_;
     QPointer<widgets::CustomAlert> question_;
 };

@@ -24,7 +24,7 @@ namespace {
 const QColor kBlueGrey{0x60, 0x7D, 0x8B};
 constexpr int kColumnWidth = 500;
 
-bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
 
 const std::string& nameOf(const model::Ware& ware) {
     static const std::string none;
@@ -34,7 +34,7 @@ const std::string& nameOf(const model::Ware& ware) {
 }  // namespace
 
 QuickAddScreen::QuickAddScreen(const bill::BillSetup& setup, QWidget* parent)
-    : LinePickerPage(bill::kQuickAddRoute.name(), {kTitle, kEnglishTitle}, parent),
+    : LinePickerPage(bill::kQuickAddRoute.name(), &app::AppLocalizations::quickAddMenu, parent),
       setup_(setup),
       provider_(std::make_unique<app::WareProvider>()),
       group_(QuickAddTools::kAllGroups),
@@ -76,9 +76,8 @@ void QuickAddScreen::build() {
         layout->addLayout(row);
         return field;
     };
-    groupSearch_ = searchRow(persian() ? QStringLiteral("انتخاب گروه:") : QStringLiteral("Choose a group:"),
-                             persian() ? QStringLiteral("جست و جو گروه") : QStringLiteral("Search groups"),
-                             groupSearchText_.get(), [this](const QString& text) { setGroupSearch(text); });
+    groupSearch_ = searchRow(texts().chooseGroup(), texts().searchGroups(), groupSearchText_.get(),
+                             [this](const QString& text) { setGroupSearch(text); });
     groupChips_ = new ChipList({.onTap = [this](int row) {
                                     if (row < groups_.size()) chooseGroup(groups_[row]);
                                 }},
@@ -87,9 +86,8 @@ void QuickAddScreen::build() {
     groupChips_->setHeightLimit(kGroupsHeight);
     layout->addWidget(groupChips_);
 
-    wareSearch_ = searchRow(persian() ? QStringLiteral("انتخاب آیتم:") : QStringLiteral("Choose wares:"),
-                            persian() ? QStringLiteral("جست و جو آیتم") : QStringLiteral("Search wares"),
-                            wareSearchText_.get(), [this](const QString& text) { setWareSearch(text); });
+    wareSearch_ = searchRow(texts().chooseWares(), texts().searchWares(), wareSearchText_.get(),
+                            [this](const QString& text) { setWareSearch(text); });
     wareChips_ = new ChipList({.onTap = [this](int row) { tapWare(*wares_[std::size_t(row)]); },
                                .onSecondaryTap = [this](int row) { secondaryTapWare(*wares_[std::size_t(row)]); }},
                               column);
@@ -108,6 +106,16 @@ void QuickAddScreen::build() {
     setBody(scroll);
 }
 
+void QuickAddScreen::retranslate() {
+    LinePickerPage::retranslate();
+    rows_.clear();  // they go with the body
+    build();
+    fitWareChips();
+    refilterGroups();
+    refilterWares();
+    refreshLines();
+}
+
 // The ware box changed: its groups and wares again.
 void QuickAddScreen::rebuild() {
     provider_->loadCategories(setup_.data.wares());
@@ -122,7 +130,7 @@ void QuickAddScreen::refilterGroups() {
         const bool current = groups_[row] == group_;
         // The all-groups value keeps its Persian name; its label follows the page.
         const QString label =
-            groups_[row] == QuickAddTools::kAllGroups ? app::AppLocalizations::current().all() : groups_[row];
+            groups_[row] == QuickAddTools::kAllGroups ? texts().all() : groups_[row];
         return PickerChip{.label = label, .chosen = current, .chosenColor = colors::kTeal, .otherColor = kBlueGrey};
     });
 }
@@ -213,6 +221,10 @@ std::vector<QuickWareDorvTile*> QuickAddScreen::rows() const {
 
 void QuickAddScreen::resizeEvent(QResizeEvent* event) {
     LinePickerPage::resizeEvent(event);
+    fitWareChips();
+}
+
+void QuickAddScreen::fitWareChips() {
     wareChips_->setHeightLimit(std::max(PickerChip::height(wareChips_->font()) * 2, window()->height() * 3 / 10));
 }
 

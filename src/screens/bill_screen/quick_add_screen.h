@@ -24,14 +24,12 @@ namespace bill {
 class ChipList;
 class QuickWareDorvTile;
 
-// "منو افزودن سریع": a plain picker of sale lines. A group chip narrows the
+// The quick add menu: a plain picker of sale lines. A group chip narrows the
 // wares, a tap on a ware's chip adds one, a right click takes one away, and
 // each chosen line's row has a counter. It stores nothing.
 class QuickAddScreen final : public LinePickerPage {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("منو افزودن سریع");
-    static inline const QString kEnglishTitle = QStringLiteral("Quick add menu");
     static constexpr int kGroupsHeight = 100;
 
     explicit QuickAddScreen(const bill::BillSetup& setup, QWidget* parent = nullptr);
@@ -57,10 +55,13 @@ public:
 
 protected:
     void rebuild() override;
+    // The body is made anew; the choices, searches and lines stay.
+    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build();
+    void fitWareChips();
     void refilterGroups();
     void refilterWares();
     // After a change of the lines: badges and rows follow.

@@ -21,11 +21,10 @@ constexpr int kColumnGap = 56;
 constexpr int kLongestLine = 520;
 constexpr int kSmallestPicture = 140;
 
-QLabel* centredText(const QString& text, const QString& style, QWidget* parent) {
-    auto* label = new widgets::PlainLabel(text, parent);
+QLabel* centredText(const QString& style, QWidget* parent) {
+    auto* label = new widgets::PlainLabel(parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setLayoutDirection(Qt::RightToLeft);
     label->setStyleSheet(style);
     return label;
 }
@@ -46,11 +45,11 @@ void fit(QLabel* label, int width) {
 
 }  // namespace
 
-SlideView::SlideView(const Content& content, QWidget* parent) : QWidget(parent) {
-    title_ = centredText(content.title, QStringLiteral("color: #233857; font-size: 24px; font-weight: 700;"), this);
+SlideView::SlideView(const QString& picture, QWidget* parent) : QWidget(parent) {
+    title_ = centredText(QStringLiteral("color: #233857; font-size: 24px; font-weight: 700;"), this);
     title_->setObjectName(QStringLiteral("title"));
-    picture_ = new ScaledPicture(content.picture, this);
-    description_ = centredText(content.description, QStringLiteral("color: #4F5B66; font-size: 15px;"), this);
+    picture_ = new ScaledPicture(picture, this);
+    description_ = centredText(QStringLiteral("color: #4F5B66; font-size: 15px;"), this);
     description_->setObjectName(QStringLiteral("description"));
     words_ = new QWidget(this);
     auto* wordColumn = new QVBoxLayout(words_);
@@ -70,6 +69,12 @@ SlideView::SlideView(const Content& content, QWidget* parent) : QWidget(parent) 
 
 QString SlideView::title() const { return title_->text(); }
 QString SlideView::description() const { return description_->text(); }
+
+void SlideView::setWords(const QString& title, const QString& description) {
+    title_->setText(title);
+    description_->setText(description);
+    fitToWidth();
+}
 
 void SlideView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

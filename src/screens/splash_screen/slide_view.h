@@ -15,16 +15,13 @@ class SlideView final : public QWidget {
     Q_OBJECT
 
 public:
-    struct Content {
-        QString title;
-        QString picture;  // asset name
-        QString description;
-    };
-
-    explicit SlideView(const Content& content, QWidget* parent = nullptr);
+    // `picture`: an asset name. The words come with setWords.
+    explicit SlideView(const QString& picture, QWidget* parent = nullptr);
 
     QString title() const;
     QString description() const;
+    // The words in the language in use.
+    void setWords(const QString& title, const QString& description);
     const ScaledPicture& picture() const { return *picture_; }
 
 protected:

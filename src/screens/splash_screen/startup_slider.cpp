@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "app/shell/navigator.h"
 #include "brand_surface.h"
 #include "first_page.h"
@@ -24,15 +25,23 @@ namespace {
 // A drag longer than this turns the slide.
 constexpr qreal kSwipeDistance = 60;
 
-const SlideView::Content kSlides[] = {
-    {QStringLiteral("راحت\u200cتر حسابداری کن !"), QStringLiteral("assets/images/slider/1.png"),
-     QStringLiteral("با حسابدار تاروو می\u200cتونی همه حساب\u200cها و کالا\u200cها و مشتری\u200cهاتو تو جیبت داشته باشی و به "
-                    "راحتی مدیریتشون کنی")},
-    {QStringLiteral("اگه فراموش\u200cکاری نگران نباش!"), QStringLiteral("assets/images/slider/3.png"),
-     QStringLiteral("اینجاست که بخش یادآوری برنامه به کمکت میاد و وقایع روز حاضر رو بهت اطلاع می\u200cده ")},
-    {QStringLiteral("به راحتی فاکتور صادر کن!"), QStringLiteral("assets/images/slider/2.png"),
-     QStringLiteral("در برنامه علاوه بر ذخیره فاکتور می\u200cتونی خروجی پی دی اف هم بگیری و با یک چاپگر بی\u200cسیم خیلی "
-                    "راحت فاکتور رو چاپ کنی و به مشتری تحویل بدی")},
+const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+
+// A slide: its title, its picture and its description, the words read in
+// the language in use.
+struct Slide {
+    QString (app::AppLocalizations::*title)() const;
+    QString picture;
+    QString (app::AppLocalizations::*description)() const;
+};
+
+const Slide kSlides[] = {
+    {&app::AppLocalizations::slideBooksTitle, QStringLiteral("assets/images/slider/1.png"),
+     &app::AppLocalizations::slideBooksText},
+    {&app::AppLocalizations::slideRemindersTitle, QStringLiteral("assets/images/slider/3.png"),
+     &app::AppLocalizations::slideRemindersText},
+    {&app::AppLocalizations::slideBillsTitle, QStringLiteral("assets/images/slider/2.png"),
+     &app::AppLocalizations::slideBillsText},
 };
 
 const QString kButtonStyle = QStringLiteral(R"(
@@ -47,8 +56,8 @@ QPushButton#skip {
 QPushButton#skip:hover { background: #E4EEF5; }
 )");
 
-QPushButton* button(const QString& text, const QString& name, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
+QPushButton* button(const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(parent);
     b->setObjectName(name);
     b->setCursor(Qt::PointingHandCursor);
     return b;
@@ -64,8 +73,8 @@ StartupSlider::StartupSlider(const app::UserProvider& users, const services::Sho
     setPalette(white);
 
     stack_ = new QStackedWidget(this);
-    for (const auto& content : kSlides) {
-        auto* slide = new SlideView(content, stack_);
+    for (const Slide& content : kSlides) {
+        auto* slide = new SlideView(content.picture, stack_);
         slides_.append(slide);
         stack_->addWidget(slide);
     }
@@ -93,15 +102,16 @@ StartupSlider::StartupSlider(const app::UserProvider& users, const services::Sho
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, key] { turn((key == Qt::Key_Right ? 1 : -1) * forwardSign()); });
     }
+    StartupSlider::retranslate();
     showSlide(0);
 }
 
 QWidget* StartupSlider::controls() {
     auto* bar = new QWidget(this);
     bar->setStyleSheet(kButtonStyle);
-    skip_ = button(QStringLiteral("پایان"), QStringLiteral("skip"), bar);
-    next_ = button(QStringLiteral("بعدی"), QStringLiteral("next"), bar);
-    done_ = button(QStringLiteral("تمام"), QStringLiteral("done"), bar);
+    skip_ = button(QStringLiteral("skip"), bar);
+    next_ = button(QStringLiteral("next"), bar);
+    done_ = button(QStringLiteral("done"), bar);
     // No button leads back: the slider only moves on, or is dragged.
     dots_ = new PageDots(count(), bar);
 
@@ -129,6 +139,14 @@ QWidget* StartupSlider::controls() {
     connect(done_, &QPushButton::clicked, this, &StartupSlider::finish);
     connect(dots_, &PageDots::pageRequested, this, &StartupSlider::showSlide);
     return bar;
+}
+
+void StartupSlider::retranslate() {
+    for (int i = 0; i < count(); ++i)
+        slides_[i]->setWords((texts().*kSlides[i].title)(), (texts().*kSlides[i].description)());
+    skip_->setText(texts().endTour());
+    next_->setText(texts().slideNext());
+    done_->setText(texts().slideDone());
 }
 
 int StartupSlider::current() const { return stack_->currentIndex(); }

@@ -21,7 +21,7 @@ class PageDots;
 class SlideView;
 
 // The intro slider of the first run: three slides, then the first working
-// page. "پایان" skips to the last slide, "بعدی" moves on, "تمام" ends it.
+// page. "End" skips to the last slide, "Next" moves on, "Done" ends it.
 class StartupSlider final : public app::Page {
     Q_OBJECT
 
@@ -34,6 +34,8 @@ public:
     void showSlide(int index);
 
 protected:
+    // The slides' words and the buttons in the language now in use.
+    void retranslate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

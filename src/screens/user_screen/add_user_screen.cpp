@@ -87,6 +87,10 @@ AddUserScreen::AddUserScreen(std::shared_ptr<const model::User> edited, const Us
         setForm(OperatorRules::formOf(*edited_));
         if (edited_->userType) selectedType_ = QString::fromStdString(*edited_->userType);
     }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    busy_ = new widgets::BusyCover(this);
     build();
     // The user types screen writes the shop record when it closes: the
     // choices follow it, as they follow new operators; a new sign-in
@@ -100,6 +104,16 @@ AddUserScreen::AddUserScreen(std::shared_ptr<const model::User> edited, const Us
 AddUserScreen::~AddUserScreen() = default;
 
 void AddUserScreen::build() {
+    if (frame_) {
+        layout()->removeWidget(frame_);
+        frame_->hide();
+        frame_->deleteLater();
+    }
+    // Made again only where the rights ask for them.
+    currentPasswordField_ = nullptr;
+    deleteButton_ = nullptr;
+    fields_->details.clear();
+
     auto* content = new QWidget;
     content->setMaximumWidth(kFormWidth);
     auto* column = new QVBoxLayout(content);
@@ -109,13 +123,20 @@ void AddUserScreen::build() {
     buildSaveRow(column);
     column->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new widgets::CustomAppBar(isEdit() ? texts().editOperator() : texts().addOperator(),
-                                                buildActions()));
-    layout->addWidget(centredScroll(content), 1);
-    busy_ = new widgets::BusyCover(this);
+    frame_ = new QWidget(this);
+    auto* frame = new QVBoxLayout(frame_);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(new widgets::CustomAppBar(isEdit() ? texts().editOperator() : texts().addOperator(),
+                                               buildActions()));
+    frame->addWidget(centredScroll(content), 1);
+    layout()->addWidget(frame_);
+    busy_->raise();
+}
+
+void AddUserScreen::retranslate() {
+    build();
+    rebuild();
 }
 
 void AddUserScreen::buildPictureAndRole(QVBoxLayout* column) {
@@ -202,7 +223,8 @@ void AddUserScreen::buildSaveRow(QVBoxLayout* column) {
                                                        return std::nullopt;
                                                    }});
         currentPasswordField_->setObjectName(QStringLiteral("currentPassword"));
-        connect(&f.currentPassword, &widgets::TextController::textChanged, this, [this] { wrongCurrentPassword_ = false; });
+        connect(&f.currentPassword, &widgets::TextController::textChanged, currentPasswordField_,
+                [this] { wrongCurrentPassword_ = false; });
         column->addWidget(currentPasswordField_);
     }
     saveButton_ = new widgets::CustomButton(

@@ -75,10 +75,13 @@ signals:
 
 protected:
     void rebuild() override;
+    // The form is made anew in the new language, everything typed kept.
+    void retranslate() override;
 
 private:
     struct Fields;
 
+    // The form in the language now in use; a second call replaces the first.
     void build();
     void buildPictureAndRole(QVBoxLayout* column);
     void buildFields(QVBoxLayout* column);
@@ -111,6 +114,7 @@ private:
     widgets::DropListModel* roleList_ = nullptr;
     QWidget* deleteButton_ = nullptr;
     widgets::CustomButton* saveButton_ = nullptr;
+    QWidget* frame_ = nullptr;
     widgets::BusyCover* busy_ = nullptr;
     bool saving_ = false;
 };

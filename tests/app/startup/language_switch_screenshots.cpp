@@ -1,6 +1,6 @@
 // The pages a user has open when the settings page's language row turns the
 // application to English: the home page, the ware list, the bill editor and
-// its print panel, each opened in Persian first and shown after the switch,
+// its print panel, the ware pickers and the operator editor, each opened in Persian first and shown after the switch,
 // at a phone's and a desktop's width: language_switch_screenshots DIR
 #include <QApplication>
 #include <QLabel>
@@ -68,6 +68,20 @@ int main(int argc, char** argv) {
         shot("ware-list");
         navigator.pop();
         shot("home");
+
+        // The bill editor's two ware pickers and the operator editor.
+        app::LanguageSwitch::apply(QStringLiteral("fa"));
+        navigator.replaceAll(home::kHomeRoute);
+        navigator.push(user::kAddUserRoute, shop.argumentOf(user::kAddUserRoute));
+        navigator.push(bill::kQuickAddRoute, shop.argumentOf(bill::kQuickAddRoute));
+        navigator.push(bill::kAddPurchaseRoute, shop.argumentOf(bill::kAddPurchaseRoute));
+        navigator.push(settings::kSettingRoute);
+        settle(300);
+        chooseEnglish(*navigator.currentPage());
+        for (const char* name : {"ware-picker", "quick-add", "operator-editor"}) {
+            navigator.pop();
+            shot(name);
+        }
     }
     app::LanguageSwitch::apply(QStringLiteral("fa"));
     return 0;

@@ -48,20 +48,6 @@ const QSet<QString> kLatinAllowed =
     QSet<QString>(settings::GeneralSettings::kPrintFonts.begin(), settings::GeneralSettings::kPrintFonts.end()) +
     QSet<QString>(settings::GeneralSettings::kDisplayFonts.begin(), settings::GeneralSettings::kDisplayFonts.end());
 
-// Routes whose pages are not all English yet, known and being turned: their
-// English pages are not checked until they are clean. Remove a route once
-// its page passes; the list only ever shrinks.
-const QSet<QString> kNotYetEnglish{
-    // the bill editor's ware pickers: built in the language of their opening
-    QStringLiteral("/AddPurchaseScreen"), QStringLiteral("quick-add-screen"),
-    // the operator editor, being rebuilt
-    QStringLiteral("/add-user-screen"),
-    // the intro slider
-    QStringLiteral("StartupSlider"),
-};
-// The same for Persian pages that show English words.
-const QSet<QString> kNotYetPersianOnly{};
-
 // The chart texts under `root`: titles, the legends' names and the axes'
 // labels, which are no widgets of their own.
 QStringList chartTexts(const QWidget* root) {
@@ -164,16 +150,14 @@ private:
         // The switch is followed at once: within the turns it takes to show.
         app::LanguageSwitch::apply(QStringLiteral("en"));
         letTheSwitchShow();
-        if (!kNotYetEnglish.contains(name))
-            for (const QString& text : everyShownText(window))
-                if (holdsPersian(withoutRecordData(text))) faults_ << name + " (en): " + text;
+        for (const QString& text : everyShownText(window))
+            if (holdsPersian(withoutRecordData(text))) faults_ << name + " (en): " + text;
 
         app::LanguageSwitch::apply(QStringLiteral("fa"));
         letTheSwitchShow();
-        if (!kNotYetPersianOnly.contains(name))
-            for (const QString& text : everyShownText(window))
-                if (const QStringList words = latinWords(text); !words.isEmpty())
-                    faults_ << name + " (fa): " + text + "   [" + words.join(' ') + "]";
+        for (const QString& text : everyShownText(window))
+            if (const QStringList words = latinWords(text); !words.isEmpty())
+                faults_ << name + " (fa): " + text + "   [" + words.join(' ') + "]";
 
         if (root)
             navigator_->replaceAll(kWalkRoot);

@@ -2,11 +2,13 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "app/l10n/language_switch.h"
 #include "common/widgets/controls/c_switch.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/toggle_switch.h"
 #include "common/widgets/custom_alert.h"
+#include "common/widgets/custom_app_bar.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/ware_suggestion_text_field.h"
 #include "page_kit/wares/category_slider.h"
@@ -96,7 +98,10 @@ private slots:
         rig_->put(PickerRig::ware("ink", "office"));
         rig_->put(PickerRig::ware("cup", "kitchen", {"blue"}));
     }
-    void cleanup() { rig_.reset(); }
+    void cleanup() {
+        app::LanguageSwitch::apply(QStringLiteral("fa"));
+        rig_.reset();
+    }
 
     // The embedded picker over the editor's own lines.
 
@@ -380,6 +385,38 @@ private slots:
         typeInto(page.editor()->fields().tax->entry(), QStringLiteral("5"));
         QCOMPARE(page.lines()[0].sale, Number(12.5));
         QCOMPARE(page.lines()[0].tax->toDouble(), 5.0);
+    }
+
+    // A switch of language while a picker is open turns its texts and
+    // digits and keeps what was chosen, searched and typed.
+    void bothPickersKeepTheirWorkAcrossASwitch() {
+        AddPurchaseScreen& page = openPicker(QStringLiteral("sale"));
+        page.chooser()->chooseGroupOrTag(QStringLiteral("office"), false);
+        tapChip(*page.chooser()->chips(), "pen");
+        tapChip(*page.chooser()->chips(), "pen");
+        QCOMPARE(page.editor()->fields().quantity->text(), QStringLiteral("۲"));
+        QVERIFY(app::LanguageSwitch::apply(QStringLiteral("en")));
+        QApplication::processEvents();
+        QCOMPARE(page.findChild<widgets::CustomAppBar*>()->title(), QStringLiteral("Add wares to the bill"));
+        QCOMPARE(page.chooser()->group(), QStringLiteral("office"));
+        QCOMPARE(shown(page.lines()), (Shown{{"pen", 2}}));
+        QCOMPARE(page.editor()->line()->wareName, std::optional<std::string>("pen"));
+        QCOMPARE(page.editor()->fields().quantity->text(), QStringLiteral("2"));
+
+        rig_->store.navigator().push(bill::kQuickAddRoute);
+        QApplication::processEvents();
+        QuickAddScreen& menu = *rig_->page<QuickAddScreen>();
+        typeInto(menu.groupSearchField()->lineEditor(), QStringLiteral("ff"));
+        tapChip(*menu.groupChips(), "office");
+        tapChip(*menu.wareChips(), "ink");
+        QVERIFY(app::LanguageSwitch::apply(QStringLiteral("fa")));
+        QApplication::processEvents();
+        QCOMPARE(menu.groupSearchField()->lineEditor()->text(), QStringLiteral("ff"));
+        QCOMPARE(menu.shownGroups(), QStringList{"office"});
+        QCOMPARE(menu.group(), QStringLiteral("office"));
+        QCOMPARE(shown(menu.lines()), (Shown{{"ink", 1}}));
+        QCOMPARE(int(menu.rows().size()), 1);
+        QCOMPARE(menu.rows().front()->counter()->text(), QStringLiteral("۱"));
     }
 
     // The quick add menu.

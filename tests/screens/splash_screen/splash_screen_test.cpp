@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(slider->count(), 3);
         QCOMPARE(slider->slide(0).title(), QStringLiteral("راحت\u200cتر حسابداری کن !"));
         QCOMPARE(slider->slide(1).picture().assetName(), QString("assets/images/slider/3.png"));
-        QVERIFY(slider->slide(1).description().endsWith(' '));
+        QVERIFY(slider->slide(1).description().startsWith(QStringLiteral("اینجاست")));
         QCOMPARE(slider->slide(2).title(), QString("به راحتی فاکتور صادر کن!"));
         for (int i = 0; i < slider->count(); ++i) QVERIFY(slider->slide(i).picture().isLoaded());
 

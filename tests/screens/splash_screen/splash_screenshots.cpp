@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include "app/l10n/language_switch.h"
 #include "app/theme/theme.h"
 #include "common/widgets/controls/focus_mark_style.h"
 #include "screens/splash_screen/splash_screen.h"
@@ -32,10 +33,8 @@ int main(int argc, char** argv) {
     app::Theme().apply(application);
 
     ScreenFixture store;
-    // The texts here are fixed Persian in both languages; only an English
-    // run's left-to-right direction changes the pages.
-    for (const auto& [direction, suffix] : {std::pair{Qt::RightToLeft, ""}, std::pair{Qt::LeftToRight, "-ltr"}}) {
-        QApplication::setLayoutDirection(direction);
+    for (const auto& [code, suffix] : {std::pair{"fa", ""}, std::pair{"en", "-en"}}) {
+        app::LanguageSwitch::apply(QString::fromLatin1(code));
         for (int width : {450, 700, 1200}) {
             // Waits long enough that the splash stays put while it is drawn.
             auto setup = splashSetup(store);

@@ -82,15 +82,17 @@ JalaliCalendar::JalaliCalendar(Mode mode, JalaliDate first, JalaliDate last, Jal
     // choice's texts read in the interface language.
     panel->setLayoutDirection(app::LanguageSwitch::direction());
     panel->setStyleSheet(QStringLiteral("#selectionPanel { background: rgba(55, 98, 129, 16); border-radius: 12px; }"));
-    auto* texts = new QVBoxLayout;
+    // The button stands beside the caption, leaving the summary the panel's
+    // whole width: a range of two days then fits one line on a phone.
+    auto* captionRow = new QHBoxLayout;
+    captionRow->addWidget(caption_, 1, Qt::AlignBottom);
+    captionRow->addWidget(today_, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout(panel);
+    texts->setContentsMargins(14, 10, 14, 10);
     texts->setSpacing(2);
-    texts->addWidget(caption_);
+    texts->addLayout(captionRow);
     texts->addWidget(summary_);
     texts->addWidget(hint_);
-    auto* panelRow = new QHBoxLayout(panel);
-    panelRow->setContentsMargins(14, 10, 14, 10);
-    panelRow->addLayout(texts, 1);
-    panelRow->addWidget(today_, 0, Qt::AlignTop);
 
     auto* navigation = new QHBoxLayout;
     navigation->setSpacing(2);

@@ -58,16 +58,16 @@ LineFields::Params AddPurchasePart::fieldParams(std::function<void(const model::
             .onPriceLeft = [this] { commitPrice(); },
             .onQuantity =
                 [this](const QString& text) {
-                    counterChanged(LineFields::kQuantity, text,
+                    counterChanged(LineFields::Counter::quantity, text,
                                    [](model::Purchase& line, double v) { line.quantity = sameOr(line.quantity, v); });
                 },
             .onTax =
                 [this](const QString& text) {
-                    counterChanged(LineFields::kTax, text, [](model::Purchase& line, double v) { line.tax = sameOr(line.tax, v); });
+                    counterChanged(LineFields::Counter::tax, text, [](model::Purchase& line, double v) { line.tax = sameOr(line.tax, v); });
                 },
             .onDiscount =
                 [this](const QString& text) {
-                    counterChanged(LineFields::kDiscount, text, [](model::Purchase& line, double v) { line.discount = v; });
+                    counterChanged(LineFields::Counter::discount, text, [](model::Purchase& line, double v) { line.discount = v; });
                 },
             .onUnit =
                 [this](const QString& key) {
@@ -139,13 +139,13 @@ void AddPurchasePart::commitPrice() {
     changed();
 }
 
-void AddPurchasePart::counterChanged(const QString& label, const QString& text,
+void AddPurchasePart::counterChanged(LineFields::Counter counter, const QString& text,
                                      const std::function<void(model::Purchase&, double)>& write) {
     const FormNumber typed{text, std::nullopt};
     if (const auto error = typed.error(0.0))
-        errors_[label] = LineFields::counterError(label, *error);
+        errors_[counter] = LineFields::counterError(counter, *error);
     else
-        errors_.erase(label);
+        errors_.erase(counter);
     QStringList shown;
     for (const auto& [_, error] : errors_) shown << error;
     fields_.showCountersErrors(shown);

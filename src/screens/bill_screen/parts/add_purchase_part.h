@@ -53,7 +53,7 @@ private:
     LineFields::Params fieldParams(std::function<void(const model::Ware&)> onWarePicked);
     void refill();
     // A counter's text written into the line by `write`, or its error shown.
-    void counterChanged(const QString& label, const QString& text,
+    void counterChanged(LineFields::Counter counter, const QString& text,
                         const std::function<void(model::Purchase&, double)>& write);
     void setReturned(bool on);
     void changed();
@@ -69,7 +69,7 @@ private:
 
     widgets::TextController* nameText_;
     widgets::TextController* priceText_;
-    std::map<QString, QString> errors_;  // by counter label
+    std::map<LineFields::Counter, QString> errors_;
     // Last: the fields' hooks reach every member above.
     LineFields fields_;
 };

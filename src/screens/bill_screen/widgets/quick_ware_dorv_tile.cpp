@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/counter_textfield.h"
 #include "common/widgets/controls/label_font.h"
 #include "screens/bill_screen/services/form_number.h"
@@ -24,7 +25,7 @@ QuickWareDorvTile::QuickWareDorvTile(Params params, QWidget* parent) : QWidget(p
     name->setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
     row->addWidget(name, 1);
     counter_ = new widgets::CounterTextfield({.isDecimal = true,
-                                              .label = QStringLiteral("مقدار"),
+                                              .label = app::AppLocalizations::current().quantity(),
                                               .onChanged =
                                                   [this](const QString& text) {
                                                       if (params_.onQuantity)

@@ -81,7 +81,7 @@ LineFields::LineFields(const LineFieldsSetup& setup, Params params, QWidget* par
         parent);
     column->addWidget(price);
 
-    quantity = lineCounter(kQuantity, 1000000, params.controlWidth, std::move(params.onQuantity), parent);
+    quantity = lineCounter(labelOf(Counter::quantity), 1000000, params.controlWidth, std::move(params.onQuantity), parent);
     unit = new widgets::DropListModel({.items = app::kUnitKeys,
                                        .labels = unitLabels(),
                                        .value = params.unit,
@@ -92,8 +92,8 @@ LineFields::LineFields(const LineFieldsSetup& setup, Params params, QWidget* par
     column->addLayout(sideBySide(quantity, unit));
 
     if (!params.isCost) {
-        tax = lineCounter(kTax, 100, params.controlWidth, std::move(params.onTax), parent);
-        discount = lineCounter(kDiscount, 100, params.controlWidth, std::move(params.onDiscount), parent);
+        tax = lineCounter(labelOf(Counter::tax), 100, params.controlWidth, std::move(params.onTax), parent);
+        discount = lineCounter(labelOf(Counter::discount), 100, params.controlWidth, std::move(params.onDiscount), parent);
         column->addLayout(sideBySide(tax, discount));
     }
     countersError_ = widgets::formLabel(QString(), 12, colors::kRedAccent, parent);
@@ -117,8 +117,18 @@ LineFields::LineFields(const LineFieldsSetup& setup, Params params, QWidget* par
     }
 }
 
-QString LineFields::counterError(const QString& label, const QString& error) {
-    return label + QStringLiteral(": ") + error.trimmed();
+QString LineFields::labelOf(Counter counter) {
+    const auto& texts = app::AppLocalizations::current();
+    switch (counter) {
+        case Counter::quantity: return texts.quantity();
+        case Counter::tax: return texts.tax();
+        case Counter::discount: return texts.discountPercent();
+    }
+    return {};
+}
+
+QString LineFields::counterError(Counter counter, const QString& error) {
+    return labelOf(counter) + QStringLiteral(": ") + error.trimmed();
 }
 
 void LineFields::showCountersErrors(const QStringList& errors) {

@@ -47,9 +47,8 @@ struct LineFieldsSetup {
 // the user does; what a change means is their owner's.
 class LineFields {
 public:
-    static inline const QString kQuantity = QStringLiteral("مقدار");
-    static inline const QString kTax = QStringLiteral("مالیات");
-    static inline const QString kDiscount = QStringLiteral("درصد تخفیف");
+    // The counters, whose texts may hold no number.
+    enum class Counter { quantity, tax, discount };
 
     struct Params {
         bool isCost = false;
@@ -73,8 +72,10 @@ public:
     // Lays the rows out in a new column on `parent`.
     LineFields(const LineFieldsSetup& setup, Params params, QWidget* parent);
 
+    // The counter's label in the interface language.
+    static QString labelOf(Counter counter);
     // "label: error" under the counters, for a counter whose text holds no number.
-    static QString counterError(const QString& label, const QString& error);
+    static QString counterError(Counter counter, const QString& error);
     // Shows these errors under the counters; none hides the line.
     void showCountersErrors(const QStringList& errors);
     // The errors as shown; empty when none.

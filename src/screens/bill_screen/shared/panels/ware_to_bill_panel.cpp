@@ -102,10 +102,11 @@ void WareToBillPanel::save() {
     const LineFormErrors errors = form_.errors();
     fields_.price->validate();
     QStringList shown;
-    const std::pair<const std::optional<QString>&, QString> counters[] = {
-        {errors.quantity, LineFields::kQuantity}, {errors.tax, LineFields::kTax}, {errors.discount, LineFields::kDiscount}};
-    for (const auto& [error, label] : counters)
-        if (error) shown << LineFields::counterError(label, *error);
+    using Counter = LineFields::Counter;
+    const std::pair<const std::optional<QString>&, Counter> counters[] = {
+        {errors.quantity, Counter::quantity}, {errors.tax, Counter::tax}, {errors.discount, Counter::discount}};
+    for (const auto& [error, counter] : counters)
+        if (error) shown << LineFields::counterError(counter, *error);
     fields_.showCountersErrors(shown);
 
     if (const auto edited = form_.writeInto(line_, isCost_, QDateTime::currentDateTime()))

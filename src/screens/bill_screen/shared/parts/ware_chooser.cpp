@@ -22,7 +22,12 @@ namespace bill {
 
 namespace {
 
-bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
+// The sort keys' labels in the interface language, in the keys' order.
+QStringList sortLabels() {
+    QStringList labels;
+    for (const QString& key : ware::WareSortKey::all) labels << app::sortTranslate(key);
+    return labels;
+}
 
 }  // namespace
 
@@ -44,23 +49,21 @@ WareChooser::WareChooser(const services::ShopData& data, std::shared_ptr<ware::P
     slider_ = new widgets::CategorySlider(*groups_, {}, this);
     column->addWidget(slider_);
 
-    QStringList sortLabels;
-    for (const QString& key : ware::WareSortKey::all) sortLabels << app::sortTranslate(key);
     searchBar_ = new widgets::CustomSearchBar(
         {.controller = searchText_.get(),
-         .hint = persian() ? QStringLiteral("جست و جو کالا") : QStringLiteral("Search wares"),
+         .hint = app::AppLocalizations::current().searchWares(),
          .onChanged = [this](const QString& text) { setSearch(text); },
          .sortValue = sortKey_,
          .onSort = [this](const QString& key) { setSort(key); },
          .sortValues = QStringList(ware::WareSortKey::all.begin(), ware::WareSortKey::all.end()),
-         .sortLabels = sortLabels,
+         .sortLabels = sortLabels(),
          .values = values_.get(),
          .wares = &data_.wares()},
         this);
     auto* searchRow = new QHBoxLayout;
     searchRow->setSpacing(8);
-    searchRow->addWidget(
-        widgets::formLabel(persian() ? QStringLiteral("انتخاب آیتم:") : QStringLiteral("Choose wares:"), 14, Qt::black, this));
+    searchLabel_ = widgets::formLabel(app::AppLocalizations::current().chooseWares(), 14, Qt::black, this);
+    searchRow->addWidget(searchLabel_);
     searchRow->addWidget(searchBar_, 1);
     column->addLayout(searchRow);
 
@@ -115,6 +118,17 @@ void WareChooser::refreshSlider() {
 }
 
 void WareChooser::refreshChips() { chips_->refreshChips(); }
+
+void WareChooser::retranslate() {
+    searchLabel_->setText(app::AppLocalizations::current().chooseWares());
+    auto search = searchBar_->params();
+    search.hint = app::AppLocalizations::current().searchWares();
+    search.sortLabels = sortLabels();
+    searchBar_->setParams(std::move(search));
+    // The group chips take their labels anew; the ware chips' badges repaint.
+    refreshSlider();
+    refreshChips();
+}
 
 void WareChooser::setChipsHeight(int height) {
     params_.chipsHeight = height;

@@ -10,6 +10,8 @@
 #include "model/ware.h"
 #include "screens/bill_screen/shared/widgets/picker_chip.h"
 
+class QLabel;
+
 namespace app {
 class ValueProvider;
 class WareProvider;
@@ -55,6 +57,8 @@ public:
 
     // The owner's lines changed: the chips in view repaint.
     void refreshChips();
+    // Shows its texts in the language now in use, keeping every choice.
+    void retranslate();
     void setChipsHeight(int height);
 
     void chooseGroupOrTag(const QString& value, bool isTag);
@@ -92,6 +96,7 @@ private:
     QString chooserSearch_;
 
     widgets::CategorySlider* slider_;
+    QLabel* searchLabel_;
     widgets::CustomSearchBar* searchBar_;
     ChipList* chips_;
 };
