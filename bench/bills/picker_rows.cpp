@@ -14,6 +14,7 @@
 #include "page_kit/inputs/custom_search_bar.h"
 #include "screens/bill_screen/add_bill.h"
 #include "screens/bill_screen/add_purchase_screen.h"
+#include "screens/bill_screen/bill_list_screen.h"
 #include "screens/bill_screen/shared/parts/item_selection_part.h"
 #include "screens/bill_screen/shared/parts/ware_chooser.h"
 #include "screens/bill_screen/shared/widgets/chip_list.h"
@@ -214,6 +215,17 @@ bool runPickerRows(const bill::BillSetup& setup, CountingExecutor& store) {
     WareWrites writes{setup, store};
     const double written = writeAlone(writes);
     bool met = true;
+    // The user comes to a picker through other pages, which load the fonts
+    // and styles every page shares: the bill list first shown, untimed.
+    start = Clock::now();
+    {
+        bill::BillListScreen list(std::nullopt, setup);
+        list.resize(1280, 900);
+        list.show();
+        QTest::qWaitForWindowExposed(&list);
+        QApplication::processEvents();
+    }
+    const double warmed = since(start);
     // The reference of an opening: a plain list of every name made and shown.
     std::unique_ptr<QListView> plainPage;
     const double plainOpen = opened<QListView>(
@@ -257,9 +269,9 @@ bool runPickerRows(const bill::BillSetup& setup, CountingExecutor& store) {
         }
         clickRows(table, chooser, plain, "a chip, 200 lines chosen,");
         writeRows(table, writes, chooser, written);
-        std::printf("\n%zu lines chosen at the end; before the first opening, the ware index made under the splash "
-                    "took %.2f ms\n",
-                    page->lines().size(), indexed);
+        std::printf("\n%zu lines chosen at the end. Before the first opening, untimed: the ware index made under the "
+                    "splash, %.2f ms; the bill list shown, %.2f ms\n",
+                    page->lines().size(), indexed, warmed);
         met = table.met;
     }
     {
