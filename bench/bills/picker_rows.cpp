@@ -14,6 +14,7 @@
 #include "page_kit/inputs/custom_search_bar.h"
 #include "screens/bill_screen/add_bill.h"
 #include "screens/bill_screen/add_purchase_screen.h"
+#include "screens/bill_screen/bill_list_screen.h"
 #include "screens/bill_screen/shared/parts/item_selection_part.h"
 #include "screens/bill_screen/shared/parts/ware_chooser.h"
 #include "screens/bill_screen/shared/widgets/chip_list.h"
@@ -125,6 +126,20 @@ struct WareWrites {
     double until(bill::WareChooser& chooser, const std::function<void()>& write) {
         return msUntilRepainted(*chooser.chips()->viewport(), *chooser.chips()->model(), write, &store);
     }
+    // The same write with no page following it: the store's own part, until
+    // its change event arrived and nothing of it is left queued.
+    double alone(const std::function<void()>& write) {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        bool heard = false;
+        const auto watch = box.watchChanges([&](const services::RecordChange<model::Ware>&) { heard = true; });
+        const auto start = Clock::now();
+        write();
+        QTimer wake;
+        wake.start(10);
+        while (!(heard && store.idle()) && since(start) < 60'000)
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return since(start);
+    }
     model::Ware renamed(const model::Ware& ware, const std::string& name) {
         model::Ware copy = ware;
         copy.wareName = name;
@@ -133,8 +148,23 @@ struct WareWrites {
     }
 };
 
-void writeRows(Table& table, WareWrites& writes, bill::WareChooser& chooser, PlainList& plain) {
-    std::vector<double> changed, added, removed, plainTimes;
+// The reference of a write: a ware put and removed while no page follows the
+// box (only the ware index, as always), until the store is idle.
+double writeAlone(WareWrites& writes) {
+    std::vector<double> alone;
+    const auto ware = writes.box.values().front();
+    for (int run = 0; run < kRuns; ++run) {
+        const std::string spare = "bench-spare-" + std::to_string(run);
+        alone.push_back(writes.alone([&] {
+            writes.box.put(dorv::Key(spare), std::make_shared<const model::Ware>(writes.renamed(*ware, spare)));
+        }));
+        alone.push_back(writes.alone([&] { writes.box.remove(dorv::Key(spare)); }));
+    }
+    return median(alone);
+}
+
+void writeRows(Table& table, WareWrites& writes, bill::WareChooser& chooser, double reference) {
+    std::vector<double> changed, added, removed;
     for (int run = 0; run < kRuns; ++run) {
         const auto ware = chooser.wareAt(run + 3);
         const std::string name = "مداد تغییر یافته " + std::to_string(run);
@@ -147,16 +177,11 @@ void writeRows(Table& table, WareWrites& writes, bill::WareChooser& chooser, Pla
         added.push_back(writes.until(
             chooser, [&] { writes.box.put(dorv::Key(id), std::make_shared<const model::Ware>(std::move(fresh))); }));
         removed.push_back(writes.until(chooser, [&] { writes.box.remove(dorv::Key(id)); }));
-        plainTimes.push_back(msUntilRepainted(*plain.view.viewport(), *plain.names, [&] {
-            plain.names->setData(plain.names->index(run + 3), QString::fromStdString(name));
-        }));
     }
-    const double reference = median(plainTimes);
-    table.row("a shown ware renamed in the box, median", median(changed), reference, "one name of the list set",
+    table.row("a shown ware renamed in the box, median", median(changed), reference, "the write with no page",
               kInputMs);
-    table.row("a ware added to the box, median", median(added), reference, "one name of the list set", kInputMs);
-    table.row("a ware removed from the box, median", median(removed), reference, "one name of the list set",
-              kInputMs);
+    table.row("a ware added to the box, median", median(added), reference, "the write with no page", kInputMs);
+    table.row("a ware removed from the box, median", median(removed), reference, "the write with no page", kInputMs);
 }
 
 // 50 clicks on chips, each until the page repainted: a chosen ware grows, a
@@ -188,7 +213,19 @@ bool runPickerRows(const bill::BillSetup& setup, CountingExecutor& store) {
     PlainList plain(names);
     plain.view.show();
     WareWrites writes{setup, store};
+    const double written = writeAlone(writes);
     bool met = true;
+    // The user comes to a picker through other pages, which load the fonts
+    // and styles every page shares: the bill list first shown, untimed.
+    start = Clock::now();
+    {
+        bill::BillListScreen list(std::nullopt, setup);
+        list.resize(1280, 900);
+        list.show();
+        QTest::qWaitForWindowExposed(&list);
+        QApplication::processEvents();
+    }
+    const double warmed = since(start);
     // The reference of an opening: a plain list of every name made and shown.
     std::unique_ptr<QListView> plainPage;
     const double plainOpen = opened<QListView>(
@@ -231,10 +268,10 @@ bool runPickerRows(const bill::BillSetup& setup, CountingExecutor& store) {
                       "the plain list filtered", kInputMs);
         }
         clickRows(table, chooser, plain, "a chip, 200 lines chosen,");
-        writeRows(table, writes, chooser, plain);
-        std::printf("\n%zu lines chosen at the end; before the first opening, the ware index made under the splash "
-                    "took %.2f ms\n",
-                    page->lines().size(), indexed);
+        writeRows(table, writes, chooser, written);
+        std::printf("\n%zu lines chosen at the end. Before the first opening, untimed: the ware index made under the "
+                    "splash, %.2f ms; the bill list shown, %.2f ms\n",
+                    page->lines().size(), indexed, warmed);
         met = table.met;
     }
     {
@@ -251,7 +288,7 @@ bool runPickerRows(const bill::BillSetup& setup, CountingExecutor& store) {
         table.row("opening again, median of 5", median(again), plainOpen, "a list of the names opened", kOpeningMs);
         bill::WareChooser& chooser = *page->inlinePicker()->chooser();
         clickRows(table, chooser, plain, "a chip");
-        writeRows(table, writes, chooser, plain);
+        writeRows(table, writes, chooser, written);
         met = met && table.met;
     }
     return met;

@@ -15,6 +15,11 @@ ChipList::ChipList(Params params, QWidget* parent)
     setWrapping(true);
     setResizeMode(QListView::Adjust);
     setMovement(QListView::Static);
+    // Laying out 100,000 chips at once takes longer than a keystroke may: the
+    // first batch, far more than the box shows, is laid out before the first
+    // paint, the rest on the turns after it.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(kLaidOutFirst);
     fitCells();
 }
 

@@ -47,6 +47,8 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    static constexpr int kLaidOutFirst = 600;
+
     int columns() const;
     int rowWidth() const;
     void fitCells();
