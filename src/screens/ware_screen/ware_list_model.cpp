@@ -5,6 +5,7 @@
 
 #include "app/l10n/shown_digits.h"
 #include "common/jobs/long_jobs.h"
+#include "screens/ware_screen/services/prepared_ware_source.h"
 #include "screens/ware_screen/services/ware_tools.h"
 #include "widgets/ware_tiles.h"
 
@@ -32,19 +33,7 @@ void WareListModel::setWares(const services::WareIndex::Entries& stored) {
 void WareListModel::applyChanges(const std::vector<services::RecordChange<model::Ware>>& changes) {
     if (changes.empty()) return;
     settle();
-    for (const auto& [key, ware] : changes) {
-        const std::size_t position = keys_.lowerBound(key);
-        const bool held = keys_.holds(position, key);
-        if (held && ware) {
-            prepared_->replace(position, ware);
-        } else if (held) {
-            keys_.erase(position);
-            prepared_->erase(position);
-        } else if (ware) {
-            keys_.insert(position, key);
-            prepared_->insert(position, ware);
-        }
-    }
+    ware::applyChanges(keys_, *prepared_, changes);
     steps_.clear();
     refilter();
 }

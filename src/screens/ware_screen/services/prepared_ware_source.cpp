@@ -51,25 +51,30 @@ void PreparedWareSource::prepare() {
     });
 }
 
+void applyChanges(KeyColumn& keys, PreparedWares& wares,
+                  const std::vector<services::RecordChange<model::Ware>>& changes) {
+    for (const auto& [key, ware] : changes) {
+        const std::size_t position = keys.lowerBound(key);
+        const bool held = keys.holds(position, key);
+        if (held && ware) {
+            wares.replace(position, ware);
+        } else if (held) {
+            keys.erase(position);
+            wares.erase(position);
+        } else if (ware) {
+            keys.insert(position, key);
+            wares.insert(position, ware);
+        }
+    }
+}
+
 void PreparedWareSource::apply() {
     if (pending_.empty()) return;
     if (pending_.size() > kPatchLimit) {
         prepare();
     } else {
         settle();
-        for (const auto& [key, ware] : pending_) {
-            const std::size_t position = keys_.lowerBound(key);
-            const bool held = keys_.holds(position, key);
-            if (held && ware) {
-                prepared_->replace(position, ware);
-            } else if (held) {
-                keys_.erase(position);
-                prepared_->erase(position);
-            } else if (ware) {
-                keys_.insert(position, key);
-                prepared_->insert(position, ware);
-            }
-        }
+        applyChanges(keys_, *prepared_, pending_);
     }
     pending_.clear();
     emit changed();

@@ -16,6 +16,11 @@ class ShopData;
 
 namespace ware {
 
+// Puts each change into the wares and their keys, both by position: a ware
+// saved takes its key's place or a new one, a ware deleted leaves.
+void applyChanges(KeyColumn& keys, PreparedWares& wares,
+                  const std::vector<services::RecordChange<model::Ware>>& changes);
+
 // The stored wares prepared for the ware pickers, one for the whole program:
 // prepared from the ware index on first need, then kept current ware by ware
 // from the box's changes, so that one ware saved never makes 100,000 wares
