@@ -17,4 +17,9 @@
     X(ledgerPay, "Payment", "پرداخت") \
     X(ledgerPaymentsSum, "Payments total", "جمع پرداختی\u200Cها") \
     X(searchPlain, "Search", "جست و جو") \
-    X(ledgerEmpty, "The list is empty!", "لیست خالی است !")
+    X(ledgerEmpty, "The list is empty!", "لیست خالی است !") \
+    X(searchAccounts, "Search accounts", "جست و جو حساب") \
+    X(addAccount, "Add account", "افزودن حساب") \
+    X(filter, "Filter", "فیلتر") \
+    X(bookAccountsOf, "%1 book accounts", "دفتر حساب\u200Cهای %1") \
+    X(deleteAccountQuestion, "Are you sure you want to delete the account %1?", "آیا از حذف حساب %1 مطمئن هستید؟")

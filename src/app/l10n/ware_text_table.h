@@ -32,4 +32,12 @@
     X(pdfHasPassword, "The file has a password", "فایل رمز دارد") \
     X(pdfSecurityUnsupported, "The file's encryption is not supported", "رمزگذاری فایل پشتیبانی نمی\u200Cشود") \
     X(pdfNotReady, "The file is not ready yet", "فایل هنوز آماده نیست") \
-    X(unknownError, "Unknown error", "خطای ناشناخته")
+    X(unknownError, "Unknown error", "خطای ناشناخته") \
+    X(noWareFound, "No ware found!", "کالایی یافت نشد!") \
+    X(wareCount, "Wares: %1", "تعداد کالا: %1") \
+    X(deleteChosenQuestion, "Are you sure you want to delete the chosen items?", "آیا از حذف موارد انتخاب شده مطمئن هستید؟") \
+    X(waresDeleted, "%1 wares deleted!", "%1 کالا حذف شد!") \
+    X(deleteWareQuestion, "Are you sure you want to delete this ware?", "آیا مطمئن هستید که می\u200Cخواهید کالا را حذف کنید؟") \
+    X(quantityLabel, "Quantity: ", "مقدار: ") \
+    X(saleLabel, "Sale:", "فروش:") \
+    X(stockLabel, "Stock: ", "موجودی: ")

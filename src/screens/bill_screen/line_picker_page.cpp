@@ -18,7 +18,7 @@ namespace bill {
 
 namespace {
 
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+const app::AppLocalizations& pickerTexts() { return app::AppLocalizations::current(); }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ LinePickerPage::LinePickerPage(QString routeName, TitleText title, QWidget* pare
     : app::Page(std::move(routeName), parent),
       title_(title),
       backButton_(new widgets::BackButton([this] { back(); })),
-      appBar_(new widgets::CustomAppBar((texts().*title_)(), {backButton_})) {
+      appBar_(new widgets::CustomAppBar((pickerTexts().*title_)(), {backButton_})) {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     setBackAction([this] { back(); });
@@ -41,10 +41,10 @@ LinePickerPage::LinePickerPage(QString routeName, TitleText title, QWidget* pare
 LinePickerPage::~LinePickerPage() = default;
 
 void LinePickerPage::retranslate() {
-    appBar_->setTitle((texts().*title_)());
+    appBar_->setTitle((pickerTexts().*title_)());
     auto button = handBack_->params();
     button.icon = widgets::backArrowName(app::LanguageSwitch::direction());
-    button.label = texts().addToBill();
+    button.label = pickerTexts().addToBill();
     handBack_->setParams(std::move(button));
     placeButton();
 }
@@ -67,7 +67,7 @@ widgets::CustomAlert* LinePickerPage::back() {
         return nullptr;
     }
     question_ = new widgets::CustomAlert(
-        {.question = texts().addChosenToBill(), .onYes = [](widgets::CustomAlert& alert) { alert.closeWith(true); }});
+        {.question = pickerTexts().addChosenToBill(), .onYes = [](widgets::CustomAlert& alert) { alert.closeWith(true); }});
     question_->open(this, [this](const widgets::DialogResult& result) {
         if (!result.has_value()) return;  // closed without an answer: the page stays
         if (std::any_cast<bool>(result))

@@ -24,7 +24,7 @@ namespace {
 const QColor kBlueGrey{0x60, 0x7D, 0x8B};
 constexpr int kColumnWidth = 500;
 
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+const app::AppLocalizations& quickAddTexts() { return app::AppLocalizations::current(); }
 
 const std::string& nameOf(const model::Ware& ware) {
     static const std::string none;
@@ -76,7 +76,7 @@ void QuickAddScreen::build() {
         layout->addLayout(row);
         return field;
     };
-    groupSearch_ = searchRow(texts().chooseGroup(), texts().searchGroups(), groupSearchText_.get(),
+    groupSearch_ = searchRow(quickAddTexts().chooseGroup(), quickAddTexts().searchGroups(), groupSearchText_.get(),
                              [this](const QString& text) { setGroupSearch(text); });
     groupChips_ = new ChipList({.onTap = [this](int row) {
                                     if (row < groups_.size()) chooseGroup(groups_[row]);
@@ -86,7 +86,7 @@ void QuickAddScreen::build() {
     groupChips_->setHeightLimit(kGroupsHeight);
     layout->addWidget(groupChips_);
 
-    wareSearch_ = searchRow(texts().chooseWares(), texts().searchWares(), wareSearchText_.get(),
+    wareSearch_ = searchRow(quickAddTexts().chooseWares(), quickAddTexts().searchWares(), wareSearchText_.get(),
                             [this](const QString& text) { setWareSearch(text); });
     wareChips_ = new ChipList({.onTap = [this](int row) { tapWare(*wares_[std::size_t(row)]); },
                                .onSecondaryTap = [this](int row) { secondaryTapWare(*wares_[std::size_t(row)]); }},
@@ -130,7 +130,7 @@ void QuickAddScreen::refilterGroups() {
         const bool current = groups_[row] == group_;
         // The all-groups value keeps its Persian name; its label follows the page.
         const QString label =
-            groups_[row] == QuickAddTools::kAllGroups ? texts().all() : groups_[row];
+            groups_[row] == QuickAddTools::kAllGroups ? quickAddTexts().all() : groups_[row];
         return PickerChip{.label = label, .chosen = current, .chosenColor = colors::kTeal, .otherColor = kBlueGrey};
     });
 }

@@ -34,16 +34,15 @@ const QStringList kTypes{kCustomerType, kSupplierType};
 const QStringList kSortLabels{sort_labels::kModifiedDate, sort_labels::kAlphabet, sort_labels::kDueDate,
                               sort_labels::kLedgerDate};
 
-bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
 
-QString inLanguage(const char* persianText, const char* englishText) {
-    return QString::fromUtf8(persian() ? persianText : englishText);
+const app::AppLocalizations& accountTexts() { return app::AppLocalizations::current(); }
+
+// The toggle reads "حساب‌های مشتری" in Persian and the bare type in English.
+QString typePrefix() {
+    return app::AppLocalizations::current().language() == QLocale::Persian ? QStringLiteral("حساب‌های ") : QString();
 }
 
-QString titleOf(const QString& type) {
-    return persian() ? QStringLiteral("دفتر حساب‌های ") + app::ledgerTypeTranslate(type)
-                     : app::ledgerTypeTranslate(type) + QStringLiteral(" book accounts");
-}
+QString titleOf(const QString& type) { return accountTexts().bookAccountsOf().arg(app::ledgerTypeTranslate(type)); }
 
 }  // namespace
 
@@ -61,7 +60,7 @@ BookAccountScreen::~BookAccountScreen() { setup_.filter.cleanFilterProvider(); }
 void BookAccountScreen::build() {
     filterButton_ = new QToolButton;
     filterButton_->setObjectName(QStringLiteral("filter"));
-    filterButton_->setAccessibleName(QStringLiteral("فیلتر"));
+    filterButton_->setAccessibleName(accountTexts().filter());
     filterButton_->setAutoRaise(true);
     filterButton_->setIconSize(QSize(24, 24));
     filterButton_->setIcon(widgets::materialIcon(QStringLiteral("filter_alt"), Qt::white));
@@ -70,12 +69,12 @@ void BookAccountScreen::build() {
     frame_ = new lists::ListFrame(
         *this, {.title = titleOf(type_),
                 .actions = {filterButton_},
-                .search = lists::ListFrame::Search{.hint = inLanguage("جست و جو حساب", "Search accounts"),
+                .search = lists::ListFrame::Search{.hint = accountTexts().searchAccounts(),
                                                    .sortLabel = sort_labels::kModifiedDate,
                                                    .sortValues = kSortLabels,
                                                    .sortLabels = app::sortLabelsTranslate(kSortLabels)},
                 .add = widgets::CustomFloatActionButton::Params{.icon = QStringLiteral("library_add"),
-                                                                .label = inLanguage("افزودن حساب", "Add account"),
+                                                                .label = accountTexts().addAccount(),
                                                                 .onPressed = [this] { openAdd(); }},
                 .onQuery = [this] { refreshList(); },
                 .onLayout = [this] { refreshSidePanel(); }});
@@ -86,7 +85,7 @@ void BookAccountScreen::build() {
                                                    [this](std::optional<int> index) {
                                                        if (index) setType(kTypes[*index]);
                                                    },
-                                               .labelPrefix = inLanguage("حساب‌های ", "")});
+                                               .labelPrefix = typePrefix()});
     auto* toggleBar = new QHBoxLayout;
     toggleBar->setContentsMargins(12, 8, 12, 4);
     toggleBar->addWidget(toggle_, 0, Qt::AlignHCenter);
@@ -129,18 +128,18 @@ QStringList BookAccountScreen::typeLabels() const {
 
 void BookAccountScreen::retranslate() {
     appBar()->setTitle(titleOf(type_));
-    filterButton_->setAccessibleName(inLanguage("فیلتر", "Filter"));
+    filterButton_->setAccessibleName(accountTexts().filter());
     auto search = frame_->searchBar()->params();
-    search.hint = inLanguage("جست و جو حساب", "Search accounts");
+    search.hint = accountTexts().searchAccounts();
     search.sortLabels = app::sortLabelsTranslate(kSortLabels);
     frame_->searchBar()->setParams(std::move(search));
     auto add = frame_->addButton()->params();
-    add.label = inLanguage("افزودن حساب", "Add account");
+    add.label = accountTexts().addAccount();
     frame_->addButton()->setParams(std::move(add));
     frame_->placeAddButton();
     auto toggle = toggle_->params();
     toggle.names = typeLabels();
-    toggle.labelPrefix = inLanguage("حساب‌های ", "");
+    toggle.labelPrefix = typePrefix();
     toggle_->setParams(std::move(toggle));
     toggle_->setSelected(app::ledgerTypeTranslate(type_));
     stack_->emptyHolder()->setMessage(app::AppLocalizations::current().noAccountFound());
@@ -225,7 +224,7 @@ void BookAccountScreen::askDelete(const std::string& ledgerId) {
     const int row = model_->rowOf(ledgerId);
     const QString name = row < 0 ? QString() : model_->index(row).data(FullNameRole).toString();
     confirmLedgerDelete(setup_.access(), *this, ledgerId,
-                        QStringLiteral("آیا از حذف حساب ") + name + QStringLiteral(" مطمئن هستید؟ "));
+                        accountTexts().deleteAccountQuestion().arg(name));
 }
 
 void BookAccountScreen::openFilter() {

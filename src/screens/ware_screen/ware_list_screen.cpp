@@ -20,7 +20,6 @@
 #include "app/shell/navigator.h"
 #include "app/shell/role_check.h"
 #include "app/ui_context.h"
-#include "common/persian_digits.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/controls/custom_float_action_button.h"
 #include "common/widgets/controls/custom_icon_button.h"
@@ -57,10 +56,11 @@ constexpr std::size_t kPatchLimit = 256;
 bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
 
 // The page's own texts, asked again when the language changes while it is open.
-QString titleText() { return persian() ? QStringLiteral("کالاها") : QStringLiteral("Wares"); }
-QString addText() { return persian() ? QStringLiteral("افزودن کالا") : QStringLiteral("Add Ware"); }
-QString hintText() { return persian() ? QStringLiteral("جست و جو کالا") : QStringLiteral("Search wares"); }
-QString emptyText() { return persian() ? QStringLiteral(" کالایی یافت نشد!") : QStringLiteral("No wares found!"); }
+const app::AppLocalizations& listTexts() { return app::AppLocalizations::current(); }
+QString titleText() { return listTexts().wares(); }
+QString addText() { return listTexts().addWare(); }
+QString hintText() { return listTexts().searchWares(); }
+QString emptyText() { return listTexts().noWareFound(); }
 QStringList sortLabels() {
     QStringList labels;
     for (const QString& key : WareSortKey::all) labels.append(app::sortTranslate(key));
@@ -431,16 +431,14 @@ void WareListScreen::refreshSidePanel() {
 WareInfoView::Params WareListScreen::infoParams(const WarePtr& ware) {
     const model::Shop shop = setup_.data.shop().current();
     return {.ware = ware, .shop = shop, .currency = currency(), .actions = &actions_, .onDeleted = [this] {
-                app::showSnackBar(*this, persian() ? QStringLiteral("حذف شده") : QStringLiteral("Deleted"),
-                                  app::SnackType::success);
+                app::showSnackBar(*this, listTexts().deleted(), app::SnackType::success);
                 closeSidePanel();
             }};
 }
 
 QString WareListScreen::countText() const {
     if (model_->rowCount() == 0) return {};
-    const QString count = QString::number(model_->rowCount());
-    return persian() ? QStringLiteral("تعداد کالا :") + common::toPersianDigits(count) : QStringLiteral("Wares: ") + count;
+    return listTexts().wareCount().arg(app::shownDigits(QString::number(model_->rowCount())));
 }
 
 bool WareListScreen::showsPlaceholder() const { return listPart_->showsEmpty(); }
@@ -568,8 +566,9 @@ void WareListScreen::tapTagChip(const QString& tag) {
 }
 
 void WareListScreen::deleteSelection() {
-    actions_.askDelete(selection_.ids(), QStringLiteral("آیا از حذف موارد انتخاب شده مطمئن هستید؟"), [this](int deleted) {
-        app::showSnackBar(*this, QStringLiteral(" %1 کالا حذف شد!  ").arg(deleted), app::SnackType::success);
+    actions_.askDelete(selection_.ids(), listTexts().deleteChosenQuestion(), [this](int deleted) {
+        app::showSnackBar(*this, listTexts().waresDeleted().arg(app::shownDigits(QString::number(deleted))),
+                          app::SnackType::success);
         clearSelection();
     });
 }

@@ -207,7 +207,7 @@ private slots:
         page.askDelete("l4");
         auto* alert = qobject_cast<widgets::CustomAlert*>(rig.topCard());
         QVERIFY(alert);
-        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف حساب Mina Karimi مطمئن هستید؟ "));
+        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف حساب Mina Karimi مطمئن هستید؟"));
         alert->yesButton()->click();
         QTRY_VERIFY(!rig.store.ledgerBox.get("l4"));
         QVERIFY(rig.store.ledgerBox.get("l1"));

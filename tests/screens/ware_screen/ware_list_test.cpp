@@ -146,7 +146,7 @@ private slots:
         page.setSort(WareSortKey::name);
         ListRig::settle();
         QCOMPARE(shownNames(page), QStringList({"apple", "apricot", "pear"}));
-        QCOMPARE(page.countText(), QString("تعداد کالا :۳"));
+        QCOMPARE(page.countText(), QString("تعداد کالا: ۳"));
         rig.values.setInvertSort(true);
         ListRig::settle();
         QCOMPARE(shownNames(page), QStringList({"pear", "apricot", "apple"}));
@@ -181,7 +181,7 @@ private slots:
         ListRig::settle();
         QCOMPARE(page.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(page.searchBar()->lineEditor()->placeholderText().trimmed(), QString("جست و جو کالا"));
-        QCOMPARE(page.countText(), QString("تعداد کالا :۱"));
+        QCOMPARE(page.countText(), QString("تعداد کالا: ۱"));
         QCOMPARE(WareTileModern::stockText(*pear), QString("۳"));
         QCOMPARE(PriceHolder::finalPriceText(*pear), QString("۲۰"));
     }

@@ -39,10 +39,7 @@ constexpr int kTextsMinimum = 200;
 const QColor kRed{0xE5, 0x39, 0x35};
 const QColor kOrange{0xFB, 0x8C, 0x00};
 
-bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
-QString pick(const char* persianText, const char* englishText) {
-    return persian() ? QString::fromUtf8(persianText) : QString::fromUtf8(englishText);
-}
+const app::AppLocalizations& panelTexts() { return app::AppLocalizations::current(); }
 
 QString formatted(const std::optional<model::DateTime>& date) {
     return date ? common::DateTimeFormatter::formatDate(common::toQDateTime(*date), true) : QString();
@@ -144,28 +141,28 @@ InfoMap WareInfoView::infoMap(const model::Ware& ware, const model::Shop& shop) 
             if (row.first == label) return void(row.second = std::move(value));
         rows.emplace_back(label, std::move(value));
     };
-    const auto saleLabel = [&](int index, const char* persianText, const char* englishText) {
+    const auto saleLabel = [&](int index, const QString& fallback) {
         const auto custom = WareTools::getSaleFieldLabel(index, shop);
-        return custom ? QString::fromStdString(*custom) : pick(persianText, englishText);
+        return custom ? QString::fromStdString(*custom) : fallback;
     };
     const auto money = [](const std::optional<model::Number>& n) {
         return common::addSeparator(n ? n->toDouble() : 0);
     };
-    put(pick("نام کالا", "Ware name"), QString::fromStdString(ware.wareName.value_or("")));
-    put(pick("سریال", "Serial"), QString::fromStdString(ware.serial.value_or("")));
-    put(pick("دسته‌بندی", "Category"), QString::fromStdString(ware.category.value_or("")));
-    put(pick("قیمت خرید", "Cost Price"), money(ware.cost));
-    put(saleLabel(0, "قیمت فروش ۱", "Sell Price ۱"), money(ware.sale));
-    put(saleLabel(1, "قیمت فروش ۲", "Sell Price ۲"), money(ware.sale2));
-    put(saleLabel(2, "قیمت فروش ۳", "Sell Price ۳"), money(ware.sale3));
-    put(pick("تخفیف", "Discount"), common::DoubleFormatting::percentage(ware.discount.value_or(0)));
-    put(pick("مقدار", "Quantity"),
+    put(panelTexts().wareName(), QString::fromStdString(ware.wareName.value_or("")));
+    put(panelTexts().serial(), QString::fromStdString(ware.serial.value_or("")));
+    put(panelTexts().category(), QString::fromStdString(ware.category.value_or("")));
+    put(panelTexts().costPrice(), money(ware.cost));
+    put(saleLabel(0, panelTexts().sellPrice1()), money(ware.sale));
+    put(saleLabel(1, panelTexts().sellPrice2()), money(ware.sale2));
+    put(saleLabel(2, panelTexts().sellPrice3()), money(ware.sale3));
+    put(panelTexts().discount(), common::DoubleFormatting::percentage(ware.discount.value_or(0)));
+    put(panelTexts().quantity(),
         common::DoubleFormatting::withoutTrailingZeros(ware.quantity ? ware.quantity->toDouble() : 0) + " " +
             app::unitTranslate(QString::fromStdString(ware.unit.value_or(""))) + " ");
-    put(pick("توضیحات", "Description"),
+    put(panelTexts().description(),
         ware.description ? std::optional(QString::fromStdString(*ware.description)) : std::nullopt);
-    put(pick("تاریخ ایجاد", "Created Date"), formatted(ware.date));
-    put(pick("تاریخ آخرین ویرایش", "modified Date"),
+    put(panelTexts().createdDate(), formatted(ware.date));
+    put(panelTexts().modifiedDate(),
         ware.modifiedDate ? std::optional(formatted(ware.modifiedDate)) : std::nullopt);
     return rows;
 }
@@ -222,12 +219,12 @@ QWidget* WareInfoView::header() {
     buttons->setSpacing(params_.alignStart ? 10 : 6);
     auto* remove = new widgets::ActionButton({.onPressed = [this] { deleteWare(); },
                                               .icon = QStringLiteral("delete"),
-                                              .label = pick("حذف", "Delete"),
+                                              .label = panelTexts().deleteItem(),
                                               .backgroundColor = kRed});
     remove->setObjectName(QStringLiteral("infoDelete"));
     auto* edit = new widgets::ActionButton({.onPressed = [this] { editWare(); },
                                             .icon = QStringLiteral("edit"),
-                                            .label = pick("ویرایش", "Edit"),
+                                            .label = panelTexts().edit(),
                                             .backgroundColor = kOrange});
     edit->setObjectName(QStringLiteral("infoEdit"));
     buttons->addWidget(remove);
@@ -257,8 +254,7 @@ QWidget* WareInfoView::header() {
 
 void WareInfoView::deleteWare() {
     if (!params_.actions) return;
-    const QString question = persian() ? QStringLiteral("آیا مطمئن هستید که میخواهید کالا را حذف کنید؟")
-                                       : QStringLiteral("Are you sure you want to delete ware?");
+    const QString question = panelTexts().deleteWareQuestion();
     params_.actions->askDelete({params_.ware->wareID.value_or("")}, question, [this](int) {
         if (params_.onDeleted) params_.onDeleted();
     });

@@ -26,16 +26,16 @@ namespace print {
 
 namespace {
 
-const app::AppLocalizations& texts() { return app::AppLocalizations::current(); }
+const app::AppLocalizations& previewTexts() { return app::AppLocalizations::current(); }
 
 QString loadError(QPdfDocument::Error error) {
     switch (error) {
-    case QPdfDocument::Error::FileNotFound: return texts().pdfFileNotFound();
-    case QPdfDocument::Error::InvalidFileFormat: return texts().pdfInvalid();
-    case QPdfDocument::Error::IncorrectPassword: return texts().pdfHasPassword();
-    case QPdfDocument::Error::UnsupportedSecurityScheme: return texts().pdfSecurityUnsupported();
-    case QPdfDocument::Error::DataNotYetAvailable: return texts().pdfNotReady();
-    default: return texts().unknownError();
+    case QPdfDocument::Error::FileNotFound: return previewTexts().pdfFileNotFound();
+    case QPdfDocument::Error::InvalidFileFormat: return previewTexts().pdfInvalid();
+    case QPdfDocument::Error::IncorrectPassword: return previewTexts().pdfHasPassword();
+    case QPdfDocument::Error::UnsupportedSecurityScheme: return previewTexts().pdfSecurityUnsupported();
+    case QPdfDocument::Error::DataNotYetAvailable: return previewTexts().pdfNotReady();
+    default: return previewTexts().unknownError();
     }
 }
 
@@ -91,14 +91,14 @@ PdfPreviewPage::PdfPreviewPage(const QString& path, app::PathPicker chooseFolder
 
     const QPdfDocument::Error error = document_->load(path);
     if (error == QPdfDocument::Error::None) count_ = document_->pageCount();
-    else queueSnackBar(texts().pdfNotLoaded(loadError(error)), app::SnackType::error);
+    else queueSnackBar(previewTexts().pdfNotLoaded(loadError(error)), app::SnackType::error);
     retranslate();
 }
 
 void PdfPreviewPage::retranslate() {
     setLayoutDirection(app::LanguageSwitch::direction());
-    bar_->setTitle(texts().pdfPreview());
-    share_->setToolTip(widgets::plainToolTip(texts().shareCurrentPage()));
+    bar_->setTitle(previewTexts().pdfPreview());
+    share_->setToolTip(widgets::plainToolTip(previewTexts().shareCurrentPage()));
     refresh();
 }
 
@@ -117,7 +117,7 @@ std::optional<QString> PdfPreviewPage::pagePicture() const {
 }
 
 void PdfPreviewPage::sharePage() {
-    app::guard(this, texts().sharingFailed(), [this] {
+    app::guard(this, previewTexts().sharingFailed(), [this] {
         const std::optional<QString> picture = pagePicture();
         if (!picture) return;
         if (const std::optional<QString> folder = chooseFolder_()) PrintTools::copyInto(*picture, *folder);

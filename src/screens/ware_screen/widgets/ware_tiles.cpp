@@ -245,14 +245,12 @@ void WareTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
               QString::fromStdString(ware.category.value_or("")), sized(12), soft, 1);
     if (trailing) {
         const QRect end(inner.left(), inner.top(), trailingWidth, inner.height());
-        const QString quantityLabel = app::AppLocalizations::current().language() == QLocale::Persian
-                                          ? QStringLiteral("مقدار: ")
-                                          : QStringLiteral("Quantity: ");
+        const QString quantityLabel = app::AppLocalizations::current().quantityLabel();
         painter.setFont(sized(12));
         painter.setPen(soft);
         painter.drawText(QRect(end.left(), end.top() + 4, end.width(), 20), kEndSide | Qt::AlignVCenter,
                          quantityLabel + quantityText(ware));
-        const QString priceLabel = persian() ? QStringLiteral("فروش:") : QStringLiteral("Sale:");
+        const QString priceLabel = app::AppLocalizations::current().saleLabel();
         QString line = priceLabel + QLatin1Char(' ') + PriceHolder::finalPriceText(ware);
         painter.setFont(sized(14));
         painter.setPen(s.selected ? kBlue : QColor(Qt::black));
@@ -367,7 +365,7 @@ void WareTileModern::paint(QPainter& painter, const QRect& cell, const TileState
                   sized(compact ? 10 : 11), s.selected ? withAlpha(s.accent, 0.7) : QColor(0, 0, 0, 138), 3);
     if (!narrow) {
         const QRect end(inner.left(), inner.top(), endColumn, inner.height());
-        const QString stock = (persian() ? QStringLiteral("موجودی: ") : QStringLiteral("Stock: ")) + stockText(ware);
+        const QString stock = app::AppLocalizations::current().stockLabel() + stockText(ware);
         const QFont stockFont = sized(compact ? 10 : 11);
         painter.setFont(stockFont);
         painter.setPen(s.selected ? s.accent : QColor(0x42, 0x42, 0x42));
