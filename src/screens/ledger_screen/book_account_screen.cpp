@@ -34,7 +34,6 @@ const QStringList kTypes{kCustomerType, kSupplierType};
 const QStringList kSortLabels{sort_labels::kModifiedDate, sort_labels::kAlphabet, sort_labels::kDueDate,
                               sort_labels::kLedgerDate};
 
-
 const app::AppLocalizations& accountTexts() { return app::AppLocalizations::current(); }
 
 // The toggle reads "حساب‌های مشتری" in Persian and the bare type in English.
