@@ -22,4 +22,6 @@
     X(addAccount, "Add account", "افزودن حساب") \
     X(filter, "Filter", "فیلتر") \
     X(bookAccountsOf, "%1 book accounts", "دفتر حساب\u200Cهای %1") \
-    X(deleteAccountQuestion, "Are you sure you want to delete the account %1?", "آیا از حذف حساب %1 مطمئن هستید؟")
+    X(deleteAccountQuestion, "Are you sure you want to delete the account %1?", "آیا از حذف حساب %1 مطمئن هستید؟") \
+    X(deleteLedgerQuestion, "Are you sure you want to delete this book account?", "آیا از حذف این دفتر حساب مطمئن هستید؟") \
+    X(accountsOfType, "%1 accounts", "حساب\u200Cهای %1")

@@ -36,10 +36,6 @@ const QStringList kSortLabels{sort_labels::kModifiedDate, sort_labels::kAlphabet
 
 const app::AppLocalizations& accountTexts() { return app::AppLocalizations::current(); }
 
-// The toggle reads "حساب‌های مشتری" in Persian and the bare type in English.
-QString typePrefix() {
-    return app::AppLocalizations::current().language() == QLocale::Persian ? QStringLiteral("حساب‌های ") : QString();
-}
 
 QString titleOf(const QString& type) { return accountTexts().bookAccountsOf().arg(app::ledgerTypeTranslate(type)); }
 
@@ -84,7 +80,7 @@ void BookAccountScreen::build() {
                                                    [this](std::optional<int> index) {
                                                        if (index) setType(kTypes[*index]);
                                                    },
-                                               .labelPrefix = typePrefix()});
+                                               .labelForm = accountTexts().accountsOfType()});
     auto* toggleBar = new QHBoxLayout;
     toggleBar->setContentsMargins(12, 8, 12, 4);
     toggleBar->addWidget(toggle_, 0, Qt::AlignHCenter);
@@ -138,7 +134,7 @@ void BookAccountScreen::retranslate() {
     frame_->placeAddButton();
     auto toggle = toggle_->params();
     toggle.names = typeLabels();
-    toggle.labelPrefix = typePrefix();
+    toggle.labelForm = accountTexts().accountsOfType();
     toggle_->setParams(std::move(toggle));
     toggle_->setSelected(app::ledgerTypeTranslate(type_));
     stack_->emptyHolder()->setMessage(app::AppLocalizations::current().noAccountFound());

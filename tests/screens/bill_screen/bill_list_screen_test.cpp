@@ -368,11 +368,11 @@ private slots:
         page.deleteRow(rowOf(page, "a"));
         auto* alert = qobject_cast<widgets::CustomAlert*>(rig.topCard());
         QVERIFY(alert);
-        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف حساب Ali Rezaei مطمئن هستید؟ "));
-        QCOMPARE(alert->description(), BillActions::kKeepsStock);
+        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف حساب Ali Rezaei مطمئن هستید؟"));
+        QCOMPARE(alert->description(), BillActions::keepsStock());
         alert->yesButton()->click();
         QTRY_VERIFY(!rig.topCard());
-        QCOMPARE(rig.shownMessage(), BillActions::kRowDone);
+        QCOMPARE(rig.shownMessage(), BillActions::rowDone());
         QVERIFY(!rig.store.billBox.get(std::string("a")));
         QTRY_COMPARE(ids(page), (QStringList{"b", "c"}));
         QVERIFY(page.sidePanel());
@@ -387,10 +387,10 @@ private slots:
         page.sidePanel()->deleteButton()->click();
         auto* alert = qobject_cast<widgets::CustomAlert*>(rig.topCard());
         QVERIFY(alert);
-        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف فاکتور Sara Ahmadi مطمئن هستید؟ "));
+        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف فاکتور Sara Ahmadi مطمئن هستید؟"));
         alert->yesButton()->click();
         QTRY_VERIFY(!rig.topCard());
-        QCOMPARE(rig.shownMessage(), BillActions::kPanelDone);
+        QCOMPARE(rig.shownMessage(), BillActions::panelDone());
         QVERIFY(!page.sidePanel());
         QCOMPARE(rig.store.billBox.length(), std::size_t(3));
     }
@@ -406,7 +406,7 @@ private slots:
         rig.store.billBox.remove(std::string("a"));
         alert->yesButton()->click();
         QTRY_VERIFY(!rig.topCard());
-        QCOMPARE(rig.shownMessage(), BillActions::kGone);
+        QCOMPARE(rig.shownMessage(), BillActions::gone());
         QVERIFY(!page.sidePanel());
         QCOMPARE(rig.store.billBox.length(), std::size_t(3));
         QTRY_COMPARE(ids(page), (QStringList{"b", "c"}));

@@ -158,7 +158,7 @@ private slots:
         page.sidePanel()->deleteButton()->click();
         auto* alert = qobject_cast<widgets::CustomAlert*>(rig.topCard());
         QVERIFY(alert);
-        QCOMPARE(alert->question(), QStringLiteral("آیا از حدف این دفتر حساب مطمئن هستید؟"));
+        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف این دفتر حساب مطمئن هستید؟"));
         alert->yesButton()->click();
         QTRY_VERIFY(!rig.topCard());
         QVERIFY(!rig.store.ledgerBox.get("l2"));

@@ -145,7 +145,7 @@ QAbstractButton* CustomToggleButton::option(int index) const {
 void CustomToggleButton::build() {
     for (int i = 0; i < params_.names.size(); ++i) {
         QWidget* view = static_cast<size_t>(i) < params_.views.size() ? params_.views[static_cast<size_t>(i)] : nullptr;
-        auto* option = new ToggleOption(params_.labelPrefix + params_.names[i], view, params_.fontSize, this);
+        auto* option = new ToggleOption(params_.labelForm.arg(params_.names[i]), view, params_.fontSize, this);
         connect(option, &QAbstractButton::clicked, this, [this, i] { press(i); });
         layout()->addWidget(option);
         options_.push_back(option);

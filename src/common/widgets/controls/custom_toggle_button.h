@@ -24,7 +24,7 @@ public:
         std::function<void(std::optional<int>)> onChanged{};
         int fontSize = 13;
         bool deselectable = false;
-        QString labelPrefix{};  // put before each name in the text views
+        QString labelForm = QStringLiteral("%1");  // each name in the text views, as its %1
     };
 
     // Option i is lit exactly when its name is the selected one.

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/shell/page.h"
 #include "app/shell/role_check.h"
 #include "app/ui_context.h"
@@ -16,7 +17,7 @@ namespace bill {
 
 BillActions::BillPtr BillActions::stored(const std::string& id) const {
     BillPtr bill = bill::BillStore(setup_.data).byId(id);
-    if (!bill) app::showSnackBar(page_, kGone, app::SnackType::error);
+    if (!bill) app::showSnackBar(page_, gone(), app::SnackType::error);
     return bill;
 }
 
@@ -42,30 +43,40 @@ void BillActions::confirmDelete(const std::string& id, const std::function<QStri
     bill::BillStore store(setup_.data);
     auto* alert = new widgets::CustomAlert(
         {.question = question(*bill),
-         .description = kKeepsStock,
+         .description = keepsStock(),
          .onYes = [page, store, id, doneText, afterDelete = std::move(afterDelete)](widgets::CustomAlert& alert) mutable {
              if (!page) return;
              // Only the bill goes: its stock moves and the book accounts stay as they are.
              const bool wasStored = store.byId(id) != nullptr;
              if (!app::guard(page, kDeleteFailedTitle, [&] { store.remove(id); })) return;
              if (afterDelete) afterDelete();
-             app::showSnackBar(*page, wasStored ? doneText : kGone,
+             app::showSnackBar(*page, wasStored ? doneText : gone(),
                                wasStored ? app::SnackType::success : app::SnackType::normal);
              alert.closeWith(true);
          }});
     alert->open(&page_);
 }
 
+namespace {
+const app::AppLocalizations& actionTexts() { return app::AppLocalizations::current(); }
+}  // namespace
+
 QString BillActions::rowQuestion(const model::Bill& bill) {
     const QString name = bill.customer ? QString::fromStdString(bill.customer->fullName()) : QString();
-    return QStringLiteral("آیا از حذف حساب ") + name + QStringLiteral(" مطمئن هستید؟ ");
+    return actionTexts().deleteAccountQuestion().arg(name);
 }
 
 QString BillActions::panelQuestion(const model::Bill& bill) {
     const model::User none;
     const model::User& party = bill.customer ? *bill.customer : none;
-    return QStringLiteral("آیا از حذف فاکتور ") + QString::fromStdString(party.name.value_or("")) + u' ' +
-           QString::fromStdString(party.lastName.value_or("")) + QStringLiteral(" مطمئن هستید؟ ");
+    const QString name = QString::fromStdString(party.name.value_or("")) + u' ' +
+                         QString::fromStdString(party.lastName.value_or(""));
+    return actionTexts().deleteBillQuestion().arg(name);
 }
+
+QString BillActions::rowDone() { return actionTexts().accountDeleted(); }
+QString BillActions::panelDone() { return actionTexts().billDeleted(); }
+QString BillActions::keepsStock() { return actionTexts().billDeleteKeepsStock(); }
+QString BillActions::gone() { return actionTexts().billGone(); }
 
 }  // namespace bill

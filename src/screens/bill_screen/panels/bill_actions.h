@@ -35,14 +35,14 @@ public:
     void confirmDelete(const std::string& id, const std::function<QString(const model::Bill&)>& question,
                        const QString& doneText, std::function<void()> afterDelete) const;
 
-    // The questions of the row and of the side panel.
+    // The questions of the row and of the side panel, and the messages after,
+    // in the language shown now.
     static QString rowQuestion(const model::Bill& bill);
     static QString panelQuestion(const model::Bill& bill);
-    inline static const QString kRowDone = QStringLiteral("حساب حذف شد!");
-    inline static const QString kPanelDone = QStringLiteral("فاکتور حذف شد!");
-    inline static const QString kKeepsStock =
-        QStringLiteral("موجودی کالاها و حساب‌ها با حذف فاکتور تغییر نمی‌کنند.");
-    inline static const QString kGone = QStringLiteral("این فاکتور دیگر وجود ندارد");
+    static QString rowDone();
+    static QString panelDone();
+    static QString keepsStock();
+    static QString gone();
     inline static const QString kDeleteFailedTitle = QStringLiteral("BillListScreen - delete bill error");
 
 private:

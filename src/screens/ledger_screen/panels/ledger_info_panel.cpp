@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/label_value_rows.h"
@@ -47,7 +48,7 @@ LedgerInfoPanel::LedgerInfoPanel(const LedgerAccess& setup, app::Page& page,
     const std::string id = idOf(*ledger);
     connect(remove, &QAbstractButton::clicked, this, [self, onPage, setup, id] {
         if (!onPage) return;
-        confirmLedgerDelete(setup, *onPage, id, kDeleteLedgerQuestion, [self] {
+        confirmLedgerDelete(setup, *onPage, id, app::AppLocalizations::current().deleteLedgerQuestion(), [self] {
             if (self) self->closeWith(false);
         });
     });
@@ -85,7 +86,8 @@ LedgerInfoPanelDesktop::LedgerInfoPanelDesktop(const LedgerAccess& setup, app::P
     QPointer<app::Page> onPage(&page);
     const std::string id = idOf(*ledger_);
     connect(delete_, &QAbstractButton::clicked, this, [onPage, setup, id, onClose] {
-        if (onPage) confirmLedgerDelete(setup, *onPage, id, kDeleteLedgerQuestion, onClose);
+        if (onPage)
+            confirmLedgerDelete(setup, *onPage, id, app::AppLocalizations::current().deleteLedgerQuestion(), onClose);
     });
     connect(edit_, &QAbstractButton::clicked, this, [onPage, setup, id] {
         if (onPage) openLedgerEditor(setup, *onPage, id);

@@ -16,9 +16,6 @@ struct Ledger;
 
 namespace ledger {
 
-// The question of the side panel and the dialog.
-inline const QString kDeleteLedgerQuestion = QStringLiteral("آیا از حدف این دفتر حساب مطمئن هستید؟");
-
 // The details of one book account as a dialog, opened from the reminders:
 // its rows, "حذف" and "ویرایش". After a delete the dialog closes with false.
 class LedgerInfoPanel final : public widgets::CustomDialog {

@@ -51,7 +51,7 @@ LedgerHeader::LedgerHeader(Params params, const app::UserProvider& users, QWidge
              [this](std::optional<int> index) {
                  if (index && params_.onTypePressed) params_.onTypePressed(typeNames().at(*index).toStdString());
              },
-         .labelPrefix = QStringLiteral(" ")},
+         .labelForm = QStringLiteral(" %1")},
         this);
     column->addWidget(typeToggle_, 0, Qt::AlignHCenter);
 

@@ -211,7 +211,7 @@ std::unique_ptr<QWidget> inputsPage(CounterTextfield*& focused) {
     hovered(pointed->option(2));
     toggles.add(pointed, "زیر نشانگر", "hover");
     toggles.add(new CustomToggleButton({.names = {"1", "2", "3"}, .selected = QString("3"), .fontSize = 12,
-                                        .labelPrefix = pick("نسخه ", "Copy ")}),
+                                        .labelForm = pick("نسخه %1", "Copy %1")}),
                 "با پیشوند", "with prefix");
 
     Section radio(column, "وضعیت حساب", "Account balance filter");
