@@ -98,4 +98,13 @@
     X(accountDeleted, "Account deleted!", "حساب حذف شد!") \
     X(billDeleted, "Bill deleted!", "فاکتور حذف شد!") \
     X(billDeleteKeepsStock, "Deleting the bill changes neither the wares' stock nor the accounts.", "موجودی کالاها و حساب\u200Cها با حذف فاکتور تغییر نمی\u200Cکنند.") \
-    X(billGone, "This bill no longer exists", "این فاکتور دیگر وجود ندارد")
+    X(billGone, "This bill no longer exists", "این فاکتور دیگر وجود ندارد") \
+    X(invoiceViewFilter, "View filter", "فیلتر نمایش") \
+    X(invoiceTotalOnly, "Final amount only", "فقط مبلغ نهایی") \
+    X(invoiceShopBlock, "Shop information", "اطلاعات فروشگاه") \
+    X(invoiceCustomerBlock, "Customer information", "اطلاعات مشتری") \
+    X(invoiceItemsBlock, "Item details", "جزئیات اقلام") \
+    X(invoiceUnitPrice, "Unit price", "قیمت واحد") \
+    X(invoiceLineSum, "Line total", "جمع جزء") \
+    X(invoicePaymentBlock, "Payment information", "اطلاعات پرداخت") \
+    X(invoiceAddress, "Address", "آدرس")

@@ -24,4 +24,15 @@
     X(bookAccountsOf, "%1 book accounts", "دفتر حساب\u200Cهای %1") \
     X(deleteAccountQuestion, "Are you sure you want to delete the account %1?", "آیا از حذف حساب %1 مطمئن هستید؟") \
     X(deleteLedgerQuestion, "Are you sure you want to delete this book account?", "آیا از حذف این دفتر حساب مطمئن هستید؟") \
-    X(accountsOfType, "%1 accounts", "حساب\u200Cهای %1")
+    X(accountsOfType, "%1 accounts", "حساب\u200Cهای %1") \
+    X(ledgerDetailsTitle, "Customer details", "مشخصات مشتری") \
+    X(infoCardTransferSum, "Card transfers:", "جمع کارت به کارت:") \
+    X(showAccount, "Show", "مشاهده") \
+    X(settlementNotSet, "Not set yet", "تعیین نشده") \
+    X(applyFilter, "Apply filter", "اعمال فیلتر") \
+    X(remainingRange, "Remaining balance range (%1)", "( %1 ) محدوده باقی مانده حساب") \
+    X(createdRangeTitle, "Choose the range of creation dates", "انتخاب محدوده تاریخ ایجاد شده") \
+    X(settlementRangeTitle, "Choose the range of settlement dates", "انتخاب محدوده تاریخ تسویه") \
+    X(creditorSegment, "Creditor", "بستانکار") \
+    X(settledSegment, "Settled", "تسویه شده") \
+    X(unsettledSegment, "Unsettled", "تسویه نشده")

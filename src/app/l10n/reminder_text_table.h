@@ -42,4 +42,12 @@
     X(expenseAmount, "Amount", "مبلغ") \
     X(expenseDescription, "Title and description", "عنوان و توضیحات") \
     X(addExpense, "Add expense", "افزودن هزینه") \
-    X(untitled, "Untitled", "بدون عنوان")
+    X(untitled, "Untitled", "بدون عنوان") \
+    X(chequeOwnerRow, "Cheque owner: ", "صاحب چک: ") \
+    X(counterPartyRow, "Counter-party: ", "طرف حساب: ") \
+    X(chequeAmount, "Cheque amount", "مبلغ چک") \
+    X(chequeHolder, "Cheque owner", "صاحب چک") \
+    X(chequeSerial, "Cheque serial", "سریال چک") \
+    X(chequeDateLabel, "Cheque date", "تاریخ چک") \
+    X(chequeDetailsTitle, "Cheque details", "اطلاعات چک") \
+    X(chequeCashed, "Cashed", "وصول شد")

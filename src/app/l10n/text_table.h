@@ -275,10 +275,13 @@
     X(users, "Users", "کاربران") \
     X(user, "User", "کاربر") \
     X(startupFailedTitle, "Tarvo could not start", "تاروو باز نشد") \
-    X(startupFailedText, "Loading the shop's records failed. The error was recorded in the error log. Please close other programs and start Tarvo again; if it keeps happening, send the error log to support.", "بارگذاری داده\u200Cهای فروشگاه با خطا روبه\u200Cرو شد. خطا در گزارش خطاها ثبت شد. لطفاً برنامه\u200Cهای دیگر را ببندید و تاروو را دوباره باز کنید؛ اگر باز هم تکرار شد، گزارش خطاها را برای پشتیبانی بفرستید.")
+    X(startupFailedText, "Loading the shop's records failed. The error was recorded in the error log. Please close other programs and start Tarvo again; if it keeps happening, send the error log to support.", "بارگذاری داده\u200Cهای فروشگاه با خطا روبه\u200Cرو شد. خطا در گزارش خطاها ثبت شد. لطفاً برنامه\u200Cهای دیگر را ببندید و تاروو را دوباره باز کنید؛ اگر باز هم تکرار شد، گزارش خطاها را برای پشتیبانی بفرستید.") \
+    X(contactUs, "Contact us", "تماس با ما") \
+    X(noPrinterChosen, "No printer is chosen; choose one in the settings.", "هیچ چاپگری انتخاب نشده است؛ چاپگر را در تنظیمات برگزینید.")
 
 // The texts built around one word of the table above (in the same language):
 // name, English text before and after the word, Persian text before and after.
+
 #define TARVO_BUILT_TEXT_TABLE(X) \
     X(deleteQuestion, "Are you sure you want to delete ", "?", "آیا مطمئن هستید که می\u200Cخواهید ", " را حذف کنید؟") \
     X(noneFound, "No ", " Found", "هیچ ", "\u200Cای یافت نشد") \

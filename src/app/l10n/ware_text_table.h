@@ -40,4 +40,5 @@
     X(deleteWareQuestion, "Are you sure you want to delete this ware?", "آیا مطمئن هستید که می\u200Cخواهید کالا را حذف کنید؟") \
     X(quantityLabel, "Quantity: ", "مقدار: ") \
     X(saleLabel, "Sale:", "فروش:") \
-    X(stockLabel, "Stock: ", "موجودی: ")
+    X(stockLabel, "Stock: ", "موجودی: ") \
+    X(renameGroup, "Rename group", "تغییر نام گروه")

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "app/l10n/app_localizations.h"
 #include "app/provider/user_provider.h"
 #include "app/ui_context.h"
 #include "printing/output/pdf_print_job.h"
@@ -12,6 +13,8 @@ namespace app {
 PrintServices::PrintServices(UiContext& context, const UserProvider& users, QByteArray bytes)
     : context_(context), users_(users), bytes_(std::move(bytes)) {}
 
+QString PrintServices::noPrinterText() { return AppLocalizations::current().noPrinterChosen(); }
+
 std::optional<PrinterDescription> PrintServices::selectedPrinter() const { return users_.values().printer; }
 
 void PrintServices::printPriority() const { windowsDirectPrint(selectedPrinter(), bytes_); }
@@ -19,7 +22,7 @@ void PrintServices::printPriority() const { windowsDirectPrint(selectedPrinter()
 void PrintServices::windowsDirectPrint(const std::optional<PrinterDescription>& printer,
                                        const QByteArray& bytes) const {
     if (!printer) {
-        showSnackBar(context_, kNoPrinter, SnackType::warning);
+        showSnackBar(context_, noPrinterText(), SnackType::warning);
         return;
     }
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer->url);

@@ -27,8 +27,8 @@ public:
 
     std::optional<PrinterDescription> selectedPrinter() const;
 
-    static inline const QString kNoPrinter =
-        QStringLiteral("هیچ چاپگری انتخاب نشده است؛ چاپگر را در تنظیمات برگزینید.");
+    // "هیچ چاپگری انتخاب نشده است…" in the language shown now.
+    static QString noPrinterText();
 
 private:
     UiContext& context_;

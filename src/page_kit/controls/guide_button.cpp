@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/files/file_helpers.h"
+#include "app/l10n/app_localizations.h"
 #include "app/shell/page.h"
 #include "app/ui_context.h"
 #include "common/widgets/controls/action_button.h"
@@ -141,7 +142,7 @@ widgets::CustomDialog* GuideButton::openHelp() {
                                                        app::urlLauncher(context, supportPageAddress());
                                                    },
                                                .icon = QStringLiteral("support_agent"),
-                                               .label = QStringLiteral("تماس با ما"),
+                                               .label = app::AppLocalizations::current().contactUs(),
                                                .backgroundColor = widgets::kBrandColor,
                                                .height = 36});
     contact->setObjectName(QStringLiteral("guideContact"));

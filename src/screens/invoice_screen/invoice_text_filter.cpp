@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/c_switch.h"
 #include "common/widgets/controls/custom_button.h"
 
@@ -15,40 +16,44 @@ using Flag = bool printing::InvoiceTextSwitches::*;
 
 struct Row {
     Flag flag;
-    const char16_t* label;
+    app::TextEntry label;
 };
 
-const Row kTotalOnly{&printing::InvoiceTextSwitches::totalOnly, u"فقط مبلغ نهایی"};
-const Row kBlocks[] = {{&printing::InvoiceTextSwitches::shop, u"اطلاعات فروشگاه"},
-                       {&printing::InvoiceTextSwitches::customer, u"اطلاعات مشتری"},
-                       {&printing::InvoiceTextSwitches::items, u"جزئیات اقلام"}};
-const Row kItemParts[] = {{&printing::InvoiceTextSwitches::unitPrice, u"قیمت واحد"},
-                          {&printing::InvoiceTextSwitches::quantity, u"تعداد"},
-                          {&printing::InvoiceTextSwitches::lineSum, u"جمع جزء"}};
-const Row kLastBlocks[] = {{&printing::InvoiceTextSwitches::payment, u"اطلاعات پرداخت"},
-                           {&printing::InvoiceTextSwitches::address, u"آدرس"}};
+using Texts = app::AppLocalizations;
+const Row kTotalOnly{&printing::InvoiceTextSwitches::totalOnly, &Texts::invoiceTotalOnly};
+const Row kBlocks[] = {{&printing::InvoiceTextSwitches::shop, &Texts::invoiceShopBlock},
+                       {&printing::InvoiceTextSwitches::customer, &Texts::invoiceCustomerBlock},
+                       {&printing::InvoiceTextSwitches::items, &Texts::invoiceItemsBlock}};
+const Row kItemParts[] = {{&printing::InvoiceTextSwitches::unitPrice, &Texts::invoiceUnitPrice},
+                          {&printing::InvoiceTextSwitches::quantity, &Texts::count},
+                          {&printing::InvoiceTextSwitches::lineSum, &Texts::invoiceLineSum}};
+const Row kLastBlocks[] = {{&printing::InvoiceTextSwitches::payment, &Texts::invoicePaymentBlock},
+                           {&printing::InvoiceTextSwitches::address, &Texts::invoiceAddress}};
 
 QWidget* makeBody() { return new QWidget; }
 
 }  // namespace
 
 InvoiceTextFilter::InvoiceTextFilter(printing::InvoiceTextSwitches& switches, QWidget* parent)
-    : CustomDialog({.title = kTitle,
+    : CustomDialog({.title = title(),
                     .body = makeBody(),
-                    .actions = {new widgets::CustomButton({.label = kApply, .width = 120})}},
+                    .actions = {new widgets::CustomButton(
+                        {.label = app::AppLocalizations::current().apply(), .width = 120})}},
                    parent),
       switches_(switches) {
     auto* layout = new QVBoxLayout(body());
     layout->setContentsMargins(0, 0, 0, 0);
+    const auto& texts = app::AppLocalizations::current();
     auto add = [&](const Row& row, QVBoxLayout* into) {
+        const QString label = (texts.*(row.label))();
         auto* control = new widgets::CSwitch({.value = switches_.*(row.flag),
                                               .onChanged = [this, flag = row.flag](bool on) {
                                                   switches_.*flag = on;
                                                   follow();
                                               },
-                                              .label = QString::fromUtf16(row.label)});
+                                              .label = label});
         into->addWidget(control);
-        rows_.push_back({row.flag, control, QString::fromUtf16(row.label)});
+        rows_.push_back({row.flag, control, label});
     };
     add(kTotalOnly, layout);
     auto* divider = new QFrame;
@@ -70,6 +75,8 @@ InvoiceTextFilter::InvoiceTextFilter(printing::InvoiceTextSwitches& switches, QW
     }());
     follow();
 }
+
+QString InvoiceTextFilter::title() { return app::AppLocalizations::current().invoiceViewFilter(); }
 
 widgets::CSwitch* InvoiceTextFilter::switchNamed(const QString& label) const {
     for (const SwitchRow& row : rows_)

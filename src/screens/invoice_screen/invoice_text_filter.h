@@ -17,8 +17,8 @@ namespace invoice {
 class InvoiceTextFilter final : public widgets::CustomDialog {
     Q_OBJECT
 public:
-    static inline const QString kTitle = QStringLiteral("فیلتر نمایش");
-    static inline const QString kApply = QStringLiteral("اعمال");
+    // "فیلتر نمایش" in the language shown now.
+    static QString title();
 
     InvoiceTextFilter(printing::InvoiceTextSwitches& switches, QWidget* parent = nullptr);
 

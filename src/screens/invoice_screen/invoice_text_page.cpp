@@ -49,8 +49,8 @@ InvoiceTextPage::InvoiceTextPage(model::Bill bill, const app::UserProvider& user
       text_(new QPlainTextEdit(this)) {
     auto* filter = new widgets::CustomIconButton(
         {.onTap = [this] { showFilterDialog(); }, .icon = "filter_list", .color = QColor(Qt::white)});
-    filter->setToolTip(widgets::plainToolTip(InvoiceTextFilter::kTitle));
-    filter->setAccessibleName(InvoiceTextFilter::kTitle);
+    filter->setToolTip(widgets::plainToolTip(InvoiceTextFilter::title()));
+    filter->setAccessibleName(InvoiceTextFilter::title());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -154,7 +154,6 @@ CScaffold* tilePage(const Language& language, std::vector<CustomTile*>& open) {
     column->setContentsMargins(10, 10, 10, 90);
     column->setSpacing(2);
     for (int i = 0; i < 6; ++i) {
-        if (i == 4) column->addWidget(new CustomDivider);
         CustomTile* row = tile(language, kPeople[i], i != 3);
         column->addWidget(row, 0, Qt::AlignHCenter);
         if (i == 1 || i == 3) open.push_back(row);

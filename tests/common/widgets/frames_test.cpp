@@ -359,8 +359,7 @@ private slots:
         QVERIFY(cage.dotRect().width() >= 10 && cage.dotRect().width() <= 14);  // radius 5 to 7
     }
 
-    void dividerLabelAndPlainRule() {
-        QCOMPARE(CustomDivider::kLabel, QStringLiteral("همه یادآور\u200Cهای گذشته"));
+    void dividerIsAPlainIndentedRule() {
         QWidget window;
         QWidget* rule = customDivider(&window);
         QCOMPARE(rule->parentWidget(), &window);

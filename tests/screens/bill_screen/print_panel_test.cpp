@@ -142,7 +142,7 @@ private slots:
         QTest::mouseClick(panel->printButton(), Qt::LeftButton);
         QVERIFY(panel->printButton()->isLoading());
         QVERIFY(QTest::qWaitFor([&] { return !panel->printButton()->isLoading(); }, 20000));
-        QCOMPARE(snack(), app::PrintServices::kNoPrinter);
+        QCOMPARE(snack(), app::PrintServices::noPrinterText());
         QCOMPARE(fixture_->bugBox.length(), std::size_t(0));
     }
 

@@ -74,7 +74,7 @@ private slots:
         ChequeListScreen& page = openList(rig);
         cheque::ChequeInfoPanel* dialog = page.tapRow(0);
         QVERIFY(dialog);
-        QCOMPARE(dialog->title(), cheque::ChequeInfoPanel::kTitle);
+        QCOMPARE(dialog->title(), QStringLiteral("اطلاعات چک"));
         auto* rows = dialog->findChild<widgets::LabelValueRows*>();
         QCOMPARE(rows->valueOf(QStringLiteral("صاحب چک")), QStringLiteral("Hasan"));
         QVERIFY(!dialog->doneButton()->value());

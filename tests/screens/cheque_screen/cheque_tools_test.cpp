@@ -144,8 +144,6 @@ TEST(ChequeTexts, RowsAndDetailsShowTheOwnerOrTheCounterPartyAndTheDates) {
     EXPECT_EQ(rows[0], qMakePair(QStringLiteral("طرف حساب"), QStringLiteral("علی رضایی")));
     EXPECT_EQ(rows[6], qMakePair(QStringLiteral("تاریخ ثبت"), QStringLiteral("۱۱ اسفند  ۱۴۰۲")));
     EXPECT_EQ(rows[7], qMakePair(QStringLiteral("تاریخ چک"), QStringLiteral("۱۵ اسفند  ۱۴۰۲")));
-    EXPECT_EQ(ChequeTools::longChequeDate(date(QDateTime(QDate(2024, 3, 25), QTime(9, 0)))),
-              QStringLiteral("۰۶ فروردین  ۱۴۰۳"));
 }
 
 // "c1@b1/l1" of each cheque a search lists, in its given order.

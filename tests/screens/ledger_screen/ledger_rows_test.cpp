@@ -114,7 +114,7 @@ TEST(LedgerRowsTest, DetailsCountTheAccountsOwnAndItsBillsCardPayments) {
     EXPECT_EQ(rows[0], qMakePair(QStringLiteral("نام:"), QStringLiteral("Ali Karimi")));
     EXPECT_EQ(rows[3].second, QStringLiteral("۰۹۱۲، ۰۹۳۵"));
     EXPECT_EQ(rows[6].second, QString()) << "never edited";
-    EXPECT_EQ(rows[7], qMakePair(QStringLiteral("باقی مانده:"), QStringLiteral("۲,۴۵۰")));
+    EXPECT_EQ(rows[7], qMakePair(QStringLiteral("باقی\u200Cمانده:"), QStringLiteral("۲,۴۵۰")));
     EXPECT_EQ(rows[8], qMakePair(QStringLiteral("پرداختی کل"), QStringLiteral("۵۵۰")));
     EXPECT_EQ(rows[9].second, QStringLiteral("۲۰۰"));
     EXPECT_EQ(rows[12], qMakePair(QStringLiteral("جمع کارت به کارت:"), QStringLiteral("۳۵۰")));

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "app/l10n/app_localizations.h"
 #include "control_colors.h"
 
 namespace widgets {
@@ -77,11 +78,11 @@ private:
 QString CustomRadioButton::label(Segment segment) {
     switch (segment) {
     case Segment::creditor:
-        return QStringLiteral("بستانکار");
+        return app::AppLocalizations::current().creditorSegment();
     case Segment::settled:
-        return QStringLiteral("تسویه شده");
+        return app::AppLocalizations::current().settledSegment();
     case Segment::unsettled:
-        return QStringLiteral("تسویه نشده");
+        return app::AppLocalizations::current().unsettledSegment();
     }
     return {};
 }

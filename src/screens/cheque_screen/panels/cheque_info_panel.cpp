@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/errors/error_handler.h"
+#include "app/l10n/app_localizations.h"
 #include "app/shell/navigator.h"
 #include "app/shell/role_check.h"
 #include "common/widgets/controls/action_button.h"
@@ -25,15 +26,15 @@ const QColor kOrange(0xFF, 0x98, 0x00);
 ChequeInfoPanel::ChequeInfoPanel(const ChequeSetup& setup, app::Page& page, HeldCheque cheque)
     : ChequeInfoPanel(setup, page, std::move(cheque),
                       new widgets::ActionButton({.icon = QStringLiteral("edit"),
-                                                 .label = QStringLiteral("ویرایش"),
+                                                 .label = app::AppLocalizations::current().edit(),
                                                  .backgroundColor = kOrange,
                                                  .height = 40,
                                                  .fontSize = 14}),
-                      new widgets::CheckButton({.label = kDoneLabel})) {}
+                      new widgets::CheckButton({.label = app::AppLocalizations::current().chequeCashed()})) {}
 
 ChequeInfoPanel::ChequeInfoPanel(const ChequeSetup& setup, app::Page& page, HeldCheque cheque,
                                  QAbstractButton* edit, widgets::CheckButton* done)
-    : widgets::CustomDialog({.title = kTitle,
+    : widgets::CustomDialog({.title = app::AppLocalizations::current().chequeDetailsTitle(),
                              .body = new widgets::LabelValueRows(ChequeTools::infoRows(cheque)),
                              .actions = {done, edit}}),
       edit_(edit),

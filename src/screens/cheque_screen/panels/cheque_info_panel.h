@@ -19,9 +19,6 @@ namespace cheque {
 class ChequeInfoPanel final : public widgets::CustomDialog {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QStringLiteral("اطلاعات چک");
-    inline static const QString kDoneLabel = QStringLiteral("وصول شد");
-
     ChequeInfoPanel(const ChequeSetup& setup, app::Page& page, HeldCheque cheque);
 
     QAbstractButton* editButton() const { return edit_; }

@@ -10,11 +10,12 @@
 
 #include "cheque_index.h"
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_dates.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/phone_list.h"
 #include "common/time/date_time_formatter.h"
-#include "common/time/jalali.h"
 #include "common/time/record_date.h"
 #include "dorv/overloaded.h"
 #include "services/lists/search_fold.h"
@@ -25,6 +26,11 @@ namespace cheque {
 namespace {
 
 QString utf8(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or("")); }
+
+// The details' dates: "۰۹ مرداد  ۱۴۰۲", or "09 Mordad  1402" in English; empty for none.
+QString longDateOf(const std::optional<model::DateTime>& date) {
+    return date ? app::longJalaliDate(common::toQDateTime(*date)) : QString();
+}
 
 std::string_view ownerOf(const model::Payment& cheque) {
     return cheque.ownerName ? std::string_view(*cheque.ownerName) : std::string_view();
@@ -219,36 +225,29 @@ ChequeRowTexts rowTexts(const HeldCheque& held) {
     const model::Payment& cheque = *held.cheque;
     const QString party = counterPartyName(held.holder);
     const QString owner = utf8(cheque.ownerName);
-    return {QStringLiteral("صاحب چک: ") + (owner.isEmpty() ? party : owner), QStringLiteral("طرف حساب: ") + party,
-            QStringLiteral("تاریخ چک:") +
-                (cheque.chequeDate ? common::DateTimeFormatter::formatDate(common::toQDateTime(*cheque.chequeDate))
-                                   : QStringLiteral("نامشخص")),
+    const auto& t = app::AppLocalizations::current();
+    return {t.chequeOwnerRow() + (owner.isEmpty() ? party : owner), t.counterPartyRow() + party,
+            t.chequeDateRow() +
+                (cheque.chequeDate ? app::shownDigits(common::DateTimeFormatter::formatDate(
+                                         common::toQDateTime(*cheque.chequeDate)))
+                                   : t.notSet()),
             common::addSeparator(cheque.amount.value_or(0).toDouble())};
-}
-
-QString longChequeDate(const std::optional<model::DateTime>& date) {
-    if (!date) return {};
-    const common::JalaliDate jalali = common::jalali::fromGregorian(common::toQDateTime(*date).toLocalTime().date());
-    const QString text = QStringLiteral("%1 %2  %3")
-                             .arg(jalali.day, 2, 10, QLatin1Char('0'))
-                             .arg(common::jalaliMonthName(jalali.month))
-                             .arg(jalali.year);
-    return common::toPersianDigits(text);
 }
 
 QList<QPair<QString, QString>> infoRows(const HeldCheque& held) {
     const model::Payment& cheque = *held.cheque;
     const model::User* person = counterParty(held.holder);
+    const auto& t = app::AppLocalizations::current();
     return {
-        {QStringLiteral("طرف حساب"), counterPartyName(held.holder)},
-        {QStringLiteral("شماره تلفن اول"), person ? utf8(person->phone) : QString()},
-        {QStringLiteral("شماره تلفن دوم"), person ? common::phoneList(*person) : QString()},
-        {QStringLiteral("مبلغ چک"), common::addSeparator(cheque.amount.value_or(0).toDouble())},
-        {QStringLiteral("صاحب چک"), utf8(cheque.ownerName)},
-        {QStringLiteral("سریال چک"), utf8(cheque.chequeSerial)},
-        {QStringLiteral("تاریخ ثبت"), longChequeDate(cheque.deliveryDate)},
-        {QStringLiteral("تاریخ چک"), longChequeDate(cheque.chequeDate)},
-        {QStringLiteral("توضیحات"), utf8(cheque.description)},
+        {t.counterParty(), counterPartyName(held.holder)},
+        {t.customerFirstPhone(), person ? utf8(person->phone) : QString()},
+        {t.secondPhoneNumber(), person ? common::phoneList(*person) : QString()},
+        {t.chequeAmount(), app::shownDigits(common::addSeparator(cheque.amount.value_or(0).toDouble()))},
+        {t.chequeHolder(), utf8(cheque.ownerName)},
+        {t.chequeSerial(), utf8(cheque.chequeSerial)},
+        {t.sortRegistered(), longDateOf(cheque.deliveryDate)},
+        {t.chequeDateLabel(), longDateOf(cheque.chequeDate)},
+        {t.description(), utf8(cheque.description)},
     };
 }
 

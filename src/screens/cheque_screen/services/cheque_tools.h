@@ -163,10 +163,6 @@ ChequeRowTexts rowTexts(const HeldCheque& cheque);
 // The details dialog's label and value rows, in order.
 QList<QPair<QString, QString>> infoRows(const HeldCheque& cheque);
 
-// "۰۹ مرداد  ۱۴۰۲": the two-digit day, the month's name and, after two
-// blanks, the year, in Persian digits; empty for none.
-QString longChequeDate(const std::optional<model::DateTime>& date);
-
 // Stores the cheque's done flag on every record that holds it: the bill of
 // the bill box it is paid on, every book account's copy of that bill, or the
 // book account whose own payment it is. The records are read afresh; one

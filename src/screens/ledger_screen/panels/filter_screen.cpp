@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/l10n/app_localizations.h"
 #include "app/provider/filter_provider.h"
 #include "common/number_format.h"
 #include "common/time/jalali.h"
@@ -22,7 +23,7 @@ namespace {
 widgets::ActionButton* makeApplyButton(FilterScreen* dialog) {
     auto* button = new widgets::ActionButton({.onPressed = [dialog] { dialog->apply(); },
                                               .icon = QStringLiteral("filter_alt"),
-                                              .label = QStringLiteral("اعمال فیلتر")});
+                                              .label = app::AppLocalizations::current().applyFilter()});
     button->setObjectName(QStringLiteral("applyFilter"));
     return button;
 }
@@ -84,7 +85,7 @@ QWidget* FilterScreen::buildSliderBox() {
          .format = sliderText,
          .onChanged = [this](double lower, double upper) { state_.movePayable(lower, upper); }});
     layout->addWidget(slider_);
-    auto* caption = new widgets::PlainLabel(QStringLiteral("( %1 ) محدوده باقی مانده حساب").arg(params_.currency));
+    auto* caption = new widgets::PlainLabel(app::AppLocalizations::current().remainingRange().arg(params_.currency));
     caption->setObjectName(QStringLiteral("payableCaption"));
     caption->setAlignment(Qt::AlignCenter);
     caption->setStyleSheet(QStringLiteral("color: #455A64; font-size: 13px;"));
@@ -94,7 +95,8 @@ QWidget* FilterScreen::buildSliderBox() {
 
 widgets::CustomDateRangePicker::Params FilterScreen::pickerParams(bool created) {
     const auto& span = created ? state_.created : state_.settle;
-    return {.title = created ? QStringLiteral("انتخاب محدوده تاریخ ایجاد شده") : QStringLiteral("انتخاب محدوده تاریخ تسویه"),
+    return {.title = created ? app::AppLocalizations::current().createdRangeTitle()
+                             : app::AppLocalizations::current().settlementRangeTitle(),
             .startDate = common::toQDateTime(span.lower),
             .endDate = common::toQDateTime(span.upper),
             .onPicked =

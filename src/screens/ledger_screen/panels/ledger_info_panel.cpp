@@ -21,6 +21,8 @@ namespace {
 const QColor kRed(0xF4, 0x43, 0x36);
 const QColor kAmber(0xFF, 0xC1, 0x07);
 
+const app::AppLocalizations& ledgerPanelTexts() { return app::AppLocalizations::current(); }
+
 widgets::ActionButton* button(const QString& label, const QString& icon, const QColor& colour) {
     return new widgets::ActionButton(
         {.icon = icon, .label = label, .backgroundColor = colour, .height = 36, .fontSize = 13});
@@ -34,13 +36,13 @@ std::string idOf(const model::Ledger& ledger) { return ledger.ledgerId.value_or(
 
 LedgerInfoPanel::LedgerInfoPanel(const LedgerAccess& setup, app::Page& page,
                                  std::shared_ptr<const model::Ledger> ledger)
-    : LedgerInfoPanel(setup, page, std::move(ledger), button(QStringLiteral("حذف"), QStringLiteral("delete"), kRed),
-                      button(QStringLiteral("ویرایش"), QStringLiteral("edit"), widgets::kBrandColor)) {}
+    : LedgerInfoPanel(setup, page, std::move(ledger), button(ledgerPanelTexts().deleteItem(), QStringLiteral("delete"), kRed),
+                      button(ledgerPanelTexts().edit(), QStringLiteral("edit"), widgets::kBrandColor)) {}
 
 LedgerInfoPanel::LedgerInfoPanel(const LedgerAccess& setup, app::Page& page,
                                  std::shared_ptr<const model::Ledger> ledger, QAbstractButton* remove,
                                  QAbstractButton* edit)
-    : widgets::CustomDialog({.title = kTitle, .body = rowsOf(*ledger), .actions = {remove, edit}}),
+    : widgets::CustomDialog({.title = ledgerPanelTexts().ledgerDetailsTitle(), .body = rowsOf(*ledger), .actions = {remove, edit}}),
       delete_(remove),
       edit_(edit) {
     QPointer<LedgerInfoPanel> self(this);
@@ -48,7 +50,7 @@ LedgerInfoPanel::LedgerInfoPanel(const LedgerAccess& setup, app::Page& page,
     const std::string id = idOf(*ledger);
     connect(remove, &QAbstractButton::clicked, this, [self, onPage, setup, id] {
         if (!onPage) return;
-        confirmLedgerDelete(setup, *onPage, id, app::AppLocalizations::current().deleteLedgerQuestion(), [self] {
+        confirmLedgerDelete(setup, *onPage, id, ledgerPanelTexts().deleteLedgerQuestion(), [self] {
             if (self) self->closeWith(false);
         });
     });
@@ -64,8 +66,8 @@ LedgerInfoPanelDesktop::LedgerInfoPanelDesktop(const LedgerAccess& setup, app::P
                                                std::function<void()> onClose, QWidget* parent)
     : QWidget(parent),
       ledger_(std::move(ledger)),
-      delete_(button(QStringLiteral("حذف"), QStringLiteral("delete"), kRed)),
-      edit_(button(QStringLiteral("ویرایش"), QStringLiteral("edit"), kAmber)) {
+      delete_(button(ledgerPanelTexts().deleteItem(), QStringLiteral("delete"), kRed)),
+      edit_(button(ledgerPanelTexts().edit(), QStringLiteral("edit"), kAmber)) {
     setObjectName(QStringLiteral("ledgerInfoPanelDesktop"));
     setMaximumWidth(kWidth);
     auto* column = new QVBoxLayout(this);
@@ -86,8 +88,7 @@ LedgerInfoPanelDesktop::LedgerInfoPanelDesktop(const LedgerAccess& setup, app::P
     QPointer<app::Page> onPage(&page);
     const std::string id = idOf(*ledger_);
     connect(delete_, &QAbstractButton::clicked, this, [onPage, setup, id, onClose] {
-        if (onPage)
-            confirmLedgerDelete(setup, *onPage, id, app::AppLocalizations::current().deleteLedgerQuestion(), onClose);
+        if (onPage) confirmLedgerDelete(setup, *onPage, id, ledgerPanelTexts().deleteLedgerQuestion(), onClose);
     });
     connect(edit_, &QAbstractButton::clicked, this, [onPage, setup, id] {
         if (onPage) openLedgerEditor(setup, *onPage, id);

@@ -21,8 +21,6 @@ namespace ledger {
 class LedgerInfoPanel final : public widgets::CustomDialog {
     Q_OBJECT
 public:
-    inline static const QString kTitle = QStringLiteral("مشخصات مشتری");
-
     LedgerInfoPanel(const LedgerAccess& setup, app::Page& page, std::shared_ptr<const model::Ledger> ledger);
 
     QAbstractButton* deleteButton() const { return delete_; }

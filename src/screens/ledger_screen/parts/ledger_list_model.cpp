@@ -1,7 +1,8 @@
 #include "ledger_list_model.h"
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
-#include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 
@@ -52,16 +53,17 @@ QVariant LedgerListModel::data(const QModelIndex& index, int role) const {
         case LedgerIdRole:
             return QString::fromStdString(id);
         case NumberRole:
-            return common::toPersianDigits(QString::number(index.row() + 1));
+            return app::shownDigits(QString::number(index.row() + 1));
         case NickNameRole:
             return ledger.customer ? QString::fromStdString(ledger.customer->nickName.value_or("")) : QString();
         case Qt::DisplayRole:
         case FullNameRole:
             return ledger.customer ? QString::fromStdString(ledger.customer->fullName()) : QString();
         case DueTextRole:
-            return QStringLiteral("تاریخ تسویه: ") +
-                   (ledger.dueDate ? common::DateTimeFormatter::formatDate(common::toQDateTime(*ledger.dueDate))
-                                   : QStringLiteral("تعیین نشده"));
+            return app::AppLocalizations::current().settlementDateRow() + u' ' +
+                   (ledger.dueDate ? app::shownDigits(common::DateTimeFormatter::formatDate(
+                                         common::toQDateTime(*ledger.dueDate)))
+                                   : app::AppLocalizations::current().settlementNotSet());
         case PayableTextRole:
             // Isolated left to right, so a minus stays before the digits in a right-to-left row.
             return QChar(0x2066) + common::addSeparator(source_->payableOf(ledger)) + QChar(0x2069);

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/shown_dates.h"
+#include "app/l10n/shown_digits.h"
 #include "app/provider/filter_provider.h"
 #include "common/balance.h"
 #include "common/number_format.h"
 #include "common/phone_list.h"
-#include "common/time/date_time_formatter.h"
 #include "common/time/record_date.h"
 
 namespace ledger {
@@ -16,10 +18,10 @@ namespace {
 QString utf8(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or("")); }
 
 QString longDate(const std::optional<model::DateTime>& date) {
-    return date ? common::DateTimeFormatter::formatLongDate(common::toQDateTime(*date)) : QString();
+    return date ? app::longJalaliDate(common::toQDateTime(*date)) : QString();
 }
 
-QString amount(const model::Number& number) { return common::addSeparator(number.toDouble()); }
+QString amount(const model::Number& number) { return app::shownDigits(common::addSeparator(number.toDouble())); }
 
 }  // namespace
 
@@ -71,20 +73,21 @@ std::vector<LedgerRow> LedgerRows::rows(const QString& search, const QString& so
 
 QList<QPair<QString, QString>> ledgerInfoRows(const model::Ledger& ledger) {
     const model::User person = ledger.customer.value_or(model::User{});
+    const auto& t = app::AppLocalizations::current();
     return {
-        {QStringLiteral("نام:"), QString::fromStdString(person.fullName())},
-        {QStringLiteral("نام مستعار:"), utf8(person.nickName)},
-        {QStringLiteral("شماره تلفن اول:"), utf8(person.phone)},
-        {QStringLiteral("شماره تلفن دیگر:"), common::phoneList(person)},
-        {QStringLiteral("توضیحات:"), utf8(ledger.description)},
-        {QStringLiteral("تاریخ ثبت:"), longDate(ledger.ledgerDate)},
-        {QStringLiteral("تاریخ ویرایش:"), longDate(ledger.modifiedDate)},
-        {QStringLiteral("باقی مانده:"), amount(ledger.payable())},
-        {QStringLiteral("پرداختی کل"), amount(ledger.paymentsSum())},
-        {QStringLiteral("جمع چک‌ها:"), amount(ledger.chequeSum())},
-        {QStringLiteral("جمع نقد:"), amount(ledger.cashSum())},
-        {QStringLiteral("جمع کارتخوان:"), amount(ledger.atmSum())},
-        {QStringLiteral("جمع کارت به کارت:"), amount(ledger.cardSum())},
+        {t.infoName(), QString::fromStdString(person.fullName())},
+        {t.infoNickName(), utf8(person.nickName)},
+        {t.infoPhone(), utf8(person.phone)},
+        {t.infoOtherPhones(), common::phoneList(person)},
+        {t.infoDescription(), utf8(ledger.description)},
+        {t.registeredDateRow(), longDate(ledger.ledgerDate)},
+        {t.editedDateRow(), longDate(ledger.modifiedDate)},
+        {t.infoRemaining(), amount(ledger.payable())},
+        {t.infoPaidTotal(), amount(ledger.paymentsSum())},
+        {t.infoChequeSum(), amount(ledger.chequeSum())},
+        {t.infoCashSum(), amount(ledger.cashSum())},
+        {t.infoAtmSum(), amount(ledger.atmSum())},
+        {t.infoCardTransferSum(), amount(ledger.cardSum())},
     };
 }
 

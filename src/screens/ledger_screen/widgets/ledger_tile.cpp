@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QStyle>
 
+#include "app/l10n/app_localizations.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/drop_buttons.h"
 #include "common/widgets/material_icon.h"
@@ -119,10 +120,10 @@ QWidget* LedgerTile::createEditor(QWidget* parent, const QStyleOptionViewItem&, 
     row->setSpacing(8);
     row->addStretch(1);
     auto* self = const_cast<LedgerTile*>(this);
-    row->addWidget(widgets::DropButtons{QStringLiteral("مشاهده"), QStringLiteral("list"), kBlueAccent,
+    row->addWidget(widgets::DropButtons{app::AppLocalizations::current().showAccount(), QStringLiteral("list"), kBlueAccent,
                                         [self, id] { emit self->viewRequested(id); }}
                        .make());
-    row->addWidget(widgets::DropButtons{QStringLiteral("حذف"), QStringLiteral("delete"), kTileRed,
+    row->addWidget(widgets::DropButtons{app::AppLocalizations::current().deleteItem(), QStringLiteral("delete"), kTileRed,
                                         [self, id] { emit self->deleteRequested(id); }}
                        .make());
     return bar;

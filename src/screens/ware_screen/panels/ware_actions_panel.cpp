@@ -98,10 +98,10 @@ void WareActionsPanel::build() {
     buttons->setContentsMargins(0, 0, 0, 0);
     rename_ = button("renameGroup", {.onPressed = [this] { openRename(); },
                                      .icon = QStringLiteral("drive_file_rename_outline"),
-                                     .label = QStringLiteral("تغییر نام گروه")});
+                                     .label = t.renameGroup()});
     tags_ = button("manageTags", {.onPressed = [this] { openTags(); },
                                   .icon = QStringLiteral("sell"),
-                                  .label = QStringLiteral("مدیریت تگ\u200Cها")});
+                                  .label = t.manageTags()});
     buttons->addWidget(rename_);
     buttons->addWidget(tags_);
     buttons->addStretch();
@@ -131,7 +131,7 @@ QWidget* WareActionsPanel::buildScopeRow() {
     groupRow_ = new QWidget;
     auto* row = new QHBoxLayout(groupRow_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(caption(QStringLiteral("انتخاب گروه کالا")));
+    row->addWidget(caption(texts().chooseWareGroup()));
     groupList_ = new widgets::DropListModel({});
     row->addWidget(groupList_);
     row->addStretch();
