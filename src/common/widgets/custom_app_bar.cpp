@@ -130,8 +130,11 @@ void CustomAppBar::resizeEvent(QResizeEvent* event) {
         if (back && !back->isHidden()) backNeed += back->sizeHint().width() + layout()->spacing();
     const int inner = width() - margins.left() - margins.right() - layout()->spacing() - backNeed;
     const int actionsNeed = !actionBox_->isHidden() ? actionBox_->minimumSizeHint().width() : 0;
-    const int title = std::min(title_->sizeHint().width(), std::max(inner / 2, inner - actionsNeed));
+    const int title = std::max(0, std::min(title_->sizeHint().width(), std::max(inner / 2, inner - actionsNeed)));
     actionBox_->setMaximumWidth(std::max(0, inner - title));
+    // Held as the title's floor too: the row would otherwise squeeze the
+    // title below it for the actions' preferred width, and break a word.
+    title_->setMinimumWidth(title);
     QWidget::resizeEvent(event);
 }
 
