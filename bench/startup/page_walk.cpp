@@ -4,7 +4,7 @@
 // every editor opened from it one after another, each until it painted and
 // its workers were done, and left again. Prints the most memory the process
 // held at the home page and after each page, against the box files; the
-// target is at most twice the box files.
+// target, for a shop of 16 MB of box files and more, is at most twice them.
 //   page_walk DATA_DIR      (startup_bench runs it on the shops it made)
 #include <QApplication>
 #include <QEvent>
@@ -179,11 +179,14 @@ int walk(int argc, char** argv) {
     pages.open("customer editor", customer::kAddCustomerRoute);
     pages.open("ware editor", ware::kAddWareRoute);
     const double peak = statusMb("VmHWM:");
-    std::printf("peak at the home page %.0f MB = %.2fx the box files: %s of 2x\n", homePeak, homePeak / boxMb,
-                bench::verdict(2 * boxMb / homePeak).c_str());
-    std::printf("peak after every list and editor was opened %.0f MB = %.2fx the box files: %s of 2x\n", peak,
-                peak / boxMb, bench::verdict(2 * boxMb / peak).c_str());
-    return pages.met() ? 0 : 1;
+    // Twice the box files is a large shop's target; a small shop's memory is mostly the program's own.
+    const bool judged = app::filesBytes(boxes) >= app::kHugePagesFromBytes;
+    const auto against = [&](double mb) { return judged ? bench::verdict(2 * boxMb / mb) + " of 2x" : "no target"; };
+    std::printf("peak at the home page %.0f MB = %.2fx the box files: %s\n", homePeak, homePeak / boxMb,
+                against(homePeak).c_str());
+    std::printf("peak after every list and editor was opened %.0f MB = %.2fx the box files: %s\n", peak, peak / boxMb,
+                against(peak).c_str());
+    return pages.met() && (!judged || peak <= 2 * boxMb) ? 0 : 1;
 }
 
 }  // namespace
