@@ -176,9 +176,12 @@ int run(int argc, char** argv) {
         if (shop.wares + shop.bills == 0) emptyPeak = peak;
         memoryRows.push_back(memoryRow(shop.name, launches));
 
-        char line[256];
-        std::snprintf(line, sizeof line, "%-6s first window %6.0f ms: %s", shop.name, window,
-                      bench::withinMs(window, shop.firstWindowTargetMs).c_str());
+        char line[320];
+        // The first window is the splash's cover, drawn before the boxes open; the page the user can work on is the
+        // home page, which the same target is held to without the splash's own pauses.
+        std::snprintf(line, sizeof line, "%-6s first window %6.0f ms: %s; home page less the splash's pauses %6.0f ms: %s",
+                      shop.name, window, bench::withinMs(window, shop.firstWindowTargetMs).c_str(), home - waited,
+                      bench::withinMs(home - waited, shop.firstWindowTargetMs).c_str());
         std::string verdict = line;
         if (shop.wares + shop.bills > 0) {
             std::snprintf(line, sizeof line, "; peak %.0f MB over %.1f MB of box files = %.2fx: %s of 2x", peak, boxMb,
