@@ -3,8 +3,9 @@
 // into it and a range change, against SQLite in memory computing the same
 // sums with GROUP BY over the same amounts; and the line chart redrawn from
 // the recompute's points. Prints one table of median
-// times with the ratio and the targets.
-//   analytics_bench [--scale FACTOR]
+// times with the ratio and the targets. Then the page itself over a store of
+// those records: its opening and its mode switches, until painted.
+//   analytics_bench [--scale FACTOR] [--page]   --page: the page's rows alone
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "analytics_page_rows.h"
 #include "common/time/record_date.h"
 #include "scale_option.h"
 #include "screens/analytics_screen/parts/sales_line_chart.h"
@@ -73,11 +75,23 @@ model::Payment payment(int i, const QDateTime& now, int spread) {
     return p;
 }
 
+// One of the shop's 20,000 customers, as every stored bill and account names one.
+model::User customer(int i, const QDateTime& now) {
+    model::User person;
+    person.name = "مشتری " + std::to_string(i % 20'000);
+    person.userType = "customer";
+    person.userId = "c" + std::to_string(i % 20'000);
+    person.createDate = common::toRecordDate(now);
+    return person;
+}
+
 AnalyticsSnapshot makeShop(int bills, int ledgers, int expenses, const QDateTime& now) {
     const int spread = 2 * 365 * 24;  // two years of hours
     AnalyticsSnapshot shop;
     for (int i = 0; i < bills; ++i) {
         model::Bill b;
+        b.customer = customer(i, now);
+        b.billId = "b" + std::to_string(i);
         b.type = i % 4 ? "sale" : "cost";
         b.billDate = dated(now, i, spread);
         b.purchases = std::vector<model::Purchase>{line(3 * i, now, spread), line(3 * i + 1, now, spread),
@@ -87,6 +101,8 @@ AnalyticsSnapshot makeShop(int bills, int ledgers, int expenses, const QDateTime
     }
     for (int i = 0; i < ledgers; ++i) {
         model::Ledger l;
+        l.customer = customer(i, now);
+        l.ledgerId = "l" + std::to_string(i);
         l.type = i % 3 ? "customer" : "supplier";
         l.ledgerDate = dated(now, i, spread);
         std::vector<model::Purchase> lines;
@@ -99,6 +115,7 @@ AnalyticsSnapshot makeShop(int bills, int ledgers, int expenses, const QDateTime
     }
     for (int i = 0; i < expenses; ++i) {
         model::Payment e = payment(i, now, spread);
+        e.paymentId = "e" + std::to_string(i);
         e.method = "other";
         e.type = i % 3 ? "cost" : "sale";
         shop.expenses.emplace_back("e" + std::to_string(i), std::make_shared<const model::Payment>(std::move(e)));
@@ -187,8 +204,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool pageOnly = false;
+    if (argc > 1 && std::string(argv[argc - 1]) == "--page") {
+        pageOnly = true;
+        --argc;
+    }
     const double factor = parseScale(argc, argv, "analytics_bench", 10);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     bench::flushEachLine();
     bench::printMachineLoad("start");
@@ -197,6 +219,12 @@ int main(int argc, char** argv) {
     const QDateTime now = QDateTime::currentDateTime();
     const AnalyticsSnapshot shop = makeShop(bills, ledgers, expenses, now);
     const TimeRange year = TimeRange::of(now.addDays(-365), now);
+    if (pageOnly) {
+        std::printf("analytics over %d bills, %d book accounts, %d other expenses\n", bills, ledgers, expenses);
+        const bool met = analytics_bench::runPageRows(shop, static_cast<std::size_t>(scaled(100'000)));
+        bench::printMachineLoad("end");
+        return met ? 0 : 1;
+    }
 
     double checksum = 0;
     std::shared_ptr<const AnalyticsSeries> series;
@@ -260,6 +288,7 @@ int main(int argc, char** argv) {
     std::printf("(targets: an opening and a save within %.0f ms and at least as fast as SQLite's GROUP BY over rows already "
                 "loaded; redraw within %.0f ms; checksum %.0f)\n",
                 kRecomputeTargetMs, kRedrawTargetMs, checksum);
+    const bool pageMet = analytics_bench::runPageRows(shop, static_cast<std::size_t>(scaled(100'000)));
     bench::printMachineLoad("end");
-    return 0;
+    return pageMet ? 0 : 1;
 }

@@ -6,7 +6,8 @@
 // Each restore prints its steps' split; then the selective restore page is
 // opened on the same backup over the restored shop.
 //
-//   backup_bench [--scale FACTOR]     FACTOR 0.1 gives a quick run
+//   backup_bench [--scale FACTOR] [--felt]   FACTOR 0.1 gives a quick run; --felt leaves out the rows a user
+//                                            does not wait for (the deflate levels, the ware export)
 
 #include <QApplication>
 #include <QDir>
@@ -220,6 +221,8 @@ void touchPictures(const model::DatabaseDorv& d, const QString& wares, const QSt
 }
 
 constexpr double kPeakLimitMb = 1024;
+// The longest a backup may go with its progress standing still, so that the user sees it move.
+constexpr double kProgressStillMs = 1000;
 constexpr std::size_t kExportedWares = 10000;
 
 // A row with its targets judged: the time limit, the peak memory, and (for
@@ -242,6 +245,11 @@ bool row(const char* name, const Measure& m, double reference, double limitS, do
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool felt = false;
+    if (argc > 1 && std::string(argv[argc - 1]) == "--felt") {
+        felt = true;
+        --argc;
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     bench::flushEachLine();
     int qtArgc = 1;
@@ -260,7 +268,8 @@ int main(int argc, char** argv) {
                   << " book accounts in " << folder.path().toStdString() << "\n";
         Measure write, floorWrite, floorRead, intoEmpty, intoPopulated;
         RestoreSplit emptySplit, populatedSplit;
-        std::size_t records = 0, compressed = 0;
+        std::size_t records = 0, compressed = 0, progressSteps = 0;
+        double longestStillMs = 0;
         Fingerprints expected;
         std::vector<std::pair<double, std::size_t>> levels;  // seconds and bytes at deflate levels 1 to 6
         {
@@ -273,10 +282,23 @@ int main(int argc, char** argv) {
                 events->runAll();
             }
             records = source.boxes.snapshot().size();
-            write = measure([&] { services::writeBackupZip(backup, source.boxes.snapshot(), {}); });
+            // The progress the backup reports as it writes: the longest stretch the user sees it stand still.
+            Clock::time_point last{};
+            const services::BackupProgress progress = [&](std::size_t done, std::size_t total) {
+                const auto now = Clock::now();
+                progressSteps += done <= total;
+                longestStillMs = std::max(longestStillMs, std::chrono::duration<double, std::milli>(now - last).count());
+                last = now;
+            };
+            write = measure([&] {
+                last = Clock::now();
+                services::writeBackupZip(backup, source.boxes.snapshot(), {}, progress);
+                longestStillMs =
+                    std::max(longestStillMs, std::chrono::duration<double, std::milli>(Clock::now() - last).count());
+            });
             const QString floorFile = folder.filePath("out/floor.deflated");
             floorWrite = measure([&] { compressed = deflateFloor(source.boxes.snapshot(), floorFile); });
-            for (int level = 1; level <= 6; ++level) {
+            for (int level = 1; level <= (felt ? 0 : 6); ++level) {
                 std::size_t bytes = 0;
                 const double seconds =
                     measure([&] { bytes = deflateFloor(source.boxes.snapshot(), floorFile, level); }).seconds;
@@ -286,7 +308,7 @@ int main(int argc, char** argv) {
         }
         floorRead = measure([&] { inflateFloor(backup); });
         // Between the two shops, while no ware box is open.
-        const bool exportMet = backup_bench::runWareExportRow(kExportedWares, *events);
+        const bool exportMet = felt || backup_bench::runWareExportRow(kExportedWares, *events);
 
         // The restores run as the application runs them: the one store open, nothing else held.
         Shop restored(folder.filePath("restored").toStdString(), events);
@@ -329,13 +351,19 @@ int main(int argc, char** argv) {
         std::printf("%-40s %9s %9s %8s %9s %9s   %s\n", "workload", "time (s)", "floor (s)", "ratio", "RSS (MB)",
                     "peak (MB)", "target");
         bool met = row("data-only backup", write, floorWrite.seconds, 5, 1.05);
+        std::printf("  its progress: %zu steps reported, the longest stretch standing still %.0f ms: %s of %.0f ms\n",
+                    progressSteps, longestStillMs, bench::verdict(kProgressStillMs / longestStillMs).c_str(),
+                    kProgressStillMs);
+        met = met && longestStillMs <= kProgressStillMs;
         met = row("full restore into an empty store", intoEmpty, floorRead.seconds, 10) && met;
         met = row("full restore into a populated store", intoPopulated, floorRead.seconds, 10) && met;
         emptySplit.print("into an empty store");
         populatedSplit.print("into a populated store");
         std::printf("\nfloors: deflating the document into a synced file %.2f s, inflating it %.2f s\n", floorWrite.seconds,
                     floorRead.seconds);
-        std::printf("\nthe document written and deflated at each level (the backup's is %d):\n", services::kBackupDeflateLevel);
+        if (!levels.empty())
+            std::printf("\nthe document written and deflated at each level (the backup's is %d):\n",
+                        services::kBackupDeflateLevel);
         for (std::size_t i = 0; i < levels.size(); ++i)
             std::printf("  level %zu  %6.2f s  %8.1f MB  %.2fx the size at level 6\n", i + 1, levels[i].first,
                         double(levels[i].second) / 1e6, double(levels[i].second) / double(levels.back().second));

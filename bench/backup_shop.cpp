@@ -1,9 +1,15 @@
 #include "backup_shop.h"
 
 #include <cstdio>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+
+#include "dorv/dorv_impl.h"
+#include "model/record_adapters.h"
+#include "services/backup/backup_restorer.h"
+#include "services/box_names.h"
 
 namespace bench {
 
@@ -53,6 +59,13 @@ Payment payment(std::size_t i, std::size_t n) {
     Payment p;
     p.amount = Number(int64_t(20000 + (i * 13 + n) % 50000));
     p.method = n ? "cash" : "card";
+    // One payment in twenty a cheque, with its owner, serial and the day it is due.
+    if (n == 0 && i % 10 == 0) {
+        p.method = "cheque";
+        p.ownerName = "صاحب چک " + std::to_string(i % 300);
+        p.chequeSerial = std::to_string(1000000 + i);
+        p.chequeDate = day(i + 30);
+    }
     p.paymentId = id("p", i * 2 + n);
     p.deliveryDate = day(i);
     p.createDate = day(i);
@@ -70,8 +83,9 @@ Bill bill(std::size_t i, std::size_t customers, const std::string& pictures) {
     b.type = i % 5 ? "sale" : "cost";
     b.isChecked = i % 3 == 0;
     b.customer = person(i % customers, pictures);
+    // Five or six lines, 5.6 on average.
     std::vector<Purchase> lines;
-    for (std::size_t n = 0; n < 5; ++n) lines.push_back(line(i, n));
+    for (std::size_t n = 0; n < (i % 5 < 3 ? 6u : 5u); ++n) lines.push_back(line(i, n));
     b.purchases = std::move(lines);
     b.payments = std::vector{payment(i, 0), payment(i, 1)};
     return b;
@@ -152,6 +166,27 @@ DatabaseDorv generateShop(const ShopSize& size, const std::string& wareFolder, c
     throughJson(*d.notes);
     throughJson(*d.expenses);
     return d;
+}
+
+void writeShopBoxes(const ShopSize& size, const std::string& dir) {
+    namespace names = services::box_names;
+    const auto executor = std::make_shared<dorv::ManualExecutor>();
+    {
+        dorv::DorvImpl root;
+        root.init(executor);
+        model::registerRecordAdapters(root);
+        const services::BackupBoxes boxes{
+            root.openBox<model::Bill>(names::kBills, dir),       root.openBox<model::User>(names::kCustomers, dir),
+            root.openBox<model::Ware>(names::kWares, dir),       root.openBox<model::Ledger>(names::kLedgers, dir),
+            root.openBox<model::NoteDorv>(names::kNotes, dir),   root.openBox<model::Payment>(names::kExpenses, dir)};
+        services::putDocument(generateShop(size, dir + "/pictures/wares", dir + "/pictures/customers"), boxes);
+        executor->runAll();
+        for (dorv::BoxImpl* box : {&boxes.bills.impl(), &boxes.customers.impl(), &boxes.wares.impl(),
+                                   &boxes.ledgers.impl(), &boxes.notes.impl(), &boxes.expenses.impl()})
+            box->close();
+        executor->runAll();
+    }
+    executor->runAll();
 }
 
 }  // namespace bench

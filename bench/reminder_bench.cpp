@@ -3,7 +3,8 @@
 // selections over the same rows. Prints one table of median times with their
 // ratio and the 16 ms target, and the number of reminder list rebuilds while
 // a bill of 200 lines is saved.
-//   reminder_bench [--scale FACTOR]
+//   reminder_bench [--scale FACTOR] [--opening]   --opening: the reminder list's opening alone, over a shop of
+//                                                 100,000 bills, 2,000 book accounts and 100,000 wares
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -11,7 +12,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -191,8 +194,12 @@ public:
              "CREATE TABLE cheques(id TEXT, holder TEXT, at INTEGER); CREATE TABLE notes(id TEXT, deadline INTEGER);"
              "CREATE TABLE wares(id TEXT, quantity REAL, warning REAL);"
              "CREATE TABLE expenses(id TEXT, amount TEXT, description TEXT, registered INTEGER);"
-             "CREATE TABLE chequelist(id TEXT, holder TEXT, name TEXT, nick TEXT, owner TEXT, delivered INTEGER);"
-             "CREATE TABLE accounts(id TEXT, name TEXT, type TEXT, payable REAL, opened INTEGER, modified INTEGER)");
+             "CREATE TABLE people(id TEXT PRIMARY KEY, name TEXT, nick TEXT);"
+             "CREATE TABLE billparties(id TEXT PRIMARY KEY, customer TEXT);"
+             "CREATE TABLE ledgerparties(id TEXT PRIMARY KEY, customer TEXT);"
+             "CREATE TABLE payments(id TEXT, bill TEXT, ledger TEXT, method TEXT, owner TEXT, delivered INTEGER);"
+             "CREATE TABLE accounts(id TEXT, name TEXT, type TEXT, payable REAL, opened INTEGER, modified INTEGER, "
+             "due INTEGER)");
     }
     ~Reference() { sqlite3_close(db_); }
 
@@ -217,24 +224,54 @@ public:
         exec("COMMIT");
     }
 
-    // The cheque list's rows: one per cheque with its counter-party's names.
-    void loadChequeList(const std::vector<cheque::HeldCheque>& cheques) {
+    // The cheque list's records as a relational shop keeps them: the people, the bills and book accounts naming
+    // their counter-party, and every payment of a bill, of an account and of an account's copy of a bill, each
+    // keyed as a database would key it. The list's rows are joined from these by chequeListQuery.
+    void loadChequeList(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers) {
         exec("BEGIN");
-        for (const auto& held : cheques) {
-            const model::User* person = cheque::ChequeTools::counterParty(held.holder);
-            insert("INSERT INTO chequelist VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
-                   {*held.cheque->paymentId, std::string(held.billId) + std::string(held.ledgerId), person ? person->name.value_or("") : "",
-                    person ? person->nickName.value_or("") : "", held.cheque->ownerName.value_or("")},
-                   {held.cheque->deliveryDate ? held.cheque->deliveryDate->millis() : 0});
+        const auto person = [&](const std::optional<model::User>& user) {
+            if (!user || !user->userId) return std::string();
+            insert("INSERT OR IGNORE INTO people VALUES(?1, ?2, ?3)",
+                   {*user->userId, user->name.value_or(""), user->nickName.value_or("")}, {});
+            return *user->userId;
+        };
+        const auto payments = [&](const std::vector<model::Payment>& paid, const std::string& bill,
+                                  const std::string& ledger) {
+            for (const auto& p : paid)
+                insert("INSERT INTO payments VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
+                       {p.paymentId.value_or(""), bill, ledger, p.method.value_or(""), p.ownerName.value_or("")},
+                       {p.deliveryDate ? p.deliveryDate->millis() : 0});
+        };
+        for (const auto& b : bills) {
+            insert("INSERT INTO billparties VALUES(?1, ?2)", {*b->billId, person(b->customer)}, {});
+            payments(b->payments.value_or(std::vector<model::Payment>{}), *b->billId, "");
         }
+        for (const auto& l : ledgers) {
+            insert("INSERT INTO ledgerparties VALUES(?1, ?2)", {*l->ledgerId, person(l->customer)}, {});
+            payments(l->payments.value_or(std::vector<model::Payment>{}), "", *l->ledgerId);
+            for (const auto& copy : l->bills.value_or(std::vector<model::Bill>{}))
+                payments(copy.payments.value_or(std::vector<model::Payment>{}), copy.billId.value_or(""), *l->ledgerId);
+        }
+        exec("CREATE INDEX payments_of_bills ON payments(bill, ledger, id)");
         exec("COMMIT");
+    }
+    // The cheque list's rows joined in SQL: each cheque with the names of its bill's or account's counter-party,
+    // an account's copy of a bill left out where the bill box holds that bill's own cheque, as the list does.
+    static std::string chequeListQuery(const std::string& where) {
+        return "SELECT p.id, people.name, people.nick, p.owner FROM payments p "
+               "LEFT JOIN ledgerparties l ON p.ledger <> '' AND l.id = p.ledger "
+               "LEFT JOIN billparties b ON p.ledger = '' AND b.id = p.bill "
+               "LEFT JOIN people ON people.id = coalesce(l.customer, b.customer) "
+               "WHERE p.method = 'cheque' AND NOT (p.ledger <> '' AND p.bill <> '' AND EXISTS "
+               "(SELECT 1 FROM payments own WHERE own.bill = p.bill AND own.ledger = '' AND own.id = p.id)) " +
+               (where.empty() ? std::string() : "AND (" + where + ") ") + "ORDER BY p.delivered DESC";
     }
     // The book accounts with their payables worked out once, as the list holds them.
     void loadAccounts(const std::vector<LedgerPtr>& ledgers) {
         exec("BEGIN");
         for (const auto& l : ledgers) {
             sqlite3_stmt* statement = nullptr;
-            sqlite3_prepare_v2(db_, "INSERT INTO accounts VALUES(?1, ?2, ?3, ?4, ?5, ?6)", -1, &statement, nullptr);
+            sqlite3_prepare_v2(db_, "INSERT INTO accounts VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)", -1, &statement, nullptr);
             const std::string name = l->customer->name.value_or("") + l->customer->lastName.value_or("");
             sqlite3_bind_text(statement, 1, l->ledgerId->c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(statement, 2, name.c_str(), -1, SQLITE_TRANSIENT);
@@ -242,6 +279,8 @@ public:
             sqlite3_bind_double(statement, 4, l->payable().toDouble());
             sqlite3_bind_int64(statement, 5, l->ledgerDate->millis());
             sqlite3_bind_int64(statement, 6, l->modifiedDate ? l->modifiedDate->millis() : 0);
+            // No due date sorts after every dated one, as in the list.
+            sqlite3_bind_int64(statement, 7, l->dueDate ? l->dueDate->millis() : std::numeric_limits<int64_t>::min());
             sqlite3_step(statement);
             sqlite3_finalize(statement);
         }
@@ -423,19 +462,41 @@ void rebuildsDuringABillSave(const Sizes& sizes, const QDateTime& now, const ToD
     wares.impl().close();
 }
 
+// Takes `flag` out of the arguments; whether it was there.
+bool takeFlag(int& argc, char** argv, const char* flag) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], flag) != 0) argv[kept++] = argv[i];
+    const bool found = kept < argc;
+    argc = kept;
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool openingOnly = takeFlag(argc, argv, "--opening");
     const double scale = parseScale(argc, argv, "reminder_bench", 10);
     bench::flushEachLine();
     bench::printMachineLoad("start");
+    // Nothing is shown on a screen: without a platform named, the offscreen one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     dorv::Dorv().init(std::make_shared<app::QtExecutor>(qApp));
     model::registerRecordAdapters(dorv::Dorv());
 
     const auto scaled = [scale](int n) { return std::max(1, int(n * scale)); };
-    const Sizes sizes{scaled(30000), scaled(1000), scaled(5000), scaled(20000), scaled(20000)};
     const QDateTime now = QDateTime::currentDateTime();
+    if (openingOnly) {
+        // The reminder list of a large shop's size alone: its opening, and the rebuilds that follow saves.
+        const Sizes large{scaled(100000), scaled(2000), scaled(5000), scaled(100000), 0};
+        std::printf("reminder list over %d bills with cheques, %d book accounts (5 bill copies each), %d notes, %d wares\n",
+                    large.bills, large.ledgers, large.notes, large.wares);
+        rebuildsDuringABillSave(large, now, makeSources(large, now));
+        bench::printMachineLoad("end");
+        return 0;
+    }
+    const Sizes sizes{scaled(30000), scaled(1000), scaled(5000), scaled(20000), scaled(20000)};
     std::printf("reminders: %d bills with cheques, %d book accounts (5 bill copies each), %d notes, %d wares; "
                 "%d other expenses\n",
                 sizes.bills, sizes.ledgers, sizes.notes, sizes.wares, sizes.expenses);
@@ -494,10 +555,10 @@ int main(int argc, char** argv) {
     // The list keeps its index while it is open: a rebuild after a bill was
     // saved prepares that one bill again.
     std::optional<cheque::ChequeSearch> cheques;
-    reference.loadChequeList(cheque::ChequeTools::getChequesWithSource(sources.bills, sources.ledgers));
-    const double chequeReference = medianMs(runs, [&] {
-        reference.count({"SELECT id, holder, name, nick, owner FROM chequelist ORDER BY delivered DESC"}, {});
-    });
+    reference.loadChequeList(sources.bills, sources.ledgers);
+    int referenceCheques = 0;
+    const double chequeReference =
+        medianMs(runs, [&] { referenceCheques = reference.count({Reference::chequeListQuery("")}, {}); });
     rows.push_back({"cheque list: opening (gather, texts, sort)",
                     medianMs(runs, [&] {
                         cheque::ChequeIndex index;
@@ -521,13 +582,14 @@ int main(int argc, char** argv) {
                         }),
                         chequeReference});
     }
-    std::printf("cheque list holds %zu cheques\n", cheques->size());
+    std::printf("cheque list holds %zu cheques; SQLite's joins give %d%s\n", cheques->size(), referenceCheques,
+                std::size_t(referenceCheques) == cheques->size() ? "" : ": NOT THE SAME ROWS");
     rows.push_back({"cheque list: search keystroke \"مشتری 12\"",
                     medianMs(runs, [&] { cheques->filter(QStringLiteral("مشتری 12"), cheque::sort_labels::kDeliveryDate); }),
                     medianMs(runs, [&] {
-                        reference.count({"SELECT id FROM chequelist WHERE replace(name,' ','') LIKE '%مشتری12%' OR "
-                                         "replace(nick,' ','') LIKE '%مشتری12%' OR replace(owner,' ','') LIKE '%مشتری12%' "
-                                         "ORDER BY delivered DESC"},
+                        reference.count({Reference::chequeListQuery(
+                                            "replace(people.name,' ','') LIKE '%مشتری12%' OR replace(people.nick,' ','') "
+                                            "LIKE '%مشتری12%' OR replace(p.owner,' ','') LIKE '%مشتری12%'")},
                                         {});
                     })});
 
@@ -562,7 +624,8 @@ int main(int argc, char** argv) {
                     }),
                     medianMs(runs, [&] {
                         reference.count({"SELECT id FROM accounts WHERE type = 'customer' AND payable > 0 AND "
-                                         "payable / 10 BETWEEN 0 AND 100000 AND opened > ?1 AND opened < ?2"},
+                                         "payable / 10 BETWEEN 0 AND 100000 AND opened > ?1 AND opened < ?2 "
+                                         "ORDER BY due DESC"},
                                         {daysFrom(now, -200, 0).millis(), daysFrom(now, 1, 0).millis()});
                     })});
     const double filterReference = rows.back().reference;

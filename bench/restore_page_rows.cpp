@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -31,14 +32,19 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFirstRowsMs = 2000;
 constexpr double kInputMs = 16;
 
-// The process's resident memory, in megabytes.
-double residentMb() {
+// A field of the process's memory status (VmRSS: resident now, VmHWM: the most resident), in megabytes.
+double statusMb(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+        if (line.rfind(field, 0) == 0) return std::strtod(line.c_str() + std::strlen(field), nullptr) / 1024.0;
     return 0;
 }
+
+double residentMb() { return statusMb("VmRSS:"); }
+
+// The most the whole process held while the page was open, as the application holds the open shop beside it.
+constexpr double kPeakMb = 1024;
 
 // What the page held after it closed, above what the process held before it
 // opened: the page frees its document on a long job's thread and gives the
@@ -69,7 +75,8 @@ bool runRestorePageRows(const QString& backupPath) {
     std::printf("\nThe selective restore page over the restored shop, from the input to the repainted list. Times in ms.\n\n");
     const double readAlone = documentReadMs(backupPath);
     const double beforeMb = residentMb();
-    double openMb = 0;
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak counted from here
+    double openMb = 0, peakMb = 0;
     auto start = Clock::now();
     bool met = true;
     {  // the page closes at the end of this block, as when the user leaves it
@@ -99,6 +106,7 @@ bool runRestorePageRows(const QString& backupPath) {
                                       ms, kInputMs) && met;
             }
         openMb = residentMb();
+        peakMb = statusMb("VmHWM:");
     }
     QCoreApplication::processEvents();
     jobs::pool().waitForDone();
@@ -107,7 +115,10 @@ bool runRestorePageRows(const QString& backupPath) {
     std::printf("  %s %6.0f MB open, %.0f MB after leaving, %.0f MB before opening: %s (at most %.0f MB kept)\n",
                 bench::padded("memory of the page", 46).c_str(), openMb, leftMb, beforeMb,
                 returned ? "met" : "MISSED", kHeldAfterLeavingMb);
-    return met && returned;
+    std::printf("  %s %6.0f MB, %.0f MB above the process before it opened: %s of %.0f MB\n",
+                bench::padded("peak memory of the process, the page open", 46).c_str(), peakMb, peakMb - beforeMb,
+                bench::verdict(kPeakMb / peakMb).c_str(), kPeakMb);
+    return met && returned && peakMb <= kPeakMb;
 }
 
 }  // namespace backup_bench

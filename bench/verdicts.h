@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -11,17 +13,30 @@ namespace bench {
 // Rows reach a pipe as they are printed, so a crash loses nothing already measured.
 inline void flushEachLine() { std::setvbuf(stdout, nullptr, _IOLBF, 0); }
 
+// The cores this process may run on (`taskset -c 0,1` gives a small shop's
+// computer two): "cores 0,1 (2 of 8)".
+inline std::string coresUsed() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const unsigned all = std::max(1u, std::thread::hardware_concurrency());
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return "cores unknown";
+    std::string listed;
+    for (unsigned core = 0; core < CPU_SETSIZE; ++core)
+        if (CPU_ISSET(core, &set)) listed += (listed.empty() ? "" : ",") + std::to_string(core);
+    return "cores " + listed + " (" + std::to_string(CPU_COUNT(&set)) + " of " + std::to_string(all) + ")";
+}
+
 // Other work on the machine stretches every time; a load above a quarter of
 // the cores is reported as loaded.
 inline std::string machineLoad() {
     double load = -1;
     std::ifstream("/proc/loadavg") >> load;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    if (load < 0) return "machine load unknown";
+    if (load < 0) return "machine load unknown; run on " + coresUsed();
     char line[160];
     std::snprintf(line, sizeof line, "machine load %.2f over %u cores (%.2f a core): %s", load, cores, load / cores,
                   load / cores >= 0.25 ? "LOADED, times run above a quiet machine's" : "quiet");
-    return line;
+    return std::string(line) + "; run on " + coresUsed();
 }
 
 // Pads by characters, not bytes, so Persian titles line up.

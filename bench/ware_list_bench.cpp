@@ -5,12 +5,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
+#include <QThreadPool>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "printing/print_fonts.h"
 #include "printing/ware_list/catalog_pdf_api.h"
 #include "printing/ware_list/custom_pdf_api.h"
+#include "printing/ware_list/tile_pictures.h"
 #include "verdicts.h"
 
 namespace ware_list_bench {
@@ -95,10 +97,20 @@ double timedMs(const std::function<void()>& work) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The reference for a catalogue: every photo read whole once, one after another.
-void readPhotos(const QDir& folder, int count) {
-    for (int i = 0; i < count; ++i)
-        if (QImageReader(photoPath(folder, i)).read().isNull()) std::fprintf(stderr, "unreadable photo %d\n", i);
+// The floor of a catalogue: every photo decoded once as the catalogue decodes it for its tile (at the reduced
+// size that covers the frame), on the threads it decodes on: Qt's global pool and the calling thread.
+void decodePhotos(const QDir& folder, int count) {
+    std::atomic<int> next = 0;
+    const auto decodeOnward = [&] {
+        const QSizeF frame(printing::CatalogPdfApi::kPictureSide, printing::CatalogPdfApi::kPictureSide);
+        for (int i; (i = next++) < count;)
+            if (printing::TilePictures::decodedFor(photoPath(folder, i), frame, printing::PictureFit::cover).isNull())
+                std::fprintf(stderr, "unreadable photo %d\n", i);
+    };
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    for (int t = 0; t < pool.maxThreadCount(); ++t) pool.start(decodeOnward);
+    decodeOnward();
+    pool.waitForDone();
 }
 
 // The reference for the table: the same rows as an HTML table printed by rich text.
@@ -144,7 +156,7 @@ int run(const printing::InvoiceShop& shop) {
     double largestMs = 0;
     for (const int count : {1000, 10000}) {
         const std::vector<model::Ware> list = wares(count, photos);
-        const double reference = timedMs([&] { readPhotos(photos, count); });
+        const double reference = timedMs([&] { decodePhotos(photos, count); });
         resetPeak();
         const double before = peakMb();
         printing::ListPdf saved;
@@ -152,7 +164,7 @@ int run(const printing::InvoiceShop& shop) {
         const double peak = peakMb() - before;
         const double target = count == 1000 ? 1000 : 10000;
         const QString name = QStringLiteral("catalogue, %1 wares with photos").arg(count);
-        std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %7.0f ms %s; %s of 1.5x the photos' read; peak %s of 300 MB"
+        std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %7.0f ms %s; %s of 1.5x the photos' decode; peak %s of 300 MB"
                     "  (%lld MB file, %zu pictures left out)\n",
                     qPrintable(name), ours, reference, ours / reference, peak, target,
                     bench::withinMs(ours, target).c_str(), bench::verdict(reference * 1.5 / ours).c_str(),
@@ -190,7 +202,9 @@ int run(const printing::InvoiceShop& shop) {
     const double reference = timedMs([&] { richTextTable(rows); });
     std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %10s\n", "custom table, 10,000 rows", ours, reference,
                 ours / reference, peak, "");
-    std::printf("\nreference: reading every photo whole once (catalogues), the same table through rich text (table),\n"
+    std::printf("\nreference: every photo decoded once as the catalogue decodes it, reduced to cover its frame, on Qt's\n"
+                "global pool and the calling thread as the catalogue's threads (catalogues), the same table through rich\n"
+                "text (table),\n"
                 "the whole catalogue (its joining pass);\n"
                 "peak MB: the rise of the process's peak resident memory during our run\n");
     return 0;

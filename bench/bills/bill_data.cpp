@@ -60,7 +60,8 @@ model::User BillData::customer() {
 }
 
 std::vector<std::shared_ptr<const model::Bill>> BillData::bills(
-    std::size_t count, const std::vector<std::shared_ptr<const model::Ware>>& wares) {
+    std::size_t count, const std::vector<std::shared_ptr<const model::Ware>>& wares, std::size_t fewest,
+    std::size_t most) {
     std::vector<std::shared_ptr<const model::Bill>> out;
     out.reserve(count);
     const int64_t now = model::now().micros;
@@ -68,7 +69,7 @@ std::vector<std::shared_ptr<const model::Bill>> BillData::bills(
         model::Bill b;
         b.customer = customer();
         b.type = pick(4) == 0 ? "cost" : "sale";
-        for (std::size_t n = 1 + pick(5); n > 0; --n) b.purchases->push_back(lineOf(*wares[pick(wares.size())]));
+        for (std::size_t n = fewest + pick(most - fewest + 1); n > 0; --n) b.purchases->push_back(lineOf(*wares[pick(wares.size())]));
         b.billId = "bill-" + std::to_string(i);
         if (pick(100) != 0) b.billNumber = int64_t(i + 1);
         b.billDate = model::DateTime{now - int64_t(pick(2000)) * kDay, false};

@@ -18,9 +18,11 @@ public:
     explicit BillData(uint64_t seed) : random_(seed) {}
 
     std::vector<std::shared_ptr<const model::Ware>> wares(std::size_t count);
-    // Bills whose lines name the given wares.
+    // Bills whose lines name the given wares, from `fewest` to `most` lines each (1 to 5: 3 on average; a real
+    // large shop's bills have 5 or 6).
     std::vector<std::shared_ptr<const model::Bill>> bills(std::size_t count,
-                                                         const std::vector<std::shared_ptr<const model::Ware>>& wares);
+                                                         const std::vector<std::shared_ptr<const model::Ware>>& wares,
+                                                         std::size_t fewest = 1, std::size_t most = 5);
     // One new sale bill of `lines` lines over distinct wares.
     model::Bill newBill(const std::string& id, std::size_t lines,
                         const std::vector<std::shared_ptr<const model::Ware>>& wares);

@@ -3,7 +3,8 @@
 // the ware picker over those wares. Saves and keys are timed as the user
 // waits for them: with the bill list open, from the input to its repaint.
 //
-//   bills_bench [--scale FACTOR] [--picker]   FACTOR 0.1 gives a quick run; --picker runs the pickers' rows alone
+//   bills_bench [--scale FACTOR] [--picker | --list]   FACTOR 0.1 gives a quick run; --picker runs the pickers'
+//       rows alone, --list the bill list page's rows (its opening, sorts and keys) and then the pickers'
 
 #include <QApplication>
 #include <QListView>
@@ -47,6 +48,7 @@ constexpr int kRuns = 5;
 struct Options {
     double factor = 1;
     bool pickerOnly = false;
+    bool listOnly = false;  // the bill list page's opening, sorts and keys, then the pickers
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -58,8 +60,10 @@ Options parseOptions(int argc, char** argv) {
             factor = std::strtod(argv[++i], nullptr);
         } else if (arg == "--picker") {
             options.pickerOnly = true;
+        } else if (arg == "--list") {
+            options.listOnly = true;
         } else {
-            std::cerr << "usage: bills_bench [--scale FACTOR] [--picker]\n";
+            std::cerr << "usage: bills_bench [--scale FACTOR] [--picker | --list]\n";
             std::exit(arg == "--help" ? 0 : 2);
         }
     }
@@ -183,7 +187,8 @@ int main(int argc, char** argv) {
 
         BillData data(kSeed);
         const auto wares = data.wares(scaled(100'000));
-        const auto allBills = data.bills(scaled(100'000), wares);
+        // The list's rows over bills of a real large shop's 5 or 6 lines; the other rows over 1 to 5 as before.
+        const auto allBills = options.listOnly ? data.bills(scaled(100'000), wares, 5, 6) : data.bills(scaled(100'000), wares);
         std::cerr << "Storing " << wares.size() << " wares and " << allBills.size() << " bills in " << folder.path()
                   << "\n";
         putInChunks<model::Ware>(boxes.wares, wares, [](const model::Ware& w) { return *w.wareID; });
@@ -235,6 +240,7 @@ int main(int argc, char** argv) {
         bill::BillSaver saver(boxes);
         int serial = 0;
         for (const std::size_t lines : {1, 50, 500}) {
+            if (options.listOnly) break;
             std::size_t written = 0;
             std::string lastId;
             double callMs = 0;
@@ -269,8 +275,9 @@ int main(int argc, char** argv) {
         }
 
         int64_t next = 0;
-        row("getBillNumber", medianMs([&] { next = bill::BillTools::getBillNumber(bill::scanOf(boxes.bills)); }), "", 0,
-            "");
+        if (!options.listOnly)
+            row("getBillNumber", medianMs([&] { next = bill::BillTools::getBillNumber(bill::scanOf(boxes.bills)); }), "",
+                0, "");
 
         const auto values = boxes.bills.values();
         SqliteBillSearch sqlite(values);
@@ -286,6 +293,7 @@ int main(int argc, char** argv) {
         std::vector<bill::BillSearch::BillPtr> found;
         std::vector<std::string> referenceIds;
         for (const auto& [label, sort] : sorts) {
+            if (options.listOnly) break;
             const double ours = medianMs([&] { found = bill::BillTools::filterList(values, QString::fromStdString(search), label); });
             const double ref = medianMs([&] { referenceIds = sqlite.filter(search, sort, true); });
             same = same && idsOf(found) == referenceIds;
@@ -294,9 +302,11 @@ int main(int argc, char** argv) {
         }
 
         std::unique_ptr<bill::BillSearch> prepared;
-        row("BillSearch made once per box change",
-            medianMs([&] { prepared = std::make_unique<bill::BillSearch>(values); }), "", 0, "");
+        if (!options.listOnly)
+            row("BillSearch made once per box change",
+                medianMs([&] { prepared = std::make_unique<bill::BillSearch>(values); }), "", 0, "");
         for (const std::string& text : {std::string(""), search, std::string("kar")}) {
+            if (options.listOnly) break;
             for (const auto& [label, sort] : sorts) {
                 if (text.empty() && label != labels::kModifiedDate) continue;
                 // A search keeps the lists of its last searches: each run
@@ -319,20 +329,26 @@ int main(int argc, char** argv) {
         // The bill list over the box: only the sale bills are listed, so its
         // lists are shorter than SQLite's, which holds every kind.
         bill::BillListModel model;
-        const double openMs = medianMs([&] { openList(boxes.bills, model); });
-        row("bill list open: prepare, sort, first 15 rows", openMs, "",
-            medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::modifiedDate, false); }),
-            withinMs(openMs, 200));
+        if (!options.listOnly) {
+            const double openMs = medianMs([&] { openList(boxes.bills, model); });
+            row("bill list open: prepare, sort, first 15 rows", openMs, "",
+                medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::modifiedDate, false); }),
+                withinMs(openMs, 200));
+        }
         row("bill list page made and shown, to its first paint", pageMade + shown.firstPaintMs, "", 0, "");
         const double rowsMs = pageMade + shown.rowsPaintedMs;
         row("bill list page made and shown, to its first rows", rowsMs, "", 0, withinMs(rowsMs, 200));
         row("  the same before start-up prepared the bills", unpreparedRowsMs, "", 0, "");
-        std::vector<bill::PreparedBills> fresh;
-        for (int i = 0; i < kRuns; ++i) fresh.emplace_back(bill::scanOf(boxes.bills));
-        int nextFresh = 0;
-        row("bills not prepared ahead: first sort by " + labels::kAlphabet.toStdString(),
-            medianMs([&] { found = *fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType); }),
-            "", medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::alphabet, false); }), "");
+        if (!options.listOnly) {
+            std::vector<bill::PreparedBills> fresh;
+            for (int i = 0; i < kRuns; ++i) fresh.emplace_back(bill::scanOf(boxes.bills));
+            int nextFresh = 0;
+            row("bills not prepared ahead: first sort by " + labels::kAlphabet.toStdString(),
+                medianMs([&] {
+                    found = *fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType);
+                }),
+                "", medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::alphabet, false); }), "");
+        }
         // The sort menu's choice on the open page, until it repainted: the
         // run's bills keep every order made and follow each save.
         for (const auto& [label, sort] : {sorts[1], sorts[3]}) {
@@ -365,8 +381,9 @@ int main(int argc, char** argv) {
             keysMet = keysMet && erased <= 16;
         }
 
-        std::cout << "\nnext bill number " << next << "; tarvo and SQLite found "
-                  << (same ? "the same bills in the same order" : "DIFFERENT bills or orders") << "\n";
+        if (!options.listOnly)
+            std::cout << "\nnext bill number " << next << "; tarvo and SQLite found "
+                      << (same ? "the same bills in the same order" : "DIFFERENT bills or orders") << "\n";
         const bool pickerMet = runPickerRows(setup, *store);
         printMachineLoad("end");
         return same && pickerMet && keysMet ? 0 : 1;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -142,6 +143,16 @@ Launch launch(const std::string& program, const std::string& dir, const std::str
     if (!reached) throw std::runtime_error("benchmark: " + program + " " + howItEnded(ended, status) + " before \"" +
                                            until + "\" (its last mark: \"" + last + "\")");
     return result;
+}
+
+bool runBeside(const std::string& program, const std::string& dir) {
+    std::fflush(stdout);
+    std::string self = program, folder = dir;
+    char* argv[] = {self.data(), folder.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace startup_bench

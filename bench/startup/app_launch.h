@@ -24,4 +24,7 @@ struct Launch {
 // Throws when the mark never came.
 Launch launch(const std::string& program, const std::string& dir, const std::string& until);
 
+// Runs `program dir` with this program's output and waits for it; true when it ended with status 0.
+bool runBeside(const std::string& program, const std::string& dir);
+
 }  // namespace startup_bench

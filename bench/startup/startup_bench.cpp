@@ -1,11 +1,15 @@
 // The application's start-up as its user waits for it: the real program
-// launched with --data-dir on an empty shop, a small one (20,000 wares) and a
-// large one (100,000 wares and 100,000 bills), to its first window painted and
-// to the home page painted, with the split its start-up marks give, and its
-// peak memory against the box files. Targets on a quiet core: the first window
-// within 0.5 s for the empty and small shops and 1.5 s for the large one, the
-// peak memory at most twice the box files.
-//   startup_bench [--runs N] [--program PATH]   (the program built beside it unless given)
+// launched with --data-dir on an empty shop, a small one (20,000 wares), a
+// large one (100,000 wares and 100,000 bills) and a large one in the shape of
+// a real shop (the same with 20,000 customers, 2,000 book accounts carrying
+// copies of their bills, bills of 5.6 lines and cheques: about 220 MB of box
+// files), to its first window painted and to the home page painted, with the
+// split its start-up marks give, and its peak memory against the box files.
+// Targets on a quiet core: the first window within 0.5 s for the empty and
+// small shops and 1.5 s for the large ones, the peak memory at most twice the
+// box files.
+//   startup_bench [--runs N] [--program PATH] [--shops empty,small,large,real]
+//   (the program built beside it unless given; every shop unless named)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "app_launch.h"
+#include "backup_shop.h"
 #include "large_shop.h"
 #include "temp_folder.h"
 #include "verdicts.h"
@@ -36,6 +41,7 @@ struct Shop {
     std::size_t wares;
     std::size_t bills;
     double firstWindowTargetMs;
+    bool realShape = false;  // made by bench::writeShopBoxes, the wares and bills counts its own
 };
 
 // Each stage's end, in the order start-up passes them, and its column.
@@ -54,7 +60,8 @@ std::string prepare(const std::string& dataDir, const Shop& shop) {
     const std::string boxes = dataDir + "/tarvo/db";
     fs::create_directories(boxes);
     std::ofstream(dataDir + "/tarvo/preferences.ini") << "[General]\nshow-tutorial=true\n";
-    if (shop.wares + shop.bills > 0) bench::writeShop(boxes, shop.wares, shop.bills);
+    if (shop.realShape) bench::writeShopBoxes(bench::ShopSize{}, boxes);
+    else if (shop.wares + shop.bills > 0) bench::writeShop(boxes, shop.wares, shop.bills);
     return boxes;
 }
 
@@ -115,12 +122,21 @@ int run(int argc, char** argv) {
     bench::printMachineLoad("start");
     int runs = 3;
     std::string program = TARVO_PROGRAM;
+    std::string chosen = "empty,small,large,real";
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--program") == 0) program = argv[i + 1];
+        if (std::strcmp(argv[i], "--shops") == 0) chosen = std::string(",") + argv[i + 1] + ",";
     }
+    if (chosen.front() != ',') chosen = "," + chosen + ",";
 
-    const Shop shops[] = {{"empty", 0, 0, 500}, {"small", 20000, 0, 500}, {"large", 100000, 100000, 1500}};
+    const Shop every[] = {{"empty", 0, 0, 500},
+                          {"small", 20000, 0, 500},
+                          {"large", 100000, 100000, 1500},
+                          {"real", 100000, 100000, 1500, true}};
+    std::vector<Shop> shops;
+    for (const Shop& shop : every)
+        if (chosen.find(std::string(",") + shop.name + ",") != std::string::npos) shops.push_back(shop);
     const bench::TempFolder root("tarvo-startup-bench-");
     std::printf("\nmilliseconds after the launch, median of %d starts; each stage column is the time from the "
                 "previous mark\n",
@@ -130,7 +146,8 @@ int run(int argc, char** argv) {
     std::printf(" %8s %9s %8s %7s\n", "window", "home", "home-w", "peak MB");
 
     std::vector<std::string> verdicts, memoryRows;
-    double emptyPeak = 0;
+    std::vector<std::pair<std::string, std::string>> walks;  // each shop with records and its data folder
+    double emptyPeak = -1;  // until the empty shop has run
     for (const Shop& shop : shops) {
         const std::string dataDir = root / shop.name;
         const std::string boxes = prepare(dataDir, shop);
@@ -159,18 +176,24 @@ int run(int argc, char** argv) {
         if (shop.wares + shop.bills == 0) emptyPeak = peak;
         memoryRows.push_back(memoryRow(shop.name, launches));
 
-        char line[256];
-        std::snprintf(line, sizeof line, "%-6s first window %6.0f ms: %s", shop.name, window,
-                      bench::withinMs(window, shop.firstWindowTargetMs).c_str());
+        char line[320];
+        // The first window is the splash's cover, drawn before the boxes open; the page the user can work on is the
+        // home page, which the same target is held to without the splash's own pauses.
+        std::snprintf(line, sizeof line, "%-6s first window %6.0f ms: %s; home page less the splash's pauses %6.0f ms: %s",
+                      shop.name, window, bench::withinMs(window, shop.firstWindowTargetMs).c_str(), home - waited,
+                      bench::withinMs(home - waited, shop.firstWindowTargetMs).c_str());
         std::string verdict = line;
         if (shop.wares + shop.bills > 0) {
-            std::snprintf(line, sizeof line,
-                          "; peak %.0f MB over %.1f MB of box files = %.2fx: %s of 2x (%.2fx above the empty shop's)",
-                          peak, boxMb, peak / boxMb, bench::verdict(2 * boxMb / peak).c_str(),
-                          (peak - emptyPeak) / boxMb);
+            std::snprintf(line, sizeof line, "; peak %.0f MB over %.1f MB of box files = %.2fx: %s of 2x", peak, boxMb,
+                          peak / boxMb, bench::verdict(2 * boxMb / peak).c_str());
             verdict += line;
+            if (emptyPeak >= 0) {
+                std::snprintf(line, sizeof line, " (%.2fx above the empty shop's)", (peak - emptyPeak) / boxMb);
+                verdict += line;
+            }
         }
         verdicts.push_back(verdict);
+        if (shop.wares + shop.bills > 0) walks.emplace_back(shop.name, dataDir);
     }
     std::printf("\nstart: the launch to main(); rerun: to main() again, the program run with the heap on huge pages\n"
                 "(for box files of 16 MB and more); "
@@ -189,6 +212,11 @@ int run(int argc, char** argv) {
     std::printf("\n");
     for (const std::string& verdict : verdicts) std::printf("%s\n", verdict.c_str());
     std::printf("(targets are for a quiet core; see the machine load)\n");
+    // The same program's memory as its user opens every list and editor, on each shop with records.
+    for (const auto& [name, dataDir] : walks) {
+        std::printf("\n%s shop:", name.c_str());
+        if (!startup_bench::runBeside(PAGE_WALK_PROGRAM, dataDir)) std::printf("%s page walk: FAILED\n", name.c_str());
+    }
     bench::printMachineLoad("end");
     return 0;
 }

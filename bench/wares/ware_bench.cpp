@@ -144,7 +144,11 @@ int main(int argc, char** argv) {
     bench::printMachineLoad("start");
     std::printf("[heap on huge pages as the application runs a large shop: %s]\n",
                 app::tunablesWithHugePages(std::getenv("GLIBC_TUNABLES")) ? "no" : "yes");
-    if (listOnly) return ware_bench::runListScreenRows(100'000) ? 0 : 1;
+    if (listOnly) {
+        const bool met = ware_bench::runListScreenRows(100'000);
+        bench::printMachineLoad("end");
+        return met ? 0 : 1;
+    }
     if (bulkOnly) {
         ware_bench::printCustomOrderStages(100'000);
         return ware_bench::runBulkRows(100'000) ? 0 : 1;

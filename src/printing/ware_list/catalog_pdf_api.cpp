@@ -8,12 +8,6 @@
 
 namespace printing {
 
-namespace {
-
-constexpr qreal kPictureSide = 40 * kPointsPerMm;
-
-}  // namespace
-
 CatalogPdfApi::CatalogPdfApi(std::vector<model::Ware> wares, model::PrintSettings settings, InvoiceShop shop)
     : CataloguePdf(std::move(wares), std::move(settings), std::move(shop),
                    {.defaultName = kDefaultName, .defaultWidthMm = 90, .lines = FlowLines::centred}) {}

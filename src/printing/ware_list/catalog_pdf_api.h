@@ -9,6 +9,8 @@ namespace printing {
 class CatalogPdfApi final : public CataloguePdf {
 public:
     static inline const QString kDefaultName = QStringLiteral("catalog_ware_list.pdf");
+    // The side of a tile's square picture, in points.
+    static constexpr qreal kPictureSide = 40 * kPointsPerMm;
 
     CatalogPdfApi(std::vector<model::Ware> wares, model::PrintSettings settings, InvoiceShop shop);
 

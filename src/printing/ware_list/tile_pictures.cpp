@@ -48,8 +48,17 @@ TilePictures::~TilePictures() {
     for (const auto& ahead : ahead_) ahead->taken = true;
 }
 
+TilePictures::Key TilePictures::keyOf(const QString& path, QSizeF frame, PictureFit fit) {
+    return {path, (frame * kTilePixelsPerPoint).toSize().expandedTo(QSize(1, 1)), fit};
+}
+
+QImage TilePictures::decodedFor(const QString& path, QSizeF frame, PictureFit fit) {
+    QImageReader reader(path);
+    return readCovering(reader, keyOf(path, frame, fit));
+}
+
 PictureSource TilePictures::at(const QString& path, QSizeF frame, PictureFit fit) {
-    const Key key{path, (frame * kTilePixelsPerPoint).toSize().expandedTo(QSize(1, 1)), fit};
+    const Key key = keyOf(path, frame, fit);
     std::lock_guard lock(mutex_);
     if (path.isEmpty()) {
         // One placeholder of each frame, shared by every ware without a picture,
@@ -96,8 +105,7 @@ QImage TilePictures::fitted(const QImage& image, const Key& key) {
     return shrunk(middle, key.pixels);
 }
 
-TilePictures::Decoded TilePictures::decode(const Key& key) {
-    QImageReader reader(key.path);
+QImage TilePictures::readCovering(QImageReader& reader, const Key& key) {
     reader.setAutoTransform(true);
     // The JPEG reader decodes at a half, a quarter or an eighth of the size
     // for less work; between those steps it decodes slower than at full size
@@ -113,7 +121,12 @@ TilePictures::Decoded TilePictures::decode(const Key& key) {
             step *= 2;
         if (step > 1) reader.setScaledSize(QSize(whole.width() / step, whole.height() / step));
     }
-    const QImage image = reader.read();
+    return reader.read();
+}
+
+TilePictures::Decoded TilePictures::decode(const Key& key) {
+    QImageReader reader(key.path);
+    const QImage image = readCovering(reader, key);
     if (!image.isNull()) return {fitted(image.convertToFormat(QImage::Format_RGB32), key), {}};
     return {{}, QFileInfo(key.path).isFile() ? reader.errorString() : QStringLiteral("The picture file does not exist")};
 }

@@ -14,6 +14,8 @@
 #include "printing/invoice/picture_loader.h"
 #include "printing/layout/picture_block.h"
 
+class QImageReader;
+
 namespace printing {
 
 // The ware pictures of one catalogue. A picture is read only when its page
@@ -38,6 +40,10 @@ public:
 
     // The picture of a ware that has none.
     static QImage placeholder();
+
+    // A photo decoded as a tile of this frame and fit decodes it, before it is cut and shrunk to the frame: the
+    // least work a catalogue's picture can take (its benchmark's floor).
+    static QImage decodedFor(const QString& path, QSizeF frame, PictureFit fit);
 
 private:
     struct Key {
@@ -64,7 +70,10 @@ private:
     QImage read(const Key& key);
     // Starts decoding the pictures after the one being drawn.
     void scheduleAfter(const Key& key);
+    static Key keyOf(const QString& path, QSizeF frame, PictureFit fit);
     static Decoded decode(const Key& key);
+    // Read at the JPEG reader's reduced size that still covers the key's frame.
+    static QImage readCovering(QImageReader& reader, const Key& key);
     // The picture decoded ahead, or decoded now when no pool thread has taken it.
     static Decoded collect(const std::shared_ptr<Ahead>& ahead, const Key& key);
     static QImage fitted(const QImage& image, const Key& key);

@@ -1,0 +1,205 @@
+// The application's memory as its user fills it: the program's own start-up
+// (the store opened, the read models, the routes and the window, as main()
+// does) over a shop's data folder, to the home page; then every list and
+// every editor opened from it one after another, each until it painted and
+// its workers were done, and left again. Prints the most memory the process
+// held at the home page and after each page, against the box files; the
+// target, for a shop of 16 MB of box files and more, is at most twice them.
+//   page_walk DATA_DIR      (startup_bench runs it on the shops it made)
+#include <QApplication>
+#include <QEvent>
+#include <QThreadPool>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/errors/error_handler.h"
+#include "app/paths/address.h"
+#include "app/qt_executor.h"
+#include "app/shell/navigator.h"
+#include "app/startup/app_wiring.h"
+#include "app/startup/huge_pages.h"
+#include "app/startup/shop_data_startup.h"
+#include "app/startup/store_startup.h"
+#include "common/jobs/long_jobs.h"
+#include "dorv/dorv_impl.h"
+#include "screens/analytics_screen/analytics_routes.h"
+#include "screens/bill_screen/bill_routes.h"
+#include "screens/cheque_screen/cheque_routes.h"
+#include "screens/customer_screen/customer_routes.h"
+#include "screens/home_screen/home_routes.h"
+#include "screens/ledger_screen/ledger_routes.h"
+#include "screens/note_screen/note_routes.h"
+#include "screens/other_expenses_screen/other_expenses_routes.h"
+#include "screens/ware_screen/ware_routes.h"
+#include "verdicts.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kPatienceMs = 60'000;
+
+double statusMb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (word == field) {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+    return 0;
+}
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Runs the event loop until `done` holds, then until no worker of either pool has run for a while: what a page
+// prepares after its first paint (a list's rows, the analytics figures) is in its memory too.
+bool settle(const std::function<bool()>& done) {
+    const auto start = Clock::now();
+    QTimer wake;
+    wake.start(10);
+    while (!done() && msSince(start) < kPatienceMs)
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    auto quiet = Clock::now();
+    while (msSince(quiet) < 300 && msSince(start) < kPatienceMs) {
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (jobs::pool().activeThreadCount() > 0 || QThreadPool::globalInstance()->activeThreadCount() > 0)
+            quiet = Clock::now();
+    }
+    return done();
+}
+
+app::Navigator* windowNavigator() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* navigator = window->findChild<app::Navigator*>()) return navigator;
+    return nullptr;
+}
+
+QString shownRoute(const app::Navigator& navigator) {
+    return navigator.currentPage() ? navigator.currentPage()->routeName() : QString();
+}
+
+class Walk {
+public:
+    Walk(app::Navigator& navigator, double boxMb) : navigator_(navigator), boxMb_(boxMb) {}
+
+    // Opens the page of the route over the home page until it painted and settled, and leaves it.
+    template <class Argument, class Result>
+    void open(const char* title, const app::Route<Argument, Result>& route, Argument argument = Argument{}) {
+        struct Watch final : QObject {
+            bool painted = false;
+            bool eventFilter(QObject*, QEvent* event) override {
+                painted = painted || event->type() == QEvent::Paint;
+                return false;
+            }
+        } watch;
+        const auto start = Clock::now();
+        navigator_.push(route, std::move(argument));
+        app::Page* page = navigator_.currentPage();
+        const bool opened = page && page->routeName() == route.name();
+        if (opened) page->installEventFilter(&watch);
+        double ms = 0;
+        const bool painted = opened && settle([&] {
+            if (watch.painted && ms == 0) ms = msSince(start);
+            return watch.painted;
+        });
+        if (opened) page->removeEventFilter(&watch);
+        row(title, painted ? "" : " (DID NOT OPEN)", ms);
+        met_ = met_ && painted;
+        navigator_.pop();
+        settle([] { return true; });
+    }
+
+    void row(const char* title, const char* note, double ms) const {
+        const double peak = statusMb("VmHWM:");
+        std::printf("  %s %8.0f %8.0f %8.0f   %.2fx%s\n", bench::padded(title, 34).c_str(), ms, statusMb("VmRSS:"), peak,
+                    peak / boxMb_, note);
+    }
+
+    bool met() const { return met_; }
+
+private:
+    app::Navigator& navigator_;
+    double boxMb_;
+    bool met_ = true;
+};
+
+int walk(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app::AppPaths::setDocumentsRoot(QString::fromLocal8Bit(argv[1]));
+    const std::string boxes = app::Address::dorvDirectory().toStdString();
+    const double boxMb = double(app::filesBytes(boxes)) / (1024 * 1024);
+    // As the program runs itself on a large shop.
+    app::runWithHeapOnHugePages(argv, app::filesBytes(boxes));
+    bench::flushEachLine();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("tarvo");
+    QApplication::setOrganizationName("brelmont");
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    dorv::Dorv().init(std::make_shared<app::QtExecutor>(&application));
+    std::optional<app::ErrorLog> errors;
+    errors.emplace(app::openStore(app::Address::dorvDirectory()));
+    const auto data = app::openShopData(dorv::Dorv());
+    if (!data) return 1;
+    app::AppWiring wiring(application, dorv::Dorv(), *data);
+    wiring.show({});
+    app::Navigator* navigator = windowNavigator();
+    if (!navigator) return 1;
+    const auto start = Clock::now();
+    if (!settle([&] { return shownRoute(*navigator) == home::kHomeRoute.name(); })) {
+        std::fprintf(stderr, "page_walk: the home page never came (last: %s)\n", qPrintable(shownRoute(*navigator)));
+        return 1;
+    }
+    std::printf("\nmemory while every list and editor is opened (%.1f MB of box files); MB of the process once each "
+                "page's workers were done, ms to its first paint\n",
+                boxMb);
+    std::printf("  %s %8s %8s %8s   %s\n", bench::padded("page", 34).c_str(), "ms", "resident", "peak", "peak / boxes");
+    Walk pages(*navigator, boxMb);
+    pages.row("home page, its start-up work done", "", msSince(start));
+    const double homePeak = statusMb("VmHWM:");
+    pages.open("ware list", ware::kWareListRoute);
+    pages.open("bill list", bill::kBillListRoute);
+    pages.open("customer list", customer::kCustomerListRoute);
+    pages.open("book-account list", ledger::kBookAccountListRoute);
+    pages.open("cheque list", cheque::kChequeListRoute);
+    pages.open("reminder list", note::kNoteListRoute);
+    pages.open("other expenses list", other_expenses::kOtherExpensesRoute);
+    pages.open("analytics", analytics::kAnalyticsRoute);
+    pages.open("bill editor (a sale)", bill::kAddBillRoute, bill::BillEditorArgs{.type = QStringLiteral("sale")});
+    pages.open("ware picker", bill::kAddPurchaseRoute, std::optional<QString>(QStringLiteral("sale")));
+    pages.open("book-account editor", ledger::kAddBookAccountRoute);
+    pages.open("customer editor", customer::kAddCustomerRoute);
+    pages.open("ware editor", ware::kAddWareRoute);
+    const double peak = statusMb("VmHWM:");
+    // Twice the box files is a large shop's target; a small shop's memory is mostly the program's own.
+    const bool judged = app::filesBytes(boxes) >= app::kHugePagesFromBytes;
+    const auto against = [&](double mb) { return judged ? bench::verdict(2 * boxMb / mb) + " of 2x" : "no target"; };
+    std::printf("peak at the home page %.0f MB = %.2fx the box files: %s\n", homePeak, homePeak / boxMb,
+                against(homePeak).c_str());
+    std::printf("peak after every list and editor was opened %.0f MB = %.2fx the box files: %s\n", peak, peak / boxMb,
+                against(peak).c_str());
+    return pages.met() && (!judged || peak <= 2 * boxMb) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: page_walk DATA_DIR\n");
+        return 2;
+    }
+    try {
+        return walk(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "page_walk: %s\n", error.what());
+        return 1;
+    }
+}
