@@ -27,7 +27,7 @@ QPixmap blurredShape(QSize size, int pad, qreal radius, qreal sigma, const QColo
     return QPixmap::fromImage(gaussianBlur(shape, sigma));
 }
 
-QPixmap cached(const QString& key, const std::function<QPixmap()>& make) {
+QPixmap cachedShadow(const QString& key, const std::function<QPixmap()>& make) {
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap = make();
@@ -60,10 +60,10 @@ void SoftShadow::paint(QPainter& painter, const QRectF& rect, qreal radius) cons
     const int smallest = 2 * (block - pad) + 1;
     if (size.width() < smallest || size.height() < smallest) {
         const QString key = QStringLiteral("widgets-shadow-%1x%2-").arg(size.width()).arg(size.height()) + look;
-        painter.drawPixmap(at, cached(key, [&] { return blurredShape(size, pad, radius, sigma, color); }));
+        painter.drawPixmap(at, cachedShadow(key, [&] { return blurredShape(size, pad, radius, sigma, color); }));
         return;
     }
-    const QPixmap nine = cached(QStringLiteral("widgets-shadow-nine-") + look, [&] {
+    const QPixmap nine = cachedShadow(QStringLiteral("widgets-shadow-nine-") + look, [&] {
         return blurredShape(QSize(smallest, smallest), pad, radius, sigma, color);
     });
     const QRect target(at.toPoint(), size + QSize(2 * pad, 2 * pad));
