@@ -57,6 +57,28 @@ TEST(DocumentOutline, FindsTheValuesOfTheDocumentsOwnKeysInAnyPieces) {
         }
 }
 
+// A long list is cut between its elements, about every kCutBytes, wherever the pieces end.
+TEST(DocumentOutline, CutsALongListBetweenItsElements) {
+    std::string text = R"({"wares":[)";
+    // Texts with brackets, and now and then an escape, which blocks are passed over byte by byte for.
+    for (int i = 0; i < 400000; ++i)
+        text += std::string(i ? "," : "") + (i % 10 ? R"({"n":"a[b]{c}","x":[)" : R"({"n":"\"],[{\\","x":[)") +
+                std::to_string(i) + R"(,{}]})";
+    text += "]}";
+    for (const std::size_t piece : {std::size_t(4093), std::size_t(1) << 20}) {
+        const auto entries = outline(text, piece);
+        ASSERT_TRUE(entries);
+        const auto& cuts = entries->at(0).cuts;
+        ASSERT_GE(cuts.size(), text.size() / kCutBytes - 1) << piece;
+        std::uint64_t last = 0;
+        for (const std::uint64_t cut : cuts) {
+            EXPECT_EQ(text.substr(cut - 1, 3), "},{") << cut;
+            EXPECT_GE(cut - last, kCutBytes) << cut;
+            last = cut;
+        }
+    }
+}
+
 TEST(DocumentOutline, TakesAListGivenOnceUnderItsKey) {
     const auto entries = *outline(R"({"wares":[],"notes":null,"bills":[],"bills":[]})", 7);
     EXPECT_TRUE(DocumentOutline::list(entries, "wares"));

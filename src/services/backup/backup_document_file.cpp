@@ -1,6 +1,10 @@
 #include "backup_document_file.h"
 
 #include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <exception>
+#include <thread>
 #include <istream>
 #include <streambuf>
 #include <vector>
@@ -94,22 +98,72 @@ std::optional<std::vector<model::OutlineEntry>> outlineOf(QFile& file) {
 
 constexpr const char* kWares = "wares";
 
-// Reads the document's one list of wares alone, as the document would read
-// it, and hands it over. None when there is no such list, or when it fails:
-// the document's own read then tells its first failure.
+// A list's elements, without its brackets, cut at its cuts into about
+// `parts` stretches of whole elements.
+std::vector<std::pair<qint64, qint64>> stretchesOf(const model::OutlineEntry& list, std::size_t parts) {
+    std::vector<std::pair<qint64, qint64>> stretches;
+    const std::size_t step = (list.cuts.size() + parts) / parts;
+    qint64 from = qint64(list.begin) + 1;
+    for (std::size_t i = step - 1; i < list.cuts.size(); i += step) {
+        stretches.emplace_back(from, qint64(list.cuts[i]));
+        from = qint64(list.cuts[i]) + 1;
+    }
+    stretches.emplace_back(from, qint64(list.end) - 1);
+    return stretches;
+}
+
+// The wares of a stretch of the list, read as the document would read them,
+// at the depth they have there, so that they are held to the same nesting limit.
+std::vector<model::Ware> waresIn(const QString& path, const model::BackupLimits& limits, std::pair<qint64, qint64> stretch) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) cannotRead(file);
+    const std::string opening = std::string("{\"") + kWares + "\":[";
+    return std::move(*readStretch(file, limits, nullptr, stretch.first, stretch.second, opening, "]}").wares);
+}
+
+// Reads the document's one list of wares alone, its stretches side by side,
+// and hands it over. None when there is no such list, or when it fails: the
+// document's own read then tells its first failure.
 std::optional<model::ListReadAhead> readWaresAhead(QFile& file, const model::BackupLimits& limits,
                                                    const WaresFirst& waresFirst) {
     const auto entries = outlineOf(file);
     const auto list = entries ? model::DocumentOutline::list(*entries, kWares) : std::nullopt;
     if (!list) return std::nullopt;
+    // Each stretch is read on two threads: its text parsed on one, its records made on the other.
+    const auto stretches = stretchesOf(*list, std::size_t(std::clamp(QThread::idealThreadCount() / 2, 1, 4)));
+    std::vector<std::vector<model::Ware>> parts(stretches.size());
+    std::vector<std::exception_ptr> failures(stretches.size());
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 1; i < stretches.size(); ++i)
+            readers.emplace_back([&, i] {
+                try {
+                    parts[i] = waresIn(file.fileName(), limits, stretches[i]);
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                }
+            });
+        try {
+            parts[0] = waresIn(file.fileName(), limits, stretches[0]);
+        } catch (...) {
+            failures[0] = std::current_exception();
+        }
+    }
+    for (const auto& failure : failures) {
+        if (!failure) continue;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const model::RecordError&) {
+            return std::nullopt;
+        }
+    }
     std::vector<model::Ware> wares;
-    try {
-        // At the depth the list has in the document, so that it is held to the same nesting limit.
-        wares = std::move(*readStretch(file, limits, nullptr, qint64(list->begin), qint64(list->end),
-                                       std::string("{\"") + kWares + "\":", "}")
-                               .wares);
-    } catch (const model::RecordError&) {
-        return std::nullopt;
+    std::size_t total = 0;
+    for (const auto& part : parts) total += part.size();
+    wares.reserve(total);
+    for (auto& part : parts) {
+        for (auto& ware : part) wares.push_back(std::move(ware));
+        part = {};
     }
     model::ListReadAhead ahead{kWares, wares.size()};
     waresFirst(std::move(wares));

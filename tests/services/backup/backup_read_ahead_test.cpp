@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backup_fixture.h"
+#include "model/backup_document_outline.h"
 #include "model/backup_refusal.h"
 #include "model/record_error.h"
 #include "services/backup/backup_document_file.h"
@@ -79,6 +80,28 @@ TEST(BackupReadAhead, WaresFirstThenTheWholeDocumentChecked) {
         EXPECT_EQ(heard.size(), c.waresHeard);
         if (!heard.empty()) EXPECT_EQ(heard, (std::vector<std::string>{"w-1", "w-2"}));
     }
+}
+
+// A long list of wares is read in stretches side by side; they come in the document's order.
+TEST(BackupReadAhead, ALongListReadInStretchesKeepsItsOrder) {
+    std::vector<std::string> wares, ids;
+    for (int i = 0; i < 30000; ++i) {
+        ids.push_back("w-" + std::to_string(i));
+        wares.push_back(ware(ids.back()).toMap().dump());
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("data-file.brm"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string text = document("[]", listOf(wares), "[]");
+    ASSERT_GT(text.size(), 2 * model::kCutBytes);
+    file.write(text.data(), qint64(text.size()));
+    file.close();
+    std::vector<std::string> heard;
+    services::readBackupDocumentFile(path, {}, {}, [&](std::vector<model::Ware> got) {
+        for (const auto& w : got) heard.push_back(*w.wareID);
+    });
+    EXPECT_EQ(heard, ids);
 }
 
 }  // namespace
