@@ -268,6 +268,8 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
                 record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen loadBackupItems"));
             }
         });
+    // The current tab's stored index is built while the worker reads, not after its records arrive.
+    prepareStoredIndex(kind_);
     return jobs::thenCallback(done, this, [this, heard](const QFuture<std::shared_ptr<const model::DatabaseDorv>>& read) {
         if (!heard()) return;
         readEnded_ = true;
@@ -310,13 +312,21 @@ void LoadBackupScreen::showRest() {
 void LoadBackupScreen::prepareStoredIndexes(std::size_t next) {
     if (next >= kRestoreKinds) return;
     QTimer::singleShot(0, this, [this, next] {
-        try {
-            if (document_ && selection_.size(RestoreKind(next)) > 0) storedIndexes_->of(RestoreKind(next));
-        } catch (...) {
-            record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen prepareStoredIndexes"));
-        }
+        if (document_ && selection_.size(RestoreKind(next)) > 0) buildStoredIndex(RestoreKind(next));
         prepareStoredIndexes(next + 1);
     });
+}
+
+void LoadBackupScreen::prepareStoredIndex(RestoreKind kind) {
+    QTimer::singleShot(0, this, [this, kind] { buildStoredIndex(kind); });
+}
+
+void LoadBackupScreen::buildStoredIndex(RestoreKind kind) {
+    try {
+        storedIndexes_->of(kind);
+    } catch (...) {
+        record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen prepareStoredIndexes"));
+    }
 }
 
 void LoadBackupScreen::resetSelection() {

@@ -95,6 +95,9 @@ private:
     // first rows are painted, so that no tab's first visit waits for its
     // box to be indexed.
     void prepareStoredIndexes(std::size_t next);
+    // One kind's stored index, in a later turn.
+    void prepareStoredIndex(RestoreKind kind);
+    void buildStoredIndex(RestoreKind kind);
     // A fresh choice over the document (everything chosen), keeping the filter's settings.
     void resetSelection();
     // Rebuilds the current tab's choice from the filter and shows its rows.
