@@ -18,7 +18,7 @@ namespace services {
 
 namespace {
 
-constexpr qint64 kChunk = 1 << 16;
+constexpr qint64 kDocumentChunk = 1 << 16;
 
 [[noreturn]] void cannotRead(const QFile& file) {
     throw BackupError(("cannot read " + file.fileName() + ": " + file.errorString()).toStdString());
@@ -31,7 +31,7 @@ public:
     FileBuffer(QFile& file, const std::function<void(qint64, qint64)>* progress, qint64 from, qint64 to,
                std::string before = {}, std::string after = {})
         : file_(file), progress_(progress), to_(to), before_(std::move(before)), after_(std::move(after)),
-          buffer_(kChunk) {
+          buffer_(kDocumentChunk) {
         if (!file_.seek(from)) cannotRead(file_);
     }
 
@@ -96,7 +96,7 @@ std::optional<std::vector<model::OutlineEntry>> outlineOf(QFile& file) {
     return outline.entries();
 }
 
-constexpr const char* kWares = "wares";
+constexpr const char* kWaresKey = "wares";
 
 // A list's elements, without its brackets, cut at its cuts into about
 // `parts` stretches of whole elements.
@@ -117,7 +117,7 @@ std::vector<std::pair<qint64, qint64>> stretchesOf(const model::OutlineEntry& li
 std::vector<model::Ware> waresIn(const QString& path, const model::BackupLimits& limits, std::pair<qint64, qint64> stretch) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) cannotRead(file);
-    const std::string opening = std::string("{\"") + kWares + "\":[";
+    const std::string opening = std::string("{\"") + kWaresKey + "\":[";
     return std::move(*readStretch(file, limits, nullptr, stretch.first, stretch.second, opening, "]}").wares);
 }
 
@@ -127,7 +127,7 @@ std::vector<model::Ware> waresIn(const QString& path, const model::BackupLimits&
 std::optional<model::ListReadAhead> readWaresAhead(QFile& file, const model::BackupLimits& limits,
                                                    const WaresFirst& waresFirst) {
     const auto entries = outlineOf(file);
-    const auto list = entries ? model::DocumentOutline::list(*entries, kWares) : std::nullopt;
+    const auto list = entries ? model::DocumentOutline::list(*entries, kWaresKey) : std::nullopt;
     if (!list) return std::nullopt;
     // Each stretch is read on two threads: its text parsed on one, its records made on the other.
     const auto stretches = stretchesOf(*list, std::size_t(std::clamp(QThread::idealThreadCount() / 2, 1, 4)));
@@ -165,7 +165,7 @@ std::optional<model::ListReadAhead> readWaresAhead(QFile& file, const model::Bac
         for (auto& ware : part) wares.push_back(std::move(ware));
         part = {};
     }
-    model::ListReadAhead ahead{kWares, wares.size()};
+    model::ListReadAhead ahead{kWaresKey, wares.size()};
     waresFirst(std::move(wares));
     return ahead;
 }
