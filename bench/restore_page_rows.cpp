@@ -1,6 +1,8 @@
 #include "restore_page_rows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QListView>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/provider/user_provider.h"
@@ -63,6 +66,44 @@ double documentReadMs(const QString& path) {
     return msSince(start);
 }
 
+// From the file chosen to the first paint of the page's list that shows rows
+// of the first tab, then on to the whole document read: what the user waits
+// for before seeing records, and before being able to restore them.
+struct FileOpening {
+    double firstRowsMs = 0;
+    double wholeMs = 0;
+};
+
+FileOpening openFile(backup::LoadBackupScreen& page) {
+    struct RowsPainted final : QObject {
+        const backup::RestorePreviewModel* model = nullptr;
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && model->kind() == backup::RestoreKind::wares && model->rowCount() > 0)
+                painted = true;
+            return false;
+        }
+    } watch;
+    watch.model = page.previewModel();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    page.previewList()->viewport()->installEventFilter(&watch);
+    const auto start = Clock::now();
+    page.pickFile();
+    // Waits as the application's own loop does; the timer wakes it to check the limit.
+    QTimer wake;
+    wake.start(10);
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        while (!done() && msSince(start) < 120'000)
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        return msSince(start);
+    };
+    FileOpening times;
+    times.firstRowsMs = waitFor([&] { return watch.painted; });
+    page.previewList()->viewport()->removeEventFilter(&watch);
+    times.wholeMs = waitFor([&] { return !page.readingRest(); });
+    return times;
+}
+
 }  // namespace
 
 bool runRestorePageRows(const QString& backupPath) {
@@ -77,20 +118,22 @@ bool runRestorePageRows(const QString& backupPath) {
     const double beforeMb = residentMb();
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak counted from here
     double openMb = 0, peakMb = 0;
-    auto start = Clock::now();
     bool met = true;
     {  // the page closes at the end of this block, as when the user leaves it
         backup::LoadBackupScreen page(setup, std::nullopt);
         page.resize(1200, 900);
         page.show();
-        const double made = msSince(start);
         QWidget& viewport = *page.previewList()->viewport();
         const auto& model = *page.previewModel();
         // The page's own read and showing of the file, to the first rows painted.
-        const double opened = made + bench::msUntilRepainted(viewport, model, [&] { page.pickFile(); });
-        met = bench::limitRow("file chosen to its first rows painted", opened, kFirstRowsMs);
-        std::printf("  %s %9.2f  %.2fx the page\n", bench::padded("the document read alone", 46).c_str(), readAlone,
-                    opened / readAlone);
+        const FileOpening opening = openFile(page);
+        const double opened = opening.firstRowsMs;
+        met = bench::limitRow("file chosen to the first tab's rows painted", opened, kFirstRowsMs);
+        std::printf("  %s %9.2f  %.2fx the page's first rows\n", bench::padded("the document read alone", 46).c_str(),
+                    readAlone, readAlone / opened);
+        std::printf("  %s %9.2f  %.2fx the document read alone\n",
+                    bench::padded("file chosen to the whole document read", 46).c_str(), opening.wholeMs,
+                    opening.wholeMs / readAlone);
 
         page.setFilterOn(true);
         met = bench::limitRow("\"select all\" cleared", bench::msUntilRepainted(viewport, model, [&] { page.toggleSelectAll(false); }),

@@ -9,18 +9,50 @@
 #include <string_view>
 
 #include "fuzz_support.h"
+#include "model/backup_document_outline.h"
 #include "model/backup_document_reader.h"
 #include "model/record_error.h"
+
+namespace {
+
+// A document the reader takes is one whose outline is found, and whose
+// wares, read alone from where the outline puts them, are those it read.
+void checkOutline(std::string_view input, const model::DatabaseDorv& document, const model::BackupLimits& limits) {
+    model::DocumentOutline outline;
+    outline.feed(input);
+    const auto entries = outline.entries();
+    if (!entries) fuzz::fail("a document the reader takes has no outline");
+    const auto wares = model::DocumentOutline::list(*entries, "wares");
+    if (!wares) return;
+    const std::string alone = "{\"wares\":" + std::string(input.substr(wares->begin, wares->end - wares->begin)) + "}";
+    // A ware read without an id gets a new one on each read.
+    const auto waresOf = [](const model::DatabaseDorv& d) {
+        model::Json list = d.toMap()["wares"];
+        for (auto& w : list) w.erase("wareID");
+        return list;
+    };
+    try {
+        if (waresOf(model::readBackupDocument(alone, limits)) != waresOf(document))
+            fuzz::fail("the wares read alone differ from the document's");
+    } catch (const model::RecordError&) {
+        fuzz::fail("the wares read alone fail where the document's did not");
+    } catch (const model::Json::exception&) {
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     model::BackupLimits limits;
     limits.textBytes = 256;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
     model::DatabaseDorv document;
     try {
-        document = model::readBackupDocument(std::string_view(reinterpret_cast<const char*>(data), size), limits);
+        document = model::readBackupDocument(input, limits);
     } catch (const model::RecordError&) {
         return 0;
     }
+    checkOutline(input, document, limits);
     std::string text;
     try {
         text = document.toJson();

@@ -212,8 +212,9 @@ struct ListStep {
 // The steps go to `emit`, which fills the lists.
 class DocumentSax {
 public:
-    DocumentSax(const BackupLimits& limits, DocumentLists& lists, const std::function<void(ListStep)>& emit)
-        : limits_(limits), lists_(lists), emit_(emit) {}
+    DocumentSax(const BackupLimits& limits, DocumentLists& lists, const ListReadAhead* ahead,
+                const std::function<void(ListStep)>& emit)
+        : limits_(limits), lists_(lists), ahead_(ahead), emit_(emit) {}
 
     bool null() {
         return scalar([&] { element_.null(); }, [] { return Json(nullptr); });
@@ -231,6 +232,7 @@ public:
         return scalar([&] { element_.real(v); }, [&] { return Json(v); });
     }
     bool string(std::string& v) {
+        if (passing()) return true;
         if (v.size() <= limits_.textBytes) return scalar([&] { element_.text(v); }, [&] { return Json(std::move(v)); });
         if (!element_.open())
             throw BackupRefusal(BackupRefusal::Reason::textTooLong, depth_ == 1 ? std::string() : topKey_, {},
@@ -246,6 +248,7 @@ public:
     bool end_array() { return end(false); }
 
     bool key(std::string& key) {
+        if (passing()) return true;
         if (key.size() > limits_.textBytes)
             throw BackupRefusal(BackupRefusal::Reason::textTooLong, depth_ == 1 ? std::string() : topKey_, {}, {});
         if (!(element_.open() ? element_.key(key) : objects_.add(key)))
@@ -267,8 +270,12 @@ public:
 private:
     // `put` lays the value on an element's tape; `top` makes it for the
     // document's own keys, the only place it is needed whole.
+    // Inside the list read ahead, which its own read checked by these rules.
+    bool passing() const { return passingOver_ && depth_ >= 2; }
+
     template <class Put, class Top>
     bool scalar(const Put& put, const Top& top) {
+        if (passing()) return true;
         if (depth_ == 0) fail(": expected a JSON object");
         if (depth_ == 1) return topValue(top());
         if (element_.open()) {
@@ -284,6 +291,10 @@ private:
     bool container(bool object) {
         if (++depth_ > kMaxDocumentNesting)
             fail(": nested deeper than " + std::to_string(kMaxDocumentNesting) + " levels");
+        if (passing() && depth_ >= 3) {
+            if (depth_ == 3) ++passedOver_;
+            return true;
+        }
         if (depth_ == 1) {
             if (!object) fail(": expected a JSON object");
         } else if (depth_ == 2) {
@@ -301,6 +312,11 @@ private:
     }
 
     bool end(bool object) {
+        if (passing()) {
+            if (depth_ == 2) endPassingOver();
+            --depth_;
+            return true;
+        }
         if (depth_ >= 3 && element_.open()) {
             if (element_.close()) {
                 if (element_.longText())
@@ -340,6 +356,10 @@ private:
         if (topKey_ == "databaseId") fail(".databaseId: expected text");
         if (!list_) return;
         if (object) fail("." + topKey_ + ": expected a list");
+        if (ahead_ && topKey_ == ahead_->key) {
+            passingOver_ = true;
+            return;
+        }
         emit_({list_, true, {}});
         if (topKey_ == "ledgers") lists_.setLedgersGiven(true);
         listOpen_ = true;
@@ -347,8 +367,15 @@ private:
 
     [[noreturn]] void elementNotAMap() const { fail("." + topKey_ + ": expected a list of maps"); }
 
+    // The list read ahead ends: it must be the one that was read.
+    void endPassingOver() {
+        passingOver_ = false;
+        if (passedOver_ != ahead_->records) fail("." + topKey_ + ": not the list that was read ahead");
+    }
+
     const BackupLimits& limits_;
     DocumentLists& lists_;
+    const ListReadAhead* ahead_;
     const DocumentLists::List* list_ = nullptr;
     ElementTape element_;
     std::size_t nodesHint_ = 64;
@@ -359,6 +386,8 @@ private:
     std::string databaseId_;
     int depth_ = 0;
     bool listOpen_ = false;
+    bool passingOver_ = false;
+    std::size_t passedOver_ = 0;
     const std::function<void(ListStep)>& emit_;
 };
 
@@ -452,11 +481,11 @@ void takeStep(ListStep& step) {
 // is parsed on another: reading the text and making the records each take
 // about half the time. A short text is read on the caller's thread alone.
 template <class Parse>
-DatabaseDorv readDocument(const BackupLimits& limits, bool alongside, Parse&& parse) {
+DatabaseDorv readDocument(const BackupLimits& limits, const ListReadAhead* ahead, bool alongside, Parse&& parse) {
     DocumentLists lists;
     std::string databaseId;
     const auto read = [&](const std::function<void(ListStep)>& emit) {
-        DocumentSax sax(limits, lists, emit);
+        DocumentSax sax(limits, lists, ahead, emit);
         parse(sax);
         databaseId = sax.takeDatabaseId();
     };
@@ -473,12 +502,12 @@ constexpr std::size_t kTextReadAlongside = std::size_t(1) << 20;
 
 }  // namespace
 
-DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits) {
-    return readDocument(limits, true, [&](DocumentSax& sax) { Json::sax_parse(input, &sax); });
+DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits, const ListReadAhead* ahead) {
+    return readDocument(limits, ahead, true, [&](DocumentSax& sax) { Json::sax_parse(input, &sax); });
 }
 
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits) {
-    return readDocument(limits, text.size() >= kTextReadAlongside,
+    return readDocument(limits, nullptr, text.size() >= kTextReadAlongside,
                         [&](DocumentSax& sax) { Json::sax_parse(text.begin(), text.end(), &sax); });
 }
 

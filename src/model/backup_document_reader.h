@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <string>
 #include <string_view>
 
 #include "backup_limits.h"
@@ -20,7 +21,18 @@ inline constexpr int kMaxDocumentNesting = kMaxJsonNesting;
 // parsed text; every failure is a RecordError. A text or key longer than
 // the limits allow, or a key given twice in one object, refuses the whole
 // document with a BackupRefusal.
-DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits = {});
+// A list of the document read ahead of the rest, alone (by the rules it is
+// read with in the document), whose records the caller keeps.
+struct ListReadAhead {
+    std::string key;      // "wares"
+    std::size_t records;  // how many it held
+};
+
+// With `ahead`, the reader passes over that list, building nothing, as long
+// as it holds as many elements as were read (otherwise the document fails):
+// the list comes back empty.
+DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits = {},
+                                const ListReadAhead* ahead = nullptr);
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits = {});
 
 // Reads the JSON text of one record of the backup list `list` ("wares") onto

@@ -20,6 +20,8 @@ namespace {
 struct ReadResult {
     std::optional<model::DatabaseDorv> document;
     std::exception_ptr error;
+    // The document whose wares went ahead to the page, when they did.
+    std::shared_ptr<model::DatabaseDorv> waresAhead;
 };
 
 std::shared_ptr<const model::DatabaseDorv> failed(UiContext* context, const std::exception_ptr& error,
@@ -28,20 +30,38 @@ std::shared_ptr<const model::DatabaseDorv> failed(UiContext* context, const std:
     return std::make_shared<const model::DatabaseDorv>();
 }
 
+// The rest of a document, read after its wares, into the document the page already shows them from.
+std::shared_ptr<const model::DatabaseDorv> completed(std::shared_ptr<model::DatabaseDorv> waresAhead,
+                                                     model::DatabaseDorv rest) {
+    rest.wares = std::move(waresAhead->wares);
+    *waresAhead = std::move(rest);
+    return waresAhead;
+}
+
 }  // namespace
 
-QFuture<std::shared_ptr<const model::DatabaseDorv>> LoadBackupTools::readBackupFile(UiContext* context, const QString& path,
-                                                             const ProgressListener& progress) {
+QFuture<std::shared_ptr<const model::DatabaseDorv>> LoadBackupTools::readBackupFile(
+    UiContext* context, const QString& path, const ProgressListener& progress,
+    const std::function<void(std::shared_ptr<const model::DatabaseDorv>)>& waresFirst) {
     if (services::backupKindOf(path) == services::BackupKind::unknown)
         return QtFuture::makeReadyFuture(failed(context, nullptr, backup_texts::unknownFormat()));
     const HeldContext held(context);
-    auto work = jobs::run([path, relay = ProgressRelay(progress, held.page())]() mutable {
+    auto work = jobs::run([path, relay = ProgressRelay(progress, held.page()), page = held.page(), waresFirst]() mutable {
         auto result = std::make_shared<ReadResult>();
+        services::WaresFirst ahead;
+        if (waresFirst)
+            ahead = [&](std::vector<model::Ware> wares) {
+                result->waresAhead = std::make_shared<model::DatabaseDorv>();
+                result->waresAhead->wares = std::move(wares);
+                page.post([waresFirst, document = std::shared_ptr<const model::DatabaseDorv>(result->waresAhead)] {
+                    waresFirst(document);
+                });
+            };
         try {
             QTemporaryDir folder;
             if (!folder.isValid()) throw std::runtime_error(folder.errorString().toStdString());
             result->document = services::prepareRestore(path, folder.path(), services::ExtractScope::document, {},
-                                                        [&](qint64 read, qint64 size) { relay(read, size); })
+                                                        [&](qint64 read, qint64 size) { relay(read, size); }, ahead)
                                    .document;
         } catch (...) {
             result->error = std::current_exception();
@@ -53,6 +73,7 @@ QFuture<std::shared_ptr<const model::DatabaseDorv>> LoadBackupTools::readBackupF
         UiContext* const context = held.get();
         if (result->error) return failed(context, result->error);
         if (!result->document) return failed(context, nullptr, backup_texts::noDocument());
+        if (result->waresAhead) return completed(std::move(result->waresAhead), std::move(*result->document));
         return std::make_shared<const model::DatabaseDorv>(std::move(*result->document));
     });
 }

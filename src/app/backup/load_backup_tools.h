@@ -2,6 +2,7 @@
 
 #include <QFuture>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,8 +24,15 @@ public:
     // it reports, a new empty document. The context's page may go first: a
     // failure then reaches the error recorder alone. Shared, never null: a
     // large shop's document is never copied on its way to the page.
-    static QFuture<std::shared_ptr<const model::DatabaseDorv>> readBackupFile(UiContext* context, const QString& path,
-                                                       const ProgressListener& progress = {});
+    //
+    // `waresFirst`, on the user interface thread while its page lives, hears
+    // a document holding the wares alone, read and checked while the other
+    // lists are still read. The future then gives that same document, its
+    // other lists filled in, when the whole document was read and checked;
+    // after a failure, a new empty one, as above.
+    static QFuture<std::shared_ptr<const model::DatabaseDorv>> readBackupFile(
+        UiContext* context, const QString& path, const ProgressListener& progress = {},
+        const std::function<void(std::shared_ptr<const model::DatabaseDorv>)>& waresFirst = {});
 
     // Puts the document's records by id (all or nothing), brings in the
     // pictures of the ZIP backup at `path` when there is one, rebases the

@@ -229,6 +229,7 @@ QFuture<void> LoadBackupScreen::pickFile() {
         // A new file starts afresh; the filter and the tab stay.
         filePath_ = chosen;
         document_.reset();
+        readingRest_ = false;
         resetSelection();
         applyFilter();
         refreshFileCard();
@@ -252,13 +253,32 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
     if (services::backupKindOf(path) == services::BackupKind::unknown)
         setFileStatus(app::AppLocalizations::current().notABackup());
     showProgress(0);
-    auto read = app::LoadBackupTools::readBackupFile(this, path, [this](int permille) { showProgress(permille); });
-    return jobs::thenCallback(read, this, [this, path](const QFuture<std::shared_ptr<const model::DatabaseDorv>>& done) {
-        // A file picked since hears nothing of this read.
-        if (filePath_ != path) return;
+    // Only the latest read is heard: a file picked since, or read again, replaces what this one brings.
+    const std::uint64_t read = ++reads_;
+    readEnded_ = false;
+    const auto heard = [this, read] { return read == reads_ && !readEnded_; };
+    auto done = app::LoadBackupTools::readBackupFile(
+        this, path, [this](int permille) { showProgress(permille); },
+        [this, heard](std::shared_ptr<const model::DatabaseDorv> wares) {
+            if (!heard()) return;
+            try {
+                readingRest_ = true;
+                showDocument(std::move(wares));
+            } catch (...) {
+                record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen loadBackupItems"));
+            }
+        });
+    // The current tab's stored index is built while the worker reads, not after its records arrive.
+    prepareStoredIndex(kind_);
+    return jobs::thenCallback(done, this, [this, heard](const QFuture<std::shared_ptr<const model::DatabaseDorv>>& read) {
+        if (!heard()) return;
+        readEnded_ = true;
         try {
             progress_->hide();
-            showDocument(done.result());
+            auto document = read.result();
+            // The document whose wares are shown, now whole: the wares' rows and their choices stay.
+            if (std::exchange(readingRest_, false) && document == document_) showRest();
+            else showDocument(std::move(document));
         } catch (...) {
             record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen loadBackupItems"));
         }
@@ -268,22 +288,45 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
 void LoadBackupScreen::showDocument(std::shared_ptr<const model::DatabaseDorv> document) {
     document_ = std::move(document);
     resetSelection();
-    if (selection_.empty() && fileStatusText_.isEmpty())
-        setFileStatus(app::AppLocalizations::current().nothingToRestore());
+    tellWhenNothingToRestore();
     applyFilter();
+    prepareStoredIndexes(0);
+}
+
+void LoadBackupScreen::tellWhenNothingToRestore() {
+    // Wares alone say nothing of the kinds still being read.
+    if (!readingRest_ && selection_.empty() && fileStatusText_.isEmpty())
+        setFileStatus(app::AppLocalizations::current().nothingToRestore());
+}
+
+void LoadBackupScreen::showRest() {
+    for (std::size_t i = 0; i < kRestoreKinds; ++i)
+        if (RestoreKind(i) != RestoreKind::wares) selection_.readKind(RestoreKind(i), *document_);
+    tellWhenNothingToRestore();
+    // The wares' tab keeps its rows as they are: no reset, so its place in the list stays.
+    if (kind_ == RestoreKind::wares) refreshHeader();
+    else applyFilter();
     prepareStoredIndexes(0);
 }
 
 void LoadBackupScreen::prepareStoredIndexes(std::size_t next) {
     if (next >= kRestoreKinds) return;
     QTimer::singleShot(0, this, [this, next] {
-        try {
-            if (document_ && selection_.size(RestoreKind(next)) > 0) storedIndexes_->of(RestoreKind(next));
-        } catch (...) {
-            record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen prepareStoredIndexes"));
-        }
+        if (document_ && selection_.size(RestoreKind(next)) > 0) buildStoredIndex(RestoreKind(next));
         prepareStoredIndexes(next + 1);
     });
+}
+
+void LoadBackupScreen::prepareStoredIndex(RestoreKind kind) {
+    QTimer::singleShot(0, this, [this, kind] { buildStoredIndex(kind); });
+}
+
+void LoadBackupScreen::buildStoredIndex(RestoreKind kind) {
+    try {
+        storedIndexes_->of(kind);
+    } catch (...) {
+        record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen prepareStoredIndexes"));
+    }
 }
 
 void LoadBackupScreen::resetSelection() {
@@ -334,14 +377,17 @@ void LoadBackupScreen::toggleRow(int row) {
     refreshHeader();
 }
 
+bool LoadBackupScreen::kindBeingRead() const { return readingRest_ && kind_ != RestoreKind::wares; }
+
 void LoadBackupScreen::refreshHeader() {
     newOnly_->setValue(selection_.newOnly());
     newer_->setValue(selection_.newer());
     const std::size_t count = selection_.size(kind_);
-    preview_->setVisible(count > 0);
+    preview_->setVisible(count > 0 || kindBeingRead());
     previewTitle_->setText(app::AppLocalizations::current().previewOf() +
                            restore_texts::kindLabel(kind_));
-    previewCount_->setText(app::AppLocalizations::current().countLabel() + shownNumber(count));
+    previewCount_->setText(kindBeingRead() ? app::AppLocalizations::current().kindBeingRead()
+                                           : app::AppLocalizations::current().countLabel() + shownNumber(count));
     selectAll_->setVisible(selection_.filterOn());
     selectAll_->setValue(selection_.allSelected(kind_));
 }
@@ -361,6 +407,11 @@ void LoadBackupScreen::loadBackup() {
     try {
         if (!filePath_ || !document_) {
             showSnackBar(*this, app::AppLocalizations::current().noFileChosen(), app::SnackType::warning);
+            return;
+        }
+        // Nothing is restored before the whole document is read and checked.
+        if (readingRest_) {
+            showSnackBar(*this, app::AppLocalizations::current().restoreAfterRead(), app::SnackType::warning);
             return;
         }
         const RestorePlan plan = planRestore(selection_, *storedIndexes_);
@@ -385,7 +436,7 @@ void LoadBackupScreen::loadBackup() {
 }
 
 QFuture<void> LoadBackupScreen::restoreChosen() {
-    if (restoring_ || !document_) return services::readyFuture();
+    if (restoring_ || !document_ || readingRest_) return services::readyFuture();
     try {
         model::DatabaseDorv chosen = selection_.chosen(*document_);
         restoring_ = true;

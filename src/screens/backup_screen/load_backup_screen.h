@@ -56,6 +56,8 @@ public:
     QFuture<void> restoreChosen();
 
     const std::optional<QString>& filePath() const { return filePath_; }
+    // The wares are shown while the file's other records are still read.
+    bool readingRest() const { return readingRest_; }
     const RestoreSelection& selection() const { return selection_; }
     RestoreKind currentKind() const { return kind_; }
     RestorePreviewModel* previewModel() const { return model_; }
@@ -83,10 +85,19 @@ private:
     QWidget* buildFilterCard(QWidget* parent);
     QWidget* buildPreview(QWidget* parent);
     void showDocument(std::shared_ptr<const model::DatabaseDorv> document);
+    // The rest of the document whose wares are shown has been read into it.
+    void showRest();
+    // Says so on the file card when the whole document holds nothing to restore.
+    void tellWhenNothingToRestore();
+    // The current tab's kind is not read yet.
+    bool kindBeingRead() const;
     // The stored index of every kind from `next` on, one a turn once the
     // first rows are painted, so that no tab's first visit waits for its
     // box to be indexed.
     void prepareStoredIndexes(std::size_t next);
+    // One kind's stored index, in a later turn.
+    void prepareStoredIndex(RestoreKind kind);
+    void buildStoredIndex(RestoreKind kind);
     // A fresh choice over the document (everything chosen), keeping the filter's settings.
     void resetSelection();
     // Rebuilds the current tab's choice from the filter and shows its rows.
@@ -104,6 +115,9 @@ private:
     std::unique_ptr<StoredIndexes> storedIndexes_;
     RestoreKind kind_ = RestoreKind::wares;
     bool restoring_ = false;
+    std::uint64_t reads_ = 0;   // reads started, the last one the only one heard
+    bool readEnded_ = false;    // the last read has given its document
+    bool readingRest_ = false;  // the document holds its wares alone so far
     QString fileStatusText_;
 
     RestorePreviewModel* model_;

@@ -1,52 +1,186 @@
 #include "backup_document_file.h"
 
 #include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <exception>
+#include <thread>
 #include <istream>
 #include <streambuf>
+#include <vector>
 
 #include "backup_error.h"
+#include "model/backup_document_outline.h"
 #include "model/backup_document_reader.h"
+#include "model/record_error.h"
 
 namespace services {
 
 namespace {
 
-// The file as a stream for the document reader, reporting as it goes.
+constexpr qint64 kDocumentChunk = 1 << 16;
+
+[[noreturn]] void cannotRead(const QFile& file) {
+    throw BackupError(("cannot read " + file.fileName() + ": " + file.errorString()).toStdString());
+}
+
+// A stretch of the file as a stream for the document reader, with a text
+// before and after it, reporting the file's bytes as it goes.
 class FileBuffer : public std::streambuf {
 public:
-    FileBuffer(QFile& file, const std::function<void(qint64, qint64)>& progress)
-        : file_(file), size_(file.size()), progress_(progress), buffer_(1 << 16) {}
+    FileBuffer(QFile& file, const std::function<void(qint64, qint64)>* progress, qint64 from, qint64 to,
+               std::string before = {}, std::string after = {})
+        : file_(file), progress_(progress), to_(to), before_(std::move(before)), after_(std::move(after)),
+          buffer_(kDocumentChunk) {
+        if (!file_.seek(from)) cannotRead(file_);
+    }
 
 protected:
     int_type underflow() override {
-        const qint64 n = file_.read(buffer_.data(), static_cast<qint64>(buffer_.size()));
-        if (n < 0) throw BackupError(("cannot read " + file_.fileName() + ": " + file_.errorString()).toStdString());
-        if (n == 0) return traits_type::eof();
-        read_ += n;
-        if (progress_) progress_(read_, size_);
-        setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
-        return traits_type::to_int_type(buffer_[0]);
+        if (stage_ == Stage::before) {
+            stage_ = Stage::file;
+            if (!before_.empty()) return serve(before_.data(), qint64(before_.size()));
+        }
+        if (stage_ == Stage::file) {
+            const qint64 left = to_ - file_.pos();
+            if (left > 0) {
+                const qint64 n = file_.read(buffer_.data(), std::min(left, qint64(buffer_.size())));
+                if (n < 0) cannotRead(file_);
+                if (n > 0) {
+                    if (progress_ && *progress_) (*progress_)(file_.pos(), file_.size());
+                    return serve(buffer_.data(), n);
+                }
+            }
+            stage_ = Stage::after;
+            if (!after_.empty()) return serve(after_.data(), qint64(after_.size()));
+        }
+        return traits_type::eof();
     }
 
 private:
+    enum class Stage { before, file, after };
+
+    int_type serve(char* data, qint64 size) {
+        setg(data, data, data + size);
+        return traits_type::to_int_type(*data);
+    }
+
     QFile& file_;
-    qint64 size_;
-    const std::function<void(qint64, qint64)>& progress_;
+    const std::function<void(qint64, qint64)>* progress_;
+    qint64 to_;
+    std::string before_, after_;
     std::vector<char> buffer_;
-    qint64 read_ = 0;
+    Stage stage_ = Stage::before;
 };
+
+model::DatabaseDorv readStretch(QFile& file, const model::BackupLimits& limits,
+                                const std::function<void(qint64, qint64)>* progress, qint64 from, qint64 to,
+                                std::string before = {}, std::string after = {},
+                                const model::ListReadAhead* ahead = nullptr) {
+    FileBuffer buffer(file, progress, from, to, std::move(before), std::move(after));
+    std::istream in(&buffer);
+    in.exceptions(std::istream::badbit);
+    return model::readBackupDocument(in, limits, ahead);
+}
+
+std::optional<std::vector<model::OutlineEntry>> outlineOf(QFile& file) {
+    if (!file.seek(0)) cannotRead(file);
+    model::DocumentOutline outline;
+    std::vector<char> chunk(1 << 20);
+    for (;;) {
+        const qint64 n = file.read(chunk.data(), qint64(chunk.size()));
+        if (n < 0) cannotRead(file);
+        if (n == 0) break;
+        outline.feed({chunk.data(), std::size_t(n)});
+    }
+    return outline.entries();
+}
+
+constexpr const char* kWaresKey = "wares";
+
+// A list's elements, without its brackets, cut at its cuts into about
+// `parts` stretches of whole elements.
+std::vector<std::pair<qint64, qint64>> stretchesOf(const model::OutlineEntry& list, std::size_t parts) {
+    std::vector<std::pair<qint64, qint64>> stretches;
+    const std::size_t step = (list.cuts.size() + parts) / parts;
+    qint64 from = qint64(list.begin) + 1;
+    for (std::size_t i = step - 1; i < list.cuts.size(); i += step) {
+        stretches.emplace_back(from, qint64(list.cuts[i]));
+        from = qint64(list.cuts[i]) + 1;
+    }
+    stretches.emplace_back(from, qint64(list.end) - 1);
+    return stretches;
+}
+
+// The wares of a stretch of the list, read as the document would read them,
+// at the depth they have there, so that they are held to the same nesting limit.
+std::vector<model::Ware> waresIn(const QString& path, const model::BackupLimits& limits, std::pair<qint64, qint64> stretch) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) cannotRead(file);
+    const std::string opening = std::string("{\"") + kWaresKey + "\":[";
+    return std::move(*readStretch(file, limits, nullptr, stretch.first, stretch.second, opening, "]}").wares);
+}
+
+// Reads the document's one list of wares alone, its stretches side by side,
+// and hands it over. None when there is no such list, or when it fails: the
+// document's own read then tells its first failure.
+std::optional<model::ListReadAhead> readWaresAhead(QFile& file, const model::BackupLimits& limits,
+                                                   const WaresFirst& waresFirst) {
+    const auto entries = outlineOf(file);
+    const auto list = entries ? model::DocumentOutline::list(*entries, kWaresKey) : std::nullopt;
+    if (!list) return std::nullopt;
+    // Each stretch is read on two threads: its text parsed on one, its records made on the other.
+    const auto stretches = stretchesOf(*list, std::size_t(std::clamp(QThread::idealThreadCount() / 2, 1, 4)));
+    std::vector<std::vector<model::Ware>> parts(stretches.size());
+    std::vector<std::exception_ptr> failures(stretches.size());
+    {
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 1; i < stretches.size(); ++i)
+            readers.emplace_back([&, i] {
+                try {
+                    parts[i] = waresIn(file.fileName(), limits, stretches[i]);
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                }
+            });
+        try {
+            parts[0] = waresIn(file.fileName(), limits, stretches[0]);
+        } catch (...) {
+            failures[0] = std::current_exception();
+        }
+    }
+    for (const auto& failure : failures) {
+        if (!failure) continue;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const model::RecordError&) {
+            return std::nullopt;
+        }
+    }
+    std::vector<model::Ware> wares;
+    std::size_t total = 0;
+    for (const auto& part : parts) total += part.size();
+    wares.reserve(total);
+    for (auto& part : parts) {
+        for (auto& ware : part) wares.push_back(std::move(ware));
+        part = {};
+    }
+    model::ListReadAhead ahead{kWaresKey, wares.size()};
+    waresFirst(std::move(wares));
+    return ahead;
+}
 
 }  // namespace
 
 model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::BackupLimits& limits,
-                                           const std::function<void(qint64, qint64)>& progress) {
+                                           const std::function<void(qint64, qint64)>& progress,
+                                           const WaresFirst& waresFirst) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw BackupError(("cannot read " + path + ": " + file.errorString()).toStdString());
-    FileBuffer buffer(file, progress);
-    std::istream in(&buffer);
-    in.exceptions(std::istream::badbit);
-    return model::readBackupDocument(in, limits);
+    if (!file.open(QIODevice::ReadOnly)) cannotRead(file);
+    const auto ahead = waresFirst ? readWaresAhead(file, limits, waresFirst) : std::nullopt;
+    model::DatabaseDorv document = readStretch(file, limits, &progress, 0, file.size(), {}, {}, ahead ? &*ahead : nullptr);
+    if (ahead) document.wares.reset();
+    return document;
 }
 
 }  // namespace services

@@ -2,18 +2,31 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "model/backup_limits.h"
 #include "model/database_dorv.h"
 
 namespace services {
 
+// Hears a document's wares, read and checked, before its other lists are read.
+using WaresFirst = std::function<void(std::vector<model::Ware> wares)>;
+
 // Reads the backup document in a file, streaming, so that only the records
 // are held; `progress` hears the bytes read so far out of the file's size.
 // Throws BackupError when the file cannot be read and model::RecordError
 // when it holds no valid document (model::BackupRefusal when it holds more
 // than the limits allow). Touches no box: safe on a worker thread.
+//
+// With `waresFirst`, the document's list of wares is found in a quick pass
+// and read alone, by the rules the document is read with, and handed to
+// `waresFirst` before the other lists are read: the document then comes
+// without them (its wares none). Whatever the wares hold, the whole document
+// is still read and checked: its first failure is the one thrown. When the
+// wares cannot be read ahead (no single list of them, or one that fails),
+// `waresFirst` hears nothing and the document comes whole.
 model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::BackupLimits& limits = {},
-                                           const std::function<void(qint64 read, qint64 size)>& progress = {});
+                                           const std::function<void(qint64 read, qint64 size)>& progress = {},
+                                           const WaresFirst& waresFirst = {});
 
 }  // namespace services

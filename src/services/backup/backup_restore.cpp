@@ -1,6 +1,5 @@
 #include "backup_restore.h"
 
-#include "backup_document_file.h"
 #include "backup_error.h"
 #include "backup_kind.h"
 #include "backup_restorer.h"
@@ -8,15 +7,15 @@
 namespace services {
 
 PreparedRestore prepareRestore(const QString& path, const QString& folder, ExtractScope scope, const ZipLimits& limits,
-                               const std::function<void(qint64, qint64)>& progress) {
+                               const std::function<void(qint64, qint64)>& progress, const WaresFirst& waresFirst) {
     PreparedRestore prepared;
     switch (backupKindOf(path)) {
     case BackupKind::document:
-        if (scope != ExtractScope::pictures) prepared.document = readBackupDocumentFile(path, limits, progress);
+        if (scope != ExtractScope::pictures) prepared.document = readBackupDocumentFile(path, limits, progress, waresFirst);
         break;
     case BackupKind::zip:
         prepared.files = extractBackup(path, folder, scope, limits);
-        if (prepared.files.documentPath) prepared.document = readBackupDocumentFile(*prepared.files.documentPath, limits, progress);
+        if (prepared.files.documentPath) prepared.document = readBackupDocumentFile(*prepared.files.documentPath, limits, progress, waresFirst);
         break;
     case BackupKind::unknown:
         throw BackupError(("not a backup file: " + path).toStdString());

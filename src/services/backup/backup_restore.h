@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "backup_boxes.h"
+#include "backup_document_file.h"
 #include "backup_zip_reader.h"
 #include "model/database_dorv.h"
 
@@ -18,12 +19,15 @@ struct PreparedRestore {
 
 // Reads a backup file of a known kind (backupKindOf): a plain document, or a
 // ZIP file unpacked into `folder` (a fresh temporary folder) as far as
-// `scope` asks. `progress` hears the document's bytes read out of its size.
+// `scope` asks. `progress` hears the document's bytes read out of its size;
+// `waresFirst` the document's wares before its other lists are read, as
+// readBackupDocumentFile tells.
 // Throws BackupError or model::RecordError. Touches no box: safe on a worker
 // thread.
 PreparedRestore prepareRestore(const QString& path, const QString& folder, ExtractScope scope,
                                const ZipLimits& limits = {},
-                               const std::function<void(qint64 read, qint64 size)>& progress = {});
+                               const std::function<void(qint64 read, qint64 size)>& progress = {},
+                               const WaresFirst& waresFirst = {});
 
 // The application's picture folders.
 struct PictureFolders {

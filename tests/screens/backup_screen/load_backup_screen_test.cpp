@@ -7,7 +7,9 @@
 
 #include "app/backup/backup_texts.h"
 #include "app/backup/backup_tools.h"
+#include "app/l10n/app_localizations.h"
 #include "app/paths/address.h"
+#include "common/jobs/long_jobs.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/overlay_host.h"
@@ -127,6 +129,27 @@ std::vector<std::string> idsWhere(const LoadBackupScreen& page, int role) {
     std::sort(ids.begin(), ids.end());
     return ids;
 }
+
+// The sample with many notes after its wares: the rest of the document takes
+// a while to read after the wares went ahead, as a large shop's does.
+model::DatabaseDorv slowToFinish() {
+    auto d = restore_sample::document();
+    const model::NoteDorv note = d.notes->front();
+    d.notes->assign(150000, note);
+    for (std::size_t i = 0; i < d.notes->size(); ++i) (*d.notes)[i].noteId = "n-" + std::to_string(i);
+    return d;
+}
+
+// Each reset of the page's list: its rows, and whether the rest was still being read.
+struct Resets {
+    std::vector<std::pair<int, bool>> seen;
+    QObject heard;  // the connection ends with this record
+
+    explicit Resets(const LoadBackupScreen& page) {
+        QObject::connect(page.previewModel(), &QAbstractItemModel::modelReset, &heard,
+                         [this, &page] { seen.emplace_back(page.previewModel()->rowCount(), page.readingRest()); });
+    }
+};
 
 }  // namespace
 
@@ -293,6 +316,84 @@ private slots:
         rig.store.navigator().pop();
         QTest::qWait(300);
         QCOMPARE(rig.store.navigator().depth(), 1);
+    }
+
+    // The wares' rows come while the other kinds are still read: their tabs
+    // say so and nothing can be restored; the wares' choices made meanwhile
+    // stay when the rest arrives all chosen.
+    void theWaresComeFirstAndTheRestFollows() {
+        RestoreRig rig;
+        const QString file = rig.folders.filePath(QStringLiteral("large.brm"));
+        QVERIFY(restore_sample::write(file, slowToFinish()));
+        auto& page = rig.open(std::nullopt);
+        const Resets resets(page);
+        rig.picks = {file};
+        page.pickFile();
+        QTRY_VERIFY_WITH_TIMEOUT(page.readingRest(), 20000);
+        // All in one turn: the rest cannot arrive in between.
+        QCOMPARE(resets.seen.back(), std::make_pair(4, true));
+        page.tabs()->setCurrentIndex(2);
+        QCOMPARE(page.previewModel()->rowCount(), 0);
+        QVERIFY2(page.previewCard()->isVisibleTo(&page), "a kind being read says so");
+        page.loadBackup();
+        QCOMPARE(rig.snackBar(), app::AppLocalizations::current().restoreAfterRead());
+        QVERIFY(!rig.confirmation());
+        page.tabs()->setCurrentIndex(0);
+        page.setFilterOn(true);
+        page.toggleRow(1);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!page.readingRest(), 20000);
+        QVERIFY(!page.selection().isSelected(RestoreKind::wares, 1));
+        QCOMPARE(page.previewModel()->rowCount(), 4);
+        QCOMPARE(page.selection().size(RestoreKind::bills), std::size_t(2));
+        QVERIFY(page.selection().allSelected(RestoreKind::bills));
+        page.tabs()->setCurrentIndex(2);
+        QCOMPARE(page.previewModel()->rowCount(), 2);
+        page.loadBackup();
+        QTRY_VERIFY(rig.confirmation());
+    }
+
+    // A bad record after the wares fails the whole read with its message,
+    // though the wares were shown; a page closed while the rest is read
+    // hears nothing of it.
+    void aLateFailureFailsTheWholeReadAndAClosedPageHearsNothing() {
+        RestoreRig rig;
+        std::string text = restore_sample::document().toJson();
+        const std::string expenses = "\"expenses\":[";
+        text.replace(text.find(expenses), expenses.size(), expenses + "1,");
+        const QString bad = rig.folders.filePath(QStringLiteral("bad.brm"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), qint64(text.size()));
+        file.close();
+
+        {
+            auto& page = rig.open(std::nullopt);
+            const Resets resets(page);
+            rig.picks = {bad};
+            page.pickFile();
+            QTRY_VERIFY_WITH_TIMEOUT(rig.recorded(app::backup_texts::readBackupTitle()), 20000);
+            QVERIFY2(std::find(resets.seen.begin(), resets.seen.end(), std::make_pair(4, true)) != resets.seen.end(),
+                     "the wares were shown first");
+            QCOMPARE(resets.seen.back(), std::make_pair(0, false));
+            QVERIFY(!page.previewCard()->isVisibleTo(&page));
+            bool told = false;
+            for (const auto& bug : rig.store.bugBox.values())
+                told = told || bug->errorText.value_or("").find("expenses: expected a list of maps") != std::string::npos;
+            QVERIFY2(told, "the failure's own text is recorded");
+        }
+        rig.store.navigator().pop();
+
+        const QString large = rig.folders.filePath(QStringLiteral("large.brm"));
+        QVERIFY(restore_sample::write(large, slowToFinish()));
+        auto& closing = rig.open(large);
+        QTRY_VERIFY_WITH_TIMEOUT(closing.readingRest(), 20000);
+        const std::size_t bugs = rig.store.bugBox.values().size();
+        rig.store.navigator().pop();
+        jobs::pool().waitForDone();
+        QTest::qWait(100);
+        QCOMPARE(rig.store.navigator().depth(), 1);
+        QCOMPARE(rig.store.bugBox.values().size(), bugs);
     }
 };
 

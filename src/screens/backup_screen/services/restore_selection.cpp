@@ -14,6 +14,8 @@ std::optional<int64_t> micros(const T& date) {
 template <class Record>
 void takeRows(const std::optional<std::vector<Record>>& records, auto& rows) {
     if (!records) return;
+    rows.ids.reserve(records->size());
+    rows.dates.reserve(records->size());
     for (const auto& record : *records) {
         rows.ids.push_back(restoreId(record));
         rows.dates.push_back(restoreDate(record));
@@ -45,11 +47,19 @@ std::optional<int64_t> restoreDate(const model::Ledger& record) { return micros(
 std::optional<int64_t> restoreDate(const model::Payment& record) { return micros(record.deliveryDate); }
 
 RestoreSelection::RestoreSelection(const model::DatabaseDorv& document) {
-    takeRows(document.wares, rows(RestoreKind::wares));
-    takeRows(document.customers, rows(RestoreKind::customers));
-    takeRows(document.bills, rows(RestoreKind::bills));
-    takeRows(document.ledgers, rows(RestoreKind::ledgers));
-    takeRows(document.expenses, rows(RestoreKind::expenses));
+    for (std::size_t i = 0; i < kRestoreKinds; ++i) readKind(RestoreKind(i), document);
+}
+
+void RestoreSelection::readKind(RestoreKind kind, const model::DatabaseDorv& document) {
+    Rows& r = rows(kind);
+    r = Rows();
+    switch (kind) {
+        case RestoreKind::wares: return takeRows(document.wares, r);
+        case RestoreKind::customers: return takeRows(document.customers, r);
+        case RestoreKind::bills: return takeRows(document.bills, r);
+        case RestoreKind::ledgers: return takeRows(document.ledgers, r);
+        case RestoreKind::expenses: return takeRows(document.expenses, r);
+    }
 }
 
 bool RestoreSelection::empty() const {

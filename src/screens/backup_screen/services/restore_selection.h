@@ -34,6 +34,9 @@ public:
     };
 
     explicit RestoreSelection(const model::DatabaseDorv& document);
+    // Takes the kind's records of the document afresh, all selected: a kind
+    // read after the others joins the choice without touching theirs.
+    void readKind(RestoreKind kind, const model::DatabaseDorv& document);
 
     std::size_t size(RestoreKind kind) const { return rows(kind).ids.size(); }
     // The document holds no record of the five kinds.

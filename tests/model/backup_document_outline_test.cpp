@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "model/backup_document_outline.h"
+#include "model/backup_document_reader.h"
+#include "model/record_error.h"
+
+using namespace model;
+
+namespace {
+
+// The outline of a text fed in pieces of `piece` bytes: cuts may fall inside an escape or a key.
+std::optional<std::vector<OutlineEntry>> outline(const std::string& text, std::size_t piece) {
+    DocumentOutline o;
+    for (std::size_t at = 0; at < text.size(); at += piece) o.feed(std::string_view(text).substr(at, piece));
+    return o.entries();
+}
+
+// Each key with the text of its value, as the outline finds them.
+std::string shown(const std::string& text, const std::vector<OutlineEntry>& entries) {
+    std::string out;
+    for (const auto& e : entries)
+        out += e.key + "=" + text.substr(e.begin, e.end - e.begin) + (e.list ? " (list)" : "") + "; ";
+    return out;
+}
+
+struct OutlineCase {
+    const char* name;
+    std::string text;
+    std::optional<std::string> found;  // none: the text is no well-shaped object
+};
+
+TEST(DocumentOutline, FindsTheValuesOfTheDocumentsOwnKeysInAnyPieces) {
+    const OutlineCase cases[] = {
+        {"empty object", " {} ", ""},
+        {"lists and a text",
+         R"({"ledgers":[{"a":"]}"}],"wares" : [ {"n":"\"[{"} ,{"x":[1,{}]}] ,"databaseId":"09"})",
+         R"(ledgers=[{"a":"]}"}] (list); wares=[ {"n":"\"[{"} ,{"x":[1,{}]}] (list); databaseId="09"; )"},
+        {"numbers, literals and spaces", "{\n\"a\":12.5e3 ,\"b\":null,\"c\":{\"d\":[]}\t,\"e\":true}",
+         R"(a=12.5e3; b=null; c={"d":[]}; e=true; )"},
+        {"escaped key kept as written", R"({"w\u0061res":[],"x\\":[]})", R"(w\u0061res=[] (list); x\\=[] (list); )"},
+        {"not an object", "[1]", std::nullopt},
+        {"cut short inside a list", R"({"wares":[{"n":1})", std::nullopt},
+        {"cut short inside a text", R"({"wares":[{"n":"abc)", std::nullopt},
+        {"trailing bytes", R"({"a":1} x)", std::nullopt},
+        {"missing colon", R"({"a" 1})", std::nullopt},
+        {"comma before the end", R"({"a":1,})", std::nullopt},
+        {"two values", R"({"a":1 "b":2})", std::nullopt},
+    };
+    for (const auto& c : cases)
+        for (const std::size_t piece : {std::size_t(1), std::size_t(3), std::size_t(1) << 20}) {
+            const auto entries = outline(c.text, piece);
+            ASSERT_EQ(entries.has_value(), c.found.has_value()) << c.name << ", pieces of " << piece;
+            if (entries) EXPECT_EQ(shown(c.text, *entries), *c.found) << c.name << ", pieces of " << piece;
+        }
+}
+
+// A long list is cut between its elements, about every kCutBytes, wherever the pieces end.
+TEST(DocumentOutline, CutsALongListBetweenItsElements) {
+    std::string text = R"({"wares":[)";
+    // Texts with brackets, and now and then an escape, which blocks are passed over byte by byte for.
+    for (int i = 0; i < 400000; ++i)
+        text += std::string(i ? "," : "") + (i % 10 ? R"({"n":"a[b]{c}","x":[)" : R"({"n":"\"],[{\\","x":[)") +
+                std::to_string(i) + R"(,{}]})";
+    text += "]}";
+    for (const std::size_t piece : {std::size_t(4093), std::size_t(1) << 20}) {
+        const auto entries = outline(text, piece);
+        ASSERT_TRUE(entries);
+        const auto& cuts = entries->at(0).cuts;
+        ASSERT_GE(cuts.size(), text.size() / kCutBytes - 1) << piece;
+        std::uint64_t last = 0;
+        for (const std::uint64_t cut : cuts) {
+            EXPECT_EQ(text.substr(cut - 1, 3), "},{") << cut;
+            EXPECT_GE(cut - last, kCutBytes) << cut;
+            last = cut;
+        }
+    }
+}
+
+TEST(DocumentOutline, TakesAListGivenOnceUnderItsKey) {
+    const auto entries = *outline(R"({"wares":[],"notes":null,"bills":[],"bills":[]})", 7);
+    EXPECT_TRUE(DocumentOutline::list(entries, "wares"));
+    EXPECT_FALSE(DocumentOutline::list(entries, "notes")) << "not a list";
+    EXPECT_FALSE(DocumentOutline::list(entries, "bills")) << "given twice";
+    EXPECT_FALSE(DocumentOutline::list(entries, "customers")) << "not given";
+}
+
+// The document's list, read alone, then passed over by the document's read.
+TEST(DocumentReadAhead, PassesOverTheListReadAheadAndRefusesAnotherOne) {
+    const std::string text =
+        R"({"wares":[{"wareID":"w1","wareName":"a"},{"wareID":"w2"}],"notes":[{"noteId":"n1","title":"t"}]})";
+    const auto list = *DocumentOutline::list(*outline(text, 1 << 20), "wares");
+    const DatabaseDorv alone = readBackupDocument("{\"wares\":" + text.substr(list.begin, list.end - list.begin) + "}");
+    ASSERT_EQ(alone.wares->size(), 2u);
+
+    const ListReadAhead ahead{"wares", alone.wares->size()};
+    std::istringstream in(text);
+    const DatabaseDorv rest = readBackupDocument(in, {}, &ahead);
+    EXPECT_TRUE(rest.wares->empty());
+    ASSERT_EQ(rest.notes->size(), 1u);
+    EXPECT_EQ(rest.notes->at(0).title, "t");
+
+    const ListReadAhead other{"wares", 3};
+    std::istringstream again(text);
+    EXPECT_THROW(readBackupDocument(again, {}, &other), RecordError);
+}
+
+}  // namespace

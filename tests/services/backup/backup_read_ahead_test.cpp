@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+
+#include "backup_fixture.h"
+#include "model/backup_document_outline.h"
+#include "model/backup_refusal.h"
+#include "model/record_error.h"
+#include "services/backup/backup_document_file.h"
+
+using namespace backup_fixture;
+
+namespace {
+
+std::string listOf(const std::vector<std::string>& records) {
+    std::string out = "[";
+    for (const auto& r : records) out += (out.size() > 1 ? "," : "") + r;
+    return out + "]";
+}
+
+// A document in the order the writer keeps: the wares after the bills, before the expenses.
+std::string document(const std::string& bills, const std::string& wares, const std::string& expenses,
+                     const std::string& more = {}) {
+    return R"({"ledgers":[],"bills":)" + bills + R"(,"customers":[],"wares":)" + wares + more + R"(,"notes":[],"expenses":)" +
+           expenses + R"(,"databaseId":"09"})";
+}
+
+std::string cut(const std::string& text) { return text.substr(0, text.size() - 30); }
+
+struct AheadCase {
+    const char* name;
+    std::string text;
+    std::size_t waresHeard;         // 0: none went ahead
+    std::string failure;            // empty: the document is read; else a part of the first failure's text
+};
+
+// The wares go ahead of the other lists, and the document is still read and
+// checked whole: a failure anywhere fails it, and the one told is the first
+// in the document, wherever the wares stand.
+TEST(BackupReadAhead, WaresFirstThenTheWholeDocumentChecked) {
+    const std::string bills = listOf({bill("b-1").toMap().dump()});
+    const std::string wares = listOf({ware("w-1").toMap().dump(), ware("w-2").toMap().dump()});
+    const std::string expenses = listOf({expense("e-1").toMap().dump()});
+    const std::string twice = R"({"wareID":"w-3","wareID":"w-4"})";
+    const std::vector<AheadCase> cases{
+        {"whole", document(bills, wares, expenses), 2, {}},
+        {"a bad record after the wares", document(bills, wares, "[1]"), 2, "expenses: expected a list of maps"},
+        {"a bad ware after a bad bill", document("[1]", "[2]", expenses), 0, "bills: expected a list of maps"},
+        {"a bad ware", document(bills, listOf({twice}), expenses), 0, "wareID"},
+        {"wares twice", document(bills, wares, expenses, R"(,"wares":[])"), 0, "wares"},
+        {"no wares", document(bills, "null", expenses), 0, {}},
+        {"cut short after the wares", cut(document(bills, wares, expenses)), 0,
+         "not JSON text"},
+    };
+    QTemporaryDir folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("data-file.brm"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text.data(), qint64(c.text.size()));
+        file.close();
+
+        std::vector<std::string> heard;
+        const auto first = [&](std::vector<model::Ware> got) {
+            for (const auto& w : got) heard.push_back(*w.wareID);
+        };
+        try {
+            const model::DatabaseDorv read = services::readBackupDocumentFile(path, {}, {}, first);
+            EXPECT_TRUE(c.failure.empty()) << "read, though it should fail";
+            EXPECT_EQ(read.wares.has_value(), c.waresHeard == 0) << "the wares come once, ahead or in the document";
+            EXPECT_EQ(read.bills->size(), 1u);
+            EXPECT_EQ(read.expenses->size(), 1u);
+        } catch (const model::RecordError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.failure), std::string::npos) << e.what();
+            EXPECT_FALSE(c.failure.empty()) << e.what();
+        }
+        EXPECT_EQ(heard.size(), c.waresHeard);
+        if (!heard.empty()) EXPECT_EQ(heard, (std::vector<std::string>{"w-1", "w-2"}));
+    }
+}
+
+// A long list of wares is read in stretches side by side; they come in the document's order.
+TEST(BackupReadAhead, ALongListReadInStretchesKeepsItsOrder) {
+    std::vector<std::string> wares, ids;
+    for (int i = 0; i < 30000; ++i) {
+        ids.push_back("w-" + std::to_string(i));
+        wares.push_back(ware(ids.back()).toMap().dump());
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("data-file.brm"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const std::string text = document("[]", listOf(wares), "[]");
+    ASSERT_GT(text.size(), 2 * model::kCutBytes);
+    file.write(text.data(), qint64(text.size()));
+    file.close();
+    std::vector<std::string> heard;
+    services::readBackupDocumentFile(path, {}, {}, [&](std::vector<model::Ware> got) {
+        for (const auto& w : got) heard.push_back(*w.wareID);
+    });
+    EXPECT_EQ(heard, ids);
+}
+
+}  // namespace
