@@ -249,7 +249,8 @@ bool runListScreenRows(std::size_t n) {
         const double erased = *std::max_element(keys.erased.begin(), keys.erased.end());
         keysMet = bench::limitRow("backspaces of \"" + word.toStdString() + "\", slowest", erased, kKeystrokeMs) && keysMet;
     }
-    for (const QString& key : {ware::WareSortKey::name, ware::WareSortKey::price, ware::WareSortKey::modifiedDate}) {
+    for (const QString& key : {ware::WareSortKey::name, ware::WareSortKey::createdDate, ware::WareSortKey::price,
+                               ware::WareSortKey::quantity, ware::WareSortKey::modifiedDate}) {
         const double ms = bench::msUntilRepainted(listed, *page->model(), [&] { page->setSort(key); });
         keysMet = bench::limitRow("sort chosen to repaint: " + key.toStdString(), ms, kKeystrokeMs) && keysMet;
     }
