@@ -351,11 +351,19 @@ int main(int argc, char** argv) {
         }
         // The sort menu's choice on the open page, until it repainted: the
         // run's bills keep every order made and follow each save.
+        // The first choice after the saves above, then the median of choices again.
         for (const auto& [label, sort] : {sorts[1], sorts[3]}) {
-            const double ms = msUntilRepainted(listed, *page.model(), [&] { page.setSortLabel(label); }, store.get());
-            row("bill list sorted by " + label.toStdString() + ", input to repaint", ms, "",
-                medianMs([&] { referenceIds = sqlite.filter("", sort, false); }), withinMs(ms, 16));
-            page.setSortLabel(labels::kModifiedDate);
+            std::vector<double> times;
+            for (int run = 0; run < kRuns; ++run) {
+                times.push_back(msUntilRepainted(listed, *page.model(), [&] { page.setSortLabel(label); }, store.get()));
+                page.setSortLabel(labels::kModifiedDate);
+            }
+            const double reference = medianMs([&] { referenceIds = sqlite.filter("", sort, false); });
+            row("bill list sorted by " + label.toStdString() + ", input to repaint", times.front(), "", reference,
+                withinMs(times.front(), 16));
+            std::sort(times.begin(), times.end());
+            row("  the same chosen again, median of " + std::to_string(kRuns), times[times.size() / 2], "", reference,
+                withinMs(times[times.size() / 2], 16));
         }
         // Keys typed into the page's own search field, each until the list
         // repainted; then erased. SQLite answers the same search in memory.

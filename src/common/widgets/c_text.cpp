@@ -22,6 +22,8 @@ QString CText::shownText() const {
 }
 
 void CText::setText(const QString& text) {
+    // A page that sets its texts on every change repaints only those that changed.
+    if (params_.text == text && !params_.localizedText) return;
     params_.text = text;
     params_.localizedText.reset();
     updateGeometry();

@@ -79,6 +79,7 @@ QString CustomAppBar::title() const { return title_->shownText(); }
 void CustomAppBar::setTitle(const QString& title) { title_->setText(title); }
 
 void CustomAppBar::setColor(const std::optional<QColor>& color) {
+    if (color == color_) return;
     color_ = color;
     update();
 }

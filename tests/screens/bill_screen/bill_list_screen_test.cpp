@@ -309,6 +309,12 @@ private slots:
         const int row = rowOf(page, "a");
         QVERIFY(page.model()->isActionsRow(row + 1));
         QVERIFY(rowActions(page, row + 1));
+        // The view lays out the model's rows, the actions row among them.
+        const int rows = page.model()->rowCount();
+        QCOMPARE(rows, 4);
+        QVERIFY(page.model()->index(rows - 1).isValid() && !page.model()->index(rows).isValid());
+        QVERIFY(!page.model()->index(-1).isValid() && !page.model()->index(0, 1).isValid());
+        QVERIFY(page.listView()->visualRect(page.model()->index(rows - 1)).isValid());
         page.tapRow(row);
         QCOMPARE(page.model()->rowCount(), 3);
     }

@@ -70,6 +70,69 @@ private slots:
         QCOMPARE(rowOf(rows[1]).trailingSecondLine, common::addSeparator(-500));
     }
 
+    // After each change the tiles show what tiles made anew would show; the
+    // tiles of lines before the first changed one are kept, not made again.
+    void refreshedTilesEqualARebuildAndKeepTheUnchanged() {
+        struct Step {
+            const char* what;
+            std::function<void(std::vector<model::Purchase>&)> change;
+            int firstChanged;  // the place of the first line that shows otherwise
+        };
+        const Step steps[] = {
+            {"a line added", [](auto& l) { l.push_back(line("ink", 1, 30, 9, "c")); }, 2},
+            {"a count raised", [](auto& l) { l[1].quantity = 5; }, 1},
+            {"a line returned", [](auto& l) { l[2].sale = -30; }, 2},
+            {"a middle line removed", [](auto& l) { l.erase(l.begin() + 1); }, 1},
+            {"two lines added", [](auto& l) { l.insert(l.end(), {line("a", 1, 1, 0, "d"), line("b", 2, 1, 0, "e")}); }, 2},
+            {"the last line removed", [](auto& l) { l.pop_back(); }, 3},
+            {"nothing changed", [](auto&) {}, 3},
+            {"every line removed", [](auto& l) { l.clear(); }, 0},
+        };
+        std::vector<model::Purchase> lines{line("pen", 2, 1000, 9, "a"), line("cup", 1, 500, 0, "b")};
+        ShoppingList list({.lines = &lines});
+        for (const Step& step : steps) {
+            const QList<widgets::CustomTile*> before = list.box()->rows();
+            step.change(lines);
+            list.refresh();
+            ShoppingList rebuilt({.lines = &lines});
+            const QList<widgets::CustomTile*> after = list.box()->rows();
+            QVERIFY2(after.size() == rebuilt.box()->rows().size(), step.what);
+            for (qsizetype i = 0; i < after.size(); ++i) {
+                const auto& shown = after[i]->params();
+                const auto& fresh = rebuilt.box()->rows()[i]->params();
+                const auto texts = [](const widgets::CustomTile::Params& p) {
+                    return QStringList{p.title, p.subtitle, p.trailingValue, p.trailingSecondLine, p.caption, p.color.name()};
+                };
+                QVERIFY2(texts(shown) == texts(fresh), step.what);
+                QCOMPARE(rowOf(after[i]).caption, rowOf(rebuilt.box()->rows()[i]).caption);
+                QVERIFY(!after[i]->params().icon.isNull());
+                if (i < step.firstChanged) QVERIFY2(after[i] == before[i], step.what);
+            }
+            QCOMPARE(list.box()->totalText(), rebuilt.box()->totalText());
+            QCOMPARE(list.box()->countText(), rebuilt.box()->countText());
+            QCOMPARE(list.box()->placeholder()->isHidden(), rebuilt.box()->placeholder()->isHidden());
+        }
+    }
+
+    // A tile slid aside is made to rest again by a change, as a new tile
+    // would be, even when its line still shows the same.
+    void aSlidTileRestsAfterAChange() {
+        QWidget window;
+        window.resize(500, 800);
+        std::vector<model::Purchase> lines{line("pen", 1, 10, 0, "a"), line("cup", 1, 10, 0, "b")};
+        auto* list = new ShoppingList({.lines = &lines}, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        widgets::CustomTile* slid = list->box()->rows()[0];
+        slid->openActions();
+        QTRY_VERIFY(slid->slideOffset() > 0);
+        lines[1].quantity = 2;
+        list->refresh();
+        QCOMPARE(list->box()->rows()[0], slid);
+        QVERIFY(!slid->actionsOpen());
+        QCOMPARE(slid->slideOffset(), 0.0);
+    }
+
     void paymentRowsAreNewestFirstAndCountDiscounts() {
         std::vector<model::Payment> payments{payment("cash", 100), payment("discount", 20), payment("cheque", 5)};
         PaymentList list({.payments = &payments});

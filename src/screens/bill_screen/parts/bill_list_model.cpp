@@ -108,6 +108,12 @@ int BillListModel::rowCount(const QModelIndex& parent) const {
     return int(places_.empty() ? bills_->size() : places_.size());
 }
 
+QModelIndex BillListModel::index(int row, int column, const QModelIndex& parent) const {
+    const std::size_t rows = places_.empty() ? bills_->size() : places_.size();
+    const bool held = row >= 0 && std::size_t(row) < rows && column == 0 && !parent.isValid();
+    return held ? createIndex(row, column) : QModelIndex();
+}
+
 QVariant BillListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     if (row < 0 || row >= rowCount()) return {};

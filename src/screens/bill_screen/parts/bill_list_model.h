@@ -45,6 +45,9 @@ public:
     int rowOf(const std::string& id) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The view asks for every row's index at each layout: answered without
+    // the virtual row and column counts of the base class.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:

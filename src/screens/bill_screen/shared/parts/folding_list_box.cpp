@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QVariantAnimation>
+#include <algorithm>
 
 #include "app/l10n/shown_digits.h"
 #include "common/number_format.h"
@@ -76,17 +77,35 @@ QString FoldingListBox::totalText() const { return total_->text(); }
 QString FoldingListBox::countText() const { return count_->text(); }
 
 void FoldingListBox::setRows(const QList<widgets::CustomTile*>& rows) {
-    for (widgets::CustomTile* old : rows_) {
+    dropRowsFrom(0);
+    for (widgets::CustomTile* row : rows) appendRow(row);
+    rowsChanged();
+}
+
+void FoldingListBox::setRowCount(int count, const std::function<widgets::CustomTile*(int place)>& make) {
+    dropRowsFrom(count);
+    for (int place = int(rows_.size()); place < count; ++place) appendRow(make(place));
+    rowsChanged();
+}
+
+// Later: the row may be the one whose action is running.
+void FoldingListBox::dropRowsFrom(int place) {
+    while (rows_.size() > std::max(place, 0)) {
+        widgets::CustomTile* old = rows_.takeLast();
         rowsLayout_->removeWidget(old);
         old->hide();
         old->deleteLater();
     }
-    rows_ = rows;
-    for (int i = 0; i < rows_.size(); ++i) {
-        rows_[i]->setParent(content_);
-        rowsLayout_->insertWidget(i, rows_[i]);
-        rows_[i]->show();
-    }
+}
+
+void FoldingListBox::appendRow(widgets::CustomTile* row) {
+    row->setParent(content_);
+    rowsLayout_->insertWidget(int(rows_.size()), row);
+    row->show();
+    rows_.append(row);
+}
+
+void FoldingListBox::rowsChanged() {
     placeholder_->setVisible(rows_.isEmpty());
     fold(false);
 }

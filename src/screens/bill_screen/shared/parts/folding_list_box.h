@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QVariantAnimation;
@@ -36,6 +37,10 @@ public:
     void setHeader(double total, int count);
     // Takes the rows, top to bottom; the placeholder shows when there are none.
     void setRows(const QList<widgets::CustomTile*>& rows);
+    // Keeps the first `count` rows as they are, drops those past them and
+    // adds `make(place)` at each place beyond the rows there were: a list
+    // that grew or shrank at its end makes no row it already shows.
+    void setRowCount(int count, const std::function<widgets::CustomTile*(int place)>& make);
 
     bool isFolded() const { return folded_; }
     void toggleFolded();
@@ -56,6 +61,9 @@ protected:
 
 private:
     void fold(bool animated);
+    void dropRowsFrom(int place);
+    void appendRow(widgets::CustomTile* row);
+    void rowsChanged();
 
     Params params_;
     QWidget* header_;

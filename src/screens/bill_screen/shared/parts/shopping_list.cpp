@@ -47,31 +47,45 @@ QString ShoppingList::taxValueOf(const model::Purchase& line) {
     return app::shownDigits(common::addSeparator(line.taxSum())) + u' ';
 }
 
-widgets::CustomTile* ShoppingList::rowFor(std::size_t place) {
+widgets::CustomTile::Params ShoppingList::rowFor(std::size_t place) {
     const model::Purchase& line = (*params_.lines)[place];
-    const QColor wave = line.sum() < 0 ? colors::kRedAccent : colors::kIndigoAccent;
-    return new widgets::CustomTile({.onDelete = [this, place] { removeRow(int(place)); },
-                                    .color = wave,
-                                    .subtitle = subtitleOf(line),
-                                    .title = QString::fromStdString(line.wareName.value_or("")),
-                                    .trailingValue = taxValueOf(line),
-                                    .trailingLabel = texts().taxRow(),
-                                    .trailingSecondLine = app::shownDigits(common::addSeparator(line.sum())),
-                                    .caption = app::shownDigits(QString::number(place + 1)),
-                                    .icon = widgets::materialIcon(QStringLiteral("shopping_basket"), wave),
-                                    .onTap = [this, place] { tapRow(int(place)); }});
+    return {.onDelete = [this, place] { removeRow(int(place)); },
+            .color = line.sum() < 0 ? colors::kRedAccent : colors::kIndigoAccent,
+            .subtitle = subtitleOf(line),
+            .title = QString::fromStdString(line.wareName.value_or("")),
+            .trailingValue = taxValueOf(line),
+            .trailingLabel = texts().taxRow(),
+            .trailingSecondLine = app::shownDigits(common::addSeparator(line.sum())),
+            .caption = app::shownDigits(QString::number(place + 1)),
+            .onTap = [this, place] { tapRow(int(place)); }};
 }
 
+// The tiles stay where their lines stay: a tile is drawn anew only when its
+// line shows otherwise or when it is not at rest (slid aside, or swiped away),
+// as a tile made anew would be; only lines added or removed
+// at the end make or drop a tile. The actions of a tile are those of its place.
 void ShoppingList::refresh() {
     const auto& lines = *params_.lines;
     double total = 0;
-    QList<widgets::CustomTile*> rows;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        total += lines[i].sum();
-        rows.push_back(rowFor(i));
-    }
+    for (const auto& line : lines) total += line.sum();
     box_->setHeader(total, int(lines.size()));
-    box_->setRows(rows);
+    const auto withIcon = [](widgets::CustomTile::Params row) {
+        row.icon = widgets::materialIcon(QStringLiteral("shopping_basket"), row.color);
+        return row;
+    };
+    const QList<widgets::CustomTile*> shown = box_->rows();
+    for (std::size_t i = 0; i < std::min(std::size_t(shown.size()), lines.size()); ++i) {
+        widgets::CustomTile& tile = *shown[qsizetype(i)];
+        widgets::CustomTile::Params row = rowFor(i);
+        const bool atRest = !tile.actionsOpen() && tile.slideOffset() == 0;
+        if (!atRest || !sameLines(tile.params(), row)) tile.setParams(withIcon(std::move(row)));
+    }
+    box_->setRowCount(int(lines.size()), [&](int place) { return new widgets::CustomTile(withIcon(rowFor(std::size_t(place)))); });
+}
+
+bool ShoppingList::sameLines(const widgets::CustomTile::Params& a, const widgets::CustomTile::Params& b) {
+    return a.color == b.color && a.title == b.title && a.subtitle == b.subtitle && a.trailingValue == b.trailingValue &&
+           a.trailingLabel == b.trailingLabel && a.trailingSecondLine == b.trailingSecondLine && a.caption == b.caption;
 }
 
 void ShoppingList::tapRow(int place) {

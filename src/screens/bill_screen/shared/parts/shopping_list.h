@@ -4,11 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "common/widgets/custom_tile.h"
 #include "model/purchase.h"
-
-namespace widgets {
-class CustomTile;
-}
 
 namespace bill {
 
@@ -48,7 +45,10 @@ public:
     static QString taxValueOf(const model::Purchase& line);
 
 private:
-    widgets::CustomTile* rowFor(std::size_t place);
+    // The tile of the line at `place`, without its icon, which follows its colour.
+    widgets::CustomTile::Params rowFor(std::size_t place);
+    // Whether two tiles show the same texts in the same colour.
+    static bool sameLines(const widgets::CustomTile::Params& a, const widgets::CustomTile::Params& b);
     void changed();
 
     Params params_;
