@@ -15,20 +15,23 @@
 
 namespace {
 
-// A document the reader takes is one whose outline is found, and whose
-// wares, read alone from where the outline puts them, are those it read.
+// Where the outline of a document the reader takes is found, the wares read
+// alone from where it puts them are those the document read. (Where none is
+// found, the page waits for the whole read, as it does for any document.)
 void checkOutline(std::string_view input, const model::DatabaseDorv& document, const model::BackupLimits& limits) {
     model::DocumentOutline outline;
     outline.feed(input);
     const auto entries = outline.entries();
-    if (!entries) fuzz::fail("a document the reader takes has no outline");
+    if (!entries) return;
     const auto wares = model::DocumentOutline::list(*entries, "wares");
     if (!wares) return;
     const std::string alone = "{\"wares\":" + std::string(input.substr(wares->begin, wares->end - wares->begin)) + "}";
-    // A ware read without an id gets a new one on each read.
+    // A ware read without an id gets a new one on each read, and one without
+    // its dates the moment of the read; the rest must be the same.
     const auto waresOf = [](const model::DatabaseDorv& d) {
         model::Json list = d.toMap()["wares"];
-        for (auto& w : list) w.erase("wareID");
+        for (auto& w : list)
+            for (const char* key : {"wareID", "date", "modifiedDate"}) w.erase(key);
         return list;
     };
     try {
