@@ -19,6 +19,7 @@
 #include "screens/bill_screen/shared/parts/ware_chooser.h"
 #include "screens/bill_screen/shared/widgets/chip_list.h"
 #include "services/shop_data.h"
+#include "paint_watch.h"
 #include "verdicts.h"
 
 namespace bench {
@@ -47,13 +48,7 @@ double slowest(const std::vector<double>& times) { return *std::max_element(time
 template <class Page>
 double opened(std::unique_ptr<Page>& page, const std::function<std::unique_ptr<Page>()>& make,
               const std::function<QWidget&(Page&)>& painted) {
-    struct Watch final : QObject {
-        bool painted = false;
-        bool eventFilter(QObject*, QEvent* event) override {
-            painted = painted || event->type() == QEvent::Paint;
-            return false;
-        }
-    } watch;
+    bench::PaintWatch watch;
     page.reset();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();  // what earlier work left pending
     const auto start = Clock::now();

@@ -38,6 +38,7 @@
 #include "screens/note_screen/note_routes.h"
 #include "screens/other_expenses_screen/other_expenses_routes.h"
 #include "screens/ware_screen/ware_routes.h"
+#include "paint_watch.h"
 #include "verdicts.h"
 
 namespace {
@@ -94,13 +95,7 @@ public:
     // Opens the page of the route over the home page until it painted and settled, and leaves it.
     template <class Argument, class Result>
     void open(const char* title, const app::Route<Argument, Result>& route, Argument argument = Argument{}) {
-        struct Watch final : QObject {
-            bool painted = false;
-            bool eventFilter(QObject*, QEvent* event) override {
-                painted = painted || event->type() == QEvent::Paint;
-                return false;
-            }
-        } watch;
+        bench::PaintWatch watch;
         const auto start = Clock::now();
         navigator_.push(route, std::move(argument));
         app::Page* page = navigator_.currentPage();
