@@ -31,6 +31,8 @@ std::shared_ptr<const model::DatabaseDorv> failed(UiContext* context, const std:
 }
 
 // The rest of a document, read after its wares, into the document the page already shows them from.
+// Runs on the window's thread, between the page's turns. The wares' vector is moved twice and never
+// copied, so the wares keep their addresses and the page's rows, which point at them, stay good.
 std::shared_ptr<const model::DatabaseDorv> completed(std::shared_ptr<model::DatabaseDorv> waresAhead,
                                                      model::DatabaseDorv rest) {
     rest.wares = std::move(waresAhead->wares);

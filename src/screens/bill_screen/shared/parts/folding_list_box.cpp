@@ -88,13 +88,12 @@ void FoldingListBox::setRowCount(int count, const std::function<widgets::CustomT
     rowsChanged();
 }
 
-// Later: the row may be the one whose action is running.
 void FoldingListBox::dropRowsFrom(int place) {
     while (rows_.size() > std::max(place, 0)) {
         widgets::CustomTile* old = rows_.takeLast();
         rowsLayout_->removeWidget(old);
         old->hide();
-        old->deleteLater();
+        old->deleteLater();  // later: the row may be the one whose action is running
     }
 }
 
