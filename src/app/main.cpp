@@ -54,17 +54,14 @@ std::optional<QString> takeOptions(QApplication& application) {
 }
 
 // Opens every box of the store and starts the error log over its box, in
-// `errors`; gives the boxes recovered on the way, or none when the store
+// `errors`; gives what was repaired on the way, or none when the store
 // cannot be opened, which is then shown.
-std::optional<std::vector<app::RecoveredBox>> openBoxes(QApplication& application, QWidget& cover,
+std::optional<app::StartupRecovery> openBoxes(QApplication& application, QWidget& cover,
                                                         std::optional<app::ErrorLog>& errors) {
     dorv::Dorv().init(std::make_shared<app::QtExecutor>(&application));
     const QString databaseFolder = app::Address::dorvDirectory();
-    std::vector<app::RecoveredBox> recovered;
     try {
-        const app::RecoveryWatch watch;
         errors.emplace(app::openStore(databaseFolder));
-        recovered = watch.recovered();
     } catch (const std::exception& e) {
         // Nothing has been written: the files stay exactly as they were. The
         // technical text goes only to the diagnostic stream.
@@ -76,6 +73,7 @@ std::optional<std::vector<app::RecoveredBox>> openBoxes(QApplication& applicatio
                                 app::storeFailureMessage(app::classifyStoreFailure(e, databaseFolder), language));
         return std::nullopt;
     }
+    const auto recovered = app::recoveryOf(dorv::Dorv());
     app::recordRecoveredBoxes(recovered);
     return recovered;
 }

@@ -212,6 +212,9 @@ void BoxImpl::performCompactionIfNeeded() {
 }
 
 void BoxImpl::switchCompaction() {
+    // A journal left behind names lengths of the file as it stands: settled
+    // first, it cannot cut the new file at them.
+    root_.settleUnfinishedCommit();
     // Records do not know where their frames stand in the file, so the new
     // file changes nothing in memory but the count of stale frames.
     backend_->switchCompaction([this] { keystore_.forgetStaleEntries(staleAtCompactionStart_); });

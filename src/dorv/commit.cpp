@@ -41,6 +41,9 @@ std::vector<Share> sharesOf(std::vector<BoxWrites>& writes) {
         }
         for (auto& key : w.deletes)
             if (put.count(key) || w.box->containsKey(key)) share.frames.push_back(Frame::deletion(std::move(key)));
+        // A restore's writes are the whole shop: their emptied shells go now.
+        w.puts = {};
+        w.deletes = {};
     }
     std::erase_if(shares, [](const Share& s) { return s.frames.empty(); });
     return shares;

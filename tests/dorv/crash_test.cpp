@@ -11,6 +11,7 @@
 #include <map>
 
 #include "diagnostic_log.h"
+#include "dorv/commit.h"
 #include "random_ops.h"
 #include "store_fixture.h"
 
@@ -147,6 +148,216 @@ TEST_F(CrashTest, EveryAcknowledgedWriteSurvivesAKilledProcess) {
     }
     std::cout << runs << " kills: " << killedMidCompaction << " during a compaction, "
               << log.count("Recovering corrupted box.") << " damaged tails recovered\n";
+}
+
+// The writer of the mixed kill test tells its parent of each step it
+// finished; around an event-loop turn (which may put a compacted file in
+// place) it also says how far each box is on the disk.
+struct Report {
+    enum Kind : uint32_t { done, filesMayChange, synced };
+    uint32_t step;
+    Kind kind;
+    int64_t firstLength;
+    int64_t secondLength;
+};
+
+constexpr int kMixedKeys = 150;
+
+void apply(const Step& step, Box<Value>& first, Box<Value>& second) {
+    if (step.kind == Step::commit) {
+        std::vector<BoxWrites> writes(2);
+        writes[0].box = &first.impl();
+        writes[1].box = &second.impl();
+        for (std::size_t i = 0; i < 2; ++i)
+            for (const auto& op : i == 0 ? step.first : step.second) {
+                if (op.value) writes[i].puts.emplace_back(op.key, *op.value);
+                else writes[i].deletes.push_back(op.key);
+            }
+        return commitAcross(std::move(writes));
+    }
+    for (const auto& [ops, box] : {std::make_pair(&step.first, &first), std::make_pair(&step.second, &second)}) {
+        if (ops->size() == 1) ops->front().applyTo(*box);
+        if (ops->size() < 2) continue;
+        std::vector<std::pair<Key, Value>> entries;
+        for (const auto& op : *ops) entries.emplace_back(op.key, *op.value);
+        box->impl().putAll(entries);
+    }
+}
+
+[[noreturn]] void writeStepsUntilKilled(const std::string& dir, uint64_t seed, int reportFd) {
+    try {
+        setDiagnosticSink([](const std::string&) {});
+        auto executor = std::make_shared<ManualExecutor>();
+        DorvImpl root;
+        root.init(executor, &FileSystem::native());
+        auto first = root.openBox<Value>("first", dir);
+        auto second = root.openBox<Value>("second", dir);
+        RandomSteps steps(seed, kMixedKeys);
+        const auto send = [&](uint32_t i, Report::Kind kind) {
+            const Report report{i, kind, first.impl().backend().writeOffset(), second.impl().backend().writeOffset()};
+            if (::write(reportFd, &report, sizeof report) != static_cast<ssize_t>(sizeof report)) ::_exit(2);
+        };
+        for (uint32_t i = 0;; ++i) {
+            const Step step = steps.next();
+            apply(step, first, second);
+            if (i % 8 != 7 && step.kind != Step::commit) {
+                send(i, Report::done);
+                continue;
+            }
+            send(i, Report::filesMayChange);
+            executor->runAll();  // an event-loop turn ends: compactions switch
+            first.impl().backend().flushToDisk();
+            second.impl().backend().flushToDisk();
+            send(i, Report::synced);
+        }
+    } catch (...) {
+    }
+    ::_exit(3);
+}
+
+bool readReport(int fd, Report& report) {
+    auto* into = reinterpret_cast<uint8_t*>(&report);
+    std::size_t got = 0;
+    while (got < sizeof report) {
+        const ssize_t n = ::read(fd, into + got, sizeof report - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        got += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// What a power cut may leave of a file: whatever was synced, then any
+// prefix of the rest, maybe followed by zeros or garbage.
+void cutPower(const std::string& path, int64_t synced, std::mt19937_64& rng) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    if (static_cast<int64_t>(bytes.size()) < synced) return;  // a compacted file took its place
+    bytes.resize(static_cast<std::size_t>(synced) + rng() % (bytes.size() - static_cast<std::size_t>(synced) + 1));
+    const std::size_t tail = 1 + rng() % 300;
+    if (rng() % 3 == 1) bytes.resize(bytes.size() + tail, 0);
+    if (rng() % 3 == 2)
+        for (std::size_t i = 0; i < tail; ++i) bytes.push_back(static_cast<char>(rng()));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A writer process puts single records, batches (some of 100 KB) and
+// commits across two boxes, and reports each step it finished; it is killed
+// at a random moment, and one time in three the power is cut as well. Each
+// reopened box then holds every step acknowledged before the last sync (every
+// step at all when only killed), and no batch or commit in part: each box
+// stands as after some step, and both boxes agree on every commit.
+TEST_F(CrashTest, KilledWriterLeavesEveryBatchAndCommitWholeOrAbsent) {
+    DiagnosticLog log;
+    const uint64_t baseSeed = std::random_device{}();
+    std::mt19937_64 rng(baseSeed);
+    // Kills need no disk: in memory the writers' syncs cost nothing, and
+    // the power cuts are made from the lengths they reported as synced.
+    const std::string dir = std::filesystem::is_directory("/dev/shm")
+                                ? "/dev/shm/dorv-kill-" + std::to_string(baseSeed)
+                                : dir_ + "/kill";
+    std::filesystem::create_directories(dir);
+    const struct Cleanup {
+        std::string dir;
+        ~Cleanup() { std::filesystem::remove_all(dir); }
+    } cleanup{dir};
+    Contents first, second;
+    int powerCuts = 0, inFlightKept = 0, inFlightAbsent = 0;
+    const int runs = countFromEnvironment("DORV_MIXED_KILL_RUNS", 200);
+    for (int run = 0; run < runs && !HasFailure(); ++run) {
+        const uint64_t seed = rng();
+        SCOPED_TRACE("base seed " + std::to_string(baseSeed) + ", run " + std::to_string(run));
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(pipeFds[0]);
+            writeStepsUntilKilled(dir, seed, pipeFds[1]);
+        }
+        ::close(pipeFds[1]);
+
+        int64_t lastDone = -1, syncedSteps = 0;
+        std::optional<std::pair<int64_t, int64_t>> syncedLengths;
+        const auto take = [&](const Report& r) {
+            lastDone = std::max<int64_t>(lastDone, r.step);
+            if (r.kind == Report::filesMayChange) syncedLengths.reset();
+            if (r.kind == Report::synced) {
+                syncedLengths = {r.firstLength, r.secondLength};
+                syncedSteps = r.step + 1;
+            }
+        };
+        const int64_t killAfter = static_cast<int64_t>(rng() % 80);
+        Report report{};
+        while (lastDone < killAfter && readReport(pipeFds[0], report)) take(report);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(rng() % 3000);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        while (readReport(pipeFds[0], report)) take(report);
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
+
+        // The boxes after each number of steps, from where the last run left them.
+        std::vector<std::pair<Contents, Contents>> after{{first, second}};
+        std::vector<Step::Kind> kinds;
+        RandomSteps replay(seed, kMixedKeys);
+        for (int64_t i = 0; i <= lastDone + 1; ++i) {
+            const Step step = replay.next();
+            auto next = after.back();
+            step.applyTo(next.first, next.second);
+            after.push_back(std::move(next));
+            kinds.push_back(step.kind);
+        }
+        const bool commitUnfinished = std::filesystem::exists(dir + "/commit.dorvj");
+        // A commit in flight that finished was synced whole: a power cut cannot take part of it.
+        const bool power = run % 3 == 2 && syncedLengths && (kinds.back() != Step::commit || commitUnfinished);
+        if (power) {
+            ++powerCuts;
+            cutPower(dir + "/first.dorv", syncedLengths->first, rng);
+            cutPower(dir + "/second.dorv", syncedLengths->second, rng);
+        }
+
+        Box<Value> firstBox, secondBox;
+        ASSERT_NO_THROW(firstBox = root_->openBox<Value>("first", dir));
+        ASSERT_NO_THROW(secondBox = root_->openBox<Value>("second", dir));
+        first = contentsOf(firstBox);
+        second = contentsOf(secondBox);
+        const int64_t lowest = power ? syncedSteps : lastDone + 1;
+        std::vector<int64_t> asFirst, asSecond;
+        for (int64_t n = lowest; n < static_cast<int64_t>(after.size()); ++n) {
+            if (after[static_cast<std::size_t>(n)].first == first) asFirst.push_back(n);
+            if (after[static_cast<std::size_t>(n)].second == second) asSecond.push_back(n);
+        }
+        ASSERT_FALSE(asFirst.empty()) << "the first box is not as after any step from " << lowest;
+        ASSERT_FALSE(asSecond.empty()) << "the second box is not as after any step from " << lowest;
+        const auto agree = [&](int64_t a, int64_t b) {
+            for (int64_t s = std::min(a, b); s < std::max(a, b); ++s)
+                if (kinds[static_cast<std::size_t>(s)] == Step::commit) return false;
+            return true;
+        };
+        bool consistent = false;
+        for (int64_t a : asFirst)
+            for (int64_t b : asSecond) consistent = consistent || agree(a, b);
+        ASSERT_TRUE(consistent) << "the boxes disagree on a commit";
+        const auto& before = after[static_cast<std::size_t>(lastDone + 1)];
+        const auto& whole = after.back();
+        if (!power && before != whole) {
+            if (std::make_pair(first, second) == whole) ++inFlightKept;
+            if (std::make_pair(first, second) == before) ++inFlightAbsent;
+        }
+        reopenRoot();  // lets go of the boxes for the next writer
+    }
+    std::cout << runs << " kills, " << powerCuts << " with a power cut; the step in flight was kept " << inFlightKept
+              << " times and absent " << inFlightAbsent << " times; " << log.count("Recovering corrupted box.")
+              << " damaged parts set aside, "
+              << std::count_if(log.messages().begin(), log.messages().end(),
+                               [](const std::string& m) { return m.starts_with("Took back an unfinished commit"); })
+              << " commits taken back\n";
 }
 
 #endif

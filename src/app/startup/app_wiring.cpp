@@ -63,7 +63,7 @@ void AppWiring::applyTheme() {
     Theme(appliedFont_).apply(application_);
 }
 
-void AppWiring::show(const std::vector<RecoveredBox>& recovered, const std::optional<QString>& backupFile) {
+void AppWiring::show(const StartupRecovery& recovered, const std::optional<QString>& backupFile) {
     widgets::OverlayHost::setRootWindow(&window_);
     reportStoreFailures(root_, [this] { return window_.navigator().currentPage(); });
     // The restore page reads the file and says so when it is not a backup;
@@ -86,7 +86,7 @@ void AppWiring::show(const std::vector<RecoveredBox>& recovered, const std::opti
     // Told once: the next start finds the boxes whole.
     QTimer::singleShot(0, &window_, [this, recovered] {
         const auto language = AppLocalizations::currentLocale().language();
-        showNoticeCard(&window_, recoveredBoxesTitle(language), recoveredBoxesMessage(recovered, language));
+        showNoticeCard(&window_, recoveredBoxesTitle(recovered, language), recoveredBoxesMessage(recovered, language));
     });
 }
 

@@ -36,7 +36,7 @@ public:
     // handed opens in the selective restore once the home page is reached),
     // then re-hashes the plain passwords of older data and tells once which
     // boxes were recovered.
-    void show(const std::vector<RecoveredBox>& recovered, const std::optional<QString>& backupFile = std::nullopt);
+    void show(const StartupRecovery& recovered, const std::optional<QString>& backupFile = std::nullopt);
 
 private:
     void applyTheme();

@@ -6,6 +6,7 @@
 
 #include "../recorder_fixture.h"
 #include "app/startup/recovered_boxes.h"
+#include "dorv/commit_journal.h"
 #include "dorv/dorv_impl.h"
 
 namespace {
@@ -19,62 +20,114 @@ void writeRandomBytes(const QString& path, int count) {
     file.write(bytes);
 }
 
+app::StartupRecovery openShop(const QTemporaryDir& dir, const std::vector<std::string>& boxes) {
+    dorv::DorvImpl store;
+    for (const auto& box : boxes) store.openBox<dorv::Value>(box, dir.path().toStdString());
+    return app::recoveryOf(store);
+}
+
 }  // namespace
 
 // A shop record full of random bytes: the user hears which data and where its bytes went, once.
 TEST(RecoveredBoxes, ABoxOfRandomBytesIsReportedOnceWithWhereItsBytesWent) {
     QTemporaryDir dir;
     writeRandomBytes(dir.filePath("shop_db.dorv"), 600);
-    std::vector<app::RecoveredBox> recovered;
-    {
-        const app::RecoveryWatch watch;
-        dorv::DorvImpl store;
-        store.openBox<dorv::Value>("shop_db", dir.path().toStdString());
-        store.openBox<dorv::Value>("ware_db", dir.path().toStdString());
-        recovered = watch.recovered();
-    }
-    ASSERT_EQ(recovered.size(), 1u);
-    EXPECT_EQ(recovered[0].box, "shop_db");
-    ASSERT_TRUE(QFile::exists(recovered[0].keptIn)) << recovered[0].keptIn.toStdString();
-    EXPECT_EQ(QFileInfo(recovered[0].keptIn).size(), recovered[0].bytes);
-    EXPECT_GT(recovered[0].bytes, 0);
+    const auto recovered = openShop(dir, {"shop_db", "ware_db"});
+    ASSERT_EQ(recovered.boxes.size(), 1u);
+    const auto& box = recovered.boxes[0];
+    EXPECT_EQ(box.box, "shop_db");
+    ASSERT_EQ(box.keptIn.size(), 1);
+    ASSERT_TRUE(QFile::exists(box.keptIn[0])) << box.keptIn[0].toStdString();
+    EXPECT_EQ(QFileInfo(box.keptIn[0]).size(), 600);
+    EXPECT_EQ(box.bytes, 600);
+    EXPECT_GE(box.records, 1);
+    EXPECT_FALSE(recovered.saveRolledBack);
 
     for (auto language : {QLocale::Persian, QLocale::English}) {
         const QString text = app::recoveredBoxesMessage(recovered, language);
-        EXPECT_TRUE(text.contains(recovered[0].keptIn)) << text.toStdString();
+        EXPECT_TRUE(text.contains(box.keptIn[0])) << text.toStdString();
         EXPECT_TRUE(text.contains(language == QLocale::English ? QString("the shop's details")
                                                                : QString::fromUtf8("اطلاعات و تنظیمات فروشگاه")))
             << text.toStdString();
     }
 
     // The next start finds the box whole and says nothing.
-    const app::RecoveryWatch again;
-    dorv::DorvImpl store;
-    store.openBox<dorv::Value>("shop_db", dir.path().toStdString());
-    EXPECT_TRUE(again.recovered().empty());
+    EXPECT_TRUE(openShop(dir, {"shop_db"}).empty());
 }
 
-TEST(RecoveredBoxes, OnlyTheSalvageNoticeCounts) {
-    const std::vector<std::pair<std::string, bool>> notices{
-        {"Saved 12 damaged bytes of \"/d/db/bill_db.dorv\" to \"/d/db/bill_db.dorv.40.bad\".", true},
-        {"Saved 3 damaged bytes of \"/d/my \"db\"/bill_db.dorv\" to \"/d/my \"db\"/bill_db.dorv.0.bad.2\".", true},
-        {"Recovering corrupted box.", false},
-        {"Could not compact box \"bill_db\": disk full", false},
-    };
-    for (const auto& [notice, counts] : notices) {
-        const auto box = app::RecoveryWatch::read(notice);
-        ASSERT_EQ(box.has_value(), counts) << notice;
-        if (counts) EXPECT_EQ(box->box, "bill_db");
+// A save across boxes that a kill cut short: the next start takes it back
+// and says so, with how much of it each box had received.
+TEST(RecoveredBoxes, AnUnfinishedSaveIsRolledBackAndTold) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    std::vector<dorv::CommitJournal::Entry> before;
+    {
+        dorv::DorvImpl store;
+        for (const std::string name : {"ware_db", "bill_db"}) {
+            auto box = store.openBox<dorv::Value>(name, folder);
+            box.put(1, "before");
+            before.push_back({name, box.impl().backend().writeOffset()});
+        }
+        // As a killed restore leaves them: the journal, and part of its records in the wares.
+        dorv::CommitJournal::write(dorv::FileSystem::native(), folder, before);
+        std::vector<std::pair<dorv::Key, dorv::Value>> restored;
+        for (int i = 2; i < 1502; ++i) restored.emplace_back(i, "restored");
+        store.box<dorv::Value>("ware_db").impl().putAll(restored);
     }
+    const auto recovered = openShop(dir, {"ware_db", "bill_db"});
+    EXPECT_TRUE(recovered.saveRolledBack);
+    EXPECT_TRUE(recovered.boxes.empty());
+    ASSERT_EQ(recovered.rolledBack.size(), 2u);
+    EXPECT_EQ(recovered.rolledBack[0].box, "ware_db");
+    EXPECT_EQ(recovered.rolledBack[0].records, 1500);
+    EXPECT_TRUE(QFile::exists(recovered.rolledBack[0].keptIn));
+    EXPECT_EQ(recovered.rolledBack[1].records, 0);
+
+    const QString persian = app::recoveredBoxesMessage(recovered, QLocale::Persian);
+    EXPECT_TRUE(persian.contains(QString::fromUtf8("بازگردانی تمام نشد"))) << persian.toStdString();
+    EXPECT_TRUE(persian.contains(QString::fromUtf8("• کالاها: ۱٬۵۰۰ رکورد برگردانده شد"))) << persian.toStdString();
+    const QString english = app::recoveredBoxesMessage(recovered, QLocale::English);
+    EXPECT_TRUE(english.contains("the restore did not finish")) << english.toStdString();
+    EXPECT_TRUE(english.contains("• wares: 1,500 records taken back")) << english.toStdString();
+    EXPECT_FALSE(english.contains("bills")) << "a box that received nothing is not named";
+    EXPECT_EQ(app::recoveredBoxesTitle(recovered, QLocale::English), "An unfinished save was rolled back");
+
+    // Taken back once: the boxes hold what they held before it.
+    dorv::DorvImpl store;
+    EXPECT_EQ(store.openBox<dorv::Value>("ware_db", folder).length(), 1u);
+    EXPECT_TRUE(app::recoveryOf(store).empty());
+}
+
+TEST(RecoveredBoxes, TheMessageCountsTheRecordsAndNamesTheCauseAndTheRecordsThatMayBeOlder) {
+    app::StartupRecovery recovery;
+    QStringList keys;
+    for (int i = 0; i < 25; ++i) keys << QString::number(1000 + i);
+    recovery.boxes.push_back({"ware_db", {"/d/db/ware_db.dorv.40.bad"}, 300, 1234,
+                              {"DorvError: Unsupported key type. Frame might be corrupted."}, keys});
+    const QString english = app::recoveredBoxesMessage(recovery, QLocale::English);
+    EXPECT_TRUE(english.contains("• wares: about 1,234 records set aside")) << english.toStdString();
+    EXPECT_TRUE(english.contains("Unsupported key type")) << english.toStdString();
+    EXPECT_TRUE(english.contains("1019")) << english.toStdString();
+    EXPECT_FALSE(english.contains("1020")) << "only the first twenty keys are listed";
+    EXPECT_TRUE(english.contains("and 5 more")) << english.toStdString();
+    const QString persian = app::recoveredBoxesMessage(recovery, QLocale::Persian);
+    EXPECT_TRUE(persian.contains(QString::fromUtf8("• کالاها: حدود ۱٬۲۳۴ رکورد کنار گذاشته شد"))) << persian.toStdString();
+    EXPECT_TRUE(persian.contains(QString::fromUtf8("و ۵ مورد دیگر"))) << persian.toStdString();
 }
 
 class RecoveredBoxEntry : public RecorderTest {};
 
-TEST_F(RecoveredBoxEntry, EachRecoveredBoxLeavesAnErrorEntry) {
-    app::recordRecoveredBoxes({{"shop_db", "/d/db/shop_db.dorv.16.bad", 584}});
+TEST_F(RecoveredBoxEntry, EachRepairedBoxLeavesAnErrorEntry) {
+    app::StartupRecovery recovery;
+    recovery.boxes.push_back({"shop_db", {"/d/db/shop_db.dorv.16.bad"}, 584, 3, {}, {}});
+    recovery.saveRolledBack = true;
+    recovery.rolledBack.push_back({"ware_db", 12, "/d/db/ware_db.dorv.80.bad"});
+    app::recordRecoveredBoxes(recovery);
     const auto all = entries();
-    ASSERT_EQ(all.size(), 1u);
+    ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->title, "Dorv - recovered box");
     EXPECT_NE(all[0]->errorText->find("/d/db/shop_db.dorv.16.bad"), std::string::npos);
     EXPECT_NE(all[0]->errorText->find("584"), std::string::npos);
+    EXPECT_EQ(all[1]->title, "Dorv - save rolled back");
+    EXPECT_NE(all[1]->errorText->find("ware_db (12 records)"), std::string::npos);
 }

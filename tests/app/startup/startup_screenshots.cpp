@@ -32,8 +32,13 @@ int main(int argc, char** argv) {
     const QDir out = outputFolder(argc, argv, "startup_screenshots");
     loadFonts();
     app::Theme().apply(application);
-    const std::vector<app::RecoveredBox> recovered{{"shop_db", "/home/sara/Documents/tarvo/db/shop_db.dorv.0.bad", 700},
-                                                   {"ware_db", "/home/sara/Documents/tarvo/db/ware_db.dorv.5120.bad", 88}};
+    app::StartupRecovery recovered;
+    recovered.boxes = {{"shop_db", {"/home/sara/Documents/tarvo/db/shop_db.dorv.0.bad"}, 700, 1, {}, {}},
+                       {"ware_db", {"/home/sara/Documents/tarvo/db/ware_db.dorv.5120.bad"}, 88, 2, {}, {"1042", "1043"}}};
+    app::StartupRecovery rolledBack;
+    rolledBack.saveRolledBack = true;
+    rolledBack.rolledBack = {{"ware_db", 27412, "/home/sara/Documents/tarvo/db/ware_db.dorv.1048576.bad"},
+                             {"customer_db", 3120, "/home/sara/Documents/tarvo/db/customer_db.dorv.204800.bad"}};
     for (const auto& language : kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran) : QLocale("en"));
         QApplication::setLayoutDirection(language.direction);
@@ -44,8 +49,10 @@ int main(int argc, char** argv) {
             shoot(out, QStringLiteral("failure-%1-%2").arg(tag, language.tag), app::storeFailureTitle(lang),
                   app::storeFailureMessage({cause, "/home/sara/Documents/tarvo/db"}, lang));
         }
-        shoot(out, "recovered-" + language.tag, app::recoveredBoxesTitle(lang),
+        shoot(out, "recovered-" + language.tag, app::recoveredBoxesTitle(recovered, lang),
               app::recoveredBoxesMessage(recovered, lang));
+        shoot(out, "rolled-back-" + language.tag, app::recoveredBoxesTitle(rolledBack, lang),
+              app::recoveredBoxesMessage(rolledBack, lang));
     }
     return 0;
 }
