@@ -185,6 +185,10 @@ QList<QPointer<widgets::ModalCard>> openCards() {
     return cards;
 }
 
+// Enough of the controls a tap brings into a page for a row's actions and a
+// side panel, without tapping through a whole list the tap revealed.
+constexpr int kMostBrought = 12;
+
 class MarkupWalk {
 public:
     explicit MarkupWalk(MarkupShop& shop, QSize size)
@@ -214,10 +218,15 @@ private:
             settle();
         };
         open();
+        // The page drawn once, as a person would see it: a picture in a text
+        // is read as the text is laid out at the latest, and what a tap
+        // brings is laid out as it shows.
+        shop_.s.fixture.window().grab();
         look(name);
         // Every control of the page, tapped once on a page opened afresh
-        // when the last tap left it; what a tap opens is looked at, and
-        // the controls of a card it opens are tapped in turn.
+        // when the last tap left it; what a tap opens is looked at, and the
+        // controls it brings (a card, a side panel, a row's actions) are
+        // tapped in turn.
         const int count = int(tappable(*navigator_->currentPage()).size());
         for (int i = 0; i < count; ++i) {
             if (navigator_->currentPage()->routeName() != name || !openCards().isEmpty()) {
@@ -232,21 +241,28 @@ private:
             settle();
             look(step);
             for (const QPointer<widgets::ModalCard>& card : openCards())
-                if (!before.contains(card)) tapInside(card, step);
+                if (!before.contains(card) && card) tapEach(tappable(*card), step, [card] { return card && !card->isClosed(); });
+            if (openCards().isEmpty() && navigator_->currentPage()->routeName() == name) {
+                QList<QWidget*> brought = tappable(*navigator_->currentPage());
+                brought.removeIf([&controls](QWidget* control) { return controls.contains(control); });
+                tapEach(brought.mid(0, kMostBrought), step,
+                        [this, name] { return navigator_->currentPage()->routeName() == name; });
+            }
         }
         closeCards({});
     }
 
-    // Taps each control of a card opened by a tap, the card opened afresh
-    // by the same tap when one closes it, and looks at what each opens.
-    void tapInside(QPointer<widgets::ModalCard> card, const QString& step) {
-        const int count = int(tappable(*card).size());
-        for (int i = 0; i < count && card && !card->isClosed(); ++i) {
-            const QList<QWidget*> controls = tappable(*card);
-            if (i >= controls.size()) break;
-            const QString inner = step + " / " + described(controls[i]);
+    // Taps each of `controls` while `stillThere` holds, and looks at what
+    // each opens before closing it again.
+    template <class Holds>
+    void tapEach(const QList<QWidget*>& controls, const QString& step, Holds stillThere) {
+        QList<QPointer<QWidget>> kept(controls.begin(), controls.end());
+        for (const QPointer<QWidget>& control : kept) {
+            if (!stillThere()) return;
+            if (!control || !control->isVisible() || !control->isEnabled()) continue;
+            const QString inner = step + " / " + described(control);
             const QList<QPointer<widgets::ModalCard>> before = openCards();
-            tap(controls[i]);
+            tap(control);
             settle();
             look(inner);
             closeCards(before);
@@ -272,9 +288,6 @@ private:
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible())
                 for (const QString& fault : richFaults(*top)) faults_ << step + ": " + fault;
-        // The window drawn, as a person would see it: a picture in a text is
-        // read as the text is laid out at the latest.
-        shop_.s.fixture.window().grab();
         if (canary_.touched()) faults_ << step + ": the canary picture was opened";
         // A tap that signed the operator out is undone, so that every later route opens.
         if (!shop_.s.fixture.users.values().activeUser) shop_.signIn();
@@ -312,12 +325,17 @@ private slots:
     // their types and the notices holds a bold word and a picture of a
     // watched file. Every route opened, every control on it tapped and every
     // card that opens tapped through: no text is read as HTML, and the
-    // picture's file is never opened.
+    // picture's file is never opened. Narrow, a record's details open as
+    // cards; wide, they sit beside their list.
+    void noRecordTextIsReadAsHtml_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 450;
+        QTest::newRow("wide") << 1200;
+    }
     void noRecordTextIsReadAsHtml() {
         MarkupShop shop;
-        // Narrow, where the details of a record open as cards, whose
-        // controls the walk taps in turn; wide, the same details sit beside the list.
-        MarkupWalk walk(shop, QSize(450, 800));
+        QFETCH(int, width);
+        MarkupWalk walk(shop, QSize(width, 800));
         // The watch itself sees an opening.
         QVERIFY(walk.watching());
         QVERIFY(!walk.canaryTouched());
