@@ -3,13 +3,27 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/users/permission_catalogue.h"
 #include "app/users/user_tools.h"
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/plain_label.h"
+#include "shell_routes.h"
 
 namespace app {
+
+std::optional<QString> permissionOfRoute(const QString& route) {
+    if (route == kLoadBackupRoute.name() || route.startsWith(QStringLiteral("content://")))
+        return QString::fromLatin1(kBackupPermission);
+    const std::string name = route.toStdString();
+    const auto& catalogue = permissionCatalogue();
+    // The action ids are no route's name, so only routes match.
+    const bool named = std::any_of(catalogue.begin(), catalogue.end(),
+                                   [&](const Permission& permission) { return permission.id == name; });
+    if (named) return route;
+    return std::nullopt;
+}
 
 void showAccessDenied(QWidget* context) {
     auto* body = new QWidget;

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "app/provider/user_provider.h"
 #include "navigator.h"
 
 namespace app {
+
+// The id the role check is asked before the route opens: a route the
+// catalogue names under its own name, the backup loader (and a "content://"
+// name, which opens it) under the backup page's, since a restore overwrites
+// the shop. None: the route is open to every user type.
+std::optional<QString> permissionOfRoute(const QString& route);
 
 // The "Access Denied" dialog over the window of the context.
 void showAccessDenied(QWidget* context);

@@ -1,16 +1,6 @@
 #include "permission_catalogue.h"
 
-#include <algorithm>
-
-#include "app/shell/shell_routes.h"
-
 namespace app {
-
-namespace {
-
-const char* const kBackupScreen = "backup-screen";
-
-}  // namespace
 
 const std::vector<Permission>& permissionCatalogue() {
     using T = AppLocalizations;
@@ -29,25 +19,13 @@ const std::vector<Permission>& permissionCatalogue() {
         {&T::permitAnalytics, "/analyticsScreen"},
         {&T::chequeListTitle, "/ChequeListScreen"},
         {&T::kindNotes, "/NoteListScreen"},
-        {&T::permitBackup, kBackupScreen},
+        {&T::permitBackup, kBackupPermission},
         {&T::permitDeleteUser, "deleteUser"},
         {&T::permitDeleteBill, "deleteBill"},
         {&T::permitDeleteWare, "deleteWare"},
         {&T::permitDeleteLedger, "deleteLedger"},
     };
     return catalogue;
-}
-
-std::optional<QString> permissionOfRoute(const QString& route) {
-    if (route == kLoadBackupRoute.name() || route.startsWith(QStringLiteral("content://")))
-        return QString::fromLatin1(kBackupScreen);
-    const std::string name = route.toStdString();
-    const auto& catalogue = permissionCatalogue();
-    // The action ids are no route's name, so only routes match.
-    const bool named = std::any_of(catalogue.begin(), catalogue.end(),
-                                   [&](const Permission& permission) { return permission.id == name; });
-    if (named) return route;
-    return std::nullopt;
 }
 
 }  // namespace app

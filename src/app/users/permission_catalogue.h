@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +14,12 @@ struct Permission {
     std::string id;
 };
 
+// The backup page's id, which also guards the backup loader: a restore
+// overwrites the shop.
+inline constexpr const char* kBackupPermission = "backup-screen";
+
 // Every id a user type can deny, in the order the user types page lists them:
 // fifteen routes, then the four delete actions.
 const std::vector<Permission>& permissionCatalogue();
-
-// The id the role check is asked before the route opens: a route the
-// catalogue names under its own name, the backup loader (and a "content://"
-// name, which opens it) under the backup page's, since a restore overwrites
-// the shop. None: the route is open to every user type.
-std::optional<QString> permissionOfRoute(const QString& route);
 
 }  // namespace app

@@ -110,7 +110,7 @@ void ComparisonPane::showBusy() {
     face_->setShowsPicture(false);
 }
 
-void ComparisonPane::showMessage(const QString& text, const QColor& color) {
+void ComparisonPane::showNote(const QString& text, const QColor& color) {
     message_->setText(text);
     message_->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
     message_->show();

@@ -25,7 +25,7 @@ public:
     void setPicture(Picture picture);
     void showPicture();
     void showBusy();
-    void showMessage(const QString& text, const QColor& color);
+    void showNote(const QString& text, const QColor& color);
     // None hides the size line.
     void setSizeText(const std::optional<QString>& text);
 

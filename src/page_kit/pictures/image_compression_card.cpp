@@ -269,7 +269,7 @@ void ImageCompressionCard::refresh() {
         }
         preview_->showPicture();
     } else {
-        preview_->showMessage(texts().compressionFailed(), kErrorRed);
+        preview_->showNote(texts().compressionFailed(), kErrorRed);
     }
     preview_->setSizeText(bytes ? std::optional(sizeLine(bytes->size())) : std::nullopt);
 

@@ -114,9 +114,12 @@ public:
         }
     }
 
-private:
+protected:
+    // What the routes that take a bill or wares are opened with.
     model::Bill bill_;
     ware::WareRecords wares_;
+
+private:
     QString picture_;
     QString pdf_;
 };

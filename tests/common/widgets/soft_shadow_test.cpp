@@ -21,12 +21,28 @@ QImage blurredWhole(const widgets::SoftShadow& shadow, QSize size, qreal radius)
     return widgets::gaussianBlur(shape, shadow.sigma).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// Room around the shadow for its offset to move it into.
+constexpr int kRoom = 8;
+
+// The shadow painted under a card whose top left corner is `kRoom` in from
+// the shadow's own padding.
 QImage painted(const widgets::SoftShadow& shadow, QSize size, qreal radius) {
     const int pad = shadow.padding();
-    QImage image(size + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
+    QImage image(size + QSize(2 * (pad + kRoom), 2 * (pad + kRoom)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    shadow.paint(p, QRectF(QPointF(pad, pad), QSizeF(size)), radius);
+    shadow.paint(p, QRectF(QPointF(pad + kRoom, pad + kRoom), QSizeF(size)), radius);
+    p.end();
+    return image;
+}
+
+// The whole blur where the card's shadow belongs: moved from under the card
+// by the offset.
+QImage placed(const QImage& whole, QPointF offset) {
+    QImage image(whole.size() + QSize(2 * kRoom, 2 * kRoom), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.drawImage(QPointF(kRoom, kRoom) + offset, whole);
     p.end();
     return image;
 }
@@ -48,26 +64,31 @@ class SoftShadowTest : public QObject {
     Q_OBJECT
 private slots:
     // However tall a row or card grows, its shadow is the one blurred at its
-    // own size, though it is made of one blurred shape per look.
+    // own size, though it is made of one blurred shape per look, and it lies
+    // where its offset puts it (below the card for the usual downward one).
     void everySizeLooksAsIfBlurredWhole_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<qreal>("radius");
         QTest::addColumn<qreal>("sigma");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("list card") << QSize(420, 72) << 12.0 << 4.0 << QColor(0, 0, 0, 30);
-        QTest::newRow("tall figure card") << QSize(300, 610) << 16.0 << 3.0 << QColor(16, 24, 40, 60);
-        QTest::newRow("square corners") << QSize(800, 64) << 0.0 << 3.0 << QColor(16, 24, 40, 60);
-        QTest::newRow("just above the smallest nine") << QSize(57, 57) << 12.0 << 4.0 << QColor(0, 0, 0, 30);
-        QTest::newRow("too small for nine") << QSize(40, 300) << 12.0 << 4.0 << QColor(0, 0, 0, 30);
-        QTest::newRow("wide blur") << QSize(500, 200) << 20.0 << 8.0 << QColor(0, 0, 0, 40);
+        QTest::addColumn<QPointF>("offset");
+        const QColor faint(0, 0, 0, 30);
+        const QColor slate(16, 24, 40, 60);
+        QTest::newRow("list card") << QSize(420, 72) << 12.0 << 4.0 << faint << QPointF(0, 2);
+        QTest::newRow("tall figure card") << QSize(300, 610) << 16.0 << 3.0 << slate << QPointF(0, 6);
+        QTest::newRow("square corners") << QSize(800, 64) << 0.0 << 3.0 << slate << QPointF(3, 2);
+        QTest::newRow("just above the smallest nine") << QSize(57, 57) << 12.0 << 4.0 << faint << QPointF(-2, 4);
+        QTest::newRow("too small for nine") << QSize(40, 300) << 12.0 << 4.0 << faint << QPointF(0, 2);
+        QTest::newRow("wide blur, no offset") << QSize(500, 200) << 20.0 << 8.0 << QColor(0, 0, 0, 40) << QPointF();
     }
     void everySizeLooksAsIfBlurredWhole() {
         QFETCH(QSize, size);
         QFETCH(qreal, radius);
         QFETCH(qreal, sigma);
         QFETCH(QColor, color);
-        const widgets::SoftShadow shadow{.color = color, .offset = {0, 0}, .sigma = sigma};
-        const QImage whole = blurredWhole(shadow, size, radius);
+        QFETCH(QPointF, offset);
+        const widgets::SoftShadow shadow{.color = color, .offset = offset, .sigma = sigma};
+        const QImage whole = placed(blurredWhole(shadow, size, radius), offset);
         const QImage nine = painted(shadow, size, radius);
         QCOMPARE(nine.size(), whole.size());
         QVERIFY2(largestDifference(nine, whole) <= 2, qPrintable(QString::number(largestDifference(nine, whole))));

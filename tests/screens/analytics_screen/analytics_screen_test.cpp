@@ -1,4 +1,8 @@
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QLabel>
@@ -231,6 +235,41 @@ private slots:
         QVERIFY(slices->slices().at(0)->isExploded());
         QCOMPARE(page.lineChart()->sales()->count(), 3);
         QCOMPARE(page.lineChart()->sales()->at(0).y(), 1500.0);
+    }
+
+    // Operators' names show as they were typed on the pie (cut short with
+    // "..." where the slice has no room, as any name is) and in its legend:
+    // QtCharts lays its labels out as HTML, where these would turn bold and
+    // load a picture.
+    void operatorNamesShowAsTyped() {
+        const QStringList names{QStringLiteral("<b>x</b>"), QStringLiteral("<img src=\"gone.png\"> & co")};
+        AnalyticsRig rig;
+        for (const QString& name : names) rig.sell(100, kNow.addDays(-1), name.toStdString());
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        QStringList labels;
+        for (QGraphicsItem* item : page.pie()->view()->scene()->items()) {
+            auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+            if (!text) continue;
+            labels << text->toPlainText();
+            for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+                for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+                    const QTextCharFormat format = piece.fragment().charFormat();
+                    QVERIFY2(!format.isImageFormat() && format.fontWeight() < QFont::Bold,
+                             qPrintable(text->document()->toHtml()));
+                }
+        }
+        for (const QString& name : names) {
+            const bool shown = std::any_of(labels.begin(), labels.end(), [&name](const QString& label) {
+                return label == name || (label.endsWith(QStringLiteral("...")) && label.size() > 3 &&
+                                         name.startsWith(label.chopped(3)));
+            });
+            QVERIFY2(shown, qPrintable(name + " among " + labels.join(" | ")));
+        }
+        QStringList legend;
+        for (const QLabel* label : page.pie()->findChildren<QLabel*>())
+            if (label->textFormat() == Qt::PlainText) legend << label->text();
+        for (const QString& name : names) QVERIFY2(legend.contains(name), qPrintable(legend.join(" | ")));
     }
 
     // The legend gives every amount whole, in the interface's digits, at

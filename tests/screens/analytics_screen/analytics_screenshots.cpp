@@ -24,10 +24,11 @@ namespace {
 const QDateTime kNow = jalaliTime(1403, 9, 18, 17, 40);
 
 // A year of sales by three operators and by none, with payments and expenses.
+// One operator's name holds markup, which the pie shows as it was typed.
 void fill(ScreenFixture& store) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> price(20, 900);
-    const std::vector<std::optional<std::string>> operators{"مریم", "رضا", "سارا", std::nullopt};
+    const std::vector<std::optional<std::string>> operators{"مریم", "رضا", "<b>سارا</b>", std::nullopt};
     for (int day = 0; day < 360; day += 2) {
         const QDateTime when = kNow.addDays(-day).addSecs(-3600 * (day % 9));
         const double amount = price(random) * 10000.0;

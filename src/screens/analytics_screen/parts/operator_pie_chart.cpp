@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/l10n/app_localizations.h"
+#include "chart_text.h"
 #include "screens/analytics_screen/widgets/figure_row.h"
 
 namespace analytics {
@@ -46,7 +47,9 @@ OperatorPieChart::OperatorPieChart(QWidget* parent)
     retranslate();
 }
 
-void OperatorPieChart::retranslate() { view_->chart()->setTitle(app::AppLocalizations::current().salesByOperator()); }
+void OperatorPieChart::retranslate() {
+    view_->chart()->setTitle(chartText(app::AppLocalizations::current().salesByOperator()));
+}
 
 void OperatorPieChart::setPieHeight(int height) { view_->setMinimumHeight(height); }
 
@@ -57,7 +60,7 @@ void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices, const QSt
     for (const PieSlice& slice : slices) {
         const QString name =
             slice.userName == kUnknownOperator ? app::AppLocalizations::current().unknownOperator() : slice.userName;
-        auto* shown = series_->append(name, slice.value);
+        auto* shown = series_->append(chartText(name), slice.value);
         // Colours of its own: the chart's theme would change them after the
         // legend took them.
         shown->setColor(kColors[rows_.size() % kColors.size()]);

@@ -7,6 +7,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/shown_digits.h"
+#include "chart_text.h"
 
 namespace analytics {
 
@@ -64,10 +65,10 @@ SalesLineChart::SalesLineChart(QWidget* parent)
 
 void SalesLineChart::retranslate() {
     const auto& texts = app::AppLocalizations::current();
-    chart()->setTitle(texts.tradeChart());
+    chart()->setTitle(chartText(texts.tradeChart()));
     chart()->setLocale(app::AppLocalizations::currentLocale());
-    sales_->setName(texts.sale());
-    income_->setName(texts.incomeLine());
+    sales_->setName(chartText(texts.sale()));
+    income_->setName(chartText(texts.incomeLine()));
     redraw();
 }
 
@@ -99,7 +100,7 @@ void SalesLineChart::redraw() {
     }
     for (const QString& label : timeAxis_->categoriesLabels()) timeAxis_->remove(label);
     timeAxis_->setStartValue(static_cast<double>(range_.start));
-    for (const AxisTick& tick : timeTicks(range_, std::max(1, columns_ / kTickRoom))) timeAxis_->append(app::shownDigits(tick.label), static_cast<double>(tick.at));
+    for (const AxisTick& tick : timeTicks(range_, std::max(1, columns_ / kTickRoom))) timeAxis_->append(chartText(app::shownDigits(tick.label)), static_cast<double>(tick.at));
     timeAxis_->setRange(static_cast<double>(range_.start), static_cast<double>(std::max(range_.end, range_.start + 1)));
     amountAxis_->setRange(bottom, top > bottom ? top * 1.1 : bottom + 1);
     amountAxis_->applyNiceNumbers();
