@@ -100,9 +100,13 @@ private slots:
         });
         QVERIFY(settled(given));
         QCOMPARE(outcome(given), QStringLiteral("the callback failed"));
-        // So does a failed job whose callback takes its result.
-        QFuture<int> failed = jobs::runThenCallback([]() -> int { throw std::runtime_error("the job failed"); }, &context,
-                                                    [](const QFuture<int>& done) { return jobs::take(done); });
+        // So does failed work whose callback takes its result.
+        QPromise<int> work;
+        work.start();
+        work.setException(std::make_exception_ptr(std::runtime_error("the job failed")));
+        work.finish();
+        QFuture<int> failed =
+            jobs::thenCallback(work.future(), &context, [](const QFuture<int>& done) { return jobs::take(done); });
         QVERIFY(settled(failed));
         QCOMPARE(outcome(failed), QStringLiteral("the job failed"));
     }
