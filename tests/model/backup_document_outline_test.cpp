@@ -64,11 +64,13 @@ TEST(DocumentOutline, FindsTheValuesOfTheDocumentsOwnKeysInAnyPieces) {
 TEST(DocumentOutline, FindsTheEndOfAListWhereverItFallsInABlock) {
     for (std::size_t pad = 0; pad < 160; ++pad) {
         const std::string wares = R"([{"wareName":")" + std::string(pad, 'x') + R"(","tags":[[],{}]}])";
-        const std::string text = R"({"wares":)" + wares + R"(,"bills":[],"databaseId":"09"})" + std::string(70, ' ');
+        // A long text after the list, so that the block closing it closes nothing else.
+        const std::string id = "\"" + std::string(100, '0') + "\"";
+        const std::string text = R"({"wares":)" + wares + R"(,"databaseId":)" + id + R"(,"bills":[]})" + std::string(70, ' ');
         for (const std::size_t piece : {std::size_t(1) << 20, std::size_t(7)}) {
             const auto entries = outline(text, piece);
             ASSERT_TRUE(entries.has_value()) << "pad " << pad << ", pieces of " << piece;
-            EXPECT_EQ(shown(text, *entries), "wares=" + wares + R"( (list); bills=[] (list); databaseId="09"; )")
+            EXPECT_EQ(shown(text, *entries), "wares=" + wares + " (list); databaseId=" + id + "; bills=[] (list); ")
                 << "pad " << pad << ", pieces of " << piece;
         }
     }
