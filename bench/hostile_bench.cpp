@@ -18,6 +18,7 @@
 #include "model/backup_refusal.h"
 #include "model/database_dorv.h"
 #include "model/iso_date.h"
+#include "model/json_text_guard.h"
 #include "model/record_error.h"
 #include "model/ware_list_document.h"
 #include "services/backup/backup_document_file.h"
@@ -154,6 +155,26 @@ int main(int argc, char** argv) {
         met = row("restore page: 1,000,000 bare maps as wares (3 MB)", measure(page(bareDoc)), pageRef) && met;
         met = row((std::string("ware list import: ") + blankName + " between its texts").c_str(),
                   measure(import(spacedList)), importRef) && met;
+        // What the guard costs a good document: 100,000 wares read whole, and passed through the guard alone.
+        model::DatabaseDorv large;
+        large.wares = std::vector<model::Ware>();
+        for (int i = 0; i < 100000; ++i) large.wares->push_back(ware(i));
+        const QString largeDoc = folder.filePath("large.brm");
+        writeFile(largeDoc, "", 0, large.toJson());
+        large = {};
+        const Measure read = measure(restore(largeDoc));
+        const Measure guarded = measure([&] {
+            QFile file(largeDoc);
+            if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the document");
+            services::FileStretch text(file, nullptr, 0, file.size());
+            model::JsonTextGuard guard(text, model::BackupLimits().textBytes, "bench");
+            char buffer[65536];
+            std::size_t passed = 0;
+            for (std::streamsize n; (n = guard.sgetn(buffer, sizeof buffer)) > 0;) passed += std::size_t(n);
+            return std::to_string(passed) + " bytes passed";
+        });
+        std::printf("\nthe guard on a good document of 100,000 wares (%.0f MB): %.2f s of the restore read's %.2f s (%.0f%%)\n",
+                    double(QFile(largeDoc).size()) / 1e6, guarded.seconds, read.seconds, 100 * guarded.seconds / read.seconds);
         bench::printMachineLoad("end");
         return met ? 0 : 1;
     } catch (const std::exception& e) {

@@ -157,6 +157,11 @@ const char* DocumentOutline::scan(const char* from, const char* to, std::uint64_
                 continue;
             }
         }
+        if (!inScalar_ && isSpace(*p)) {
+            // Blanks between the document's own keys and values go by in a run.
+            while (p < to && isSpace(*p)) ++p;
+            continue;
+        }
         if (inScalar_) {
             if (!isSpace(*p) && *p != ',' && *p != '}') {
                 ++p;
