@@ -14,6 +14,9 @@ namespace {
 // Longer keys are kept cut short: no key a reader asks for is this long.
 constexpr std::size_t kKeptKeyBytes = 64;
 
+// The most keys of the document's own object an outline keeps.
+constexpr std::size_t kMaxEntries = 1024;
+
 // The bytes that matter inside a value of the document: quotes and brackets.
 constexpr std::array<bool, 256> kInsideValue = [] {
     std::array<bool, 256> marks{};
@@ -154,6 +157,11 @@ const char* DocumentOutline::scan(const char* from, const char* to, std::uint64_
                 continue;
             }
         }
+        if (!inScalar_ && isSpace(*p)) {
+            // Blanks between the document's own keys and values go by in a run.
+            while (p < to && isSpace(*p)) ++p;
+            continue;
+        }
         if (inScalar_) {
             if (!isSpace(*p) && *p != ',' && *p != '}') {
                 ++p;
@@ -189,6 +197,8 @@ void DocumentOutline::structural(char c, std::uint64_t at) {
     case '"':
         if (depth_ == 0 || (depth_ == 1 && expect_ != Expect::key)) return fail();
         if (depth_ == 1) {
+            // A backup document has a handful of keys: a text of millions is no document to outline.
+            if (entries_.size() >= kMaxEntries) return fail();
             entries_.push_back({});
             inKey_ = true;
         }

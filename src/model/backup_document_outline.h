@@ -32,7 +32,8 @@ public:
     void feed(std::string_view bytes);
 
     // The document's own keys in order, once every byte was fed; none when
-    // the text is not one object whose quotes and brackets close.
+    // the text is not one object whose quotes and brackets close, or holds
+    // more keys (over a thousand) than any document has.
     std::optional<std::vector<OutlineEntry>> entries() const;
 
     // The entry of a key given once, when it is a list; none otherwise.

@@ -1,5 +1,6 @@
 #include "backup_document_reader.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include <unordered_set>
 
 #include "backup_refusal.h"
+#include "json_text_guard.h"
 #include "keyed_record.h"
 #include "ordered_hand_off.h"
 #include "record_error.h"
@@ -41,7 +43,11 @@ public:
     DocumentLists() {
         add("customers", [this](JsonView m) { customers_.push_back(keyedRecord(m, &User::userId, {"userId", "customerId"})); },
             [this] { customers_.clear(); });
-        add("wares", [this](JsonView m) { wares_.push_back(keyedRecord(m, &Ware::wareID, {"wareID"})); },
+        add("wares",
+            [this](JsonView m) {
+                checkBackupRequired(m, "wares", wares_.size() + 1);
+                wares_.push_back(keyedRecord(m, &Ware::wareID, {"wareID"}));
+            },
             [this] { wares_.clear(); });
         add("ledgers", [this](JsonView m) { ledgers_.push_back(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); },
             [this] { ledgers_.clear(); });
@@ -182,17 +188,26 @@ private:
     std::optional<std::string> longText_;
 };
 
-// The keys of every object still open, innermost last: a key given twice in
-// one object would silently drop the first value.
+// The keys of every object still open outside the records, innermost last:
+// a key given twice in one object would silently drop the first value.
 class OpenObjects {
 public:
+    // The most keys such an object may hold: the document's own object has
+    // eight, and no record is built from the others, so they are held only
+    // to find a repeated key and must not grow with the file.
+    static constexpr std::size_t kMaxKeys = 1024;
+
     void open() {
         if (open_ == keys_.size()) keys_.emplace_back();
         keys_[open_++].clear();
     }
     void close() { --open_; }
     // False when the innermost object already has the key.
-    bool add(const std::string& key) { return keys_[open_ - 1].insert(key).second; }
+    bool add(const std::string& key) {
+        auto& keys = keys_[open_ - 1];
+        if (keys.size() >= kMaxKeys) fail(": an object of more than " + std::to_string(kMaxKeys) + " keys outside any record");
+        return keys.insert(key).second;
+    }
 
 private:
     std::vector<std::unordered_set<std::string>> keys_;  // kept for reuse: a record opens a few objects each
@@ -213,8 +228,8 @@ struct ListStep {
 class DocumentSax {
 public:
     DocumentSax(const BackupLimits& limits, DocumentLists& lists, const ListReadAhead* ahead,
-                const std::function<void(ListStep)>& emit)
-        : limits_(limits), lists_(lists), ahead_(ahead), emit_(emit) {}
+                std::atomic<std::size_t>* sharedCount, const std::function<void(ListStep)>& emit)
+        : limits_(limits), lists_(lists), ahead_(ahead), sharedCount_(sharedCount), emit_(emit) {}
 
     bool null() {
         return scalar([&] { element_.null(); }, [] { return Json(nullptr); });
@@ -292,7 +307,10 @@ private:
         if (++depth_ > kMaxDocumentNesting)
             fail(": nested deeper than " + std::to_string(kMaxDocumentNesting) + " levels");
         if (passing() && depth_ >= 3) {
-            if (depth_ == 3) ++passedOver_;
+            if (depth_ == 3) {
+                ++passedOver_;
+                countRecord();
+            }
             return true;
         }
         if (depth_ == 1) {
@@ -304,6 +322,7 @@ private:
             return true;
         } else if (depth_ == 3 && listOpen_) {
             if (!object) elementNotAMap();
+            countRecord();
             element_.begin(nodesHint_, textsHint_);
             return true;
         }
@@ -351,8 +370,16 @@ private:
         return true;
     }
 
+    // Before a record of the open list is built: a list may hold no more than a shop keeps.
+    void countRecord() {
+        const std::size_t bound = limits_.records.of(topKey_);
+        const std::size_t counted = sharedCount_ ? ++*sharedCount_ : ++listed_;
+        if (counted > bound) throw BackupRefusal(BackupRefusal::Reason::tooManyRecords, topKey_, {}, {}, bound);
+    }
+
     void beginTopContainer(bool object) {
         listOpen_ = false;
+        listed_ = 0;
         if (topKey_ == "databaseId") fail(".databaseId: expected text");
         if (!list_) return;
         if (object) fail("." + topKey_ + ": expected a list");
@@ -376,6 +403,8 @@ private:
     const BackupLimits& limits_;
     DocumentLists& lists_;
     const ListReadAhead* ahead_;
+    std::atomic<std::size_t>* sharedCount_;
+    std::size_t listed_ = 0;  // elements of the open list
     const DocumentLists::List* list_ = nullptr;
     ElementTape element_;
     std::size_t nodesHint_ = 64;
@@ -481,11 +510,12 @@ void takeStep(ListStep& step) {
 // is parsed on another: reading the text and making the records each take
 // about half the time. A short text is read on the caller's thread alone.
 template <class Parse>
-DatabaseDorv readDocument(const BackupLimits& limits, const ListReadAhead* ahead, bool alongside, Parse&& parse) {
+DatabaseDorv readDocument(const BackupLimits& limits, const ListReadAhead* ahead,
+                          std::atomic<std::size_t>* sharedCount, bool alongside, Parse&& parse) {
     DocumentLists lists;
     std::string databaseId;
     const auto read = [&](const std::function<void(ListStep)>& emit) {
-        DocumentSax sax(limits, lists, ahead, emit);
+        DocumentSax sax(limits, lists, ahead, sharedCount, emit);
         parse(sax);
         databaseId = sax.takeDatabaseId();
     };
@@ -500,15 +530,27 @@ DatabaseDorv readDocument(const BackupLimits& limits, const ListReadAhead* ahead
 // Below this a text is read without a second thread.
 constexpr std::size_t kTextReadAlongside = std::size_t(1) << 20;
 
+// The parser keeps what it reads between two texts: it is given the text
+// through a guard that bounds that.
+template <class Sax>
+void parseGuarded(std::streambuf& text, const BackupLimits& limits, const char* what, Sax& sax) {
+    JsonTextGuard guard(text, limits.textBytes, what);
+    std::istream guarded(&guard);
+    Json::sax_parse(guarded, &sax);
+}
+
 }  // namespace
 
-DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits, const ListReadAhead* ahead) {
-    return readDocument(limits, ahead, true, [&](DocumentSax& sax) { Json::sax_parse(input, &sax); });
+DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits, const ListReadAhead* ahead,
+                                std::atomic<std::size_t>* sharedCount) {
+    return readDocument(limits, ahead, sharedCount, true,
+                        [&](DocumentSax& sax) { parseGuarded(*input.rdbuf(), limits, kRecord, sax); });
 }
 
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits) {
-    return readDocument(limits, nullptr, text.size() >= kTextReadAlongside,
-                        [&](DocumentSax& sax) { Json::sax_parse(text.begin(), text.end(), &sax); });
+    MemoryText memory(text);
+    return readDocument(limits, nullptr, nullptr, text.size() >= kTextReadAlongside,
+                        [&](DocumentSax& sax) { parseGuarded(memory, limits, kRecord, sax); });
 }
 
 JsonTape readBackupElement(std::string_view text, const std::string& list, const BackupLimits& limits) {

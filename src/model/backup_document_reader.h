@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -30,9 +31,13 @@ struct ListReadAhead {
 
 // With `ahead`, the reader passes over that list, building nothing, as long
 // as it holds as many elements as were read (otherwise the document fails):
-// the list comes back empty.
+// the list comes back empty. A list longer than limits.records allows is
+// refused before its next record is built; reads of stretches of one list
+// count its records together in `sharedCount`.
+// Memory is bounded by the records read, not by the bytes between them
+// (JsonTextGuard).
 DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits = {},
-                                const ListReadAhead* ahead = nullptr);
+                                const ListReadAhead* ahead = nullptr, std::atomic<std::size_t>* sharedCount = nullptr);
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits = {});
 
 // Reads the JSON text of one record of the backup list `list` ("wares") onto

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace model {
 
@@ -16,6 +17,27 @@ struct BackupLimits {
     std::int64_t pictureBytes = std::int64_t(50) << 20;
     // The largest document a backup file may unpack to.
     std::int64_t documentBytes = std::int64_t(2) << 30;
+    // The most records one list of a document may hold ("wares", ...): ten
+    // times the largest shop the application is built for (100,000 wares
+    // and bills, 20,000 customers), so that no shop's backup comes near it,
+    // while a small file cannot fill the store with millions of records.
+    struct Records {
+        std::size_t wares = 1'000'000;
+        std::size_t bills = 1'000'000;
+        std::size_t expenses = 1'000'000;
+        std::size_t customers = 200'000;
+        std::size_t ledgers = 200'000;  // one book account per counter-party, older "credits" alike
+        std::size_t notes = 200'000;
+
+        std::size_t of(std::string_view list) const {
+            if (list == "wares") return wares;
+            if (list == "bills") return bills;
+            if (list == "expenses") return expenses;
+            if (list == "customers") return customers;
+            if (list == "ledgers" || list == "credits") return ledgers;
+            return notes;
+        }
+    } records;
 };
 
 }  // namespace model

@@ -19,16 +19,22 @@ std::string shortened(std::string text) {
 }
 
 std::string describe(BackupRefusal::Reason reason, const std::string& list, const std::string& recordId,
-                     const std::string& key) {
+                     const std::string& key, std::size_t number) {
     std::string text = "DatabaseDorv";
     if (!list.empty()) text += "." + list;
     if (!recordId.empty()) text += " (id " + recordId + ")";
+    if (recordId.empty() && number > 0 && reason == BackupRefusal::Reason::missingField)
+        text += "[" + std::to_string(number) + "]";
     switch (reason) {
     case BackupRefusal::Reason::textTooLong:
         return text + ": a text" + (key.empty() ? std::string() : " under \"" + key + "\"") +
                " is longer than a backup may hold: the document is refused";
     case BackupRefusal::Reason::duplicateKey:
         return text + ": the key \"" + key + "\" is given twice in one object: the document is refused";
+    case BackupRefusal::Reason::tooManyRecords:
+        return text + ": more than " + std::to_string(number) + " records, more than a shop keeps: the document is refused";
+    case BackupRefusal::Reason::missingField:
+        return text + ": a record without \"" + key + "\": the document is refused";
     }
     return text;
 }
@@ -66,9 +72,11 @@ bool findLongText(const Json& value, std::size_t limit, const std::string& under
 
 }  // namespace
 
-BackupRefusal::BackupRefusal(Reason reason, std::string list, std::string recordId, std::string key)
-    : RecordError(describe(reason, shortened(list), shortened(recordId), shortened(key))), reason_(reason),
-      list_(shortened(std::move(list))), recordId_(shortened(std::move(recordId))), key_(shortened(std::move(key))) {}
+BackupRefusal::BackupRefusal(Reason reason, std::string list, std::string recordId, std::string key,
+                             std::size_t number)
+    : RecordError(describe(reason, shortened(list), shortened(recordId), shortened(key), number)), reason_(reason),
+      list_(shortened(std::move(list))), recordId_(shortened(std::move(recordId))), key_(shortened(std::move(key))),
+      number_(number) {}
 
 std::string backupRecordId(JsonView record, const std::string& list) {
     if (!record.isMap()) return {};
@@ -78,6 +86,15 @@ std::string backupRecordId(JsonView record, const std::string& list) {
         return id->isText() ? std::string(id->text()) : id->toJson().dump();
     }
     return {};
+}
+
+void checkBackupRequired(JsonView record, const std::string& list, std::size_t place) {
+    // Only the ware's name: every other kind's reader already refuses a map
+    // without what it needs, or reads the record its form allows.
+    if (list != "wares") return;
+    const auto name = record.isMap() ? record.find("wareName") : std::nullopt;
+    if (!name || !name->isText())
+        throw BackupRefusal(BackupRefusal::Reason::missingField, list, backupRecordId(record, list), "wareName", place);
 }
 
 void checkBackupTexts(const Json& record, const std::string& list, std::size_t textBytes) {

@@ -15,28 +15,38 @@ public:
     enum class Reason {
         textTooLong,   // a text over BackupLimits::textBytes
         duplicateKey,  // one key twice in one object
+        tooManyRecords,  // a list longer than BackupLimits::records allows
+        missingField,  // a record without a field it cannot be without ("wareName")
     };
 
     // `list` is the document key of the record ("wares"), empty outside any
     // list; `recordId` the record's id, empty when it has none; `key` the
-    // key concerned, empty when unknown.
-    BackupRefusal(Reason reason, std::string list, std::string recordId, std::string key);
+    // key concerned, empty when unknown; `number` the bound a list went over
+    // (tooManyRecords) or the record's place in its list, from 1 (else 0).
+    BackupRefusal(Reason reason, std::string list, std::string recordId, std::string key, std::size_t number = 0);
 
     Reason reason() const { return reason_; }
     const std::string& list() const { return list_; }
     const std::string& recordId() const { return recordId_; }
     const std::string& key() const { return key_; }
+    std::size_t number() const { return number_; }
 
 private:
     Reason reason_;
     std::string list_;
     std::string recordId_;
     std::string key_;
+    std::size_t number_;
 };
 
 // The id of a record of a backup list as its JSON form holds it ("wareID" in
 // "wares", ...): text as it stands, a number as written; empty when none.
 std::string backupRecordId(JsonView record, const std::string& list);
+
+// Refuses a record of the backup list `list` that lacks a field no record of
+// its kind can be without (a ware's "wareName": a map without it is no
+// ware), naming it by its id, else by its place in the list (from 1).
+void checkBackupRequired(JsonView record, const std::string& list, std::size_t place);
 
 // Refuses a record whose JSON form holds a text, or a key, longer than the
 // limit, naming its list, its id and the key of the text.

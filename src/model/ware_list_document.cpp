@@ -1,11 +1,14 @@
 #include "ware_list_document.h"
 
-#include <algorithm>
+#include <istream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "backup_document_reader.h"
 #include "backup_document_writer.h"
+#include "backup_refusal.h"
+#include "json_text_guard.h"
 #include "keyed_record.h"
 #include "record_error.h"
 
@@ -22,8 +25,7 @@ constexpr const char* kList = "wares";
 // is refused at its first event, before any of it is built.
 class ListSax {
 public:
-    ListSax(const BackupLimits& limits, std::vector<Ware>& wares, const std::function<void(std::size_t)>& read)
-        : limits_(limits), wares_(wares), read_(read) {}
+    ListSax(const BackupLimits& limits, std::vector<Ware>& wares) : limits_(limits), wares_(wares) {}
 
     bool null() { return notAText(); }
     bool boolean(bool) { return notAText(); }
@@ -33,10 +35,11 @@ public:
     bool binary(Json::binary_t&) { return notAText(); }
     bool string(std::string& text) {
         if (!open_) fail(": expected a JSON array");
+        if (wares_.size() >= limits_.records.wares)
+            throw BackupRefusal(BackupRefusal::Reason::tooManyRecords, kList, {}, {}, limits_.records.wares);
         const JsonTape element = readBackupElement(text, kList, limits_);
+        checkBackupRequired(JsonView(element, 0), kList, wares_.size() + 1);
         wares_.push_back(keyedRecord(JsonView(element, 0), &Ware::wareID, {"wareID"}));
-        // The text, its quotes and the comma after it; escapes make the document a little longer.
-        if (read_) read_(text.size() + 3);
         return true;
     }
 
@@ -63,23 +66,25 @@ private:
 
     const BackupLimits& limits_;
     std::vector<Ware>& wares_;
-    const std::function<void(std::size_t)>& read_;
     bool open_ = false;
 };
 
 }  // namespace
 
-std::vector<Ware> readWareList(std::string_view document, const BackupLimits& limits,
-                               const std::function<void(std::size_t, std::size_t)>& progress) {
+std::vector<Ware> readWareList(std::streambuf& document, const BackupLimits& limits) {
     std::vector<Ware> wares;
-    std::size_t read = 0;
-    const std::function<void(std::size_t)> onRead = [&](std::size_t bytes) {
-        read = std::min(document.size(), read + bytes);
-        if (progress) progress(read, document.size());
-    };
-    ListSax sax(limits, wares, onRead);
-    Json::sax_parse(document.begin(), document.end(), &sax);
+    ListSax sax(limits, wares);
+    // Each element is one ware's whole text, held only while it is read: no
+    // cut short of the ware's own limits applies to it.
+    JsonTextGuard guard(document, std::numeric_limits<std::size_t>::max(), "WareList");
+    std::istream guarded(&guard);
+    Json::sax_parse(guarded, &sax);
     return wares;
+}
+
+std::vector<Ware> readWareList(std::string_view document, const BackupLimits& limits) {
+    MemoryText text(document);
+    return readWareList(text, limits);
 }
 
 void writeWareList(const std::vector<std::shared_ptr<const Ware>>& wares,

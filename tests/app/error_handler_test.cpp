@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/errors/error_handler.h"
+#include "app/errors/home_path.h"
 #include "app/errors/secret_filter.h"
 #include "app/files/file_helpers.h"
 #include "model/iso_date.h"
@@ -145,6 +146,26 @@ TEST(SecretFilter, MasksSecretValuesAndKeepsTheRest) {
         {"sms failed, code=4821 to 0912", "sms failed, code=*** to 0912"},
         {"{\"verify_code\": \"4821\"}", "{\"verify_code\": \"***\"}"},
         {"رمز عبور اشتباه است", "رمز عبور اشتباه است"},
+        // Secrets named oddly, or not at all.
+        {"refresh token 1//0gAbC-d_e", "refresh token ***"},
+        {"otp 4821", "otp ***"},
+        {"the code is 4821", "the code is ***"},
+        {"code: ۴۸۲۱", "code: ***"},
+        {"code: ٤٨٢١", "code: ***"},
+        {"text=4821%3B&to=09121234567", "text=***&to=09121234567"},
+        {"rejected ya29.a0AfB_byC-x/y+z= for the call", "rejected *** for the call"},
+        {"Authorization: Basic dXNlcjpwYXNz", "Authorization: Basic ***"},
+        {"https://shop:hunter2@api.example/x", "https://shop:***@api.example/x"},
+        {"X-Goog-Api-Key: AIzaSyA-1_b", "X-Goog-Api-Key: ***"},
+        {"client GOCSPX-abc_DEF-1 refused", "client *** refused"},
+        {"body grant_type=refresh_token%26refresh_token%3D1%2F%2F0g", "body grant_type=refresh_token%26refresh_token%3D***"},
+        // The bearer token whole, with its "/", "+" and "=".
+        {"Bearer ab/cd+ef==", "Bearer ***"},
+        {"Authorization: Bearer x/y+z=", "Authorization: Bearer ***"},
+        // Left readable: no value with a digit, a status code, a word.
+        {"the password is wrong", "the password is wrong"},
+        {"basic settings saved", "basic settings saved"},
+        {"status code 500", "status code 500"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(app::withoutSecrets(text), expected) << text.toStdString();
 }
@@ -211,6 +232,33 @@ TEST_F(ErrorExport, ListsEveryEntryInKeyOrder) {
     const auto list = model::Json::parse(read.readAll().toStdString())["bugList"];
     ASSERT_EQ(list.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(list[i], bugs_.getAt(static_cast<int64_t>(i))->toMap());
+}
+
+// The file is handed on: a path under the user's home folder names the user.
+TEST_F(ErrorExport, WritesTheHomeFolderAsTilde) {
+    const QString home = QDir::homePath();
+    ErrorHandler::errorManger(nullptr, failure(("cannot copy to " + home + "/Documents/x.json: denied").toUtf8().constData()),
+                              {.stacktrace = "at " + home + "/apps/tarvo", .title = home});
+    const auto file = ErrorHandler()._createErrorFile(nullptr, "2.1.0");
+    ASSERT_TRUE(file.has_value());
+    QFile read(*file);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const auto bug = model::Json::parse(read.readAll().toStdString())["bugList"][0];
+    EXPECT_EQ(bug["errorText"], "cannot copy to ~/Documents/x.json: denied");
+    EXPECT_EQ(bug["title"], "~");
+    EXPECT_EQ(bug["stacktrace"], "at ~/apps/tarvo");
+}
+
+TEST(HomeAsTilde, WritesOnlyTheHomeFolderItself) {
+    const std::vector<std::tuple<QString, QString, QString>> cases{
+        {"at /home/sara/x and /home/sara", "/home/sara", "at ~/x and ~"},
+        {"/home/sarah/x /home/sara.old /mnt/home/sara/x", "/home/sara", "/home/sarah/x /home/sara.old /mnt/home/sara/x"},
+        {"'/home/sara/a b': gone", "/home/sara/", "'~/a b': gone"},
+        {"/home/sara/x", "/", "/home/sara/x"},
+        {"/home/sara/x", "", "/home/sara/x"},
+    };
+    for (const auto& [text, home, expected] : cases)
+        EXPECT_EQ(app::withHomeAsTilde(text, home).toStdString(), expected.toStdString()) << text.toStdString();
 }
 
 TEST_F(ErrorExport, IsCopiedIntoTheChosenFolderOrStaysPutOnCancel) {

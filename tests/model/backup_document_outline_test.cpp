@@ -57,6 +57,25 @@ TEST(DocumentOutline, FindsTheValuesOfTheDocumentsOwnKeysInAnyPieces) {
         }
 }
 
+// The pass over whole blocks of 64 bytes inside a value must leave the
+// block that closes a list of the document to the byte-wise pass, which
+// marks where the list ends: here the closing bracket falls at every place
+// of a block, after enough bytes inside the list for the blocks to be taken.
+TEST(DocumentOutline, FindsTheEndOfAListWhereverItFallsInABlock) {
+    for (std::size_t pad = 0; pad < 160; ++pad) {
+        const std::string wares = R"([{"wareName":")" + std::string(pad, 'x') + R"(","tags":[[],{}]}])";
+        // A long text after the list, so that the block closing it closes nothing else.
+        const std::string id = "\"" + std::string(100, '0') + "\"";
+        const std::string text = R"({"wares":)" + wares + R"(,"databaseId":)" + id + R"(,"bills":[]})" + std::string(70, ' ');
+        for (const std::size_t piece : {std::size_t(1) << 20, std::size_t(7)}) {
+            const auto entries = outline(text, piece);
+            ASSERT_TRUE(entries.has_value()) << "pad " << pad << ", pieces of " << piece;
+            EXPECT_EQ(shown(text, *entries), "wares=" + wares + " (list); databaseId=" + id + "; bills=[] (list); ")
+                << "pad " << pad << ", pieces of " << piece;
+        }
+    }
+}
+
 // A long list is cut between its elements, about every kCutBytes, wherever the pieces end.
 TEST(DocumentOutline, CutsALongListBetweenItsElements) {
     std::string text = R"({"wares":[)";
@@ -90,7 +109,7 @@ TEST(DocumentOutline, TakesAListGivenOnceUnderItsKey) {
 // The document's list, read alone, then passed over by the document's read.
 TEST(DocumentReadAhead, PassesOverTheListReadAheadAndRefusesAnotherOne) {
     const std::string text =
-        R"({"wares":[{"wareID":"w1","wareName":"a"},{"wareID":"w2"}],"notes":[{"noteId":"n1","title":"t"}]})";
+        R"({"wares":[{"wareID":"w1","wareName":"a"},{"wareID":"w2","wareName":"b"}],"notes":[{"noteId":"n1","title":"t"}]})";
     const auto list = *DocumentOutline::list(*outline(text, 1 << 20), "wares");
     const DatabaseDorv alone = readBackupDocument("{\"wares\":" + text.substr(list.begin, list.end - list.begin) + "}");
     ASSERT_EQ(alone.wares->size(), 2u);

@@ -127,6 +127,26 @@ TEST(WareListDocument, TheExportWritesNoWareTheImportWouldRefuse) {
     }
 }
 
+// The import's limit sits on the byte the export's does: a text of exactly
+// 1 MiB is written and read back, one byte more is refused.
+TEST(WareListDocument, ATextOfExactlyTheLimitIsReadOneByteMoreIsNot) {
+    constexpr std::size_t kLimit = std::size_t(1) << 20;
+    Ware at = Ware::fromMap(wareMap("w-at"));
+    at.description = std::string(kLimit - 2, 'x') + "ی";  // the last two bytes one letter
+    const auto wares = readWareList(written({at}));
+    ASSERT_EQ(wares.size(), 1u);
+    EXPECT_EQ(wares[0].description, at.description);
+    Json over = wareMap("w-over");
+    over["description"] = std::string(kLimit - 1, 'x') + "ی";
+    try {
+        readWareList(listOf({over.dump()}));
+        ADD_FAILURE() << "read";
+    } catch (const BackupRefusal& refusal) {
+        EXPECT_EQ(refusal.reason(), BackupRefusal::Reason::textTooLong);
+        EXPECT_EQ(refusal.recordId(), "w-over");
+    }
+}
+
 TEST(JsonValues, AValueNestedTooDeepIsRefusedBeforeItIsBuilt) {
     const auto nested = [](int depth) {
         Json value = Json::array();

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "app/l10n/app_localizations.h"
+#include "common/number_format.h"
 #include "model/backup_refusal.h"
 #include "services/backup/backup_error.h"
 
@@ -10,19 +11,31 @@ namespace app {
 
 namespace {
 
-// The record a refusal names: its kind and, apart from the sentence around
-// it, its id.
-QString recordNamed(const model::BackupRefusal& refusal) {
+// The kind of the records of a document's list.
+QString kindOf(const std::string& list) {
     const AppLocalizations& texts = AppLocalizations::current();
-    const std::string& list = refusal.list();
-    QString kind = texts.backupDocumentPart();
-    if (list == "bills") kind = texts.backupKindBill();
-    if (list == "customers") kind = texts.customer();
-    if (list == "wares") kind = texts.ware();
-    if (list == "ledgers" || list == "credits") kind = texts.backupKindLedger();
-    if (list == "notes") kind = texts.backupKindNote();
-    if (list == "expenses") kind = texts.backupKindExpense();
-    if (refusal.recordId().empty()) return kind;
+    if (list == "bills") return texts.backupKindBill();
+    if (list == "customers") return texts.customer();
+    if (list == "wares") return texts.ware();
+    if (list == "ledgers" || list == "credits") return texts.backupKindLedger();
+    if (list == "notes") return texts.backupKindNote();
+    if (list == "expenses") return texts.backupKindExpense();
+    return texts.backupDocumentPart();
+}
+
+// A count in the digits of the language in use, grouped by thousands.
+QString number(std::size_t count) {
+    return AppLocalizations::current().language() == QLocale::Persian
+               ? common::addSeparator(double(count))
+               : common::DoubleFormatting::withoutTrailingZeros(double(count));
+}
+
+// The record a refusal names: its kind and, apart from the sentence around
+// it, its id, else its place in its list.
+QString recordNamed(const model::BackupRefusal& refusal) {
+    const QString kind = kindOf(refusal.list());
+    if (refusal.recordId().empty())
+        return refusal.number() > 0 ? kind + QStringLiteral(" #") + number(refusal.number()) : kind;
     return kind + u' ' + QChar(0x2068) + QString::fromStdString(refusal.recordId()) + QChar(0x2069);
 }
 
@@ -40,6 +53,11 @@ std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, Bac
                                               : texts.restoreTextTooLong(recordNamed(refusal));
         case model::BackupRefusal::Reason::duplicateKey:
             return texts.restoreDuplicateKey(QChar(0x2068) + QString::fromStdString(refusal.key()) + QChar(0x2069));
+        case model::BackupRefusal::Reason::tooManyRecords:
+            return texts.restoreTooManyRecords(kindOf(refusal.list()) + QStringLiteral(", ") + texts.atMost() + u' ' +
+                                               number(refusal.number()));
+        case model::BackupRefusal::Reason::missingField:
+            return texts.restoreMissingField(recordNamed(refusal));
         }
     } catch (const services::EncryptedDocument&) {
         return texts.restoreEncrypted();

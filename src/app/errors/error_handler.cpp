@@ -11,6 +11,7 @@
 #include "model/iso_date.h"
 #include "model/uuid.h"
 #include "app/paths/address.h"
+#include "home_path.h"
 #include "secret_filter.h"
 #include "services/file_stamp.h"
 #include "services/logging.h"
@@ -71,11 +72,13 @@ void storeEntry(const std::optional<QString>& title, const std::optional<QString
 
 // Entries are masked as they are recorded; masked again on the way out, so
 // that one stored before a mask was known (or by an older version) cannot
-// carry a secret into a file meant to be handed on.
+// carry a secret into a file meant to be handed on, nor the user's name in
+// the paths it holds.
 model::Bug maskedCopy(const model::Bug& bug) {
     model::Bug copy = bug;
+    const QString home = QDir::homePath();
     for (auto* text : {&copy.title, &copy.errorText, &copy.directory, &copy.stacktrace})
-        if (*text) *text = withoutSecrets(QString::fromStdString(**text)).toStdString();
+        if (*text) *text = withHomeAsTilde(withoutSecrets(QString::fromStdString(**text)), home).toStdString();
     return copy;
 }
 

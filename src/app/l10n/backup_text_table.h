@@ -60,6 +60,7 @@
     X(deleteFileFailed, "Deleting the file failed", "خطا در حذف فایل") \
     X(driveNoAnswer, "Google Drive did not answer in time. Check the internet connection and try again.", "گوگل درایو در زمان مقرر پاسخ نداد. اتصال اینترنت را بررسی کنید و دوباره امتحان کنید.") \
     X(driveWaiting, "Waiting for Google Drive to answer...", "در انتظار پاسخ گوگل درایو...") \
+    X(transferCancelled, "The transfer was cancelled.", "انتقال لغو شد.") \
     X(driveListing, "Reading the folder...", "در حال خواندن پوشه...") \
     X(restoreBills, "Bill records", "فاکتورها") \
     X(restoreLedgers, "Accounts", "دفتر حساب\u200Cها") \

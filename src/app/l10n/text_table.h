@@ -246,6 +246,7 @@
     X(backupKindLedger, "book account", "حساب") \
     X(backupKindNote, "note", "یادداشت") \
     X(backupKindExpense, "expense", "هزینه") \
+    X(atMost, "at most", "حداکثر") \
     X(backupDocumentPart, "the backup's document", "سند پشتیبان") \
     X(restoreEncrypted, "The backup was not restored: its document (data-file.brm) is encrypted. Nothing was changed.", "پشتیبان بازگردانده نشد: سند آن (data-file.brm) رمزگذاری شده است. هیچ چیزی تغییر نکرد.") \
     X(restoredFollowUpFailed, "The records were restored, but bringing the pictures and ware groups up to date failed; the error was recorded.", "داده\u200Cها بازگردانده شدند، اما به\u200Cروزرسانی تصاویر و گروه\u200Cهای کالا با خطا روبه\u200Cرو شد؛ خطا ثبت شد.") \
@@ -296,6 +297,8 @@
     X(keptNumber, "", " is not a number; the stored value stays", "", " عدد نیست؛ مقدار ذخیره\u200Cشده ماند") \
     X(restoreTextTooLong, "The backup was not restored: a text of ", " is longer than 1 MB. Nothing was changed.", "پشتیبان بازگردانده نشد: متنی از ", " بیش از ۱ مگابایت است. هیچ چیزی تغییر نکرد.") \
     X(backupTextTooLong, "The backup was not saved: a text of ", " is longer than 1 MB, and no restore would take it.", "پشتیبان ذخیره نشد: متنی از ", " بیش از ۱ مگابایت است و بازگردانی آن را نمی\u200Cپذیرد.") \
+    X(restoreTooManyRecords, "The backup was not restored: it holds more records of one kind than a shop keeps (", "). Nothing was changed.", "پشتیبان بازگردانده نشد: شمار رکوردهای یک نوع در آن از آنچه یک فروشگاه نگه می\u200Cدارد بیشتر است (", "). هیچ چیزی تغییر نکرد.") \
+    X(restoreMissingField, "The backup was not restored: ", " lacks a field it cannot be without (a ware its name). Nothing was changed.", "پشتیبان بازگردانده نشد: ", " فیلدی را که بی آن معنا ندارد (نام کالا) ندارد. هیچ چیزی تغییر نکرد.") \
     X(restoreDuplicateKey, "The backup was not restored: the key ", " is given twice in one place. Nothing was changed.", "پشتیبان بازگردانده نشد: کلید ", " در یک جا دو بار آمده است. هیچ چیزی تغییر نکرد.") \
     X(picturesLeftOut, "These pictures are larger than 50 MB, which no restore would take, and were left out of the backup: ", "", "این تصاویر بزرگ\u200Cتر از ۵۰ مگابایت هستند و بازگردانی آن\u200Cها را نمی\u200Cپذیرد؛ در پشتیبان گذاشته نشدند: ", "") \
     X(pdfNotLoaded, "Loading the PDF failed: ", "", "خطا در بارگذاری PDF: ", "") \

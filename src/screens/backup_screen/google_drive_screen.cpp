@@ -150,6 +150,17 @@ QWidget* GoogleDriveScreen::buildName(QWidget* parent) {
     return card;
 }
 
+// Ends the transfer on its way: a drive that drips a byte now and then
+// never runs out of time, so only the user can end the wait.
+widgets::ActionButton* GoogleDriveScreen::cancelButton(QWidget* parent) {
+    auto* button = new widgets::ActionButton(
+        {.onPressed = [this] { drive_->cancelTransfers(); }, .icon = QStringLiteral("close"), .label = driveTexts().cancel(),
+         .height = 32},
+        parent);
+    button->setObjectName(QStringLiteral("cancelTransfer"));
+    return button;
+}
+
 QWidget* GoogleDriveScreen::buildUpload(QWidget* parent) {
     auto* section = new QWidget(parent);
     auto* column = new QVBoxLayout(section);
@@ -173,8 +184,10 @@ QWidget* GoogleDriveScreen::buildUpload(QWidget* parent) {
     auto* row = new QHBoxLayout;
     uploadBar_ = progressBar(section);
     uploadText_ = label(QString(), section);
+    cancelUpload_ = cancelButton(section);
     row->addWidget(uploadBar_, 1);
     row->addWidget(uploadText_);
+    row->addWidget(cancelUpload_);
     column->addLayout(row);
     return section;
 }
@@ -198,8 +211,10 @@ QWidget* GoogleDriveScreen::buildDownload(QWidget* parent) {
     auto* row = new QHBoxLayout;
     downloadText_ = label(QString(), section);
     downloadBar_ = progressBar(section);
+    cancelDownload_ = cancelButton(section);
     row->addWidget(downloadText_);
     row->addWidget(downloadBar_, 1);
+    row->addWidget(cancelDownload_);
     column->addLayout(row);
     return section;
 }
@@ -288,6 +303,7 @@ void GoogleDriveScreen::refreshRows() {
     const bool uploading = state_.uploadProgress > 0 && !state_.uploadDone;
     const bool awaiting = state_.awaitingUpload();
     uploadBar_->setVisible(uploading);
+    cancelUpload_->setVisible(uploading);
     uploadBar_->setRange(0, awaiting ? 0 : 1000);  // a moving bar while the drive keeps the page waiting
     uploadBar_->setValue(int(state_.uploadProgress * 1000));
     uploadText_->setVisible(uploading || state_.uploadDone);
@@ -297,6 +313,7 @@ void GoogleDriveScreen::refreshRows() {
     folderText_->setText(backupDirectory_.value_or(driveTexts().noPathSelected()));
     const bool downloading = state_.downloading && !state_.downloadDone;
     downloadBar_->setVisible(downloading);
+    cancelDownload_->setVisible(downloading);
     downloadBar_->setValue(int(state_.downloadProgress * 1000));
     downloadText_->setVisible(downloading || state_.downloadDone);
     downloadText_->setText(state_.downloadDone
@@ -323,6 +340,9 @@ void GoogleDriveScreen::record(const std::exception_ptr& error, const QString& r
         std::rethrow_exception(error);
     } catch (const DriveTimeout&) {
         late = true;
+    } catch (const DriveCancelled&) {
+        app::showSnackBar(*this, driveTexts().transferCancelled());  // the user's own choice, no failure
+        return;
     } catch (...) {
     }
     app::ErrorHandler::errorManger(this, error,

@@ -74,6 +74,7 @@ private:
     QWidget* buildUpload(QWidget* parent);
     QWidget* buildDownload(QWidget* parent);
     QWidget* buildContents(QWidget* parent);
+    widgets::ActionButton* cancelButton(QWidget* parent);
     void showOpened(const DriveFlows::Opened& opened);
     void showUploaded(const QFuture<DriveFlows::Uploaded>& sent);
     void showEntries(const QList<DriveEntry>& entries);
@@ -99,6 +100,8 @@ private:
     QLabel* folderText_ = nullptr;
     QLabel* downloadText_ = nullptr;
     QProgressBar* downloadBar_ = nullptr;
+    widgets::ActionButton* cancelUpload_ = nullptr;
+    widgets::ActionButton* cancelDownload_ = nullptr;
     QLabel* connected_ = nullptr;
     widgets::ActionButton* refresh_ = nullptr;
     QLabel* listingText_ = nullptr;

@@ -3,13 +3,13 @@
 #include <QFile>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <thread>
 #include <istream>
-#include <streambuf>
 #include <vector>
 
-#include "backup_error.h"
+#include "file_stretch.h"
 #include "model/backup_document_outline.h"
 #include "model/backup_document_reader.h"
 #include "model/record_error.h"
@@ -18,69 +18,15 @@ namespace services {
 
 namespace {
 
-constexpr qint64 kDocumentChunk = 1 << 16;
-
-[[noreturn]] void cannotRead(const QFile& file) {
-    throw BackupError(("cannot read " + file.fileName() + ": " + file.errorString()).toStdString());
-}
-
-// A stretch of the file as a stream for the document reader, with a text
-// before and after it, reporting the file's bytes as it goes.
-class FileBuffer : public std::streambuf {
-public:
-    FileBuffer(QFile& file, const std::function<void(qint64, qint64)>* progress, qint64 from, qint64 to,
-               std::string before = {}, std::string after = {})
-        : file_(file), progress_(progress), to_(to), before_(std::move(before)), after_(std::move(after)),
-          buffer_(kDocumentChunk) {
-        if (!file_.seek(from)) cannotRead(file_);
-    }
-
-protected:
-    int_type underflow() override {
-        if (stage_ == Stage::before) {
-            stage_ = Stage::file;
-            if (!before_.empty()) return serve(before_.data(), qint64(before_.size()));
-        }
-        if (stage_ == Stage::file) {
-            const qint64 left = to_ - file_.pos();
-            if (left > 0) {
-                const qint64 n = file_.read(buffer_.data(), std::min(left, qint64(buffer_.size())));
-                if (n < 0) cannotRead(file_);
-                if (n > 0) {
-                    if (progress_ && *progress_) (*progress_)(file_.pos(), file_.size());
-                    return serve(buffer_.data(), n);
-                }
-            }
-            stage_ = Stage::after;
-            if (!after_.empty()) return serve(after_.data(), qint64(after_.size()));
-        }
-        return traits_type::eof();
-    }
-
-private:
-    enum class Stage { before, file, after };
-
-    int_type serve(char* data, qint64 size) {
-        setg(data, data, data + size);
-        return traits_type::to_int_type(*data);
-    }
-
-    QFile& file_;
-    const std::function<void(qint64, qint64)>* progress_;
-    qint64 to_;
-    std::string before_, after_;
-    std::vector<char> buffer_;
-    Stage stage_ = Stage::before;
-};
-
 model::DatabaseDorv readStretch(QFile& file, const model::BackupLimits& limits,
                                 const std::function<void(qint64, qint64)>* progress, qint64 from, qint64 to,
                                 std::string before = {}, std::string after = {},
-                                const model::ListReadAhead* ahead = nullptr) {
-    FileBuffer buffer(file, progress, from, to, std::move(before), std::move(after));
+                                const model::ListReadAhead* ahead = nullptr,
+                                std::atomic<std::size_t>* sharedCount = nullptr) {
+    FileStretch buffer(file, progress, from, to, std::move(before), std::move(after));
     std::istream in(&buffer);
     in.exceptions(std::istream::badbit);
-    return model::readBackupDocument(in, limits, ahead);
+    return model::readBackupDocument(in, limits, ahead, sharedCount);
 }
 
 std::optional<std::vector<model::OutlineEntry>> outlineOf(QFile& file) {
@@ -113,12 +59,14 @@ std::vector<std::pair<qint64, qint64>> stretchesOf(const model::OutlineEntry& li
 }
 
 // The wares of a stretch of the list, read as the document would read them,
-// at the depth they have there, so that they are held to the same nesting limit.
-std::vector<model::Ware> waresIn(const QString& path, const model::BackupLimits& limits, std::pair<qint64, qint64> stretch) {
+// at the depth they have there, so that they are held to the same nesting
+// limit; the stretches count the list's records together.
+std::vector<model::Ware> waresIn(const QString& path, const model::BackupLimits& limits, std::pair<qint64, qint64> stretch,
+                                 std::atomic<std::size_t>& counted) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) cannotRead(file);
     const std::string opening = std::string("{\"") + kWaresKey + "\":[";
-    return std::move(*readStretch(file, limits, nullptr, stretch.first, stretch.second, opening, "]}").wares);
+    return std::move(*readStretch(file, limits, nullptr, stretch.first, stretch.second, opening, "]}", nullptr, &counted).wares);
 }
 
 // Reads the document's one list of wares alone, its stretches side by side,
@@ -133,18 +81,19 @@ std::optional<model::ListReadAhead> readWaresAhead(QFile& file, const model::Bac
     const auto stretches = stretchesOf(*list, std::size_t(std::clamp(QThread::idealThreadCount() / 2, 1, 4)));
     std::vector<std::vector<model::Ware>> parts(stretches.size());
     std::vector<std::exception_ptr> failures(stretches.size());
+    std::atomic<std::size_t> counted{0};
     {
         std::vector<std::jthread> readers;
         for (std::size_t i = 1; i < stretches.size(); ++i)
             readers.emplace_back([&, i] {
                 try {
-                    parts[i] = waresIn(file.fileName(), limits, stretches[i]);
+                    parts[i] = waresIn(file.fileName(), limits, stretches[i], counted);
                 } catch (...) {
                     failures[i] = std::current_exception();
                 }
             });
         try {
-            parts[0] = waresIn(file.fileName(), limits, stretches[0]);
+            parts[0] = waresIn(file.fileName(), limits, stretches[0], counted);
         } catch (...) {
             failures[0] = std::current_exception();
         }

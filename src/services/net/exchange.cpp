@@ -16,6 +16,7 @@ namespace {
 struct Transfer {
     Exchange::Sink sink;
     bool timedOut = false;
+    bool cancelled = false;
     qint64 cap = 0;
     qint64 received = 0;
     QByteArray body;
@@ -58,6 +59,11 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
     return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
            a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
 }
+
+// A status that ends an exchange. The redirects are followed here, so an
+// exchange that ends on a redirect (or on an interim status) gave up on them:
+// what it holds is no answer. 304 is the cache's own answer.
+bool isFinal(int status) { return status == 0 || status == 304 || (status >= 200 && status < 300) || status >= 400; }
 
 QString seconds(std::chrono::milliseconds time) {
     return QString::number(double(time.count()) / 1000.0, 'g', 3);
@@ -110,6 +116,12 @@ void Exchange::send(Call call, Done done) {
     });
 }
 
+void Exchange::cancel() {
+    // Each stop finishes its reply, which leaves the map.
+    const auto cancels = cancels_;
+    for (const auto& [reply, cancelOne] : cancels) cancelOne();
+}
+
 void Exchange::sendChecked(Call call, Done done) {
     call.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     call.request.setMaximumRedirectsAllowed(policy_.redirects);
@@ -143,6 +155,10 @@ void Exchange::watch(QNetworkReply* reply, Call call, Done done) {
         emit reply->redirectAllowed();
     });
     connect(reply, &QNetworkReply::readyRead, reply, [reply, transfer] { take(*reply, *transfer); });
+    cancels_[reply] = [reply, transfer] {
+        transfer->cancelled = true;
+        stop(*reply, *transfer, QStringLiteral("the transfer was cancelled"));
+    };
     if (call.uploaded) connect(reply, &QNetworkReply::uploadProgress, this, call.uploaded);
     if (policy_.clock == Clock::wholeRequest) {
         auto* clock = new QTimer(reply);
@@ -154,7 +170,8 @@ void Exchange::watch(QNetworkReply* reply, Call call, Done done) {
         });
         clock->start(policy_.time);
     }
-    connect(reply, &QNetworkReply::finished, this, [reply, transfer, first, time = policy_.time, done = std::move(done)] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, transfer, first, time = policy_.time, done = std::move(done)] {
+        cancels_.erase(reply);
         reply->deleteLater();
         take(*reply, *transfer);
         Answer answer;
@@ -163,11 +180,12 @@ void Exchange::watch(QNetworkReply* reply, Call call, Done done) {
         if (!transfer->stopped.isEmpty()) {
             answer.failure = transfer->stopped;
             answer.timedOut = transfer->timedOut;
+            answer.cancelled = transfer->cancelled;
         } else if (reply->error() == QNetworkReply::OperationCanceledError) {
             answer.failure = QStringLiteral("nothing came from %1 for %2 s").arg(first.host(), seconds(time));
             answer.timedOut = true;
         }
-        else if (reply->error() == QNetworkReply::TooManyRedirectsError)
+        else if (reply->error() == QNetworkReply::TooManyRedirectsError || !isFinal(answer.status))
             answer.failure = QStringLiteral("%1 redirected too many times").arg(first.host());
         else if (answer.status == 0)
             answer.failure = QStringLiteral("%1 could not be reached: ").arg(first.host()) + reply->errorString();

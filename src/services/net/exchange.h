@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 
 #include "request_policy.h"
 
@@ -24,6 +25,7 @@ struct Answer {
     QByteArray body;
     QString failure;
     bool timedOut = false;  // the policy's clock ran out: the other end said nothing in time
+    bool cancelled = false;  // ended by Exchange::cancel
 
     bool ok() const { return failure.isEmpty() && status >= 200 && status < 300; }
     // "status 404" or the failure: for error texts.
@@ -66,6 +68,10 @@ public:
     // `done` runs once, on this object's thread: at once when the address
     // is refused, else when the exchange ends. Not after this object is gone.
     void send(Call call, Done done);
+    // Ends every request on its way: each `done` hears a cancelled failure.
+    // A transfer whose server drips a byte now and then never runs out of
+    // time; this is how the user ends it.
+    void cancel();
 
 private:
     void sendChecked(Call call, Done done);
@@ -73,6 +79,7 @@ private:
 
     Policy policy_;
     QNetworkAccessManager* network_;
+    std::map<QNetworkReply*, std::function<void()>> cancels_;  // of the requests on their way
 };
 
 }  // namespace services::net

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <stdexcept>
+#include <vector>
 
 #include "loopback.h"
 
@@ -27,6 +28,34 @@ Policy Policy::of(Purpose purpose) {
     return {};
 }
 
+namespace {
+
+quint32 ipv4At(const Q_IPV6ADDR& a, int from) {
+    return quint32(a[from]) << 24 | quint32(a[from + 1]) << 16 | quint32(a[from + 2]) << 8 | quint32(a[from + 3]);
+}
+
+bool startsWith(const Q_IPV6ADDR& a, std::initializer_list<quint8> prefix) {
+    int i = 0;
+    for (const quint8 byte : prefix)
+        if (a[i++] != byte) return false;
+    return true;
+}
+
+// The IPv4 addresses an IPv6 address carries, which a packet to it reaches:
+// IPv4-compatible (::/96, the unspecified and loopback aside), NAT64
+// (64:ff9b::/96 and the local 64:ff9b:1::/48), 6to4 (2002::/16) and Teredo
+// (2001::/32: its server, and its client with every bit flipped).
+std::vector<quint32> carriedIPv4(const Q_IPV6ADDR& a) {
+    if (startsWith(a, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) return {ipv4At(a, 12)};
+    if (startsWith(a, {0x00, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0}) || startsWith(a, {0x00, 0x64, 0xff, 0x9b, 0x00, 0x01}))
+        return {ipv4At(a, 12)};
+    if (startsWith(a, {0x20, 0x02})) return {ipv4At(a, 2)};
+    if (startsWith(a, {0x20, 0x01, 0x00, 0x00})) return {ipv4At(a, 4), ~ipv4At(a, 12)};
+    return {};
+}
+
+}  // namespace
+
 bool isPublicAddress(const QHostAddress& address) {
     if (address.isNull()) return false;
     // Spelled out rather than taken from QHostAddress, whose own notion of a
@@ -45,6 +74,9 @@ bool isPublicAddress(const QHostAddress& address) {
     const QHostAddress plain = v4 ? QHostAddress(ip) : address;  // an IPv4 address written as IPv6 is judged as IPv4
     for (const auto& range : reserved)
         if (plain.isInSubnet(range)) return false;
+    if (v4) return true;
+    for (const quint32 carried : carriedIPv4(address.toIPv6Address()))
+        if (!isPublicAddress(QHostAddress(carried))) return false;
     return true;
 }
 

@@ -52,7 +52,9 @@ using Policies = std::function<Policy(Purpose)>;
 QString addressRefusal(const QUrl& address, Reach reach);
 
 // A public address: not loopback, private, link-local, unique-local,
-// multicast, broadcast or unspecified.
+// multicast, broadcast or unspecified. An IPv6 address that carries an IPv4
+// one (IPv4-mapped or -compatible, NAT64, 6to4, Teredo) is judged by the
+// IPv4 address it reaches as well.
 bool isPublicAddress(const QHostAddress& address);
 
 // `base` with `segments` appended to its path, each percent-encoded whole,

@@ -263,6 +263,16 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
                                                           QChar(0x2069))));
     }
 
+    // A million bare maps as wares: the first is no ware, and says so by its place.
+    QByteArray bare = R"({"wares":[)";
+    for (int i = 0; i < 999999; ++i) bare += "{},";
+    writeZip(path("bare.tbrm"), {{"data-file.brm", bare + "{}]}"}});
+    context.bars.clear();
+    EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("bare.tbrm"), wareGroups)));
+    EXPECT_TRUE(wareIds().empty());
+    ASSERT_EQ(l10n.language(), QLocale::Persian);
+    EXPECT_TRUE(shownExactly(l10n.restoreMissingField(l10n.ware() + QString::fromUtf8(" #۱"))));
+
     // An encrypted document, read in full or for choosing.
     const QByteArray document = documentWith(ware("w-sealed"));
     {

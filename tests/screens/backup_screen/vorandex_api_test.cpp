@@ -289,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                     hostileList("\"saleHistory\":" + std::string(30000, '[') + std::string(30000, ']'), "saleHistory"),
                     std::nullopt, "", ""},
         HostileCase{"the sale twice", hostileList("\"sale\":7"), Reason::duplicateKey, "", "sale"},
+        HostileCase{"a ware without a name", hostileList("\"extra\":1", "wareName"), Reason::missingField, "w-kept",
+                    "wareName"},
         HostileCase{"the id twice", hostileList("\"wareID\":\"w-2\""), Reason::duplicateKey, "", "wareID"},
         HostileCase{"a 2 MiB description",
                     hostileList("\"description\":\"" + std::string(std::size_t(2) << 20, 'x') + "\"", "description"),

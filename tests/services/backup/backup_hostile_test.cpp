@@ -25,6 +25,13 @@ std::string documentWith(std::vector<model::Ware> wares) {
 
 QByteArray goodDocument() { return QByteArray::fromStdString(documentWith({ware("w-new")})); }
 
+QByteArray repeated(const QByteArray& piece, int times) {
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
 // Any file or folder, anywhere the test can look, whose name carries the marker.
 QStringList markedPaths(const QStringList& folders) {
     QStringList found;
@@ -93,6 +100,11 @@ std::vector<Row> rows() {
          Outcome::refused},
         {"one bad record among good ones",
          {{"data-file.brm", QByteArray::fromStdString(R"({"wares":[)" + good + R"(,{"wareName":7},)" + good + "]}")}},
+         Outcome::refused},
+        // 3 MB that would fill the store with a million nameless wares.
+        {"1,000,000 bare maps as wares", {{"data-file.brm", "{\"wares\":[" + repeated("{},", 999999) + "{}]}"}},
+         Outcome::refused},
+        {"a ware without a name", {{"data-file.brm", QByteArray::fromStdString(R"({"wares":[)" + good + R"(,{"unit":"kg"}]})")}},
          Outcome::refused},
         {"two documents", {{"data-file.brm", doc}, {"data-file.brm", doc}}, Outcome::refused},
         {"two documents, one with a Windows name", {{"data-file.brm", doc}, {".\\data-file.brm", doc}},

@@ -30,6 +30,23 @@ TEST_P(TextFind, AnswersAsThePlainFind) {
     }
 }
 
+// A view may start anywhere in its text (a field inside a longer folded
+// text): the wide search reads it at any alignment, whatever its length
+// against one, two or four steps of eight units.
+TEST(TextFindViews, AnswerAsThePlainFindAtEveryStartAndLength) {
+    std::u16string buffer;
+    for (int i = 0; i < 160; ++i) buffer += char16_t(u'\u0645' + i % 7);
+    for (std::size_t start = 0; start < 64; ++start)
+        for (const std::size_t length : {7, 8, 9, 15, 16, 17, 31, 32, 33, 63, 64, 65}) {
+            const std::u16string_view view(buffer.data() + start, length);
+            for (const std::u16string_view needle : {view.substr(length - 2), view.substr(0, 1), view.substr(length / 2, 3),
+                                                     std::u16string_view(u"\u0645\u0645")}) {
+                EXPECT_EQ(lists::holdsText(view, needle), view.find(needle) != std::u16string_view::npos)
+                    << "start " << start << ", length " << length;
+            }
+        }
+}
+
 const std::u16string kLong = u"میزتحریرچوبی\nab-123\nدرسهکشو\nمبلمان";
 
 INSTANTIATE_TEST_SUITE_P(

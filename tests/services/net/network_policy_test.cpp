@@ -25,7 +25,7 @@ namespace {
 // The four outside clients, the drive's three kinds of request apart.
 enum class Client { driveToken, driveCall, driveDownload, sms, notices, picture };
 
-enum class Fault { none, plainHttp, slowDrip, redirectElsewhere, oversized };
+enum class Fault { none, plainHttp, slowDrip, redirectElsewhere, redirectLoop, oversized };
 
 constexpr qint64 kCap = 1024;
 
@@ -217,6 +217,8 @@ private slots:
             QTest::addRow("%s redirected elsewhere", name)
                 << c << int(Fault::redirectElsewhere)
                 << QStringLiteral("127.0.0.1 sent the request on to another host (elsewhere.example)");
+            QTest::addRow("%s redirected in a loop", name)
+                << c << int(Fault::redirectLoop) << QStringLiteral("127.0.0.1 redirected too many times");
             QTest::addRow("%s oversized", name)
                 << c << int(Fault::oversized) << QStringLiteral("is larger than %1 bytes").arg(kCap);
         }
@@ -246,6 +248,7 @@ private slots:
         case Fault::redirectElsewhere:
             reply = {302, {}, "text/plain", "http://elsewhere.example:" + QByteArray::number(address.port()) + "/x"};
             break;
+        case Fault::redirectLoop: reply = {302, {}, "text/plain", address.toEncoded()}; break;
         case Fault::oversized: reply.body = QByteArray(kCap + 1, ' '); break;
         }
         host.replies[pathOf(client)] = reply;
@@ -275,7 +278,10 @@ private slots:
         QTest::newRow("a file") << "file:///etc/passwd" << QStringLiteral("not valid");
         for (const char* host : {"127.0.0.1", "127.8.8.8", "localhost", "[::1]", "10.1.2.3", "172.16.0.5",
                                  "192.168.1.10", "169.254.169.254", "[fe80::1]", "[fd00::1]", "[::ffff:192.168.0.1]",
-                                 "100.64.0.1", "0.0.0.0", "[::]", "224.0.0.1"})
+                                 "100.64.0.1", "0.0.0.0", "[::]", "224.0.0.1",
+                                 // IPv4 carried in IPv6: compatible, NAT64, 6to4, Teredo (client 127.0.0.1).
+                                 "[::127.0.0.1]", "[64:ff9b::7f00:1]", "[2002:7f00:1::1]",
+                                 "[2001:0:4136:e378:8000:63bf:80ff:fffe]"})
             QTest::addRow("%s", host) << QStringLiteral("https://%1/p.png").arg(QLatin1String(host)) << notPublic;
     }
 
@@ -293,9 +299,86 @@ private slots:
         QVERIFY(HostWatch::hosts().isEmpty());
     }
 
-    void publicAddressesPass() {
-        for (const char* address : {"93.184.216.34", "8.8.8.8", "2606:4700::1111", "::ffff:93.184.216.34"})
-            QVERIFY2(services::net::isPublicAddress(QHostAddress(QLatin1String(address))), address);
+    // Each range the rule names, at its first and last address and the
+    // addresses just outside it; an IPv6 address that carries an IPv4 one
+    // is judged by it too.
+    void addressesAreJudgedByTheirRanges_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("isPublic");
+        const auto range = [](const char* name, const char* below, const char* first, const char* last, const char* above) {
+            if (*below) QTest::addRow("%s: %s, just below", name, below) << QString::fromLatin1(below) << true;
+            QTest::addRow("%s: %s, first", name, first) << QString::fromLatin1(first) << false;
+            QTest::addRow("%s: %s, last", name, last) << QString::fromLatin1(last) << false;
+            if (*above) QTest::addRow("%s: %s, just above", name, above) << QString::fromLatin1(above) << true;
+        };
+        range("this network 0.0.0.0/8", "", "0.0.0.0", "0.255.255.255", "1.0.0.0");
+        range("private 10.0.0.0/8", "9.255.255.255", "10.0.0.0", "10.255.255.255", "11.0.0.0");
+        range("shared 100.64.0.0/10", "100.63.255.255", "100.64.0.0", "100.127.255.255", "100.128.0.0");
+        range("loopback 127.0.0.0/8", "126.255.255.255", "127.0.0.0", "127.255.255.255", "128.0.0.0");
+        range("link-local 169.254.0.0/16", "169.253.255.255", "169.254.0.0", "169.254.255.255", "169.255.0.0");
+        range("private 172.16.0.0/12", "172.15.255.255", "172.16.0.0", "172.31.255.255", "172.32.0.0");
+        range("protocol 192.0.0.0/24", "191.255.255.255", "192.0.0.0", "192.0.0.255", "192.0.1.0");
+        range("private 192.168.0.0/16", "192.167.255.255", "192.168.0.0", "192.168.255.255", "192.169.0.0");
+        range("benchmarking 198.18.0.0/15", "198.17.255.255", "198.18.0.0", "198.19.255.255", "198.20.0.0");
+        range("multicast and broadcast 224.0.0.0/3", "223.255.255.255", "224.0.0.0", "255.255.255.255", "");
+        range("unspecified and loopback ::/127", "", "::", "::1", "");
+        range("unique-local fc00::/7", "fbff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", "fc00::", "fdff:ffff:ffff:ffff:ffff:ffff:ffff:ffff",
+              "fe00::");
+        range("link-local fe80::/10", "fe7f:ffff:ffff:ffff:ffff:ffff:ffff:ffff", "fe80::", "febf:ffff:ffff:ffff:ffff:ffff:ffff:ffff", "");
+        range("multicast ff00::/8", "", "ff00::", "ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff", "");
+        range("IPv4-mapped, private 172.16.0.0/12", "::ffff:172.15.255.255", "::ffff:172.16.0.0", "::ffff:172.31.255.255",
+              "::ffff:172.32.0.0");
+        // IPv4 carried in IPv6, by the rules of the IPv4 address it reaches.
+        const std::pair<const char*, bool> carried[] = {
+            {"::127.0.0.1", false},         {"::8.8.8.8", true},       // compatible, ::/96
+            {"64:ff9b::7f00:1", false},     {"64:ff9b::a00:1", false}, {"64:ff9b::808:808", true},  // NAT64
+            {"64:ff9b:1::c0a8:1", false},                                                          // local NAT64
+            {"2002:7f00:1::1", false},      {"2002:ac10::1", false},   {"2002:808:808::1", true},  // 6to4
+            // Teredo: server 65.54.227.120 with client 127.0.0.1, 8.8.8.8; server 10.0.0.1 with client 8.8.8.8.
+            {"2001:0:4136:e378:8000:63bf:80ff:fffe", false}, {"2001:0:4136:e378::f7f7:f7f7", true},
+            {"2001:0:a00:1::f7f7:f7f7", false},
+            {"2606:4700::1111", true},      {"93.184.216.34", true},   {"::ffff:93.184.216.34", true},
+        };
+        for (const auto& [address, isPublic] : carried) QTest::addRow("%s", address) << QString::fromLatin1(address) << isPublic;
+    }
+    void addressesAreJudgedByTheirRanges() {
+        QFETCH(QString, address);
+        QFETCH(bool, isPublic);
+        const QHostAddress parsed(address);
+        QVERIFY(!parsed.isNull());
+        QCOMPARE(services::net::isPublicAddress(parsed), isPublic);
+    }
+
+    // What each purpose may take and how long it may wait, as the rules give
+    // them: a raised cap or a longer clock is a change of rule, not of code.
+    void everyPurposeHasItsCapAndClock_data() {
+        QTest::addColumn<int>("purpose");
+        QTest::addColumn<int>("reach");
+        QTest::addColumn<int>("clock");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<qint64>("cap");
+        constexpr qint64 KiB = 1024, MiB = 1024 * KiB, GiB = 1024 * MiB;
+        const auto whole = int(services::net::Clock::wholeRequest), pauses = int(services::net::Clock::inactivity);
+        const auto secure = int(Reach::secureOrLoopback), outside = int(Reach::publicHttps);
+        QTest::newRow("drive token") << int(Purpose::driveToken) << secure << whole << 30 << 64 * KiB;
+        QTest::newRow("drive call") << int(Purpose::driveCall) << secure << whole << 30 << 4 * MiB;
+        QTest::newRow("drive transfer") << int(Purpose::driveTransfer) << secure << pauses << 30 << 4 * GiB;
+        QTest::newRow("sms gateway") << int(Purpose::smsGateway) << secure << whole << 20 << 64 * KiB;
+        QTest::newRow("notice list") << int(Purpose::noticeList) << secure << whole << 10 << 1 * MiB;
+        QTest::newRow("notice picture") << int(Purpose::noticePicture) << outside << whole << 20 << 2 * MiB;
+    }
+    void everyPurposeHasItsCapAndClock() {
+        QFETCH(int, purpose);
+        QFETCH(int, reach);
+        QFETCH(int, clock);
+        QFETCH(int, seconds);
+        QFETCH(qint64, cap);
+        const auto policy = services::net::Policy::of(Purpose(purpose));
+        QCOMPARE(int(policy.reach), reach);
+        QCOMPARE(int(policy.clock), clock);
+        QCOMPARE(policy.time, std::chrono::milliseconds(seconds * 1000));
+        QCOMPARE(policy.replyCap, cap);
+        QCOMPARE(policy.redirects, 5);
     }
 
     // An id is one segment of the path, whatever it holds: it never reaches

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <string_view>
 
 #include "app/backup/backup_messages.h"
 #include "app/backup/backup_texts.h"
@@ -26,6 +25,7 @@
 #include "services/backup/backup_restorer.h"
 #include "services/backup/backup_zip_reader.h"
 #include "services/backup/backup_zip_writer.h"
+#include "services/backup/file_stretch.h"
 #include "services/file_stamp.h"
 #include "services/shop_data.h"
 
@@ -87,11 +87,11 @@ std::shared_ptr<Imported> unpack(const QString& path, const QString& folder, con
         imported->failureTitle = VorandexApi::kRestoreJsonError;
         model::DatabaseDorv read;
         {
-            const QByteArray text = document.readAll();
-            read.wares = model::readWareList(std::string_view(text.constData(), std::size_t(text.size())), {},
-                                             [&](std::size_t done, std::size_t size) {
-                                                 relay(static_cast<long long>(done) * kReadPermille, static_cast<long long>(size) * 1000);
-                                             });
+            const std::function<void(qint64, qint64)> progress = [&](qint64 done, qint64 size) {
+                relay(static_cast<long long>(done) * kReadPermille, static_cast<long long>(size) * 1000);
+            };
+            services::FileStretch text(document, &progress, 0, document.size());
+            read.wares = model::readWareList(text);
         }
         imported->failureTitle = VorandexApi::kReadZipError;
         services::bringInPictures(files, pictures.wares, pictures.wares);

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "app/errors/error_handler.h"
+#include "app/errors/home_path.h"
 #include "services/logging.h"
 #include "services/net/http_form.h"
 
@@ -38,13 +39,7 @@ NoticeServiceSettings NoticeServiceSettings::read(const QString& iniFile, const 
 }
 
 QString platformField(const QString& executablePath, const QString& homePath) {
-    const QString path = QDir::cleanPath(executablePath);
-    const QString home = QDir::cleanPath(homePath);
-    if (home.isEmpty() || home == QStringLiteral("/")) return path;
-    const Qt::CaseSensitivity sense = QDir::separator() == QLatin1Char('\\') ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    if (path.compare(home, sense) == 0) return QStringLiteral("~");
-    if (path.startsWith(home + QLatin1Char('/'), sense)) return QStringLiteral("~") + path.mid(home.size());
-    return path;
+    return app::withHomeAsTilde(QDir::cleanPath(executablePath), homePath);
 }
 
 BackendServices::BackendServices(NoticeServiceSettings settings, QObject* parent,

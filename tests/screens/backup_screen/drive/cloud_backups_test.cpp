@@ -138,6 +138,26 @@ private slots:
         QTest::addRow("numbered device") << "com1" << "_com1";
         QTest::addRow("trailing dots") << "lpt9. . " << "_lpt9";
         QTest::addRow("device-like word") << "console.tbrm" << "console.tbrm";
+        // Every direction control, one at a time: embeddings, overrides, isolates and marks.
+        for (const char16_t control : {u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066', u'\u2067',
+                                       u'\u2068', u'\u2069', u'\u200E', u'\u200F', u'\u061C'})
+            QTest::addRow("direction control U+%04X", unsigned(control))
+                << QStringLiteral("ab") + QChar(control) + QStringLiteral("c.zip") << "abc.zip";
+        // Other invisible characters: format characters and the line and paragraph separators.
+        for (const char16_t invisible : {u'\u200B', u'\u200D', u'\u2060', u'\uFEFF', u'\u00AD', u'\u2028', u'\u2029'})
+            QTest::addRow("invisible U+%04X", unsigned(invisible))
+                << QStringLiteral("ab") + QChar(invisible) + QStringLiteral("c.zip") << "abc.zip";
+        for (const char* device : {"CONIN$", "CONOUT$", "clock$", "COM\u00B9", "COM\u00B2", "com\u00B3", "LPT\u00B9",
+                                   "LPT\u00B2", "lpt\u00B3"}) {
+            QTest::addRow("device %s", device) << QString::fromUtf8(device) << QStringLiteral("_") + QString::fromUtf8(device);
+            QTest::addRow("device %s.tbrm", device)
+                << QString::fromUtf8(device) + QStringLiteral(".tbrm") << QStringLiteral("_") + QString::fromUtf8(device) + QStringLiteral(".tbrm");
+        }
+        // At most 200 UTF-16 units, never half of a pair.
+        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::addRow("cut before a pair") << QString(199, u'a') + face + QStringLiteral("b") << QString(199, u'a');
+        QTest::addRow("cut after a pair") << QString(198, u'a') + face + QStringLiteral("b") << QString(198, u'a') + face;
+        QTest::addRow("200 units") << QString(201, u'a') << QString(200, u'a');
     }
     void driveNamesBecomeSafeFileNames() {
         QFETCH(QString, drive);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/widgets/controls/action_button.h"
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
@@ -187,6 +188,50 @@ private slots:
         const QString told = QStringLiteral("گوگل درایو در زمان مقرر پاسخ نداد. اتصال اینترنت را بررسی کنید و دوباره امتحان کنید.");
         QTRY_COMPARE(rig.snack(&page), told);
         QVERIFY(rig.bugTitles().contains(told));
+    }
+
+    // A drive that drips its bytes never runs out of time (the transfer's
+    // clock counts only the pauses): while a transfer runs the page offers a
+    // cancel, which ends it, with no file left and no failure recorded.
+    void aTransferOnItsWayCanBeCancelled_data() {
+        QTest::addColumn<bool>("upload");
+        QTest::newRow("download") << false;
+        QTest::newRow("upload") << true;
+    }
+    void aTransferOnItsWayCanBeCancelled() {
+        QFETCH(bool, upload);
+        PageRig rig(true);
+        auto& page = rig.open();
+        QTRY_VERIFY(page.state().signedIn && !page.state().busy && !page.state().listing);
+        for (auto* cancel : page.findChildren<widgets::ActionButton*>(QStringLiteral("cancelTransfer")))
+            QVERIFY(!cancel->isVisible());
+        rig.drive.fake.script = [upload](const Request& request) -> std::optional<Reply> {
+            const bool transfer = upload ? request.path.startsWith(QLatin1String("/upload"))
+                                         : request.query.queryItemValue(QStringLiteral("alt")) == QLatin1String("media");
+            if (!transfer) return std::nullopt;
+            Reply hang;
+            hang.hang = true;
+            return hang;
+        };
+        QFuture<void> done = upload ? page.uploadFile(true) : page.downloadSection();
+        widgets::ActionButton* shown = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* cancel : page.findChildren<widgets::ActionButton*>(QStringLiteral("cancelTransfer")))
+                if (cancel->isVisible()) shown = cancel;
+            return shown != nullptr;
+        }());
+        QTest::qWait(100);
+        QVERIFY(!done.isFinished());
+        QTest::mouseClick(shown, Qt::LeftButton);
+        await(done);
+        QVERIFY(!shown->isVisible());
+        QVERIFY(!page.state().busy && !page.state().downloading);
+        QVERIFY(!page.state().uploadDone && !page.state().downloadDone);
+        QVERIFY(!QFile::exists(rig.folder.filePath(QStringLiteral("b0.zip"))));
+        QCOMPARE(rig.drive.fake.namesIn(rig.backups).size(), 3);
+        QTRY_COMPARE(rig.snack(&page), QStringLiteral("انتقال لغو شد."));
+        QVERIFY(rig.bugTitles().isEmpty());
+        QVERIFY(!rig.alert());
     }
 
     // The list is taller than the window: the chosen entry's actions are in

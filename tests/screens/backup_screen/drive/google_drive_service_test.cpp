@@ -394,6 +394,20 @@ private slots:
         QCOMPARE(await(drive->downloadFile(*id, target, {})), dir.filePath(QStringLiteral("back (3).zip")));
     }
 
+    // A name is taken as it stands: "%1" and "%2" in it are no place holders.
+    void aNameWithPercentSignsTakesTheNextFreeNameAsItStands() {
+        QTemporaryDir dir;
+        auto drive = signedIn();
+        const QString id = fake->addFile(QStringLiteral("x%1.tbrm"), QStringLiteral("root"), {}, "zip");
+        for (const QString& name : {QStringLiteral("x%1.tbrm"), QStringLiteral("%2 %1%3.tar.gz")}) {
+            const QString target = dir.filePath(name);
+            QCOMPARE(await(drive->downloadFile(id, target, {})), target);
+            const QFileInfo info(name);
+            QCOMPARE(await(drive->downloadFile(id, target, {})),
+                     dir.filePath(info.baseName() + QStringLiteral(" (2).") + info.completeSuffix()));
+        }
+    }
+
     void aBrokenDownloadLeavesNoFile() {
         QTemporaryDir dir;
         auto drive = signedIn();

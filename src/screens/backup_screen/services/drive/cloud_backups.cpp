@@ -134,20 +134,31 @@ QList<DriveEntry> CloudBackups::overflow(const QList<DriveEntry>& entries, int k
 
 QString CloudBackups::localFileName(const std::optional<QString>& driveName) {
     QString name = driveName.value_or(QString()).section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
-    // Control characters, the characters Windows refuses, and the direction
-    // marks and overrides, which could show "kcab.exe" as "exe.back".
+    // Control characters, the characters Windows refuses, and the invisible
+    // ones: format characters (every direction mark, embedding, override and
+    // isolate among them, which could show "kcab.exe" as "exe.back") and the
+    // line and paragraph separators. The zero-width non-joiner stays: Persian
+    // spelling needs it.
     static const QRegularExpression unsafe(
-        QStringLiteral("[\\x00-\\x1f\\x7f<>:\"|?*\\x{061c}\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}]"));
+        QStringLiteral("[\\x00-\\x1f\\x7f<>:\"|?*\\x{2028}\\x{2029}]|(?!\\x{200c})\\p{Cf}"));
     name.remove(unsafe);
+    // At most 200 UTF-16 units, never half a character.
+    const auto cut = [&] {
+        if (name.size() > 200) name.truncate(name.at(199).isHighSurrogate() ? 199 : 200);
+    };
+    cut();
     name = name.trimmed();
     while (name.startsWith(QLatin1Char('.'))) name.remove(0, 1);
     while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) name.chop(1);  // Windows drops them
     if (name.isEmpty()) return QStringLiteral("untitled-google-file");
-    // "CON", "nul.tbrm", "COM1" and the like name a device on Windows, not a file.
-    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])( *\\..*)?$"),
-                                           QRegularExpression::CaseInsensitiveOption);
+    // "CON", "nul.tbrm", "COM1", "CONIN$" and the like name a device on
+    // Windows, not a file; so do COM and LPT with a superscript digit.
+    static const QRegularExpression device(
+        QStringLiteral("^(CON|PRN|AUX|NUL|CONIN\\$|CONOUT\\$|CLOCK\\$|(COM|LPT)[0-9\\x{00b9}\\x{00b2}\\x{00b3}])( *\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
     if (device.match(name).hasMatch()) name.prepend(QLatin1Char('_'));
-    return name.left(200);
+    cut();
+    return name;
 }
 
 }  // namespace backup

@@ -49,9 +49,11 @@ QString failureText(const QString& what, const Answer& answer) {
 
 std::exception_ptr driveError(const QString& text) { return std::make_exception_ptr(DriveError(text.toStdString())); }
 
-// A refused or broken call as a DriveError, one that ran out of time as a DriveTimeout.
+// A refused or broken call as a DriveError, one that ran out of time as a
+// DriveTimeout, one the user ended as a DriveCancelled.
 std::exception_ptr answerError(const QString& text, const Answer& answer) {
     if (answer.timedOut) return std::make_exception_ptr(DriveTimeout(text.toStdString()));
+    if (answer.cancelled) return std::make_exception_ptr(DriveCancelled(text.toStdString()));
     return driveError(text);
 }
 
@@ -68,7 +70,9 @@ QString unusedPath(const QString& path) {
     const QFileInfo info(path);
     const QString suffix = info.completeSuffix().isEmpty() ? QString() : QStringLiteral(".") + info.completeSuffix();
     for (int n = 2;; ++n) {
-        const QString candidate = info.dir().filePath(QStringLiteral("%1 (%2)%3").arg(info.baseName()).arg(n).arg(suffix));
+        // One pass over the pattern: a "%1" in the name stays as it is.
+        const QString candidate =
+            info.dir().filePath(QStringLiteral("%1 (%2)%3").arg(info.baseName(), QString::number(n), suffix));
         if (!QFileInfo::exists(candidate)) return candidate;
     }
 }
@@ -285,6 +289,8 @@ void GoogleDriveService::attempt(std::shared_ptr<Call> call, bool renewed) {
             });
         });
 }
+
+void GoogleDriveService::cancelTransfers() { transfers_.cancel(); }
 
 void GoogleDriveService::sendJson(const QUrl& url, QByteArray verb, QByteArray json, Answered done) {
     authorized(std::make_shared<Call>(Call{url, std::move(done), std::move(verb), std::move(json)}));

@@ -34,6 +34,12 @@ public:
     using DriveError::DriveError;
 };
 
+// The user ended the transfer (GoogleDriveService::cancelTransfers).
+class DriveCancelled : public DriveError {
+public:
+    using DriveError::DriveError;
+};
+
 // The shop's client of the cloud drive: sign-in (stored tokens first, then
 // the browser), the two tokens kept in the secure store only, and the few
 // Drive calls the cloud drive page needs. A call answered 401 renews the
@@ -80,6 +86,9 @@ public:
     QFuture<void> deleteFile(const QString& fileId);
     // Lets anyone with the link read the file.
     QFuture<std::optional<QString>> getShareLink(const QString& fileId);
+    // Ends the uploads and downloads on their way: each fails with a
+    // DriveCancelled, and a download leaves no file.
+    void cancelTransfers();
 
 private:
     using Answered = std::function<void(const services::net::Answer& answer)>;

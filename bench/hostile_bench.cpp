@@ -1,0 +1,184 @@
+// Hostile backup documents and ware lists, read as a restore and an import
+// read them: each row's peak memory above the process's own before it,
+// against the limit of 300 MB, beside the same good document read without
+// what makes it hostile.
+//   hostile_bench [--gib N]   N gigabytes of blanks (1 by default)
+#include <malloc.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "model/backup_refusal.h"
+#include "model/database_dorv.h"
+#include "model/iso_date.h"
+#include "model/json_text_guard.h"
+#include "model/record_error.h"
+#include "model/ware_list_document.h"
+#include "services/backup/backup_document_file.h"
+#include "services/backup/file_stretch.h"
+#include "verdicts.h"
+
+namespace {
+
+constexpr double kAboveLimitMb = 300;
+
+double statusMegabytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::strtod(line.c_str() + std::string(field).size(), nullptr) / 1024.0;
+    return 0;
+}
+
+struct Measure {
+    double seconds = 0;
+    double aboveMb = 0;  // the peak above the resident memory before
+    std::string outcome;
+};
+
+Measure measure(const std::function<std::string()>& work) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = statusMegabytes("VmRSS:");
+    const auto start = std::chrono::steady_clock::now();
+    std::string outcome;
+    try {
+        outcome = work();
+    } catch (const model::RecordError& error) {
+        outcome = std::string("refused: ") + error.what();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {seconds, statusMegabytes("VmHWM:") - before, outcome.substr(0, 90)};
+}
+
+model::Ware ware(int i) {
+    model::Ware w;
+    w.wareName = "کالای " + std::to_string(i);
+    w.unit = "عدد";
+    w.category = "گروه " + std::to_string(i % 20);
+    w.description = std::string(200, 'd');
+    w.cost = 1000 + i;
+    w.sale = 1500 + i;
+    w.quantity = 3.0;
+    w.date = model::now();
+    w.wareID = "w-" + std::to_string(i);
+    return w;
+}
+
+// Writes `head`, `blankBytes` blanks, then `tail`, without holding the blanks.
+void writeFile(const QString& path, const std::string& head, qint64 blankBytes, const std::string& tail) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
+    file.write(head.data(), qint64(head.size()));
+    const std::string blanks(std::size_t(1) << 20, ' ');
+    for (qint64 left = blankBytes; left > 0; left -= qint64(blanks.size()))
+        file.write(blanks.data(), std::min(left, qint64(blanks.size())));
+    file.write(tail.data(), qint64(tail.size()));
+}
+
+std::string waresRead(std::size_t n) { return "read " + std::to_string(n) + " wares"; }
+
+bool row(const char* name, const Measure& m, const Measure& reference) {
+    std::printf("%-52s %8.2f %10.0f %10.0f   %s of %.0f MB above; %s\n", name, m.seconds, m.aboveMb, reference.aboveMb,
+                bench::verdict(kAboveLimitMb / std::max(m.aboveMb, 1.0)).c_str(), kAboveLimitMb, m.outcome.c_str());
+    return m.aboveMb < kAboveLimitMb;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    bench::flushEachLine();
+    double gib = 1;
+    if (argc == 3 && std::string(argv[1]) == "--gib") gib = std::strtod(argv[2], nullptr);
+    const qint64 blanks = qint64(gib * double(qint64(1) << 30));
+    bench::printMachineLoad("start");
+    QTemporaryDir folder;
+    if (!folder.isValid()) return 1;
+    try {
+        model::DatabaseDorv good;
+        good.wares = std::vector<model::Ware>();
+        for (int i = 0; i < 1000; ++i) good.wares->push_back(ware(i));
+        const std::string document = good.toJson();
+        std::string list = "[";
+        for (int i = 0; i < 1000; ++i) list += (i ? "," : "") + model::Json(ware(i).toMap().dump()).dump();
+        list += "]";
+
+        const QString goodDoc = folder.filePath("good.brm"), spacedDoc = folder.filePath("spaced.brm"),
+                      bareDoc = folder.filePath("bare.brm"), goodList = folder.filePath("good.vxbrm"),
+                      spacedList = folder.filePath("spaced.vxbrm");
+        writeFile(goodDoc, "", 0, document);
+        writeFile(spacedDoc, "", blanks, document);
+        std::string bare = R"({"wares":[)";
+        for (int i = 0; i < 999999; ++i) bare += "{},";
+        writeFile(bareDoc, bare + "{}]}", 0, "");
+        writeFile(goodList, "", 0, list);
+        writeFile(spacedList, "[", blanks, list.substr(1));
+
+        const auto restore = [](const QString& path) {
+            return [path] { return waresRead(services::readBackupDocumentFile(path).wares->size()); };
+        };
+        // The selective restore page reads the wares ahead, from the outline.
+        const auto page = [](const QString& path) {
+            return [path] {
+                std::size_t ahead = 0;
+                services::readBackupDocumentFile(path, {}, {}, [&](std::vector<model::Ware> w) { ahead = w.size(); });
+                return waresRead(ahead) + " ahead";
+            };
+        };
+        const auto import = [](const QString& path) {
+            return [path] {
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the ware list");
+                services::FileStretch text(file, nullptr, 0, file.size());
+                return waresRead(model::readWareList(text).size());
+            };
+        };
+        const Measure restoreRef = measure(restore(goodDoc)), pageRef = measure(page(goodDoc)),
+                      importRef = measure(import(goodList));
+        char blankName[64];
+        std::snprintf(blankName, sizeof blankName, "%.2f GiB of blanks", gib);
+        std::printf("Hostile documents, each beside the same 1,000 wares read without what makes it hostile\n\n");
+        std::printf("%-52s %8s %10s %10s   %s\n", "workload", "time (s)", "above (MB)", "ref. (MB)", "target");
+        bool met = row((std::string("restore: ") + blankName + ", then a good document").c_str(), measure(restore(spacedDoc)),
+                       restoreRef);
+        met = row((std::string("restore page: ") + blankName + ", then a good document").c_str(), measure(page(spacedDoc)),
+                  pageRef) && met;
+        met = row("restore: 1,000,000 bare maps as wares (3 MB)", measure(restore(bareDoc)), restoreRef) && met;
+        met = row("restore page: 1,000,000 bare maps as wares (3 MB)", measure(page(bareDoc)), pageRef) && met;
+        met = row((std::string("ware list import: ") + blankName + " between its texts").c_str(),
+                  measure(import(spacedList)), importRef) && met;
+        // What the guard costs a good document: 100,000 wares read whole, and passed through the guard alone.
+        model::DatabaseDorv large;
+        large.wares = std::vector<model::Ware>();
+        for (int i = 0; i < 100000; ++i) large.wares->push_back(ware(i));
+        const QString largeDoc = folder.filePath("large.brm");
+        writeFile(largeDoc, "", 0, large.toJson());
+        large = {};
+        const Measure read = measure(restore(largeDoc));
+        const Measure guarded = measure([&] {
+            QFile file(largeDoc);
+            if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read the document");
+            services::FileStretch text(file, nullptr, 0, file.size());
+            model::JsonTextGuard guard(text, model::BackupLimits().textBytes, "bench");
+            char buffer[65536];
+            std::size_t passed = 0;
+            for (std::streamsize n; (n = guard.sgetn(buffer, sizeof buffer)) > 0;) passed += std::size_t(n);
+            return std::to_string(passed) + " bytes passed";
+        });
+        std::printf("\nthe guard on a good document of 100,000 wares (%.0f MB): %.2f s of the restore read's %.2f s (%.0f%%)\n",
+                    double(QFile(largeDoc).size()) / 1e6, guarded.seconds, read.seconds, 100 * guarded.seconds / read.seconds);
+        bench::printMachineLoad("end");
+        return met ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "hostile_bench: %s\n", e.what());
+        return 1;
+    }
+}
