@@ -344,3 +344,27 @@ TEST(CustomerFilter, FindsWhatAnotherKeyboardTyped) {
     for (const auto& [typed, expected] : cases)
         EXPECT_EQ(ids(prepared.matching(QString::fromUtf8(typed))), expected) << typed;
 }
+
+// Letters typed, taken back and typed anew, with the sort changed between
+// them: one prepared list narrowing from its last search answers each time
+// as a list prepared afresh.
+TEST(CustomerFilter, TypingNarrowsAsAFreshSearchWould) {
+    const Customers customers = shop();
+    const auto now = model::now();
+    customer::PreparedCustomers typed(customers, now);
+    const std::pair<const char*, customer::CustomerSort> steps[] = {
+        {"r", customer::CustomerSort::none},          {"re", customer::CustomerSort::none},
+        {"rez", customer::CustomerSort::none},        {"re", customer::CustomerSort::none},
+        {"rez", customer::CustomerSort::alphabet},    {"reza", customer::CustomerSort::alphabet},
+        {"", customer::CustomerSort::alphabet},       {"ا", customer::CustomerSort::score},
+        {"اح", customer::CustomerSort::score},        {"a", customer::CustomerSort::createDate},
+        {"ali", customer::CustomerSort::createDate},  {"alix", customer::CustomerSort::createDate},
+        {"Ali R", customer::CustomerSort::modifiedDate}};
+    for (const auto& [text, order] : steps) {
+        typed.sort(order);
+        customer::PreparedCustomers fresh(customers, now);
+        fresh.sort(order);
+        EXPECT_EQ(ids(typed.matching(QString::fromUtf8(text))), ids(fresh.matching(QString::fromUtf8(text))))
+            << text << " " << int(order);
+    }
+}

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+
+#include "services/lists/text_find.h"
 
 #include "customer_tools.h"
 
@@ -23,8 +26,11 @@ PreparedCustomers::PreparedCustomers(const Customers& customers, const model::Da
     entries_.reserve(customers.size());
     for (const auto& customer : customers) {
         if (!customer) continue;
-        entries_.push_back({customer, CustomerTools::normalise(plainText(customer->name) + plainText(customer->lastName)),
-                            CustomerTools::normalise(plainText(customer->nickName))});
+        QString keys = CustomerTools::normalise(plainText(customer->name) + plainText(customer->lastName)) + u'\n' +
+                       CustomerTools::normalise(plainText(customer->nickName));
+        const lists::LetterSet letters(std::u16string_view(reinterpret_cast<const char16_t*>(keys.utf16()),
+                                                           std::size_t(keys.size())));
+        entries_.push_back({customer, std::move(keys), letters});
     }
     // Every order now, as a database builds its indexes: choosing another
     // sort then only lists the customers.
@@ -81,20 +87,36 @@ void PreparedCustomers::sort(CustomerSort order) {
     }
 }
 
+std::vector<uint32_t> PreparedCustomers::inOrder() const {
+    const std::size_t slot = std::size_t(current_);
+    if (slot < orders_.size() && !orders_[slot].empty()) return orders_[slot];
+    std::vector<uint32_t> positions(entries_.size());
+    std::iota(positions.begin(), positions.end(), 0u);
+    return positions;
+}
+
 Customers PreparedCustomers::matching(const std::optional<QString>& search) const {
     const QString needle = search ? CustomerTools::normalise(*search) : QString();
-    Customers out;
-    if (needle.isEmpty()) out.reserve(entries_.size());
-    const auto keep = [&](const Entry& entry) {
-        if (needle.isEmpty() || entry.fullNameKey.contains(needle) || entry.nickNameKey.contains(needle))
-            out.push_back(entry.customer);
-    };
-    const std::size_t slot = std::size_t(current_);
-    if (slot < orders_.size() && !orders_[slot].empty()) {
-        for (const uint32_t i : orders_[slot]) keep(entries_[i]);
-    } else {
-        for (const Entry& entry : entries_) keep(entry);
+    // What holds the needle holds every part of it, so the last search's
+    // customers are all that can hold a needle that contains its own.
+    std::vector<uint32_t> positions =
+        last_ && last_->order == current_ && needle.contains(last_->needle) ? last_->positions : inOrder();
+    if (!needle.isEmpty()) {
+        const std::u16string_view text(reinterpret_cast<const char16_t*>(needle.utf16()), std::size_t(needle.size()));
+        const lists::LetterSet wanted(text);
+        const bool answered = lists::LetterSet::answersAlone(text);
+        std::erase_if(positions, [&](uint32_t i) {
+            const Entry& entry = entries_[i];
+            return !entry.letters.holdsAll(wanted) ||
+                   (!answered && !lists::holdsText({reinterpret_cast<const char16_t*>(entry.keys.utf16()),
+                                                    std::size_t(entry.keys.size())},
+                                                   text));
+        });
     }
+    Customers out;
+    out.reserve(positions.size());
+    for (const uint32_t i : positions) out.push_back(entries_[i].customer);
+    last_ = LastSearch{current_, needle, std::move(positions)};
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "customer_sort.h"
 #include "model/iso_date.h"
 #include "model/user.h"
+#include "services/lists/letter_set.h"
 
 namespace customer {
 
@@ -17,8 +18,10 @@ using Customers = std::vector<CustomerPtr>;
 
 // The customers of one box state with the texts a search looks in,
 // normalised once, so that a keystroke over twenty thousand customers only
-// tests containment. Every order is worked out once, from the box order; a
-// search keeps the chosen order.
+// tests containment: first of each customer's letters, which lie side by
+// side, then of the texts those leave open. A letter typed after a search
+// looks only among the customers that search found. Every order is worked
+// out once, from the box order; a search keeps the chosen order.
 class PreparedCustomers {
 public:
     PreparedCustomers() = default;
@@ -38,11 +41,23 @@ public:
 private:
     struct Entry {
         CustomerPtr customer;
-        QString fullNameKey;  // name followed by last name, normalised
-        QString nickNameKey;
+        // Name followed by last name, then the nick name, normalised and
+        // joined by a line break, which no normalised needle holds.
+        QString keys;
+        lists::LetterSet letters;
+    };
+    // The positions the last search kept, in the order it was made in.
+    struct LastSearch {
+        CustomerSort order;
+        QString needle;
+        std::vector<uint32_t> positions;
     };
 
+    // Every position in the current order.
+    std::vector<uint32_t> inOrder() const;
+
     std::vector<Entry> entries_;  // box order
+    mutable std::optional<LastSearch> last_;
     model::DateTime now_{};
     CustomerSort current_ = CustomerSort::none;
     std::vector<std::vector<uint32_t>> orders_;  // by CustomerSort
