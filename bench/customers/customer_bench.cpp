@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
                  {"sort: alphabet (last name)", CustomerSort::alphabet},
                  {"sort: score", CustomerSort::score}};
     for (const auto& s : sorts) {
-        Customers ours;
+        customer::CustomerRows ours;
         std::vector<int64_t> reference;
         // Choosing a sort: the list then shows every customer in that order.
         const double oursMs = medianMillis(11, [&] {
@@ -230,13 +230,13 @@ int main(int argc, char** argv) {
             ours = prepared.matching(std::nullopt);
         });
         const double sqliteMs = medianMillis(11, [&] { reference = sqlite->positions(s.order, {}); });
-        compare(s.title, oursMs, sqliteMs, positions(ours), reference);
+        compare(s.title, oursMs, sqliteMs, positions(ours.customers()), reference);
     }
 
     const char* const searches[] = {"a", "ر", "ali rez", "مریم احمدی", "جان", "qxzqv"};
     for (const char* search : searches) {
         const QString text = QString::fromUtf8(search);
-        Customers ours;
+        customer::CustomerRows ours;
         std::vector<int64_t> reference;
         prepared.sort(CustomerSort::modifiedDate);
         // Each run searches all customers, as the first key after an empty field does, not only
@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
             medianMillis(21, [&] { ours = prepared.matching(text); }, [&] { prepared.matching(std::nullopt); });
         const double sqliteMs =
             medianMillis(21, [&] { reference = sqlite->positions(CustomerSort::modifiedDate, text); });
-        compare(std::string("keystroke: ") + search, oursMs, sqliteMs, positions(ours), reference);
+        compare(std::string("keystroke: ") + search, oursMs, sqliteMs, positions(ours.customers()), reference);
         worstKeystroke = std::max(worstKeystroke, oursMs);
     }
 

@@ -342,7 +342,7 @@ TEST(CustomerFilter, FindsWhatAnotherKeyboardTyped) {
     const std::pair<const char*, const char*> cases[] = {
         {"علي", "a"}, {"كاظمي", "a"}, {"علی کاظ", "a"}, {"میز ساز", "b"}, {"نجار12", "b"}, {"\u0661\u0662", "b"}};
     for (const auto& [typed, expected] : cases)
-        EXPECT_EQ(ids(prepared.matching(QString::fromUtf8(typed))), expected) << typed;
+        EXPECT_EQ(ids(prepared.matching(QString::fromUtf8(typed)).customers()), expected) << typed;
 }
 
 // Letters typed, taken back and typed anew, with the sort changed between
@@ -364,7 +364,8 @@ TEST(CustomerFilter, TypingNarrowsAsAFreshSearchWould) {
         typed.sort(order);
         customer::PreparedCustomers fresh(customers, now);
         fresh.sort(order);
-        EXPECT_EQ(ids(typed.matching(QString::fromUtf8(text))), ids(fresh.matching(QString::fromUtf8(text))))
+        EXPECT_EQ(ids(typed.matching(QString::fromUtf8(text)).customers()),
+                  ids(fresh.matching(QString::fromUtf8(text)).customers()))
             << text << " " << int(order);
     }
 }
