@@ -4,9 +4,41 @@
 
 namespace bench {
 
+// Forwards to a queue of the store's threads, listed while it lives.
+class AwaitedFlushes::Queue final : public dorv::SerialQueue {
+public:
+    Queue(AwaitedFlushes& owner, std::unique_ptr<dorv::SerialQueue> inner) : owner_(owner), inner_(std::move(inner)) {
+        const std::lock_guard lock(owner_.mutex_);
+        owner_.queues_.push_back(this);
+    }
+    ~Queue() override {
+        const std::lock_guard lock(owner_.mutex_);
+        std::erase(owner_.queues_, this);
+    }
+    void post(std::function<void()> work) override { inner_->post(std::move(work)); }
+    void drain() override { inner_->drain(); }
+
+private:
+    AwaitedFlushes& owner_;
+    std::unique_ptr<dorv::SerialQueue> inner_;
+};
+
+std::unique_ptr<dorv::BackgroundTask> AwaitedFlushes::start(std::function<void()> work) {
+    return threads_.start(std::move(work));
+}
+
+std::unique_ptr<dorv::SerialQueue> AwaitedFlushes::makeQueue() {
+    return std::make_unique<Queue>(*this, threads_.makeQueue());
+}
+
+void AwaitedFlushes::awaitQueued() {
+    const std::lock_guard lock(mutex_);
+    for (Queue* queue : queues_) queue->drain();
+}
+
 DorvEngine::DorvEngine(std::string dir, std::string boxName, Turn turn)
     : dir_(std::move(dir)), boxName_(std::move(boxName)), turn_(turn) {
-    root_.init(executor_);
+    root_.init(executor_, nullptr, flushes_);
     root_.registerAdapter<Ware>(std::make_shared<WareAdapter>());
 }
 
@@ -28,8 +60,9 @@ void DorvEngine::put(const std::string& key, const WarePtr& ware) { box_.put(key
 
 void DorvEngine::endTurn() {
     executor_->runAll();
-    // Waits for the turn's sync, then syncs what is left: nothing, by then.
-    if (turn_ == Turn::synced) box_.impl().backend().flushToDisk();
+    // The turn's one sync, as the application's turn queues it; a durable
+    // turn waits for it and adds none.
+    if (turn_ == Turn::synced) flushes_->awaitQueued();
 }
 
 void DorvEngine::removeEverything() { box_.clear(); }

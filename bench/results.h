@@ -10,12 +10,12 @@
 
 namespace bench {
 
-// W2 has three rows: the per-turn flush against syncing every put (W2),
-// and two like-for-like rows: one put and its flush per turn against one
-// autocommit per put (W2T), and all puts in one turn against one
-// transaction (W2B). W9 and W10 write the W1 records again on an empty
-// engine, as one batch, and then delete every key of them as one batch.
-enum Workload { W1, W2, W2T, W2B, W3, W4, W5, W6, W7, W8, W9, W10, kWorkloads };
+// The durable puts have two like-for-like rows: one put and its flush per
+// turn against one autocommit per put (W2T), and all puts in one turn
+// against one transaction (W2B). W9 and W10 write the W1 records again on
+// an empty engine, as one batch, and then delete every key of them as one
+// batch.
+enum Workload { W1, W2T, W2B, W3, W4, W5, W6, W7, W8, W9, W10, kWorkloads };
 
 // How much work each workload does: the figures times a factor.
 struct Scale {
@@ -68,6 +68,7 @@ struct EngineResults {
 struct Results {
     EngineResults dorv{"dorv"};
     EngineResults sqliteNormal{"SQLite NORMAL"};
+    EngineResults sqliteOff{"SQLite OFF"};
     EngineResults sqliteFull{"SQLite FULL"};
     EngineResults lmdb{"LMDB"};
     double averageValueBytes = 0;  // one encoded ware, as every engine stores it

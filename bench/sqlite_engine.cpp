@@ -27,7 +27,9 @@ sqlite3_stmt* SqliteEngine::prepare(const char* sql) {
 void SqliteEngine::open() {
     check(sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), "open");
     exec("PRAGMA journal_mode=WAL");
-    exec(sync_ == Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    exec(sync_ == Sync::Full     ? "PRAGMA synchronous=FULL"
+         : sync_ == Sync::Normal ? "PRAGMA synchronous=NORMAL"
+                                 : "PRAGMA synchronous=OFF");
     // Room for the whole table, as the record store has all of it in memory too.
     exec("PRAGMA cache_size=-131072");
     // The usual schema for records keyed by a text id: a rowid table with the key's own index.

@@ -8,10 +8,12 @@
 namespace bench {
 
 // SQLite 3 in WAL mode, one table keyed by the record's id, one transaction
-// per put, records stored as the store's own encoded bytes.
+// per put, records stored as the store's own encoded bytes. Off syncs
+// nothing, not even at its checkpoints: the like of a store whose puts
+// only queue their flush.
 class SqliteEngine final : public Engine {
 public:
-    enum class Sync { Normal, Full };
+    enum class Sync { Off, Normal, Full };
 
     SqliteEngine(std::string path, Sync sync, const WareCodec& codec);
     ~SqliteEngine() override;

@@ -87,6 +87,14 @@ int main(int argc, char** argv) {
             runner.runBatches(engine, results.sqliteNormal);
         }
         {
+            SqliteEngine engine(folder / "off.db", SqliteEngine::Sync::Off, codec);
+            runner.runPuts(engine, results.sqliteOff);
+        }
+        {
+            SqliteEngine engine(folder / "off-batched.db", SqliteEngine::Sync::Off, codec);
+            runner.runBatches(engine, results.sqliteOff);
+        }
+        {
             SqliteEngine engine(folder / "full.db", SqliteEngine::Sync::Full, codec);
             runner.runDurable(engine, results.sqliteFull);
         }

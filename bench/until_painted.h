@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,11 +36,20 @@ private:
     int queued_ = 0;
 };
 
+// CPU time of the calling thread: what the window's thread spent, whatever
+// else the machine ran meanwhile.
+inline double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 // From an input (a key, a save) to the first paint of `viewport` after its
 // model changed, with nothing of the store's left queued (when given): what the user waits
 // for. An input that changes no row still counts once its view repaints.
+// `cpuMs`, when given, receives the window thread's CPU time over the same wait.
 inline double msUntilRepainted(QWidget& viewport, const QAbstractItemModel& model, const std::function<void()>& input,
-                               const CountingExecutor* store = nullptr) {
+                               const CountingExecutor* store = nullptr, double* cpuMs = nullptr) {
     using Clock = std::chrono::steady_clock;
     struct Watch final : QObject {
         bool changed = false, painted = false;
@@ -58,6 +68,7 @@ inline double msUntilRepainted(QWidget& viewport, const QAbstractItemModel& mode
         QObject::connect(&model, &QAbstractItemModel::dataChanged, mark),
     };
     viewport.installEventFilter(&watch);
+    const double cpuStart = threadCpuMs();
     const auto start = Clock::now();
     input();
     const auto since = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
@@ -74,6 +85,7 @@ inline double msUntilRepainted(QWidget& viewport, const QAbstractItemModel& mode
     while (!(watch.painted && (!store || store->idle())) && since() < 60'000)
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const double ms = since();
+    if (cpuMs) *cpuMs = threadCpuMs() - cpuStart;
     viewport.removeEventFilter(&watch);
     for (const auto& c : connections) QObject::disconnect(c);
     return ms;
@@ -83,19 +95,29 @@ inline double msUntilRepainted(QWidget& viewport, const QAbstractItemModel& mode
 // with backspace; each key timed until the list repainted.
 struct Keystrokes {
     std::vector<double> typed, erased;
+    std::vector<double> typedCpu, erasedCpu;  // the window thread's CPU time of each
 };
 
 inline Keystrokes typeAndErase(QLineEdit& field, QWidget& viewport, const QAbstractItemModel& model,
                                const QString& word) {
     Keystrokes times;
-    for (const QChar letter : word)
-        times.typed.push_back(msUntilRepainted(viewport, model, [&] {
-            // QTest names only Latin keys; a Persian letter comes as the text of an unnamed key, as an IME gives it.
-            if (letter.unicode() < 128) QTest::keyClicks(&field, QString(letter));
-            else QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-        }));
-    for (qsizetype i = 0; i < word.size(); ++i)
-        times.erased.push_back(msUntilRepainted(viewport, model, [&] { QTest::keyClick(&field, Qt::Key_Backspace); }));
+    double cpu = 0;
+    for (const QChar letter : word) {
+        times.typed.push_back(msUntilRepainted(
+            viewport, model,
+            [&] {
+                // QTest names only Latin keys; a Persian letter comes as the text of an unnamed key, as an IME gives it.
+                if (letter.unicode() < 128) QTest::keyClicks(&field, QString(letter));
+                else QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+            },
+            nullptr, &cpu));
+        times.typedCpu.push_back(cpu);
+    }
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        times.erased.push_back(msUntilRepainted(viewport, model, [&] { QTest::keyClick(&field, Qt::Key_Backspace); },
+                                                nullptr, &cpu));
+        times.erasedCpu.push_back(cpu);
+    }
     return times;
 }
 

@@ -53,7 +53,7 @@ void report(const std::string& engine, const char* workload, const Measurement& 
 }  // namespace
 
 WorkloadRunner::WorkloadRunner(const Scale& scale, uint64_t seed) : scale_(scale) {
-    keys_ = uuidKeys(scale.records + 3 * scale.durablePuts, seed);
+    keys_ = uuidKeys(scale.records + 2 * scale.durablePuts, seed);
     std::mt19937_64 random(seed + 1);
     getOrder_ = randomIndexes(scale.gets, scale.records, random);
     replaceOrder_ = randomIndexes(scale.replaces, scale.records, random);
@@ -82,15 +82,20 @@ void WorkloadRunner::runMain(Engine& engine, EngineResults& out) {
     engine.close();
 }
 
+void WorkloadRunner::runPuts(Engine& engine, EngineResults& out) {
+    engine.open();
+    out.workloads[W1] = putAll(engine, 0, scale_.records);
+    report(out.name, "W1", *out.workloads[W1]);
+    engine.close();
+}
+
 void WorkloadRunner::runDurable(Engine& engine, EngineResults& out) {
     engine.open();
     const std::size_t n = scale_.durablePuts;
-    out.workloads[W2] = putAll(engine, scale_.records, n);
-    report(out.name, "W2", *out.workloads[W2]);
-    out.workloads[W2T] = putEachInItsTurn(engine, scale_.records + n, n);
+    out.workloads[W2T] = putEachInItsTurn(engine, scale_.records, n);
     report(out.name, "W2T", *out.workloads[W2T]);
     if (engine.beginGroup()) {
-        out.workloads[W2B] = putAll(engine, scale_.records + 2 * n, n, true);
+        out.workloads[W2B] = putAll(engine, scale_.records + n, n, true);
         report(out.name, "W2B", *out.workloads[W2B]);
     }
     engine.close();
@@ -146,9 +151,9 @@ Measurement WorkloadRunner::writeFramesAlone(const WareCodec& codec, const std::
     return m;
 }
 
-// W1, W2 and W2B: one put per record, then the end of the turn (which
-// commits a group begun before). The W2 rows take keys that W1 never uses,
-// so each engine's two stores stay apart.
+// W1 and W2B: one put per record, then the end of the turn (which commits a
+// group begun before). The durable rows take keys that W1 never uses, so
+// each engine's two stores stay apart.
 Measurement WorkloadRunner::putAll(Engine& engine, std::size_t first, std::size_t count, bool grouped) {
     std::vector<WarePtr> wares;
     wares.reserve(count);

@@ -18,7 +18,9 @@ public:
     // W1 and W3 to W8 on an empty engine, in that order: each starts from
     // the records the ones before left.
     void runMain(Engine& engine, EngineResults& out);
-    // The W2 rows on an empty engine.
+    // W1 alone on an empty engine.
+    void runPuts(Engine& engine, EngineResults& out);
+    // The durable rows on an empty engine.
     void runDurable(Engine& engine, EngineResults& out);
     // W9 and W10 on an empty engine, when it has batches.
     void runBatches(Engine& engine, EngineResults& out);

@@ -5,6 +5,7 @@
 // store of those customers, typed into until repainted.
 //
 //   customer_bench [--quick]     --quick runs 2,000 customers
+//   customer_bench --page        the list page alone, over 100,000 customers
 
 #include <sqlite3.h>
 
@@ -138,10 +139,15 @@ double millisOf(const std::function<void()>& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double medianMillis(int runs, const std::function<void()>& work) {
+// `untimed` runs before each run of the work, outside the time.
+double medianMillis(int runs, const std::function<void()>& work, const std::function<void()>& untimed = [] {}) {
+    untimed();
     work();
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i) times.push_back(millisOf(work));
+    for (int i = 0; i < runs; ++i) {
+        untimed();
+        times.push_back(millisOf(work));
+    }
     std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
     return times[std::size_t(runs / 2)];
 }
@@ -154,9 +160,16 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
-    if (argc > 1 && !quick) {
-        std::fprintf(stderr, "usage: customer_bench [--quick]\n");
+    const bool pageAlone = argc > 1 && std::strcmp(argv[1], "--page") == 0;
+    if (argc > 2 || (argc > 1 && !quick && !pageAlone)) {
+        std::fprintf(stderr, "usage: customer_bench [--quick|--page]\n");
         return 2;
+    }
+    if (pageAlone) {
+        bench::printMachineLoad("start");
+        const bool met = customer_bench::runPageRows(generated(100'000));
+        bench::printMachineLoad("end");
+        return met ? 0 : 1;
     }
     const std::size_t n = quick ? 2'000 : 20'000;
     const Customers all = generated(n);
@@ -209,7 +222,7 @@ int main(int argc, char** argv) {
                  {"sort: alphabet (last name)", CustomerSort::alphabet},
                  {"sort: score", CustomerSort::score}};
     for (const auto& s : sorts) {
-        Customers ours;
+        customer::CustomerRows ours;
         std::vector<int64_t> reference;
         // Choosing a sort: the list then shows every customer in that order.
         const double oursMs = medianMillis(11, [&] {
@@ -217,19 +230,22 @@ int main(int argc, char** argv) {
             ours = prepared.matching(std::nullopt);
         });
         const double sqliteMs = medianMillis(11, [&] { reference = sqlite->positions(s.order, {}); });
-        compare(s.title, oursMs, sqliteMs, positions(ours), reference);
+        compare(s.title, oursMs, sqliteMs, positions(ours.customers()), reference);
     }
 
     const char* const searches[] = {"a", "ر", "ali rez", "مریم احمدی", "جان", "qxzqv"};
     for (const char* search : searches) {
         const QString text = QString::fromUtf8(search);
-        Customers ours;
+        customer::CustomerRows ours;
         std::vector<int64_t> reference;
         prepared.sort(CustomerSort::modifiedDate);
-        const double oursMs = medianMillis(21, [&] { ours = prepared.matching(text); });
+        // Each run searches all customers, as the first key after an empty field does, not only
+        // those the same search found the run before.
+        const double oursMs =
+            medianMillis(21, [&] { ours = prepared.matching(text); }, [&] { prepared.matching(std::nullopt); });
         const double sqliteMs =
             medianMillis(21, [&] { reference = sqlite->positions(CustomerSort::modifiedDate, text); });
-        compare(std::string("keystroke: ") + search, oursMs, sqliteMs, positions(ours), reference);
+        compare(std::string("keystroke: ") + search, oursMs, sqliteMs, positions(ours.customers()), reference);
         worstKeystroke = std::max(worstKeystroke, oursMs);
     }
 

@@ -54,21 +54,28 @@ bool runPageRows(const customer::Customers& customers) {
                 "ms.\n\n",
                 customers.size());
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadCpuMs();
     customer::CustomerListScreen page(std::nullopt, customer::CustomerSetup{.users = users, .data = data});
     page.resize(1200, 900);
     const double made = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double madeCpu = bench::threadCpuMs() - cpuStart;
     QWidget& listed = *page.listView()->viewport();
-    const double opened = made + bench::msUntilRepainted(listed, *page.model(), [&] { page.show(); });
+    double shownCpu = 0;
+    const double opened = made + bench::msUntilRepainted(listed, *page.model(), [&] { page.show(); }, nullptr, &shownCpu);
     bool met = bench::limitRow("page made and shown, to the first paint", opened, kFirstRowsMs);
+    std::printf("    the window thread's CPU: made %.1f ms, shown %.1f ms\n", madeCpu, shownCpu);
 
     QLineEdit& field = *page.searchBar()->lineEditor();
     for (const QString& word : {QStringLiteral("ali rez"), QStringLiteral("مریم احمدی"), QStringLiteral("جان")}) {
         const bench::Keystrokes keys = bench::typeAndErase(field, listed, *page.model(), word);
-        for (std::size_t i = 0; i < keys.typed.size(); ++i)
+        for (std::size_t i = 0; i < keys.typed.size(); ++i) {
             met = bench::limitRow("key to repaint \"" + word.left(qsizetype(i + 1)).toStdString() + "\"",
                                   keys.typed[i], kKeystrokeMs) && met;
-        const double erased = *std::max_element(keys.erased.begin(), keys.erased.end());
-        met = bench::limitRow("backspaces of \"" + word.toStdString() + "\", slowest", erased, kKeystrokeMs) && met;
+            std::printf("    the window thread's CPU %.1f ms\n", keys.typedCpu[i]);
+        }
+        const auto slowest = std::max_element(keys.erased.begin(), keys.erased.end());
+        met = bench::limitRow("backspaces of \"" + word.toStdString() + "\", slowest", *slowest, kKeystrokeMs) && met;
+        std::printf("    the window thread's CPU %.1f ms\n", keys.erasedCpu[std::size_t(slowest - keys.erased.begin())]);
     }
     return met;
 }

@@ -245,6 +245,7 @@ bool runListScreenRows(std::size_t n) {
                                       std::to_string(page->model()->rowCount()) + ")";
             page->setSearch(QString());
             keysMet = bench::limitRow(title, keys.typed[i], kKeystrokeMs) && keysMet;
+            std::printf("    the window thread's CPU %.1f ms\n", keys.typedCpu[i]);
         }
         const double erased = *std::max_element(keys.erased.begin(), keys.erased.end());
         keysMet = bench::limitRow("backspaces of \"" + word.toStdString() + "\", slowest", erased, kKeystrokeMs) && keysMet;

@@ -24,6 +24,9 @@ struct TileCard {
     static QMargins margins() { return {6, 4, 6, 6}; }
 
     void paint(QPainter& painter, const QRectF& card) const;
+
+private:
+    void draw(QPainter& painter, const QRectF& card) const;
 };
 
 }  // namespace widgets

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QListView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <unordered_set>
 
@@ -107,7 +108,7 @@ void CustomerListScreen::retranslate() {
     scheduleRebuild();
 }
 
-const Customers& CustomerListScreen::shownCustomers() const { return model_->customers(); }
+Customers CustomerListScreen::shownCustomers() const { return model_->customers(); }
 
 bool CustomerListScreen::showsEmptyHolder() const { return stack_->showsEmpty(); }
 
@@ -117,6 +118,9 @@ void CustomerListScreen::rebuild() {
     prepared_ = PreparedCustomers(box_.values());
     state_.refresh([this](const std::string& id) { return box_.get(id); });
     refreshList();
+    // The other sorts' orders once the list is shown: over 100,000 customers
+    // they would double the wait for its first rows.
+    QTimer::singleShot(0, this, [this] { prepared_.prepareOrders(); });
 }
 
 void CustomerListScreen::setSearch(const QString& text) { frame_->setSearch(text); }
@@ -140,9 +144,8 @@ void CustomerListScreen::syncMarks() {
     if (state_.shown()) marked.insert(state_.shown()->userId.value_or(""));
     QItemSelection selection;
     if (!marked.empty()) {
-        const Customers& rows = model_->customers();
-        for (int i = 0; i < int(rows.size()); ++i)
-            if (marked.count(rows[std::size_t(i)]->userId.value_or("")))
+        for (int i = 0; i < model_->rowCount(); ++i)
+            if (marked.count(model_->customerAt(i)->userId.value_or("")))
                 selection.select(model_->index(i), model_->index(i));
     }
     list_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);

@@ -31,7 +31,7 @@ public:
     const CustomerListState& state() const { return state_; }
     ListMode mode() const { return state_.mode(); }
     const QString& sortLabel() const { return frame_->query().sortLabel(); }
-    const Customers& shownCustomers() const;
+    Customers shownCustomers() const;
 
     void setSearch(const QString& text);
     void setSortLabel(const QString& label);

@@ -342,5 +342,30 @@ TEST(CustomerFilter, FindsWhatAnotherKeyboardTyped) {
     const std::pair<const char*, const char*> cases[] = {
         {"علي", "a"}, {"كاظمي", "a"}, {"علی کاظ", "a"}, {"میز ساز", "b"}, {"نجار12", "b"}, {"\u0661\u0662", "b"}};
     for (const auto& [typed, expected] : cases)
-        EXPECT_EQ(ids(prepared.matching(QString::fromUtf8(typed))), expected) << typed;
+        EXPECT_EQ(ids(prepared.matching(QString::fromUtf8(typed)).customers()), expected) << typed;
+}
+
+// Letters typed, taken back and typed anew, with the sort changed between
+// them: one prepared list narrowing from its last search answers each time
+// as a list prepared afresh.
+TEST(CustomerFilter, TypingNarrowsAsAFreshSearchWould) {
+    const Customers customers = shop();
+    const auto now = model::now();
+    customer::PreparedCustomers typed(customers, now);
+    const std::pair<const char*, customer::CustomerSort> steps[] = {
+        {"r", customer::CustomerSort::none},          {"re", customer::CustomerSort::none},
+        {"rez", customer::CustomerSort::none},        {"re", customer::CustomerSort::none},
+        {"rez", customer::CustomerSort::alphabet},    {"reza", customer::CustomerSort::alphabet},
+        {"", customer::CustomerSort::alphabet},       {"ا", customer::CustomerSort::score},
+        {"اح", customer::CustomerSort::score},        {"a", customer::CustomerSort::createDate},
+        {"ali", customer::CustomerSort::createDate},  {"alix", customer::CustomerSort::createDate},
+        {"Ali R", customer::CustomerSort::modifiedDate}};
+    for (const auto& [text, order] : steps) {
+        typed.sort(order);
+        customer::PreparedCustomers fresh(customers, now);
+        fresh.sort(order);
+        EXPECT_EQ(ids(typed.matching(QString::fromUtf8(text)).customers()),
+                  ids(fresh.matching(QString::fromUtf8(text)).customers()))
+            << text << " " << int(order);
+    }
 }

@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <ostream>
+#include <set>
 
 #include "support/case_names.h"
 
@@ -374,6 +376,48 @@ TEST(FilterList, PatchedPreparedWaresAnswerAsAFreshPreparation) {
             ASSERT_EQ(WareTools::filterList(patched, query), WareTools::filterList(fresh, query))
                 << (warm ? "warm " : "cold ") << (given ? "given " : "") << query.sortKey.toStdString() << " " << query.group.toStdString();
     }
+}
+
+TEST(FilterList, LetterSetsKeepWhatThePlainSearchFinds) {
+    // The search tests each ware's letters before its text; over a table of
+    // Persian with half-spaces, the Arabic yeh and kaf, both kinds of digits
+    // and Latin, every needle of one or two letters keeps the wares a plain
+    // search of every text keeps, before and after wares change.
+    const std::vector<std::string> parts = {"میز‌تحریر", "كيف", "يخچال", "۱۴۰۲", "٣٥", "ab-12", "گلدان", "ژاکت ی",
+                                            "café", "مَدرسه", "ك ي ى", "Tea", "۰۹۱۲"};
+    std::vector<Spec> specs;
+    for (std::size_t i = 0; i < 90; ++i)
+        specs.push_back({.name = parts[i % parts.size()] + parts[(i * 7 + 3) % parts.size()],
+                         .group = parts[(i * 5) % parts.size()],
+                         .serial = i % 4 ? std::nullopt : std::optional(parts[(i + 2) % parts.size()]),
+                         .id = std::to_string(i)});
+    WareList mirror = makeAll(specs);
+    PreparedWares prepared(mirror);
+    std::set<QString> needles{"q", "é", "ِ", "ظ"};
+    for (const auto& part : parts) {
+        const QString key = searchKey(QString::fromStdString(part));
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            needles.insert(key.mid(i, 1));
+            needles.insert(key.mid(i, 2));
+        }
+    }
+    const auto expectPlain = [&](const char* when) {
+        for (const QString& needle : needles) {
+            std::vector<uint32_t> kept(prepared.size());
+            std::iota(kept.begin(), kept.end(), 0u);
+            WareTools::keepFound(prepared, needle, kept);
+            const std::u16string wanted = needle.toStdU16String();
+            std::vector<uint32_t> plain;
+            for (uint32_t i = 0; i < prepared.size(); ++i)
+                if (prepared.searchText(i).find(wanted) != std::u16string_view::npos) plain.push_back(i);
+            ASSERT_EQ(kept, plain) << when << " \"" << needle.toStdString() << '"';
+        }
+    };
+    expectPlain("fresh");
+    prepared.replace(3, make({.name = "كيك ۷", .group = "ی", .id = "3"}));
+    prepared.insert(0, make({.name = "یخ‌چال", .id = "n0"}));
+    prepared.erase(40);
+    expectPlain("patched");
 }
 
 TEST(SearchSteps, TypingNarrowsAsAFreshFilterWould) {

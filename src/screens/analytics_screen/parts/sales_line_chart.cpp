@@ -18,9 +18,13 @@ const QColor kIncomeColor(0xF4, 0x43, 0x36);  // red
 // A date label takes about this much room along the axis.
 constexpr int kTickRoom = 120;
 
+// One pixel wide whatever the scale: the raster engine draws such a line
+// itself, where a wider one is stroked as a path, which took half of a
+// redraw of two lines of a thousand points.
 QLineSeries* lineSeries(const QColor& color) {
     auto* series = new QLineSeries;
-    QPen pen(color, 2);
+    QPen pen(color, 1);
+    pen.setCosmetic(true);
     series->setPen(pen);
     series->setUseOpenGL(false);
     return series;
@@ -98,12 +102,26 @@ void SalesLineChart::redraw() {
         // A line of one point draws nothing: that point alone shows as a dot.
         series->setPointsVisible(line.size() == 1);
     }
-    for (const QString& label : timeAxis_->categoriesLabels()) timeAxis_->remove(label);
-    timeAxis_->setStartValue(static_cast<double>(range_.start));
-    for (const AxisTick& tick : timeTicks(range_, std::max(1, columns_ / kTickRoom))) timeAxis_->append(chartText(app::shownDigits(tick.label)), static_cast<double>(tick.at));
-    timeAxis_->setRange(static_cast<double>(range_.start), static_cast<double>(std::max(range_.end, range_.start + 1)));
-    amountAxis_->setRange(bottom, top > bottom ? top * 1.1 : bottom + 1);
-    amountAxis_->applyNiceNumbers();
+    std::vector<AxisTick> ticks = timeTicks(range_, std::max(1, columns_ / kTickRoom));
+    for (AxisTick& tick : ticks) tick.label = app::shownDigits(tick.label);
+    setAxes(std::move(ticks), bottom, top > bottom ? top * 1.1 : bottom + 1);
+}
+
+void SalesLineChart::setAxes(std::vector<AxisTick> ticks, double bottom, double top) {
+    const double start = static_cast<double>(range_.start);
+    const double end = static_cast<double>(std::max(range_.end, range_.start + 1));
+    if (ticks != ticks_ || timeAxis_->min() != start || timeAxis_->max() != end) {
+        for (const QString& label : timeAxis_->categoriesLabels()) timeAxis_->remove(label);
+        timeAxis_->setStartValue(start);
+        for (const AxisTick& tick : ticks) timeAxis_->append(chartText(tick.label), static_cast<double>(tick.at));
+        timeAxis_->setRange(start, end);
+        ticks_ = std::move(ticks);
+    }
+    if (amounts_ != std::pair{bottom, top}) {
+        amountAxis_->setRange(bottom, top);
+        amountAxis_->applyNiceNumbers();
+        amounts_ = {bottom, top};
+    }
 }
 
 }  // namespace analytics

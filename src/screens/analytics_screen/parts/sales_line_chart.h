@@ -35,6 +35,9 @@ protected:
 
 private:
     void redraw();
+    // Sets the axes, unless they show these ticks and amounts already: a
+    // change of an axis lays the whole chart out again.
+    void setAxes(std::vector<AxisTick> ticks, double bottom, double top);
 
     QLineSeries* sales_;
     QLineSeries* income_;
@@ -43,6 +46,8 @@ private:
     std::shared_ptr<const ChartLines> lines_;
     TimeRange range_;
     int columns_ = 0;
+    std::vector<AxisTick> ticks_;
+    std::pair<double, double> amounts_{0, 0};
 };
 
 }  // namespace analytics

@@ -27,6 +27,7 @@ std::vector<QPointF> decimate(const std::vector<ChartPoint>& sorted, const TimeR
 struct AxisTick {
     int64_t at = 0;
     QString label;
+    friend bool operator==(const AxisTick&, const AxisTick&) = default;
 };
 
 // `count` + 1 evenly spaced instants from the range's start to its end,

@@ -11,19 +11,17 @@ namespace customer {
 CustomerListModel::CustomerListModel(QObject* parent)
     : QAbstractListModel(parent), person_(widgets::materialIcon(QStringLiteral("person"), QColor(0x3F, 0x51, 0xB5))) {}
 
-void CustomerListModel::setCustomers(Customers customers) {
+void CustomerListModel::setCustomers(CustomerRows customers) {
     beginResetModel();
-    customers_ = std::move(customers);
+    rows_ = std::move(customers);
     endResetModel();
 }
 
 CustomerPtr CustomerListModel::customerAt(int row) const {
-    return row >= 0 && row < int(customers_.size()) ? customers_[std::size_t(row)] : nullptr;
+    return row >= 0 && row < int(rows_.size()) ? rows_[std::size_t(row)] : nullptr;
 }
 
-int CustomerListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(customers_.size());
-}
+int CustomerListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant CustomerListModel::data(const QModelIndex& index, int role) const {
     const CustomerPtr customer = customerAt(index.row());

@@ -15,15 +15,16 @@ class CustomerListModel final : public QAbstractListModel {
 public:
     explicit CustomerListModel(QObject* parent = nullptr);
 
-    void setCustomers(Customers customers);
-    const Customers& customers() const { return customers_; }
+    void setCustomers(CustomerRows customers);
+    // The customers of the rows, in order.
+    Customers customers() const { return rows_.customers(); }
     CustomerPtr customerAt(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    Customers customers_;
+    CustomerRows rows_;
     QIcon person_;
 };
 

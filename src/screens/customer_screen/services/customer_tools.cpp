@@ -44,7 +44,7 @@ Customers CustomerTools::filterList(const Customers& customers, const std::optio
                                     const QString& sortLabel, const model::DateTime& now) {
     PreparedCustomers prepared(customers, now);
     prepared.sort(customerSortOf(sortLabel));
-    return prepared.matching(search);
+    return prepared.matching(search).customers();
 }
 
 model::User CustomerTools::customerToSave(const CustomerForm& form, const model::User* stored,

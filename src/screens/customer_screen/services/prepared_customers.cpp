@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+
+#include "services/lists/text_find.h"
 
 #include "customer_tools.h"
 
@@ -19,30 +22,46 @@ double scoreKey(const model::User& customer) {
 
 }  // namespace
 
+Customers CustomerRows::customers() const {
+    Customers out;
+    out.reserve(positions.size());
+    for (const uint32_t i : positions) out.push_back((*all)[i]);
+    return out;
+}
+
 PreparedCustomers::PreparedCustomers(const Customers& customers, const model::DateTime& now) : now_(now) {
+    Customers kept;
+    kept.reserve(customers.size());
     entries_.reserve(customers.size());
     for (const auto& customer : customers) {
         if (!customer) continue;
-        entries_.push_back({customer, CustomerTools::normalise(plainText(customer->name) + plainText(customer->lastName)),
-                            CustomerTools::normalise(plainText(customer->nickName))});
+        kept.push_back(customer);
+        QString keys = CustomerTools::normalise(plainText(customer->name) + plainText(customer->lastName)) + u'\n' +
+                       CustomerTools::normalise(plainText(customer->nickName));
+        const lists::LetterSet letters(std::u16string_view(reinterpret_cast<const char16_t*>(keys.utf16()),
+                                                           std::size_t(keys.size())));
+        entries_.push_back({std::move(keys), letters});
     }
-    // Every order now, as a database builds its indexes: choosing another
-    // sort then only lists the customers.
+    customers_ = std::make_shared<const Customers>(std::move(kept));
+}
+
+void PreparedCustomers::prepareOrders() {
+    const CustomerSort chosen = current_;
     for (const CustomerSort order : {CustomerSort::createDate, CustomerSort::modifiedDate, CustomerSort::alphabet,
                                      CustomerSort::score})
         sort(order);
-    current_ = CustomerSort::none;
+    current_ = chosen;
 }
 
 namespace {
 
 // The positions ordered by one key per customer, worked out once, so the
 // comparison is a strict weak ordering whatever is missing.
-template <class Entries, class KeyOf, class Before>
-std::vector<uint32_t> orderedBy(const Entries& entries, KeyOf keyOf, Before before) {
-    std::vector<decltype(keyOf(*entries.front().customer))> keys;
-    keys.reserve(entries.size());
-    for (const auto& entry : entries) keys.push_back(keyOf(*entry.customer));
+template <class KeyOf, class Before>
+std::vector<uint32_t> orderedBy(const Customers& customers, KeyOf keyOf, Before before) {
+    std::vector<decltype(keyOf(*customers.front()))> keys;
+    keys.reserve(customers.size());
+    for (const auto& customer : customers) keys.push_back(keyOf(*customer));
     std::vector<uint32_t> positions(keys.size());
     for (uint32_t i = 0; i < positions.size(); ++i) positions[i] = i;
     std::stable_sort(positions.begin(), positions.end(),
@@ -62,40 +81,53 @@ void PreparedCustomers::sort(CustomerSort order) {
     const model::DateTime now = now_;
     switch (order) {
         case CustomerSort::createDate:
-            positions = orderedBy(entries_, [&](const model::User& c) { return c.createDate.value_or(now).micros; },
+            positions = orderedBy(*customers_, [&](const model::User& c) { return c.createDate.value_or(now).micros; },
                                   newestFirst);
             break;
         case CustomerSort::modifiedDate:
-            positions = orderedBy(entries_, [&](const model::User& c) { return c.modifiedDate.value_or(now).micros; },
+            positions = orderedBy(*customers_, [&](const model::User& c) { return c.modifiedDate.value_or(now).micros; },
                                   newestFirst);
             break;
         case CustomerSort::alphabet:
-            positions = orderedBy(entries_, [](const model::User& c) { return plainText(c.lastName); },
+            positions = orderedBy(*customers_, [](const model::User& c) { return plainText(c.lastName); },
                                   [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
             break;
         case CustomerSort::score:
-            positions = orderedBy(entries_, scoreKey, [](double a, double b) { return a > b; });
+            positions = orderedBy(*customers_, scoreKey, [](double a, double b) { return a > b; });
             break;
         case CustomerSort::none:
             break;
     }
 }
 
-Customers PreparedCustomers::matching(const std::optional<QString>& search) const {
-    const QString needle = search ? CustomerTools::normalise(*search) : QString();
-    Customers out;
-    if (needle.isEmpty()) out.reserve(entries_.size());
-    const auto keep = [&](const Entry& entry) {
-        if (needle.isEmpty() || entry.fullNameKey.contains(needle) || entry.nickNameKey.contains(needle))
-            out.push_back(entry.customer);
-    };
+std::vector<uint32_t> PreparedCustomers::inOrder() const {
     const std::size_t slot = std::size_t(current_);
-    if (slot < orders_.size() && !orders_[slot].empty()) {
-        for (const uint32_t i : orders_[slot]) keep(entries_[i]);
-    } else {
-        for (const Entry& entry : entries_) keep(entry);
+    if (slot < orders_.size() && !orders_[slot].empty()) return orders_[slot];
+    std::vector<uint32_t> positions(entries_.size());
+    std::iota(positions.begin(), positions.end(), 0u);
+    return positions;
+}
+
+CustomerRows PreparedCustomers::matching(const std::optional<QString>& search) const {
+    const QString needle = search ? CustomerTools::normalise(*search) : QString();
+    // What holds the needle holds every part of it, so the last search's
+    // customers are all that can hold a needle that contains its own.
+    std::vector<uint32_t> positions =
+        last_ && last_->order == current_ && needle.contains(last_->needle) ? last_->positions : inOrder();
+    if (!needle.isEmpty()) {
+        const std::u16string_view text(reinterpret_cast<const char16_t*>(needle.utf16()), std::size_t(needle.size()));
+        const lists::LetterSet wanted(text);
+        const bool answered = lists::LetterSet::answersAlone(text);
+        std::erase_if(positions, [&](uint32_t i) {
+            const Entry& entry = entries_[i];
+            return !entry.letters.holdsAll(wanted) ||
+                   (!answered && !lists::holdsText({reinterpret_cast<const char16_t*>(entry.keys.utf16()),
+                                                    std::size_t(entry.keys.size())},
+                                                   text));
+        });
     }
-    return out;
+    last_ = LastSearch{current_, needle, positions};
+    return {customers_, std::move(positions)};
 }
 
 }  // namespace customer

@@ -216,6 +216,15 @@ std::u16string_view PreparedWares::nameKey(std::size_t i) const {
     return searchText(i).substr(0, std::size_t(texts()[i].nameLength));
 }
 
+const std::vector<lists::LetterSet>& PreparedWares::letterSets() const {
+    return made(letters_, [&] {
+        std::vector<lists::LetterSet> letters;
+        letters.reserve(roomFor(size()));
+        for (std::size_t i = 0; i < size(); ++i) letters.emplace_back(searchText(i));
+        return letters;
+    });
+}
+
 uint32_t PreparedWares::groupNumber(const std::string& category) const {
     const Sets& s = sets();
     const auto found = s.groupNumbers.find(category);
@@ -291,6 +300,7 @@ const PreparedWares::ModifiedOrder& PreparedWares::modifiedOrder() const {
 
 void PreparedWares::prepareAll() const {
     texts();
+    letterSets();
     sets();
     modifiedOrder();
     for (std::size_t which = 0; which < orders_.size(); ++which) order(Order(which));
@@ -324,6 +334,7 @@ void PreparedWares::enter(std::size_t i) {
     const auto position = uint32_t(i);
     const model::Ware& ware = *wares_[i];
     if (texts_.part) (*texts_.part)[i] = services::WareIndex::folded(ware);
+    if (letters_.part) (*letters_.part)[i] = lists::LetterSet(searchText(i));
     if (sets_.part) {
         Sets& s = *sets_.part;
         place(s.members[s.group(ware)], position, std::less<>());
@@ -367,6 +378,7 @@ void PreparedWares::insert(std::size_t i, WarePtr ware) {
         byPosition.insert(byPosition.begin() + std::ptrdiff_t(i), typename std::decay_t<decltype(byPosition)>::value_type{});
     };
     if (texts_.part) open(*texts_.part);
+    if (letters_.part) open(*letters_.part);
     if (sets_.part) {
         open(sets_.part->tagStart);
         open(sets_.part->tagLength);
@@ -380,6 +392,7 @@ void PreparedWares::erase(std::size_t i) {
     wares_.erase(wares_.begin() + std::ptrdiff_t(i));
     const auto close = [i](auto& byPosition) { byPosition.erase(byPosition.begin() + std::ptrdiff_t(i)); };
     if (texts_.part) close(*texts_.part);
+    if (letters_.part) close(*letters_.part);
     if (sets_.part) {
         close(sets_.part->tagStart);
         close(sets_.part->tagLength);

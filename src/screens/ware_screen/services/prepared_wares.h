@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/ware.h"
+#include "services/lists/letter_set.h"
 #include "services/lists/search_fold.h"
 #include "services/ware_index.h"
 
@@ -61,6 +62,9 @@ public:
     std::u16string_view searchText(std::size_t i) const;
     // The normalised name alone, which the name order compares.
     std::u16string_view nameKey(std::size_t i) const;
+    // By position: the letters of each search text, side by side, so that a
+    // search tests them before it reads any text.
+    const std::vector<lists::LetterSet>& letterSets() const;
 
     static constexpr uint32_t kUnknown = UINT32_MAX;
     // The number of a category or tag; kUnknown when no ware has it.
@@ -125,6 +129,7 @@ private:
     WareList wares_;
     mutable std::recursive_mutex lock_;
     Lazy<Texts> texts_;
+    Lazy<std::vector<lists::LetterSet>> letters_;
     Lazy<Sets> sets_;
     std::array<Lazy<Sorted>, size_t(Order::count)> orders_;
     Lazy<ModifiedOrder> modified_;

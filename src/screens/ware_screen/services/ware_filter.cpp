@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "services/lists/letter_set.h"
 #include "services/lists/text_find.h"
 #include "ware_tools.h"
 
@@ -115,7 +116,14 @@ QString WareTools::searchNeedle(const WareQuery& query) {
 void WareTools::keepFound(const PreparedWares& wares, const QString& needle, Positions& positions) {
     if (needle.isEmpty()) return;
     const std::u16string_view text(reinterpret_cast<const char16_t*>(needle.utf16()), std::size_t(needle.size()));
-    std::erase_if(positions, [&](uint32_t i) { return !lists::holdsText(wares.searchText(i), text); });
+    // The letter sets lie side by side; the texts each on a heap block of
+    // their own, so a text is read only when its letters leave it open.
+    const std::vector<lists::LetterSet>& letters = wares.letterSets();
+    const lists::LetterSet wanted(text);
+    const bool answered = lists::LetterSet::answersAlone(text);
+    std::erase_if(positions, [&](uint32_t i) {
+        return !letters[i].holdsAll(wanted) || (!answered && !lists::holdsText(wares.searchText(i), text));
+    });
 }
 
 std::vector<uint32_t> WareTools::filterPositions(const PreparedWares& wares, const WareQuery& query) {
