@@ -53,7 +53,8 @@ class UserEditorTest : public QObject {
 
 private slots:
     // The first operator can only be the admin; the password is stored
-    // hashed; saving signs nobody in.
+    // hashed; saving signs the admin in for the run, and a second operator
+    // can be added.
     void theFirstOperatorIsTheAdmin() {
         UserRig rig;
         auto& page = openEditor(rig);
@@ -80,8 +81,17 @@ private slots:
         QVERIFY2(hash.startsWith(QStringLiteral("$pbkdf2-sha256$")), qPrintable(hash));
         QCOMPARE(services::PasswordHasher(1000).verify(QStringLiteral("secret-1"), hash),
                  services::PasswordHasher::Verdict::Match);
-        QVERIFY(!rig.store.users.values().activeUser);
+        // Signed in for the run, so that the new shop can go on; the next start asks.
+        const auto& active = rig.store.users.values().activeUser;
+        QVERIFY(active);
+        QCOMPARE(active->userId, stored.userId);
+        QVERIFY(!stored_shop::get()->activeUser);
         QTRY_COMPARE(rig.store.currentRoute(), kUserListRoute.name());
+        auto& list = *qobject_cast<UserListScreen*>(rig.store.navigator().currentPage());
+        QTRY_COMPARE(list.model()->rowCount(), 1);
+        QVERIFY(!list.showsEmpty());
+        list.openAdd();
+        QCOMPARE(rig.store.currentRoute(), kAddUserRoute.name());
     }
 
     // The admin keeps the only choice and has no delete button.

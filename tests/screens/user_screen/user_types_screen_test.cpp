@@ -64,6 +64,11 @@ private slots:
         page.nameField()->controller()->setText(QStringLiteral("صندوقدار"));
         QVERIFY(!page.addTyped());
         QCOMPARE(page.nameField()->errorText().value_or(QString()), app::AppLocalizations::current().userTypeNameTaken());
+        const auto typesBefore = page.state().types().size();
+        page.nameField()->controller()->setText(QStringLiteral("اد\u200Cمين"));
+        QVERIFY(!page.addTyped());
+        QCOMPARE(page.nameField()->errorText().value_or(QString()), app::AppLocalizations::current().userTypeNameIsAdmin());
+        QCOMPARE(page.state().types().size(), typesBefore);
         page.nameField()->controller()->setText(QString());
         QVERIFY(!page.addTyped());
         QCOMPARE(page.nameField()->errorText().value_or(QString()), QStringLiteral(" ضروری !"));
