@@ -38,6 +38,7 @@ private slots:
     void closingStoresTheDefaultType() {
         UserRig rig;
         rig.store.addOperator("first");
+        rig.signIn("first");
         auto& page = rig.open<UserTypesScreen>(kUserTypesRoute);
         QCOMPARE(page.ruleLabels().size(), 1);
         QVERIFY(page.ruleLabels().front()->isSelected());
@@ -119,6 +120,8 @@ private slots:
         UserRig rig;
         rig.putOperator("a", "فروشنده");
         rig.putOperator("b", "فروشنده");
+        rig.putOperator("adm", "ادمین");
+        rig.signIn("adm");
         auto& page = rig.open<UserTypesScreen>(kUserTypesRoute);
         page.askDelete();
         auto* alert = waitForCard<widgets::CustomAlert>(rig);
