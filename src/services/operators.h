@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ public:
     OperatorPtr byId(const std::string& id) const { return box_.get(dorv::Key(id)); }
     bool any() const { return box_.isNotEmpty(); }
     static bool isAdmin(const model::User& user) { return user.userType == kAdminType; }
+    // Whether a user type's name reads as the admin's type: equal once
+    // blanks, zero-width and other invisible format characters, marks and
+    // the tatweel are dropped, compatibility forms unfolded and the Arabic
+    // yeh and kaf taken as the Persian ones. No user type may bear such a
+    // name, lest an operator of it pass for the admin on the page.
+    static bool namesAdminType(const QString& name);
 
     // Stores the operator under its id, replacing the stored one. Throws
     // std::invalid_argument without an id or a name.

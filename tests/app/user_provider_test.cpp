@@ -106,8 +106,7 @@ TEST(UserProviderGetData, AFullRecordIsTakenFieldByField) {
     EXPECT_EQ(v.printer->url, "ipp://first");
     EXPECT_EQ(v.printer2->url, "ipp://second");
     EXPECT_EQ(v.printTemplate, "pA4");
-    ASSERT_TRUE(v.activeUser);
-    EXPECT_EQ(v.activeUser->name, "sara");
+    EXPECT_FALSE(v.activeUser);  // only start-up takes the remembered sign-in
     EXPECT_EQ(v.appMode, "waiter");
     EXPECT_EQ(v.backupDirectory, "/backups");
     EXPECT_EQ(v.descriptions, std::vector<dorv::Map>{snippet("public", "a")});
@@ -247,6 +246,43 @@ TEST_F(UserProviderStore, SetUserStoresTheOperatorInTheRecordAtKeyZero) {
 
     users.setUser(std::nullopt);
     EXPECT_FALSE(storedShop()->activeUser);
+}
+
+// A page that stores the shop record reads it back: the run's sign-in
+// stays whatever the record remembers, and the record keeps an operator only
+// for a remembered sign-in.
+TEST_F(UserProviderStore, TheSignInIsTheRunsAndTheRecordKeepsOnlyARememberedOne) {
+    shared_store::putShop(Shop());
+    UserProvider users(settings());
+    users.restoreSignIn(*storedShop());
+    EXPECT_FALSE(users.values().activeUser);
+
+    users.setUser(operatorNamed("sara"), false);
+    EXPECT_FALSE(storedShop()->activeUser);
+    users.getData(*storedShop());
+    ASSERT_TRUE(users.values().activeUser);
+    EXPECT_EQ(users.values().activeUser->name, "sara");
+    model::User renamed = operatorNamed("sara");
+    renamed.name = "sara2";
+    users.updateSignedIn(renamed);
+    EXPECT_EQ(users.values().activeUser->name, "sara2");
+    EXPECT_FALSE(storedShop()->activeUser);
+
+    users.setUser(operatorNamed("ali"), true);
+    renamed = operatorNamed("ali");
+    renamed.name = "ali2";
+    users.updateSignedIn(renamed);
+    ASSERT_TRUE(storedShop()->activeUser);
+    EXPECT_EQ(storedShop()->activeUser->name, "ali2");
+
+    UserProvider nextRun(settings());
+    nextRun.restoreSignIn(*storedShop());
+    ASSERT_TRUE(nextRun.values().activeUser);
+    EXPECT_EQ(nextRun.values().activeUser->name, "ali2");
+    nextRun.setUser(std::nullopt);
+    EXPECT_FALSE(storedShop()->activeUser);
+    nextRun.getData(fullShop());  // a record naming an operator signs nobody in
+    EXPECT_FALSE(nextRun.values().activeUser);
 }
 
 TEST_F(UserProviderStore, RemoveDescriptionStoresTheShortenedListAndAddDescriptionStoresNothing) {

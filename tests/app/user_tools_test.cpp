@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/provider/user_provider.h"
+#include "app/users/permission_catalogue.h"
 #include "app/users/user_tools.h"
 #include "holder_test_support.h"
 
@@ -28,24 +29,43 @@ dorv::Map userType(const std::string& name, std::vector<std::string> routes) {
 
 TEST(UserTools, RoleCheck) {
     const std::vector<dorv::Map> types{userType("فروشنده", {"/bug-screen", "deleteBill"}), userType("مدیر", {""})};
+    // Older data may hold a type of the admin's own name that denies it all.
+    std::vector<std::string> everything;
+    for (const app::Permission& p : app::permissionCatalogue()) everything.push_back(p.id);
+    const std::vector<dorv::Map> bindingAdmin{userType("ادمین", everything), userType("فروشنده", everything)};
+    const auto admin = user("a", "a", "ادمین", 0, 0);
+    const auto seller = user("a", "a", "فروشنده", 0, 0);
     struct Case {
         const char* name;
         std::optional<model::User> active;
         std::optional<std::vector<dorv::Map>> types;
         QString id;
+        bool operatorsExist;
         bool allowed;
     };
     const std::vector<Case> cases{
-        {"nobody signed in", std::nullopt, types, "/bug-screen", true},
-        {"no user types", user("a", "a", "فروشنده", 0, 0), std::nullopt, "/bug-screen", true},
-        {"empty user types", user("a", "a", "فروشنده", 0, 0), std::vector<dorv::Map>{}, "/bug-screen", true},
-        {"denied route", user("a", "a", "فروشنده", 0, 0), types, "/bug-screen", false},
-        {"denied action", user("a", "a", "فروشنده", 0, 0), types, "deleteBill", false},
-        {"other route", user("a", "a", "فروشنده", 0, 0), types, "/SettingScreen", true},
-        {"type denying nothing", user("a", "a", "مدیر", 0, 0), types, "/bug-screen", true},
-        {"type not in the list", user("a", "a", "انباردار", 0, 0), types, "/bug-screen", true},
+        {"nobody signed in on a new shop", std::nullopt, types, "/bug-screen", false, true},
+        {"nobody signed in over operators", std::nullopt, types, "/wareListScreen", true, false},
+        {"nobody signed in, no user types", std::nullopt, std::nullopt, "/wareListScreen", true, false},
+        {"no user types", seller, std::nullopt, "/bug-screen", true, true},
+        {"empty user types", seller, std::vector<dorv::Map>{}, "/bug-screen", true, true},
+        {"denied route", seller, types, "/bug-screen", true, false},
+        {"denied action", seller, types, "deleteBill", true, false},
+        {"other route", seller, types, "/SettingScreen", true, true},
+        {"type denying nothing", user("a", "a", "مدیر", 0, 0), types, "/bug-screen", true, true},
+        {"type not in the list", user("a", "a", "انباردار", 0, 0), types, "/bug-screen", true, true},
+        {"the admin under a type of their name", admin, bindingAdmin, "/user-types-screen", true, true},
+        {"the admin and the backup page", admin, bindingAdmin, "backup-screen", true, true},
+        {"the admin deleting", admin, bindingAdmin, "deleteUser", true, true},
+        {"a seller under the same types", seller, bindingAdmin, "/user-types-screen", true, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(UserTools::isAllowed(c.active, c.types, c.id), c.allowed) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(UserTools::isAllowed(c.active, c.types, c.id, c.operatorsExist), c.allowed) << c.name;
+    // The admin passes, and nobody signed in over operators is refused, on every id of the catalogue.
+    for (const std::string& id : everything) {
+        EXPECT_TRUE(UserTools::isAllowed(admin, bindingAdmin, QString::fromStdString(id), true)) << id;
+        EXPECT_FALSE(UserTools::isAllowed(std::nullopt, std::nullopt, QString::fromStdString(id), true)) << id;
+    }
 }
 
 // The role check over user types as the shop record holds them after a
@@ -70,9 +90,9 @@ TEST_F(StoredRoleCheck, DenialsHoldAsStoredAndReadBack) {
         app::UserProvider users(settings());
         const auto types = users.userTypes();
         const std::optional<model::User> seller = user("a", "a", "فروشنده", 0, 0);
-        EXPECT_FALSE(UserTools::isAllowed(seller, types, "/SettingScreen")) << form.name;
-        EXPECT_FALSE(UserTools::isAllowed(seller, types, "deleteBill")) << form.name;
-        EXPECT_TRUE(UserTools::isAllowed(seller, types, "/wareListScreen")) << form.name;
+        EXPECT_FALSE(UserTools::isAllowed(seller, types, "/SettingScreen", true)) << form.name;
+        EXPECT_FALSE(UserTools::isAllowed(seller, types, "deleteBill", true)) << form.name;
+        EXPECT_TRUE(UserTools::isAllowed(seller, types, "/wareListScreen", true)) << form.name;
     }
 }
 

@@ -25,7 +25,7 @@ ScreenFixture::ScreenFixture()
       noteBox(boxes_.open<model::NoteDorv>(names::kNotes)),
       expenseBox(boxes_.open<model::Payment>(names::kExpenses)),
       data_(std::make_unique<services::ShopData>(dorv::Dorv())),
-      users(&data_->shop()) {
+      users(&data_->shop(), [this] { return data_->operators().any(); }) {
     errors_.emplace(data_->boxes().box(services::kBugBox));
 }
 
@@ -87,6 +87,7 @@ void ScreenFixture::signInDenied(const QStringList& deniedRoutes, const QString&
     shop.activeUser = seller;
     shared_store::putShop(shop);
     users.getData(shop);
+    users.restoreSignIn(shop);
 }
 
 void ScreenFixture::addNotice(const std::string& id, bool seen) {

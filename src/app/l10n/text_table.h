@@ -46,6 +46,7 @@
     X(all, "All", "همه") \
     X(notBuiltYet, "This part is not built yet.", "این بخش هنوز ساخته نشده است.") \
     X(back, "Back", "برگشت") \
+    X(accessDenied, "You are not allowed to open this part.", "شما اجازه دسترسی به این بخش را ندارید.") \
     X(name, "Name", "نام") \
     X(createdDate, "Created Date", "تاریخ ایجاد") \
     X(modifiedDate, "modified Date", "تاریخ آخرین ویرایش") \

@@ -53,6 +53,7 @@
       "%1 کاربر این نقش را دارند؛ پس از حذف، محدودیتی برایشان نمی\u200Cماند.") \
     X(deleteUserTypeQuestion, "Are you sure you want to delete the user type %1?", "آیا حذف نقش %1 مطمئن هستید؟") \
     X(userTypeNameTaken, "This name is already taken", "این نام قبلا ثبت شده است") \
+    X(userTypeNameIsAdmin, "This is the admin's name: choose another", "این نام ادمین است؛ نام دیگری انتخاب کنید") \
     X(userTypesNotSaved, "Saving the user types failed", "خطا در ذخیره نقش\u200Cهای کاربری") \
     X(activeOperator, "Signed-in operator", "کاربر حاضر") \
     X(switchAppMode, "Switch mode", "تغییر برنامه") \

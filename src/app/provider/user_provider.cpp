@@ -48,7 +48,6 @@ void UserProvider::getData(const model::Shop& shop) {
     v.printer = printerFrom(shop.printer);
     v.printer2 = printerFrom(shop.printer2);
     v.printTemplate = optionalText(shop.printTemplate);
-    v.activeUser = shop.activeUser;
     v.appMode = optionalText(shop.appMode);
     v.backupDirectory = optionalText(shop.backupDirectory);
     if (shop.descriptions) v.descriptions = *shop.descriptions;
@@ -64,6 +63,11 @@ void UserProvider::getData(const model::Shop& shop) {
     v.imageQuality = services::optionValue(shop, services::shop_options::kImageQuality);
     v.maxImageWidth = services::optionValue(shop, services::shop_options::kMaxImageWidth);
     values_ = std::move(v);
+}
+
+void UserProvider::restoreSignIn(const model::Shop& shop) {
+    values_.activeUser = shop.activeUser;
+    remembered_ = shop.activeUser.has_value();
 }
 
 void UserProvider::rewriteShop(const std::function<void(model::Shop&)>& change) {
@@ -103,10 +107,18 @@ void UserProvider::setListViewMode(const QString& mode) {
     emit changed();
 }
 
-void UserProvider::setUser(const std::optional<model::User>& user) {
+void UserProvider::setUser(const std::optional<model::User>& user, bool remember) {
+    values_.activeUser = user;
+    remembered_ = user && remember;
+    emit changed();
+    const std::optional<model::User> kept = remembered_ ? user : std::nullopt;
+    rewriteShop([&kept](model::Shop& shop) { shop.activeUser = kept; });
+}
+
+void UserProvider::updateSignedIn(const model::User& user) {
     values_.activeUser = user;
     emit changed();
-    rewriteShop([&user](model::Shop& shop) { shop.activeUser = user; });
+    if (remembered_) rewriteShop([&user](model::Shop& shop) { shop.activeUser = user; });
 }
 
 void UserProvider::addDescription(const dorv::Map& snippet) {

@@ -20,9 +20,12 @@ namespace app {
 // The shop record's values as every page shows them, with the operator now
 // signed in and the program's version. Most changes live in memory only:
 // the pages that own a setting store it in the shop record themselves and
-// hand that record to `getData`. Only `setUser` and `removeDescription`
+// hand that record to `getData`. Only the sign-in and `removeDescription`
 // write the record through, into the shop settings it was given; the role
 // check reads the user types there too.
+//
+// The signed-in operator is the run's: the shop record keeps them only for a
+// remembered sign-in, so reading the record back never signs anybody in or out.
 inline QString optionText(const services::ShopOption<std::string>& option) {
     return QString::fromStdString(option.fallback);
 }
@@ -61,18 +64,27 @@ public:
         std::optional<QString> printTemplate = optionText(services::shop_options::kPrintTemplate);
     };
 
+    // Whether any operator is stored, asked at each role check.
+    using OperatorsExist = std::function<bool()>;
+
     // Without shop settings the holder only keeps values: the writes
-    // through fail, and the shop's user types read as none.
-    explicit UserProvider(services::ShopSettings* shop = nullptr, QObject* parent = nullptr)
-        : StateHolder(parent), shop_(shop) {}
+    // through fail, and the shop's user types read as none. Without
+    // `operatorsExist` the shop counts as one with no operator yet.
+    explicit UserProvider(services::ShopSettings* shop = nullptr, OperatorsExist operatorsExist = {},
+                          QObject* parent = nullptr)
+        : StateHolder(parent), shop_(shop), operatorsExist_(std::move(operatorsExist)) {}
 
     const Values& values() const { return values_; }
     // The code every price shows: the alternative currency when it is in use.
     const QString& currency() const;
 
     // Takes the record's values without reporting: the caller is about to
-    // store the record, or start-up has not built any page yet.
+    // store the record, or start-up has not built any page yet. The
+    // signed-in operator stays as they are.
     void getData(const model::Shop& shop);
+    // Start-up: the operator the record remembers becomes the signed-in one,
+    // without reporting.
+    void restoreSignIn(const model::Shop& shop);
     // The stored display font, when the shop record has one. Reports nothing.
     void setFontFromDorv();
 
@@ -81,11 +93,17 @@ public:
     void setFontFamily(const QString& family);
     void setListViewMode(const QString& mode);
 
-    // Sign an operator in (or out, with none) and remember them in the shop
-    // record. The holder changes and reports first; a shop box that does not
-    // hold exactly the one record at key 0 (or no shop settings) then fails
-    // the write with a std::runtime_error, leaving the record as it was.
-    void setUser(const std::optional<model::User>& user);
+    // Sign an operator in (or out, with none) for the run; the shop record
+    // keeps them for the next start when `remember` is set, and forgets
+    // whoever it kept otherwise, in one write. The holder changes and reports
+    // first; a shop box that does not hold exactly the one record at key 0
+    // (or no shop settings) then fails the write with a std::runtime_error,
+    // leaving the record as it was.
+    void setUser(const std::optional<model::User>& user, bool remember = true);
+    // The signed-in operator's own record changed: the holder takes it, and
+    // the shop record too when it remembers the sign-in. Fails as `setUser`.
+    void updateSignedIn(const model::User& user);
+    bool operatorsExist() const { return operatorsExist_ && operatorsExist_(); }
 
     // The description bar stores the snippets itself, without repeats.
     void addDescription(const dorv::Map& snippet);
@@ -109,7 +127,10 @@ private:
     void rewriteShop(const std::function<void(model::Shop&)>& change);
 
     services::ShopSettings* shop_;
+    OperatorsExist operatorsExist_;
     Values values_;
+    // Whether the shop record keeps the signed-in operator.
+    bool remembered_ = false;
 };
 
 }  // namespace app

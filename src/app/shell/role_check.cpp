@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
 #include "app/users/permission_catalogue.h"
 #include "app/users/user_tools.h"
 #include "common/widgets/custom_dialog.h"
@@ -33,15 +35,16 @@ void showAccessDenied(QWidget* context) {
     auto* title = new widgets::PlainLabel("Access Denied", body);
     title->setObjectName("accessDeniedTitle");
     title->setStyleSheet("color: #D32F2F; font-size: 18px; font-weight: 600;");
-    auto* text = new widgets::PlainLabel(QString::fromUtf8("شما اجازه دسترسی به این بخش را ندارید."), body);
+    const AppLocalizations& texts = AppLocalizations::current();
+    auto* text = new widgets::PlainLabel(texts.accessDenied(), body);
     text->setObjectName("accessDeniedText");
-    text->setLayoutDirection(Qt::RightToLeft);
-    // The sentence is Persian in both languages: it stands at the right edge.
-    text->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    // The sentence reads from the start edge of its language, the Persian one right to left.
+    text->setLayoutDirection(LanguageSwitch::direction());
+    text->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     text->setWordWrap(true);
     layout->addWidget(title);
     layout->addWidget(text);
-    auto* back = new QPushButton(QString::fromUtf8("برگشت"));
+    auto* back = new QPushButton(texts.back());
     back->setObjectName("accessDeniedBack");
     back->setFlat(true);
 
@@ -55,7 +58,7 @@ void showAccessDenied(QWidget* context) {
 }
 
 bool userPermission(QWidget* context, const UserProvider& users, const QString& permissionId, bool show) {
-    const bool allowed = UserTools::isAllowed(users.values().activeUser, users.userTypes(), permissionId);
+    const bool allowed = UserTools::isAllowed(users.values().activeUser, users.userTypes(), permissionId, users.operatorsExist());
     if (!allowed && show) showAccessDenied(context);
     return allowed;
 }

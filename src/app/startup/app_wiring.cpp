@@ -34,7 +34,7 @@ AppWiring::AppWiring(QApplication& application, dorv::DorvImpl& root, const serv
     : application_(application),
       root_(root),
       data_(data),
-      users_(&data_.shop()),
+      users_(&data_.shop(), [&data] { return data.operators().any(); }),
       secureStore_([] { return std::make_unique<services::KeychainSecureStore>(); }),
       services_{data_, users_, wares_, bills_, filter_, settings_, values_, passwords_, secureStore_,
                 bill::makePreparedWares(data_), bill::makeSharedBills(data_), note::makeReminderSources(data_), analytics::makeSeriesKeeper(data_), drawnAt(cover)},

@@ -4,6 +4,7 @@
 
 #include "app/provider/map_entry.h"
 #include "services/lists/search_fold.h"
+#include "services/operators.h"
 
 namespace app {
 
@@ -29,8 +30,13 @@ bool denies(const dorv::Map& userType, const std::string& id) {
 }  // namespace
 
 bool UserTools::isAllowed(const std::optional<model::User>& activeUser,
-                          const std::optional<std::vector<dorv::Map>>& userTypes, const PermissionId& id) {
-    if (!activeUser || !userTypes || userTypes->empty()) return true;
+                          const std::optional<std::vector<dorv::Map>>& userTypes, const PermissionId& id,
+                          bool operatorsExist) {
+    if (!activeUser) return !operatorsExist;
+    // A user type may bear the admin's name (older data): it binds the
+    // operators given it, never the admin.
+    if (services::Operators::isAdmin(*activeUser)) return true;
+    if (!userTypes || userTypes->empty()) return true;
     const std::string type = activeUser->userType.value_or("");
     for (const auto& userType : *userTypes) {
         const dorv::Value* name = mapEntry(userType, "name");

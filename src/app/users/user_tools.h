@@ -17,10 +17,12 @@ public:
     using PermissionId = QString;
 
     // True unless the signed-in operator's user type lists the id among the
-    // ones it denies. Nobody signed in, no user types, or a type that is not
-    // in the list: everything is allowed.
+    // ones it denies. The admin passes whatever the types say; no user types,
+    // or a type that is not in the list, deny nothing. Nobody signed in: open
+    // only on a shop with no operator yet, refused once one is stored.
     static bool isAllowed(const std::optional<model::User>& activeUser,
-                          const std::optional<std::vector<dorv::Map>>& userTypes, const PermissionId& id);
+                          const std::optional<std::vector<dorv::Map>>& userTypes, const PermissionId& id,
+                          bool operatorsExist);
 
     // The operators to show: those whose login name or name contains the
     // search (capitals and blanks ignored on both sides), sorted by the label

@@ -52,6 +52,7 @@ void GlobalTask::loadShop() {
     auto& shop = data_.shop();
     if (const auto stored = shop.stored()) {
         users_.getData(*stored);
+        users_.restoreSignIn(*stored);
         return;
     }
     // The holder keeps its own defaults, which are the new record's.

@@ -408,7 +408,9 @@ void AddUserScreen::hashNewPassword() {
 void AddUserScreen::write(const std::optional<QString>& passwordHash) {
     std::shared_ptr<const model::User> written;
     bool refused = false;
+    bool firstOperator = false;
     const bool ok = app::guard(this, texts().operatorNotSaved(), [&] {
+        firstOperator = !store_.anyOperator();
         // The operator as stored now: fields this page does not show stay.
         std::shared_ptr<const model::User> stored;
         if (edited_) stored = store_.operatorById(edited_->userId.value_or(""));
@@ -429,7 +431,12 @@ void AddUserScreen::write(const std::optional<QString>& passwordHash) {
     if (!written) return;
     const auto& active = setup_.users.values().activeUser;
     if (active && active->userId == written->userId)
-        app::guard(this, texts().operatorNotSaved(), [&] { setup_.users.setUser(*written); });
+        app::guard(this, texts().operatorNotSaved(), [&] { setup_.users.updateSignedIn(*written); });
+    // A new shop's first operator, the admin, is signed in for the run: with
+    // an operator stored, nobody signed in could go no further. The next
+    // start asks for the sign-in.
+    else if (firstOperator && !active)
+        app::guard(this, texts().operatorSignInFailed(), [&] { setup_.users.setUser(*written, false); });
     if (!isEdit()) app::showSnackBar(*this, texts().operatorAdded(), app::SnackType::success);
     closePage();
 }

@@ -319,7 +319,9 @@ void ChooseUserScreen::sendCode() {
             const std::string operatorId = state_.chosen();
             gateway_->send(send.phone, send.code, setup_.sms.loginTemplate, this,
                            [this, operatorId](const SmsGateway::Result& result) {
-                               state_.sendEnded(result.outcome == SmsGateway::Outcome::sent, operatorId);
+                               app::guard(this, kSendLogTitle, [&] {
+                                   state_.sendEnded(result.outcome == SmsGateway::Outcome::sent, operatorId);
+                               });
                                if (result.outcome != SmsGateway::Outcome::sent) tellNotSent(result);
                                refreshCodePage();
                            });
@@ -372,8 +374,7 @@ bool ChooseUserScreen::loginWithCode() {
 
 void ChooseUserScreen::signIn(const std::shared_ptr<const model::User>& user, bool byCode) {
     const bool done = app::guard(this, texts().operatorSignInFailed(), [&] {
-        setup_.users.setUser(*user);
-        if (!LoginState::remembered(byCode, remember_)) store_.forgetSignIn();
+        setup_.users.setUser(*user, LoginState::remembered(byCode, remember_));
     });
     if (!done) return;
     password_->setText(QString());

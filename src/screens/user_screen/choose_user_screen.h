@@ -39,6 +39,7 @@ public:
     // The error log's title for a code the SMS gateway did not send; the
     // page shows a text in the interface language instead.
     inline static const QString kSendFailedTitle = QStringLiteral("PayamitoApi -sendMessage error");
+    inline static const QString kSendLogTitle = QStringLiteral("ChooseUserScreen - code send log error");
 
     explicit ChooseUserScreen(const UserSetup& setup, QWidget* parent = nullptr);
     ~ChooseUserScreen() override;

@@ -1,5 +1,6 @@
 #include "user_routes.h"
 
+#include <QDir>
 #include <QProcessEnvironment>
 
 #include "app/paths/address.h"
@@ -25,6 +26,14 @@ void registerUserRoutes(app::RouteTable& routes, const UserSetup& setup) {
 
 namespace user {
 
+namespace {
+
+// Beside the boxes, but no box: no backup carries it, so a restore never
+// hands an operator back their codes.
+constexpr auto kCodeSendLogFile = "login_codes.json";
+
+}  // namespace
+
 UserSetup startupUserSetup(app::UserProvider& users, const services::ShopData& data,
                            const services::PasswordService& passwords, services::SecureStorageService& secureStore) {
     return {.users = users,
@@ -33,7 +42,8 @@ UserSetup startupUserSetup(app::UserProvider& users, const services::ShopData& d
             .sms = SmsGatewaySettings::read(app::Address::preferencesFile(), QProcessEnvironment::systemEnvironment()),
             .smsPassword = [&secureStore] {
                 return secureStore.read(QString::fromLatin1(SmsGatewaySettings::kPasswordKey));
-            }};
+            },
+            .codes = std::make_shared<CodeSendLog>(QDir(app::Address::dorvDirectory()).filePath(QString::fromLatin1(kCodeSendLogFile)))};
 }
 
 }  // namespace user

@@ -31,7 +31,8 @@ inline constexpr std::tuple kUserRoutes{kAddUserRoute, kUserListRoute, kChooseUs
 void registerUserRoutes(app::RouteTable& routes, const UserSetup& setup);
 
 // The setup of the running program: the SMS gateway's settings from the
-// preferences file and the environment, its password from the secure store.
+// preferences file and the environment, its password from the secure store,
+// the log of sent codes in the folder of the boxes.
 UserSetup startupUserSetup(app::UserProvider& users, const services::ShopData& data,
                            const services::PasswordService& passwords, services::SecureStorageService& secureStore);
 

@@ -19,8 +19,9 @@ namespace user {
 // What the user pages need from start-up: the signed-in operator's holder,
 // the boxes, the password hasher's threads, the SMS gateway's settings with
 // the source of its password, the picture slot's file picker (tests answer
-// in its place), and the run's log of one-time codes sent (shared by every
-// copy of the setup, so by every login page of the run).
+// in its place), and the log of one-time codes sent (shared by every copy of
+// the setup, so by every login page of the run; start-up's keeps it on disk
+// for the next run).
 struct UserSetup {
     app::UserProvider& users;
     const services::ShopData& data;

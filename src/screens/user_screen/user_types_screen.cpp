@@ -89,6 +89,7 @@ void UserTypesScreen::build() {
          .isRequired = true,
          .validator = [this](const QString& name) -> std::optional<QString> {
              if (state_.nameTaken(name)) return texts().userTypeNameTaken();
+             if (UserTypesState::namesAdmin(name)) return texts().userTypeNameIsAdmin();
              return std::nullopt;
          }});
     cardColumn->addWidget(nameField_);

@@ -99,6 +99,30 @@ private slots:
         QVERIFY(closed);
     }
 
+    // The way back asks the guard of every page it uncovers: two pages in a
+    // row refused since they opened both close, with the refusal told once,
+    // down to the first page still allowed.
+    void theWayBackClosesEveryRefusedPageItUncovers() {
+        constexpr Route<> kA{"/a"}, kB{"/b"}, kC{"/c"}, kD{"/d"};
+        RouteTable routes = table();
+        for (const Route<>& route : {kA, kB, kC, kD})
+            routes.add(route, [route] { return std::make_unique<Page>(route.name()); });
+        Navigator nav(routes);
+        QStringList refused;
+        QStringList asked;
+        nav.setGuard([&](const QString& route, bool show) {
+            asked << route + (show ? " shown" : " quiet");
+            return !refused.contains(route);
+        });
+        for (const Route<>& route : {kSplashRoute, kA, kB, kC, kD}) QVERIFY(nav.push(route));
+        asked.clear();
+        refused = QStringList{kB.name(), kC.name()};
+        nav.pop();
+        QCOMPARE(nav.depth(), 2);
+        QCOMPARE(nav.currentPage()->routeName(), kA.name());
+        QCOMPARE(asked, (QStringList{"/c shown", "/b quiet", "/a quiet"}));
+    }
+
     void replaceAllLeavesOnlyTheNewPage() {
         const RouteTable routes = table();
         Navigator nav(routes);

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/l10n/language_switch.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/role_check.h"
 #include "common/widgets/custom_dialog.h"
@@ -59,7 +60,7 @@ private slots:
         UserProvider users(shop_.get());
         model::Shop signedIn;
         signedIn.activeUser = operatorOfType("فروشنده");
-        users.getData(signedIn);
+        users.restoreSignIn(signedIn);
 
         QVERIFY(!goTo(nav, users, kBugs, true));
         QCOMPARE(nav.depth(), 1);
@@ -78,6 +79,34 @@ private slots:
         QVERIFY(!userPermission(&window, users, kBugs.name(), false));
         QVERIFY(window.findChild<QLabel*>("accessDeniedTitle") == nullptr);  // asked not to show
         QVERIFY(userPermission(&window, users, kSettings.name()));
+    }
+
+    // English pages get the English texts; the Persian ones stay as they are, right to left.
+    void theDialogSpeaksThePagesLanguage() {
+        struct Case {
+            const char* code;
+            QString text;
+            QString back;
+            Qt::LayoutDirection direction;
+        };
+        const std::vector<Case> cases{
+            {"en", "You are not allowed to open this part.", "Back", Qt::LeftToRight},
+            {"fa", QString::fromUtf8("شما اجازه دسترسی به این بخش را ندارید."), QString::fromUtf8("برگشت"),
+             Qt::RightToLeft},
+        };
+        for (const Case& c : cases) {
+            QVERIFY(LanguageSwitch::apply(c.code));
+            QWidget window;
+            window.resize(700, 800);
+            window.show();
+            showAccessDenied(&window);
+            QLabel* text = nullptr;
+            QTRY_VERIFY((text = window.findChild<QLabel*>("accessDeniedText")));
+            QCOMPARE(text->text(), c.text);
+            QCOMPARE(text->layoutDirection(), c.direction);
+            QCOMPARE(window.findChild<QLabel*>("accessDeniedTitle")->text(), QString("Access Denied"));
+            QCOMPARE(window.findChild<QPushButton*>("accessDeniedBack")->text(), c.back);
+        }
     }
 };
 

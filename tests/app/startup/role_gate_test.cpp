@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "app/shell/role_check.h"
 #include "app/startup/launch_restore.h"
 #include "app/users/permission_catalogue.h"
 #include "route_walk.h"
@@ -11,6 +12,10 @@
 #include "screens/home_screen/home_screen.h"
 #include "screens/home_screen/side_bar/bar_button.h"
 #include "screens/home_screen/side_page_panel.h"
+#include "page_kit/settings/settings_page.h"
+#include "screens/user_screen/choose_user_screen.h"
+#include "screens/user_screen/parts/operator_list_model.h"
+#include "support/stored_shop.h"
 #include "support/qt_test_main.h"
 
 namespace {
@@ -118,6 +123,69 @@ private slots:
         fixture.signInDenied({QStringLiteral("deleteBill")});
         QVERIFY(ways.push(route));
         QCOMPARE(fixture.currentRoute(), route);
+    }
+
+    // With operators stored and nobody signed in, no route of the catalogue opens.
+    void nobodySignedInOverOperatorsIsRefusedEveryRoute() {
+        WalkShop shop;
+        WaysIn ways(shop, QSize(700, 800));
+        shop.s.fixture.addOperator("op-1");
+        for (const app::Permission& permission : app::permissionCatalogue()) {
+            const QString route = QString::fromStdString(permission.id);
+            if (permission.id.starts_with("delete")) {
+                QVERIFY2(!app::userPermission(&shop.s.fixture.window(), shop.s.fixture.users, route, false),
+                         permission.id.c_str());
+                continue;
+            }
+            ways.expectRefused(route, [&] { QVERIFY(!ways.push(route)); }, "nobody signed in");
+        }
+    }
+
+    // A sign-in without "remember" lasts the run: the pages that store the
+    // shop record and read it back leave the operator signed in, and their
+    // type's denials standing.
+    void aSignInNotRememberedHoldsWhereverTheShopIsStored() {
+        WalkShop shop;
+        ScreenFixture& fixture = shop.s.fixture;
+        WaysIn ways(shop, QSize(700, 800));
+        app::Navigator& navigator = ways.navigator();
+        model::Shop record = fixture.data().shop().current();
+        record.userTypes = std::vector<dorv::Map>{dorv::Map{
+            {"name", dorv::Value("فروشنده")}, {"routes", dorv::Value(dorv::StringList{"/analyticsScreen"})}}};
+        stored_shop::put(record);
+        fixture.addOperator("admin");
+        model::User seller = ScreenFixture::anOperator("seller");
+        seller.userType = "فروشنده";
+        seller.password = "";
+        fixture.userBox.put("seller", std::make_shared<const model::User>(seller));
+
+        navigator.replaceAll(user::kChooseUserRoute);
+        auto* login = qobject_cast<user::ChooseUserScreen*>(navigator.currentPage());
+        QVERIFY(login);
+        for (int row = 0; row < login->model()->rowCount(); ++row)
+            if (login->model()->operatorAt(row)->userId == std::optional<std::string>("seller")) login->choose(row);
+        login->setRemember(false);
+        QVERIFY(login->loginWithPassword());
+        QTRY_COMPARE(fixture.currentRoute(), home::kHomeRoute.name());
+
+        const auto signedIn = [&] {
+            const auto& active = fixture.users.values().activeUser;
+            return active ? active->userId.value_or("") : std::string("nobody");
+        };
+        for (const app::Route<>& route : {settings::kSettingRoute, settings::kCurrencyRoute, settings::kShopInfoRoute}) {
+            QVERIFY2(navigator.push(route), qPrintable(route.name()));
+            auto* page = qobject_cast<settings_kit::SettingsPage*>(navigator.currentPage());
+            QVERIFY(page && page->store());
+            navigator.pop();
+            QCOMPARE(signedIn(), std::string("seller"));
+        }
+        QVERIFY(navigator.push(backup::kBackupRoute));
+        qobject_cast<settings_kit::SettingsPage*>(navigator.currentPage())->leave();
+        QTRY_COMPARE(fixture.currentRoute(), home::kHomeRoute.name());
+        QCOMPARE(signedIn(), std::string("seller"));
+        QVERIFY(!stored_shop::get()->activeUser);  // the next start asks again
+        ways.expectRefused(analytics::kAnalyticsRoute.name(), [&] { QVERIFY(!ways.push(analytics::kAnalyticsRoute.name())); },
+                           "after the pages stored the shop");
     }
 
     // On a window wide enough for the home page's side panel, a denied list

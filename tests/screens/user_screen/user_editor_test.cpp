@@ -5,7 +5,6 @@
 #include "app/l10n/app_localizations.h"
 #include "common/persian_digits.h"
 #include "common/widgets/custom_alert.h"
-#include "common/widgets/custom_dialog.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/drop_list_model.h"
 #include "page_kit/inputs/text_controller.h"
@@ -53,7 +52,8 @@ class UserEditorTest : public QObject {
 
 private slots:
     // The first operator can only be the admin; the password is stored
-    // hashed; saving signs nobody in.
+    // hashed; saving signs the admin in for the run, and a second operator
+    // can be added.
     void theFirstOperatorIsTheAdmin() {
         UserRig rig;
         auto& page = openEditor(rig);
@@ -80,8 +80,17 @@ private slots:
         QVERIFY2(hash.startsWith(QStringLiteral("$pbkdf2-sha256$")), qPrintable(hash));
         QCOMPARE(services::PasswordHasher(1000).verify(QStringLiteral("secret-1"), hash),
                  services::PasswordHasher::Verdict::Match);
-        QVERIFY(!rig.store.users.values().activeUser);
+        // Signed in for the run, so that the new shop can go on; the next start asks.
+        const auto& active = rig.store.users.values().activeUser;
+        QVERIFY(active);
+        QCOMPARE(active->userId, stored.userId);
+        QVERIFY(!stored_shop::get()->activeUser);
         QTRY_COMPARE(rig.store.currentRoute(), kUserListRoute.name());
+        auto& list = *qobject_cast<UserListScreen*>(rig.store.navigator().currentPage());
+        QTRY_COMPARE(list.model()->rowCount(), 1);
+        QVERIFY(!list.showsEmpty());
+        list.openAdd();
+        QCOMPARE(rig.store.currentRoute(), kAddUserRoute.name());
     }
 
     // The admin keeps the only choice and has no delete button.
@@ -149,10 +158,10 @@ private slots:
         QCOMPARE(common::toAsciiDigits(page.form().phone), QStringLiteral("91212345"));
     }
 
-    // Deleting needs "deleteUser", the admin's type included: refused, the
-    // denial shows and nothing goes; allowed, the question comes and "بله"
-    // deletes.
-    void deleteNeedsThePermission() {
+    // Only the admin deletes operators, and the admin passes the "deleteUser"
+    // check even when older data holds a type of the admin's name denying it:
+    // the question comes and "بله" deletes.
+    void theAdminDeletesWhateverTheTypesDeny() {
         UserRig rig;
         rig.putOperator("adm", kAdmin.toStdString());
         const auto target = std::make_shared<const model::User>(rig.putOperator("t", "فروشنده"));
@@ -160,14 +169,6 @@ private slots:
         rig.signIn("adm");
         auto& page = openEditor(rig, target);
         QVERIFY(page.deleteButton());
-        page.askDelete();
-        auto* denial = waitForCard<widgets::CustomDialog>(rig);
-        QVERIFY(denial->findChild<QWidget*>(QStringLiteral("accessDeniedTitle")));
-        denial->dismiss();
-        QVERIFY(rig.store.userBox.get("t"));
-
-        storeTypes({UserType::defaults()});
-        QTRY_VERIFY(!rig.top());
         page.askDelete();
         waitForCard<widgets::CustomAlert>(rig)->yesButton()->click();
         QTRY_VERIFY(!rig.store.userBox.get("t"));

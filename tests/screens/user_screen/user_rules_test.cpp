@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "app/users/permission_catalogue.h"
 #include "app/users/user_tools.h"
 #include "screens/user_screen/services/login_state.h"
@@ -105,13 +108,49 @@ TEST(UserTypesState, RoleCheckReadsTheStoredTypes) {
     ASSERT_TRUE(state.add(QStringLiteral("صندوقدار")));
     const auto stored = storedUserTypes(state.toStore());
     const auto cashier = operatorOfType("صندوقدار");
-    EXPECT_FALSE(app::UserTools::isAllowed(cashier, stored, QStringLiteral("/CustomerListScreen")));
-    EXPECT_TRUE(app::UserTools::isAllowed(cashier, stored, QStringLiteral("/wareListScreen")));
-    EXPECT_FALSE(app::UserTools::isAllowed(operatorOfType("فروشنده"), stored, QStringLiteral("/user-types-screen")));
-    EXPECT_TRUE(app::UserTools::isAllowed(operatorOfType("حذف شده"), stored, QStringLiteral("/CustomerListScreen")));
-    // Nothing stored yet, or nobody signed in: everything is allowed.
-    EXPECT_TRUE(app::UserTools::isAllowed(cashier, std::nullopt, QStringLiteral("/CustomerListScreen")));
-    EXPECT_TRUE(app::UserTools::isAllowed(std::nullopt, stored, QStringLiteral("/CustomerListScreen")));
+    const auto allowed = [&](const std::optional<model::User>& who, const auto& types, const char* id) {
+        return app::UserTools::isAllowed(who, types, QString::fromLatin1(id), true);
+    };
+    EXPECT_FALSE(allowed(cashier, stored, "/CustomerListScreen"));
+    EXPECT_TRUE(allowed(cashier, stored, "/wareListScreen"));
+    EXPECT_FALSE(allowed(operatorOfType("فروشنده"), stored, "/user-types-screen"));
+    EXPECT_TRUE(allowed(operatorOfType("حذف شده"), stored, "/CustomerListScreen"));
+    // Nothing stored yet: everything is allowed; nobody signed in over operators: nothing.
+    EXPECT_TRUE(allowed(cashier, std::nullopt, "/CustomerListScreen"));
+    EXPECT_FALSE(allowed(std::nullopt, stored, "/wareListScreen"));
+}
+
+// No user type may take the admin's name, however it is written: a type of
+// that name would read, on the page, as binding the admin.
+TEST(UserTypesState, TheAdminsNameIsRefusedInEveryFormThatReadsAsIt) {
+    struct Case {
+        const char* name;
+        QString typed;
+        bool refused;
+    };
+    const std::vector<Case> cases{
+        {"as written", QStringLiteral("ادمین"), true},
+        {"blanks around and inside", QStringLiteral(" اد مین\t"), true},
+        {"Arabic yeh", QStringLiteral("ادمين"), true},
+        {"Arabic alef maksura", QStringLiteral("ادمىن"), true},
+        {"zero-width non-joiner", QStringLiteral("ادم\u200Cین"), true},
+        {"zero-width space", QStringLiteral("\u200Bادمین"), true},
+        {"zero-width joiner", QStringLiteral("اد\u200Dمین"), true},
+        {"byte order mark", QStringLiteral("ادمین\uFEFF"), true},
+        {"right-to-left mark", QStringLiteral("\u200Fادمین"), true},
+        {"tatweel", QStringLiteral("ادمـین"), true},
+        {"a vowel mark", QStringLiteral("اَدمین"), true},
+        {"presentation forms", QStringLiteral("\uFE8D\uFEAA\uFEE3\uFBFF\uFEE6"), true},
+        {"another name", QStringLiteral("مدیر"), false},
+        {"the admin's name and more", QStringLiteral("ادمین۲"), false},
+        {"a cashier", QStringLiteral("صندوقدار"), false},
+    };
+    for (const Case& c : cases) {
+        UserTypesState state({});
+        EXPECT_EQ(UserTypesState::namesAdmin(c.typed), c.refused) << c.name;
+        EXPECT_EQ(state.add(c.typed), !c.refused) << c.name;
+        EXPECT_EQ(state.types().size(), c.refused ? 1u : 2u) << c.name;
+    }
 }
 
 struct PhoneCase {
@@ -246,11 +285,19 @@ TEST(OneTimeCodeDraw, SystemSourceStaysInRange) {
     }
 }
 
+// A wall-clock moment far from the epoch, where tests start.
+const std::chrono::system_clock::time_point kSomeDay{std::chrono::hours(24 * 20000)};
+
 class LoginStateTest : public ::testing::Test {
 protected:
     std::chrono::steady_clock::time_point now{};
-    std::shared_ptr<CodeSendLog> log = std::make_shared<CodeSendLog>([this] { return now; });
+    std::chrono::system_clock::time_point wall = kSomeDay;
+    std::shared_ptr<CodeSendLog> log = std::make_shared<CodeSendLog>(std::nullopt, [this] { return wall; });
     LoginState state{log, [this] { return now; }, [](int, int) { return 2468; }};
+    void advance(std::chrono::steady_clock::duration by) {
+        now += by;
+        wall += by;
+    }
     using Kind = LoginState::Send::Kind;
     using Result = LoginState::CodeResult;
 };
@@ -266,7 +313,7 @@ TEST_F(LoginStateTest, ASentCodeRunsItsMinuteThenGoesIdle) {
     EXPECT_EQ(state.codeResult(), Result::sent);
     EXPECT_EQ(state.countdown(), 60);
     EXPECT_FALSE(state.canSend());
-    now += std::chrono::seconds(60);
+    advance(std::chrono::seconds(60));
     EXPECT_EQ(state.codeResult(), Result::none);
     EXPECT_TRUE(state.canSend());
     EXPECT_EQ(state.checkCode(QStringLiteral("2468")), OneTimeCode::Verdict::none);
@@ -295,7 +342,7 @@ TEST_F(LoginStateTest, EachOperatorWaitsOutTheirOwnMinuteOnEveryPage) {
     EXPECT_TRUE(state.canSend());
     state.choose("a");
     EXPECT_EQ(state.checkCode(QStringLiteral("2468")), OneTimeCode::Verdict::none);
-    now += std::chrono::seconds(20);
+    advance(std::chrono::seconds(20));
     LoginState reopened{log, [this] { return now; }};
     reopened.choose("a");
     EXPECT_EQ(reopened.countdown(), 40);
@@ -309,7 +356,7 @@ TEST_F(LoginStateTest, TheDailyCapHoldsAcrossPages) {
         page.choose("a");
         ASSERT_EQ(page.beginSend(std::string("9121234567")).kind, Kind::send) << i;
         page.sendEnded(true, "a");
-        now += std::chrono::minutes(2);
+        advance(std::chrono::minutes(2));
     }
     state.choose("a");
     EXPECT_TRUE(state.capReached());
@@ -318,7 +365,7 @@ TEST_F(LoginStateTest, TheDailyCapHoldsAcrossPages) {
     state.choose("b");
     EXPECT_EQ(state.beginSend(std::string("9121234567")).kind, Kind::send);
     state.sendEnded(true, "b");
-    now += std::chrono::hours(24) - std::chrono::minutes(20);
+    advance(std::chrono::hours(24) - std::chrono::minutes(20));
     state.choose("a");
     EXPECT_EQ(state.beginSend(std::string("9121234567")).kind, Kind::send);
 }
@@ -345,6 +392,71 @@ TEST_F(LoginStateTest, AFailedSendForgetsTheCode) {
     EXPECT_TRUE(state.canSend());
 }
 
+// Two runs of the application over one folder: each makes its own log over
+// the same file, as start-up does, and the codes of the first count in the
+// second, for the minute and for the day's ten.
+TEST(CodeSendLogFile, CodesSentInOneRunCountInTheNext) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("login_codes.json"));
+    auto wall = kSomeDay;
+    const auto run = [&] { return std::make_shared<CodeSendLog>(file, [&] { return wall; }); };
+    const auto send = [&](const std::shared_ptr<CodeSendLog>& log, const std::string& id) {
+        LoginState login{log, {}, [](int, int) { return 2468; }};
+        login.choose(id);
+        const auto kind = login.beginSend(std::string("9121234567")).kind;
+        if (kind == LoginState::Send::Kind::send) login.sendEnded(true, id);
+        return kind;
+    };
+    using Kind = LoginState::Send::Kind;
+
+    ASSERT_EQ(send(run(), "a"), Kind::send);
+    wall += std::chrono::seconds(20);
+    {
+        LoginState second{run()};
+        second.choose("a");
+        EXPECT_EQ(second.countdown(), 40);
+        EXPECT_EQ(second.beginSend(std::string("9121234567")).kind, Kind::busy);
+    }
+    for (int i = 1; i < CodeSendLog::kDailyCap; ++i) {
+        wall += std::chrono::minutes(2);
+        ASSERT_EQ(send(run(), "a"), Kind::send) << i;
+    }
+    wall += std::chrono::minutes(2);
+    EXPECT_EQ(send(run(), "a"), Kind::capped);
+    EXPECT_EQ(send(run(), "b"), Kind::send);  // the cap is the operator's
+    wall = kSomeDay + CodeSendLog::kDay;      // the first code is a day old
+    EXPECT_EQ(send(run(), "a"), Kind::send);
+}
+
+// A send stored at a time still to come (the clock was turned back since)
+// holds the next one off until the clock has passed it; a file that is no
+// such log holds no sends; one that cannot be written fails the send's record
+// but not the run's count.
+TEST(CodeSendLogFile, TimesToComeBrokenAndUnwritableFiles) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("login_codes.json"));
+    auto wall = kSomeDay + std::chrono::hours(1);
+    const auto clock = [&] { return wall; };
+    CodeSendLog(file, clock).sent("a");
+    wall = kSomeDay;
+    const CodeSendLog turnedBack(file, clock);
+    EXPECT_EQ(turnedBack.secondsToWait("a"), 3600 + 60);
+    wall = kSomeDay + std::chrono::hours(1) + CodeSendLog::kGap;
+    EXPECT_EQ(turnedBack.secondsToWait("a"), 0);
+
+    for (const QByteArray& garbage : {QByteArray("not json"), QByteArray("[1,2]"), QByteArray(R"({"a":"x"})")}) {
+        QFile broken(file);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write(garbage);
+        broken.close();
+        EXPECT_EQ(CodeSendLog(file, clock).secondsToWait("a"), 0) << garbage.constData();
+    }
+
+    CodeSendLog unwritable(folder.filePath(QStringLiteral("missing/login_codes.json")), clock);
+    EXPECT_THROW(unwritable.sent("a"), std::runtime_error);
+    EXPECT_EQ(unwritable.secondsToWait("a"), 60);
+}
+
 // Who may save which change, checked against the stored operators.
 TEST(OperatorAccess, OnlyTheAdminChangesOthersTypesAndPhones) {
     const auto stored = [](const char* id, const char* type) {
@@ -366,6 +478,9 @@ TEST(OperatorAccess, OnlyTheAdminChangesOthersTypesAndPhones) {
     const auto phone = [](model::User& u) { u.phone = "9350000000"; };
     const auto type = [](model::User& u) { u.userType = "ادمین"; };
     const auto name = [](model::User& u) { u.name = "دیگر"; };
+    const auto loginName = [](model::User& u) { u.userName = "boss"; };
+    const auto email = [](model::User& u) { u.email = "boss@example.com"; };
+    const auto description = [](model::User& u) { u.description = "مدیر"; };
     struct Case {
         const char* name;
         std::shared_ptr<const model::User> actor;
@@ -385,6 +500,9 @@ TEST(OperatorAccess, OnlyTheAdminChangesOthersTypesAndPhones) {
         {"a seller's own type", seller, true, seller, changed(seller, type), true},
         {"a seller's own phone", seller, true, seller, changed(seller, phone), true},
         {"a seller's own name", seller, true, seller, changed(seller, name), true},
+        {"a seller's own login name", seller, true, seller, changed(seller, loginName), true},
+        {"a seller's own e-mail", seller, true, seller, changed(seller, email), true},
+        {"a seller's own description", seller, true, seller, changed(seller, description), true},
         {"a seller and the admin's password", seller, true, admin, changed(admin, password), true},
         {"a seller adds one", seller, true, nullptr, fresh, true},
         {"nobody signed in over operators", nullptr, true, seller, changed(seller, password), true},

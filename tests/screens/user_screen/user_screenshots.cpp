@@ -6,6 +6,8 @@
 #include "app/l10n/app_localizations.h"
 #include "app/theme/theme.h"
 #include "common/widgets/overlay_host.h"
+#include "page_kit/inputs/custom_text_field.h"
+#include "page_kit/inputs/text_controller.h"
 #include "screens/user_screen/add_user_screen.h"
 #include "screens/user_screen/choose_user_screen.h"
 #include "screens/user_screen/panels/set_password_panel.h"
@@ -44,6 +46,7 @@ void fill(ScreenFixture& store) {
     shop.activeUser = *store.userBox.get("u1");
     stored_shop::put(shop);
     store.users.getData(shop);
+    store.users.restoreSignIn(shop);
 }
 
 }  // namespace
@@ -86,6 +89,10 @@ int main(int argc, char** argv) {
             types.select(1);
             screenshots::settle(300);
             screenshots::save(store.window(), out, QStringLiteral("user-types") + suffix);
+            types.nameField()->controller()->setText(QStringLiteral("ادمين"));
+            types.addTyped();
+            screenshots::settle(300);
+            screenshots::save(store.window(), out, QStringLiteral("user-types-admin-name") + suffix);
 
             store.navigator().replaceAll(kChooseUserRoute);
             screenshots::settle(300);

@@ -38,6 +38,7 @@ private slots:
     void closingStoresTheDefaultType() {
         UserRig rig;
         rig.store.addOperator("first");
+        rig.signIn("first");
         auto& page = rig.open<UserTypesScreen>(kUserTypesRoute);
         QCOMPARE(page.ruleLabels().size(), 1);
         QVERIFY(page.ruleLabels().front()->isSelected());
@@ -64,6 +65,11 @@ private slots:
         page.nameField()->controller()->setText(QStringLiteral("صندوقدار"));
         QVERIFY(!page.addTyped());
         QCOMPARE(page.nameField()->errorText().value_or(QString()), app::AppLocalizations::current().userTypeNameTaken());
+        const auto typesBefore = page.state().types().size();
+        page.nameField()->controller()->setText(QStringLiteral("اد\u200Cمين"));
+        QVERIFY(!page.addTyped());
+        QCOMPARE(page.nameField()->errorText().value_or(QString()), app::AppLocalizations::current().userTypeNameIsAdmin());
+        QCOMPARE(page.state().types().size(), typesBefore);
         page.nameField()->controller()->setText(QString());
         QVERIFY(!page.addTyped());
         QCOMPARE(page.nameField()->errorText().value_or(QString()), QStringLiteral(" ضروری !"));
@@ -114,6 +120,8 @@ private slots:
         UserRig rig;
         rig.putOperator("a", "فروشنده");
         rig.putOperator("b", "فروشنده");
+        rig.putOperator("adm", "ادمین");
+        rig.signIn("adm");
         auto& page = rig.open<UserTypesScreen>(kUserTypesRoute);
         page.askDelete();
         auto* alert = waitForCard<widgets::CustomAlert>(rig);

@@ -1,34 +1,83 @@
 #include "code_send_log.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 namespace user {
 
-CodeSendLog::CodeSendLog(Clock clock) : clock_(std::move(clock)) {
-    if (!clock_) clock_ = [] { return std::chrono::steady_clock::now(); };
+namespace {
+
+using Millis = std::chrono::milliseconds;
+
+}  // namespace
+
+CodeSendLog::CodeSendLog(std::optional<QString> file, Clock clock) : file_(std::move(file)), clock_(std::move(clock)) {
+    if (!clock_) clock_ = [] { return std::chrono::system_clock::now(); };
+    read();
 }
 
-const std::deque<std::chrono::steady_clock::time_point>* CodeSendLog::lastDay(const std::string& operatorId) const {
+std::vector<CodeSendLog::Time> CodeSendLog::counted(const std::string& operatorId) const {
     const auto found = sent_.find(operatorId);
-    if (found == sent_.end()) return nullptr;
-    auto& times = found->second;
-    const auto now = clock_();
-    while (!times.empty() && now - times.front() >= kDay) times.pop_front();
-    return &times;
+    if (found == sent_.end()) return {};
+    const Time now = clock_();
+    std::vector<Time> times;
+    std::copy_if(found->second.begin(), found->second.end(), std::back_inserter(times),
+                 [&](Time t) { return now - t < kDay; });
+    return times;
 }
 
 int CodeSendLog::secondsToWait(const std::string& operatorId) const {
-    const auto* times = lastDay(operatorId);
-    if (!times || times->empty()) return 0;
-    const auto left = std::chrono::ceil<std::chrono::seconds>(kGap - (clock_() - times->back()));
-    return std::max<int>(0, static_cast<int>(left.count()));
+    const auto times = counted(operatorId);
+    if (times.empty()) return 0;
+    const Time last = *std::max_element(times.begin(), times.end());
+    const auto left = std::chrono::ceil<std::chrono::seconds>(last + kGap - clock_());
+    return static_cast<int>(std::clamp<std::chrono::seconds::rep>(left.count(), 0, std::numeric_limits<int>::max()));
 }
 
 bool CodeSendLog::capReached(const std::string& operatorId) const {
-    const auto* times = lastDay(operatorId);
-    return times && static_cast<int>(times->size()) >= kDailyCap;
+    return static_cast<int>(counted(operatorId).size()) >= kDailyCap;
 }
 
-void CodeSendLog::sent(const std::string& operatorId) { sent_[operatorId].push_back(clock_()); }
+void CodeSendLog::sent(const std::string& operatorId) {
+    // Only what still counts is kept, so the file stays a few lines long.
+    for (auto& [id, times] : sent_) times = counted(id);
+    std::erase_if(sent_, [](const auto& entry) { return entry.second.empty(); });
+    sent_[operatorId].push_back(clock_());
+    write();
+}
+
+void CodeSendLog::read() {
+    if (!file_) return;
+    QFile file(*file_);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const QJsonObject operators = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto entry = operators.begin(); entry != operators.end(); ++entry) {
+        std::vector<Time> times;
+        for (const QJsonValue& at : entry.value().toArray())
+            if (at.isDouble()) times.push_back(Time(Millis(static_cast<qint64>(at.toDouble()))));
+        if (!times.empty()) sent_[entry.key().toStdString()] = std::move(times);
+    }
+}
+
+void CodeSendLog::write() const {
+    if (!file_) return;
+    QJsonObject operators;
+    for (const auto& [id, times] : sent_) {
+        QJsonArray list;
+        for (const Time t : times)
+            list.append(static_cast<double>(std::chrono::duration_cast<Millis>(t.time_since_epoch()).count()));
+        operators.insert(QString::fromStdString(id), list);
+    }
+    QSaveFile file(*file_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(operators).toJson(QJsonDocument::Compact)) < 0 ||
+        !file.commit())
+        throw std::runtime_error("the log of sent login codes could not be written: " + file.errorString().toStdString());
+}
 
 }  // namespace user

@@ -32,13 +32,14 @@ LoginState::Send LoginState::beginSend(const std::optional<std::string>& phone) 
 
 void LoginState::sendEnded(bool sent, const std::string& operatorId) {
     sending_ = false;
-    if (sent) log_->sent(operatorId);
-    if (operatorId != chosen_) return;
-    if (!sent) {
-        code_.forget();
-        return;
+    if (operatorId == chosen_) {
+        if (sent)
+            sent_ = true;
+        else
+            code_.forget();
     }
-    sent_ = true;
+    // Last, since it may fail to keep the log on disk: the page's state is whole by then.
+    if (sent) log_->sent(operatorId);
 }
 
 LoginState::CodeResult LoginState::codeResult() const {

@@ -13,7 +13,7 @@ namespace user {
 // The login page's state, free of widgets: the operator chosen, and the code
 // page's course from idle through sending to sent (a code is alive and the
 // minute runs) or refused (the phone is not usable). The minute between
-// codes and the daily cap are the run's, kept per operator in the send log.
+// codes and the daily cap are kept per operator in the send log, across runs.
 class LoginState {
 public:
     enum class CodeResult { none, sent, refused };
@@ -38,6 +38,8 @@ public:
     // The gateway's answer: sent starts the operator's minute, and counts
     // towards their day, also when another operator was chosen meanwhile
     // (whose page then drops the code); anything else forgets the code.
+    // Throws as CodeSendLog::sent when the log cannot be kept, the state
+    // already changed.
     void sendEnded(bool sent, const std::string& operatorId);
 
     bool isSending() const { return sending_; }

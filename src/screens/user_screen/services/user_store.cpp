@@ -55,8 +55,4 @@ void UserStore::replacePassword(const std::string& id, const QString& checked, c
     data_.operators().put(changed);
 }
 
-void UserStore::forgetSignIn() const {
-    data_.shop().update([](model::Shop& shop) { shop.activeUser.reset(); });
-}
-
 }  // namespace user

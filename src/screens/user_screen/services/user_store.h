@@ -50,8 +50,6 @@ public:
     // A right password stored in an older form: its new hash in its place,
     // when the record still holds the form that was checked.
     void replacePassword(const std::string& id, const QString& checked, const QString& hash) const;
-    // The shop record forgets the signed-in operator: the next start asks again.
-    void forgetSignIn() const;
 
 private:
     const services::ShopData& data_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "services/operators.h"
+
 namespace user {
 
 UserTypesState::UserTypesState(std::vector<UserType> stored) : types_(std::move(stored)) {
@@ -21,8 +23,10 @@ bool UserTypesState::nameTaken(const QString& name) const {
     return std::any_of(types_.begin(), types_.end(), [&](const UserType& t) { return t.name == text; });
 }
 
+bool UserTypesState::namesAdmin(const QString& name) { return services::Operators::namesAdminType(name); }
+
 bool UserTypesState::add(const QString& name) {
-    if (name.isEmpty() || nameTaken(name)) return false;
+    if (name.isEmpty() || nameTaken(name) || namesAdmin(name)) return false;
     types_.push_back(UserType::added(name.toStdString()));
     changed_ = true;
     return true;

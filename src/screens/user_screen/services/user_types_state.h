@@ -25,7 +25,11 @@ public:
 
     // Whether a type of exactly this name is listed (no folding of any kind).
     bool nameTaken(const QString& name) const;
-    // Appends a type of a new, non-empty name; the selection stays.
+    // Whether the name reads as the admin's type, which no user type may
+    // take: the admin passes every check whatever the types deny.
+    static bool namesAdmin(const QString& name);
+    // Appends a type of a new, non-empty name that is not the admin's; the
+    // selection stays.
     bool add(const QString& name);
     void select(std::size_t index);
     // Allowing drops the first occurrence of the id; denying appends it.
