@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 
 #include "app/errors/failure_cause.h"
 #include "app/l10n/app_localizations.h"
@@ -20,6 +21,11 @@ struct ShopState {
     std::map<std::string, Number> sold;
     bool operator==(const ShopState&) const = default;
 };
+
+void PrintTo(const ShopState& state, std::ostream* out) {
+    for (const auto* part : {&state.stock, &state.sold})
+        for (const auto& [name, n] : *part) *out << name << "=" << n.toDouble() << " ";
+}
 
 class FullDiskSaves : public StockStoreTest<ledger::LedgerBoxes> {
 protected:
