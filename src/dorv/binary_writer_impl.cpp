@@ -211,6 +211,11 @@ void BinaryWriterImpl::write(const Value& value) {
                value.variant());
 }
 
+void BinaryWriterImpl::overwrite(std::size_t at, std::span<const uint8_t> bytes) {
+    if (at + bytes.size() > position_) throw DorvError("Cannot overwrite past the bytes written.");
+    std::memcpy(buffer_.get() + at, bytes.data(), bytes.size());
+}
+
 std::size_t BinaryWriterImpl::writeFrame(const Frame& frame) {
     const std::size_t start = position_;
     reserveBytes(4);

@@ -48,6 +48,8 @@ public:
     std::size_t position() const { return position_; }
     std::size_t capacity() const { return capacity_; }
     void reserveBytes(std::size_t n);
+    // Writes `bytes` over what was written at `at` (a mark filled in once its batch is encoded).
+    void overwrite(std::size_t at, std::span<const uint8_t> bytes);
     // Starts over at the front, keeping the buffer unless a large batch grew it.
     void clear();
 

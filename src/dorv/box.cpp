@@ -1,10 +1,12 @@
 #include "box.h"
 
+#include "batch_mark.h"
 #include "diagnostics.h"
 #include "dorv_error.h"
 #include "dorv_impl.h"
 
 #include <atomic>
+#include <unordered_set>
 
 namespace dorv {
 
@@ -35,9 +37,15 @@ BoxImpl::~BoxImpl() {
 }
 
 void BoxImpl::initialize() {
-    backend_->initialize(root_, [this](Frame&& frame) { keystore_.loadFrame(std::move(frame)); });
+    auto report = backend_->initialize(root_, [this](Frame&& frame) { keystore_.loadFrame(std::move(frame)); });
     keystore_.finishLoading();
     revision_ = nextRevision();
+    if (report.parts.empty()) return;
+    BoxRecovery recovery{name_, std::move(report.parts), {}};
+    std::unordered_set<Key> seen;
+    for (auto& key : report.keys)
+        if (keystore_.containsKey(key) && seen.insert(key).second) recovery.mayBeOlder.push_back(std::move(key));
+    root_.noteRecovery(std::move(recovery));
 }
 
 void BoxImpl::checkOpen() const {
@@ -124,14 +132,35 @@ void BoxImpl::deleteAll(const std::vector<Key>& keys) {
 }
 
 void BoxImpl::writeFrames(std::span<Frame> frames) {
+    appendFrames(frames);
+    performCompactionIfNeeded();
+}
+
+void BoxImpl::checkFrames(std::span<const Frame> frames) const {
     checkOpen();
+    for (const auto& frame : frames)
+        if (BatchMark::isReserved(frame.key))
+            throw DorvError("The key \"" + frame.key.toString() + "\" is reserved by the store.");
+    keystore_.checkBindings(frames);
+}
+
+std::optional<KeyTransaction> BoxImpl::appendFrames(std::span<Frame> frames) {
+    root_.settleUnfinishedCommit();
     // The whole batch is checked and encoded before any of it is applied, so
     // a refused entry leaves memory, events and file untouched.
-    keystore_.checkBindings(frames);
+    checkFrames(frames);
     writer_.clear();
+    const bool marked = frames.size() > 1;
+    if (marked) writer_.writeFrame(BatchMark::of(0));
+    const std::size_t batchStart = writer_.position();
     for (auto& frame : frames) frame.length = static_cast<int64_t>(writer_.writeFrame(frame));
+    if (marked) {
+        BinaryWriterImpl mark(root_);
+        mark.writeFrame(BatchMark::of(writer_.position() - batchStart));
+        writer_.overwrite(0, mark.toBytes());
+    }
     auto undo = keystore_.beginTransaction(frames);
-    if (!undo) return;
+    if (!undo) return undo;
     revision_ = nextRevision();
     try {
         backend_->writeFrames(writer_.toBytes());
@@ -142,7 +171,15 @@ void BoxImpl::writeFrames(std::span<Frame> frames) {
     }
     // A large batch gives its buffer back now rather than at the next write.
     writer_.clear();
-    performCompactionIfNeeded();
+    return undo;
+}
+
+void BoxImpl::takeBack(std::optional<KeyTransaction> undo, int64_t fileLength) {
+    if (undo) {
+        keystore_.cancelTransaction(std::move(*undo));
+        revision_ = nextRevision();
+    }
+    backend_->cutBack(fileLength);
 }
 
 bool BoxImpl::defaultCompactionStrategy(int64_t entries, int64_t deletedEntries) {
@@ -191,6 +228,7 @@ void BoxImpl::compact() {
 
 std::size_t BoxImpl::clear() {
     checkOpen();
+    root_.settleUnfinishedCommit();
     backend_->clear();
     revision_ = nextRevision();
     return keystore_.clear();

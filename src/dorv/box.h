@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <typeindex>
@@ -33,6 +34,7 @@ public:
     void initialize();
 
     const std::string& name() const { return name_; }
+    DorvImpl& root() const { return root_; }
     bool isOpen() const { return open_; }
     std::type_index recordType() const { return recordType_; }
     const std::string& recordTypeName() const { return recordTypeName_; }
@@ -72,6 +74,18 @@ public:
 
     // For the store itself and its tests.
     Keystore& keystore() { return keystore_; }
+    // One share of a write: checks the frames, applies them in memory and
+    // appends them as one batch; gives what undoes them in memory. When it
+    // throws, memory and file are as they were.
+    std::optional<KeyTransaction> appendFrames(std::span<Frame> frames);
+    // Takes a write back: memory as it was (the undo announced), the file
+    // cut back to `fileLength`. Memory is back even when the cut throws.
+    void takeBack(std::optional<KeyTransaction> undo, int64_t fileLength);
+    // Refuses, before anything changes, frames the box cannot take.
+    void checkFrames(std::span<const Frame> frames) const;
+    // The housekeeping after a write: starts a compaction when enough of the
+    // file is stale.
+    void performCompactionIfNeeded();
     StorageBackend& backend() { return *backend_; }
     using CompactionStrategy = std::function<bool(int64_t entries, int64_t deletedEntries)>;
     static bool defaultCompactionStrategy(int64_t entries, int64_t deletedEntries);
@@ -79,8 +93,6 @@ public:
 private:
     void checkOpen() const;
     void writeFrames(std::span<Frame> frames);
-    // Starts a compaction in the background when enough of the file is stale.
-    void performCompactionIfNeeded();
     // The short step on this thread that puts the compacted file in place.
     void switchCompaction();
 

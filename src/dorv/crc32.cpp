@@ -10,4 +10,8 @@ uint32_t Crc32::compute(const uint8_t* bytes, std::size_t offset, std::size_t le
     return static_cast<uint32_t>(crc32_z(0, bytes + offset, length));
 }
 
+uint32_t Crc32::extend(uint32_t crc, const uint8_t* bytes, std::size_t length) {
+    return static_cast<uint32_t>(crc32_z(crc, bytes, length));
+}
+
 }  // namespace dorv

@@ -9,6 +9,8 @@ namespace dorv {
 class Crc32 {
 public:
     static uint32_t compute(const uint8_t* bytes, std::size_t offset, std::size_t length);
+    // The CRC of bytes that follow those `crc` was computed over (0 for none).
+    static uint32_t extend(uint32_t crc, const uint8_t* bytes, std::size_t length);
 };
 
 }  // namespace dorv

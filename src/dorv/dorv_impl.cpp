@@ -1,8 +1,11 @@
 #include "dorv_impl.h"
 
 #include "builtin_adapters.h"
+#include "commit_journal.h"
 #include "diagnostics.h"
 #include "dorv_error.h"
+#include "frame_window.h"
+#include "set_aside.h"
 
 namespace dorv {
 
@@ -44,6 +47,13 @@ std::shared_ptr<BoxImpl> DorvImpl::openBoxImpl(const std::string& name, const st
                                                std::type_index type, const std::string& typeName) {
     const std::string n = foldName(name);
     if (boxes_.count(n)) return boxImpl(n, type);
+    // A commit that a kill or a power cut interrupted is taken back before
+    // any box of its folder loads.
+    if (fileSystem_->fileExists(CommitJournal::pathIn(dir))) {
+        RolledBackCommit report = settleJournal(BoxPaths::of(n, dir).dir);
+        if (!unfinishedCommitDir_) rolledBack_.push_back(std::move(report));
+        unfinishedCommitDir_.reset();
+    }
     // Opening is synchronous, so no second open of the name can start meanwhile.
     auto backend = std::make_shared<StorageBackend>(*fileSystem_, *executor_, *runner_, BoxPaths::of(n, dir),
                                                     failureListener_);
@@ -70,6 +80,55 @@ std::shared_ptr<BoxImpl> DorvImpl::boxImpl(const std::string& name, std::type_in
         throw DorvError("The box \"" + n + "\" is already open and of type Box<" + it->second->recordTypeName() +
                         ">.");
     return it->second;
+}
+
+void DorvImpl::settleUnfinishedCommit() {
+    if (!unfinishedCommitDir_) return;
+    const std::string dir = *unfinishedCommitDir_;
+    if (fileSystem_->fileExists(CommitJournal::pathIn(dir))) settleJournal(dir);
+    unfinishedCommitDir_.reset();
+}
+
+RolledBackCommit DorvImpl::settleJournal(const std::string& dir) {
+    RolledBackCommit report;
+    if (const auto entries = CommitJournal::read(*fileSystem_, dir)) {
+        for (const auto& entry : *entries) {
+            const auto open = getBoxWithoutCheckInternal(entry.box);
+            if (open && open->backend().paths().dir == dir)
+                open->backend().cutBack(entry.length);
+            else
+                report.boxes.push_back(cutBoxFile(dir, entry.box, entry.length));
+        }
+        std::string names;
+        for (const auto& box : report.boxes) names += " \"" + box.box + "\" (" + std::to_string(box.records) + ")";
+        debugPrint("Took back an unfinished commit:" + names + ".");
+    }
+    CommitJournal::remove(*fileSystem_, dir);
+    return report;
+}
+
+RolledBackCommit::Box DorvImpl::cutBoxFile(const std::string& dir, const std::string& name, int64_t length) {
+    RolledBackCommit::Box cut{name, 0, {}};
+    const BoxPaths paths = BoxPaths::of(name, dir);
+    auto lock = fileSystem_->tryLockExclusive(paths.lock);
+    if (!lock)
+        throw DorvError("The box file \"" + paths.box +
+                        "\" is in use by another process. Close the other program and try again.");
+    if (fileSystem_->entryKind(paths.box) != EntryKind::RegularFile) return cut;
+    auto file = fileSystem_->open(paths.box, OpenMode::Read);
+    const int64_t end = file->length();
+    if (end > length) {
+        cut.records = FrameWindow(*file, end).walk(length, end).records;
+        cut.keptIn = setAside(*fileSystem_, paths, *file, length, end - length);
+        fileSystem_->syncDir(paths.dir);
+        auto write = fileSystem_->open(paths.box, OpenMode::WriteAppend);
+        write->truncate(length);
+        write->flushToDisk();
+        write->close();
+    }
+    file->close();
+    lock->release();
+    return cut;
 }
 
 bool DorvImpl::isBoxOpen(const std::string& name) const { return boxes_.count(foldName(name)) > 0; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -9,6 +10,7 @@
 #include "box.h"
 #include "executor.h"
 #include "file_system.h"
+#include "recovery_report.h"
 #include "type_name.h"
 #include "type_registry.h"
 #include "typed_box.h"
@@ -53,6 +55,18 @@ public:
 
     static std::string foldName(const std::string& name);
 
+    // What opening boxes set aside and which unfinished commits it took
+    // back, since the root was made.
+    const std::vector<BoxRecovery>& recoveries() const { return recoveries_; }
+    const std::vector<RolledBackCommit>& rolledBackCommits() const { return rolledBack_; }
+    void noteRecovery(BoxRecovery recovery) { recoveries_.push_back(std::move(recovery)); }
+
+    // A commit taken back in this process whose journal had to stay (a box
+    // could not be cut back, or the journal not removed): every write first
+    // settles it, and fails while it cannot.
+    void leaveUnfinishedCommit(const std::string& dir) { unfinishedCommitDir_ = dir; }
+    void settleUnfinishedCommit();
+
 private:
     template <class T>
     static std::string typeNameOf() {
@@ -65,6 +79,10 @@ private:
     std::shared_ptr<BoxImpl> openBoxImpl(const std::string& name, const std::string& dir, std::type_index type,
                                          const std::string& typeName);
     std::shared_ptr<BoxImpl> boxImpl(const std::string& name, std::type_index type) const;
+    // Cuts every box a commit journal in `dir` names back to its length
+    // before the commit and removes the journal; gives what it took back.
+    RolledBackCommit settleJournal(const std::string& dir);
+    RolledBackCommit::Box cutBoxFile(const std::string& dir, const std::string& name, int64_t length);
 
     std::unordered_map<std::string, std::shared_ptr<BoxImpl>> boxes_;
     std::shared_ptr<Executor> executor_;
@@ -72,6 +90,9 @@ private:
     std::shared_ptr<BackgroundRunner> runner_;
     // Shared with the boxes' backends, which report through it.
     std::shared_ptr<FailureListener> failureListener_ = std::make_shared<FailureListener>();
+    std::vector<BoxRecovery> recoveries_;
+    std::vector<RolledBackCommit> rolledBack_;
+    std::optional<std::string> unfinishedCommitDir_;
 };
 
 // The one store root of the process.

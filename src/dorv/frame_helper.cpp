@@ -31,6 +31,13 @@ int64_t FrameHelper::framesFromBytes(std::span<const uint8_t> bytes, const Frame
 
 int64_t FrameHelper::framesFromSource(const ByteSource& source, int64_t total, const FrameSink& sink,
                                       const TypeRegistryImpl& registry, std::size_t window) {
+    const Stop stop = scanSource(source, total, sink, registry, window);
+    if (stop.error) std::rethrow_exception(stop.error);
+    return stop.at;
+}
+
+FrameHelper::Stop FrameHelper::scanSource(const ByteSource& source, int64_t total, const FrameSink& sink,
+                                          const TypeRegistryImpl& registry, std::size_t window) {
     window = std::max<std::size_t>(window, 1);
     std::vector<uint8_t> buffer;
     // One for the whole file, so that a value its records repeat is made
@@ -47,7 +54,7 @@ int64_t FrameHelper::framesFromSource(const ByteSource& source, int64_t total, c
             // A frame that claims more bytes than the file has left is not
             // sound, whatever it holds: say so without reading the rest in,
             // so a damaged tail costs no more memory than the window.
-            if (static_cast<int64_t>(need) > total - bufferStart) return bufferStart;
+            if (static_cast<int64_t>(need) > total - bufferStart) return {bufferStart, nullptr};
         }
         need = static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(need), total - bufferStart));
         const std::size_t want = std::max(window, need);
@@ -73,11 +80,16 @@ int64_t FrameHelper::framesFromSource(const ByteSource& source, int64_t total, c
                 const uint32_t length = lengthAt(buffer.data() + at);
                 if (length >= 8 && left < length) break;
             }
-            auto frame = reader.readFrame();
-            if (!frame) return bufferStart + static_cast<int64_t>(at);
+            std::optional<Frame> frame;
+            try {
+                frame = reader.readFrame();
+            } catch (...) {
+                return {bufferStart + static_cast<int64_t>(at), std::current_exception()};
+            }
+            if (!frame) return {bufferStart + static_cast<int64_t>(at), nullptr};
             sink(std::move(*frame));
         }
-        if (wholeFileRead) return -1;
+        if (wholeFileRead) return {};
         const std::size_t handed = reader.position();
         buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(handed));
         bufferStart += static_cast<int64_t>(handed);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <span>
 
@@ -25,6 +26,19 @@ public:
     // sound. An error inside a sound frame is thrown.
     static int64_t framesFromBytes(std::span<const uint8_t> bytes, const FrameSink& sink,
                                    const TypeRegistryImpl& registry);
+
+    // Where a scan stopped: at -1 when every byte belonged to a sound frame,
+    // else at the offset of the first frame that is not sound, or of a sound
+    // frame whose content could not be read (with the reader's error).
+    struct Stop {
+        int64_t at = -1;
+        std::exception_ptr error;
+    };
+    // Hands every sound frame from the source's place on to the sink, as
+    // `framesFromSource` does, but gives an error inside a sound frame back
+    // instead of throwing it. Whatever the sink throws passes through.
+    static Stop scanSource(const ByteSource& source, int64_t total, const FrameSink& sink,
+                           const TypeRegistryImpl& registry, std::size_t window = kWindow);
 
     // The same over `total` bytes read from a source through one window that
     // is used again and again (grown only for a frame larger than it), so that

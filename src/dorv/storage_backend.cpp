@@ -4,6 +4,8 @@
 
 #include "diagnostics.h"
 #include "dorv_error.h"
+#include "frame_window.h"
+#include "set_aside.h"
 
 namespace dorv {
 
@@ -40,7 +42,8 @@ StorageBackend::~StorageBackend() {
     }
 }
 
-void StorageBackend::initialize(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink) {
+StorageBackend::LoadReport StorageBackend::initialize(const TypeRegistryImpl& registry,
+                                                     const FrameHelper::FrameSink& sink) {
     if (!fs_.dirExists(paths_.dir)) fs_.createDirs(paths_.dir);
     refuseIrregularFiles();
     lock_ = fs_.tryLockExclusive(paths_.lock);
@@ -48,15 +51,14 @@ void StorageBackend::initialize(const TypeRegistryImpl& registry, const FrameHel
         throw DorvError("The box file \"" + paths_.box +
                         "\" is in use by another process. Close the other program and try again.");
     settleCompactionFile();
-    int64_t damagedAt = -1;
+    std::vector<BoxLoader::Damage> damage;
     {
         auto file = fs_.open(paths_.box, OpenMode::Read);
-        const FrameHelper::ByteSource source = [&](uint8_t* into, std::size_t n) { return file->read(into, n); };
-        damagedAt = FrameHelper::framesFromSource(source, file->length(), sink, registry);
+        damage = BoxLoader(*file, registry, sink).load();
         file->close();
     }
     openHandles();
-    if (damagedAt != -1) recover(damagedAt);
+    return damage.empty() ? LoadReport{} : setAsideDamage(damage);
 }
 
 // A link in place of a box file would have the store truncate whatever it
@@ -113,26 +115,52 @@ void StorageBackend::ensureOpen() {
     if (!writeRaf_) openHandles();
 }
 
-void StorageBackend::recover(int64_t offset) {
+StorageBackend::LoadReport StorageBackend::setAsideDamage(const std::vector<BoxLoader::Damage>& damage) {
     debugPrint("Recovering corrupted box.");
-    // Nothing is destroyed silently: the cut bytes go to a side file first,
-    // streamed, so a large damaged tail never has to fit in memory.
-    std::string badPath = paths_.box + "." + std::to_string(offset) + ".bad";
-    for (int n = 1; fs_.fileExists(badPath); ++n)
-        badPath = paths_.box + "." + std::to_string(offset) + ".bad." + std::to_string(n);
-    const int64_t damaged = writeOffset_ - offset;
-    auto bad = fs_.open(badPath, OpenMode::WriteTruncate);
-    readRaf_->setPosition(offset);
-    copyBytes(*readRaf_, *bad, damaged);
-    bad->flushToDisk();
-    bad->close();
+    LoadReport report;
+    for (const auto& stretch : damage) {
+        FrameWindow::Walk walk = FrameWindow(*readRaf_, writeOffset_).walk(stretch.from, stretch.to);
+        report.keys.insert(report.keys.end(), walk.keys.begin(), walk.keys.end());
+        report.parts.push_back({stretch.from, stretch.to - stretch.from,
+                                setAside(fs_, paths_, *readRaf_, stretch.from, stretch.to - stretch.from),
+                                walk.records, stretch.cause});
+        if (!stretch.cause.empty())
+            debugPrint("A frame of \"" + paths_.box + "\" at " + std::to_string(stretch.from) +
+                       " could not be read: " + stretch.cause);
+    }
     fs_.syncDir(paths_.dir);
-    debugPrint("Saved " + std::to_string(damaged) + " damaged bytes of \"" + paths_.box + "\" to \"" + badPath +
-               "\".");
-    writeRaf_->truncate(offset);
-    writeRaf_->setPosition(offset);
-    writeRaf_->flushToDisk();
-    writeOffset_ = offset;
+    // Damage only at the end, as a kill or a power cut leaves it: cut it off.
+    if (damage.size() == 1 && damage.front().to == writeOffset_) {
+        writeRaf_->truncate(damage.front().from);
+        writeRaf_->setPosition(damage.front().from);
+        writeRaf_->flushToDisk();
+        writeOffset_ = damage.front().from;
+        return report;
+    }
+    rewriteWithout(damage);
+    return report;
+}
+
+// The same steps as a compaction's switch, so that a kill at any of them
+// leaves the old file or the new one (see settleCompactionFile).
+void StorageBackend::rewriteWithout(const std::vector<BoxLoader::Damage>& damage) {
+    {
+        auto out = fs_.open(paths_.compaction, OpenMode::WriteTruncate);
+        int64_t at = 0;
+        for (const auto& stretch : damage) {
+            readRaf_->setPosition(at);
+            copyBytes(*readRaf_, *out, stretch.from - at);
+            at = stretch.to;
+        }
+        readRaf_->setPosition(at);
+        copyBytes(*readRaf_, *out, writeOffset_ - at);
+        out->flushToDisk();
+        out->close();
+    }
+    fs_.renameOver(paths_.compaction, paths_.box);
+    fs_.syncDir(paths_.dir);
+    closeHandles();
+    openHandles();
 }
 
 void StorageBackend::writeFrames(std::span<const uint8_t> bytes) {
@@ -193,6 +221,16 @@ void StorageBackend::queueFlush() {
 void StorageBackend::flushToDisk() {
     flushes_->drain();
     if (writeRaf_) writeRaf_->flushToDisk();
+}
+
+void StorageBackend::cutBack(int64_t length) {
+    ensureOpen();
+    abandonCompaction();
+    if (length >= writeOffset_ && !holdsFailedWrite_) return;
+    writeOffset_ = std::min(writeOffset_, length);
+    holdsFailedWrite_ = true;
+    cutFailedWrite();
+    scheduleFlush();
 }
 
 void StorageBackend::clear() {

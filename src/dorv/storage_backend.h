@@ -8,11 +8,13 @@
 
 #include "background_failure.h"
 #include "background_runner.h"
+#include "box_loader.h"
 #include "compaction.h"
 #include "executor.h"
 #include "file_system.h"
 #include "frame.h"
 #include "frame_helper.h"
+#include "recovery_report.h"
 #include "type_registry.h"
 
 namespace dorv {
@@ -32,16 +34,25 @@ public:
     StorageBackend(const StorageBackend&) = delete;
     StorageBackend& operator=(const StorageBackend&) = delete;
 
+    // What opening set aside, and the keys still legible in it.
+    struct LoadReport {
+        std::vector<SetAsidePart> parts;
+        std::vector<Key> keys;
+    };
     // Refuses files that are not regular files, locks the box (before
     // touching any of its files), settles a leftover compaction file, opens
-    // the handles and hands every sound frame to the sink. A damaged tail is
-    // saved beside the box, reported and cut off.
-    void initialize(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink);
+    // the handles and hands every sound frame to the sink. What is not sound
+    // (see BoxLoader) is saved beside the box, reported and taken out of it.
+    LoadReport initialize(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink);
 
     // Appends an encoded batch in one write. A failed append leaves the file
     // as it was before it; when even cutting it off fails, the file is cut
     // before the next append, which fails if it still cannot be.
     void writeFrames(std::span<const uint8_t> bytes);
+    // Cuts the file back to `length` when it is longer (a commit taken back);
+    // a compaction under way is abandoned, as its copy may hold what is cut.
+    // When the cut fails, the file is cut before the next append.
+    void cutBack(int64_t length);
     // Empties the file; a compaction under way is abandoned.
     void clear();
     void close();
@@ -71,6 +82,7 @@ public:
     void flushToDisk();
 
     const std::string& path() const { return paths_.box; }
+    const BoxPaths& paths() const { return paths_; }
     int64_t writeOffset() const { return writeOffset_; }
     bool isClosed() const { return closed_; }
 
@@ -83,7 +95,9 @@ private:
     void retireHandles();
     void cutFailedWrite();
     void ensureOpen();
-    void recover(int64_t offset);
+    LoadReport setAsideDamage(const std::vector<BoxLoader::Damage>& damage);
+    // Puts in the box file's place a copy without the damaged stretches.
+    void rewriteWithout(const std::vector<BoxLoader::Damage>& damage);
     void scheduleFlush();
     void queueFlush();
     // Ends the compaction under way without switching and removes its file.

@@ -198,14 +198,9 @@ TEST_F(StoreTest, RootFoldsNamesAndChecksTheExactType) {
 TEST_F(StoreTest, FailedOpenLeavesNoTrace) {
     root_->openBox<Value>("items", dir_).put("k", 1);
     reopenRoot();
-    // Give the sound frame a value type byte that no adapter reads, and seal it again.
-    auto bytes = fileBytes(boxFile());
-    bytes[7] = 200;
-    const uint32_t crc = Crc32::compute(bytes.data(), 0, bytes.size() - 4);
-    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = uint8_t(crc >> (8 * i));
-    writeBytes(boxFile(), bytes);
-    EXPECT_EQ(messageOf([&] { root_->openBox<Value>("items", dir_); }),
-              "Cannot read, unknown typeId: 200. Did you forget to register an adapter?");
+    const auto bytes = fileBytes(boxFile());
+    fs_.failOn("read", 1);  // the box file cannot be read
+    EXPECT_THROW(root_->openBox<Value>("items", dir_), FileError);
     EXPECT_FALSE(root_->isBoxOpen("items"));
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/items.lock"));
     EXPECT_EQ(fileBytes(boxFile()), bytes);  // byte for byte as it was

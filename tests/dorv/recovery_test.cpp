@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <random>
+#include <set>
+#include <tuple>
 
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
 
+#include "dorv/binary_writer_impl.h"
 #include "dorv/crc32.h"
 #include "dorv/diagnostics.h"
 #include "store_fixture.h"
@@ -124,13 +129,18 @@ TEST_F(RecoveryTest, FileCutAtEveryByteKeepsTheFramesThatEndedBeforeTheCut) {
     }
 }
 
-TEST_F(RecoveryTest, FlippedBitInFrameFiveLoadsFramesZeroToFourAndSavesTheRest) {
+// Wherever the flipped bit falls, its length and checksum included, the
+// frame is set aside alone and the frames after it are taken up again.
+TEST_F(RecoveryTest, FlippedBitInFrameFiveSetsAsideThatFrameAlone) {
     const auto ends = writeTenFrames();
     const Bytes image = fileBytes(boxFile());
     const std::size_t start = ends[4];
     const std::string bad = boxFile() + "." + std::to_string(start) + ".bad";
+    Bytes withoutFive = prefix(image, start);
+    withoutFive.insert(withoutFive.end(), image.begin() + static_cast<long>(ends[5]), image.end());
+    auto allButFive = keysBelow(10);
+    allButFive.erase(allButFive.begin() + 5);
 
-    // Every byte of the frame, its length and checksum included.
     for (std::size_t at = start; at < ends[5] && !HasFailure(); ++at) {
         SCOPED_TRACE("bit flipped in byte " + std::to_string(at));
         Bytes damaged = image;
@@ -140,16 +150,20 @@ TEST_F(RecoveryTest, FlippedBitInFrameFiveLoadsFramesZeroToFourAndSavesTheRest) 
         reopenRoot();
 
         auto box = openPlain();
-        EXPECT_EQ(box.keys(), keysBelow(5));
+        EXPECT_EQ(box.keys(), allButFive);
         EXPECT_TRUE(notices_.contains("Recovering corrupted box."));
-        EXPECT_EQ(fileBytes(boxFile()), prefix(image, start));
-        EXPECT_EQ(fileBytes(bad), Bytes(damaged.begin() + static_cast<long>(start), damaged.end()));
-        EXPECT_EQ(box.impl().backend().writeOffset(), static_cast<int64_t>(start));
+        EXPECT_EQ(fileBytes(boxFile()), withoutFive);
+        EXPECT_EQ(fileBytes(bad), Bytes(damaged.begin() + static_cast<long>(start), damaged.begin() + static_cast<long>(ends[5])));
+        EXPECT_EQ(box.impl().backend().writeOffset(), static_cast<int64_t>(withoutFive.size()));
+        ASSERT_EQ(root_->recoveries().size(), 1u);
+        EXPECT_EQ(root_->recoveries().front().parts.size(), 1u);
         std::filesystem::remove(bad);
     }
 }
 
-TEST_F(RecoveryTest, BadContentBehindASoundChecksumFailsTheOpenAndChangesNothing) {
+// A frame whose checksum holds but whose content the reader cannot take
+// does not keep the shop from opening: it is set aside alone, with the cause.
+TEST_F(RecoveryTest, BadContentBehindASoundChecksumIsSetAsideWithItsCause) {
     const auto ends = writeTenFrames();
     const Bytes image = fileBytes(boxFile());
     // Frame 3 holds key 3 and the string "v3": length, key kind, key, value
@@ -158,13 +172,15 @@ TEST_F(RecoveryTest, BadContentBehindASoundChecksumFailsTheOpenAndChangesNothing
         const char* what;
         std::size_t at;
         uint8_t byte;
-        const char* error;
+        const char* cause;
     };
     const Damage damages[] = {
         {"key kind 2", 4, 2, "DorvError: Unsupported key type. Frame might be corrupted."},
         {"malformed UTF-8", 14, 0xFF, "Malformed UTF-8 data."},
         {"string running past the frame", 13, 0x7F, "Not enough bytes available."},
     };
+    auto allButThree = keysBelow(10);
+    allButThree.erase(allButThree.begin() + 3);
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.what);
         Bytes bytes = image;
@@ -172,11 +188,15 @@ TEST_F(RecoveryTest, BadContentBehindASoundChecksumFailsTheOpenAndChangesNothing
         reseal(bytes, ends[2], ends[3]);
         writeBytes(boxFile(), bytes);
 
-        EXPECT_EQ(openFailure(), damage.error);
-        EXPECT_EQ(fileBytes(boxFile()), bytes);
-        EXPECT_FALSE(root_->isBoxOpen("items"));
-        EXPECT_FALSE(exists("items.lock"));
-        EXPECT_TRUE(badFiles().empty());
+        EXPECT_EQ(openFailure(), "");
+        EXPECT_EQ(root_->box<Value>("items").keys(), allButThree);
+        ASSERT_EQ(root_->recoveries().size(), 1u);
+        const auto& part = root_->recoveries().front().parts.at(0);
+        EXPECT_EQ(part.cause, damage.cause);
+        EXPECT_EQ(part.offset, static_cast<int64_t>(ends[2]));
+        EXPECT_EQ(part.bytes, static_cast<int64_t>(ends[3] - ends[2]));
+        EXPECT_EQ(fileBytes(part.keptIn), Bytes(bytes.begin() + static_cast<long>(ends[2]), bytes.begin() + static_cast<long>(ends[3])));
+        std::filesystem::remove(part.keptIn);
     }
 }
 
@@ -291,3 +311,158 @@ TEST_F(RecoveryTest, FilesThatAreNotRegularFilesAreRefusedAndLeftAlone) {
     }
 }
 #endif
+
+namespace {
+
+// One write of the damage table's box: where its bytes lie and what it did.
+struct Write {
+    std::size_t from, to;
+    std::vector<std::pair<Key, std::optional<Value>>> ops;  // a delete has no value
+};
+
+using State = std::map<Key, Value, KeyLess>;
+
+State replay(const std::vector<Write>& writes, const std::set<std::size_t>& lost) {
+    State state;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (lost.count(i)) continue;
+        for (const auto& [key, value] : writes[i].ops) {
+            if (value) {
+                state[key] = *value;
+            } else {
+                state.erase(key);
+            }
+        }
+    }
+    return state;
+}
+
+}  // namespace
+
+// A box of records, one batch, a later version, a deletion and a record
+// whose value holds two whole frames of keys no record has, damaged as a
+// disk, a kill or a power cut damages a file. Only the writes the damage
+// hits are set aside (a batch whole), their bytes kept beside the box; the
+// frames inside the value never come back as records.
+TEST_F(RecoveryTest, DamageSetsAsideOnlyTheWritesItHits) {
+    BinaryWriterImpl inner(*root_);
+    inner.writeFrame(Frame::of(100, "ghost a"));
+    inner.writeFrame(Frame::of(101, "ghost b"));
+    const Bytes framesInside(inner.toBytes().begin(), inner.toBytes().end());
+
+    std::vector<Write> writes;
+    {
+        auto box = openPlain();
+        const auto record = [&](std::vector<std::pair<Key, std::optional<Value>>> ops, const std::function<void()>& write) {
+            const auto from = static_cast<std::size_t>(box.impl().backend().writeOffset());
+            write();
+            writes.push_back({from, static_cast<std::size_t>(box.impl().backend().writeOffset()), std::move(ops)});
+        };
+        const auto put = [&](int key, Value value) { record({{key, value}}, [&] { box.put(key, value); }); };
+        for (int i = 0; i < 30; ++i)
+            put(i, i == 15 ? Value(framesInside) : Value(std::string(60, static_cast<char>('a' + i % 26))));
+        std::vector<std::pair<Key, Value>> batch;
+        for (int i = 40; i < 45; ++i) batch.emplace_back(i, "batched " + std::to_string(i));
+        std::vector<std::pair<Key, std::optional<Value>>> batchOps(batch.begin(), batch.end());
+        record(batchOps, [&] { box.impl().putAll(batch); });
+        put(10, "the later version of 10");
+        record({{5, std::nullopt}}, [&] { box.remove(5); });
+        for (int i = 30; i < 35; ++i) put(i, "after " + std::to_string(i));
+        reopenRoot();
+    }
+    const Bytes image = fileBytes(boxFile());
+    const std::size_t batchAt = 30, laterTen = 31, deleteFive = 32, holder = 15;
+    ASSERT_EQ(writes.back().to, image.size());
+
+    const auto flip = [](std::size_t at, std::size_t n) {
+        return [=](Bytes b) {
+            for (std::size_t i = 0; i < n; ++i) b[at + i] ^= 0x5A;
+            return b;
+        };
+    };
+    const auto zero = [](std::size_t at, std::size_t n) {
+        return [=](Bytes b) {
+            std::fill_n(b.begin() + static_cast<long>(at), n, 0);
+            return b;
+        };
+    };
+    const auto insert = [](std::size_t at, Bytes bytes) {
+        return [=](Bytes b) {
+            b.insert(b.begin() + static_cast<long>(at), bytes.begin(), bytes.end());
+            return b;
+        };
+    };
+    Bytes unknownKind(writes[3].to - writes[3].from);
+    std::copy(image.begin() + static_cast<long>(writes[3].from), image.begin() + static_cast<long>(writes[3].to),
+              unknownKind.begin());
+    unknownKind[4] = 2;
+    reseal(unknownKind, 0, unknownKind.size());
+
+    struct Case {
+        const char* what;
+        std::function<Bytes(Bytes)> damage;
+        std::set<std::size_t> lost;
+        // Set aside, in the damaged file: where and how many bytes, and how many records.
+        std::vector<std::tuple<std::size_t, std::size_t, int64_t>> setAside;
+        std::vector<Key> mayBeOlder;
+        std::string cause;
+    };
+    const auto span = [&](std::size_t first, std::size_t last, int64_t records) {
+        return std::make_tuple(writes[first].from, writes[last].to - writes[first].from, records);
+    };
+    const Case cases[] = {
+        {"flipped bytes in the later version of 10", flip(writes[laterTen].from + 20, 3), {laterTen},
+         {span(laterTen, laterTen, 1)}, {10}, ""},
+        {"zeroed block over the deletion of 5", zero(writes[deleteFive].from - 10, 40), {laterTen, deleteFive, 33},
+         {span(laterTen, 33, 1)}, {10}, ""},
+        {"flipped bytes in two places", [&](Bytes b) { return flip(writes[3].from + 30, 2)(flip(writes[25].from + 30, 2)(b)); },
+         {3, 25}, {span(3, 3, 1), span(25, 25, 1)}, {}, ""},
+        {"tail cut inside the last record", [&](Bytes b) { b.resize(image.size() - 5); return b; }, {writes.size() - 1},
+         {{writes.back().from, writes.back().to - writes.back().from - 5, 1}}, {}, ""},
+        {"junk between two records", insert(writes[20].from, Bytes(37, 0xA5)), {}, {{writes[20].from, 37, 1}}, {}, ""},
+        {"a sound frame of an unknown key kind", insert(writes[20].from, unknownKind), {},
+         {{writes[20].from, unknownKind.size(), 1}}, {}, "DorvError: Unsupported key type. Frame might be corrupted."},
+        {"flipped byte in the batch", flip(writes[batchAt].from + 120, 1), {batchAt}, {span(batchAt, batchAt, 5)}, {}, ""},
+        {"flipped length of the record holding frames", flip(writes[holder].from + 1, 1), {holder},
+         {span(holder, holder, 1)}, {}, ""},
+        {"zeroed head of the record holding frames", zero(writes[holder].from, 9), {holder},
+         {span(holder, holder, 1)}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& bad : badFiles()) std::filesystem::remove(bad);
+        const Bytes damaged = c.damage(image);
+        writeBytes(boxFile(), damaged);
+        reopenRoot();
+        auto box = openPlain();
+
+        State opened;
+        for (const Key& key : box.keys()) opened[key] = box.get(key);
+        EXPECT_EQ(opened, replay(writes, c.lost));
+        ASSERT_EQ(root_->recoveries().size(), 1u);
+        const BoxRecovery& report = root_->recoveries().front();
+        EXPECT_EQ(report.mayBeOlder, c.mayBeOlder);
+        ASSERT_EQ(report.parts.size(), c.setAside.size());
+        Bytes kept;
+        std::size_t keptUpTo = 0;
+        for (std::size_t i = 0; i < c.setAside.size(); ++i) {
+            const auto [at, bytes, records] = c.setAside[i];
+            const SetAsidePart& part = report.parts[i];
+            EXPECT_EQ(part.offset, static_cast<int64_t>(at));
+            EXPECT_EQ(part.bytes, static_cast<int64_t>(bytes));
+            EXPECT_EQ(part.records, records);
+            EXPECT_EQ(part.cause, c.cause);
+            EXPECT_EQ(fileBytes(part.keptIn), Bytes(damaged.begin() + static_cast<long>(at),
+                                                   damaged.begin() + static_cast<long>(at + bytes)));
+            kept.insert(kept.end(), damaged.begin() + static_cast<long>(keptUpTo), damaged.begin() + static_cast<long>(at));
+            keptUpTo = at + bytes;
+        }
+        kept.insert(kept.end(), damaged.begin() + static_cast<long>(keptUpTo), damaged.end());
+        EXPECT_EQ(fileBytes(boxFile()), kept) << "the box file holds every byte but those set aside";
+
+        // What stands now opens as it is, with nothing more set aside.
+        reopenRoot();
+        EXPECT_EQ(openPlain().length(), opened.size());
+        EXPECT_TRUE(root_->recoveries().empty());
+    }
+}
