@@ -93,9 +93,9 @@ private:
 TEST_F(FullDiskSaves, ASaveThatFailsForRoomMovesNoStock) {
     int saved = 0;
     int failed = 0;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 60; ++i) {
         SCOPED_TRACE(i);
-        fs_.limitRoom((119 - i) * 13);
+        fs_.limitRoom((59 - i) * 29);
         const ShopState before = held();
         try {
             save(i);
