@@ -38,7 +38,8 @@ void copyPicture(const ExtractedPicture& picture, const QString& folder) {
             failBackupWriting(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder), out);
         if (n == 0) break;
     }
-    if (!out.commit())
+    // Flushed first: a commit that fails forgets why.
+    if (!out.flush() || !out.commit())
         failBackupWriting(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder), out);
 }
 

@@ -146,7 +146,9 @@ WrittenBackup writeArchiveZip(const QString& targetPath, const ArchiveDocument& 
                 step);
         });
         zip.finish();
-        if (!file.commit()) failBackup(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
+        // Flushed first: a commit that fails forgets why.
+        if (!file.flush() || !file.commit())
+            failBackup(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
     } catch (const BackupError& e) {
         // The ZIP layer names only its own step; the file knows the cause.
         failBackupWriting(QString::fromUtf8(e.what()), file);
