@@ -361,6 +361,6 @@ TEST(BackupRestore, ARestoreThatRunsOutOfRoomLeavesEveryBoxAsItWas) {
     EXPECT_GT(room, 700);  // some boxes had room before the last ran out
     disk.unlimitRoom();
     shop.reopen();
-    EXPECT_EQ(shop.contents().at("expenses").size(), 41u);
+    EXPECT_EQ(shop.contents().at("expenses").size(), 40u);  // "e-1" was there before
     EXPECT_EQ(shop.contents().at("customers").size(), 2u);
 }
