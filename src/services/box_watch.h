@@ -40,6 +40,9 @@ public:
     [[nodiscard]] BoxWatch watch(std::function<void()> onChange) const;
 
 protected:
+    // A write batch gathers writes for the box it names.
+    friend class WriteBatch;
+
     std::shared_ptr<dorv::BoxImpl> box_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "common/jobs/run_then_callback.h"
 #include "shop_record.h"
+#include "write_batch.h"
 
 namespace services {
 
@@ -58,13 +59,14 @@ PlainPasswords hashPlainPasswords(PlainPasswords found, const PasswordHasher& ha
 }
 
 int storeHashedPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> shop, const PlainPasswords& hashed) {
+    WriteBatch batch;
     int replaced = 0;
     for (const auto& [key, password] : hashed.operators) {
         const auto user = users.get(key);
         if (!user || !stillHolds(user->password, password)) continue;
         model::User changed = *user;
         changed.password = password.hash.toStdString();
-        users.put(key, std::make_shared<const model::User>(std::move(changed)));
+        batch.put(users, key, std::make_shared<const model::User>(std::move(changed)));
         ++replaced;
     }
 
@@ -72,9 +74,10 @@ int storeHashedPasswords(dorv::Box<model::User> users, dorv::Box<model::Shop> sh
     if (hashed.signedIn && record && record->activeUser && stillHolds(record->activeUser->password, *hashed.signedIn)) {
         model::Shop changed = *record;
         changed.activeUser->password = hashed.signedIn->hash.toStdString();
-        shop.put(kShopKey, std::make_shared<const model::Shop>(std::move(changed)));
+        batch.put(shop, kShopKey, std::make_shared<const model::Shop>(std::move(changed)));
         ++replaced;
     }
+    batch.commit();
 
     // Compacting a box with nothing stale writes nothing.
     users.compact();

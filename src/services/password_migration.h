@@ -50,7 +50,8 @@ PlainPasswords findPlainPasswords(const dorv::Box<model::User>& users, const dor
 PlainPasswords hashPlainPasswords(PlainPasswords found, const PasswordHasher& hasher);
 
 // Puts each hash where its record still holds the plain password it was made
-// from (an operator edited meanwhile keeps the edit), then compacts both
+// from (an operator edited meanwhile keeps the edit), all in one commit, then
+// compacts both
 // boxes: always, since a run cut short after its puts, or a sign-in that
 // re-hashed a password, leaves the plain copy in a stale frame. Gives the
 // number of passwords replaced.

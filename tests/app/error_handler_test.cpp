@@ -10,6 +10,8 @@
 #include "app/errors/home_path.h"
 #include "app/errors/secret_filter.h"
 #include "app/files/file_helpers.h"
+#include "app/l10n/app_localizations.h"
+#include "dorv/file_system.h"
 #include "model/iso_date.h"
 #include "recorder_fixture.h"
 
@@ -190,6 +192,21 @@ TEST_F(ErrorRecorder, GuardRecordsWhatAnActionThrowsAndShowsItsTitle) {
     EXPECT_EQ(entries()[0]->directory, "/setting");
     ASSERT_EQ(page.bars.size(), 1u);
     EXPECT_EQ(page.bars[0], std::make_pair(QString("ذخیره"), SnackType::error));
+}
+
+// A failure whose cause the user can act on shows it under the title; the
+// entry keeps the error's own text.
+TEST_F(ErrorRecorder, GuardTellsAFullDiskUnderTheTitle) {
+    FakeContext page("/bill");
+    EXPECT_FALSE(app::guard(&page, "ذخیره", [] {
+        throw dorv::FileError("writeAll", "/d/db/bill_db.dorv", "No space left on device",
+                              std::make_error_code(std::errc::no_space_on_device));
+    }));
+    ASSERT_EQ(page.bars.size(), 1u);
+    EXPECT_EQ(page.bars[0].first, "ذخیره\n" + app::AppLocalizations::current().diskFullNothingStored());
+    ASSERT_EQ(entries().size(), 1u);
+    EXPECT_EQ(entries()[0]->title, "ذخیره");
+    EXPECT_EQ(entries()[0]->errorText, "writeAll '/d/db/bill_db.dorv': No space left on device");
 }
 
 TEST(ErrorExportName, TheHourRunsFromOneToTwentyFour) {

@@ -12,6 +12,10 @@
 //   fs.observe([](const std::string& operation, const std::string& path) {});
 //                                   // called before every call is made
 //   fs.largestRead();               // the most bytes one read asked for
+//   fs.limitRoom(4096);             // a disk with 4096 bytes free: a write
+//                                   // past them writes what fits, then
+//                                   // throws ENOSPC; a truncate frees room
+//   fs.unlimitRoom();               // space freed: every write fits again
 //
 // Operations are named after the methods of FileSystem and RandomAccessFile:
 // "entryKind", "dirExists", "createDirs", "createEmptyFile", "removeFile",
@@ -30,6 +34,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "dorv/file_system.h"
 
@@ -49,6 +54,14 @@ public:
     }
     void observe(std::function<void(const std::string&, const std::string&)> observer) {
         observer_ = std::move(observer);
+    }
+    void limitRoom(int64_t bytes) {
+        const std::lock_guard lock(mutex_);
+        room_ = bytes;
+    }
+    void unlimitRoom() {
+        const std::lock_guard lock(mutex_);
+        room_.reset();
     }
     std::size_t largestRead() const {
         const std::lock_guard lock(mutex_);
@@ -123,6 +136,21 @@ private:
         const std::lock_guard lock(mutex_);
         largestRead_ = std::max(largestRead_, n);
     }
+    // How many of n bytes fit on the disk now; takes them.
+    std::size_t take(std::size_t n) {
+        const std::lock_guard lock(mutex_);
+        if (!room_) return n;
+        const auto fits = std::min<std::size_t>(n, static_cast<std::size_t>(std::max<int64_t>(*room_, 0)));
+        *room_ -= static_cast<int64_t>(fits);
+        return fits;
+    }
+    void giveBack(int64_t bytes) {
+        const std::lock_guard lock(mutex_);
+        if (room_ && bytes > 0) *room_ += bytes;
+    }
+    static FileError noSpace(const std::string& path) {
+        return FileError("writeAll", path, "No space left on device", std::make_error_code(std::errc::no_space_on_device));
+    }
 
     FileSystem& inner_;
     mutable std::mutex mutex_;
@@ -130,6 +158,7 @@ private:
     std::map<std::string, int> calls_;
     std::function<void(const std::string&, const std::string&)> observer_;
     std::size_t largestRead_ = 0;
+    std::optional<int64_t> room_;
 };
 
 class FaultFileSystem::File final : public RandomAccessFile {
@@ -141,6 +170,11 @@ public:
         if (const auto fault = owner_.arrive("writeAll", path_)) {
             if (fault->tornBytes) inner_->writeAll(data, std::min(n, *fault->tornBytes));
             throw injected("writeAll", path_);
+        }
+        const std::size_t fits = owner_.take(n);
+        if (fits < n) {
+            if (fits > 0) inner_->writeAll(data, fits);
+            throw noSpace(path_);
         }
         inner_->writeAll(data, n);
     }
@@ -159,7 +193,9 @@ public:
     }
     void truncate(int64_t length) override {
         owner_.check("truncate", path_);
+        const int64_t before = inner_->length();
         inner_->truncate(length);
+        owner_.giveBack(before - length);
     }
     int64_t length() override {
         owner_.check("length", path_);

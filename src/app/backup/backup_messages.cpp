@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "app/errors/failure_cause.h"
 #include "app/l10n/app_localizations.h"
 #include "common/number_format.h"
 #include "model/backup_refusal.h"
@@ -43,6 +44,9 @@ QString recordNamed(const model::BackupRefusal& refusal) {
 
 std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, BackupStep step) {
     if (!error) return std::nullopt;
+    if (auto cause = failureCauseMessage(error, step == BackupStep::saving ? LeftUndone::backupNotWritten
+                                                                           : LeftUndone::nothingRestored))
+        return cause;
     const AppLocalizations& texts = AppLocalizations::current();
     try {
         std::rethrow_exception(error);

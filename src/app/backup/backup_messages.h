@@ -12,7 +12,8 @@ enum class BackupStep { saving, restoring };
 
 // What the user is told, in the interface's language, of a backup refused
 // for a reason of its own (a text too long, a key given twice, an encrypted
-// document); none for any other failure, which its title stands for.
+// document) or for a full disk; none for any other failure, which its title
+// stands for.
 std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, BackupStep step);
 
 // The pictures left out of a saved backup for their size, named.

@@ -125,7 +125,7 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
                                                &wares, progress](const QFuture<std::shared_ptr<Prepared>>& done) mutable {
         std::shared_ptr<Prepared> prepared = done.result();
         UiContext* const context = held.get();
-        // What the puts replaced goes with the batches, on a worker.
+        // The records, when they were never put, go on a worker.
         const auto release = qScopeGuard([&prepared] { jobs::release(std::move(prepared)); });
         if (prepared->error) {
             reportBackupFailure(context, prepared->error, report.failureTitle, report.failureRoute);

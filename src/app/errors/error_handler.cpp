@@ -11,6 +11,7 @@
 #include "model/iso_date.h"
 #include "model/uuid.h"
 #include "app/paths/address.h"
+#include "failure_cause.h"
 #include "home_path.h"
 #include "secret_filter.h"
 #include "services/file_stamp.h"
@@ -122,7 +123,12 @@ void ErrorHandler::errorManger(UiContext* context, const std::exception_ptr& err
     } catch (...) {
         qCWarning(lcErrors).noquote() << "the error entry could not be stored";
     }
-    if (details.showSnackbar && context) showSnackBar(*context, title.value_or(QString()), SnackType::error);
+    if (!details.showSnackbar || !context) return;
+    // A cause the user can act on is told with the title; the writes are all
+    // or nothing, so a failed one stored nothing.
+    const auto cause = failureCauseMessage(error, LeftUndone::nothingStored);
+    showSnackBar(*context, cause ? title.value_or(QString()) + u'\n' + *cause : title.value_or(QString()),
+                 SnackType::error);
 }
 
 ErrorLog::ErrorLog(services::RecordBox<model::Bug> bugs) : bugs_(std::move(bugs)), before_(currentLog) {

@@ -52,8 +52,10 @@ private:
 class ErrorHandler {
 public:
     // Prints a diagnostic, puts an entry into the current ErrorLog and, when
-    // asked and a context is given, shows the title as an error bar. `error`
-    // may be null. Never throws: a failure to store the entry is only printed.
+    // asked and a context is given, shows the title as an error bar, with
+    // the cause when the user can act on it (failureCauseMessage: a full
+    // disk). `error` may be null. Never throws: a failure to store the entry
+    // is only printed.
     static void errorManger(UiContext* context, const std::exception_ptr& error, const ErrorDetails& details = {});
 
     // One export, named after the moment it started.

@@ -73,13 +73,20 @@ void SnackBar::setBackdrop(const QImage& frosted) {
     update();
 }
 
-QRect SnackBar::restingGeometry(const QSize& hostSize) {
+QRect SnackBar::restingGeometry(const QSize& hostSize, int height) {
     const int width = std::min(kWidth, hostSize.width() - 2 * kSideGap);
-    return QRect((hostSize.width() - width) / 2, hostSize.height() - kBottomGap - kHeight, width, kHeight);
+    return QRect((hostSize.width() - width) / 2, hostSize.height() - kBottomGap - height, width, height);
 }
 
-QRect SnackBar::restingGeometry(const QWidget& host) {
-    QRect rest = restingGeometry(host.size());
+int SnackBar::heightIn(int hostWidth) const {
+    const int width = std::min(kWidth, hostWidth - 2 * kSideGap);
+    const QMargins margins = layout()->contentsMargins();
+    return std::max(kHeight, label_->heightForWidth(width - margins.left() - margins.right()) + margins.top() +
+                                 margins.bottom());
+}
+
+QRect SnackBar::restingGeometry(const QWidget& host, int height) {
+    QRect rest = restingGeometry(host.size(), height);
     // The host covers the window's content, whose buttons lie under it.
     const QWidget& content = host.parentWidget() ? *host.parentWidget() : host;
     QList<QRect> buttons;
@@ -100,8 +107,8 @@ QRect SnackBar::restingGeometry(const QWidget& host) {
 
 void SnackBar::present() {
     pointerAtPresent_ = QCursor::pos();
-    const QRect rest = restingGeometry(*parentWidget());
-    setGeometry(rest.translated(0, kHeight + kBottomGap));
+    const QRect rest = restingGeometry(*parentWidget(), heightIn(parentWidget()->width()));
+    setGeometry(rest.translated(0, rest.height() + kBottomGap));
     show();
     raise();
     slideTo(rest.topLeft(), [this] { stay(); });
@@ -145,7 +152,7 @@ void SnackBar::slideTo(const QPoint& target, std::function<void()> then) {
 bool SnackBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && !leaving_ && !dragging_) {
         if (motion_) motion_->stop();
-        setGeometry(restingGeometry(*parentWidget()));
+        setGeometry(restingGeometry(*parentWidget(), heightIn(parentWidget()->width())));
         if (!stay_.isActive()) stay();
     }
     return false;
@@ -177,7 +184,7 @@ void SnackBar::mouseMoveEvent(QMouseEvent* event) {
     const qreal dx = event->globalPosition().x() - pressedAt_->x();
     if (!dragging_ && std::abs(dx) < QApplication::startDragDistance()) return;
     dragging_ = true;
-    move(restingGeometry(*parentWidget()).x() + int(dx), y());
+    move(restingGeometry(*parentWidget(), height()).x() + int(dx), y());
 }
 
 void SnackBar::mouseReleaseEvent(QMouseEvent* event) {
@@ -191,7 +198,7 @@ void SnackBar::mouseReleaseEvent(QMouseEvent* event) {
     } else if (std::abs(dx) > width() / 3.0) {
         leaveTowards(QPoint(dx > 0 ? parentWidget()->width() : -width(), y()));
     } else {
-        slideTo(restingGeometry(*parentWidget()).topLeft(), [this] { stay(); });
+        slideTo(restingGeometry(*parentWidget(), height()).topLeft(), [this] { stay(); });
     }
 }
 

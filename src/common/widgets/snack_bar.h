@@ -41,14 +41,17 @@ public:
 
     // What lies behind the bar's resting place, already blurred.
     void setBackdrop(const QImage& frosted);
-    // Where the bar rests in a host of the given size.
-    static QRect restingGeometry(const QSize& hostSize);
+    // Where a bar of the given height rests in a host of the given size.
+    static QRect restingGeometry(const QSize& hostSize, int height = kHeight);
     // Where it rests in the host: above the floating action buttons it would
     // cover, so a click on one right after a message still reaches it.
-    static QRect restingGeometry(const QWidget& host);
+    static QRect restingGeometry(const QWidget& host, int height = kHeight);
 
     void present();
     void dismiss();
+    // kHeight, or more for a text that needs more lines at the bar's width
+    // in a host of that width.
+    int heightIn(int hostWidth) const;
 
 signals:
     void moved();

@@ -30,8 +30,8 @@ void SnackBarSlot::show(const QString& text, app::SnackType type, QWidget* conte
     drop();
     QWidget* owner = pageOf(context);
     follow(owner && owner->isVisible() ? owner : nullptr);
-    const QRect place = SnackBar::restingGeometry(*host_);
     auto* bar = new SnackBar(text, type, timing_, host_);
+    const QRect place = SnackBar::restingGeometry(*host_, bar->heightIn(host_->width()));
     bar->setBackdrop(host_->blurredWindow(kFrostSigma, place));
     current_ = bar;
     connect(bar, &SnackBar::moved, this, &SnackBarSlot::areaChanged);

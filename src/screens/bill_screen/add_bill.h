@@ -36,8 +36,8 @@ class PaymentList;
 class ShoppingList;
 
 // The bill editor: one sale or purchase bill made or changed. It works on
-// copies (BillEditorState) and writes only when saved: the stock the lines
-// move, then the bill. It closes only once the save succeeded, with the saved
+// copies (BillEditorState) and writes only when saved: the bill with the
+// stock its lines move, as one commit. It closes only once the save succeeded, with the saved
 // bill when a book account opened it (a null bill for other callers), and
 // with nothing when the user leaves without saving. Windows wide enough put
 // the form in a side bar beside the totals and lists; narrower ones stack it

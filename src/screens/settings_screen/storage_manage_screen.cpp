@@ -155,7 +155,7 @@ void StorageManageScreen::runOperation() {
 }
 
 void StorageManageScreen::removeRange(DataKind kind, const common::DateRange& range) {
-    showRunning(0);
+    showRunning();
     // A turn first, so the bar is painted before the batch holds the window.
     QTimer::singleShot(0, this, [this, kind, range] {
         std::size_t removed = 0;
@@ -188,35 +188,29 @@ void StorageManageScreen::askReset() {
          .description = counts.join(u'\n'),
          .onYes = [this, steps](widgets::CustomAlert& alert) {
              alert.closeWith(true);
-             showRunning(int(steps.size()));
-             QTimer::singleShot(0, this, [this, steps] { runResetStep(steps, 0); });
+             showRunning();
+             // A turn first, so the bar is painted before the commit holds the window.
+             QTimer::singleShot(0, this, [this, steps] { runReset(steps); });
          }});
     alert->open(this);
 }
 
-// One box a turn, so the window paints and the bar moves between batches.
-void StorageManageScreen::runResetStep(std::vector<ResetStep> steps, std::size_t at) {
-    if (at < steps.size()) {
-        if (!app::guard(this, storageTexts().dataNotDeleted(), steps[at].clear)) {
-            // What is deleted stays deleted; the pictures stay with what is left.
-            endRunning();
-            return;
-        }
-        progress_->setValue(int(at + 1));
-        QTimer::singleShot(0, this, [this, steps = std::move(steps), at] { runResetStep(steps, at + 1); });
-        return;
+void StorageManageScreen::runReset(const std::vector<ResetStep>& steps) {
+    // Every box or none: a failed reset leaves the shop, and the pictures, as they were.
+    const bool done = app::guard(this, storageTexts().dataNotDeleted(), [&] { StorageManager::reset(steps); });
+    if (done) {
+        // The wares are gone, so are their pictures; the folder is removed only
+        // inside the application's own folders (a failure is recorded there).
+        app::deleteDirectory(app::Address::waresImage());
     }
-    // The wares are gone, so are their pictures; the folder is removed only
-    // inside the application's own folders (a failure is recorded there).
-    app::deleteDirectory(app::Address::waresImage());
     endRunning();
-    widgets::showSnackBar(this, storageTexts().dataCleared(), app::SnackType::success);
+    if (done) widgets::showSnackBar(this, storageTexts().dataCleared(), app::SnackType::success);
 }
 
-void StorageManageScreen::showRunning(int total) {
+void StorageManageScreen::showRunning() {
     running_ = true;
-    progress_->setRange(0, total);
-    progress_->setValue(0);
+    // One commit, with no steps to count: the bar only shows that it runs.
+    progress_->setRange(0, 0);
     progress_->show();
     setEnabled(false);
     repaint();

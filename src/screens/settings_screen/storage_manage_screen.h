@@ -46,9 +46,9 @@ protected:
 private:
     widgets::CustomDateRangePicker::Params rangeParams();
     void removeRange(DataKind kind, const common::DateRange& range);
-    void runResetStep(std::vector<ResetStep> steps, std::size_t at);
-    // The page takes no taps while a delete runs; the bar shows how far it is.
-    void showRunning(int total);
+    void runReset(const std::vector<ResetStep>& steps);
+    // The page takes no taps while a delete runs; the bar shows it runs.
+    void showRunning();
     void endRunning();
 
     SettingsSetup setup_;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 
+#include <exception>
 #include <stdexcept>
+#include <system_error>
 
 namespace services {
 
@@ -21,5 +24,17 @@ public:
 };
 
 [[noreturn]] inline void failBackup(const QString& text) { throw BackupError(text.toStdString()); }
+
+// As failBackup for a file being written that failed; when it failed for a
+// disk without room, that cause is nested in the error, so that the user can
+// be told it. Qt tells a full disk on a write as a resource error.
+[[noreturn]] inline void failBackupWriting(const QString& text, const QFileDevice& written) {
+    if (written.error() != QFileDevice::ResourceError) failBackup(text);
+    try {
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device), written.errorString().toStdString());
+    } catch (...) {
+        std::throw_with_nested(BackupError(text.toStdString()));
+    }
+}
 
 }  // namespace services

@@ -5,20 +5,21 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
-#include <algorithm>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "backup_error.h"
 #include "backup_kind.h"
+#include "dorv/commit.h"
 #include "dorv/dorv_error.h"
 #include "dorv/key.h"
+#include "services/write_batch.h"
 
 namespace services {
 
 namespace {
-
-using Entries = std::vector<std::pair<dorv::Key, dorv::Value>>;
 
 void copyPicture(const ExtractedPicture& picture, const QString& folder) {
     if (!QDir().mkpath(folder)) failBackup(QStringLiteral("cannot make the folder %1").arg(folder));
@@ -32,11 +33,14 @@ void copyPicture(const ExtractedPicture& picture, const QString& folder) {
     QByteArray chunk(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 n = in.read(chunk.data(), chunk.size());
-        if (n < 0 || (n > 0 && out.write(chunk.constData(), n) != n))
-            failBackup(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
+        if (n < 0) failBackup(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
+        if (n > 0 && out.write(chunk.constData(), n) != n)
+            failBackupWriting(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder), out);
         if (n == 0) break;
     }
-    if (!out.commit()) failBackup(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
+    // Flushed first: a commit that fails forgets why.
+    if (!out.flush() || !out.commit())
+        failBackupWriting(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder), out);
 }
 
 // The pictures now in a folder, by file name.
@@ -96,62 +100,26 @@ bool rebaseCustomer(const model::User& customer, const PictureFolderIndex& index
     return main.has_value();
 }
 
-// Puts the records whose paths change, in one batch; a record that keeps
-// its paths is neither copied nor written.
+// Adds the records whose paths change to the batch; a record that keeps its
+// paths is neither copied nor written.
 template <class T>
-void putChanged(const dorv::Box<T>& box, const std::function<bool(const T&, T*)>& rebase) {
-    Entries changed;
+void putChanged(WriteBatch& batch, const dorv::Box<T>& box, const std::function<bool(const T&, T*)>& rebase) {
     const auto keys = box.keys();
     for (const auto& key : keys) {
         const auto stored = box.get(key);
         if (!stored || !rebase(*stored, nullptr)) continue;
         T copy = *stored;
         rebase(*stored, &copy);
-        changed.emplace_back(key, dorv::Value(std::make_shared<const T>(std::move(copy))));
+        batch.put(box, key, std::make_shared<const T>(std::move(copy)));
     }
-    if (!changed.empty()) box.impl().putAll(changed);
 }
 
-}  // namespace
-
-// One box's share of a restore, with what it held under the same keys when
-// a later batch may still fail, so that it can be taken back.
-struct DocumentBatches::BoxBatch {
-    dorv::BoxImpl* box;
-    Entries entries;
-    Entries before;
-    std::vector<dorv::Key> absentBefore;
-
-    void put(bool undoable) {
-        before.clear();
-        absentBefore.clear();
-        if (undoable) {
-            for (const auto& [key, value] : entries) {
-                dorv::Value old = box->get(key);
-                if (old.isNull()) {
-                    absentBefore.push_back(key);
-                } else {
-                    before.emplace_back(key, std::move(old));
-                }
-            }
-        }
-        box->putAll(entries);
-    }
-
-    void takeBack() {
-        box->putAll(before);
-        box->deleteAll(absentBefore);
-    }
-};
-
-namespace {
-
 template <class T, class Id>
-void addBatch(std::vector<DocumentBatches::BoxBatch>& batches, const dorv::Box<T>& box,
+void addBatch(std::vector<dorv::BoxWrites>& batches, const dorv::Box<T>& box,
               std::optional<std::vector<T>>& records, const Id T::*id) {
     if (!records || records->empty()) return;
-    auto& batch = batches.emplace_back(DocumentBatches::BoxBatch{&box.impl(), {}, {}, {}});
-    batch.entries.reserve(records->size());
+    auto& batch = batches.emplace_back(dorv::BoxWrites{&box.impl(), {}, {}});
+    batch.puts.reserve(records->size());
     for (T& record : *records) {
         const auto& key = record.*id;
         try {
@@ -162,7 +130,7 @@ void addBatch(std::vector<DocumentBatches::BoxBatch>& batches, const dorv::Box<T
                            .arg(QString::fromStdString(box.name())));
         }
         dorv::Key k(*key);
-        batch.entries.emplace_back(std::move(k), dorv::Value(std::make_shared<const T>(std::move(record))));
+        batch.puts.emplace_back(std::move(k), dorv::Value(std::make_shared<const T>(std::move(record))));
     }
     // Each list goes as soon as its batch holds it.
     records.reset();
@@ -177,30 +145,21 @@ DocumentBatches::DocumentBatches(model::DatabaseDorv document, const BackupBoxes
     addBatch(batches_, boxes.ledgers, document.ledgers, &model::Ledger::ledgerId);
     addBatch(batches_, boxes.notes, document.notes, &model::NoteDorv::noteId);
     addBatch(batches_, boxes.expenses, document.expenses, &model::Payment::paymentId);
-    // A box that refuses its batch is left as it was, so the last batch needs
-    // nothing kept to undo it: the largest goes last, and what it replaces
-    // is never held twice.
-    std::stable_sort(batches_.begin(), batches_.end(),
-                     [](const BoxBatch& a, const BoxBatch& b) { return a.entries.size() < b.entries.size(); });
 }
 
 DocumentBatches::DocumentBatches(DocumentBatches&&) noexcept = default;
 DocumentBatches::~DocumentBatches() = default;
 
 void DocumentBatches::put() {
-    std::size_t written = 0;
+    if (batches_.empty()) return;
     try {
-        for (; written < batches_.size(); ++written) batches_[written].put(written + 1 < batches_.size());
+        // Handed over, not copied: a large shop's records are held once.
+        dorv::commitAcross(std::exchange(batches_, {}));
     } catch (const std::exception& e) {
-        const QString cause = QString::fromUtf8(e.what());
-        try {
-            while (written-- > 0) batches_[written].takeBack();
-        } catch (const std::exception& undo) {
-            failBackup(QStringLiteral("restoring the records failed (%1), and putting back the records already restored "
-                                      "failed too (%2)")
-                           .arg(cause, QString::fromUtf8(undo.what())));
-        }
-        failBackup(QStringLiteral("restoring the records failed (%1): nothing was restored").arg(cause));
+        // The store's failure stays inside, so that its cause (a full disk)
+        // can still be told.
+        std::throw_with_nested(BackupError(
+            QStringLiteral("restoring the records failed (%1): nothing was restored").arg(QString::fromUtf8(e.what())).toStdString()));
     }
 }
 
@@ -225,12 +184,14 @@ void rebaseDocumentPictures(model::DatabaseDorv& document, const QString& wareFo
 void rebasePicturePaths(BackupBoxes& boxes, const QString& wareFolder, const QString& customerFolder) {
     const PictureFolderIndex warePictures(wareFolder);
     const PictureFolderIndex customerPictures(customerFolder);
-    putChanged<model::Ware>(boxes.wares, [&](const model::Ware& ware, model::Ware* apply) {
+    WriteBatch batch;
+    putChanged<model::Ware>(batch, boxes.wares, [&](const model::Ware& ware, model::Ware* apply) {
         return rebaseWare(ware, warePictures, apply);
     });
-    putChanged<model::User>(boxes.customers, [&](const model::User& customer, model::User* apply) {
+    putChanged<model::User>(batch, boxes.customers, [&](const model::User& customer, model::User* apply) {
         return rebaseCustomer(customer, customerPictures, apply);
     });
+    batch.commit();
 }
 
 }  // namespace services

@@ -5,6 +5,7 @@
 
 #include "backup_boxes.h"
 #include "backup_zip_reader.h"
+#include "dorv/commit.h"
 #include "model/database_dorv.h"
 
 namespace services {
@@ -19,15 +20,14 @@ public:
     DocumentBatches(DocumentBatches&&) noexcept;
     ~DocumentBatches();
 
-    // Puts the batches, all or nothing: when a later box refuses its batch
-    // the boxes already written are put back as they were. Throws
-    // BackupError (the boxes then hold what they held before).
+    // Puts every box's batch as one commit: after a failure, a kill or a
+    // power cut, every box holds all of it or none. Puts once: the records
+    // go to the boxes. Throws BackupError, with the store's error nested in
+    // it (the boxes then hold what they held before).
     void put();
 
-    struct BoxBatch;  // one box's share, with what it held before
-
 private:
-    std::vector<BoxBatch> batches_;
+    std::vector<dorv::BoxWrites> batches_;
 };
 
 // Puts every record of the document into its box under its own id; stored
@@ -46,8 +46,8 @@ void rebaseDocumentPictures(model::DatabaseDorv& document, const QString& wareFo
 
 // Points the picture paths of every ware and customer at the application's
 // picture folders by file name; a path whose file is not there is dropped, an
-// empty path counts as none. Only records whose paths changed are put, one
-// batch per box. Throws what the boxes throw.
+// empty path counts as none. Only records whose paths changed are put, in
+// one commit. Throws what the store throws, with nothing written.
 void rebasePicturePaths(BackupBoxes& boxes, const QString& wareFolder, const QString& customerFolder);
 
 }  // namespace services

@@ -91,13 +91,13 @@ public:
             }
             if (out.write(chunk.constData(), n) != n) {
                 unzCloseCurrentFile(unz_);
-                failBackup(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+                failBackupWriting(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()), out);
             }
         }
         // The check sum is only tested once every declared byte was read.
         if (unzCloseCurrentFile(unz_) != UNZ_OK || static_cast<ZPOS64_T>(size) != info.uncompressed_size)
             failBackup(QStringLiteral("%1 is damaged in the ZIP file").arg(name));
-        if (!out.flush()) failBackup(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
+        if (!out.flush()) failBackupWriting(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()), out);
         return true;
     }
 

@@ -128,7 +128,7 @@ WrittenBackup writeArchiveZip(const QString& targetPath, const ArchiveDocument& 
     if (!QDir().mkpath(folder)) failBackup(QStringLiteral("cannot make the folder %1").arg(folder));
     QSaveFile file(targetPath);
     if (!file.open(QIODevice::WriteOnly)) failBackup(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
-    {
+    try {
         ZipOut zip(file);
         for (const auto& item : items) {
             if (item.isFolder) {
@@ -146,8 +146,13 @@ WrittenBackup writeArchiveZip(const QString& targetPath, const ArchiveDocument& 
                 step);
         });
         zip.finish();
+        // Flushed first: a commit that fails forgets why.
+        if (!file.flush() || !file.commit())
+            failBackup(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
+    } catch (const BackupError& e) {
+        // The ZIP layer names only its own step; the file knows the cause.
+        failBackupWriting(QString::fromUtf8(e.what()), file);
     }
-    if (!file.commit()) failBackup(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
     return written;
 }
 

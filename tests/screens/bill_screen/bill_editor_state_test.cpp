@@ -133,7 +133,7 @@ TEST_F(BillEditorStateSave, AFailedWriteLeavesNothingAndMayBeTriedAgain) {
     bill::BillSaver saver(boxes_);
     auto state = newBill(counterParty());
     state.lines().push_back(line("pen", 3));
-    fs_.failOn("writeAll", 2);  // the stock goes through, the bill does not
+    fs_.failOn("writeAll", 2);  // a write inside the commit of the bill and its stock
     EXPECT_ANY_THROW(state.save(saver, model::now()));
     EXPECT_FALSE(state.isSaved());
     EXPECT_EQ(stock("pen"), Number(10));

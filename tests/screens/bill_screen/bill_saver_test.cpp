@@ -64,34 +64,42 @@ TEST_F(BillSaverTest, ABillGoneMeanwhileIsUndoneFromTheOpenedCopy) {
     EXPECT_EQ(stock("pen"), Number(6));
 }
 
-TEST_F(BillSaverTest, AFailingBillWritePutsTheStockBack) {
-    BillSaver saver(boxes_);
-    saver.save(billOf("sale", {line("pen", 3)}), std::nullopt);
+// The bill and its stock are one commit: whichever of its writes fails, the
+// save leaves every ware and the bill as they were, in memory and in the
+// files, and the same save goes through once the writes do.
+TEST_F(BillSaverTest, AFailedCommitMovesNoStock) {
+    BillSaver(boxes_).save(billOf("sale", {line("pen", 3)}), std::nullopt);
     const auto opened = *boxes_.bills.get("b1");
     auto edited = opened;
     edited.purchases = {line("pen", 5), line("ink", 1)};
-    const auto storedPen = boxes_.wares.get("pen");
+    const std::string dir = folder_.path().toStdString();
 
-    fs_.failOn("writeAll", 2);  // the wares' batch goes through, the bill does not
-    EXPECT_ANY_THROW(saver.save(edited, opened));
-    EXPECT_EQ(stock("pen"), Number(7));
-    EXPECT_EQ(stock("ink"), Number(10));
-    EXPECT_EQ(boxes_.wares.get("pen"), storedPen);
-    EXPECT_EQ((*boxes_.bills.get("b1")->purchases)[0].quantity, Number(3));
-
-    // What the file holds after a restart agrees.
-    root_.box<model::Ware>("ware_db").impl().close();
-    const auto wares = root_.openBox<model::Ware>("ware_db", folder_.path().toStdString());
-    EXPECT_EQ(*wares.get("pen")->quantity, Number(7));
-    EXPECT_EQ(*wares.get("ink")->quantity, Number(10));
-}
-
-TEST_F(BillSaverTest, AFailingStockWriteStoresNothing) {
-    BillSaver saver(boxes_);
-    fs_.failOn("writeAll", 1);
-    EXPECT_ANY_THROW(saver.save(billOf("sale", {line("pen", 3)}), std::nullopt));
-    EXPECT_EQ(stock("pen"), Number(10));
-    EXPECT_EQ(boxes_.bills.length(), 0u);
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE(failing);
+        fs_.failOn("writeAll", failing);
+        try {
+            BillSaver(boxes_).save(edited, opened);
+            break;
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(stock("pen"), Number(7));
+        EXPECT_EQ(stock("ink"), Number(10));
+        EXPECT_EQ((*boxes_.bills.get("b1")->purchases)[0].quantity, Number(3));
+        // What the files hold after a restart agrees.
+        root_.box<model::Ware>("ware_db").impl().close();
+        root_.box<model::Bill>("bill_db").impl().close();
+        root_.openBox<model::Ware>("ware_db", dir);
+        root_.openBox<model::Bill>("bill_db", dir);
+        boxes_ = bill::BillBoxes::of(services::Boxes(root_));
+        EXPECT_EQ(stock("pen"), Number(7));
+        EXPECT_EQ(stock("ink"), Number(10));
+        EXPECT_EQ((*boxes_.bills.get("b1")->purchases)[0].quantity, Number(3));
+    }
+    fs_.clearFaults();
+    EXPECT_GT(failing, 1);
+    EXPECT_EQ(stock("pen"), Number(5));
+    EXPECT_EQ(stock("ink"), Number(9));
 }
 
 TEST_F(BillSaverTest, RefusesABillWithoutCounterPartyOrId) {

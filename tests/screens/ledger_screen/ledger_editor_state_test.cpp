@@ -156,7 +156,7 @@ TEST_F(LedgerEditorStateTest, AFailedSaveLeavesTheEditorAndTheStoreAsTheyWere) {
     const auto stored = store(account("customer", {line("A", 1)}, "l1", ali));
     auto state = open(stored);
     state.addPickedLines({line("A", 2)});
-    fs_.failOn("writeAll", 2);  // the wares go through, the account does not
+    fs_.failOn("writeAll", 2);  // a write inside the commit of the account and its stock
     EXPECT_ANY_THROW(state.save());
     EXPECT_EQ(stock("A"), Number(10));
     EXPECT_EQ(boxes_.ledgers.get("l1"), stored);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ledger_fixtures.h"
-#include "screens/bill_screen/shared/services/stock_writer.h"
 #include "screens/bill_screen/stock_store.h"
 #include "screens/ledger_screen/services/ledger_saver.h"
 #include "screens/ledger_screen/services/ledger_tools.h"
@@ -64,42 +63,41 @@ TEST_F(LedgerSaverTest, LinesAndPaymentsNameTheOperatorWhoFirstSavedThem) {
     EXPECT_EQ((*stored->payments)[0].userName, "sara");
 }
 
-TEST_F(LedgerSaverTest, AFailingAccountWritePutsTheStockBack) {
-    LedgerSaver saver(boxes_);
-    saver.save(account("customer", {line("pen", 3)}), std::nullopt);
+// The account and its stock are one commit: whichever of its writes fails,
+// the save leaves every ware and the account as they were, in memory and in
+// the files.
+TEST_F(LedgerSaverTest, AFailedCommitMovesNoStock) {
+    LedgerSaver(boxes_).save(account("customer", {line("pen", 3)}), std::nullopt);
     const auto opened = *boxes_.ledgers.get("l1");
     auto edited = opened;
     edited.purchases = {line("pen", 5), line("ink", 1)};
-    const auto storedPen = boxes_.wares.get("pen");
+    const std::string dir = folder_.path().toStdString();
 
-    fs_.failOn("writeAll", 2);  // the wares' batch goes through, the account does not
-    EXPECT_ANY_THROW(saver.save(edited, opened));
-    EXPECT_EQ(stock("pen"), Number(7));
-    EXPECT_EQ(stock("ink"), Number(10));
-    EXPECT_EQ(boxes_.wares.get("pen"), storedPen);
-    EXPECT_EQ((*boxes_.ledgers.get("l1")->purchases)[0].quantity, Number(3));
-
-    // What the file holds after a restart agrees.
-    root_.box<model::Ware>("ware_db").impl().close();
-    const auto wares = root_.openBox<model::Ware>("ware_db", folder_.path().toStdString());
-    EXPECT_EQ(*wares.get("pen")->quantity, Number(7));
-    EXPECT_EQ(*wares.get("ink")->quantity, Number(10));
-}
-
-TEST_F(LedgerSaverTest, AFailedUndoSaysSo) {
-    LedgerSaver saver(boxes_);
-    // Every write after the wares' batch fails: the account's and the undo's.
-    int writes = 0;
-    fs_.observe([&](const std::string& operation, const std::string&) {
-        if (operation == "writeAll" && ++writes > 1) fs_.failOn("writeAll", 1);
-    });
-    try {
-        saver.save(account("customer", {line("pen", 3)}), std::nullopt);
-        ADD_FAILURE() << "the save reported success";
-    } catch (const bill::StockUndoError& e) {
-        EXPECT_NE(std::string(e.what()).find("The book account was not stored"), std::string::npos) << e.what();
+    int failing = 1;
+    for (;; ++failing) {
+        SCOPED_TRACE(failing);
+        fs_.failOn("writeAll", failing);
+        try {
+            LedgerSaver(boxes_).save(edited, opened);
+            break;
+        } catch (const std::exception&) {
+        }
+        for (int reopened = 0; reopened < 2; ++reopened) {
+            EXPECT_EQ(stock("pen"), Number(7));
+            EXPECT_EQ(stock("ink"), Number(10));
+            EXPECT_EQ((*boxes_.ledgers.get("l1")->purchases)[0].quantity, Number(3));
+            if (reopened) break;
+            root_.box<model::Ware>("ware_db").impl().close();
+            root_.box<model::Ledger>("credit_db").impl().close();
+            root_.openBox<model::Ware>("ware_db", dir);
+            root_.openBox<model::Ledger>("credit_db", dir);
+            boxes_ = ledger::LedgerBoxes::of(services::Boxes(root_));
+        }
     }
-    EXPECT_FALSE(boxes_.ledgers.containsKey("l1"));
+    fs_.clearFaults();
+    EXPECT_GT(failing, 1);
+    EXPECT_EQ(stock("pen"), Number(5));
+    EXPECT_EQ(stock("ink"), Number(9));
 }
 
 TEST_F(LedgerSaverTest, RefusesAnAccountWithoutCounterParty) {

@@ -147,6 +147,35 @@ private slots:
         QVERIFY(page->isEnabled());
     }
 
+    // The reset is one commit: a write of it that fails leaves every box
+    // and the pictures as they were, and is told as a failure.
+    void aFailedResetDeletesNothingAnywhere() {
+        dorv::test::FaultFileSystem faults(dorv::FileSystem::native());
+        dorv::Dorv().init(nullptr, &faults);
+        const auto native = qScopeGuard([] { dorv::Dorv().init(nullptr, &dorv::FileSystem::native()); });
+        DataRig rig;
+        test_store::RecordedErrors errors;
+        QFile picture(QDir(app::Address::waresImage()).filePath("w-0.jpg"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.close();
+        rig.store.wareBox.put("w", ware(model::now()));
+        rig.store.billBox.put("b", bill(model::now()));
+        rig.store.customerBox.put("c", customer("c"));
+        auto* page = rig.open<StorageManageScreen>(kStorageManageRoute);
+        page->askReset();
+        QTRY_VERIFY(rig.alert());
+        faults.failOn("writeAll", 2);
+        rig.answerYes();
+        QTRY_COMPARE(errors.count(app::AppLocalizations::current().dataNotDeleted()), 1);
+        QTRY_VERIFY(!page->running());
+        QCOMPARE(rig.store.wareBox.length(), 1u);
+        QCOMPARE(rig.store.billBox.length(), 1u);
+        QCOMPARE(rig.store.customerBox.length(), 1u);
+        QVERIFY(QFileInfo::exists(picture.fileName()));
+        QVERIFY(!rig.shows(QStringLiteral("داده\u200Cهای برنامه پاک شد!")));
+        QVERIFY(page->isEnabled());
+    }
+
     void aRefusedRightDeletesNothing() {
         DataRig rig;
         const model::DateTime march9 = at(QDateTime(QDate(2024, 3, 9), QTime(10, 0)));

@@ -179,7 +179,7 @@ TEST_F(StorageManagerTest, TheResetKeepsShopOperatorsAndErrorLog) {
                                                                 {"حساب\u200Cها", 2},        {"یادداشت\u200Cها", 1},
                                                                 {"هزینه و درآمد\u200Cها", 1}, {"مشتری\u200Cها", 1}};
     EXPECT_EQ(asked, expected);
-    for (const auto& step : steps) step.clear();
+    StorageManager::reset(steps);
 
     for (std::size_t left : {wares_.length(), bills_.length(), ledgers_.length(), notes_.length(), expenses_.length(),
                              customers_.length()})
@@ -192,11 +192,13 @@ TEST_F(StorageManagerTest, TheResetKeepsShopOperatorsAndErrorLog) {
     EXPECT_EQ(printSettings_.length(), 1u);
 }
 
-TEST_F(StorageManagerTest, AResetStepClearsWhatIsStoredWhenItRuns) {
+TEST_F(StorageManagerTest, TheResetClearsWhatIsStoredWhenItRuns) {
     const auto steps = StorageManager(*data_).resetSteps();
     wares_.put("late", ware(local(kMarch.start)));
-    steps.front().clear();
+    customers_.put("late", customer("late"));
+    StorageManager::reset(steps);
     EXPECT_EQ(wares_.length(), 0u);
+    EXPECT_EQ(customers_.length(), 0u);
 }
 
 }  // namespace

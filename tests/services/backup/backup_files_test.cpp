@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -11,7 +12,9 @@
 #include <quazip/quazipfileinfo.h>
 #include <sys/fsuid.h>
 
+#include "../../dorv/fault_file_system.h"
 #include "backup_fixture.h"
+#include "dorv/dorv_impl.h"
 #include "model/record_error.h"
 #include "services/backup/backup_error.h"
 #include "services/backup/backup_restorer.h"
@@ -307,4 +310,57 @@ TEST(BackupRestore, ABoxThatRefusesTakesTheWholeRestoreBack) {
         EXPECT_THROW(putDocument(d, shop.boxes()), BackupError);
         EXPECT_EQ(shop.contents(), before);
     }
+}
+
+// Whether a full disk is the cause kept inside a failure.
+static bool fullDiskInside(const std::exception& error) {
+    if (const auto* file = dynamic_cast<const dorv::FileError*>(&error);
+        file && file->code() == std::errc::no_space_on_device)
+        return true;
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        return fullDiskInside(cause);
+    }
+    return false;
+}
+
+// The disk fills during a restore, with room for none of it up to room for
+// all but its last bytes: the restore fails whole, every box holds what it
+// held, in memory and in its file, and the failure keeps the full disk as
+// its cause. With room enough it goes through.
+TEST(BackupRestore, ARestoreThatRunsOutOfRoomLeavesEveryBoxAsItWas) {
+    dorv::test::FaultFileSystem disk(dorv::FileSystem::native());
+    dorv::Dorv().init(nullptr, &disk);
+    const auto native = qScopeGuard([] { dorv::Dorv().init(nullptr, &dorv::FileSystem::native()); });
+    Shop shop;
+    shop.put(sampleDocument());
+    const auto before = shop.contents();
+    DatabaseDorv d = sampleDocument();
+    (*d.bills)[0].billNumber = 7;
+    (*d.wares)[0].quantity = 99;
+    d.customers->push_back(customer("c-new"));
+    for (int i = 0; i < 40; ++i) d.expenses->push_back(expense("e-" + std::to_string(i)));
+
+    int room = 0;
+    for (;; room += 700) {
+        SCOPED_TRACE(room);
+        ASSERT_LT(room, 1 << 20);
+        disk.limitRoom(room);
+        try {
+            putDocument(d, shop.boxes());
+            break;
+        } catch (const BackupError& e) {
+            EXPECT_TRUE(fullDiskInside(e)) << e.what();
+        }
+        EXPECT_EQ(shop.contents(), before);
+        disk.unlimitRoom();
+        shop.reopen();
+        EXPECT_EQ(shop.contents(), before);
+    }
+    EXPECT_GT(room, 700);  // some boxes had room before the last ran out
+    disk.unlimitRoom();
+    shop.reopen();
+    EXPECT_EQ(shop.contents().at("expenses").size(), 40u);  // "e-1" was there before
+    EXPECT_EQ(shop.contents().at("customers").size(), 2u);
 }

@@ -126,19 +126,30 @@ DatabaseDorv sampleDocument() {
 
 Shop::Shop() {
     shared_store::registerRecordAdapters();
+    open();
+    QDir().mkpath(pictures().wares);
+    QDir().mkpath(pictures().customers);
+}
+
+Shop::~Shop() { close(); }
+
+void Shop::open() {
     const std::string db = path("tarvo/db").toStdString();
     namespace names = services::box_names;
     boxes_ = {dorv::Dorv().openBox<Bill>(names::kBills, db),       dorv::Dorv().openBox<User>(names::kCustomers, db),
               dorv::Dorv().openBox<Ware>(names::kWares, db),       dorv::Dorv().openBox<Ledger>(names::kLedgers, db),
               dorv::Dorv().openBox<NoteDorv>(names::kNotes, db),   dorv::Dorv().openBox<Payment>(names::kExpenses, db)};
-    QDir().mkpath(pictures().wares);
-    QDir().mkpath(pictures().customers);
 }
 
-Shop::~Shop() {
+void Shop::close() {
     for (dorv::BoxImpl* box : {&boxes_.bills.impl(), &boxes_.customers.impl(), &boxes_.wares.impl(),
                                &boxes_.ledgers.impl(), &boxes_.notes.impl(), &boxes_.expenses.impl()})
         box->close();
+}
+
+void Shop::reopen() {
+    close();
+    open();
 }
 
 QString Shop::path(const QString& relative) const { return relative.isEmpty() ? dir_.path() : dir_.filePath(relative); }

@@ -47,10 +47,15 @@ public:
     void writeFile(const QString& relative, const QByteArray& bytes) const;
 
     void put(const model::DatabaseDorv& document);
+    // Closes the six boxes and opens them again from their files.
+    void reopen();
     // Every record of every box as its JSON text, by box and key.
     std::map<std::string, std::map<std::string, std::string>> contents() const;
 
 private:
+    void open();
+    void close();
+
     QTemporaryDir dir_;
     services::BackupBoxes boxes_;
 };

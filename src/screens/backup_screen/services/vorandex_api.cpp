@@ -211,7 +211,7 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
     return jobs::thenCallback(work, qApp, [held, folder, &data, &wares = wares_, progress](const QFuture<std::shared_ptr<Imported>>& done) {
         std::shared_ptr<Imported> imported = jobs::take(done);
         app::UiContext* const context = held.get();
-        // What the put replaced goes with the batch, on a worker.
+        // The wares, when they were never put, go on a worker.
         const auto release = qScopeGuard([&imported] { jobs::release(std::move(imported)); });
         bool put = false;
         if (imported->error) {

@@ -73,7 +73,7 @@ public:
     // A new bill with nothing on it leaves at once; any other bill asks.
     bool asksOnLeave() const;
 
-    // Stores the bill: its stock first, then the bill. Refused (none, nothing
+    // Stores the bill with its stock, as one commit. Refused (none, nothing
     // written) without a counter-party. Once a save succeeded, later calls
     // hand back that save and write nothing: quick taps store one bill. A
     // failed write throws, with nothing left behind, and may be tried again.

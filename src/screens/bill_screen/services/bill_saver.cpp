@@ -20,7 +20,10 @@ BillSaveResult BillSaver::save(const model::Bill& edited, const std::optional<mo
     const auto wares = WareNameIndex::of(boxes_.wares);
     const auto changes =
         BillTools::billStockMoves(bill->purchases.value_or(BillTools::Lines{}), bill->type, before).applyTo(*wares);
-    writeWithStock(boxes_.wares, changes, [&] { boxes_.bills.put(key, bill); }, "bill");
+    services::WriteBatch batch;
+    batch.put(boxes_.bills, key, bill);
+    addStock(batch, boxes_.wares, changes);
+    batch.commit();
     // Only the stock moved, so the next save finds its wares without walking them all again.
     if (!changes.empty()) wares->followWrite(changes, boxes_.wares.revision());
     return {bill, changes.size()};

@@ -21,10 +21,8 @@ struct BillSaveResult {
     std::size_t waresWritten = 0;
 };
 
-// Stores a bill as its editor built it: the stock its lines move goes to
-// "ware_db" as one batch, then the bill to "bill_db". When the bill cannot be
-// written, the wares are put back as they were before the error is passed on,
-// so stock never moves for a bill that was not stored.
+// Stores a bill as its editor built it, with the stock its lines move, as one
+// commit over "bill_db" and "ware_db": both are stored or neither.
 class BillSaver {
 public:
     // The lines and payments of every bill this saver stores that name no
@@ -36,9 +34,8 @@ public:
     // the bill it opened (none for a new bill). The stored bill, read again
     // now, is what the stock is moved back from and what keeps the fields the
     // editor does not edit; the opened copy stands in when the bill is gone.
-    // Throws BillSaveError without a counter-party or id, the store's error
-    // when a write fails, or StockUndoError when the stock could not be put
-    // back after the bill's write failed.
+    // Throws BillSaveError without a counter-party or id, or the store's
+    // error when the commit fails, with nothing stored.
     BillSaveResult save(const model::Bill& edited, const std::optional<model::Bill>& opened);
 
 private:

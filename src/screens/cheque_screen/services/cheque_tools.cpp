@@ -20,6 +20,7 @@
 #include "dorv/overloaded.h"
 #include "services/lists/search_fold.h"
 #include "services/lists/sort_keys.h"
+#include "services/write_batch.h"
 
 namespace cheque {
 
@@ -283,14 +284,10 @@ void updateCheque(const services::Boxes& boxes, const HeldCheque& held, bool don
     }
 
     if (!changedBill && changedLedgers.empty()) throw std::runtime_error("the cheque is no longer stored");
-    if (changedBill) bills.put(std::string(held.billId), changedBill);
-    if (changedLedgers.empty()) return;
-    try {
-        ledgers.putAll(changedLedgers);
-    } catch (...) {
-        if (changedBill) bills.put(std::string(held.billId), storedBill);
-        throw;
-    }
+    services::WriteBatch batch;
+    if (changedBill) batch.put(bills, std::string(held.billId), changedBill);
+    batch.putAll(ledgers, changedLedgers);
+    batch.commit();
 }
 
 }  // namespace ChequeTools

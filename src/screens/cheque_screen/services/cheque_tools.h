@@ -165,9 +165,9 @@ QList<QPair<QString, QString>> infoRows(const HeldCheque& cheque);
 
 // Stores the cheque's done flag on every record that holds it: the bill of
 // the bill box it is paid on, every book account's copy of that bill, or the
-// book account whose own payment it is. The records are read afresh; one
-// batch per box, and when the book accounts fail, the bill is put back.
-// Throws when the cheque is no longer stored or a write fails.
+// book account whose own payment it is. The records are read afresh and
+// stored as one commit: all of them or none. Throws when the cheque is no
+// longer stored or the commit fails.
 void updateCheque(const services::Boxes& boxes, const HeldCheque& cheque, bool done);
 
 }  // namespace ChequeTools

@@ -28,7 +28,10 @@ LedgerSaveResult LedgerSaver::save(const model::Ledger& edited, const std::optio
 
     const auto changes = LedgerTools::stockMoves(record->purchases.value_or(LedgerTools::Lines{}), record->type, before)
                              .applyTo(bill::scanOf(boxes_.wares));
-    bill::writeWithStock(boxes_.wares, changes, [&] { boxes_.ledgers.put(key, record); }, "book account");
+    services::WriteBatch batch;
+    batch.put(boxes_.ledgers, key, record);
+    bill::addStock(batch, boxes_.wares, changes);
+    batch.commit();
     return {record, changes.size()};
 }
 

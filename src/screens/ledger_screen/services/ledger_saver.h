@@ -21,10 +21,9 @@ struct LedgerSaveResult {
     std::size_t waresWritten = 0;
 };
 
-// Stores a book account as its editor built it: the stock its lines move goes
-// to "ware_db" as one batch, then the account to "credit_db". When the account
-// cannot be written, the wares are put back as they were before the error is
-// passed on, so stock never moves for an account that was not stored.
+// Stores a book account as its editor built it, with the stock its lines
+// move, as one commit over "credit_db" and "ware_db": both are stored or
+// neither.
 class LedgerSaver {
 public:
     // The lines and payments of every account this saver stores that name
@@ -38,9 +37,8 @@ public:
     // from and what keeps the fields the editor does not edit; the opened
     // copy stands in when the account is gone. A new account gets a
     // time-based id and its opening date; every save stamps the modified date.
-    // Throws LedgerSaveError without a counter-party, the store's error when
-    // a write fails, or bill::StockUndoError when the stock could not be put
-    // back after the account's write failed.
+    // Throws LedgerSaveError without a counter-party, or the store's error
+    // when the commit fails, with nothing stored.
     LedgerSaveResult save(const model::Ledger& edited, const std::optional<model::Ledger>& opened);
 
 private:

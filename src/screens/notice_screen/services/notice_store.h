@@ -6,6 +6,7 @@
 
 #include "model/notice.h"
 #include "services/shop_data.h"
+#include "services/write_batch.h"
 
 namespace notice {
 
@@ -22,15 +23,17 @@ public:
     const services::RecordBox<model::Notice>& notices() const { return box_; }
 
     // Each under its `noticeId`.
-    void putAll(const std::vector<model::Notice>& notices) {
+    void putAll(const std::vector<model::Notice>& notices) { write(notices, {}); }
+    // The notices put and the ids removed as one commit.
+    void write(const std::vector<model::Notice>& puts, const std::vector<std::string>& removed) {
         std::vector<services::RecordBox<model::Notice>::Entry> entries;
-        entries.reserve(notices.size());
-        for (const auto& notice : notices)
+        entries.reserve(puts.size());
+        for (const auto& notice : puts)
             entries.emplace_back(notice.noticeId.value_or(""), std::make_shared<const model::Notice>(notice));
-        box_.putAll(entries);
-    }
-    void removeAll(const std::vector<std::string>& ids) {
-        box_.removeAll(std::vector<dorv::Key>(ids.begin(), ids.end()));
+        services::WriteBatch batch;
+        batch.putAll(box_, entries);
+        batch.removeAll(box_, std::vector<dorv::Key>(removed.begin(), removed.end()));
+        batch.commit();
     }
 
 private:

@@ -45,8 +45,7 @@ QFuture<void> NoticeTools::readNotifications(BackendServices& backend, NoticeSto
             const BackendServices::Reply reply = done.result();
             if (!reply) return;
             const Merge merge = mergeNotices(store.notices().values(), *reply);
-            if (!merge.puts.empty()) store.putAll(merge.puts);
-            if (!merge.deletes.empty()) store.removeAll(merge.deletes);
+            store.write(merge.puts, merge.deletes);
         } catch (...) {
             app::ErrorHandler::errorManger(nullptr, std::current_exception(), {.title = kReadError});
         }

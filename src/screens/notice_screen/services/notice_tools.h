@@ -27,7 +27,7 @@ public:
     static Merge mergeNotices(const std::vector<NoticePtr>& stored, const std::vector<model::Notice>& reply);
 
     // Fetches the notices and merges a valid reply into the store: the puts
-    // in one batch, then the deletes in another. Any other answer changes
+    // and the deletes in one commit. Any other answer changes
     // nothing. Never fails: a failed merge is recorded, without a message.
     static QFuture<void> readNotifications(BackendServices& backend, NoticeStore store, const QString& version);
 

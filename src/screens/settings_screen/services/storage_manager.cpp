@@ -8,14 +8,15 @@
 #include "screens/other_expenses_screen/services/expense_store.h"
 #include "screens/ware_screen/services/ware_store.h"
 #include "services/shop_data.h"
+#include "services/write_batch.h"
 
 namespace settings {
 
 namespace {
 
-template <class Store, class Box>
-ResetStep stepOver(const QString& label, const Box& box, Store store) {
-    return {label, box.length(), [box, store]() mutable { store.removeAll(box.keys()); }};
+template <class Box>
+ResetStep stepOver(const QString& label, const Box& box) {
+    return {label, box.length(), [box](services::WriteBatch& batch) { batch.removeAll(box, box.keys()); }};
 }
 
 }  // namespace
@@ -53,13 +54,19 @@ std::vector<ResetStep> StorageManager::resetSteps() const {
     const customer::CustomerStore customers(data_);
     const auto& texts = app::AppLocalizations::current();
     return {
-        stepOver(StorageTools::nameOf(DataKind::wares), wares.box(), wares),
-        stepOver(StorageTools::nameOf(DataKind::bills), bills.bills(), bills),
-        stepOver(StorageTools::nameOf(DataKind::ledgers), ledgers.ledgers(), ledgers),
-        stepOver(texts.kindNotes(), notes.notes(), notes),
-        stepOver(texts.kindExpenses(), expenses.entries(), expenses),
-        stepOver(texts.kindCustomers(), customers.customers(), customers),
+        stepOver(StorageTools::nameOf(DataKind::wares), wares.box()),
+        stepOver(StorageTools::nameOf(DataKind::bills), bills.bills()),
+        stepOver(StorageTools::nameOf(DataKind::ledgers), ledgers.ledgers()),
+        stepOver(texts.kindNotes(), notes.notes()),
+        stepOver(texts.kindExpenses(), expenses.entries()),
+        stepOver(texts.kindCustomers(), customers.customers()),
     };
+}
+
+void StorageManager::reset(const std::vector<ResetStep>& steps) {
+    services::WriteBatch batch;
+    for (const ResetStep& step : steps) step.clear(batch);
+    batch.commit();
 }
 
 }  // namespace settings

@@ -11,6 +11,7 @@
 
 namespace services {
 class ShopData;
+class WriteBatch;
 }
 
 namespace settings {
@@ -20,9 +21,8 @@ namespace settings {
 struct ResetStep {
     QString label;
     std::size_t count = 0;
-    // Removes every record the box holds then, in one batch through the
-    // box's own store; throws, with nothing removed, when it fails.
-    std::function<void()> clear;
+    // Adds to the batch the removal of every record the box holds then.
+    std::function<void(services::WriteBatch&)> clear;
 };
 
 // The bulk deletes of the data management page, each through the store of
@@ -46,6 +46,9 @@ public:
     // operators, the error log, the notices and the print settings are not
     // among them.
     std::vector<ResetStep> resetSteps() const;
+    // Clears the boxes of the steps as one commit: every one of them, or,
+    // when it throws, none.
+    static void reset(const std::vector<ResetStep>& steps);
 
 private:
     const services::ShopData& data_;

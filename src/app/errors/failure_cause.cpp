@@ -1,0 +1,47 @@
+#include "failure_cause.h"
+
+#include <system_error>
+
+#include "app/l10n/app_localizations.h"
+#include "dorv/file_system.h"
+
+namespace app {
+
+namespace {
+
+bool noSpace(std::error_code code) { return code == std::errc::no_space_on_device; }
+
+bool nestedDiskFull(const std::exception& error) {
+    const auto* nested = dynamic_cast<const std::nested_exception*>(&error);
+    return nested && nested->nested_ptr() && isDiskFull(nested->nested_ptr());
+}
+
+}  // namespace
+
+bool isDiskFull(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const dorv::FileError& e) {
+        return noSpace(e.code()) || nestedDiskFull(e);
+    } catch (const std::system_error& e) {
+        return noSpace(e.code()) || nestedDiskFull(e);
+    } catch (const std::exception& e) {
+        return nestedDiskFull(e);
+    } catch (...) {
+    }
+    return false;
+}
+
+std::optional<QString> failureCauseMessage(const std::exception_ptr& error, LeftUndone undone) {
+    if (!isDiskFull(error)) return std::nullopt;
+    const AppLocalizations& texts = AppLocalizations::current();
+    switch (undone) {
+    case LeftUndone::nothingStored: return texts.diskFullNothingStored();
+    case LeftUndone::backupNotWritten: return texts.diskFullBackupNotWritten();
+    case LeftUndone::nothingRestored: return texts.diskFullNothingRestored();
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <optional>
+
+namespace app {
+
+// What a failed action left undone, as the user is told it beside the cause.
+enum class LeftUndone { nothingStored, backupNotWritten, nothingRestored };
+
+// True when the failure, or a failure nested in it, is a disk without room.
+bool isDiskFull(const std::exception_ptr& error);
+
+// What the user is told, in the interface's language, of a failure whose
+// cause they can act on (a full disk): the cause, what state the shop or the
+// backup is in, and what to do; none for any other failure. Every page and
+// tool that tells a failure's cause takes its sentence from here.
+std::optional<QString> failureCauseMessage(const std::exception_ptr& error, LeftUndone undone);
+
+}  // namespace app
