@@ -82,11 +82,13 @@ constexpr int kCrashKeys = 120;
     ::_exit(3);
 }
 
-bool readAck(int fd, uint32_t& ack) {
-    auto* into = reinterpret_cast<uint8_t*>(&ack);
+// Reads one whole message a writer sent; false once the pipe closed.
+template <class Message>
+bool readWhole(int fd, Message& message) {
+    auto* into = reinterpret_cast<uint8_t*>(&message);
     std::size_t got = 0;
-    while (got < sizeof ack) {
-        const ssize_t n = ::read(fd, into + got, sizeof ack - got);
+    while (got < sizeof message) {
+        const ssize_t n = ::read(fd, into + got, sizeof message - got);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         got += static_cast<std::size_t>(n);
@@ -121,14 +123,14 @@ TEST_F(CrashTest, EveryAcknowledgedWriteSurvivesAKilledProcess) {
         const int64_t killAfter = static_cast<int64_t>(rng() % 600);
         int64_t lastAck = -1;
         uint32_t ack = 0;
-        while (lastAck < killAfter && readAck(pipeFds[0], ack)) lastAck = ack;
+        while (lastAck < killAfter && readWhole(pipeFds[0], ack)) lastAck = ack;
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(rng() % 2000);
         while (std::chrono::steady_clock::now() < until) {
         }
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        while (readAck(pipeFds[0], ack)) lastAck = ack;
+        while (readWhole(pipeFds[0], ack)) lastAck = ack;
         ::close(pipeFds[0]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
         if (std::filesystem::exists(dir_ + "/crash.dorvc")) ++killedMidCompaction;
@@ -215,18 +217,6 @@ void apply(const Step& step, Box<Value>& first, Box<Value>& second) {
     ::_exit(3);
 }
 
-bool readReport(int fd, Report& report) {
-    auto* into = reinterpret_cast<uint8_t*>(&report);
-    std::size_t got = 0;
-    while (got < sizeof report) {
-        const ssize_t n = ::read(fd, into + got, sizeof report - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // What a power cut may leave of a file: whatever was synced, then any
 // prefix of the rest, maybe followed by zeros or garbage.
 void cutPower(const std::string& path, int64_t synced, std::mt19937_64& rng) {
@@ -291,14 +281,14 @@ TEST_F(CrashTest, KilledWriterLeavesEveryBatchAndCommitWholeOrAbsent) {
         };
         const int64_t killAfter = static_cast<int64_t>(rng() % 80);
         Report report{};
-        while (lastDone < killAfter && readReport(pipeFds[0], report)) take(report);
+        while (lastDone < killAfter && readWhole(pipeFds[0], report)) take(report);
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(rng() % 3000);
         while (std::chrono::steady_clock::now() < until) {
         }
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        while (readReport(pipeFds[0], report)) take(report);
+        while (readWhole(pipeFds[0], report)) take(report);
         ::close(pipeFds[0]);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
 
