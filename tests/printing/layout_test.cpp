@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -112,6 +113,58 @@ TEST(MeasuredText, WrapsAtItsWidthAndStopsAtItsLineLimit) {
     const qreal natural = MeasuredText::naturalWidth(words, style(10).font);
     EXPECT_EQ(MeasuredText(words, style(10), natural).lineCount(), 1);
     EXPECT_EQ(MeasuredText(QString(), style(10), 50).lineCount(), 1);
+}
+
+namespace {
+
+// The first and last column of ink of a text painted alone, a point a pixel.
+std::pair<int, int> inkSpan(const MeasuredText& text) {
+    QImage page(int(text.width()), int(std::ceil(text.height())) + 2, QImage::Format_RGB32);
+    page.setDotsPerMeterX(2835);  // 72 dots an inch
+    page.setDotsPerMeterY(2835);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        text.paint(painter, {0, 0});
+    }
+    int left = page.width(), right = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+}  // namespace
+
+// The alignment names a side of the page, absolute or not, and a text whose
+// first letter is Latin reads left to right without leaving that side.
+TEST(MeasuredText, StandsOnTheSideItsAlignmentNamesWhateverItsLetters) {
+    enum Side { right, left, centre };
+    const struct {
+        Qt::Alignment alignment;
+        Side side;
+    } cases[] = {
+        {Qt::AlignRight, right},   {Qt::AlignRight | Qt::AlignAbsolute, right}, {Qt::AlignRight | Qt::AlignVCenter, right},
+        {Qt::AlignVCenter, right}, {Qt::AlignLeft, left},                        {Qt::AlignLeft | Qt::AlignAbsolute, left},
+        {Qt::AlignHCenter, centre}, {Qt::AlignHCenter | Qt::AlignVCenter, centre},
+    };
+    const QString texts[] = {QStringLiteral("چای سیاه ممتاز 1"), QStringLiteral("Azadi St 12"), QStringLiteral("۱۰,۰۰۰")};
+    constexpr int kWidth = 300;
+    for (const auto& c : cases)
+        for (const QString& text : texts) {
+            const auto [first, last] = inkSpan(MeasuredText(text, style(12).aligned(c.alignment), kWidth));
+            ASSERT_LT(first, last) << text.toStdString();
+            const std::string where = text.toStdString() + " aligned " + std::to_string(int(c.alignment));
+            const std::string span = where + ": ink " + std::to_string(first) + "-" + std::to_string(last);
+            switch (c.side) {
+                case right: EXPECT_TRUE(last >= kWidth - 3 && first > kWidth / 2) << span; break;
+                case left: EXPECT_TRUE(first <= 2 && last < kWidth / 2) << span; break;
+                case centre: EXPECT_NEAR((first + last) / 2.0, kWidth / 2.0, 3) << span; break;
+            }
+        }
 }
 
 TEST(TableBlock, ColumnsFollowTheirWidestCellsAndFillTheWidth) {

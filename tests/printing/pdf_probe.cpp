@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -88,6 +89,80 @@ bool hasWords(const QString& folded, const QString& phrase) {
     for (const QString& word : phrase.split(u' ', Qt::SkipEmptyParts))
         if (!letters(word).isEmpty() && !all.contains(letters(word))) return false;
     return true;
+}
+
+namespace {
+
+bool rightToLeft(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.direction() == QChar::DirR || c.direction() == QChar::DirAL; });
+}
+
+// pdftotext gives right-to-left text one glyph a word, from left to right,
+// each glyph's letters reversed; a run of digits comes whole, in its order.
+QString logicalText(const std::vector<QString>& pieces) {
+    if (std::none_of(pieces.begin(), pieces.end(), rightToLeft)) {
+        QString text;
+        for (const QString& piece : pieces) text += piece;
+        return text;
+    }
+    QString text;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        QString part = *piece;
+        if (rightToLeft(part)) std::reverse(part.begin(), part.end());
+        text += part;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<Word> words(const QByteArray& pdf) {
+    const PdfFile file(pdf);
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                           QStringLiteral("UTF-8"), file.path(), "-"});
+    static const QRegularExpression tag(QStringLiteral(
+        "<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression directionMarks(QStringLiteral("[\u202a-\u202e\u2066-\u2069]"));
+    struct Piece {
+        int page;
+        QRectF box;
+        QString text;
+    };
+    std::vector<Piece> pieces;
+    int page = 0;
+    for (const auto& match : tag.globalMatch(html)) {
+        if (match.captured(1).isEmpty()) {
+            ++page;
+            continue;
+        }
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        text.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        pieces.push_back({page, QRectF(topLeft, bottomRight), text.remove(directionMarks)});
+    }
+    // Glyphs that touch on one line, as pdftotext lists them from left to
+    // right, are one word; a blank parts them.
+    std::vector<Word> found;
+    std::vector<QString> parts;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const bool joins = !parts.empty() && found.back().page == piece.page &&
+                           std::abs(found.back().box.top() - piece.box.top()) < 0.5 &&
+                           std::abs(piece.box.left() - found.back().box.right()) < 1;
+        if (joins) {
+            found.back().box |= piece.box;
+        } else {
+            if (!parts.empty()) found.back().text = logicalText(parts);
+            parts.clear();
+            found.push_back({piece.page, piece.box, {}});
+        }
+        parts.push_back(piece.text);
+    }
+    if (!parts.empty()) found.back().text = logicalText(parts);
+    return found;
 }
 
 std::vector<Font> fonts(const QByteArray& pdf) {

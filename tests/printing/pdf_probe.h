@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,16 @@ std::set<QString> numbers(const QString& folded);
 // Whether every word of the phrase shows in the folded text with its letters
 // in order. A wrapped cell may put other text between two of its words.
 bool hasWords(const QString& folded, const QString& phrase);
+
+// One word as pdftotext -bbox places it: the glyphs that touch on one line
+// (a blank parts two words), their page (from 1), their box in points from
+// the page's top left, and their text in reading order, as copied out.
+struct Word {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+std::vector<Word> words(const QByteArray& pdf);
 
 struct Font {
     QString name;

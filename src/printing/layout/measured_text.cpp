@@ -38,15 +38,15 @@ Qt::LayoutDirection directionOf(const QString& text) {
     return Qt::RightToLeft;
 }
 
-// The text laid out in its own direction, at the place a right-to-left
-// text with `alignment` takes, so a Latin text stands where a Persian one
-// would.
+// The text laid out in its own direction, on the side of its place that
+// the style names. QTextLayout reads an alignment as seen on the page,
+// whatever the direction of the text or the absolute flag, so a Latin run
+// changes only the order it reads in, never the side it stands on. A
+// style that names no side starts at the right, as a right-to-left page.
 QTextOption ownDirection(const QString& text, Qt::Alignment alignment, bool wholeWords) {
-    Qt::Alignment placed = alignment;
-    if (!(placed & Qt::AlignHorizontal_Mask)) placed |= Qt::AlignLeft;
-    if (!(placed & Qt::AlignAbsolute) && (placed & (Qt::AlignLeft | Qt::AlignRight)))
-        placed ^= Qt::AlignLeft | Qt::AlignRight;
-    QTextOption option = rightToLeft(placed | Qt::AlignAbsolute, wholeWords);
+    Qt::Alignment placed = alignment & ~Qt::AlignAbsolute;
+    if (!(placed & Qt::AlignHorizontal_Mask)) placed |= Qt::AlignRight;
+    QTextOption option = rightToLeft(placed, wholeWords);
     option.setTextDirection(directionOf(text));
     return option;
 }

@@ -98,7 +98,7 @@ QWidget* LoadBackupScreen::header() {
         "QTabBar::tab { color: rgba(255, 255, 255, 170); background: transparent; padding: 10px 12px; border: none;"
         " border-bottom: 3px solid transparent; }"
         "QTabBar::tab:selected { color: white; font-weight: bold; border-bottom: 3px solid #64FFDA; }"));
-    for (std::size_t i = 0; i < kRestoreKinds; ++i) tabs_->addTab(restore_texts::kindLabel(RestoreKind(i)));
+    for (std::size_t i = 0; i < kRestoreTabs; ++i) tabs_->addTab(restore_texts::kindLabel(RestoreKind(i)));
     tabs_->setCurrentIndex(int(kind_));
     connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
         kind_ = restoreKindAt(index);

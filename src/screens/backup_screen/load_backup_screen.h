@@ -30,7 +30,8 @@ class StoredIndexes;
 // records in five tabs (wares, customers, bills, book accounts, other
 // expenses) marked new or already stored, chosen by hand or by comparing
 // them with the stored records, and restored after a confirmation that
-// counts them. Then the application starts again from the splash.
+// counts them, with the file's notes, which are always restored whole.
+// Then the application starts again from the splash.
 class LoadBackupScreen final : public settings_kit::SettingsPage {
     Q_OBJECT
 public:

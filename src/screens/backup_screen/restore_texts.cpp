@@ -13,6 +13,7 @@ QString kindLabel(RestoreKind kind) {
         case RestoreKind::bills: return app::AppLocalizations::current().restoreBills();
         case RestoreKind::ledgers: return app::AppLocalizations::current().restoreLedgers();
         case RestoreKind::expenses: return app::AppLocalizations::current().miscellaneous();
+        case RestoreKind::notes: return app::AppLocalizations::current().reminders();
     }
     return app::AppLocalizations::current().restoreItems();
 }

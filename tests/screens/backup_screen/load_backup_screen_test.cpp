@@ -67,6 +67,7 @@ struct RestoreRig {
         for (const auto& b : *d.bills) store.billBox.put(*b.billId, std::make_shared<const model::Bill>(b));
         for (const auto& l : *d.ledgers) store.ledgerBox.put(*l.ledgerId, std::make_shared<const model::Ledger>(l));
         for (const auto& e : *d.expenses) store.expenseBox.put(*e.paymentId, std::make_shared<const model::Payment>(e));
+        for (const auto& n : *d.notes) store.noteBox.put(*n.noteId, std::make_shared<const model::NoteDorv>(n));
     }
 
     // A data-only backup of the store as it is now, written as the backup page writes it.
@@ -159,9 +160,15 @@ private slots:
     // Back up, lose and change records, then restore by choice: the records
     // chosen come back equal to the originals, field by field; a stored ware
     // edited after the backup and the records left out stay as they are.
+    // The reminders, which no tab shows, all come back, counted.
     void restoresTheChosenRecordsAndKeepsTheRest() {
         RestoreRig rig;
-        const auto originals = restore_sample::document();
+        auto originals = restore_sample::document();
+        model::NoteDorv done = originals.notes->front();
+        done.noteId = "n-2";
+        done.title = "پرداخت اجاره";
+        done.isDone = true;
+        originals.notes->push_back(done);
         rig.storeAll(originals);
         const QString file = rig.backUp();
         QVERIFY(!file.isEmpty());
@@ -170,6 +177,10 @@ private slots:
         rig.store.customerBox.remove("c-sara");
         for (const char* id : {"b-1", "b-2"}) rig.store.billBox.remove(id);
         rig.store.expenseBox.remove("e-rent");
+        rig.store.noteBox.remove("n-1");
+        auto undone = done;
+        undone.isDone = false;
+        rig.store.noteBox.put("n-2", std::make_shared<const model::NoteDorv>(undone));
         auto edited = (*originals.wares)[0];
         edited.wareName = "چای ویرایش‌شده";
         edited.modifiedDate = restore_sample::day(9);
@@ -200,6 +211,7 @@ private slots:
         QVERIFY2(counts.contains(QStringLiteral("کالاها: ۲ جدید، ۰ جایگزین")), qPrintable(counts));
         QVERIFY2(counts.contains(QStringLiteral("مشتری‌ها: ۱ جدید، ۱ جایگزین")), qPrintable(counts));
         QVERIFY2(counts.contains(QStringLiteral("فاکتورها: ۱ جدید، ۰ جایگزین")), qPrintable(counts));
+        QVERIFY2(counts.contains(QStringLiteral("یادآوری‌ها: ۱ جدید، ۱ جایگزین")), qPrintable(counts));
         QVERIFY2(rig.store.wareBox.get("w-rice") == nullptr, "nothing is written before the answer");
         rig.confirmation()->yesButton()->click();
 
@@ -212,7 +224,7 @@ private slots:
         QCOMPARE(differences(rig.store.billBox.get("b-1"), (*originals.bills)[0]), QString());
         QCOMPARE(keysOf(rig.store.billBox), std::vector<std::string>{"b-1"});
         QCOMPARE(differences(rig.store.expenseBox.get("e-rent"), (*originals.expenses)[0]), QString());
-        QVERIFY2(rig.store.noteBox.keys().empty(), "the restore page brings in no notes");
+        for (const auto& note : *originals.notes) QCOMPARE(differences(rig.store.noteBox.get(*note.noteId), note), QString());
     }
 
     // A file that is no backup shows nothing and restores nothing; a backup

@@ -33,6 +33,9 @@ model::DatabaseDorv document() {
     d.customers->resize(2);
     (*d.customers)[0].userId = "c1";
     (*d.customers)[1].userId = "c2";
+    d.notes->resize(2);
+    (*d.notes)[0].noteId = "n1";
+    (*d.notes)[1].noteId = "n2";
     return d;
 }
 
@@ -126,7 +129,11 @@ TEST(RestoreSelection, CountsAndTheChosenDocument) {
     EXPECT_EQ(*chosen.wares->back().wareID, "undated");
     EXPECT_EQ(chosen.customers->size(), 2u);
     EXPECT_FALSE(chosen.expenses.has_value()) << "a backup without expenses passes none";
-    EXPECT_TRUE(chosen.notes->empty());
+    // The notes have no tab and no filter: every one goes, counted like the rest.
+    ASSERT_EQ(chosen.notes->size(), 2u);
+    const auto notes = s.counts(RestoreKind::notes, StoredIndex{{"n2", std::nullopt}});
+    EXPECT_EQ(notes.added, 1u);
+    EXPECT_EQ(notes.replaced, 1u);
 }
 
 // A second file read while the newer option is on: its current tab is

@@ -18,6 +18,7 @@ RestoreRow rowOf(const model::DatabaseDorv& document, RestoreKind kind, std::siz
         case RestoreKind::bills: return rowOf(document.bills, row);
         case RestoreKind::ledgers: return rowOf(document.ledgers, row);
         case RestoreKind::expenses: return rowOf(document.expenses, row);
+        case RestoreKind::notes: break;  // no tab shows them
     }
     return {};
 }

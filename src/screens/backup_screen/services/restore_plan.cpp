@@ -11,6 +11,7 @@ uint64_t revisionOf(RestoreKind kind, const services::BackupBoxes& boxes) {
         case RestoreKind::bills: return boxes.bills.impl().revision();
         case RestoreKind::ledgers: return boxes.ledgers.impl().revision();
         case RestoreKind::expenses: return boxes.expenses.impl().revision();
+        case RestoreKind::notes: return boxes.notes.impl().revision();
     }
     return 0;
 }
@@ -18,7 +19,7 @@ uint64_t revisionOf(RestoreKind kind, const services::BackupBoxes& boxes) {
 }  // namespace
 
 RestoreKind restoreKindAt(int index) {
-    return index > 0 && index < int(kRestoreKinds) ? RestoreKind(index) : RestoreKind::wares;
+    return index > 0 && index < int(kRestoreTabs) ? RestoreKind(index) : RestoreKind::wares;
 }
 
 StoredIndex storedIndex(RestoreKind kind, const services::BackupBoxes& boxes) {
@@ -28,6 +29,7 @@ StoredIndex storedIndex(RestoreKind kind, const services::BackupBoxes& boxes) {
         case RestoreKind::bills: return RestoreSelection::index(kind, boxes.bills.values());
         case RestoreKind::ledgers: return RestoreSelection::index(kind, boxes.ledgers.values());
         case RestoreKind::expenses: return RestoreSelection::index(kind, boxes.expenses.values());
+        case RestoreKind::notes: return RestoreSelection::index(kind, boxes.notes.values());
     }
     return {};
 }

@@ -10,7 +10,8 @@
 
 namespace backup {
 
-// The kind of a tab by its index; an index out of range is the wares'.
+// The kind of a tab by its index; an index out of range (the notes' too,
+// which have no tab) is the wares'.
 RestoreKind restoreKindAt(int index);
 
 // The records of the kind now stored in its box, indexed by id in one pass.

@@ -40,11 +40,13 @@ std::string restoreId(const model::User& record) { return record.userId.value_or
 std::string restoreId(const model::Bill& record) { return record.billId.value_or(std::string()); }
 std::string restoreId(const model::Ledger& record) { return record.ledgerId.value_or(std::string()); }
 std::string restoreId(const model::Payment& record) { return record.paymentId.value_or(std::string()); }
+std::string restoreId(const model::NoteDorv& record) { return record.noteId.value_or(std::string()); }
 std::optional<int64_t> restoreDate(const model::Ware& record) { return micros(record.modifiedDate); }
 std::optional<int64_t> restoreDate(const model::User& record) { return micros(record.modifiedDate); }
 std::optional<int64_t> restoreDate(const model::Bill& record) { return micros(record.modifiedDate); }
 std::optional<int64_t> restoreDate(const model::Ledger& record) { return micros(record.modifiedDate); }
 std::optional<int64_t> restoreDate(const model::Payment& record) { return micros(record.deliveryDate); }
+std::optional<int64_t> restoreDate(const model::NoteDorv& record) { return micros(record.registrationDate); }
 
 RestoreSelection::RestoreSelection(const model::DatabaseDorv& document) {
     for (std::size_t i = 0; i < kRestoreKinds; ++i) readKind(RestoreKind(i), document);
@@ -59,6 +61,7 @@ void RestoreSelection::readKind(RestoreKind kind, const model::DatabaseDorv& doc
         case RestoreKind::bills: return takeRows(document.bills, r);
         case RestoreKind::ledgers: return takeRows(document.ledgers, r);
         case RestoreKind::expenses: return takeRows(document.expenses, r);
+        case RestoreKind::notes: return takeRows(document.notes, r);
     }
 }
 
@@ -124,6 +127,7 @@ model::DatabaseDorv RestoreSelection::chosen(const model::DatabaseDorv& document
     keepSelected(document.bills, chosen.bills, rows(RestoreKind::bills).selected);
     keepSelected(document.ledgers, chosen.ledgers, rows(RestoreKind::ledgers).selected);
     keepSelected(document.expenses, chosen.expenses, rows(RestoreKind::expenses).selected);
+    keepSelected(document.notes, chosen.notes, rows(RestoreKind::notes).selected);
     return chosen;
 }
 

@@ -11,9 +11,12 @@
 
 namespace backup {
 
-// The five kinds of record the selective restore shows, in tab order.
-enum class RestoreKind { wares, customers, bills, ledgers, expenses };
-inline constexpr std::size_t kRestoreKinds = 5;
+// The kinds of record the selective restore puts back: the five it shows,
+// in tab order, then the notes, which have no tab and are always restored
+// whole, so that no reminder is lost on the way to a new computer.
+enum class RestoreKind { wares, customers, bills, ledgers, expenses, notes };
+inline constexpr std::size_t kRestoreKinds = 6;
+inline constexpr std::size_t kRestoreTabs = 5;
 
 // The records of one kind now stored, by id: the date the newer filter
 // compares (of the first stored record with that id, in box order), none
@@ -39,7 +42,7 @@ public:
     void readKind(RestoreKind kind, const model::DatabaseDorv& document);
 
     std::size_t size(RestoreKind kind) const { return rows(kind).ids.size(); }
-    // The document holds no record of the five kinds.
+    // The document holds no record of any kind.
     bool empty() const;
     const std::string& id(RestoreKind kind, std::size_t row) const { return rows(kind).ids[row]; }
     bool isSelected(RestoreKind kind, std::size_t row) const { return rows(kind).selected[row]; }
@@ -72,8 +75,8 @@ public:
 
     Counts counts(RestoreKind kind, const StoredIndex& stored) const;
 
-    // The selected records of the document, in its order; no notes; the
-    // expense list absent when the document has none.
+    // The selected records of the document, in its order; the expense list
+    // absent when the document has none.
     model::DatabaseDorv chosen(const model::DatabaseDorv& document) const;
 
     // The index of the records stored in a box of the kind.
@@ -102,11 +105,13 @@ std::string restoreId(const model::User& record);
 std::string restoreId(const model::Bill& record);
 std::string restoreId(const model::Ledger& record);
 std::string restoreId(const model::Payment& record);
+std::string restoreId(const model::NoteDorv& record);
 std::optional<int64_t> restoreDate(const model::Ware& record);
 std::optional<int64_t> restoreDate(const model::User& record);
 std::optional<int64_t> restoreDate(const model::Bill& record);
 std::optional<int64_t> restoreDate(const model::Ledger& record);
 std::optional<int64_t> restoreDate(const model::Payment& record);
+std::optional<int64_t> restoreDate(const model::NoteDorv& record);
 
 template <class Record>
 StoredIndex RestoreSelection::index(RestoreKind, const std::vector<std::shared_ptr<const Record>>& stored) {
