@@ -8,6 +8,7 @@
 
 #include "crc32.h"
 #include "dorv_error.h"
+#include "frame_window.h"
 
 namespace dorv {
 
@@ -25,10 +26,6 @@ constexpr std::size_t kBufferSize = 64000;
 
 [[noreturn]] void damagedFrame(int64_t offset) {
     throw DorvError("Could not compact box: the frame at " + std::to_string(offset) + " is damaged.");
-}
-
-uint32_t u32At(const uint8_t* p) {
-    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
 }
 
 // The bytes of a frame's key after its length: a kind byte, then four bytes
