@@ -61,6 +61,9 @@
     X(driveNoAnswer, "Google Drive did not answer in time. Check the internet connection and try again.", "گوگل درایو در زمان مقرر پاسخ نداد. اتصال اینترنت را بررسی کنید و دوباره امتحان کنید.") \
     X(driveWaiting, "Waiting for Google Drive to answer...", "در انتظار پاسخ گوگل درایو...") \
     X(driveListing, "Reading the folder...", "در حال خواندن پوشه...") \
+    X(driveConnecting, "Connecting to Google Drive...", "در حال اتصال به گوگل درایو...") \
+    X(continueInBrowser, "Continue signing in in your browser...", "ورود را در مرورگر ادامه دهید...") \
+    X(driveNoticeClose, "Close", "بستن") \
     X(restoreBills, "Bill records", "فاکتورها") \
     X(restoreLedgers, "Accounts", "دفتر حساب\u200Cها") \
     X(restoreItems, "Items", "آیتم\u200Cها") \
