@@ -51,7 +51,9 @@ AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, con
 
     std::vector<QWidget*> views;
     for (const QString& name : typeNames()) {
-        auto* label = new widgets::PlainLabel(u' ' + app::billTypeTranslate(name));
+        // An expense and an income, not the bills' "purchase" and "sale" the types are stored as.
+        const app::AppLocalizations& texts = app::AppLocalizations::current();
+        auto* label = new widgets::PlainLabel(name == ExpenseTools::kCost ? texts.expenseKind() : texts.incomeKind());
         label->setAlignment(Qt::AlignCenter);
         views.push_back(label);
     }
