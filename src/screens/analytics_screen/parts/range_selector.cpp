@@ -93,6 +93,7 @@ void RangeSelector::retranslate() {
 }
 
 void RangeSelector::report(const TimeRange& range) {
+    started_ = true;  // the user's own choice: the first figures no longer move it
     refresh();
     if (params_.onChanged) params_.onChanged(range);
 }
@@ -138,8 +139,10 @@ void RangeSelector::refresh() {
     daySlider_->setParams(dayParams());
     monthSlider_->setParams(monthParams());
     const TimeRange& selection = state_.selection();
-    hours_->setValues(hourText(selection.start), hourText(selection.end));
-    dates_->setValues(dateText(selection.start), dateText(selection.end));
+    // Until the first figures tell the stored range, the captions say nothing
+    // rather than a range they are about to leave.
+    hours_->setValues(started_ ? hourText(selection.start) : QString(), started_ ? hourText(selection.end) : QString());
+    dates_->setValues(started_ ? dateText(selection.start) : QString(), started_ ? dateText(selection.end) : QString());
     slider_->setParams(sliderParams());
 }
 

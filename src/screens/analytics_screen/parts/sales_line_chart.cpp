@@ -101,8 +101,9 @@ void SalesLineChart::redraw() {
     timeAxis_->setStartValue(static_cast<double>(range_.start));
     for (const AxisTick& tick : timeTicks(range_, std::max(1, columns_ / kTickRoom))) timeAxis_->append(app::shownDigits(tick.label), static_cast<double>(tick.at));
     timeAxis_->setRange(static_cast<double>(range_.start), static_cast<double>(std::max(range_.end, range_.start + 1)));
-    amountAxis_->setRange(bottom, top > bottom ? top * 1.1 : bottom + 1);
-    amountAxis_->applyNiceNumbers();
+    const AmountScale scale = amountScale(bottom, top);
+    amountAxis_->setRange(scale.min, scale.max);
+    amountAxis_->setTickCount(scale.ticks);
 }
 
 }  // namespace analytics
