@@ -73,6 +73,9 @@ public:
     // Takes the record's values without reporting: the caller is about to
     // store the record, or start-up has not built any page yet.
     void getData(const model::Shop& shop);
+    // Takes the values of a record just stored and reports them, so that what
+    // shows them (the side bar's shop name and logo) follows at once.
+    void takeStored(const model::Shop& shop);
     // The stored display font, when the shop record has one. Reports nothing.
     void setFontFromDorv();
 

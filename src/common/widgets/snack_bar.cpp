@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
 
 #include "common/shape/bar_waves.h"
@@ -45,8 +46,8 @@ SnackBar::SnackBar(const QString& text, app::SnackType type, SnackBarTiming timi
     setObjectName(QStringLiteral("snackBar"));
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
-    label_->setLayoutDirection(Qt::RightToLeft);
-    label_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    // At the start of the page's direction: the right in Persian, the left in English.
+    label_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     label_->setWordWrap(true);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette palette = label_->palette();
@@ -73,13 +74,23 @@ void SnackBar::setBackdrop(const QImage& frosted) {
     update();
 }
 
-QRect SnackBar::restingGeometry(const QSize& hostSize) {
+QRect SnackBar::restingGeometry(const QSize& hostSize, int height) {
     const int width = std::min(kWidth, hostSize.width() - 2 * kSideGap);
-    return QRect((hostSize.width() - width) / 2, hostSize.height() - kBottomGap - kHeight, width, kHeight);
+    return QRect((hostSize.width() - width) / 2, hostSize.height() - kBottomGap - height, width, height);
 }
 
-QRect SnackBar::restingGeometry(const QWidget& host) {
-    QRect rest = restingGeometry(host.size());
+QRect SnackBar::restingGeometry() const {
+    const QWidget& host = *parentWidget();
+    const int width = restingGeometry(host.size()).width();
+    const QMargins margins = layout()->contentsMargins();
+    const int text = label_->heightForWidth(width - margins.left() - margins.right());
+    // Never taller than half the window: a longer text is cut rather than covering the page.
+    const int height = std::clamp(text + margins.top() + margins.bottom(), kHeight, std::max(kHeight, host.height() / 2));
+    return restingGeometry(host, height);
+}
+
+QRect SnackBar::restingGeometry(const QWidget& host, int height) {
+    QRect rest = restingGeometry(host.size(), height);
     // The host covers the window's content, whose buttons lie under it.
     const QWidget& content = host.parentWidget() ? *host.parentWidget() : host;
     QList<QRect> buttons;
@@ -100,8 +111,8 @@ QRect SnackBar::restingGeometry(const QWidget& host) {
 
 void SnackBar::present() {
     pointerAtPresent_ = QCursor::pos();
-    const QRect rest = restingGeometry(*parentWidget());
-    setGeometry(rest.translated(0, kHeight + kBottomGap));
+    const QRect rest = restingGeometry();
+    setGeometry(rest.translated(0, rest.height() + kBottomGap));
     show();
     raise();
     slideTo(rest.topLeft(), [this] { stay(); });
@@ -145,7 +156,7 @@ void SnackBar::slideTo(const QPoint& target, std::function<void()> then) {
 bool SnackBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && !leaving_ && !dragging_) {
         if (motion_) motion_->stop();
-        setGeometry(restingGeometry(*parentWidget()));
+        setGeometry(restingGeometry());
         if (!stay_.isActive()) stay();
     }
     return false;
@@ -177,7 +188,7 @@ void SnackBar::mouseMoveEvent(QMouseEvent* event) {
     const qreal dx = event->globalPosition().x() - pressedAt_->x();
     if (!dragging_ && std::abs(dx) < QApplication::startDragDistance()) return;
     dragging_ = true;
-    move(restingGeometry(*parentWidget()).x() + int(dx), y());
+    move(restingGeometry().x() + int(dx), y());
 }
 
 void SnackBar::mouseReleaseEvent(QMouseEvent* event) {
@@ -191,7 +202,7 @@ void SnackBar::mouseReleaseEvent(QMouseEvent* event) {
     } else if (std::abs(dx) > width() / 3.0) {
         leaveTowards(QPoint(dx > 0 ? parentWidget()->width() : -width(), y()));
     } else {
-        slideTo(restingGeometry(*parentWidget()).topLeft(), [this] { stay(); });
+        slideTo(restingGeometry().topLeft(), [this] { stay(); });
     }
 }
 

@@ -30,9 +30,8 @@ void SnackBarSlot::show(const QString& text, app::SnackType type, QWidget* conte
     drop();
     QWidget* owner = pageOf(context);
     follow(owner && owner->isVisible() ? owner : nullptr);
-    const QRect place = SnackBar::restingGeometry(*host_);
     auto* bar = new SnackBar(text, type, timing_, host_);
-    bar->setBackdrop(host_->blurredWindow(kFrostSigma, place));
+    bar->setBackdrop(host_->blurredWindow(kFrostSigma, bar->restingGeometry()));
     current_ = bar;
     connect(bar, &SnackBar::moved, this, &SnackBarSlot::areaChanged);
     connect(bar, &SnackBar::gone, this, [this, bar] {
