@@ -52,7 +52,7 @@ TEST(BillEditorStateOpening, SwitchingTheTypeRepricesTheLinesAlreadyThere) {
     state.setType("sale", 9);
     EXPECT_EQ(state.lines()[0].isCost, false);
     EXPECT_DOUBLE_EQ(state.lines()[0].price(), 2000.0);
-    EXPECT_EQ(state.lines()[0].tax, Number(9));
+    EXPECT_EQ(state.lines()[0].tax, Number(9.0));  // the shop's default tax, as a picked line takes it
     // The same type again changes nothing on the lines.
     state.lines()[0].tax = Number(5);
     state.setType("sale", 9);

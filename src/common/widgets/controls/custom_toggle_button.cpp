@@ -57,6 +57,14 @@ public:
         const QColor text = lit ? QColor(Qt::white) : kUnselectedText;
         for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, text);
         setPalette(p);
+        // A view of the owner's (a label) takes the same ink: the theme's
+        // style sheet would leave it grey on the chosen option's fill.
+        if (view_)
+            view_->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4);")
+                                     .arg(text.red())
+                                     .arg(text.green())
+                                     .arg(text.blue())
+                                     .arg(text.alpha()));
         update();
     }
     bool lit() const { return isChecked(); }

@@ -7,7 +7,6 @@
 #include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/jalali.h"
-#include "common/time/time_tools.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/controls/range_slider.h"
 #include "common/widgets/date/custom_date_range_picker.h"
@@ -29,7 +28,10 @@ constexpr int64_t kMonth = 30LL * 86'400'000;
 QString dateText(int64_t at) {
     return app::shownDigits(common::DateTimeFormatter::formatDate(QDateTime::fromMSecsSinceEpoch(at)));
 }
-QString hourText(int64_t at) { return app::shownDigits(common::TimeTools::showHour(QDateTime::fromMSecsSinceEpoch(at))); }
+// Two digits each, as the time axis labels its ticks: "15:00", not "15:0".
+QString hourText(int64_t at) {
+    return app::shownDigits(QDateTime::fromMSecsSinceEpoch(at).toString(QStringLiteral("HH:mm")));
+}
 
 // The modes' names, in the order of Mode.
 QStringList modeNames() {

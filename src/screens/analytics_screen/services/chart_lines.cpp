@@ -55,7 +55,8 @@ AmountScale amountScale(double bottom, double top) {
     AmountScale scale;
     scale.step = std::max(1.0, nice * power);
     scale.min = std::floor(bottom / scale.step) * scale.step;
-    scale.max = std::max(std::ceil(high / scale.step) * scale.step, scale.min + kSteps * scale.step);
+    scale.max = std::ceil(high / scale.step) * scale.step;
+    if (scale.max <= scale.min) scale.max = scale.min + kSteps * scale.step;  // nothing above the bottom: 0 to 4
     scale.ticks = static_cast<int>(std::llround((scale.max - scale.min) / scale.step)) + 1;
     return scale;
 }
