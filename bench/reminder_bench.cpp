@@ -507,7 +507,7 @@ int main(int argc, char** argv) {
     reference.load(sources, expenses);
     const qint64 dayStart = now.date().startOfDay().toMSecsSinceEpoch();
     const qint64 dayEnd = now.date().addDays(1).startOfDay().toMSecsSinceEpoch();
-    const qint64 bound = now.addSecs(ToDoTools::kPastReachSeconds).toMSecsSinceEpoch();
+    const qint64 bound = ToDoTools::pastBound(now).toMSecsSinceEpoch();
     const int runs = 15;
 
     // The reminder list keeps the cheques prepared while it is open; what a
@@ -525,7 +525,7 @@ int main(int argc, char** argv) {
                                         {dayStart, dayEnd});
                     })});
     std::printf("day list holds %zu reminders\n", shown);
-    rows.push_back({"past list", medianMs(runs, [&] { shown = ToDoTools::getPastDaysToDoList(now.addSecs(ToDoTools::kPastReachSeconds), sources).size(); }),
+    rows.push_back({"past list", medianMs(runs, [&] { shown = ToDoTools::getPastDaysToDoList(ToDoTools::pastBound(now), sources).size(); }),
                     medianMs(runs, [&] {
                         reference.count({"SELECT id FROM bills WHERE due >= 0 AND due < ?1",
                                          "SELECT id FROM ledgers WHERE due >= 0 AND due < ?1",

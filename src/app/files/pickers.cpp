@@ -23,8 +23,12 @@ std::optional<QString> pickFileWithDialog() { return chosen(QFileDialog::getOpen
 
 QStringList pictureFilters(const QString& patterns) {
     const AppLocalizations& texts = AppLocalizations::current();
-    return {texts.pictureFiles() + QStringLiteral(" (") + (patterns.isEmpty() ? kPictures : patterns) + u')',
-            texts.allFiles() + QStringLiteral(" (*)")};
+    // The dialog runs left to right; a filter that starts with a Persian name
+    // would be laid out right to left and read "(jpg *.jpeg ... *.gif.*) تصاویر".
+    // A left-to-right mark in front keeps the name first and the patterns whole.
+    const QChar ltr(0x200E);
+    return {ltr + texts.pictureFiles() + QStringLiteral(" (") + (patterns.isEmpty() ? kPictures : patterns) + u')',
+            ltr + texts.allFiles() + QStringLiteral(" (*)")};
 }
 
 QString pictureStartFolder() {

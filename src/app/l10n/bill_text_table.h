@@ -74,6 +74,7 @@
     X(methodCheque, "Cheque", "چک") \
     X(methodCard, "To card", "به کارت") \
     X(addToBill, "Add to bill", "افزودن به فاکتور") \
+    X(addToAccount, "Add to account", "افزودن به حساب") \
     X(saveChanges, "Save changes", "ذخیره تغییرات") \
     X(paymentAmount, "Amount paid", "میزان پرداخت") \
     X(chequeOwner, "Cheque owner's name", "نام صاحب چک") \

@@ -79,6 +79,13 @@ QString ledgerTypeTranslate(const QString& key, const AppLocalizations& texts) {
     return kTable.label(key, u"customer", texts);
 }
 
+QString userTypeTranslate(const QString& name, const AppLocalizations& texts) {
+    static const LabelTable kTable(
+        {{u"ادمین", &T::adminTypeName}, {u"فروشنده", &T::sellerTypeName}, {u"unknown", &T::unknownTypeName}});
+    const std::optional<TextEntry> text = kTable.find(name);
+    return text ? (texts.**text)() : name;
+}
+
 QString printTemplateTranslate(const QString& key, const AppLocalizations& texts) {
     static const LabelTable kTable({{u"p80mm", &T::roll80},
                                     {u"p72mm", &T::roll72},

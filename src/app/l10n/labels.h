@@ -27,6 +27,10 @@ QStringList printTemplateNames(const AppLocalizations& texts = AppLocalizations:
 QString sortLabelTranslate(const QString& label, const AppLocalizations& texts = AppLocalizations::current());
 QStringList sortLabelsTranslate(const QStringList& labels, const AppLocalizations& texts = AppLocalizations::current());
 
+// A user type as stored ("ادمین", "فروشنده", "unknown": the built-in names)
+// in the page's language; a name the shop gave shows as it is.
+QString userTypeTranslate(const QString& name, const AppLocalizations& texts = AppLocalizations::current());
+
 // Units are stored as English keys ("square_meter"); older records hold the
 // Persian label instead ("مگ"). Either is recognised; anything else is a piece.
 QString unitTranslate(const QString& key, const AppLocalizations& texts = AppLocalizations::current());

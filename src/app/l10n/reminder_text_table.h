@@ -6,9 +6,9 @@
 // AppLocalizations operation, the English form and the Persian form. A "%1"
 // and a "%2" are filled in by the page.
 #define TARVO_REMINDER_TEXT_TABLE(X) \
-    X(reminderListTitle, "Reminder list", "لیست یاد آوری") \
+    X(reminderListTitle, "Reminder list", "لیست یادآوری") \
     X(addNote, "Add note", "افزودن یادداشت") \
-    X(reminderNothingOnDay, "Nothing to be reminded of", "چیزی برای یاد آوری نیست") \
+    X(reminderNothingOnDay, "Nothing to be reminded of", "چیزی برای یادآوری نیست") \
     X(reminderPastDivider, "All past reminders", "همه یادآور\u200Cهای گذشته") \
     X(stockShortTitle, "Low stock: %1", "کمبود موجودی کالا %1") \
     X(stockShortSubtitle, "In stock: %1", "تعداد کالا حاضر %1") \
@@ -40,6 +40,8 @@
     X(deleteExpenseQuestion, "Are you sure you want to delete this expense?", "آیا از حذف این هزینه مطمئن هستید؟") \
     X(deleteItemQuestion, "Are you sure you want to delete this item?", "آیا از حذف این آیتم مطمئن هستید؟") \
     X(expenseAmount, "Amount", "مبلغ") \
+    X(expenseKind, "Expense", "هزینه") \
+    X(incomeKind, "Income", "درآمد") \
     X(expenseDescription, "Title and description", "عنوان و توضیحات") \
     X(addExpense, "Add expense", "افزودن هزینه") \
     X(untitled, "Untitled", "بدون عنوان") \

@@ -131,6 +131,9 @@
     X(secondPhoneNumber, "Second Phone Number", "شماره تلفن دوم") \
     X(displayFont, "Display font", "نوع فونت نمایشی") \
     X(textDirection, "Right or left aligned", "راست\u200Cچین یا چپ\u200Cچین") \
+    X(rightToLeft, "Right to left", "راست\u200Cچین") \
+    X(leftToRight, "Left to right", "چپ\u200Cچین") \
+    X(ipFieldLabel, "IP", "آی\u200Cپی") \
     X(printerSettings, "Printer settings", "تنظیمات پرینتر") \
     X(defaultPrintFrame, "Default print frame", "قاب پیش\u200Cفرض چاپ") \
     X(choosePrinter, "Choose printer", "انتخاب پرینتر") \

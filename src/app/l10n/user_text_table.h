@@ -60,6 +60,9 @@
     X(noOperatorAccount, "No operator account found", "حساب کاربری یافت نشد") \
     X(addAdminAccount, "Add the admin account", "افزودن اکانت ادمین") \
     X(operatorType, "Type", "نقش") \
+    X(adminTypeName, "Admin", "ادمین") \
+    X(sellerTypeName, "Seller", "فروشنده") \
+    X(unknownTypeName, "Unknown", "نامشخص") \
     X(contactNumber, "Phone", "شماره تماس") \
     X(operatorSignOut, "Sign out", "خروج کاربر") \
     X(adminOnly, "Only the admin can add operators or change another operator, a user type or a phone", \

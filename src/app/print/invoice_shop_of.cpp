@@ -3,6 +3,7 @@
 #include "app/currency_services.h"
 #include "app/l10n/app_localizations.h"
 #include "app/provider/user_provider.h"
+#include "common/persian_digits.h"
 
 namespace app {
 
@@ -15,8 +16,9 @@ printing::InvoiceShop invoiceShopOf(const UserProvider& users, const QDateTime& 
             v.shopCode,
             v.description,
             v.address,
-            v.phoneNumber,
-            v.phoneNumber2,
+            // In Persian digits, as the customer's phone beside them.
+            common::toPersianDigits(v.phoneNumber),
+            common::toPersianDigits(v.phoneNumber2),
             v.logoPath,
             v.signaturePath,
             v.stampPath,

@@ -30,6 +30,11 @@ const QString& UserProvider::currency() const {
     return values_.useAlternativeCurrency ? values_.alternativeCurrency : values_.mainCurrency;
 }
 
+void UserProvider::takeStored(const model::Shop& shop) {
+    getData(shop);
+    emit changed();
+}
+
 void UserProvider::getData(const model::Shop& shop) {
     // Built aside so that a record that cannot be read changes nothing.
     Values v = values_;

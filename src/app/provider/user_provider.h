@@ -85,6 +85,9 @@ public:
     // Start-up: the operator the record remembers becomes the signed-in one,
     // without reporting.
     void restoreSignIn(const model::Shop& shop);
+    // Takes the values of a record just stored and reports them, so that what
+    // shows them (the side bar's shop name and logo) follows at once.
+    void takeStored(const model::Shop& shop);
     // The stored display font, when the shop record has one. Reports nothing.
     void setFontFromDorv();
 

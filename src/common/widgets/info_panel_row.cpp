@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <algorithm>
 
 #include "app/l10n/shown_digits.h"
 #include "plain_label.h"
@@ -55,6 +56,15 @@ void InfoPanelRow::limitValueLines() {
 // text's: the left on a Persian page, the right on an English one.
 void InfoPanelRow::alignValue() {
     value_->setAlignment(Qt::AlignTop | Qt::AlignAbsolute | (isRightToLeft() ? Qt::AlignLeft : Qt::AlignRight));
+}
+
+// A wrapping label asks for less than its one line: the label keeps its one
+// line ("First phone number:") while it takes at most half the row, and
+// wraps only past that.
+void InfoPanelRow::resizeEvent(QResizeEvent* event) {
+    const int oneLine = QFontMetrics(label_->font()).horizontalAdvance(label_->text()) + 2;
+    label_->setMinimumWidth(std::min(oneLine, std::max(0, width() / 2 - kRowGap)));
+    QWidget::resizeEvent(event);
 }
 
 void InfoPanelRow::changeEvent(QEvent* event) {

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
 
 #include "common/shape/bar_waves.h"
@@ -45,8 +46,8 @@ SnackBar::SnackBar(const QString& text, app::SnackType type, SnackBarTiming timi
     setObjectName(QStringLiteral("snackBar"));
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
-    label_->setLayoutDirection(Qt::RightToLeft);
-    label_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    // At the start of the page's direction: the right in Persian, the left in English.
+    label_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     label_->setWordWrap(true);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette palette = label_->palette();
@@ -78,11 +79,14 @@ QRect SnackBar::restingGeometry(const QSize& hostSize, int height) {
     return QRect((hostSize.width() - width) / 2, hostSize.height() - kBottomGap - height, width, height);
 }
 
-int SnackBar::heightIn(int hostWidth) const {
-    const int width = std::min(kWidth, hostWidth - 2 * kSideGap);
+QRect SnackBar::restingGeometry() const {
+    const QWidget& host = *parentWidget();
+    const int width = restingGeometry(host.size()).width();
     const QMargins margins = layout()->contentsMargins();
-    return std::max(kHeight, label_->heightForWidth(width - margins.left() - margins.right()) + margins.top() +
-                                 margins.bottom());
+    const int text = label_->heightForWidth(width - margins.left() - margins.right());
+    // Never taller than half the window: a longer text is cut rather than covering the page.
+    const int height = std::clamp(text + margins.top() + margins.bottom(), kHeight, std::max(kHeight, host.height() / 2));
+    return restingGeometry(host, height);
 }
 
 QRect SnackBar::restingGeometry(const QWidget& host, int height) {
@@ -107,7 +111,7 @@ QRect SnackBar::restingGeometry(const QWidget& host, int height) {
 
 void SnackBar::present() {
     pointerAtPresent_ = QCursor::pos();
-    const QRect rest = restingGeometry(*parentWidget(), heightIn(parentWidget()->width()));
+    const QRect rest = restingGeometry();
     setGeometry(rest.translated(0, rest.height() + kBottomGap));
     show();
     raise();
@@ -152,7 +156,7 @@ void SnackBar::slideTo(const QPoint& target, std::function<void()> then) {
 bool SnackBar::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && !leaving_ && !dragging_) {
         if (motion_) motion_->stop();
-        setGeometry(restingGeometry(*parentWidget(), heightIn(parentWidget()->width())));
+        setGeometry(restingGeometry());
         if (!stay_.isActive()) stay();
     }
     return false;
@@ -184,7 +188,7 @@ void SnackBar::mouseMoveEvent(QMouseEvent* event) {
     const qreal dx = event->globalPosition().x() - pressedAt_->x();
     if (!dragging_ && std::abs(dx) < QApplication::startDragDistance()) return;
     dragging_ = true;
-    move(restingGeometry(*parentWidget(), height()).x() + int(dx), y());
+    move(restingGeometry().x() + int(dx), y());
 }
 
 void SnackBar::mouseReleaseEvent(QMouseEvent* event) {
@@ -198,7 +202,7 @@ void SnackBar::mouseReleaseEvent(QMouseEvent* event) {
     } else if (std::abs(dx) > width() / 3.0) {
         leaveTowards(QPoint(dx > 0 ? parentWidget()->width() : -width(), y()));
     } else {
-        slideTo(restingGeometry(*parentWidget(), height()).topLeft(), [this] { stay(); });
+        slideTo(restingGeometry().topLeft(), [this] { stay(); });
     }
 }
 

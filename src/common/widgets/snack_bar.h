@@ -32,7 +32,7 @@ class SnackBar final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 350;
-    static constexpr int kHeight = 50;
+    static constexpr int kHeight = 50;  // one or two lines; a longer text makes the bar taller
 
     SnackBar(const QString& text, app::SnackType type, SnackBarTiming timing, QWidget* host);
 
@@ -41,17 +41,16 @@ public:
 
     // What lies behind the bar's resting place, already blurred.
     void setBackdrop(const QImage& frosted);
-    // Where a bar of the given height rests in a host of the given size.
+    // Where a bar of `height` rests in a host of the given size.
     static QRect restingGeometry(const QSize& hostSize, int height = kHeight);
     // Where it rests in the host: above the floating action buttons it would
     // cover, so a click on one right after a message still reaches it.
     static QRect restingGeometry(const QWidget& host, int height = kHeight);
+    // Where this bar rests in its host, tall enough for its whole text.
+    QRect restingGeometry() const;
 
     void present();
     void dismiss();
-    // kHeight, or more for a text that needs more lines at the bar's width
-    // in a host of that width.
-    int heightIn(int hostWidth) const;
 
 signals:
     void moved();

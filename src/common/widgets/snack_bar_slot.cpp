@@ -31,8 +31,7 @@ void SnackBarSlot::show(const QString& text, app::SnackType type, QWidget* conte
     QWidget* owner = pageOf(context);
     follow(owner && owner->isVisible() ? owner : nullptr);
     auto* bar = new SnackBar(text, type, timing_, host_);
-    const QRect place = SnackBar::restingGeometry(*host_, bar->heightIn(host_->width()));
-    bar->setBackdrop(host_->blurredWindow(kFrostSigma, place));
+    bar->setBackdrop(host_->blurredWindow(kFrostSigma, bar->restingGeometry()));
     current_ = bar;
     connect(bar, &SnackBar::moved, this, &SnackBarSlot::areaChanged);
     connect(bar, &SnackBar::gone, this, [this, bar] {

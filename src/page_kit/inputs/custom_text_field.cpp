@@ -174,6 +174,13 @@ void CustomTextField::build() {
     frame_->setLeading(params_.prefix);
     frame_->setTrailing(params_.suffix);
     frame_->setBoxSize(params_.width, params_.height, params_.narrowestWidth);
+    // A short digit field (a phone, a code) reaches its limit when it is
+    // complete: the note that names the limit then comes as a matter of
+    // course, and the room for it is kept so that it does not push the fields
+    // below. A longer one (an address) rarely meets its limit.
+    constexpr int kFilledToTheLimit = 15;
+    frame_->setNoteRoom(params_.maxLength && *params_.maxLength <= kFilledToTheLimit &&
+                        params_.formatter == app::TextFormatter::number);
     bindController();
     if (params_.users && params_.formatter == app::TextFormatter::price && !params_.currencyCode)
         connect(params_.users, &app::StateHolder::changed, this, &CustomTextField::refreshLabel);

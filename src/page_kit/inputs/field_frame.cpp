@@ -81,6 +81,12 @@ void FieldFrame::setNote(const std::optional<QString>& note) {
     relayout();
 }
 
+void FieldFrame::setNoteRoom(bool kept) {
+    if (kept == noteRoom_) return;
+    noteRoom_ = kept;
+    relayout();
+}
+
 void FieldFrame::setBoxSize(std::optional<int> width, std::optional<int> height, std::optional<int> narrowest) {
     boxWidth_ = width;
     boxHeight_ = height;
@@ -144,7 +150,9 @@ QFont FieldFrame::errorFont() const {
 
 int FieldFrame::labelRoom() const { return label_ ? QFontMetrics(labelFont(true)).height() / 2 : 0; }
 
-int FieldFrame::errorRoom() const { return error_ || note_ ? QFontMetrics(errorFont()).height() + kErrorGap : 0; }
+int FieldFrame::errorRoom() const {
+    return error_ || note_ || noteRoom_ ? QFontMetrics(errorFont()).height() + kErrorGap : 0;
+}
 
 QRectF FieldFrame::boxRect() const {
     const qreal inset = kErrorWidth / 2;

@@ -51,6 +51,9 @@ public:
     void setError(const std::optional<QString>& error);
     // A remark under the box, in grey, where no error stands: a limit reached.
     void setNote(const std::optional<QString>& note);
+    // Keeps the line under the box free for a note that may come while the
+    // user types, so that the fields below do not move under the pointer.
+    void setNoteRoom(bool kept);
     // The size of the box itself, without the label's and the error's room.
     // A box given both a width and a narrowest width keeps the width while
     // there is room and narrows down to the narrowest when there is not.
@@ -97,6 +100,7 @@ private:
     std::optional<QString> hint_;
     std::optional<QString> error_;
     std::optional<QString> note_;
+    bool noteRoom_ = false;
     std::optional<int> boxWidth_;
     std::optional<int> boxHeight_;
     std::optional<int> narrowest_;

@@ -12,6 +12,11 @@ struct CompressionSettings {
     int height = 600;
     int quality = 70;
 
+    // The box no larger than the picture: a 640 × 480 picture is offered
+    // 640 × 480, not a box it would never fill. An unknown size (not
+    // positive) leaves the box as it is.
+    CompressionSettings fittedTo(int pictureWidth, int pictureHeight) const;
+
     friend bool operator==(const CompressionSettings&, const CompressionSettings&) = default;
 };
 

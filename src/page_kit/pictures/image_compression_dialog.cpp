@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QWidget>
 #include <algorithm>
 #include <stdexcept>
@@ -76,7 +77,11 @@ void ImageCompressionDialog::_initializeDialog() {
 }
 
 void ImageCompressionDialog::_getOriginalImageSize() {
-    if (exists(workingPath_)) workingSize_ = QFileInfo(*workingPath_).size();
+    if (!exists(workingPath_)) return;
+    workingSize_ = QFileInfo(*workingPath_).size();
+    // Read from the header alone: the picture is decoded by the compression run.
+    const QSize picture = QImageReader(*workingPath_).size();
+    settings_ = settings_.fittedTo(picture.width(), picture.height());
 }
 
 void ImageCompressionDialog::_compressImage() {

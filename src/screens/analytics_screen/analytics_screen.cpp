@@ -198,7 +198,10 @@ void AnalyticsScreen::showResult() {
         if (enough) lineChart_->showLines(result->lines, result->range);
     }
     const QString currency = app::CurrencyServices::shownSymbol(setup_.users.currency());
-    pie_->showSlices(figures.pie, currency);
+    std::vector<PieSlice> pie = figures.pie;
+    app::guard(this, QStringLiteral("AnalyticsScreen operator names error"),
+               [&] { nameSlices(pie, setup_.data.operators().all()); });
+    pie_->showSlices(pie, currency);
     placeCards();
     const auto show = [&](app::TextEntry label, double value, std::optional<QColor> color = std::nullopt) {
         if (result) row(label)->setValue(common::addSeparator(value), currency, color);
@@ -249,13 +252,26 @@ void AnalyticsScreen::placeCards() {
     const auto needed = [](QWidget* card) {
         return card->hasHeightForWidth() ? card->heightForWidth(card->width()) : card->sizeHint().height();
     };
-    int tallest = 0;
     for (QWidget* card : cards) {
         card->setMinimumHeight(0);
         card->setMaximumHeight(QWIDGETSIZE_MAX);
-        tallest = std::max(tallest, needed(card));
     }
-    for (QWidget* card : cards) card->setFixedHeight(narrow ? needed(card) : tallest);
+    if (narrow) {
+        for (QWidget* card : cards) card->setFixedHeight(needed(card));
+        return;
+    }
+    // Only the cards the wrap puts on one row share its tallest height: a
+    // card alone on its row (the pie at 500) keeps its own.
+    std::size_t first = 0;
+    while (first < cards.size()) {
+        std::size_t end = first + 1;
+        int used = cards[first]->width();
+        while (end < cards.size() && used + kCardMargin + cards[end]->width() <= room) used += kCardMargin + cards[end++]->width();
+        int tallest = 0;
+        for (std::size_t i = first; i < end; ++i) tallest = std::max(tallest, needed(cards[i]));
+        for (std::size_t i = first; i < end; ++i) cards[i]->setFixedHeight(tallest);
+        first = end;
+    }
 }
 
 }  // namespace analytics

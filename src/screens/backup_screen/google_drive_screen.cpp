@@ -63,7 +63,13 @@ GoogleDriveScreen::GoogleDriveScreen(const BackupSetup& setup, std::optional<QSt
     : settings_kit::SettingsPage(kGoogleDriveRoute.name(), parent),
       setup_(setup),
       backupDirectory_(std::move(backupDirectory)),
-      drive_(new GoogleDriveService(setup_.drive.endpoints(), setup_.drive.store(), setup_.drive.openBrowser,
+      drive_(new GoogleDriveService(setup_.drive.endpoints(), setup_.drive.store(),
+                                    [this, open = setup_.drive.openBrowser](const QUrl& address) {
+                                        // From here the sign-in waits on the user, not on the drive.
+                                        state_.inBrowser = true;
+                                        refreshRows();
+                                        return open && open(address);
+                                    },
                                     app::reportTo(this), this, setup_.drive.policies)),
       flows_(std::make_unique<DriveFlows>(*drive_, setup_.drive.store())),
       model_(new DriveEntryModel(this)),
@@ -91,12 +97,44 @@ QList<QWidget*> GoogleDriveScreen::appBarActions() {
 }
 
 QWidget* GoogleDriveScreen::header() {
-    busyLine_ = new QProgressBar;
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    busyLine_ = new QProgressBar(box);
     busyLine_->setObjectName(QStringLiteral("busyLine"));
     busyLine_->setRange(0, 0);
     busyLine_->setTextVisible(false);
     busyLine_->setFixedHeight(3);
-    return busyLine_;
+    column->addWidget(busyLine_);
+    column->addWidget(buildNotice(box));
+    return box;
+}
+
+// A drive that did not answer is told here, whole, until the user closes it:
+// a message bar would be gone before the owner has read why nothing came.
+QWidget* GoogleDriveScreen::buildNotice(QWidget* parent) {
+    notice_ = new QWidget(parent);
+    notice_->setObjectName(QStringLiteral("driveNotice"));
+    notice_->setAttribute(Qt::WA_StyledBackground);
+    notice_->setStyleSheet(QStringLiteral("#driveNotice { background: #FFF3E0; border-bottom: 1px solid #FFB74D; }"));
+    auto* row = new QHBoxLayout(notice_);
+    row->setContentsMargins(12, 8, 12, 8);
+    noticeText_ = label(QString(), notice_);
+    noticeText_->setObjectName(QStringLiteral("driveNoticeText"));
+    row->addWidget(noticeText_, 1);
+    row->addWidget(new widgets::ActionButton({.onPressed =
+                                                  [this] {
+                                                      noticeText_->clear();
+                                                      refreshRows();
+                                                  },
+                                              .icon = QStringLiteral("close"),
+                                              .label = driveTexts().driveNoticeClose(),
+                                              .height = 30},
+                                             notice_),
+                   0, Qt::AlignTop);
+    notice_->hide();
+    return notice_;
 }
 
 void GoogleDriveScreen::buildRows(QVBoxLayout* column) {
@@ -113,6 +151,15 @@ void GoogleDriveScreen::buildRows(QVBoxLayout* column) {
     signedOutColumn->addStretch(1);
     pages_->addWidget(signedOut);
     pages_->addWidget(buildSignedIn(pages_));
+    auto* waiting = new QWidget(pages_);
+    auto* waitingColumn = new QVBoxLayout(waiting);
+    waitingColumn->addStretch(1);
+    waitText_ = label(QString(), waiting);
+    waitText_->setObjectName(QStringLiteral("driveWaitText"));
+    waitText_->setAlignment(Qt::AlignCenter);
+    waitingColumn->addWidget(waitText_);
+    waitingColumn->addStretch(1);
+    pages_->addWidget(waiting);
     // The signed-out page centres its button in the height there is.
     column->addWidget(pages_, 1);
 }
@@ -299,7 +346,9 @@ void GoogleDriveScreen::refreshRows() {
     signIn_->setVisible(!state_.signedIn);
     signOut_->setVisible(state_.signedIn);
     busyLine_->setVisible(state_.busy || state_.listing);
-    pages_->setCurrentIndex(state_.signedIn ? 1 : 0);
+    notice_->setVisible(!noticeText_->text().isEmpty());
+    pages_->setCurrentIndex(state_.signedIn ? 1 : state_.waiting() ? 2 : 0);
+    waitText_->setText(state_.inBrowser ? driveTexts().continueInBrowser() : driveTexts().driveConnecting());
     const bool uploading = state_.uploadProgress > 0 && !state_.uploadDone;
     const bool awaiting = state_.awaitingUpload();
     uploadBar_->setVisible(uploading);
@@ -346,7 +395,11 @@ void GoogleDriveScreen::record(const std::exception_ptr& error, const QString& r
     } catch (...) {
     }
     app::ErrorHandler::errorManger(this, error,
-                                   {.route = route, .showSnackbar = true, .title = late ? driveTexts().driveNoAnswer() : title});
+                                   {.route = route, .showSnackbar = !late, .title = late ? driveTexts().driveNoAnswer() : title});
+    if (late) {
+        noticeText_->setText(driveTexts().driveNoAnswer());
+        refreshRows();
+    }
 }
 
 void GoogleDriveScreen::showEntries(const QList<DriveEntry>& entries) {
@@ -358,6 +411,7 @@ void GoogleDriveScreen::showEntries(const QList<DriveEntry>& entries) {
 
 QFuture<void> GoogleDriveScreen::checkLoginStatus() {
     state_.busy = true;
+    noticeText_->clear();
     refreshRows();
     return jobs::thenCallback(flows_->open(), this, [this](const QFuture<DriveFlows::Opened>& done) {
         state_.busy = false;
@@ -373,9 +427,11 @@ QFuture<void> GoogleDriveScreen::checkLoginStatus() {
 QFuture<void> GoogleDriveScreen::login() {
     if (state_.busy) return services::readyFuture();
     state_.busy = true;
+    noticeText_->clear();
     refreshRows();
     return jobs::thenCallback(flows_->signIn(), this, [this](const QFuture<DriveFlows::Opened>& done) {
         state_.busy = false;
+        state_.inBrowser = false;
         refreshRows();
         const DriveFlows::Opened opened = jobs::take(done);
         if (!opened.signedIn) {
@@ -441,6 +497,10 @@ QFuture<void> GoogleDriveScreen::fetchFolder() {
 
 QFuture<void> GoogleDriveScreen::uploadFile(bool quickBackup) {
     if (!state_.canUpload()) return services::readyFuture();
+    // The last upload's "done" would stand beside the new backup being made.
+    state_.uploadDone = false;
+    state_.uploadProgress = 0;
+    refreshRows();
     const app::BackupTools tools(
         {.appendDateTime = state_.dateSuffix, .backupFileName = state_.backupName, .quickBackup = quickBackup});
     QFuture<std::optional<QString>> made =

@@ -69,6 +69,7 @@ protected:
     void retranslate() override;
 
 private:
+    QWidget* buildNotice(QWidget* parent);
     QWidget* buildSignedIn(QWidget* parent);
     QWidget* buildName(QWidget* parent);
     QWidget* buildUpload(QWidget* parent);
@@ -93,7 +94,10 @@ private:
     widgets::ActionButton* signIn_ = nullptr;
     widgets::ActionButton* signOut_ = nullptr;
     QProgressBar* busyLine_ = nullptr;
+    QWidget* notice_ = nullptr;
+    QLabel* noticeText_ = nullptr;
     QStackedWidget* pages_ = nullptr;
+    QLabel* waitText_ = nullptr;
     widgets::TextController* name_ = nullptr;
     QProgressBar* uploadBar_ = nullptr;
     QLabel* uploadText_ = nullptr;

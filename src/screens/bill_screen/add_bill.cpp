@@ -310,7 +310,7 @@ void AddBill::refresh() {
 }
 
 void AddBill::setType(const QString& type) {
-    state_.setType(type.toStdString());
+    state_.setType(type.toStdString(), setup_.data.shop().get(services::shop_options::kDefaultTax));
     changed();
 }
 

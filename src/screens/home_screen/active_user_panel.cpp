@@ -7,6 +7,7 @@
 
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/labels.h"
 #include "app/provider/user_provider.h"
 #include "app/shell/navigator.h"
 #include "common/widgets/brand.h"
@@ -124,7 +125,7 @@ void ActiveUserPanel::refresh() {
     auto* name = new widgets::InfoPanelRow(shownName_, texts().name());
     name->setObjectName(QStringLiteral("activeUserName"));
     column_->addWidget(name);
-    column_->addWidget(new widgets::InfoPanelRow(text(user->userType), texts().operatorType()));
+    column_->addWidget(new widgets::InfoPanelRow(app::userTypeTranslate(text(user->userType)), texts().operatorType()));
     column_->addWidget(new widgets::InfoPanelRow(text(user->phone), texts().contactNumber()));
     auto* out = new widgets::CustomButton({.label = texts().operatorSignOut(),
                                            .onPressed = [this] { signOut(); },

@@ -143,7 +143,8 @@ void AddBookAccount::openPaymentDialog() {
     QPointer<AddBookAccount> self(this);
     bill::PaymentToBill::ask(this, state_->working().payable().toDouble(), std::nullopt,
                               {.snippets = {setup_.users, setup_.data.shop()},
-                               .picker = setup_.picker},
+                               .picker = setup_.picker,
+                               .buttonLabel = app::AppLocalizations::current().addToAccount()},
                               [self](model::Payment payment) {
                                   if (!self) return;
                                   self->state_->addPayment(std::move(payment));

@@ -90,7 +90,7 @@ void NoteListScreen::rebuild() {
     app::guard(this, QStringLiteral("NoteListScreen - rebuild error"), [this] {
         const ToDoSources& sources = sources_->sources();
         model_->refill([&](ToDoLists& lists) {
-            ToDoTools::fillToDoLists(moment_, moment_.addSecs(ToDoTools::kPastReachSeconds), sources, lists);
+            ToDoTools::fillToDoLists(moment_, ToDoTools::pastBound(moment_), sources, lists);
         });
     });
 }

@@ -36,13 +36,34 @@ QStringList languageCodes() {
     return codes;
 }
 
+// Each language by its own name ("فارسی", "English"), not its code.
+QStringList languageNames() {
+    QStringList names;
+    for (const app::LanguageChoice& choice : app::L10N::languages()) names << choice.name;
+    return names;
+}
+
+QStringList directionLabels() {
+    QStringList labels;
+    for (const QString& name : GeneralSettings::kDirections)
+        labels << (name == QLatin1String("rtl") ? settingTexts().rightToLeft() : settingTexts().leftToRight());
+    return labels;
+}
+
 }  // namespace
 
 SettingScreen::SettingScreen(SettingsSetup setup, QWidget* parent)
     : SettingsPage(kSettingRoute.name(), parent),
       setup_(std::move(setup)),
       state_(shopSource<GeneralSettings>(
-                 setup_.data.shop(), &GeneralSettings::of,
+                 setup_.data.shop(),
+                 [](const model::Shop& shop) {
+                     GeneralSettings values = GeneralSettings::of(shop);
+                     // Every run starts in Persian: the row shows the language the
+                     // pages are in, never a stored choice that is not in effect.
+                     values.appLanguage = QLocale::languageToCode(app::AppLocalizations::currentLocale().language());
+                     return values;
+                 },
                  [](const GeneralSettings& values, model::Shop& shop) {
                      return values.applyTo(shop, settingTexts().imageQuality(), settingTexts().maxImageWidth());
                  },
@@ -78,6 +99,7 @@ void SettingScreen::buildRows(QVBoxLayout* column) {
     add(new DropListItem({.label = settingTexts().appLanguage(),
                           .value = valueField(state_, &GeneralSettings::appLanguage),
                           .items = languageCodes(),
+                          .labels = languageNames(),
                           .onChanged = [this] { chooseLanguage(values().appLanguage); }}));
     button(settingTexts().currencySettings(), settingTexts().currencySettings(), [this] {
         if (app::Navigator* navigator = this->navigator())
@@ -93,6 +115,7 @@ void SettingScreen::buildRows(QVBoxLayout* column) {
 
     direction_ = new widgets::CustomToggleButton(
         {.names = GeneralSettings::kDirections,
+         .labels = directionLabels(),
          .onChanged =
              [this](std::optional<int> pressed) {
                  if (pressed) state_.edit().textDirection = GeneralSettings::kDirections.at(*pressed);
@@ -113,7 +136,7 @@ void SettingScreen::buildRows(QVBoxLayout* column) {
     for (auto [label, field] : {std::pair{settingTexts().printerIp(), &GeneralSettings::printerIp},
                                 std::pair{settingTexts().printerIp2(), &GeneralSettings::printerIp2}})
         add(new TextInputItem({.label = label,
-                               .fieldLabel = QStringLiteral("ip"),
+                               .fieldLabel = settingTexts().ipFieldLabel(),
                                .text = valueField(state_, field),
                                .kind = app::TextFormatter::number}));
 

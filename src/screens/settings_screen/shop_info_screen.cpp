@@ -57,7 +57,7 @@ ShopInfoScreen::ShopInfoScreen(SettingsSetup setup, QWidget* parent)
                      values.applyTo(shop);
                      return std::vector<KeptNumber>{};
                  },
-                 [this](const model::Shop& shop, const std::vector<KeptNumber>&) { setup_.users.getData(shop); }),
+                 [this](const model::Shop& shop, const std::vector<KeptNumber>&) { setup_.users.takeStored(shop); }),
              [this](settings_kit::Step step, const std::exception_ptr& error) {
                  report(error, step == settings_kit::Step::load ? QStringLiteral("ShopInfoScreen - load error")
                                                                 : shopInfoTexts().settingsNotSaved());

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/l10n/labels.h"
 #include "app/errors/error_handler.h"
 #include "app/files/file_helpers.h"
 #include "app/l10n/app_localizations.h"
@@ -296,9 +297,14 @@ void AddUserScreen::refreshRoles() {
         edited_ && edited_->userType ? std::optional(QString::fromStdString(*edited_->userType)) : std::nullopt;
     choices_ = OperatorRules::roleChoices(any, editedType, types);
     QStringList items;
-    for (const auto& choice : choices_) items.append(choice);
+    QStringList labels;
+    for (const auto& choice : choices_) {
+        items.append(choice);
+        labels.append(app::userTypeTranslate(choice));  // the built-in names in the page's language; stored as they are
+    }
     auto params = roleList_->params();
     params.items = items;
+    params.labels = labels;
     params.value = chosenType();
     params.onChanged = [this](const QString& type) { pickType(type); };
     roleList_->setParams(params);

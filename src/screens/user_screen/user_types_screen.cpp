@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QScrollArea>
 
+#include "app/l10n/labels.h"
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/shown_digits.h"
@@ -155,7 +156,7 @@ void UserTypesScreen::refresh() {
     labels_.clear();
     const auto& types = state_.types();
     for (std::size_t i = 0; i < types.size(); ++i) {
-        labels_.append(new RuleLabel(QString::fromStdString(types[i].name), state_.selectedIndex() == i,
+        labels_.append(new RuleLabel(app::userTypeTranslate(QString::fromStdString(types[i].name)), state_.selectedIndex() == i,
                                      [this, i] { select(i); }));
         column_->addWidget(labels_.back());
     }
@@ -182,7 +183,7 @@ QWidget* UserTypesScreen::makePanel(const UserType& type) {
     column->setSpacing(10);
 
     auto* header = new QHBoxLayout;
-    auto* name = new widgets::PlainLabel(QString::fromStdString(type.name), panel);
+    auto* name = new widgets::PlainLabel(app::userTypeTranslate(QString::fromStdString(type.name)), panel);
     name->setObjectName(QStringLiteral("selectedUserType"));
     name->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
     header->addWidget(name, 1);

@@ -7,6 +7,7 @@
 
 #include "app/errors/error_handler.h"
 #include "app/l10n/labels.h"
+#include "app/l10n/shown_digits.h"
 #include "app/provider/user_provider.h"
 #include "app/provider/ware_provider.h"
 #include "page_kit/pictures/holders/multi_image_holder.h"
@@ -73,6 +74,7 @@ AddWareScreen::AddWareScreen(WarePtr ware, WareSetup setup, QWidget* parent)
       fields_(std::make_unique<Fields>()) {
     setObjectName(QStringLiteral("addWareScreen"));
     setup_.groups.loadCategories(setup_.data.wares());
+    openingGroup_ = setup_.groups.selectedGroup();
     wareList_ = store_.all();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -295,7 +297,10 @@ void AddWareScreen::setTexts(const WareFormTexts& texts) {
     scheduleRebuild();
 }
 
-QString AddWareScreen::finalPriceText() const { return WareFormTools::finalPriceText(texts(), saleIndex_); }
+// Digits as the page's language writes them, "0" as well as the sums.
+QString AddWareScreen::finalPriceText() const {
+    return app::shownDigits(WareFormTools::finalPriceText(texts(), saleIndex_));
+}
 
 std::optional<QString> AddWareScreen::fieldError(const QString& field) const {
     return errors_.contains(field) ? std::optional(errors_.value(field)) : std::nullopt;
@@ -400,10 +405,22 @@ bool AddWareScreen::save() {
     if (isChange()) {
         closePage(false);
     } else {
-        clearTexts();
+        startNext();
         fields_->nameField->field()->editor()->setFocus();
     }
     return true;
+}
+
+// The next ware keeps the unit, the tags and the sale choice, but not the
+// last one's pictures, which it would silently take; and it starts in the
+// group the editor opened with, not the one picked for the last ware.
+void AddWareScreen::startNext() {
+    mainImagePath_.reset();
+    imageList_.reset();
+    deletedImages_.clear();
+    if (setup_.groups.selectedGroup() != openingGroup_ && setup_.groups.categories().contains(openingGroup_))
+        setup_.groups.updateSelectedGroup(openingGroup_);
+    clearTexts();
 }
 
 WarePtr AddWareScreen::storedWare() const {

@@ -102,6 +102,7 @@ private:
     std::variant<model::Ware, FieldErrors> buildWare(const model::Ware* stored) const;
     bool write();
     void clearTexts();
+    void startNext();
 
     WareSetup setup_;
     WareStore store_;
@@ -109,6 +110,7 @@ private:
     WareList wareList_;  // as stored when the page opened, for the duplicate hints
     WareFormTexts filled_;
     QString unit_ = QStringLiteral("piece");
+    QString openingGroup_;
     QStringList tags_;
     int64_t saleIndex_ = 0;
     std::optional<double> warningQuantity_;

@@ -98,6 +98,15 @@ struct DimensionCase {
     std::optional<int> expected;
 };
 
+// The box offered for a picture is never larger than the picture.
+TEST(CompressionSettings, TheBoxIsNoLargerThanThePicture) {
+    const CompressionSettings start;
+    EXPECT_EQ(start.fittedTo(640, 480), (CompressionSettings{640, 480, 70}));
+    EXPECT_EQ(start.fittedTo(480, 640), (CompressionSettings{480, 600, 70}));
+    EXPECT_EQ(start.fittedTo(4000, 3000), start);
+    EXPECT_EQ(start.fittedTo(-1, -1), start) << "a size that could not be read";
+}
+
 class Dimension : public ::testing::TestWithParam<DimensionCase> {};
 
 TEST_P(Dimension, ReadsWholeNumbersAboveZeroInAnyDigits) {

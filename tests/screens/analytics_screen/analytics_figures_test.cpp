@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -136,6 +137,41 @@ TEST(AnalyticsFigures, PieHasOneSlicePerOperatorInOrderOfAppearance) {
     }
 }
 
+// The slices follow the records (book accounts, then bills, each in the
+// box's order), not the days: a later bill read first does not put its
+// operator first, and sales of no operator stand where they first came.
+TEST(AnalyticsFigures, PieSlicesFollowTheRecordsNotTheDates) {
+    Records r;
+    r.ledgers.push_back(ledger("customer", kMid.addDays(3), {line(10, kMid.addDays(3), "L")}));
+    r.bills.push_back(bill("sale", kMid.addDays(2), {line(20, kMid.addDays(2), "A")}));
+    r.bills.push_back(bill("sale", kMid.addDays(1), {line(30, kMid.addDays(1))}));
+    r.bills.push_back(bill("sale", kMid, {line(40, kMid, "B"), line(5, kMid, "A")}));
+    const AnalyticsFigures f = figuresIn(collectSeries(r.snapshot()), kAll);
+    std::vector<QString> order;
+    for (const PieSlice& slice : f.pie) order.push_back(slice.userName);
+    EXPECT_EQ(order, (std::vector<QString>{"L", "A", kUnknownOperator, "B"}));
+    EXPECT_DOUBLE_EQ(f.pie[1].value, 25);
+}
+
+// A slice is named by the operator who signs in as its user name; an
+// operator without a login name stamped lines with their name.
+TEST(AnalyticsFigures, SlicesAreNamedByTheirOperators) {
+    std::vector<PieSlice> pie{{"maryam", 1, "۱"}, {"رضا", 2, "۲"}, {"gone", 3, "۳"}, {kUnknownOperator, 4, "۴"}};
+    model::User maryam;
+    maryam.name = "مریم";
+    maryam.lastName = std::string("احمدی");
+    maryam.userName = std::string("maryam");
+    model::User reza;
+    reza.name = "رضا";
+    const std::vector<std::shared_ptr<const model::User>> operators{std::make_shared<const model::User>(maryam),
+                                                                    std::make_shared<const model::User>(reza)};
+    nameSlices(pie, operators);
+    EXPECT_EQ(pie[0].name, QString::fromStdString(maryam.fullName()).trimmed());
+    EXPECT_EQ(pie[1].name, QStringLiteral("رضا"));
+    EXPECT_TRUE(pie[2].name.isEmpty());
+    EXPECT_TRUE(pie[3].name.isEmpty());
+}
+
 TEST(AnalyticsFigures, EmptyRecordsGiveZerosAndNoSlices) {
     const AnalyticsSeries series = collectSeries({});
     const AnalyticsFigures f = figuresIn(series, kAll);
@@ -250,10 +286,18 @@ TEST(SeriesBook, RecordsPutOneAtATimeGiveTheFiguresOfAFreshSeries) {
              {&AnalyticsFigures::saleSum, &AnalyticsFigures::costSum, &AnalyticsFigures::credit, &AnalyticsFigures::debit,
               &AnalyticsFigures::otherIncomeSum, &AnalyticsFigures::cashIncome})
             EXPECT_NEAR(got.*figure, want.*figure, 1e-6) << range.start;
+        // The slices' order is that of first sight: an operator first seen in
+        // a later put comes after those read at the start, so the slices are
+        // compared by operator.
         ASSERT_EQ(got.pie.size(), want.pie.size()) << range.start;
-        for (std::size_t s = 0; s < got.pie.size(); ++s) {
-            EXPECT_EQ(got.pie[s].userName, want.pie[s].userName) << range.start;
-            EXPECT_NEAR(got.pie[s].value, want.pie[s].value, 1e-6) << range.start;
+        const auto byOperator = [](std::vector<PieSlice> pie) {
+            std::sort(pie.begin(), pie.end(), [](const PieSlice& a, const PieSlice& b) { return a.userName < b.userName; });
+            return pie;
+        };
+        const std::vector<PieSlice> gotSlices = byOperator(got.pie), wantSlices = byOperator(want.pie);
+        for (std::size_t s = 0; s < gotSlices.size(); ++s) {
+            EXPECT_EQ(gotSlices[s].userName, wantSlices[s].userName) << range.start;
+            EXPECT_NEAR(gotSlices[s].value, wantSlices[s].value, 1e-6) << range.start;
         }
     }
     EXPECT_EQ(kept->billCount, expected.billCount);

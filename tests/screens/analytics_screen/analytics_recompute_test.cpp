@@ -96,3 +96,38 @@ TEST(ChartLines, ManyPointsBecomeAtMostTwoPerColumn) {
     EXPECT_EQ(*high, QPointF(54'321, 5000));
     EXPECT_TRUE(std::is_sorted(line.begin(), line.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
 }
+
+// Every tick of the amount axis is a whole number of its own: a day without
+// sales reads 0 to 4, never "1, 1, 0, 0, 0"; the top leaves a tenth above the
+// highest point.
+TEST(ChartLines, AmountTicksAreDistinctWholeNumbers) {
+    const struct {
+        double bottom, top;
+        AmountScale expected;
+    } cases[] = {
+        {0, 0, {0, 4, 1, 5}},
+        {0, 3, {0, 4, 1, 5}},
+        {0, 1000, {0, 1500, 500, 4}},
+        {-200, 1000, {-500, 1500, 500, 5}},
+        {0, 2'000'000, {0, 3'000'000, 1'000'000, 4}},
+    };
+    for (const auto& c : cases) {
+        const AmountScale scale = amountScale(c.bottom, c.top);
+        EXPECT_EQ(scale.min, c.expected.min) << c.top;
+        EXPECT_EQ(scale.max, c.expected.max) << c.top;
+        EXPECT_EQ(scale.step, c.expected.step) << c.top;
+        EXPECT_EQ(scale.ticks, c.expected.ticks) << c.top;
+        EXPECT_GE(scale.max, c.top * 1.1) << c.top;
+    }
+}
+
+// A range of a day is labelled by the hour, in two digits each.
+TEST(ChartLines, HourTicksAreZeroPadded) {
+    const QDateTime start = jalaliTime(1403, 1, 10, 9, 0);
+    const TimeRange day = TimeRange::of(start, start.addSecs(8 * 3600 + 10 * 60));
+    const std::vector<AxisTick> ticks = timeTicks(day, 2);
+    ASSERT_EQ(ticks.size(), 3u);
+    EXPECT_EQ(ticks[0].label, QStringLiteral("09:00"));
+    EXPECT_EQ(ticks[1].label, QStringLiteral("13:05"));
+    EXPECT_EQ(ticks[2].label, QStringLiteral("17:10"));
+}

@@ -180,7 +180,7 @@ private slots:
         QVERIFY(page.selector()->daySlider()->isVisible());
         QVERIFY(page.selector()->hours()->isVisible());
         QVERIFY(!page.selector()->dates()->isVisible());
-        QCOMPARE(common::toAsciiDigits(page.selector()->hours()->secondValue()), QStringLiteral("15:0"));
+        QCOMPARE(common::toAsciiDigits(page.selector()->hours()->secondValue()), QStringLiteral("15:00"));
 
         page.selector()->pressMode(Mode::monthly);
         settle(page);

@@ -34,6 +34,31 @@ TEST(BillEditorStateOpening, ANewBillTakesTheNextNumberAndTheCallersCounterParty
     EXPECT_EQ(built.billId->size(), 36u);
 }
 
+// Lines picked on a sale keep both prices; a switch to a purchase prices them
+// by their cost without tax, and back again by their sale price with the tax.
+TEST(BillEditorStateOpening, SwitchingTheTypeRepricesTheLinesAlreadyThere) {
+    auto state = newBill();
+    model::Purchase picked = line("pen", 2);
+    picked.sale = Number(2000);
+    picked.cost = 1500.0;
+    picked.tax = Number(9);
+    picked.isCost = false;
+    state.lines().push_back(picked);
+    state.setType("cost", 9);
+    ASSERT_EQ(state.lines().size(), 1u);
+    EXPECT_EQ(state.lines()[0].isCost, true);
+    EXPECT_DOUBLE_EQ(state.lines()[0].price(), 1500.0);
+    EXPECT_EQ(state.lines()[0].tax, Number(0));
+    state.setType("sale", 9);
+    EXPECT_EQ(state.lines()[0].isCost, false);
+    EXPECT_DOUBLE_EQ(state.lines()[0].price(), 2000.0);
+    EXPECT_EQ(state.lines()[0].tax, Number(9.0));  // the shop's default tax, as a picked line takes it
+    // The same type again changes nothing on the lines.
+    state.lines()[0].tax = Number(5);
+    state.setType("sale", 9);
+    EXPECT_EQ(state.lines()[0].tax, Number(5));
+}
+
 TEST(BillEditorStateOpening, AnOpenedBillIsCopiedAndKeepsItsIdAndAMissingNumberIsMinusOne) {
     model::Bill stored = billOf("cost", {line("pen", 3)}, "b-7");
     stored.description = "نقدی";

@@ -118,7 +118,7 @@ private slots:
         NoteRig rig;
         NoteListScreen& page = rig.open();
         QCOMPARE(page.model()->rowCount(), 3);
-        QCOMPARE(page.model()->index(0).data().toString(), QStringLiteral("چیزی برای یاد آوری نیست"));
+        QCOMPARE(page.model()->index(0).data().toString(), QStringLiteral("چیزی برای یادآوری نیست"));
         QCOMPARE(page.model()->index(1).data().toString(), QStringLiteral("همه یادآور‌های گذشته"));
         QCOMPARE(page.model()->index(2).data().toString(), QStringLiteral("چیزی برای یادآوری نیست"));
         NoteCarouselSlider carousel(rig.setup, {});

@@ -62,17 +62,17 @@ TEST_P(ReminderDates, DayAndPastListsFollowTheDate) {
     const auto expect = [&all](bool listed) { return listed ? all : std::vector<std::string>{}; };
 
     EXPECT_EQ(describe(ToDoTools::getCurrentDayToDoList(at(20, 15), sources)), expect(c.inDay));
-    const QDateTime bound = at(20, 5).addSecs(ToDoTools::kPastReachSeconds);
+    const QDateTime bound = ToDoTools::pastBound(at(20, 5));
     EXPECT_EQ(describe(ToDoTools::getPastDaysToDoList(bound, sources)), expect(c.inPast));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reminders, ReminderDates,
-    testing::Values(DateCase{"same day in the morning", at(20, 10), true, true},
-                    DateCase{"first millisecond of the day", at(20, 0), true, true},
+    // A reminder of the day is listed under it alone; the past ends where the day begins.
+    testing::Values(DateCase{"same day in the morning", at(20, 10), true, false},
+                    DateCase{"first millisecond of the day", at(20, 0), true, false},
                     DateCase{"last millisecond of the day", at(20, 23, 59).addMSecs(59999), true, false},
-                    DateCase{"one millisecond before the bound", at(20, 11, 59).addMSecs(59999), true, true},
-                    DateCase{"exactly at the bound", at(20, 12), true, false},
+                    DateCase{"last millisecond of the day before", at(20, 0).addMSecs(-1), false, true},
                     DateCase{"the day before", at(19, 23, 59), false, true},
                     DateCase{"the next day", at(21, 0), false, false},
                     DateCase{"no date", std::nullopt, false, false}),

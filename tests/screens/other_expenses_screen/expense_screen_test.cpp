@@ -85,11 +85,11 @@ private slots:
         QCOMPARE(rig.expenseBox.length(), 0u);
 
         dialog->amountField()->controller()->setText(QStringLiteral("۲۵۰"));
-        dialog->descriptionField()->textField()->controller()->setText(QStringLiteral("فروش ضایعات"));
+        dialog->descriptionField()->textField()->controller()->setText(QStringLiteral("اجاره"));
         dialog->save();
         QCOMPARE(rig.expenseBox.length(), 1u);
         const auto stored = rig.expenseBox.values().front();
-        QCOMPARE(*stored->type, std::string("sale"));
+        QCOMPARE(*stored->type, std::string("cost"));  // a new entry is an expense
         QCOMPARE(*stored->amount, model::Number(250.0));
         QCOMPARE(*stored->method, std::string("other"));
         QTRY_COMPARE(rig.modals(), 0);

@@ -73,7 +73,7 @@ TEST(ExpenseSort, RegisteredNewestFirstWithMissingDatesAsNowAndTheOtherLabelKeep
 }
 
 TEST(ExpenseDialog, StartTypes) {
-    EXPECT_EQ(ExpenseTools::startType(nullptr), ExpenseTools::kSale);
+    EXPECT_EQ(ExpenseTools::startType(nullptr), ExpenseTools::kCost) << "a new entry is an expense";
     EXPECT_EQ(ExpenseTools::startType(kEntries[0].get()), ExpenseTools::kCost) << "an entry without a type";
     model::Payment income = *kEntries[0];
     income.type = "sale";

@@ -314,10 +314,11 @@ private slots:
         page->leave();
         settle();
         QCOMPARE(rig.shop().appLanguage, std::optional<std::string>("en"));
-        // The next run starts in Persian; the row then shows the stored choice.
+        // The next run starts in Persian; the row shows the language the
+        // pages are in, not a stored choice that is not in effect.
         app::LanguageSwitch::apply("fa");
         auto* reopened = rig.push<SettingScreen>(kSettingRoute);
-        QCOMPARE(reopened->values().appLanguage, QStringLiteral("en"));
+        QCOMPARE(reopened->values().appLanguage, QStringLiteral("fa"));
         QCOMPARE(reopened->appBar()->title(), QStringLiteral("تنظیمات"));
     }
 };

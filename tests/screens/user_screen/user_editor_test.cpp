@@ -109,17 +109,37 @@ private slots:
         QVERIFY(rig.store.userBox.get("adm"));
     }
 
-    void laterOperatorsGetTheStoredTypesOrUnknown() {
+    void laterOperatorsGetTheStoredTypesOrTheDefault() {
         UserRig rig;
         rig.putOperator("adm", kAdmin.toStdString());
         rig.signIn("adm");
         auto& page = openEditor(rig);
-        QCOMPARE(page.roleChoices(), std::vector<QString>{OperatorRules::kUnknownType});
+        QCOMPARE(page.roleChoices(), std::vector<QString>{QStringLiteral("فروشنده")});
         storeTypes({UserType::defaults(), UserType{"انباردار", {}}});
         QTRY_COMPARE(page.roleChoices().size(), std::size_t{2});
         QCOMPARE(page.chosenType(), QStringLiteral("فروشنده"));
         page.pickType(QStringLiteral("انباردار"));
         QCOMPARE(page.chosenType(), QStringLiteral("انباردار"));
+    }
+
+    // An operator saved with the default type before the user types page was
+    // ever opened: the types are stored with them, so the type's denials hold.
+    void aSellerSavedBeforeTheTypesWereStoredStoresThem() {
+        UserRig rig;
+        rig.putOperator("adm", kAdmin.toStdString());
+        rig.signIn("adm");
+        auto& page = openEditor(rig);
+        fill(page, QStringLiteral("سارا"), QStringLiteral("09121234568"));
+        page.openPasswordPanel();
+        auto* panel = waitForCard<SetPasswordPanel>(rig);
+        panel->setNewPassword(QStringLiteral("secret-1"), QStringLiteral("secret-1"));
+        QVERIFY(panel->change());
+        QSignalSpy saved(&page, &AddUserScreen::saved);
+        QVERIFY(page.save());
+        QTRY_COMPARE(saved.size(), 1);
+        const auto shop = rig.store.data().shop().stored();
+        QVERIFY(shop && shop->userTypes);
+        QCOMPARE(userTypesOf(shop->userTypes), std::vector<UserType>{UserType::defaults()});
     }
 
     // A type deleted since keeps its name on a save without a pick; the

@@ -189,7 +189,8 @@ TEST(OperatorRules, RoleChoices) {
     EXPECT_EQ(OperatorRules::roleChoices(true, kAdmin, types), Choices{kAdmin});         // the admin edited
     EXPECT_EQ(OperatorRules::roleChoices(true, std::nullopt, types),
               (Choices{QStringLiteral("فروشنده"), QStringLiteral("انباردار")}));
-    EXPECT_EQ(OperatorRules::roleChoices(true, std::nullopt, {}), Choices{OperatorRules::kUnknownType});
+    // None stored yet: the default type the user types page would store, not "unknown".
+    EXPECT_EQ(OperatorRules::roleChoices(true, std::nullopt, {}), Choices{QStringLiteral("فروشنده")});
 }
 
 TEST(OperatorRules, ChosenTypeKeepsADeletedTypeAndForcesTheAdmin) {

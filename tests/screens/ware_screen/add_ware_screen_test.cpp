@@ -161,7 +161,7 @@ private slots:
         page.setTexts(texts);
         QCOMPARE(page.finalPriceText(), QString("۹۰۰"));
         page.chooseSaleIndex(1);
-        QCOMPARE(page.finalPriceText(), QString("0"));
+        QCOMPARE(page.finalPriceText(), QString("۰"));
     }
 
     void textThatIsNoNumberStaysAndNothingIsWritten() {
@@ -198,6 +198,8 @@ private slots:
         QCOMPARE(*ware->images, std::vector<std::string>{copy.toStdString()});
         QVERIFY(QFile::exists(dropped));  // outside the picture folder: never deleted
         QVERIFY(QFile::exists(picked));
+        // The next ware does not silently take the last one's pictures.
+        QVERIFY(!page.mainImagePath() && !page.imageList() && page.deletedImages().isEmpty());
 
         // An edit that removes the copy deletes it; the next copy of the same
         // ware takes the first free number.

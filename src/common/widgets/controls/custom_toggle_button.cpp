@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "common/widgets/brand.h"
 #include "common/widgets/soft_shadow.h"
 #include "control_colors.h"
 
@@ -56,6 +57,14 @@ public:
         const QColor text = lit ? QColor(Qt::white) : kUnselectedText;
         for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, text);
         setPalette(p);
+        // A view of the owner's (a label) takes the same ink: the theme's
+        // style sheet would leave it grey on the chosen option's fill.
+        if (view_)
+            view_->setStyleSheet(QStringLiteral("color: rgba(%1, %2, %3, %4);")
+                                     .arg(text.red())
+                                     .arg(text.green())
+                                     .arg(text.blue())
+                                     .arg(text.alpha()));
         update();
     }
     bool lit() const { return isChecked(); }
@@ -145,7 +154,8 @@ QAbstractButton* CustomToggleButton::option(int index) const {
 void CustomToggleButton::build() {
     for (int i = 0; i < params_.names.size(); ++i) {
         QWidget* view = static_cast<size_t>(i) < params_.views.size() ? params_.views[static_cast<size_t>(i)] : nullptr;
-        auto* option = new ToggleOption(params_.labelForm.arg(params_.names[i]), view, params_.fontSize, this);
+        const QString shown = i < params_.labels.size() ? params_.labels[i] : params_.names[i];
+        auto* option = new ToggleOption(params_.labelForm.arg(shown), view, params_.fontSize, this);
         connect(option, &QAbstractButton::clicked, this, [this, i] { press(i); });
         layout()->addWidget(option);
         options_.push_back(option);
@@ -167,7 +177,9 @@ void CustomToggleButton::paintEvent(QPaintEvent*) {
     if (options_.empty()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor primary = palette().color(QPalette::Highlight);
+    // The theme's own colour, not the palette's highlight: a page's style
+    // sheet or an inactive window turns that grey, on the grey row.
+    const QColor primary = kBrandColor;
     QColor litFill = primary;
     litFill.setAlphaF(0.8f);
 

@@ -19,6 +19,7 @@ class CustomToggleButton final : public QWidget {
 public:
     struct Params {
         QStringList names{};
+        QStringList labels{};  // shown by position instead of the names; the names stay the values
         std::vector<QWidget*> views{};  // one per name; none: the names as text. The row takes them.
         std::optional<QString> selected{};
         std::function<void(std::optional<int>)> onChanged{};

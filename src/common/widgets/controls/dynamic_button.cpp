@@ -24,7 +24,7 @@ int spinnerSide(int height) { return qMax(8, height - 2 * kDynamicSpinnerPadding
 
 DynamicButton::DynamicButton(Params params, QWidget* parent)
     : QAbstractButton(parent), params_(std::move(params)),
-      spinner_(new Spinner(spinnerSide(params_.height), Qt::white, 1.5, this)),
+      spinner_(new Spinner(spinnerSide(params_.height), params_.iconColor, 1.5, this)),
       watcher_(new QFutureWatcher<void>(this)), tween_(this) {
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);
@@ -49,6 +49,8 @@ void DynamicButton::apply() {
     f.setPixelSize(params_.fontSize);
     setFont(f);
     spinner_->setSide(spinnerSide(params_.height));
+    // In the icon's colour: a white spinner on a white button would leave an empty pill.
+    spinner_->setColor(params_.iconColor);
     spinner_->centreIn(buttonRect().toRect());
     spinner_->setVisible(loading_);
     tween_.moveTo({QSizeF(targetSize()), QMarginsF(params_.margin)});

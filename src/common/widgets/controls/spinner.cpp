@@ -25,6 +25,12 @@ void Spinner::setSide(int side) {
     setFixedSize(side, side);
 }
 
+void Spinner::setColor(const QColor& color) {
+    if (color == color_) return;
+    color_ = color;
+    update();
+}
+
 void Spinner::centreIn(const QRect& box) {
     move(box.left() + (box.width() - side_) / 2, box.top() + (box.height() - side_) / 2);
 }

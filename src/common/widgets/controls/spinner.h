@@ -17,6 +17,8 @@ public:
     QSize sizeHint() const override { return {side_, side_}; }
     // A button given another height resizes its spinner with it.
     void setSide(int side);
+    // A button of another colour draws its spinner in its own ink.
+    void setColor(const QColor& color);
     // Places the spinner in the middle of a button's box.
     void centreIn(const QRect& box);
 

@@ -59,7 +59,9 @@ void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices, const QSt
     rows_.clear();
     for (const PieSlice& slice : slices) {
         const QString name =
-            slice.userName == kUnknownOperator ? app::AppLocalizations::current().unknownOperator() : slice.userName;
+            slice.userName == kUnknownOperator ? app::AppLocalizations::current().unknownOperator()
+            : slice.name.isEmpty()             ? slice.userName
+                                               : slice.name;
         auto* shown = series_->append(chartText(name), slice.value);
         // Colours of its own: the chart's theme would change them after the
         // legend took them.

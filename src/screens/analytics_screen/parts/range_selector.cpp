@@ -7,7 +7,6 @@
 #include "app/l10n/shown_digits.h"
 #include "common/time/date_time_formatter.h"
 #include "common/time/jalali.h"
-#include "common/time/time_tools.h"
 #include "common/widgets/controls/custom_toggle_button.h"
 #include "common/widgets/controls/range_slider.h"
 #include "common/widgets/date/custom_date_range_picker.h"
@@ -29,7 +28,10 @@ constexpr int64_t kMonth = 30LL * 86'400'000;
 QString dateText(int64_t at) {
     return app::shownDigits(common::DateTimeFormatter::formatDate(QDateTime::fromMSecsSinceEpoch(at)));
 }
-QString hourText(int64_t at) { return app::shownDigits(common::TimeTools::showHour(QDateTime::fromMSecsSinceEpoch(at))); }
+// Two digits each, as the time axis labels its ticks: "15:00", not "15:0".
+QString hourText(int64_t at) {
+    return app::shownDigits(QDateTime::fromMSecsSinceEpoch(at).toString(QStringLiteral("HH:mm")));
+}
 
 // The modes' names, in the order of Mode.
 QStringList modeNames() {
@@ -93,6 +95,7 @@ void RangeSelector::retranslate() {
 }
 
 void RangeSelector::report(const TimeRange& range) {
+    started_ = true;  // the user's own choice: the first figures no longer move it
     refresh();
     if (params_.onChanged) params_.onChanged(range);
 }
@@ -138,8 +141,10 @@ void RangeSelector::refresh() {
     daySlider_->setParams(dayParams());
     monthSlider_->setParams(monthParams());
     const TimeRange& selection = state_.selection();
-    hours_->setValues(hourText(selection.start), hourText(selection.end));
-    dates_->setValues(dateText(selection.start), dateText(selection.end));
+    // Until the first figures tell the stored range, the captions say nothing
+    // rather than a range they are about to leave.
+    hours_->setValues(started_ ? hourText(selection.start) : QString(), started_ ? hourText(selection.end) : QString());
+    dates_->setValues(started_ ? dateText(selection.start) : QString(), started_ ? dateText(selection.end) : QString());
     slider_->setParams(sliderParams());
 }
 

@@ -104,7 +104,7 @@ void SalesLineChart::redraw() {
     }
     std::vector<AxisTick> ticks = timeTicks(range_, std::max(1, columns_ / kTickRoom));
     for (AxisTick& tick : ticks) tick.label = app::shownDigits(tick.label);
-    setAxes(std::move(ticks), bottom, top > bottom ? top * 1.1 : bottom + 1);
+    setAxes(std::move(ticks), bottom, top);
 }
 
 void SalesLineChart::setAxes(std::vector<AxisTick> ticks, double bottom, double top) {
@@ -118,8 +118,9 @@ void SalesLineChart::setAxes(std::vector<AxisTick> ticks, double bottom, double 
         ticks_ = std::move(ticks);
     }
     if (amounts_ != std::pair{bottom, top}) {
-        amountAxis_->setRange(bottom, top);
-        amountAxis_->applyNiceNumbers();
+        const AmountScale scale = amountScale(bottom, top);
+        amountAxis_->setRange(scale.min, scale.max);
+        amountAxis_->setTickCount(scale.ticks);
         amounts_ = {bottom, top};
     }
 }

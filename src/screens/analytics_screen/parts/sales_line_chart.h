@@ -2,6 +2,7 @@
 
 #include <QChartView>
 #include <memory>
+#include <optional>
 
 #include "screens/analytics_screen/services/chart_lines.h"
 
@@ -47,7 +48,7 @@ private:
     TimeRange range_;
     int columns_ = 0;
     std::vector<AxisTick> ticks_;
-    std::pair<double, double> amounts_{0, 0};
+    std::optional<std::pair<double, double>> amounts_;
 };
 
 }  // namespace analytics

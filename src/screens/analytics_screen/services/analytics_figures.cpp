@@ -51,10 +51,21 @@ RangeSums sumsIn(const AnalyticsSeries& series, const TimeRange& range) {
     return sums;
 }
 
+// Where a slot's operator was first seen among the records: operator i at
+// 2i, sales of no operator just before the operator first seen after them.
+int sightRank(const AnalyticsSeries& series, int slot) {
+    return slot == 0 ? 2 * series.noOperatorSight - 1 : 2 * (slot - 1);
+}
+
 std::vector<PieSlice> pieOf(const AnalyticsSeries& series, const RangeSums& sums) {
+    // The sums come day by day; the slices go in the order the records name
+    // their operators, not in the order of the days.
+    std::vector<int> named = sums.order;
+    std::stable_sort(named.begin(), named.end(),
+                     [&](int a, int b) { return sightRank(series, a) < sightRank(series, b); });
     std::vector<PieSlice> pie;
-    pie.reserve(sums.order.size());
-    for (const int slot : sums.order) {
+    pie.reserve(named.size());
+    for (const int slot : named) {
         const double value = sums.operators[std::size_t(slot)].total();
         pie.push_back({slot == 0 ? kUnknownOperator : series.operators[std::size_t(slot) - 1], value,
                        common::addSeparator(value)});
@@ -87,6 +98,22 @@ AnalyticsFigures figuresIn(const AnalyticsSeries& series, const TimeRange& range
     figures.chequeIncome = total(Flow::cheque);
     figures.pie = pieOf(series, sums);
     return figures;
+}
+
+void nameSlices(std::vector<PieSlice>& pie, const std::vector<std::shared_ptr<const model::User>>& operators) {
+    for (PieSlice& slice : pie) {
+        slice.name.clear();
+        if (slice.userName == kUnknownOperator) continue;
+        const std::string key = slice.userName.toStdString();
+        // The login name a line was stamped with; an operator without one was stamped with their name.
+        for (const auto& user : operators) {
+            const bool signsInAs = user->userName && !user->userName->empty() ? *user->userName == key
+                                                                             : user->name.value_or("") == key;
+            if (!signsInAs) continue;
+            slice.name = QString::fromStdString(user->fullName()).trimmed();
+            break;
+        }
+    }
 }
 
 double inventoryValue(const std::vector<std::shared_ptr<const model::Ware>>& wares) {

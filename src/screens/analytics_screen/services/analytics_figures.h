@@ -8,6 +8,7 @@
 
 #include "analytics_series.h"
 #include "common/time/time_range.h"
+#include "model/user.h"
 #include "model/ware.h"
 
 namespace analytics {
@@ -21,6 +22,7 @@ struct PieSlice {
     QString userName;  // "ناشناخته" for sales made by no operator
     double value = 0;
     QString label;     // the amount: integer part, grouped, in Persian digits
+    QString name{};    // the operator's own name, when an operator signs in as `userName`
 };
 
 inline const QString kUnknownOperator = QStringLiteral("ناشناخته");
@@ -39,13 +41,17 @@ struct AnalyticsFigures {
     double cashIncome = 0;
     double cardIncome = 0;
     double chequeIncome = 0;
-    std::vector<PieSlice> pie;  // in the order the operators first appear among the range's sales, oldest first
+    std::vector<PieSlice> pie;  // in the order the operators first appear among the records (book accounts, then bills)
 };
 
 // The sum of a flow's points in the range, exact to the cent.
 CentSum sumIn(const AnalyticsSeries& series, Flow flow, const TimeRange& range);
 
 AnalyticsFigures figuresIn(const AnalyticsSeries& series, const TimeRange& range);
+
+// Names each slice by the operator who signs in as its user name (their
+// full name); a slice of a name no stored operator has keeps none.
+void nameSlices(std::vector<PieSlice>& pie, const std::vector<std::shared_ptr<const model::User>>& operators);
 
 // The stock's worth at the selected sale prices.
 double inventoryValue(const std::vector<std::shared_ptr<const model::Ware>>& wares);

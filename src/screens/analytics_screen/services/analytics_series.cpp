@@ -59,6 +59,7 @@ struct SeriesBook::State {
     CentSum costRemains;
     std::vector<QString> operators;
     std::unordered_map<std::string, int> operatorIndex;
+    int noOperatorSight = -1;
     std::map<int64_t, std::size_t> dates;  // how many stored dates fall on each instant
     std::size_t dateCount = 0;
     // While a whole snapshot is put: points are appended, and each day
@@ -75,7 +76,10 @@ struct SeriesBook::State {
     }
 
     int operatorOf(const model::Shared<std::string>& name) {
-        if (!name) return kNoOperator;
+        if (!name) {
+            if (noOperatorSight < 0) noOperatorSight = static_cast<int>(operators.size());
+            return kNoOperator;
+        }
         const auto [found, added] = operatorIndex.try_emplace(*name, static_cast<int>(operators.size()));
         if (added) operators.push_back(QString::fromStdString(*name));
         return found->second;
@@ -267,6 +271,7 @@ std::shared_ptr<const AnalyticsSeries> SeriesBook::series() const {
     series->saleRemains = state_->saleRemains;
     series->costRemains = state_->costRemains;
     series->operators = state_->operators;
+    series->noOperatorSight = std::max(state_->noOperatorSight, 0);
     series->billCount = state_->numbers[kBills].size();
     series->ledgerCount = state_->numbers[kLedgers].size();
     series->dateCount = state_->dateCount;

@@ -84,6 +84,7 @@ struct AnalyticsSeries {
     CentSum saleRemains;             // what customers still owe, whatever the range
     CentSum costRemains;             // what the shop still owes its suppliers
     std::vector<QString> operators;  // the names sale lines were made by, in order of first sight
+    int noOperatorSight = 0;         // how many operators had been seen when a sale of none first came
     std::size_t billCount = 0;
     std::size_t ledgerCount = 0;
     // The stored dates the opening range spans (bill dates, book-account

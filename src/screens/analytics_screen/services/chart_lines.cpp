@@ -1,9 +1,9 @@
 #include "chart_lines.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/time/date_time_formatter.h"
-#include "common/time/time_tools.h"
 
 namespace analytics {
 
@@ -44,6 +44,23 @@ std::vector<QPointF> decimate(const std::vector<ChartPoint>& sorted, const TimeR
     return line;
 }
 
+AmountScale amountScale(double bottom, double top) {
+    constexpr int kSteps = 4;
+    const double high = top > 0 ? top * 1.1 : top;
+    const double span = std::max(high - bottom, double(kSteps));
+    const double raw = span / kSteps;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double fraction = raw / power;
+    const double nice = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10;
+    AmountScale scale;
+    scale.step = std::max(1.0, nice * power);
+    scale.min = std::floor(bottom / scale.step) * scale.step;
+    scale.max = std::ceil(high / scale.step) * scale.step;
+    if (scale.max <= scale.min) scale.max = scale.min + kSteps * scale.step;  // nothing above the bottom: 0 to 4
+    scale.ticks = static_cast<int>(std::llround((scale.max - scale.min) / scale.step)) + 1;
+    return scale;
+}
+
 std::vector<AxisTick> timeTicks(const TimeRange& range, int count) {
     constexpr int64_t kTwoDays = 2 * 86'400'000;
     std::vector<AxisTick> ticks;
@@ -52,7 +69,9 @@ std::vector<AxisTick> timeTicks(const TimeRange& range, int count) {
     for (int i = 0; i <= count; ++i) {
         const int64_t at = range.start + (range.end - range.start) * i / count;
         const QDateTime time = QDateTime::fromMSecsSinceEpoch(at);
-        QString label = byHour ? common::TimeTools::showHour(time) : common::DateTimeFormatter::formatDate(time);
+        // Hours and minutes in two digits each: "15:02", not "15:2".
+        QString label = byHour ? time.toLocalTime().toString(QStringLiteral("HH:mm"))
+                               : common::DateTimeFormatter::formatDate(time);
         // Ticks less than a day apart may fall on one date: each date is labelled once.
         if (ticks.empty() || ticks.back().label != label) ticks.push_back({at, std::move(label)});
     }

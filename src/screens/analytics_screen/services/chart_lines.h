@@ -23,6 +23,18 @@ ChartLines sortedLines(const AnalyticsSeries& series);
 // in view. `sorted` is oldest first.
 std::vector<QPointF> decimate(const std::vector<ChartPoint>& sorted, const TimeRange& range, int columns);
 
+// The amount axis: whole-number ticks a round step apart, each one a
+// different amount, from at most `bottom` to at least a tenth above `top`.
+// A range without sales still has four steps of 1 ("0" to "4"), never ticks
+// that round to the same amount.
+struct AmountScale {
+    double min = 0;
+    double max = 4;
+    double step = 1;
+    int ticks = 5;
+};
+AmountScale amountScale(double bottom, double top);
+
 // One labelled instant of the time axis.
 struct AxisTick {
     int64_t at = 0;
@@ -31,8 +43,8 @@ struct AxisTick {
 };
 
 // `count` + 1 evenly spaced instants from the range's start to its end,
-// labelled by the Jalali date, or by the hour when the range is at most two
-// days long. An instant whose label repeats the one before it is left out.
+// labelled by the Jalali date, or by the hour ("09:05") when the range is at
+// most two days long. An instant whose label repeats the one before it is left out.
 std::vector<AxisTick> timeTicks(const TimeRange& range, int count);
 
 }  // namespace analytics

@@ -37,6 +37,16 @@ BillEditorState::BillEditorState(const Opening& opening, int64_t nextNumber, con
 
 void BillEditorState::setTypedNumber(double typed) { number_ = std::llround(typed); }
 
+void BillEditorState::setType(std::string type, double saleTax) {
+    type_ = std::move(type);
+    const bool cost = isCost();
+    for (model::Purchase& line : lines_) {
+        if (line.isCost.value_or(false) == cost) continue;
+        line.isCost = cost;
+        line.tax = cost ? model::Number(0) : model::Number(saleTax);
+    }
+}
+
 void BillEditorState::mergeLines(const Lines& picked) {
     ChosenLines(&lines_).merge(picked);
 }

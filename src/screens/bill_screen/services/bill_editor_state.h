@@ -49,7 +49,11 @@ public:
     void setTypedNumber(double typed);
 
     const std::string& type() const { return type_; }
-    void setType(std::string type) { type_ = std::move(type); }
+    // The lines already on the bill take its pricing: on a purchase ("cost")
+    // they are priced by their cost and carry no tax, on a sale by their sale
+    // price with `saleTax`. Each line keeps both prices, so switching back
+    // restores what it showed.
+    void setType(std::string type, double saleTax = 0);
     bool isCost() const { return type_ == "cost"; }
 
     const model::DateTime& billDate() const { return billDate_; }

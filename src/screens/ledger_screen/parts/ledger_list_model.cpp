@@ -66,7 +66,7 @@ QVariant LedgerListModel::data(const QModelIndex& index, int role) const {
                                    : app::AppLocalizations::current().settlementNotSet());
         case PayableTextRole:
             // Isolated left to right, so a minus stays before the digits in a right-to-left row.
-            return QChar(0x2066) + common::addSeparator(source_->payableOf(ledger)) + QChar(0x2069);
+            return QChar(0x2066) + app::shownDigits(common::addSeparator(source_->payableOf(ledger))) + QChar(0x2069);
         case BandColourRole:
             return bandColour(standingOf(source_->payableOf(ledger)));
         case SelectedRole:

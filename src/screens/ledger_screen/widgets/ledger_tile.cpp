@@ -89,7 +89,13 @@ void LedgerTile::paint(QPainter* painter, const QStyleOptionViewItem& option, co
     painter->setFont(sized(base, 13, QFont::DemiBold));
     painter->drawText(visual(number), Qt::AlignCenter, index.data(NumberRole).toString());
 
-    const int endWidth = qMin(170, card.width() / 3);
+    // The due date and the balance take the room they need (up to half the
+    // card: "Settlement date: 1403/05/12" is longer than its Persian), the
+    // names the rest.
+    const int needed = qMax(QFontMetrics(sized(base, 11)).horizontalAdvance(index.data(DueTextRole).toString()),
+                            QFontMetrics(sized(base, 14, QFont::DemiBold))
+                                .horizontalAdvance(index.data(PayableTextRole).toString())) + 2;
+    const int endWidth = qMax(qMin(170, card.width() / 3), qMin(needed, card.width() / 2));
     const int middleStart = number.right() + 6;
     const QRect middle(middleStart, card.top() + 8, card.right() - endWidth - middleStart - 8, kHeight - 16);
     const QRect end(card.right() - endWidth - 10, card.top() + 8, endWidth, kHeight - 16);

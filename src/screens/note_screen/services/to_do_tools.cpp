@@ -133,6 +133,8 @@ bool isLowStock(const model::Ware& ware) {
     return quantity < ware.warningQuantity.value_or(0);
 }
 
+QDateTime pastBound(const QDateTime& day) { return day.toLocalTime().date().startOfDay(); }
+
 ToDoLists getToDoLists(const QDateTime& day, const QDateTime& pastBefore, const ToDoSources& sources) {
     ToDoLists lists;
     fillToDoLists(day, pastBefore, sources, lists);

@@ -77,8 +77,10 @@ struct ToDoLists {
 // accounts that fall due, cheques, notes and low stock whenever a view is drawn.
 namespace ToDoTools {
 
-// How far past the chosen moment the past list reaches.
-inline constexpr qint64 kPastReachSeconds = 7 * 3600;
+// Where the past list ends for the day of `day`: where that local day
+// begins. A reminder of the day is listed under it alone, and nothing of a
+// later day is ever counted as past.
+QDateTime pastBound(const QDateTime& day);
 
 // `getCurrentDayToDoList` of `day` and `getPastDaysToDoList` of `pastBefore`
 // in one walk over the records, as the reminder list shows them together.

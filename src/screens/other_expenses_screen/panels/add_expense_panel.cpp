@@ -49,14 +49,13 @@ AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, con
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(14);
 
-    std::vector<QWidget*> views;
-    for (const QString& name : typeNames()) {
-        auto* label = new widgets::PlainLabel(u' ' + app::billTypeTranslate(name));
-        label->setAlignment(Qt::AlignCenter);
-        views.push_back(label);
-    }
+    // An expense and an income, not the bills' "purchase" and "sale" the types
+    // are stored as; drawn by the toggle itself, white on the chosen one.
+    const app::AppLocalizations& texts = app::AppLocalizations::current();
+    QStringList labels;
+    for (const QString& name : typeNames()) labels << (name == ExpenseTools::kCost ? texts.expenseKind() : texts.incomeKind());
     parts.toggle = new widgets::CustomToggleButton(
-        {.names = typeNames(), .views = views, .selected = ExpenseTools::startType(edited)}, parts.body);
+        {.names = typeNames(), .labels = labels, .selected = ExpenseTools::startType(edited)}, parts.body);
     column->addWidget(parts.toggle, 0, Qt::AlignHCenter);
 
     const QString amountText = edited ? ExpenseTools::amountFieldText(*edited) : QString();

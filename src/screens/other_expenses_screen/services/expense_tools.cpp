@@ -64,7 +64,7 @@ QList<QPair<QString, QString>> infoRows(const model::Payment& entry) {
 }
 
 QString startType(const model::Payment* edited) {
-    if (!edited) return kSale;
+    if (!edited) return kCost;
     return edited->type ? QString::fromStdString(*edited->type) : kCost;
 }
 

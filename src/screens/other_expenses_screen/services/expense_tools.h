@@ -61,8 +61,8 @@ std::vector<ExpensePtr> filterList(const std::vector<SearchableExpense>& entries
 // the description in Persian digits, and the registration date and time.
 QList<QPair<QString, QString>> infoRows(const model::Payment& entry);
 
-// The type the dialog starts with: "sale" for a new entry, the stored type
-// of an edited one, "cost" when it has none.
+// The type the dialog starts with: "cost" (an expense, as the dialog's title
+// says) for a new entry, the stored type of an edited one, "cost" when it has none.
 QString startType(const model::Payment* edited);
 
 // The amount field's text when an entry is opened for an edit.

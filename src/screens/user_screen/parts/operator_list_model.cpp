@@ -1,5 +1,6 @@
 #include "operator_list_model.h"
 
+#include "app/l10n/labels.h"
 #include "app/l10n/shown_digits.h"
 #include "common/persian_digits.h"
 #include "common/time/date_time_formatter.h"
@@ -31,7 +32,7 @@ void OperatorListModel::setOperators(const std::vector<OperatorPtr>& users) {
     tiles_.reserve(users.size());
     for (const auto& user : users) {
         // Digits as the interface language writes them.
-        Tile tile{.user = user, .name = text(user->name), .type = text(user->userType), .phone = app::shownDigits(text(user->phone))};
+        Tile tile{.user = user, .name = text(user->name), .type = app::userTypeTranslate(text(user->userType)), .phone = app::shownDigits(text(user->phone))};
         if (user->createDate)
             tile.date = app::shownDigits(common::toAsciiDigits(
                 common::DateTimeFormatter::formatDate(common::toQDateTime(*user->createDate))));

@@ -24,7 +24,8 @@ std::vector<QString> OperatorRules::roleChoices(bool anyOperator, const std::opt
     if (!anyOperator || editedType == kAdminType) return {kAdminType};
     std::vector<QString> names;
     for (const auto& type : types) names.push_back(QString::fromStdString(type.name));
-    if (names.empty()) names.push_back(kUnknownType);
+    // None stored yet: the types the user types page shows and stores.
+    if (names.empty()) names.push_back(QString::fromStdString(UserType::defaults().name));
     return names;
 }
 

@@ -28,7 +28,7 @@ public:
 
     // The role choices: only the admin's type while no operator is stored or
     // for the admin being edited; else the stored types' names in order, or
-    // "unknown" while there are none.
+    // the default type's while there are none.
     static std::vector<QString> roleChoices(bool anyOperator, const std::optional<QString>& editedType,
                                             const std::vector<UserType>& types);
     // The type a save stores: a kept type that is no longer offered stays, so

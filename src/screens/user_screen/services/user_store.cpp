@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "operator_rules.h"
 #include "services/shop_data.h"
 
 namespace user {
@@ -38,6 +39,12 @@ OperatorAccess UserStore::accessOf(const std::optional<model::User>& signedIn) c
 void UserStore::saveOperator(const OperatorAccess& access, const model::User& user) const {
     const auto stored = operatorById(user.userId.value_or(""));
     if (access.refuses(stored.get(), user)) throw Refused();
+    // An operator of the default type, saved before the user types were ever
+    // stored: they are stored first, so that the type's denials hold for them.
+    const auto shop = data_.shop().stored();
+    if (user.userType && QString::fromStdString(*user.userType) != OperatorRules::kAdminType &&
+        (!shop || !shop->userTypes || shop->userTypes->empty()))
+        saveUserTypes({UserType::defaults()});
     data_.operators().put(user);
 }
 

@@ -46,11 +46,31 @@ QString nameText(const model::Ware& ware) {
     return persian() ? common::toPersianDigits(name) : name;
 }
 
-// The tiles are laid out right to left in either language, so their texts
-// keep to absolute sides: a plain AlignRight would turn left on a
-// right-to-left painter.
+// The tiles are worked out as they stand in a right-to-left row, with texts
+// at absolute sides (a plain AlignRight would turn left on a right-to-left
+// painter); `Sides` mirrors them for a left-to-right page.
 constexpr Qt::Alignment kStartSide = Qt::AlignAbsolute | Qt::AlignRight;
 constexpr Qt::Alignment kEndSide = Qt::AlignAbsolute | Qt::AlignLeft;
+
+// In a left-to-right page each box is mirrored about the cell's middle and
+// the start and end sides swap, so an English tile reads from the left.
+struct Sides {
+    QRect cell;
+    bool rtl;
+
+    QRect operator()(const QRect& box) const {
+        return rtl ? box : QRect(cell.left() + cell.right() - box.right(), box.top(), box.width(), box.height());
+    }
+    QRectF operator()(const QRectF& box) const {
+        return rtl ? box : QRectF(cell.left() + cell.right() + 1 - box.right(), box.top(), box.width(), box.height());
+    }
+    Qt::Alignment start() const { return rtl ? kStartSide : kEndSide; }
+    Qt::Alignment end() const { return rtl ? kEndSide : kStartSide; }
+};
+
+Sides sidesOf(const QPainter& painter, const QRect& cell) {
+    return {cell, painter.layoutDirection() == Qt::RightToLeft || persian()};
+}
 
 // Text in the rect, wrapped to at most `lines` lines and cut with an ellipsis.
 int drawLines(QPainter& painter, const QRect& rect, const QString& text, const QFont& font, const QColor& color,
@@ -212,17 +232,18 @@ QString WareTile::quantityText(const model::Ware& ware) {
 
 void WareTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
     const model::Ware& ware = *s.ware;
+    const Sides m = sidesOf(painter, cell);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect frame = s.selected ? cell.adjusted(0, 0, -20, -3) : cell.adjusted(8, 2, -8, -2);
-    card(painter, frame, 5, s.highlighted ? QColor(255, 255, 255, 217) : QColor(Qt::white),
+    card(painter, m(frame), 5, s.highlighted ? QColor(255, 255, 255, 217) : QColor(Qt::white),
          QPen(s.selected ? kBlue : QColor(0xBD, 0xBD, 0xBD), 1), QColor(0, 0, 0, 20));
     // The coloured band behind the row's start.
     QPainterPath clip;
-    clip.addRoundedRect(frame, 5, 5);
+    clip.addRoundedRect(m(frame), 5, 5);
     painter.setClipPath(clip);
     QRect band(frame.right() - 6, frame.top(), 6, frame.height());
-    painter.fillRect(band, s.selected ? kTealAccent : s.accent);
+    painter.fillRect(m(band), s.selected ? kTealAccent : s.accent);
     painter.setClipping(false);
 
     const QColor text = s.selected ? kBlue : QColor(Qt::black);
@@ -230,37 +251,37 @@ void WareTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
     const QRect inner = frame.adjusted(10, 6, -14, -6);
     // Leading: the box icon over the number.
     const QRect leading(inner.right() - 30, inner.top() + 6, 30, inner.height() - 12);
-    widgets::paintMaterialIcon(painter, QRect(leading.left() + 5, leading.top(), 20, 20), QStringLiteral("inventory_2"),
+    widgets::paintMaterialIcon(painter, m(QRect(leading.left() + 5, leading.top(), 20, 20)), QStringLiteral("inventory_2"),
                                s.selected ? kBlue : s.accent);
     painter.setFont(sized(12));
     painter.setPen(s.selected ? kBlue : QColor(0, 0, 0, 97));
-    painter.drawText(QRect(leading.left(), leading.top() + 22, 30, 18), Qt::AlignCenter, s.number);
+    painter.drawText(m(QRect(leading.left(), leading.top() + 22, 30, 18)), Qt::AlignCenter, s.number);
 
     const bool trailing = cell.width() >= kTrailingWidth;
     const int trailingWidth = trailing ? 130 : 0;
     const QRect middle(inner.left() + trailingWidth, inner.top(), inner.width() - 38 - trailingWidth, inner.height());
-    const int used = drawLines(painter, QRect(middle.left(), middle.top(), middle.width(), 40),
-                               QString::fromStdString(ware.wareName.value_or("")), sized(15), text, 2);
-    drawLines(painter, QRect(middle.left(), middle.top() + used + 2, middle.width(), 18),
-              QString::fromStdString(ware.category.value_or("")), sized(12), soft, 1);
+    const int used = drawLines(painter, m(QRect(middle.left(), middle.top(), middle.width(), 40)),
+                               QString::fromStdString(ware.wareName.value_or("")), sized(15), text, 2, m.start());
+    drawLines(painter, m(QRect(middle.left(), middle.top() + used + 2, middle.width(), 18)),
+              QString::fromStdString(ware.category.value_or("")), sized(12), soft, 1, m.start());
     if (trailing) {
         const QRect end(inner.left(), inner.top(), trailingWidth, inner.height());
         const QString quantityLabel = app::AppLocalizations::current().quantityLabel();
         painter.setFont(sized(12));
         painter.setPen(soft);
-        painter.drawText(QRect(end.left(), end.top() + 4, end.width(), 20), kEndSide | Qt::AlignVCenter,
+        painter.drawText(m(QRect(end.left(), end.top() + 4, end.width(), 20)), m.end() | Qt::AlignVCenter,
                          quantityLabel + quantityText(ware));
         const QString priceLabel = app::AppLocalizations::current().saleLabel();
         QString line = priceLabel + QLatin1Char(' ') + PriceHolder::finalPriceText(ware);
         painter.setFont(sized(14));
         painter.setPen(s.selected ? kBlue : QColor(Qt::black));
         const QRect priceRow(end.left(), end.top() + 30, end.width(), 22);
-        painter.drawText(priceRow, kEndSide | Qt::AlignVCenter, line);
+        painter.drawText(m(priceRow), m.end() | Qt::AlignVCenter, line);
         if (PriceHolder::showsDiscount(ware)) {
             const QString discount = "%" + app::shownDigits(common::DoubleFormatting::withoutTrailingZeros(*ware.discount));
             const int width = QFontMetrics(sized(8)).horizontalAdvance(discount) + 8;
             const int lineWidth = QFontMetrics(sized(14)).horizontalAdvance(line);
-            const QRect red(end.left() + lineWidth + 4, priceRow.top() + 4, width, 14);
+            const QRect red = m(QRect(end.left() + lineWidth + 4, priceRow.top() + 4, width, 14));
             badge(painter, red, kRed);
             painter.setFont(sized(8));
             painter.setPen(Qt::white);
@@ -272,6 +293,7 @@ void WareTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
 
 void CatalogTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
     const model::Ware& ware = *s.ware;
+    const Sides m = sidesOf(painter, cell);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect frame = cell.adjusted(8, 8, -8, -8);
@@ -290,10 +312,10 @@ void CatalogTile::paint(QPainter& painter, const QRect& cell, const TileState& s
     QRect text(frame.left() + 8, picture.bottom() + 8, frame.width() - 16, 0);
     int y = text.top();
     y += drawLines(painter, QRect(text.left(), y, text.width(), 0),
-                   nameText(ware), sized(13), Qt::black, 2);
+                   nameText(ware), sized(13), Qt::black, 2, m.start());
     y += 4;
     y += drawLines(painter, QRect(text.left(), y, text.width(), 0), QString::fromStdString(ware.description.value_or("")),
-                   sized(10), kBlueGrey, 2);
+                   sized(10), kBlueGrey, 2, m.start());
     y += 6;
     PriceHolder::paint(painter, QRect(text.left(), std::min(y, frame.bottom() - PriceHolder::height(ware) - 4),
                                       text.width(), PriceHolder::height(ware)),
@@ -312,28 +334,30 @@ void WareTileModern::paint(QPainter& painter, const QRect& cell, const TileState
     const model::Ware& ware = *s.ware;
     const bool compact = cell.width() < kCompactBelow;
     const bool narrow = cell.width() < kVeryNarrowBelow;
+    const Sides m = sidesOf(painter, cell);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect frame = s.selected ? cell.adjusted(0, 0, -20, -3) : cell.adjusted(8, 4, -8, -4);
+    const QRect shown = m(frame);
     if (s.selected) {
-        QLinearGradient fill(frame.topLeft(), frame.bottomRight());
+        QLinearGradient fill(shown.topLeft(), shown.bottomRight());
         fill.setColorAt(0, withAlpha(s.accent, 0.15));
         fill.setColorAt(0.5, withAlpha(s.accent, 0.05));
         fill.setColorAt(1, Qt::white);
-        card(painter, frame, 8, fill, QPen(withAlpha(s.accent, 0.3), 2), withAlpha(s.accent, 0.3));
+        card(painter, shown, 8, fill, QPen(withAlpha(s.accent, 0.3), 2), withAlpha(s.accent, 0.3));
     } else {
-        card(painter, frame, 8, s.highlighted ? QColor(0xB2, 0xDF, 0xDB, 166) : QColor(Qt::white), Qt::NoPen,
+        card(painter, shown, 8, s.highlighted ? QColor(0xB2, 0xDF, 0xDB, 166) : QColor(Qt::white), Qt::NoPen,
              QColor(0, 0, 0, 20));
     }
-    painter.drawPixmap(frame.topLeft(), modernShapes(frame.size(), s.accent, painter.device()->devicePixelRatioF()));
+    painter.drawPixmap(shown.topLeft(), modernShapes(frame.size(), s.accent, painter.device()->devicePixelRatioF()));
     if (s.selected) {
         QPainterPath clip;
-        clip.addRoundedRect(frame, 8, 8);
+        clip.addRoundedRect(shown, 8, 8);
         painter.setClipPath(clip);
         QLinearGradient strip(frame.topLeft(), frame.bottomLeft());
         strip.setColorAt(0, s.accent);
         strip.setColorAt(1, withAlpha(s.accent, 0.4));
-        painter.fillRect(QRect(frame.left(), frame.top(), 5, frame.height()), strip);
+        painter.fillRect(m(QRect(frame.left(), frame.top(), 5, frame.height())), strip);
         painter.setClipping(false);
     }
 
@@ -344,11 +368,11 @@ void WareTileModern::paint(QPainter& painter, const QRect& cell, const TileState
         const int column = compact ? 55 : 70;
         const int side = compact ? 50 : 60;
         const QRect picture(right - column + (column - side) / 2, inner.top(), side, side);
-        WarePicture::paint(painter, picture, ware.imagePath, 8);
+        WarePicture::paint(painter, m(picture), ware.imagePath, 8);
         QFont group = sized(compact ? 8 : 9, s.selected ? QFont::DemiBold : QFont::Normal);
         painter.setFont(group);
         painter.setPen(soft);
-        painter.drawText(QRect(right - column, picture.bottom() + 4, column, 14), Qt::AlignCenter,
+        painter.drawText(m(QRect(right - column, picture.bottom() + 4, column, 14)), Qt::AlignCenter,
                          QFontMetrics(group).elidedText(QString::fromStdString(ware.category.value_or("")),
                                                         Qt::ElideRight, column));
         right -= column + (compact ? 8 : 12);
@@ -357,12 +381,12 @@ void WareTileModern::paint(QPainter& painter, const QRect& cell, const TileState
     const QRect middle(inner.left() + endColumn + (narrow ? 0 : 8), inner.top(),
                        right - inner.left() - endColumn - (narrow ? 0 : 8) + 1, inner.height());
     int y = middle.top();
-    y += drawLines(painter, QRect(middle.left(), y, middle.width(), 0), QString::fromStdString(ware.wareName.value_or("")),
+    y += drawLines(painter, m(QRect(middle.left(), y, middle.width(), 0)), QString::fromStdString(ware.wareName.value_or("")),
                    sized(compact ? 13 : 15, QFont::DemiBold), s.selected ? withAlpha(s.accent, 0.9) : QColor(0, 0, 0, 222),
-                   2);
+                   2, m.start());
     if (ware.description && !ware.description->empty())
-        drawLines(painter, QRect(middle.left(), y + 4, middle.width(), 0), QString::fromStdString(*ware.description),
-                  sized(compact ? 10 : 11), s.selected ? withAlpha(s.accent, 0.7) : QColor(0, 0, 0, 138), 3);
+        drawLines(painter, m(QRect(middle.left(), y + 4, middle.width(), 0)), QString::fromStdString(*ware.description),
+                  sized(compact ? 10 : 11), s.selected ? withAlpha(s.accent, 0.7) : QColor(0, 0, 0, 138), 3, m.start());
     if (!narrow) {
         const QRect end(inner.left(), inner.top(), endColumn, inner.height());
         const QString stock = app::AppLocalizations::current().stockLabel() + stockText(ware);
@@ -370,13 +394,13 @@ void WareTileModern::paint(QPainter& painter, const QRect& cell, const TileState
         painter.setFont(stockFont);
         painter.setPen(s.selected ? s.accent : QColor(0x42, 0x42, 0x42));
         // On the same side as the price holder under it: the painter's start.
-        painter.drawText(QRect(end.left(), end.top(), end.width(), 18), Qt::AlignLeading | Qt::AlignVCenter,
+        painter.drawText(m(QRect(end.left(), end.top(), end.width(), 18)), Qt::AlignLeading | Qt::AlignVCenter,
                          QFontMetrics(stockFont).elidedText(stock, Qt::ElideRight, end.width()));
-        PriceHolder::paint(painter, QRect(end.left(), end.top() + 22, end.width(), PriceHolder::height(ware)), ware,
+        PriceHolder::paint(painter, m(QRect(end.left(), end.top() + 22, end.width(), PriceHolder::height(ware))), ware,
                            s.currency);
     }
     if (s.selected) {
-        const QRectF check(frame.right() - 8 - 18, frame.top() + 8, 18, 18);
+        const QRectF check = m(QRectF(frame.right() - 8 - 18, frame.top() + 8, 18, 18));
         painter.setBrush(s.accent);
         painter.setPen(Qt::NoPen);
         painter.drawEllipse(check);

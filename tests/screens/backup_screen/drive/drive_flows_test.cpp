@@ -81,6 +81,43 @@ private slots:
         QCOMPARE(opened.folderId.has_value(), made);
     }
 
+    // The token is renewed, then the drive's API says nothing: the opening
+    // ends in a time-out at the first unanswered step, and no folder is made
+    // after a check or lookup that did not answer (it could be a second one).
+    void anUnansweredFolderCheckMakesNoFolder_data() {
+        QTest::addColumn<bool>("storedId");
+        QTest::newRow("stored folder id checked") << true;
+        QTest::newRow("folder looked up by name") << false;
+    }
+    void anUnansweredFolderCheckMakesNoFolder() {
+        QFETCH(bool, storedId);
+        rig->policies = stand_in::policies(std::chrono::milliseconds(700));
+        rig->storeTokens(QStringLiteral("old"), rig->fake.refreshToken);
+        if (storedId)
+            await(rig->store.write(QLatin1String(services::SecureStorageService::kFolderId), QStringLiteral("kept-id")));
+        rig->fake.script = [](const Request& request) -> std::optional<Reply> {
+            if (request.path.contains(QLatin1String("token"))) return std::nullopt;
+            return hang();
+        };
+        auto drive = rig->service();
+        DriveFlows flows(*drive, rig->store);
+        QFuture<DriveFlows::Opened> opening = flows.open();
+        QTRY_VERIFY_WITH_TIMEOUT(opening.isFinished(), 8000);
+        const DriveFlows::Opened opened = opening.result();
+        QVERIFY(opened.signedIn);
+        QVERIFY(!opened.folderId);
+        QVERIFY(opened.folderFailure);
+        QVERIFY_THROWS_EXCEPTION(DriveTimeout, std::rethrow_exception(opened.folderFailure));
+        int asked = 0;
+        for (const Request& request : rig->fake.requests) {
+            QVERIFY2(request.method != "POST" || request.path.contains(QLatin1String("token")), "a folder was made");
+            if (!request.path.contains(QLatin1String("token"))) ++asked;
+        }
+        QCOMPARE(asked, 1);  // the first step that went unanswered ends the opening
+        QCOMPARE(rig->stored(services::SecureStorageService::kFolderId),
+                 storedId ? std::optional<QString>(QStringLiteral("kept-id")) : std::optional<QString>());
+    }
+
     void anUploadFindsTheFolderPrunesAndReadsItAgain() {
         QTemporaryDir dir;
         auto drive = rig->signedIn();

@@ -1,6 +1,8 @@
 // Renders the cloud drive page signed out, signed in with files, with an
-// entry chosen, and while waiting for an upload's answer, at 450 and 1200
-// wide, in Persian and in English, against the stand-in drive on 127.0.0.1.
+// entry chosen, while waiting for an upload's answer, while signing in
+// against a drive that does not answer (and once it has timed out), and
+// while the browser sign-in waits, at 450, 700 and 1200 wide, in Persian and
+// in English, against the stand-in drive on 127.0.0.1.
 // Usage: drive_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
 #include <QListView>
@@ -16,19 +18,20 @@
 #include "services/secure_storage_service.h"
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
+#include "support/stand_in_policies.h"
 
 using namespace backup;
 
 namespace {
 
-enum class Shot { signedOut, withFiles, chosen, uploading };
+enum class Shot { signedOut, withFiles, chosen, uploading, connecting, timedOut, inBrowser };
 
 void render(Shot shot, int width, const QString& name, const QDir& out) {
     QTemporaryDir folder;
     drive_fake::FakeGoogle fake;
     services::SecureStorageService store([] { return std::make_unique<services::MemorySecureStore>(); });
     store.init();
-    if (shot != Shot::signedOut) {
+    if (shot != Shot::signedOut && shot != Shot::inBrowser) {
         store.write(QLatin1String(services::SecureStorageService::kAccessToken), QStringLiteral("old"));
         store.write(QLatin1String(services::SecureStorageService::kRefreshToken), fake.refreshToken);
         const QString backups = fake.addFolder(CloudBackups::kFolderPath);
@@ -44,6 +47,14 @@ void render(Shot shot, int width, const QString& name, const QDir& out) {
             hang.hang = true;
             return hang;
         };
+    // The token is renewed, the drive's API never answers.
+    if (shot == Shot::connecting || shot == Shot::timedOut)
+        fake.script = [](const drive_fake::Request& request) -> std::optional<drive_fake::Reply> {
+            if (request.path.contains(QLatin1String("token"))) return std::nullopt;
+            drive_fake::Reply hang;
+            hang.hang = true;
+            return hang;
+        };
     ScreenFixture fixture;
     fixture.shopBox.put(dorv::Key(0), std::make_shared<const model::Shop>());
     registerBackupRoutes(fixture.routes(), {.data = fixture.data(),
@@ -51,7 +62,9 @@ void render(Shot shot, int width, const QString& name, const QDir& out) {
                                             .wares = fixture.wares,
                                             .drive = {.endpointsOverride = fake.endpoints(),
                                                       .secureStore = &store,
-                                                      .openBrowser = [](const QUrl&) { return false; }}});
+                                                      .openBrowser = [shot](const QUrl&) { return shot == Shot::inBrowser; },
+                                                      .policies = stand_in::policies(std::chrono::milliseconds(
+                                                          shot == Shot::timedOut ? 500 : 60'000))}});
     fixture.open(kBackupRoute, QSize(width, 1300));
     fixture.navigator().push(kGoogleDriveRoute, std::optional(folder.path()));
     screenshots::settle(600);
@@ -59,6 +72,12 @@ void render(Shot shot, int width, const QString& name, const QDir& out) {
     if (shot == Shot::chosen && page) {
         page->entryList()->setCurrentIndex(page->entryModel().index(2));
         screenshots::settle(200);
+    }
+    if (shot == Shot::timedOut)
+        for (int i = 0; i < 100 && page && page->state().busy; ++i) screenshots::settle(50);
+    if (shot == Shot::inBrowser && page) {
+        page->login();
+        screenshots::settle(300);
     }
     if (shot == Shot::uploading && page) {
         page->uploadFile(true);
@@ -78,12 +97,15 @@ int main(int argc, char** argv) {
     for (const auto& language : screenshots::kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran) : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (int width : {450, 1200}) {
+        for (int width : {450, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             render(Shot::signedOut, width, QStringLiteral("drive-signed-out") + suffix, out);
             render(Shot::withFiles, width, QStringLiteral("drive-files") + suffix, out);
             render(Shot::chosen, width, QStringLiteral("drive-chosen") + suffix, out);
             render(Shot::uploading, width, QStringLiteral("drive-uploading") + suffix, out);
+            render(Shot::connecting, width, QStringLiteral("drive-connecting") + suffix, out);
+            render(Shot::timedOut, width, QStringLiteral("drive-timed-out") + suffix, out);
+            render(Shot::inBrowser, width, QStringLiteral("drive-in-browser") + suffix, out);
         }
     }
     return 0;

@@ -62,6 +62,12 @@ struct PageRig {
     widgets::CustomAlert* alert() {
         return qobject_cast<widgets::CustomAlert*>(widgets::OverlayHost::of(&fixture.window())->topModal());
     }
+    // The text the page tells in its own notice; empty while none shows.
+    QString notice(QWidget& page) {
+        const auto* shown = page.findChild<QWidget*>(QStringLiteral("driveNotice"));
+        const auto* text = page.findChild<QLabel*>(QStringLiteral("driveNoticeText"));
+        return shown && text && shown->isVisible() ? text->text() : QString();
+    }
     QString snack(QWidget* page) {
         widgets::SnackBar* bar = widgets::OverlayHost::of(page)->snackBars().current();
         return bar ? bar->text() : QString();
@@ -186,8 +192,36 @@ private slots:
         QVERIFY(!page.state().busy && !page.state().listing);
         QVERIFY(!line->isVisible());
         const QString told = QStringLiteral("گوگل درایو در زمان مقرر پاسخ نداد. اتصال اینترنت را بررسی کنید و دوباره امتحان کنید.");
-        QTRY_COMPARE(rig.snack(&page), told);
+        QTRY_COMPARE(rig.notice(page), told);
         QVERIFY(rig.bugTitles().contains(told));
+        // Whole and in the page until closed, not a message bar that goes by itself.
+        QVERIFY(rig.snack(&page) != told);
+        QTest::qWait(200);
+        QCOMPARE(rig.notice(page), told);
+    }
+
+    // The token is renewed, then the drive's API says nothing: the page waits
+    // visibly, not on the signed-out page, and then tells the time-out, signed
+    // in without a folder, none made.
+    void anOpeningAgainstADriveThatNeverAnswersWaitsAndTells() {
+        PageRig rig(true);
+        rig.policies = stand_in::policies(std::chrono::milliseconds(700));
+        rig.drive.fake.script = [](const Request& request) -> std::optional<Reply> {
+            if (request.path.contains(QLatin1String("token"))) return std::nullopt;
+            Reply hang;
+            hang.hang = true;
+            return hang;
+        };
+        auto& page = rig.open();
+        QVERIFY(page.state().waiting());
+        const auto* waiting = page.findChild<QLabel*>(QStringLiteral("driveWaitText"));
+        QVERIFY(waiting && waiting->isVisible());
+        QCOMPARE(waiting->text(), QStringLiteral("در حال اتصال به گوگل درایو..."));
+        QTRY_VERIFY_WITH_TIMEOUT(!page.state().busy, 5000);
+        QVERIFY(page.state().signedIn && !page.state().folderId);
+        QVERIFY(!rig.notice(page).isEmpty());
+        for (const Request& request : rig.drive.fake.requests)
+            QVERIFY(request.method != "POST" || request.path.contains(QLatin1String("token")));
     }
 
     // A drive that drips its bytes never runs out of time (the transfer's

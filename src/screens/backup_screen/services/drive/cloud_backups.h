@@ -33,7 +33,8 @@ public:
     // Walks the folder path, making each missing folder; none for an empty path.
     QFuture<std::optional<QString>> findFolderIdByPath(const QString& path = kFolderPath);
     // The stored "folder_id" while its folder exists, else the folder found
-    // or made by its path, stored in its place.
+    // or made by its path, stored in its place. A check or lookup that fails
+    // or is not answered fails the whole, and nothing is made.
     QFuture<std::optional<QString>> restoreOrFindFolderId();
     // The folder's entries, newest first.
     QFuture<QList<DriveEntry>> fetchFolder(const QString& folderId);

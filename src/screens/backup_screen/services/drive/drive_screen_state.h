@@ -15,6 +15,7 @@ struct DriveScreenState {
 
     bool signedIn = false;
     bool busy = false;     // a sign-in or an upload runs
+    bool inBrowser = false;  // the sign-in waits for the browser
     bool listing = false;  // the folder is being read
     bool downloading = false;
     double downloadProgress = 0;
@@ -35,10 +36,14 @@ struct DriveScreenState {
     bool canDownload() const { return !downloading; }
     // Every byte of the upload has gone; the drive has not yet said it has the file.
     bool awaitingUpload() const { return busy && uploadProgress >= 1 && !uploadDone; }
+    // Signed in, or known not to be: until then the page waits.
+    bool waiting() const { return busy && !signedIn; }
     void signOut() {
         signedIn = false;
         folderId.reset();
         entries.clear();
+        uploadProgress = 0;  // "upload done" told of the account that left
+        uploadDone = false;
     }
     // "12.3%"
     static QString percent(double fraction) { return QString::number(fraction * 100, 'f', 1) + QLatin1Char('%'); }

@@ -377,6 +377,12 @@ QFuture<std::optional<QString>> GoogleDriveService::findFolderByName(const QStri
         "GET", {},
         [promise](const Answer& answer) {
             std::optional<QString> found;
+            if (!answer.ok() && answer.failure != kNotSignedIn) {
+                // A query that failed or was not answered says nothing of the
+                // folder: one made after it could be a second backup folder.
+                promise.fail(answerError(failureText(QStringLiteral("the folder could not be looked up"), answer), answer));
+                return;
+            }
             if (answer.ok())
                 for (const QJsonValue& file :
                      QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("files")).toArray()) {
@@ -417,8 +423,17 @@ QFuture<bool> GoogleDriveService::folderExists(const QString& folderId) {
     sendJson(
         fileUrl(folderId, {}, {{QStringLiteral("fields"), QStringLiteral("id, trashed")}}), "GET", {},
         [promise](const Answer& answer) {
-            const QJsonObject json = QJsonDocument::fromJson(answer.body).object();
-            promise.resolve(answer.ok() && !json.value(QStringLiteral("trashed")).toBool());
+            if (answer.ok()) {
+                promise.resolve(!QJsonDocument::fromJson(answer.body).object().value(QStringLiteral("trashed")).toBool());
+                return;
+            }
+            // Only the drive saying there is no such folder counts as gone; a
+            // check that failed or was not answered must not lead to a new one.
+            if (answer.failure == kNotSignedIn || answer.status == 404 || answer.status == 400) {
+                promise.resolve(false);
+                return;
+            }
+            promise.fail(answerError(failureText(QStringLiteral("the folder could not be checked"), answer), answer));
         });
     return promise.future();
 }

@@ -71,10 +71,12 @@ public:
 
     // Every page of the folder's entries that are not in the bin.
     QFuture<QList<DriveEntry>> listFolderContents(const QString& folderId);
-    // None when there is no such folder, also when the query fails.
+    // None when the drive answers that there is no such folder, and while
+    // signed out; a query that fails or is not answered fails.
     QFuture<std::optional<QString>> findFolderByName(const QString& name, const QString& parentId);
     QFuture<QString> createFolder(const QString& name, const QString& parentId);
-    // False on any failure, and for a folder in the bin.
+    // False for a folder in the bin, one the drive does not know (404, 400)
+    // and while signed out; any other failure, a time-out included, fails.
     QFuture<bool> folderExists(const QString& folderId);
     QFuture<std::optional<QString>> uploadFile(const QString& path, const QString& name, const QString& folderId,
                                                Progress onProgress);

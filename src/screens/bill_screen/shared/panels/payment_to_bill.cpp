@@ -37,7 +37,8 @@ struct PaymentToBill::Parts {
 
 PaymentToBill::PaymentToBill(double payable, std::optional<model::Payment> edited, const Setup& setup,
                              QWidget* parent)
-    : PaymentToBill(Parts{new QWidget, new widgets::CustomButton({.label = app::AppLocalizations::current().addToBill()})},
+    : PaymentToBill(Parts{new QWidget, new widgets::CustomButton({.label = setup.buttonLabel.isEmpty() ? app::AppLocalizations::current().addToBill()
+                                                                                      : setup.buttonLabel})},
                     payable, std::move(edited), setup, parent) {}
 
 PaymentToBill::PaymentToBill(Parts parts, double payable, std::optional<model::Payment> edited, const Setup& setup,

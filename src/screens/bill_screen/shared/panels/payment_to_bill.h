@@ -35,6 +35,7 @@ public:
     struct Setup {
         widgets::SnippetStore snippets;                               // of the description
         std::shared_ptr<common::JalaliDatePicker> picker{};  // none: the Jalali picker dialog
+        QString buttonLabel{};  // none: "افزودن به فاکتور"; a book account says where the payment goes
     };
 
     static constexpr int kWidth = 550;
