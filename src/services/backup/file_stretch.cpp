@@ -8,7 +8,7 @@ namespace services {
 
 namespace {
 
-constexpr qint64 kChunk = 1 << 16;
+constexpr qint64 kReadChunk = 1 << 16;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void cannotRead(const QFile& file) {
 
 FileStretch::FileStretch(QFile& file, const std::function<void(qint64, qint64)>* progress, qint64 from, qint64 to,
                          std::string before, std::string after)
-    : file_(file), progress_(progress), to_(to), before_(std::move(before)), after_(std::move(after)), buffer_(kChunk) {
+    : file_(file), progress_(progress), to_(to), before_(std::move(before)), after_(std::move(after)), buffer_(kReadChunk) {
     if (!file_.seek(from)) cannotRead(file_);
 }
 
