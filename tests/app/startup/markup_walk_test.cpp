@@ -143,7 +143,7 @@ QStringList richFaults(QWidget& root) {
 }
 
 // The events of the loop a tap sets off, and the deletions they leave.
-void settle() {
+void settleWalk() {
     for (int turn = 0; turn < 3; ++turn) {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -210,12 +210,12 @@ private:
         walked_.insert(name);
         const auto open = [&] {
             navigator_->replaceAll(kWalkRoot);
-            settle();
+            settleWalk();
             if (kRootPages.contains(name))
                 navigator_->replaceAll(route, shop_.argumentOf(route));
             else
                 navigator_->push(route, shop_.argumentOf(route));
-            settle();
+            settleWalk();
         };
         open();
         // The page drawn once, as a person would see it: a picture in a text
@@ -238,7 +238,7 @@ private:
             const QString step = name + " / " + described(controls[i]);
             const QList<QPointer<widgets::ModalCard>> before = openCards();
             tap(controls[i]);
-            settle();
+            settleWalk();
             look(step);
             for (const QPointer<widgets::ModalCard>& card : openCards())
                 if (!before.contains(card) && card) tapEach(tappable(*card), step, [card] { return card && !card->isClosed(); });
@@ -263,7 +263,7 @@ private:
             const QString inner = step + " / " + described(control);
             const QList<QPointer<widgets::ModalCard>> before = openCards();
             tap(control);
-            settle();
+            settleWalk();
             look(inner);
             closeCards(before);
         }
@@ -279,7 +279,7 @@ private:
                     (*it)->dismiss();
                     closed = true;
                 }
-            settle();
+            settleWalk();
             if (!closed) return;
         }
     }
