@@ -62,13 +62,15 @@ TEST(TextTable, EveryEntryHasAPersianAndAnEnglishText) {
     }
 }
 
-TEST(TextTable, EntriesAreUniqueInEachLanguage) {
-    QSet<QString> persian, english;
+// One word may carry two meanings in one language ("فروشنده" is both a
+// supplier and the seller's user type), told apart by the other; an entry
+// the same in both is a copy of another.
+TEST(TextTable, EntriesAreUniqueInEachLanguagePair) {
+    QSet<std::pair<QString, QString>> pairs;
     for (const Entry& entry : kEntries) {
-        EXPECT_FALSE(persian.contains((kFa.*entry.text)())) << entry.name;
-        EXPECT_FALSE(english.contains((kEn.*entry.text)())) << entry.name;
-        persian.insert((kFa.*entry.text)());
-        english.insert((kEn.*entry.text)());
+        const std::pair text{(kFa.*entry.text)(), (kEn.*entry.text)()};
+        EXPECT_FALSE(pairs.contains(text)) << entry.name;
+        pairs.insert(text);
     }
 }
 

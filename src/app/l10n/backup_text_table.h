@@ -64,7 +64,6 @@
     X(driveListing, "Reading the folder...", "در حال خواندن پوشه...") \
     X(driveConnecting, "Connecting to Google Drive...", "در حال اتصال به گوگل درایو...") \
     X(continueInBrowser, "Continue signing in in your browser...", "ورود را در مرورگر ادامه دهید...") \
-    X(driveNoticeClose, "Close", "بستن") \
     X(restoreBills, "Bill records", "فاکتورها") \
     X(restoreLedgers, "Accounts", "دفتر حساب\u200Cها") \
     X(restoreItems, "Items", "آیتم\u200Cها") \

@@ -22,7 +22,7 @@
     X(pictureNotSaved, "Saving the picture failed", "خطا در ذخیره تصویر") \
     X(pleaseWait, "Please wait...", "لطفاً صبر کنید...") \
     X(pictureNotOpened, "This picture could not be opened.", "این تصویر باز نشد.") \
-    X(closeEditor, "Close", "بستن") \
+    X(close, "Close", "بستن") \
     X(undo, "Undo", "بازگشت") \
     X(redo, "Redo", "انجام مجدد") \
     X(closeEditorTitle, "Close Image Editor?", "ویرایشگر تصویر بسته شود؟") \

@@ -41,7 +41,6 @@
     X(deleteItemQuestion, "Are you sure you want to delete this item?", "آیا از حذف این آیتم مطمئن هستید؟") \
     X(expenseAmount, "Amount", "مبلغ") \
     X(expenseKind, "Expense", "هزینه") \
-    X(incomeKind, "Income", "درآمد") \
     X(expenseDescription, "Title and description", "عنوان و توضیحات") \
     X(addExpense, "Add expense", "افزودن هزینه") \
     X(untitled, "Untitled", "بدون عنوان") \

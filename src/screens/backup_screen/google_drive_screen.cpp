@@ -129,7 +129,7 @@ QWidget* GoogleDriveScreen::buildNotice(QWidget* parent) {
                                                       refreshRows();
                                                   },
                                               .icon = QStringLiteral("close"),
-                                              .label = driveTexts().driveNoticeClose(),
+                                              .label = app::AppLocalizations::current().close(),
                                               .height = 30},
                                              notice_),
                    0, Qt::AlignTop);

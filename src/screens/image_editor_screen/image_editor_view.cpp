@@ -120,7 +120,7 @@ QWidget* ImageEditorView::makeTopBar() {
     topBar_ = new QWidget(this);
     topBar_->setProperty("editorBar", true);
     topBar_->setAttribute(Qt::WA_StyledBackground);
-    closeButton_ = iconButton(QStringLiteral("close"), texts().closeEditor(), topBar_);
+    closeButton_ = iconButton(QStringLiteral("close"), texts().close(), topBar_);
     undoButton_ = iconButton(QStringLiteral("undo"), texts().undo(), topBar_);
     redoButton_ = iconButton(QStringLiteral("redo"), texts().redo(), topBar_);
     doneButton_ = new QToolButton(topBar_);

@@ -31,7 +31,9 @@ const QStringList kRecordData{QStringLiteral("علی رضایی"), QStringLitera
                               QStringLiteral("شماره تلفن دوم"), QStringLiteral("قیمت فروش ۱"),
                               QStringLiteral("قیمت فروش ۲"), QStringLiteral("قیمت فروش ۳"),
                               // the currencies' own signs, shown beside their names in either language
-                              QStringLiteral("﷼"), QStringLiteral("تومان"), QStringLiteral("د.إ")};
+                              QStringLiteral("﷼"), QStringLiteral("تومان"), QStringLiteral("د.إ"),
+                              // each language named in its own words, as the language choice lists them
+                              QStringLiteral("فارسی")};
 
 // Latin words a Persian page may show: units and file kinds that have no
 // Persian form, the backup files' default name, which is a file name, and
@@ -43,8 +45,8 @@ const QSet<QString> kLatinAllowed =
                   // directions, the printers' address field and the developer's error list
                   QStringLiteral("rtl"), QStringLiteral("ltr"), QStringLiteral("ip"), QStringLiteral("error"),
                   QStringLiteral("List"), QStringLiteral("see"),
-                  // the languages' codes as the settings page lists them
-                  QStringLiteral("fa"), QStringLiteral("en")} +
+                  // the languages' codes, and English named in its own words in the language choice
+                  QStringLiteral("fa"), QStringLiteral("en"), QStringLiteral("English")} +
     QSet<QString>(settings::GeneralSettings::kPrintFonts.begin(), settings::GeneralSettings::kPrintFonts.end()) +
     QSet<QString>(settings::GeneralSettings::kDisplayFonts.begin(), settings::GeneralSettings::kDisplayFonts.end());
 

@@ -326,7 +326,9 @@ private slots:
         QCOMPARE(page.selection().size(), std::size_t(3));
         QCOMPARE(QDir(app::Address::waresImage()).entryList(QDir::Files).size(), 6);
 
-        rig.fx.screen.users.getData(model::Shop{});  // an operator with every right
+        // Nobody signed in over no stored operator: every right.
+        rig.fx.screen.users.getData(model::Shop{});
+        rig.fx.screen.users.restoreSignIn(model::Shop{});
         auto* host = widgets::OverlayHost::of(&rig.fx.screen.window());
         while (auto* card = host->topModal()) {  // denial, question
             QPointer<QWidget> dismissed(card);

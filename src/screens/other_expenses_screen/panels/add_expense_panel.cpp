@@ -53,7 +53,7 @@ AddExpensePanel::Parts AddExpensePanel::makeParts(const ExpenseSetup& setup, con
     // are stored as; drawn by the toggle itself, white on the chosen one.
     const app::AppLocalizations& texts = app::AppLocalizations::current();
     QStringList labels;
-    for (const QString& name : typeNames()) labels << (name == ExpenseTools::kCost ? texts.expenseKind() : texts.incomeKind());
+    for (const QString& name : typeNames()) labels << (name == ExpenseTools::kCost ? texts.expenseKind() : texts.incomeLine());
     parts.toggle = new widgets::CustomToggleButton(
         {.names = typeNames(), .labels = labels, .selected = ExpenseTools::startType(edited)}, parts.body);
     column->addWidget(parts.toggle, 0, Qt::AlignHCenter);
