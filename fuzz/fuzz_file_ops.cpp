@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "../tests/dorv/fault_file_system.h"
-#include "dorv/binary_writer_impl.h"
 #include "dorv/diagnostics.h"
 #include "dorv/dorv_impl.h"
 #include "fuzz_support.h"
@@ -102,23 +101,14 @@ private:
         const Key k = key();
         attempt([&] { box_.remove(k); }, [&] { model_.erase(k); });
     }
-    // A batch is one write, but the file has no mark around it: a cut inside
-    // it keeps the frames before the cut, so each frame's end is a prefix.
+    // A batch is whole or absent after a cut: the file holds what it held
+    // before the batch up to the batch's last byte, so only the batch's end
+    // is a new length to cut back to (`check` records it).
     void batch() {
         std::vector<std::pair<Key, Value>> entries;
         for (int i = 0, n = input_.ConsumeIntegralInRange<int>(1, 4); i < n; ++i) entries.emplace_back(key(), value());
-        int64_t end = box_.impl().backend().writeOffset();
         attempt([&] { box_.impl().putAll(entries); }, [&] {
-            if (box_.impl().backend().writeOffset() < end || fs_.calls("renameOver") != renames_) {
-                history_ = {{box_.impl().backend().writeOffset(), model_}};
-                renames_ = fs_.calls("renameOver");
-            }
-            for (const auto& [k, v] : entries) {
-                BinaryWriterImpl writer(*root_);
-                end += static_cast<int64_t>(writer.writeFrame(Frame::of(k, v)));
-                model_[k] = v.as<std::string>();
-                if (end > history_.back().first) history_.emplace_back(end, model_);
-            }
+            for (const auto& [k, v] : entries) model_[k] = v.as<std::string>();
         });
     }
 
