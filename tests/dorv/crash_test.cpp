@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -82,6 +83,26 @@ constexpr int kCrashKeys = 120;
     ::_exit(3);
 }
 
+// A writer in a child process, reporting on a pipe whose reading end the
+// parent keeps; a pid below 0 when it could not be started.
+struct Writer {
+    pid_t pid = -1;
+    int reports = -1;
+};
+
+Writer startWriter(const std::function<void(int reports)>& write) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        write(fds[1]);
+        ::_exit(3);
+    }
+    ::close(fds[1]);
+    return {pid, fds[0]};
+}
+
 // Reads one whole message a writer sent; false once the pipe closed.
 template <class Message>
 bool readWhole(int fd, Message& message) {
@@ -109,29 +130,22 @@ TEST_F(CrashTest, EveryAcknowledgedWriteSurvivesAKilledProcess) {
     for (int run = 0; run < runs; ++run) {
         const uint64_t seed = rng();
         SCOPED_TRACE("base seed " + std::to_string(baseSeed) + ", run " + std::to_string(run));
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(pipeFds[0]);
-            writeUntilKilled(dir_, seed, pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
+        const Writer writer = startWriter([&](int reports) { writeUntilKilled(dir_, seed, reports); });
+        ASSERT_GE(writer.pid, 0);
 
         // Kill a random while after a random number of acknowledgements.
         const int64_t killAfter = static_cast<int64_t>(rng() % 600);
         int64_t lastAck = -1;
         uint32_t ack = 0;
-        while (lastAck < killAfter && readWhole(pipeFds[0], ack)) lastAck = ack;
+        while (lastAck < killAfter && readWhole(writer.reports, ack)) lastAck = ack;
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(rng() % 2000);
         while (std::chrono::steady_clock::now() < until) {
         }
-        ::kill(pid, SIGKILL);
+        ::kill(writer.pid, SIGKILL);
         int status = 0;
-        ::waitpid(pid, &status, 0);
-        while (readWhole(pipeFds[0], ack)) lastAck = ack;
-        ::close(pipeFds[0]);
+        ::waitpid(writer.pid, &status, 0);
+        while (readWhole(writer.reports, ack)) lastAck = ack;
+        ::close(writer.reports);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
         if (std::filesystem::exists(dir_ + "/crash.dorvc")) ++killedMidCompaction;
 
@@ -259,15 +273,8 @@ TEST_F(CrashTest, KilledWriterLeavesEveryBatchAndCommitWholeOrAbsent) {
     for (int run = 0; run < runs && !HasFailure(); ++run) {
         const uint64_t seed = rng();
         SCOPED_TRACE("base seed " + std::to_string(baseSeed) + ", run " + std::to_string(run));
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(pipeFds[0]);
-            writeStepsUntilKilled(dir, seed, pipeFds[1]);
-        }
-        ::close(pipeFds[1]);
+        const Writer writer = startWriter([&](int reports) { writeStepsUntilKilled(dir, seed, reports); });
+        ASSERT_GE(writer.pid, 0);
 
         int64_t lastDone = -1, syncedSteps = 0;
         std::optional<std::pair<int64_t, int64_t>> syncedLengths;
@@ -281,15 +288,15 @@ TEST_F(CrashTest, KilledWriterLeavesEveryBatchAndCommitWholeOrAbsent) {
         };
         const int64_t killAfter = static_cast<int64_t>(rng() % 80);
         Report report{};
-        while (lastDone < killAfter && readWhole(pipeFds[0], report)) take(report);
+        while (lastDone < killAfter && readWhole(writer.reports, report)) take(report);
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(rng() % 3000);
         while (std::chrono::steady_clock::now() < until) {
         }
-        ::kill(pid, SIGKILL);
+        ::kill(writer.pid, SIGKILL);
         int status = 0;
-        ::waitpid(pid, &status, 0);
-        while (readWhole(pipeFds[0], report)) take(report);
-        ::close(pipeFds[0]);
+        ::waitpid(writer.pid, &status, 0);
+        while (readWhole(writer.reports, report)) take(report);
+        ::close(writer.reports);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
 
         // The boxes after each number of steps, from where the last run left them.
