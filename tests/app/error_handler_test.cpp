@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUnhandledException>
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -192,6 +193,14 @@ TEST_F(ErrorRecorder, GuardRecordsWhatAnActionThrowsAndShowsItsTitle) {
     EXPECT_EQ(entries()[0]->directory, "/setting");
     ASSERT_EQ(page.bars.size(), 1u);
     EXPECT_EQ(page.bars[0], std::make_pair(QString("ذخیره"), SnackType::error));
+}
+
+// A job's future wraps what the job threw; the entry keeps the job's own words.
+TEST_F(ErrorRecorder, AJobsFailureIsRecordedInItsOwnWords) {
+    FakeContext page("/backup");
+    ErrorHandler::errorManger(&page, std::make_exception_ptr(QUnhandledException(failure("the zip is cut short"))));
+    ASSERT_EQ(entries().size(), 1u);
+    EXPECT_EQ(entries()[0]->errorText, "the zip is cut short");
 }
 
 // A failure whose cause the user can act on shows it under the title; the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QUnhandledException>
 #include <functional>
 #include <stdexcept>
 #include <system_error>
@@ -58,6 +59,9 @@ TEST(FailureCause, AFullDiskIsFoundWhereverItIsKept) {
              }
          }),
          true},
+        {"thrown in a job", std::make_exception_ptr(QUnhandledException(wrapped(fullBox))), true},
+        {"a job's other failure", std::make_exception_ptr(QUnhandledException(thrown([] { throw std::runtime_error("x"); }))), false},
+        {"a job's empty wrapper", std::make_exception_ptr(QUnhandledException()), false},
         {"a file of the backup", wrapped([] { throw std::system_error(code(std::errc::no_space_on_device), "QSaveFile"); }), true},
         {"no permission", thrown([] { throw dorv::FileError("writeAll", "/d/x", "Permission denied", code(std::errc::permission_denied)); }), false},
         {"the words alone", thrown([] { throw std::runtime_error("No space left on device"); }), false},

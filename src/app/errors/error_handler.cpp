@@ -37,7 +37,7 @@ const QString kCopyFailedTitle = QStringLiteral("خطا در کپی کردن ف�
 
 QString textOf(const std::exception_ptr& error) {
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(unwrappedJobFailure(error));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "failure_cause.h"
 
+#include <QUnhandledException>
 #include <system_error>
 
 #include "app/l10n/app_localizations.h"
@@ -18,10 +19,25 @@ bool nestedDiskFull(const std::exception& error) {
 
 }  // namespace
 
+std::exception_ptr unwrappedJobFailure(const std::exception_ptr& error) {
+    std::exception_ptr failure = error;
+    while (failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const QUnhandledException& wrapper) {
+            if (!wrapper.exception()) return failure;
+            failure = wrapper.exception();
+        } catch (...) {
+            return failure;
+        }
+    }
+    return failure;
+}
+
 bool isDiskFull(const std::exception_ptr& error) {
     if (!error) return false;
     try {
-        std::rethrow_exception(error);
+        std::rethrow_exception(unwrappedJobFailure(error));
     } catch (const dorv::FileError& e) {
         return noSpace(e.code()) || nestedDiskFull(e);
     } catch (const std::system_error& e) {

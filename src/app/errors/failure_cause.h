@@ -9,6 +9,12 @@ namespace app {
 // What a failed action left undone, as the user is told it beside the cause.
 enum class LeftUndone { nothingStored, backupNotWritten, nothingRestored };
 
+// The failure a job on another thread threw. A job's future hands back any
+// failure that is not a QException wrapped in a QUnhandledException, whose
+// own text is only "std::exception"; the words and the cause are the wrapped
+// one's. Any other failure is given back as it is.
+std::exception_ptr unwrappedJobFailure(const std::exception_ptr& error);
+
 // True when the failure, or a failure nested in it, is a disk without room.
 bool isDiskFull(const std::exception_ptr& error);
 
