@@ -29,6 +29,13 @@ bool Operators::namesAdminType(const QString& name) {
     return seenForm(name) == admin;
 }
 
+std::optional<model::User> Operators::signedInNow(const std::optional<model::User>& remembered) const {
+    if (!remembered || !any()) return remembered;
+    const auto stored = byId(remembered->userId.value_or(""));
+    if (!stored) return std::nullopt;
+    return *stored;
+}
+
 void Operators::put(const model::User& user) {
     if (!user.userId || user.userId->empty()) throw std::invalid_argument("an operator needs an id to be stored");
     if (!user.name || user.name->empty()) throw std::invalid_argument("an operator needs a name to be stored");

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     // The stored operator of that id now; none when it is gone.
     OperatorPtr byId(const std::string& id) const { return box_.get(dorv::Key(id)); }
     bool any() const { return box_.isNotEmpty(); }
+    // A remembered sign-in as the operators stand now. The copy the shop
+    // record keeps may be older than the operator (an edit whose copy was not
+    // rewritten, a restore) or name one since removed: the stored operator of
+    // its id holds, and none when that operator is gone. With no operator
+    // stored there is nothing to hold it to, and the copy stays.
+    std::optional<model::User> signedInNow(const std::optional<model::User>& remembered) const;
     static bool isAdmin(const model::User& user) { return user.userType == kAdminType; }
     // Whether a user type's name reads as the admin's type: equal once
     // blanks, zero-width and other invisible format characters, marks and

@@ -60,3 +60,22 @@ TEST(Operators, TheAdminIsNeverDeleted) {
     ASSERT_EQ(operators.all().size(), 1u);
     EXPECT_EQ(operators.all()[0]->userId, "admin");
 }
+
+// A remembered sign-in is only as good as the operator it names now: a type
+// changed since, or the operator removed (say by a restore), holds at start.
+TEST(Operators, ARememberedSignInIsTheOperatorAsStoredNow) {
+    RecordStore store;
+    Operators operators(store.open(services::kUserBox));
+    const model::User copy = operatorOf("b", Operators::kAdminType);
+    EXPECT_EQ(operators.signedInNow(copy)->userType, Operators::kAdminType) << "no operator stored: the copy stays";
+    EXPECT_EQ(operators.signedInNow(std::nullopt), std::nullopt);
+
+    operators.put(operatorOf("a", Operators::kAdminType));
+    operators.put(operatorOf("b", "فروشنده"));
+    EXPECT_EQ(operators.signedInNow(copy)->userType, "فروشنده");
+    EXPECT_EQ(operators.signedInNow(std::nullopt), std::nullopt);
+    EXPECT_EQ(operators.signedInNow(operatorOf("gone", Operators::kAdminType)), std::nullopt);
+    model::User noId = copy;
+    noId.userId.reset();
+    EXPECT_EQ(operators.signedInNow(noId), std::nullopt);
+}

@@ -52,7 +52,9 @@ void GlobalTask::loadShop() {
     auto& shop = data_.shop();
     if (const auto stored = shop.stored()) {
         users_.getData(*stored);
-        users_.restoreSignIn(*stored);
+        model::Shop remembered = *stored;
+        remembered.activeUser = data_.operators().signedInNow(stored->activeUser);
+        users_.restoreSignIn(remembered);
         return;
     }
     // The holder keeps its own defaults, which are the new record's.

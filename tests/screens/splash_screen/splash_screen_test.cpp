@@ -29,24 +29,29 @@ private slots:
         QTest::addColumn<bool>("tutorialSeen");
         QTest::addColumn<int>("operators");
         QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("remembered");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first run") << false << 0 << false << QString("StartupSlider");
-        QTest::newRow("first run, operators already there") << false << 2 << false << QString("StartupSlider");
-        QTest::newRow("operators, none signed in") << true << 2 << false << QString("/choose-user-screen");
-        QTest::newRow("an operator still signed in") << true << 1 << true << QString("/homeScreen");
-        QTest::newRow("no operators") << true << 0 << false << QString("/homeScreen");
+        const QString first = "op-0";
+        QTest::newRow("first run") << false << 0 << false << first << QString("StartupSlider");
+        QTest::newRow("first run, operators already there") << false << 2 << false << first << QString("StartupSlider");
+        QTest::newRow("operators, none signed in") << true << 2 << false << first << QString("/choose-user-screen");
+        QTest::newRow("an operator still signed in") << true << 1 << true << first << QString("/homeScreen");
+        QTest::newRow("the signed-in operator since removed")
+            << true << 1 << true << QString("op-removed") << QString("/choose-user-screen");
+        QTest::newRow("no operators") << true << 0 << false << first << QString("/homeScreen");
     }
     void theSplashChoosesTheFirstPage() {
         QFETCH(bool, tutorialSeen);
         QFETCH(int, operators);
         QFETCH(bool, signedIn);
+        QFETCH(QString, remembered);
         QFETCH(QString, expected);
 
         ScreenFixture store;
         for (int i = 0; i < operators; ++i) store.addOperator("op-" + std::to_string(i));
         if (signedIn) {
             model::Shop shop;
-            shop.activeUser = ScreenFixture::anOperator("op-0");
+            shop.activeUser = ScreenFixture::anOperator(remembered.toStdString());
             shared_store::putShop(shop);
         }
         if (tutorialSeen) store.preference().write(true);
