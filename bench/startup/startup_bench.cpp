@@ -8,7 +8,9 @@
 // Targets on a quiet core: the first window within 0.5 s for the empty and
 // small shops and 1.5 s for the large ones, the peak memory at most twice the
 // box files.
-//   startup_bench [--runs N] [--program PATH] [--shops empty,small,large,real]
+// With --felt-walk, the large shop of a real shape is also walked through in
+// the application's own window, each input timed until its repaint (felt_walk).
+//   startup_bench [--runs N] [--program PATH] [--shops empty,small,large,real] [--felt-walk]
 //   (the program built beside it unless given; every shop unless named)
 #include <algorithm>
 #include <cstdio>
@@ -123,6 +125,8 @@ int run(int argc, char** argv) {
     int runs = 3;
     std::string program = TARVO_PROGRAM;
     std::string chosen = "empty,small,large,real";
+    bool feltWalk = false;
+    for (int i = 1; i < argc; ++i) feltWalk = feltWalk || std::strcmp(argv[i], "--felt-walk") == 0;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--program") == 0) program = argv[i + 1];
@@ -147,6 +151,7 @@ int run(int argc, char** argv) {
 
     std::vector<std::string> verdicts, memoryRows;
     std::vector<std::pair<std::string, std::string>> walks;  // each shop with records and its data folder
+    bool feltMet = true;
     double emptyPeak = -1;  // until the empty shop has run
     for (const Shop& shop : shops) {
         const std::string dataDir = root / shop.name;
@@ -216,9 +221,10 @@ int run(int argc, char** argv) {
     for (const auto& [name, dataDir] : walks) {
         std::printf("\n%s shop:", name.c_str());
         if (!startup_bench::runBeside(PAGE_WALK_PROGRAM, dataDir)) std::printf("%s page walk: FAILED\n", name.c_str());
+        if (feltWalk && name == "real") feltMet = startup_bench::runBeside(FELT_WALK_PROGRAM, dataDir);
     }
     bench::printMachineLoad("end");
-    return 0;
+    return feltMet ? 0 : 1;
 }
 
 }  // namespace
