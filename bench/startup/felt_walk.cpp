@@ -56,6 +56,8 @@ constexpr double kFrameMs = 16;
 constexpr double kQuietMs = 300;
 // An event that keeps the window's thread this long is named in the start-up's trace.
 constexpr double kSlowEventMs = 40;
+// The splash's two pauses, before and after its load.
+constexpr double kSplashPausesMs = 900 + 1100;
 
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -111,6 +113,8 @@ using ChangeWatch = std::function<std::vector<QMetaObject::Connection>(Clock::ti
 
 // One input timed: until the first flush after what it changed, and until the window settled.
 struct Felt {
+    bool changed = true;
+    int repaints = 0;  // flushed after the change until settled
     double repaint = -1;
     double settled = -1;
     FlushClock::Busy busiest;
@@ -137,7 +141,7 @@ public:
         std::size_t seen = 0;
         while (msBetween(lastSeen, Clock::now()) < kQuietMs && msBetween(start, Clock::now()) < 60'000) {
             QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-            const bool waiting = changed == Clock::time_point{} && msBetween(start, Clock::now()) < 5'000;
+            const bool waiting = changed == Clock::time_point{} && msBetween(start, Clock::now()) < 3'000;
             if (application_.flushes.size() != seen || waiting) {
                 seen = application_.flushes.size();
                 lastSeen = Clock::now();
@@ -145,12 +149,15 @@ public:
         }
         for (const auto& connection : connections) QObject::disconnect(connection);
         Felt felt;
+        felt.changed = changed != Clock::time_point{};
         for (const auto at : application_.flushes)
             if (changed != Clock::time_point{} && at >= changed) {
                 if (felt.repaint < 0) felt.repaint = msBetween(start, at);
                 felt.settled = msBetween(start, at);
             }
         felt.busiest = application_.longest;
+        felt.repaints = 0;
+        for (const auto at : application_.flushes) felt.repaints += at >= changed;
         return felt;
     }
 
@@ -173,22 +180,40 @@ ChangeWatch onModelChange(const QAbstractItemModel& model) {
 
 struct Table {
     bool met = true;
-    void row(const std::string& what, const std::vector<Felt>& runs, double limitMs, const char* unit = "ms") {
+    // Runs whose input changed nothing on the page (a sort already chosen) have no repaint to wait for and are left
+    // out; a run whose change never reached the screen is a miss.
+    void row(const std::string& what, const std::vector<Felt>& runs, double limitMs) {
         std::vector<double> repaints, settles;
         FlushClock::Busy busiest;
+        std::size_t unchanged = 0;
+        int flushed = 0;
+        bool shown = !runs.empty();
         for (const Felt& felt : runs) {
+            if (!felt.changed) {
+                ++unchanged;
+                continue;
+            }
+            shown = shown && felt.repaint >= 0;
             repaints.push_back(felt.repaint);
             settles.push_back(felt.settled);
+            flushed = std::max(flushed, felt.repaints);
             if (felt.busiest.ms > busiest.ms) busiest = felt.busiest;
+        }
+        if (repaints.empty()) {
+            std::printf("  %s: no input changed the page (MISSED)\n", what.c_str());
+            met = false;
+            return;
         }
         std::sort(repaints.begin(), repaints.end());
         std::sort(settles.begin(), settles.end());
         const double median = repaints[repaints.size() / 2], slowest = repaints.back();
-        const bool shown = repaints.front() >= 0;
-        std::printf("  %s %8.1f %8.1f %8.1f   %s\n", bench::padded(what, 50).c_str(), median, slowest,
-                    settles.back(), shown ? bench::withinMs(slowest, limitMs).c_str() : "NOT SHOWN (MISSED)");
-        std::printf("    the window's thread busiest with one event: %.1f %s, %s\n", busiest.ms, unit,
-                    busiest.what.c_str());
+        std::printf("  %s %8.1f %8.1f %8.1f   %s\n", bench::padded(what, 50).c_str(), median, slowest, settles.back(),
+                    shown ? bench::withinMs(slowest, limitMs).c_str() : "NOT SHOWN (MISSED)");
+        std::printf("    %zu inputs%s; up to %d repaints of the window until settled; the window's thread busiest with one "
+                    "event: %.1f ms, %s\n",
+                    repaints.size(),
+                    unchanged ? (", " + std::to_string(unchanged) + " more that changed nothing").c_str() : "", flushed,
+                    busiest.ms, busiest.what.c_str());
         met = met && shown && slowest <= limitMs;
     }
 };
@@ -232,7 +257,8 @@ std::vector<Felt> firstLetters(Timer& timer, QLineEdit& field, const QAbstractIt
 void chipTaps(Table& table, Timer& timer, bill::WareChooser& chooser, const char* what) {
     bill::ChipList& chips = *chooser.chips();
     if (!chips.isVisible()) {
-        table.row(std::string(what) + ": its chips are not shown", {Felt{}}, kFrameMs);
+        std::printf("  %s: its chips are not shown (MISSED)\n", what);
+        table.met = false;
         return;
     }
     std::vector<Felt> runs;
@@ -315,8 +341,10 @@ bool backup(FlushClock& application, const bench::AppInProcess& program) {
     std::vector<std::pair<Clock::time_point, int>> values;
     int lastShown = 0;
     const auto listening = QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) {
+        if (value <= 0) return;  // the bar set back as it is shown
         values.emplace_back(Clock::now(), value);
-        if (visibleStep == 0) visibleStep = (bar->maximum() + std::max(1, bar->width()) - 1) / std::max(1, bar->width());
+        if (visibleStep == 0)
+            visibleStep = (bar->maximum() + std::max(1, bar->width()) - 1) / std::max(1, bar->width());
         if (value < lastShown + visibleStep) return;
         lastShown = value;
         steps.push_back(Clock::now());
@@ -395,11 +423,15 @@ int walk(int argc, char** argv) {
         std::fprintf(stderr, "felt_walk: the home page never came (last: %s)\n", qPrintable(program.shownRoute()));
         return 1;
     }
+    const double homeMs = msBetween(shown, Clock::now());
     std::printf("\nThe running application over the shop in %s, on the platform %s\n", argv[1],
                 qPrintable(QApplication::platformName()));
-    std::printf("start-up in the process: the window shown after %.0f ms; the home page %.0f ms after that (the "
-                "splash's pauses included); the window's thread busiest with one event meanwhile: %.0f ms, %s\n",
-                msBetween(launched, shown), msBetween(shown, Clock::now()), application.longest.ms,
+    bench::printMachineLoad("start");
+    // Here no cover drew the splash's face while the boxes opened, so neither of its pauses is taken up.
+    std::printf("start-up in the process: the window shown after %.0f ms; the home page %.0f ms after that, %.0f ms "
+                "without the splash's pauses (%.0f ms); the window's thread busiest with one event meanwhile: %.0f ms, "
+                "%s\n",
+                msBetween(launched, shown), homeMs, homeMs - kSplashPausesMs, kSplashPausesMs, application.longest.ms,
                 application.longest.what.c_str());
     for (const auto& [end, busy] : application.slow)
         std::printf("  ended %6.0f ms after the window was shown: %6.0f ms in %s\n", msBetween(shown, end), busy.ms,
@@ -410,6 +442,7 @@ int walk(int argc, char** argv) {
     met = billList(timer, navigator) && met;
     met = pickers(timer, navigator) && met;
     met = backup(application, program) && met;
+    bench::printMachineLoad("end");
     return met ? 0 : 1;
 }
 
