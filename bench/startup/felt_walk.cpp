@@ -30,8 +30,6 @@
 #include "app_in_process.h"
 #include "page_kit/inputs/custom_search_bar.h"
 #include "screens/backup_screen/backup_routes.h"
-#include "services/backup/backup_boxes.h"
-#include "services/backup/backup_zip_writer.h"
 #include "screens/bill_screen/add_bill.h"
 #include "screens/bill_screen/add_purchase_screen.h"
 #include "screens/bill_screen/bill_list_screen.h"
@@ -44,6 +42,8 @@
 #include "screens/ware_screen/services/ware_sort_key.h"
 #include "screens/ware_screen/ware_list_screen.h"
 #include "screens/ware_screen/ware_routes.h"
+#include "services/backup/backup_boxes.h"
+#include "services/backup/backup_zip_writer.h"
 #include "until_painted.h"
 #include "verdicts.h"
 
