@@ -8,6 +8,7 @@
 // the window settled (no repaint for a while, no worker running).
 // Prints, beside each figure, the longest stretch the window's thread was
 // busy with one event and on what: what a bench of the page alone leaves out.
+// Exits 1 when it missed a target, 2 when it could not run through.
 //   felt_walk DATA_DIR      (startup_bench makes the shop; scripts/bench felt runs this)
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -270,7 +271,10 @@ bool wareList(Timer& timer, app::Navigator& navigator) {
     Table table;
     header("ware list (the real window)");
     auto* page = open<ware::WareListScreen>(navigator, ware::kWareListRoute);
-    if (!page) return false;
+    if (!page) {
+        std::printf("  the page did not open: MISSED\n");
+        return false;
+    }
     std::vector<Felt> sorts;
     for (const QString& key : {ware::WareSortKey::name, ware::WareSortKey::createdDate, ware::WareSortKey::price,
                                ware::WareSortKey::quantity, ware::WareSortKey::modifiedDate})
@@ -288,7 +292,10 @@ bool billList(Timer& timer, app::Navigator& navigator) {
     Table table;
     header("bill list (the real window)");
     auto* page = open<bill::BillListScreen>(navigator, bill::kBillListRoute);
-    if (!page) return false;
+    if (!page) {
+        std::printf("  the page did not open: MISSED\n");
+        return false;
+    }
     std::vector<Felt> sorts;
     const QStringList labels = bill::BillListScreen::sortLabels();
     const QStringList order = labels.mid(1) << labels.front();
@@ -310,11 +317,17 @@ bool pickers(Timer& timer, app::Navigator& navigator) {
                                            bill::BillEditorArgs{.type = QStringLiteral("sale")})) {
         chipTaps(table, timer, *editor->inlinePicker()->chooser(), "a chip of the bill editor's inline picker");
         leave(navigator);
+    } else {
+        std::printf("  the bill editor did not open: MISSED\n");
+        table.met = false;
     }
     if (auto* picker = open<bill::AddPurchaseScreen>(navigator, bill::kAddPurchaseRoute,
                                                      std::optional<QString>(QStringLiteral("sale")))) {
         chipTaps(table, timer, *picker->chooser(), "a chip of the ware picker page");
         leave(navigator);
+    } else {
+        std::printf("  the ware picker did not open: MISSED\n");
+        table.met = false;
     }
     return table.met;
 }
@@ -421,7 +434,7 @@ int walk(int argc, char** argv) {
     application.longest = {};
     if (!bench::settleApp([&] { return program.shownRoute() == home::kHomeRoute.name(); })) {
         std::fprintf(stderr, "felt_walk: the home page never came (last: %s)\n", qPrintable(program.shownRoute()));
-        return 1;
+        return 2;
     }
     const double homeMs = msBetween(shown, Clock::now());
     std::printf("\nThe running application over the shop in %s, on the platform %s\n", argv[1],
@@ -457,6 +470,6 @@ int main(int argc, char** argv) {
         return walk(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "felt_walk: %s\n", error.what());
-        return 1;
+        return 2;
     }
 }

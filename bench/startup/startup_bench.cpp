@@ -151,7 +151,7 @@ int run(int argc, char** argv) {
 
     std::vector<std::string> verdicts, memoryRows;
     std::vector<std::pair<std::string, std::string>> walks;  // each shop with records and its data folder
-    bool feltMet = true;
+    int feltStatus = 0;  // the felt walk's: 1 when it missed a target, any other but 0 when it did not run through
     double emptyPeak = -1;  // until the empty shop has run
     for (const Shop& shop : shops) {
         const std::string dataDir = root / shop.name;
@@ -220,11 +220,13 @@ int run(int argc, char** argv) {
     // The same program's memory as its user opens every list and editor, on each shop with records.
     for (const auto& [name, dataDir] : walks) {
         std::printf("\n%s shop:", name.c_str());
-        if (!startup_bench::runBeside(PAGE_WALK_PROGRAM, dataDir)) std::printf("%s page walk: FAILED\n", name.c_str());
-        if (feltWalk && name == "real") feltMet = startup_bench::runBeside(FELT_WALK_PROGRAM, dataDir);
+        if (startup_bench::runBeside(PAGE_WALK_PROGRAM, dataDir) != 0)
+            std::printf("%s page walk: FAILED\n", name.c_str());
+        if (feltWalk && name == "real") feltStatus = startup_bench::runBeside(FELT_WALK_PROGRAM, dataDir);
+        if (feltStatus != 0 && feltStatus != 1) std::printf("%s felt walk: did NOT run through\n", name.c_str());
     }
     bench::printMachineLoad("end");
-    return feltMet ? 0 : 1;
+    return feltStatus == 0 || feltStatus == 1 ? feltStatus : 2;
 }
 
 }  // namespace
