@@ -278,14 +278,16 @@ int main(int argc, char** argv) {
         Fingerprints expected;
         std::vector<std::pair<double, std::size_t>> levels;  // seconds and bytes at deflate levels 1 to 6
         {
-            Shop source(folder.filePath("source").toStdString(), events);
             {
+                Shop made(folder.filePath("source").toStdString(), events);
                 model::DatabaseDorv shop = bench::generateShop(size, pictures.wares.toStdString(),
                                                                      pictures.customers.toStdString());
                 touchPictures(shop, pictures.wares, pictures.customers);
-                services::putDocument(std::move(shop), source.boxes);
+                services::putDocument(std::move(shop), made.boxes);
                 events->runAll();
             }
+            // Opened again: the application backs up the records it read from the files, not records just made.
+            Shop source(folder.filePath("source").toStdString(), events);
             records = source.boxes.snapshot().size();
             // The progress the backup reports as it writes, in the steps the user sees: the first, and the longest
             // stretch standing still.
