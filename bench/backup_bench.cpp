@@ -221,8 +221,13 @@ void touchPictures(const model::DatabaseDorv& d, const QString& wares, const QSt
 }
 
 constexpr double kPeakLimitMb = 1024;
-// The longest a backup may go with its progress standing still, so that the user sees it move.
+// The longest a backup may go with its progress standing still, so that the user sees it move, and the
+// longest before its first step.
 constexpr double kProgressStillMs = 1000;
+constexpr double kFirstProgressMs = 500;
+// A step the user sees: the backup page's bar, 550 pixels wide in the window's first size, moves a pixel every
+// five-hundredth of the records. A record written between two pixels moves nothing on the screen.
+constexpr std::size_t kVisibleSteps = 500;
 constexpr std::size_t kExportedWares = 10000;
 
 // A row with its targets judged: the time limit, the peak memory, and (for
@@ -269,29 +274,34 @@ int main(int argc, char** argv) {
         Measure write, floorWrite, floorRead, intoEmpty, intoPopulated;
         RestoreSplit emptySplit, populatedSplit;
         std::size_t records = 0, compressed = 0, progressSteps = 0;
-        double longestStillMs = 0;
+        double longestStillMs = 0, firstProgressMs = -1;
         Fingerprints expected;
         std::vector<std::pair<double, std::size_t>> levels;  // seconds and bytes at deflate levels 1 to 6
         {
-            Shop source(folder.filePath("source").toStdString(), events);
             {
+                Shop made(folder.filePath("source").toStdString(), events);
                 model::DatabaseDorv shop = bench::generateShop(size, pictures.wares.toStdString(),
                                                                      pictures.customers.toStdString());
                 touchPictures(shop, pictures.wares, pictures.customers);
-                services::putDocument(std::move(shop), source.boxes);
+                services::putDocument(std::move(shop), made.boxes);
                 events->runAll();
             }
+            // Opened again: the application backs up the records it read from the files, not records just made.
+            Shop source(folder.filePath("source").toStdString(), events);
             records = source.boxes.snapshot().size();
-            // The progress the backup reports as it writes: the longest stretch the user sees it stand still.
-            Clock::time_point last{};
+            // The progress the backup reports as it writes, in the steps the user sees: the first, and the longest
+            // stretch standing still.
+            Clock::time_point began{}, last{};
             const services::BackupProgress progress = [&](std::size_t done, std::size_t total) {
+                if (done > total || done * kVisibleSteps / total == progressSteps) return;
+                progressSteps = done * kVisibleSteps / total;
                 const auto now = Clock::now();
-                progressSteps += done <= total;
+                if (firstProgressMs < 0) firstProgressMs = std::chrono::duration<double, std::milli>(now - began).count();
                 longestStillMs = std::max(longestStillMs, std::chrono::duration<double, std::milli>(now - last).count());
                 last = now;
             };
             write = measure([&] {
-                last = Clock::now();
+                began = last = Clock::now();
                 services::writeBackupZip(backup, source.boxes.snapshot(), {}, progress);
                 longestStillMs =
                     std::max(longestStillMs, std::chrono::duration<double, std::milli>(Clock::now() - last).count());
@@ -351,10 +361,12 @@ int main(int argc, char** argv) {
         std::printf("%-40s %9s %9s %8s %9s %9s   %s\n", "workload", "time (s)", "floor (s)", "ratio", "RSS (MB)",
                     "peak (MB)", "target");
         bool met = row("data-only backup", write, floorWrite.seconds, 5, 1.05);
-        std::printf("  its progress: %zu steps reported, the longest stretch standing still %.0f ms: %s of %.0f ms\n",
-                    progressSteps, longestStillMs, bench::verdict(kProgressStillMs / longestStillMs).c_str(),
+        std::printf("  its progress: %zu steps a user sees (a pixel of the page's bar each); the first after %.0f ms: %s of "
+                    "%.0f ms; the longest standing still %.0f ms: %s of %.0f ms\n",
+                    progressSteps, firstProgressMs, bench::verdict(kFirstProgressMs / firstProgressMs).c_str(),
+                    kFirstProgressMs, longestStillMs, bench::verdict(kProgressStillMs / longestStillMs).c_str(),
                     kProgressStillMs);
-        met = met && longestStillMs <= kProgressStillMs;
+        met = met && firstProgressMs >= 0 && firstProgressMs <= kFirstProgressMs && longestStillMs <= kProgressStillMs;
         met = row("full restore into an empty store", intoEmpty, floorRead.seconds, 10) && met;
         met = row("full restore into a populated store", intoPopulated, floorRead.seconds, 10) && met;
         emptySplit.print("into an empty store");

@@ -91,6 +91,13 @@ inline double msUntilRepainted(QWidget& viewport, const QAbstractItemModel& mode
     return ms;
 }
 
+// One letter typed into a field as the keyboard gives it. QTest names only
+// Latin keys; a Persian letter comes as the text of an unnamed key, as an IME gives it.
+inline void typeLetter(QLineEdit& field, QChar letter) {
+    if (letter.unicode() < 128) QTest::keyClicks(&field, QString(letter));
+    else QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+}
+
 // A word typed into a page's search field one key at a time, then erased
 // with backspace; each key timed until the list repainted.
 struct Keystrokes {
@@ -103,14 +110,7 @@ inline Keystrokes typeAndErase(QLineEdit& field, QWidget& viewport, const QAbstr
     Keystrokes times;
     double cpu = 0;
     for (const QChar letter : word) {
-        times.typed.push_back(msUntilRepainted(
-            viewport, model,
-            [&] {
-                // QTest names only Latin keys; a Persian letter comes as the text of an unnamed key, as an IME gives it.
-                if (letter.unicode() < 128) QTest::keyClicks(&field, QString(letter));
-                else QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-            },
-            nullptr, &cpu));
+        times.typed.push_back(msUntilRepainted(viewport, model, [&] { typeLetter(field, letter); }, nullptr, &cpu));
         times.typedCpu.push_back(cpu);
     }
     for (qsizetype i = 0; i < word.size(); ++i) {

@@ -145,14 +145,14 @@ Launch launch(const std::string& program, const std::string& dir, const std::str
     return result;
 }
 
-bool runBeside(const std::string& program, const std::string& dir) {
+int runBeside(const std::string& program, const std::string& dir) {
     std::fflush(stdout);
     std::string self = program, folder = dir;
     char* argv[] = {self.data(), folder.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
     int status = 0;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace startup_bench

@@ -24,7 +24,8 @@ struct Launch {
 // Throws when the mark never came.
 Launch launch(const std::string& program, const std::string& dir, const std::string& until);
 
-// Runs `program dir` with this program's output and waits for it; true when it ended with status 0.
-bool runBeside(const std::string& program, const std::string& dir);
+// Runs `program dir` with this program's output and waits for it; its exit status, -1 when it did not start or
+// ended by a signal.
+int runBeside(const std::string& program, const std::string& dir);
 
 }  // namespace startup_bench

@@ -8,27 +8,17 @@
 //   page_walk DATA_DIR      (startup_bench runs it on the shops it made)
 #include <QApplication>
 #include <QEvent>
-#include <QThreadPool>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "app/errors/error_handler.h"
 #include "app/paths/address.h"
-#include "app/qt_executor.h"
 #include "app/shell/navigator.h"
-#include "app/startup/app_wiring.h"
 #include "app/startup/huge_pages.h"
-#include "app/startup/shop_data_startup.h"
-#include "app/startup/store_startup.h"
-#include "common/jobs/long_jobs.h"
-#include "dorv/dorv_impl.h"
 #include "screens/analytics_screen/analytics_routes.h"
 #include "screens/bill_screen/bill_routes.h"
 #include "screens/cheque_screen/cheque_routes.h"
@@ -38,13 +28,13 @@
 #include "screens/note_screen/note_routes.h"
 #include "screens/other_expenses_screen/other_expenses_routes.h"
 #include "screens/ware_screen/ware_routes.h"
+#include "app_in_process.h"
 #include "paint_watch.h"
 #include "verdicts.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kPatienceMs = 60'000;
 
 double statusMb(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -61,33 +51,6 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Runs the event loop until `done` holds, then until no worker of either pool has run for a while: what a page
-// prepares after its first paint (a list's rows, the analytics figures) is in its memory too.
-bool settle(const std::function<bool()>& done) {
-    const auto start = Clock::now();
-    QTimer wake;
-    wake.start(10);
-    while (!done() && msSince(start) < kPatienceMs)
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    auto quiet = Clock::now();
-    while (msSince(quiet) < 300 && msSince(start) < kPatienceMs) {
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        if (jobs::pool().activeThreadCount() > 0 || QThreadPool::globalInstance()->activeThreadCount() > 0)
-            quiet = Clock::now();
-    }
-    return done();
-}
-
-app::Navigator* windowNavigator() {
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* navigator = window->findChild<app::Navigator*>()) return navigator;
-    return nullptr;
-}
-
-QString shownRoute(const app::Navigator& navigator) {
-    return navigator.currentPage() ? navigator.currentPage()->routeName() : QString();
-}
-
 class Walk {
 public:
     Walk(app::Navigator& navigator, double boxMb) : navigator_(navigator), boxMb_(boxMb) {}
@@ -102,7 +65,7 @@ public:
         const bool opened = page && page->routeName() == route.name();
         if (opened) page->installEventFilter(&watch);
         double ms = 0;
-        const bool painted = opened && settle([&] {
+        const bool painted = opened && bench::settleApp([&] {
             if (watch.painted && ms == 0) ms = msSince(start);
             return watch.painted;
         });
@@ -110,7 +73,7 @@ public:
         row(title, painted ? "" : " (DID NOT OPEN)", ms);
         met_ = met_ && painted;
         navigator_.pop();
-        settle([] { return true; });
+        bench::settleApp([] { return true; });
     }
 
     void row(const char* title, const char* note, double ms) const {
@@ -136,21 +99,11 @@ int walk(int argc, char** argv) {
     app::runWithHeapOnHugePages(argv, app::filesBytes(boxes));
     bench::flushEachLine();
     QApplication application(argc, argv);
-    QApplication::setApplicationName("tarvo");
-    QApplication::setOrganizationName("brelmont");
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    dorv::Dorv().init(std::make_shared<app::QtExecutor>(&application));
-    std::optional<app::ErrorLog> errors;
-    errors.emplace(app::openStore(app::Address::dorvDirectory()));
-    const auto data = app::openShopData(dorv::Dorv());
-    if (!data) return 1;
-    app::AppWiring wiring(application, dorv::Dorv(), *data);
-    wiring.show({});
-    app::Navigator* navigator = windowNavigator();
-    if (!navigator) return 1;
+    const bench::AppInProcess program(application);
+    app::Navigator* navigator = &program.navigator();
     const auto start = Clock::now();
-    if (!settle([&] { return shownRoute(*navigator) == home::kHomeRoute.name(); })) {
-        std::fprintf(stderr, "page_walk: the home page never came (last: %s)\n", qPrintable(shownRoute(*navigator)));
+    if (!bench::settleApp([&] { return program.shownRoute() == home::kHomeRoute.name(); })) {
+        std::fprintf(stderr, "page_walk: the home page never came (last: %s)\n", qPrintable(program.shownRoute()));
         return 1;
     }
     std::printf("\nmemory while every list and editor is opened (%.1f MB of box files); MB of the process once each "

@@ -8,7 +8,9 @@
 // Targets on a quiet core: the first window within 0.5 s for the empty and
 // small shops and 1.5 s for the large ones, the peak memory at most twice the
 // box files.
-//   startup_bench [--runs N] [--program PATH] [--shops empty,small,large,real]
+// With --felt-walk, the large shop of a real shape is also walked through in
+// the application's own window, each input timed until its repaint (felt_walk).
+//   startup_bench [--runs N] [--program PATH] [--shops empty,small,large,real] [--felt-walk]
 //   (the program built beside it unless given; every shop unless named)
 #include <algorithm>
 #include <cstdio>
@@ -123,6 +125,8 @@ int run(int argc, char** argv) {
     int runs = 3;
     std::string program = TARVO_PROGRAM;
     std::string chosen = "empty,small,large,real";
+    bool feltWalk = false;
+    for (int i = 1; i < argc; ++i) feltWalk = feltWalk || std::strcmp(argv[i], "--felt-walk") == 0;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
         if (std::strcmp(argv[i], "--program") == 0) program = argv[i + 1];
@@ -147,6 +151,7 @@ int run(int argc, char** argv) {
 
     std::vector<std::string> verdicts, memoryRows;
     std::vector<std::pair<std::string, std::string>> walks;  // each shop with records and its data folder
+    int feltStatus = 0;  // the felt walk's: 1 when it missed a target, any other but 0 when it did not run through
     double emptyPeak = -1;  // until the empty shop has run
     for (const Shop& shop : shops) {
         const std::string dataDir = root / shop.name;
@@ -215,10 +220,13 @@ int run(int argc, char** argv) {
     // The same program's memory as its user opens every list and editor, on each shop with records.
     for (const auto& [name, dataDir] : walks) {
         std::printf("\n%s shop:", name.c_str());
-        if (!startup_bench::runBeside(PAGE_WALK_PROGRAM, dataDir)) std::printf("%s page walk: FAILED\n", name.c_str());
+        if (startup_bench::runBeside(PAGE_WALK_PROGRAM, dataDir) != 0)
+            std::printf("%s page walk: FAILED\n", name.c_str());
+        if (feltWalk && name == "real") feltStatus = startup_bench::runBeside(FELT_WALK_PROGRAM, dataDir);
+        if (feltStatus != 0 && feltStatus != 1) std::printf("%s felt walk: did NOT run through\n", name.c_str());
     }
     bench::printMachineLoad("end");
-    return 0;
+    return feltStatus == 0 || feltStatus == 1 ? feltStatus : 2;
 }
 
 }  // namespace

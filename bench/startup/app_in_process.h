@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/errors/error_handler.h"
+#include "app/startup/app_wiring.h"
+#include "services/shop_data.h"
+
+namespace app {
+class Navigator;
+}
+
+namespace bench {
+
+// Runs the event loop until `done` holds, then until no worker of either pool
+// has run for a while: what a page prepares after its first paint (a list's
+// rows, the analytics figures) is done too. Whether `done` came in time.
+bool settleApp(const std::function<bool()>& done, int patienceMs = 60'000);
+
+// The program's own start-up over the data folder set by
+// app::AppPaths::setDocumentsRoot, once the application object exists, as
+// main() does it: the store opened, the read models made, the routes wired
+// and the window shown on the splash.
+class AppInProcess {
+public:
+    explicit AppInProcess(QApplication& application);
+    app::Navigator& navigator() const { return *navigator_; }
+    const services::ShopData& data() const { return *data_; }
+    // The route of the page on top; empty when none.
+    QString shownRoute() const;
+
+private:
+    std::optional<app::ErrorLog> errors_;
+    std::unique_ptr<const services::ShopData> data_;
+    std::unique_ptr<app::AppWiring> wiring_;
+    app::Navigator* navigator_ = nullptr;
+};
+
+}  // namespace bench
