@@ -59,6 +59,8 @@ public:
     static void paint(QPainter& painter, const QRect& rect, const TileState& state);
     // "12.0  کیلو گرم": the quantity in plain decimals, as the row shows it.
     static QString quantityText(const model::Ware& ware);
+    // The red badge beside the price: "%5" on a Persian row, "5%" on an English one.
+    static QString discountText(const model::Ware& ware);
 };
 
 // The "grid" style: a card 150 wide with a square picture.
