@@ -180,6 +180,11 @@ private slots:
         QCOMPARE(WareTileModern::stockText(*pear), QString("3"));
         QCOMPARE(PriceHolder::finalPriceText(*pear), QString("19"));
         QCOMPARE(WareTile::discountText(*pear), QString("5%"));
+        // The details name the currency beside the price instead of showing its Arabic-script symbol.
+        page.tap(0);
+        const PriceHolder* holder = nullptr;
+        QTRY_VERIFY((holder = page.findChild<PriceHolder*>()));
+        QVERIFY2(!holdsPersian(holder->currency()), qPrintable(holder->currency()));
         QCOMPARE(page.model()->index(0).data(WareListModel::NumberRole).toString(), QString("1"));
 
         QVERIFY(app::LanguageSwitch::apply("fa"));

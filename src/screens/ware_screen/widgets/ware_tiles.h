@@ -40,6 +40,8 @@ public:
     static QString discountText(const model::Ware& ware);
     static QString finalPriceText(const model::Ware& ware);
     static QString struckPriceText(const model::Ware& ware);
+    // The symbol beside the black badge.
+    const QString& currency() const { return currency_; }
 
     QSize sizeHint() const override;
 
