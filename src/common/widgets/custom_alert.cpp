@@ -68,6 +68,7 @@ CustomAlert::CustomAlert(CustomAlertOptions options, QWidget* parent) : ModalCar
         textLayout->addWidget(description_);
     }
     if (options.extra) textLayout->addWidget(options.extra);
+    textLayout->addStretch(1);  // a body taller than its texts keeps them at the top
 
     yes_ = new AnswerButton(app::AppLocalizations::current().yes(), materialIcon(QStringLiteral("check"), kTeal), kTeal, kTealText, this);
     no_ = new AnswerButton(app::AppLocalizations::current().no(), materialIcon(QStringLiteral("close"), kRed), kRed, kRedText, this);

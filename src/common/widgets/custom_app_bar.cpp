@@ -100,6 +100,9 @@ void CustomAppBar::offerBack() {
         static_cast<QHBoxLayout*>(layout())->insertWidget(0, back_, 0, Qt::AlignVCenter);
     }
     if (back_) back_->setVisible(wanted);
+    // The bar was shared out before the button stood in it: share it again,
+    // or the title keeps the button's room and runs under the actions.
+    shareRow();
 }
 
 void CustomAppBar::followWindow() {
@@ -122,9 +125,14 @@ bool CustomAppBar::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void CustomAppBar::resizeEvent(QResizeEvent* event) {
+    shareRow();
+    QWidget::resizeEvent(event);
+}
+
 // The title keeps its natural width while the actions keep room for their
 // narrowest form, and at least half the bar; the actions wrap in the rest.
-void CustomAppBar::resizeEvent(QResizeEvent* event) {
+void CustomAppBar::shareRow() {
     const QMargins margins = layout()->contentsMargins();
     int backNeed = 0;
     for (const BackButton* back : {back_, ownBack_})
@@ -136,7 +144,6 @@ void CustomAppBar::resizeEvent(QResizeEvent* event) {
     // Held as the title's floor too: the row would otherwise squeeze the
     // title below it for the actions' preferred width, and break a word.
     title_->setMinimumWidth(title);
-    QWidget::resizeEvent(event);
 }
 
 void CustomAppBar::paintEvent(QPaintEvent*) {

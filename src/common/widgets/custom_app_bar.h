@@ -56,6 +56,8 @@ private:
     // Shown when the bar is: the page it stands in may have been pushed or
     // uncovered since.
     void offerBack();
+    // Splits the row's width between the title and the actions.
+    void shareRow();
 
     Corners corners_;
     int wideHeight_;

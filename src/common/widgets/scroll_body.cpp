@@ -1,6 +1,8 @@
 #include "scroll_body.h"
 
 #include <QEvent>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace widgets {
 
@@ -32,7 +34,12 @@ QSize ScrollBody::minimumSizeHint() const {
 
 int ScrollBody::heightForWidth(int width) const {
     const QWidget* content = widget();
-    return content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+    if (!content->hasHeightForWidth()) return content->sizeHint().height();
+    // Measured as wide as the content is beside a scroll bar: a scroll bar
+    // once shown (while the card was still being placed) narrows the content,
+    // a text that fitted on one line wraps onto two, and the scroll area then
+    // keeps the bar and hides that line. At this height it lets the bar go.
+    return content->heightForWidth(std::max(0, width - verticalScrollBar()->sizeHint().width()));
 }
 
 bool ScrollBody::eventFilter(QObject* watched, QEvent* event) {

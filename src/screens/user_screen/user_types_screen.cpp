@@ -8,6 +8,7 @@
 #include "app/l10n/labels.h"
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
 #include "app/l10n/shown_digits.h"
 #include "app/users/permission_catalogue.h"
 #include "common/widgets/controls/check_button.h"
@@ -185,6 +186,10 @@ QWidget* UserTypesScreen::makePanel(const UserType& type) {
     auto* header = new QHBoxLayout;
     auto* name = new widgets::PlainLabel(app::userTypeTranslate(QString::fromStdString(type.name)), panel);
     name->setObjectName(QStringLiteral("selectedUserType"));
+    // At the page's start side: a label puts a Persian name at the right by its own
+    // reading, on an English page too, beside the delete button.
+    name->setAlignment(Qt::AlignVCenter | Qt::AlignAbsolute |
+                       (app::LanguageSwitch::direction() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     name->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
     header->addWidget(name, 1);
     auto* remove = new widgets::CustomButton({.label = texts().deleteUserType(),

@@ -111,7 +111,8 @@ WareListScreen::WareListScreen(const WareSetup& setup, std::optional<app::PageKe
 WareListScreen::~WareListScreen() = default;
 
 QString WareListScreen::currency() const {
-    return app::CurrencyServices::getCurrency(setup_.users->currency());
+    // As every page shows it beside a price: named on an English page, not in Arabic script.
+    return app::CurrencyServices::shownSymbol(setup_.users->currency());
 }
 
 QString WareListScreen::style() const {

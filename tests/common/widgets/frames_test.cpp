@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "common/widgets/back_button.h"
+#include "common/widgets/back_target.h"
+#include "common/widgets/c_text.h"
 #include "common/widgets/c_scaffold.h"
 #include "common/widgets/custom_app_bar.h"
 #include "common/widgets/custom_divider.h"
@@ -45,6 +47,13 @@ void showIn(QWidget& window, int width, int height) {
 QRect in(const QWidget* part, const QWidget* ancestor) {
     return QRect(part->mapTo(ancestor, QPoint(0, 0)), part->size());
 }
+
+// A page that can be left, so that an app bar in it offers a back button.
+class BackPage final : public QWidget, public BackTarget {
+public:
+    bool canNavigateBack() const override { return true; }
+    void navigateBack() override {}
+};
 
 bool isRed(const QColor& c) { return c.red() > 200 && c.green() < 100 && c.blue() < 100; }
 
@@ -139,6 +148,31 @@ private slots:
         QVERIFY(in(back, bar).left() > bar->width() - 100);  // right to left: the start is the right
         QVERIFY(in(other, bar).right() < bar->width() / 2);
         QCOMPARE(bar->findChildren<BackButton*>().size(), 1);  // no second one offered
+    }
+
+    // The back button offered once the bar is shown takes its room from the
+    // title, which wraps, and never from the actions: at 450 in either
+    // direction the title ends before the search-wide action begins.
+    void anOfferedBackButtonLeavesTheActionsTheirRoom() {
+        for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            BackPage window;
+            window.setLayoutDirection(direction);
+            auto* layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+            auto* search = new QLineEdit;
+            search->setMinimumWidth(163);
+            auto* bar = new CustomAppBar(QStringLiteral("Customer book accounts"), {search});
+            layout->addWidget(bar);
+            layout->addStretch();
+            showIn(window, 450, 400);
+            QTRY_VERIFY(bar->findChild<BackButton*>() && bar->findChild<BackButton*>()->isVisible());
+            QCoreApplication::processEvents();
+            const QRect title = in(bar->findChild<CText*>(), bar), action = in(search, bar);
+            QVERIFY2(!title.intersects(action), qPrintable(QStringLiteral("title %1..%2, action %3..%4")
+                                                               .arg(title.left()).arg(title.right())
+                                                               .arg(action.left()).arg(action.right())));
+            QVERIFY(action.width() >= 163);
+        }
     }
 
     void wrappedRowsKeepToTheStartSide_data() {

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QLabel>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QtTest>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/modal_layer.h"
 #include "common/widgets/overlay_host.h"
+#include "common/widgets/scroll_body.h"
 #include "overlay_test_window.h"
 #include "support/qt_test_main.h"
 
@@ -213,6 +215,28 @@ private slots:
 
         CustomAlert bare({.question = QStringLiteral("خروج؟")});
         QVERIFY(!bare.findChild<QLabel*>(QStringLiteral("description")));
+    }
+
+    // A body squeezed once (as a card is while it is placed) shows a scroll
+    // bar, which narrows the text; at the height it then asks for, a text
+    // that fits one line at the full width and wraps beside the bar is whole
+    // and the bar is gone.
+    void aBodyOnceSqueezedLetsItsScrollBarGo() {
+        auto* label = new QLabel(QStringLiteral("Are you sure you want to delete the bill of علی رضایی?"));
+        label->setWordWrap(true);
+        ScrollBody body(label);
+        const int bar = body.verticalScrollBar()->sizeHint().width();
+        int width = 600;
+        while (width > 50 && label->heightForWidth(width) == label->heightForWidth(width - bar)) --width;
+        QVERIFY2(width > 50, "no width where the bar makes the text wrap");
+        body.resize(width, 5);
+        body.show();
+        QCoreApplication::processEvents();
+        QVERIFY(body.verticalScrollBar()->isVisible());
+        body.resize(width, body.heightForWidth(width));
+        QCoreApplication::processEvents();
+        QVERIFY(!body.verticalScrollBar()->isVisible());
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
 
     // Close buttons stay at the top right and "بله" right of "خیر", in

@@ -138,6 +138,9 @@ int main(int argc, char** argv) {
         {"success", app::SnackType::success, "کالا با موفقیت ذخیره شد", "The ware was saved"},
         {"warning", app::SnackType::warning, "موجودی 3 کالا رو به پایان است", "3 wares are running out"},
         {"error", app::SnackType::error, "خطا در ذخیره فاکتور 1042", "Bill 1042 could not be saved"},
+        {"long", app::SnackType::error,
+         "کد ارسال نشد: سامانه پیامک آن را نپذیرفت. تنظیمات پیامک و اعتبار حساب پیامک را بررسی کنید.",
+         "The code was not sent: the SMS gateway did not accept it. Check the SMS settings and the account's credit."},
     };
 
     for (const Language& language : screenshots::kLanguages) {

@@ -1,4 +1,4 @@
-// Renders the analytics screen at 450 and 1200 wide, in Persian and in
+// Renders the analytics screen at 450, 500, 700 and 1200 wide, in Persian and in
 // English: without enough data, and with a shop's year of sales in the free,
 // daily and monthly modes.
 // Usage: analytics_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     for (const auto& language : screenshots::kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran) : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (int width : {450, 1200}) {
+        for (int width : {450, 500, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             {
                 ScreenFixture empty;

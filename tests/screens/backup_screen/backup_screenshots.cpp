@@ -1,16 +1,21 @@
-// Renders the backup page at 450 and 1200 wide, in Persian and in English,
-// with the filter closed and open, and the selective restore of a small
-// backup: as read, filtered, and asking before it writes.
+// Renders the backup page at 450, 700 and 1200 wide, in Persian and in
+// English, with the filter closed and open and with a backup tile's button
+// pressed, and the selective restore of a small backup: as read, filtered,
+// and asking before it writes.
 // Usage: backup_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include "app/l10n/app_localizations.h"
+#include "app/paths/address.h"
 #include "app/theme/theme.h"
+#include "common/widgets/controls/dynamic_button.h"
+#include "page_kit/settings/fancy_button_tile.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/backup_screen/backup_screen.h"
 #include "screens/backup_screen/load_backup_screen.h"
 #include "screens/backup_screen/widgets/filter_card.h"
+#include "support/held_jobs.h"
 #include "support/screen_fixture.h"
 #include "support/screenshot_kit.h"
 #include "restore_sample.h"
@@ -49,11 +54,14 @@ int main(int argc, char** argv) {
     const QDir out = screenshots::outputFolder(argc, argv, "backup_screenshots");
     screenshots::loadFonts();
     app::Theme().apply(application);
+    // The pressed tile writes a backup: into a folder of its own, never the user's.
+    QTemporaryDir downloads;
+    app::AppPaths::setDownloadsRoot(downloads.path());
 
     for (const auto& language : screenshots::kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran) : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (int width : {450, 1200}) {
+        for (int width : {450, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             ScreenFixture store;
             store.shopBox.put(dorv::Key(0), std::make_shared<const model::Shop>());
@@ -66,9 +74,18 @@ int main(int argc, char** argv) {
             page.filterCard()->setValue(true);
             screenshots::settle(200);
             screenshots::save(store.window(), out, QStringLiteral("backup-filter") + suffix);
+            page.filterCard()->setValue(false);
+            {
+                // The backup waits for the held worker, so its button shows the wait.
+                HeldJobs held;
+                page.findChild<settings_kit::FancyButtonTileVertical*>(QStringLiteral("fullBackup"))->button()->click();
+                screenshots::settle(300);
+                screenshots::save(store.window(), out, QStringLiteral("backup-pressed") + suffix);
+            }
+            screenshots::settle(300);
         }
         // Apart from the backup page's store: two stores at once would share their boxes.
-        for (int width : {450, 1200}) saveRestore(out, QStringLiteral("-%1-%2").arg(language.tag).arg(width), width);
+        for (int width : {450, 700, 1200}) saveRestore(out, QStringLiteral("-%1-%2").arg(language.tag).arg(width), width);
     }
     return 0;
 }

@@ -1,5 +1,5 @@
 // Renders the line dialog (a sale line, a returned line, a cost line), the
-// payment dialog (cash, and a cheque with its rows) and the print panel at
+// payment dialog (cash, a cheque with its rows, and a book account's) and the print panel at
 // 450, 500, 700 and 1200 wide, in Persian and in English.
 // Usage: bill_dialog_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
@@ -71,6 +71,9 @@ int main(int argc, char** argv) {
                   QStringLiteral("line-cost"));
             shoot(PaymentToBill::ask(&window, 1250000, std::nullopt, paymentSetup, {}), QStringLiteral("payment-cash"));
             shoot(PaymentToBill::ask(&window, 0, cheque(), paymentSetup, {}), QStringLiteral("payment-cheque"));
+            PaymentToBill::Setup accountSetup = paymentSetup;
+            accountSetup.buttonLabel = app::AppLocalizations::current().addToAccount();  // as a book account asks
+            shoot(PaymentToBill::ask(&window, 640000, std::nullopt, accountSetup, {}), QStringLiteral("payment-account"));
             shoot(PrintPanel::show(window, invoice_fixtures::twoLineBill(), {fixture.users}), QStringLiteral("print-panel"));
         }
     }

@@ -1,13 +1,15 @@
 // Renders the bill list at three window widths, in Persian and in English:
 // the sale bills, a bill selected (side panel or opened row), the purchase
-// bills, the delete question and the empty list.
+// bills, the delete questions of a row and of the details, and the empty list.
 // Usage: bill_list_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
+#include <QAbstractButton>
 #include <QApplication>
 
 #include "app/l10n/app_localizations.h"
 #include "app/theme/theme.h"
 #include "bill_list_rig.h"
 #include "common/widgets/modal_card.h"
+#include "screens/bill_screen/panels/bill_info_panel.h"
 #include "screens/bill_screen/parts/bill_list_model.h"
 #include "screens/bill_screen/services/prepared_bills.h"
 #include "support/screenshot_kit.h"
@@ -72,6 +74,12 @@ int main(int argc, char** argv) {
             save(rig.store.window(), out, QStringLiteral("bills") + suffix);
             page.tapRow(1);
             save(rig.store.window(), out, QStringLiteral("bills-selected") + suffix);
+            // The details' own delete asks about the bill by its party's name.
+            if (auto* panel = rig.store.window().findChild<bill::BillInfoPanelDesktop*>()) {
+                panel->deleteButton()->click();
+                save(rig.store.window(), out, QStringLiteral("bills-panel-delete") + suffix);
+                if (auto* card = rig.topCard()) card->dismiss();
+            }
             page.deleteRow(0);
             save(rig.store.window(), out, QStringLiteral("bills-delete") + suffix);
             if (auto* card = rig.topCard()) card->dismiss();

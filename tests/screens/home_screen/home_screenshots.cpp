@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
                 page.cards()->cardFor(4)->click();
                 save(store.window(), out, QStringLiteral("chosen-small") + suffix);
             }
-            if (width == 1200 || width == 700) {
+            if (width != 500) {
                 store.signInDenied({QStringLiteral("/billListScreen")});
                 page.cards()->cardFor(1)->click();
                 save(store.window(), out, QStringLiteral("denied") + suffix);

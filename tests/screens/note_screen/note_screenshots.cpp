@@ -1,5 +1,5 @@
 // Renders the reminder list, the carousel on the home page and the note
-// dialogs at 450 and 1200 wide, in Persian and in English.
+// dialogs at 450, 700 and 1200 wide, in Persian and in English.
 // Usage: note_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran)
                                                           : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (int width : {450, 1200}) {
+        for (int width : {450, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             {
                 ScreenFixture store;

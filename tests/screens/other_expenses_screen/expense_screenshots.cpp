@@ -1,4 +1,4 @@
-// Renders the other expenses list at 450 and 1200 wide, in Persian and in
+// Renders the other expenses list at 450, 700 and 1200 wide, in Persian and in
 // English: empty, filled, with the details dialog or side panel, and the editor.
 // Usage: expense_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     for (const auto& language : screenshots::kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran) : QLocale(QLocale::English));
         QApplication::setLayoutDirection(language.direction);
-        for (int width : {450, 1200}) {
+        for (int width : {450, 700, 1200}) {
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             ScreenFixture store;
             auto& box = store.expenseBox;

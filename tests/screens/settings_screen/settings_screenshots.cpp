@@ -1,4 +1,4 @@
-// Renders the settings, currency and shop detail pages at 450 and 1200 wide,
+// Renders the settings, currency and shop detail pages at 450, 700 and 1200 wide,
 // in Persian and in English; then, in a running window, switches to English on
 // the settings page and renders home, the ware list, the bill editor and its
 // print panel as they follow.
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     app::Theme().apply(application);
 
     for (const auto& language : screenshots::kLanguages) {
-        for (int width : {450, 1200}) {
+        for (int width : {450, 700, 1200}) {
             app::LanguageSwitch::apply(language.tag);
             const QString suffix = QStringLiteral("-%1-%2").arg(language.tag).arg(width);
             ScreenFixture store;
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
             dataPages(out, suffix, width);
         }
     }
-    for (int width : {450, 1200}) englishInTheRunningWindow(out, width);
+    for (int width : {450, 700, 1200}) englishInTheRunningWindow(out, width);
     app::LanguageSwitch::apply("fa");
     return 0;
 }

@@ -1,5 +1,6 @@
-// Renders the operator list, the editor, the login page (both tabs) and the
-// user types at 450, 500, 700 and 1200 wide, in Persian and in English.
+// Renders the operator list, the editor, the login page (both tabs), the
+// user types, and a new shop's list right after its first operator was
+// saved, at 450, 500, 700 and 1200 wide, in Persian and in English.
 // Usage: user_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
 
@@ -47,6 +48,31 @@ void fill(ScreenFixture& store) {
     stored_shop::put(shop);
     store.users.getData(shop);
     store.users.restoreSignIn(shop);
+}
+
+// A new shop: the first operator typed and saved, and the list it comes back to.
+void saveFirstAdmin(const services::PasswordService& passwords, const QDir& out, const QString& suffix, int width) {
+    ScreenFixture store;
+    stored_shop::put(model::Shop());
+    registerUserRoutes(store.routes(), {.users = store.users, .data = store.data(), .passwords = passwords});
+    store.open(kUserListRoute, QSize(width, 820));
+    qobject_cast<UserListScreen*>(store.navigator().currentPage())->openAdd();
+    screenshots::settle(300);
+    auto* editor = qobject_cast<AddUserScreen*>(store.navigator().currentPage());
+    if (!editor) return;
+    editor->setForm({.name = QStringLiteral("مریم کریمی"), .email = QStringLiteral("maryam@example.com"),
+                     .phone = QStringLiteral("09121234567"), .userName = {}, .description = {}});
+    editor->openPasswordPanel();
+    screenshots::settle(400);
+    if (auto* panel = qobject_cast<SetPasswordPanel*>(widgets::OverlayHost::of(&store.window())->topModal())) {
+        panel->setNewPassword(QStringLiteral("secret-1"), QStringLiteral("secret-1"));
+        panel->change();
+    }
+    screenshots::settle(400);
+    screenshots::save(store.window(), out, QStringLiteral("first-admin-editor") + suffix);
+    editor->save();
+    screenshots::settle(600);
+    screenshots::save(store.window(), out, QStringLiteral("users-first-admin") + suffix);
 }
 
 }  // namespace
@@ -105,6 +131,9 @@ int main(int argc, char** argv) {
             screenshots::settle(300);
             screenshots::save(store.window(), out, QStringLiteral("login-code") + suffix);
         }
+        // Apart from the list's store: two stores at once would share their boxes.
+        for (int width : {450, 500, 700, 1200})
+            saveFirstAdmin(passwords, out, QStringLiteral("-%1-%2").arg(language.tag).arg(width), width);
     }
     return 0;
 }

@@ -1,6 +1,9 @@
+#include <QLabel>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/language_switch.h"
 #include "app/shell/role_check.h"
 #include "common/widgets/controls/check_button.h"
 #include "common/widgets/custom_alert.h"
@@ -48,6 +51,34 @@ private slots:
         QVERIFY(storedTypes().empty());
         QVERIFY(page.leave());
         QCOMPARE(storedTypes(), std::vector<UserType>{UserType::defaults()});
+    }
+
+    // The selected type's name stands at the page's start side, a Persian
+    // name on an English page at the left too.
+    void theSelectedNameStandsAtTheStartSide() {
+        const auto persianAfter = qScopeGuard([] { app::LanguageSwitch::apply("fa"); });
+        for (const char* language : {"en", "fa"}) {
+            QVERIFY(app::LanguageSwitch::apply(language));
+            UserRig rig;
+            auto& page = rig.open<UserTypesScreen>(kUserTypesRoute, 1200);
+            page.nameField()->controller()->setText(QStringLiteral("انباردار"));
+            QVERIFY(page.addTyped());
+            page.select(1);
+            QLabel* name = nullptr;
+            QTRY_VERIFY((name = page.findChild<QLabel*>(QStringLiteral("selectedUserType"))) && name->isVisible());
+            const QImage shown = name->grab().toImage();
+            int first = shown.width(), last = -1;
+            for (int x = 0; x < shown.width(); ++x)
+                for (int y = 0; y < shown.height(); ++y)
+                    if (qGray(shown.pixel(x, y)) < 128) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+            QVERIFY2(last >= 0, language);
+            const bool english = QByteArray(language) == "en";
+            QVERIFY2(english ? first < shown.width() / 4 : last > shown.width() * 3 / 4,
+                     qPrintable(QStringLiteral("%1: ink %2..%3 of %4").arg(language).arg(first).arg(last).arg(shown.width())));
+        }
     }
 
     // A new type denies only the customer list; the role check then refuses

@@ -164,7 +164,11 @@ private slots:
     // Latin digits; turned back, Persian again.
     void theOpenListFollowsALanguageSwitch() {
         ListRig rig;
-        const WarePtr pear = rig.fx.add("pear", "g");
+        WarePtr pear = rig.fx.add("pear", "g");
+        model::Ware discounted = *pear;
+        discounted.discount = 5;
+        rig.fx.wareBox().put(*discounted.wareID, std::make_shared<const model::Ware>(discounted));
+        pear = rig.fx.wareBox().get(*discounted.wareID);
         WareListScreen& page = rig.open(700);
         const auto persianAfter = qScopeGuard([] { app::LanguageSwitch::apply("fa"); });
         QVERIFY(app::LanguageSwitch::apply("en"));
@@ -174,7 +178,13 @@ private slots:
         QCOMPARE(page.searchBar()->lineEditor()->placeholderText().trimmed(), QString("Search wares"));
         QCOMPARE(page.countText(), QString("Wares: 1"));
         QCOMPARE(WareTileModern::stockText(*pear), QString("3"));
-        QCOMPARE(PriceHolder::finalPriceText(*pear), QString("20"));
+        QCOMPARE(PriceHolder::finalPriceText(*pear), QString("19"));
+        QCOMPARE(WareTile::discountText(*pear), QString("5%"));
+        // The details name the currency beside the price instead of showing its Arabic-script symbol.
+        page.tap(0);
+        const PriceHolder* holder = nullptr;
+        QTRY_VERIFY((holder = page.findChild<PriceHolder*>()));
+        QVERIFY2(!holdsPersian(holder->currency()), qPrintable(holder->currency()));
         QCOMPARE(page.model()->index(0).data(WareListModel::NumberRole).toString(), QString("1"));
 
         QVERIFY(app::LanguageSwitch::apply("fa"));
@@ -183,7 +193,8 @@ private slots:
         QCOMPARE(page.searchBar()->lineEditor()->placeholderText().trimmed(), QString("جست و جو کالا"));
         QCOMPARE(page.countText(), QString("تعداد کالا: ۱"));
         QCOMPARE(WareTileModern::stockText(*pear), QString("۳"));
-        QCOMPARE(PriceHolder::finalPriceText(*pear), QString("۲۰"));
+        QCOMPARE(PriceHolder::finalPriceText(*pear), QString("۱۹"));
+        QCOMPARE(WareTile::discountText(*pear), QString("%۵"));
     }
 
     // Typed as a user types: into whatever has the keyboard, the field

@@ -230,6 +230,13 @@ QString WareTile::quantityText(const model::Ware& ware) {
     return app::shownDigits(number) + QStringLiteral("  ") + app::unitTranslate(QString::fromStdString(ware.unit.value_or("")));
 }
 
+QString WareTile::discountText(const model::Ware& ware) {
+    // The Persian row puts the sign first; an English one reads "5%" as
+    // English writes it.
+    const QString number = app::shownDigits(common::DoubleFormatting::withoutTrailingZeros(ware.discount.value_or(0)));
+    return persian() ? QLatin1Char('%') + number : number + QLatin1Char('%');
+}
+
 void WareTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
     const model::Ware& ware = *s.ware;
     const Sides m = sidesOf(painter, cell);
@@ -278,7 +285,7 @@ void WareTile::paint(QPainter& painter, const QRect& cell, const TileState& s) {
         const QRect priceRow(end.left(), end.top() + 30, end.width(), 22);
         painter.drawText(m(priceRow), m.end() | Qt::AlignVCenter, line);
         if (PriceHolder::showsDiscount(ware)) {
-            const QString discount = "%" + app::shownDigits(common::DoubleFormatting::withoutTrailingZeros(*ware.discount));
+            const QString discount = discountText(ware);
             const int width = QFontMetrics(sized(8)).horizontalAdvance(discount) + 8;
             const int lineWidth = QFontMetrics(sized(14)).horizontalAdvance(line);
             const QRect red = m(QRect(end.left() + lineWidth + 4, priceRow.top() + 4, width, 14));

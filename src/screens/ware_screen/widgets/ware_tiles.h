@@ -40,6 +40,8 @@ public:
     static QString discountText(const model::Ware& ware);
     static QString finalPriceText(const model::Ware& ware);
     static QString struckPriceText(const model::Ware& ware);
+    // The symbol beside the black badge.
+    const QString& currency() const { return currency_; }
 
     QSize sizeHint() const override;
 
@@ -59,6 +61,8 @@ public:
     static void paint(QPainter& painter, const QRect& rect, const TileState& state);
     // "12.0  کیلو گرم": the quantity in plain decimals, as the row shows it.
     static QString quantityText(const model::Ware& ware);
+    // The red badge beside the price: "%5" on a Persian row, "5%" on an English one.
+    static QString discountText(const model::Ware& ware);
 };
 
 // The "grid" style: a card 150 wide with a square picture.

@@ -1,5 +1,5 @@
 // Renders the print settings page for each print type and the PDF preview
-// at four widths, in Persian and in English: print_screenshots DIR
+// of a catalogue and of the simple list at four widths, in Persian and in English: print_screenshots DIR
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -51,17 +51,20 @@ int main(int argc, char** argv) {
                 screenshots::settle(100);
                 screenshots::save(page, out, QStringLiteral("print-settings-%1").arg(type) + suffix);
             }
-            choose("catalog");
-            QEventLoop loop;
-            QObject::connect(&page, &print::PrintSettingsPage::documentFinished, &loop, &QEventLoop::quit);
-            page.run(print::PrintSettingsPage::Action::preview);  // not on a navigator: only made
-            if (page.isBusy()) loop.exec();
-            if (!page.lastFile()) return 1;
-            print::PdfPreviewPage preview(*page.lastFile());
-            preview.resize(width, 900);
-            preview.show();
-            screenshots::settle(300);
-            screenshots::save(preview, out, QStringLiteral("pdf-preview") + suffix);
+            for (const QString type : {"catalog", "simple"}) {
+                choose(type);
+                QEventLoop loop;
+                QObject::connect(&page, &print::PrintSettingsPage::documentFinished, &loop, &QEventLoop::quit);
+                page.run(print::PrintSettingsPage::Action::preview);  // not on a navigator: only made
+                if (page.isBusy()) loop.exec();
+                if (!page.lastFile()) return 1;
+                print::PdfPreviewPage preview(*page.lastFile());
+                preview.resize(width, 900);
+                preview.show();
+                screenshots::settle(300);
+                screenshots::save(preview, out,
+                                  (type == "catalog" ? QStringLiteral("pdf-preview") : QStringLiteral("pdf-preview-simple")) + suffix);
+            }
         }
     }
     return 0;
