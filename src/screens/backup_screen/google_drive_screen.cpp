@@ -280,6 +280,7 @@ QWidget* GoogleDriveScreen::buildContents(QWidget* parent) {
     refresh_ = new widgets::ActionButton(
         {.onPressed = [this] { fetchFolder(); }, .icon = QStringLiteral("refresh"), .label = driveTexts().refresh(), .height = 32},
         card);
+    refresh_->setObjectName(QStringLiteral("driveRefresh"));
     header->addWidget(refresh_);
     column->addLayout(header);
     list_ = new QListView(card);
@@ -370,7 +371,7 @@ void GoogleDriveScreen::refreshRows() {
                                : driveTexts().downloading().arg(
                                      app::shownDigits(DriveScreenState::percent(state_.downloadProgress))));
     connected_->setVisible(state_.folderId.has_value());
-    refresh_->setDisabled(!state_.folderId || state_.listing);
+    refresh_->setDisabled(!state_.signedIn || state_.busy || state_.listing);
     listingText_->setVisible(state_.listing);
     const bool hasEntries = model_->rowCount() > 0;
     list_->setVisible(hasEntries);
@@ -479,7 +480,8 @@ void GoogleDriveScreen::logout() {
 // ---- the folder ----
 
 QFuture<void> GoogleDriveScreen::fetchFolder() {
-    if (!state_.folderId) return services::readyFuture();
+    // A folder that was never found (the drive did not answer) is looked for again.
+    if (!state_.folderId) return checkLoginStatus();
     state_.listing = true;
     refreshRows();
     return jobs::thenCallback(flows_->refresh(*state_.folderId), this, [this](const QFuture<QList<DriveEntry>>& done) {

@@ -222,6 +222,14 @@ private slots:
         QVERIFY(!rig.notice(page).isEmpty());
         for (const Request& request : rig.drive.fake.requests)
             QVERIFY(request.method != "POST" || request.path.contains(QLatin1String("token")));
+
+        // The notice asks to try again: once the drive answers, Refresh finds the folder.
+        rig.drive.fake.script = nullptr;
+        auto* refresh = page.findChild<QWidget*>(QStringLiteral("driveRefresh"));
+        QVERIFY(refresh && refresh->isEnabled());
+        QTest::mouseClick(refresh, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(page.state().folderId.has_value() && !page.state().busy, 5000);
+        QCOMPARE(page.state().entries.size(), 3);
     }
 
     // A drive that drips its bytes never runs out of time (the transfer's
