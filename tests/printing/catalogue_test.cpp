@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,6 +162,65 @@ TEST(Catalogue, FinishesOnAOneThreadPoolThatAlsoDecodesItsPictures) {
     shared->setMaxThreadCount(threads);
     ASSERT_TRUE(finished);
     EXPECT_TRUE(pdf_probe::hasWords(pdf_probe::text(document.result()), "کالای 60"));
+}
+
+// Each photo reaches the file once, as a JPEG at its frame's print pixels,
+// and stands in its own ware's tile.
+TEST(Catalogue, EachPhotoIsEmbeddedOnceAtItsFramesPixelsInItsOwnTile) {
+    QTemporaryDir dir;
+    const auto photo = [&dir](const QString& name, const QColor& colour) {
+        QImage image(700, 525, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = dir.filePath(name);
+        image.save(path, "JPEG", 90);
+        return path.toStdString();
+    };
+    const QColor red(210, 40, 40), blue(40, 70, 210);
+    std::vector<model::Ware> wares = fx::wares(3);
+    wares[0].imagePath = photo("red.jpg", red);
+    wares[1].imagePath = photo("blue.jpg", blue);
+    wares[2].imagePath = wares[0].imagePath;
+    LayoutTrace trace;
+    const QByteArray pdf = catalogue(Kind::one, wares, flat(), &trace);
+
+    const std::vector<pdf_probe::Image> images = pdf_probe::images(pdf);
+    ASSERT_EQ(images.size(), 3u);
+    const int side = qRound(CatalogPdfApi::kPictureSide * 200 / 72);
+    std::set<int> objects;
+    for (const pdf_probe::Image& image : images) {
+        EXPECT_EQ(image.encoding, "jpeg");
+        EXPECT_EQ(image.pixels, QSize(side, side));
+        objects.insert(image.object);
+    }
+    EXPECT_EQ(objects.size(), 2u);
+
+    // The tiles in reading order: lines from the top, each line's from the right.
+    std::vector<QRectF> tiles;
+    const qreal tile = mm(94);
+    for (const QRectF& line : lineRects(trace))
+        for (int k = 1; k * tile <= line.width() + 0.01; ++k)
+            tiles.emplace_back(line.right() - k * tile, line.top(), tile, line.height());
+    ASSERT_EQ(tiles.size(), 3u);
+    constexpr int kDpi = 36;
+    const QImage page(pdf_probe::renderPage(pdf, dir.filePath("page"), 1, kDpi));
+    ASSERT_FALSE(page.isNull());
+    // The share of a tile's pixels in the colour.
+    const auto share = [&page](const QRectF& tile, const QColor& colour) {
+        const QRect pixels = QRectF(tile.topLeft() * kDpi / 72, tile.size() * kDpi / 72).toRect() & page.rect();
+        int near = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QColor seen = page.pixelColor(x, y);
+                near += std::abs(seen.red() - colour.red()) + std::abs(seen.green() - colour.green()) +
+                            std::abs(seen.blue() - colour.blue()) < 40;
+            }
+        return double(near) / std::max(1, pixels.width() * pixels.height());
+    };
+    const QColor expected[] = {red, blue, red};
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_GT(share(tiles[i], expected[i]), 0.15) << i;
+        EXPECT_LT(share(tiles[i], expected[i] == red ? blue : red), 0.01) << i;
+    }
 }
 
 TEST(Catalogue, SecondCatalogueShowsFurtherPricesOnlyWhenThereAreAny) {

@@ -179,6 +179,19 @@ std::vector<Font> fonts(const QByteArray& pdf) {
     return result;
 }
 
+std::vector<Image> images(const QByteArray& pdf) {
+    const PdfFile file(pdf);
+    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file.path()}).split(u'\n', Qt::SkipEmptyParts);
+    std::vector<Image> result;
+    // After two header lines: page, num, type, width, height, color, comp, bpc, enc, interp, object, id...
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (cells.size() < 11) continue;
+        result.push_back({cells[0].toInt(), cells[10].toInt(), QSize(cells[3].toInt(), cells[4].toInt()), cells[8]});
+    }
+    return result;
+}
+
 std::vector<QSizeF> pageSizes(const QByteArray& pdf) {
     const PdfFile file(pdf);
     const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),

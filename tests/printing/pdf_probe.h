@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,17 @@ struct Font {
     bool embedded = false;
 };
 std::vector<Font> fonts(const QByteArray& pdf);
+
+// One drawing of a picture as pdfimages lists it: its page, the picture's
+// object (the same for each drawing of one picture), its size in pixels and
+// how the file encodes it ("jpeg", "image" for deflated pixels...).
+struct Image {
+    int page = 0;
+    int object = 0;
+    QSize pixels;
+    QString encoding;
+};
+std::vector<Image> images(const QByteArray& pdf);
 
 // Page sizes in points, rounded as pdfinfo prints them.
 std::vector<QSizeF> pageSizes(const QByteArray& pdf);

@@ -176,12 +176,14 @@ void Document::renderPages(const Layout& layout, size_t first, size_t last, QIOD
     QTemporaryFile written(QDir::tempPath() + QStringLiteral("/tarvo-XXXXXX.pdf"));
     if (!written.open()) throw std::runtime_error("cannot make a temporary file for the PDF");
     DrawnText drawn;
+    EmbeddedJpegs jpegs;
     {
         const DrawnText::Scope scope(drawn);
+        const EmbeddedJpegs::Scope jpegScope(jpegs);
         paint(layout, first, last, written, trace);
     }
     if (!written.flush()) throw std::runtime_error("cannot write the PDF's temporary file");
-    finishPdf(written.fileName(), drawn, layout.pageSize, out, part);
+    finishPdf(written.fileName(), drawn, layout.pageSize, out, part, &jpegs);
 }
 
 Document::Layout Document::layOut() const {

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextOption>
 #include <cmath>
+#include <unordered_map>
 
 #include "drawn_text.h"
 #include "point_device.h"
@@ -127,16 +128,42 @@ qreal widestLine(const QString& text, const QFont& font, qreal lineWidth) {
     return widest;
 }
 
+// The widths measured on this thread, by text, font and line width: a
+// document repeats its labels, its currency and many a figure, and a row asks
+// for each of its texts' widths more than once while it is laid out.
+qreal measuredWidestLine(const QString& text, const QFont& font, qreal lineWidth) {
+    // The font by its key, so no font outlives the application in the cache.
+    struct Measure {
+        QString text;
+        QString font;
+        qreal lineWidth;
+        bool operator==(const Measure&) const = default;
+    };
+    struct MeasureHash {
+        size_t operator()(const Measure& m) const { return qHashMulti(0, m.text, m.font, m.lineWidth); }
+    };
+    // Enough for every text of a long document's pages in flight; emptied when full.
+    constexpr size_t kMostMeasures = 4096;
+    thread_local std::unordered_map<Measure, qreal, MeasureHash> measured;
+    Measure measure{text, font.key(), lineWidth};
+    const auto found = measured.find(measure);
+    if (found != measured.end()) return found->second;
+    if (measured.size() >= kMostMeasures) measured.clear();
+    const qreal widest = widestLine(text, font, lineWidth);
+    measured.emplace(std::move(measure), widest);
+    return widest;
+}
+
 }  // namespace
 
 // A hair of room so that laying the text out at these widths never breaks it further.
 qreal MeasuredText::naturalWidth(const QString& text, const QFont& font) {
-    return std::ceil(widestLine(text, font, 1e6)) + 0.5;
+    return std::ceil(measuredWidestLine(text, font, 1e6)) + 0.5;
 }
 
 // Broken at no width, every line holds one word.
 qreal MeasuredText::longestWordWidth(const QString& text, const QFont& font) {
-    return std::ceil(widestLine(text, font, 0)) + 0.5;
+    return std::ceil(measuredWidestLine(text, font, 0)) + 0.5;
 }
 
 }  // namespace printing

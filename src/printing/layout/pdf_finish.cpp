@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
@@ -170,18 +171,49 @@ void setPageBox(QPDFObjectHandle page, const QSizeF& size) {
                                                              QPDFObjectHandle::newReal(top, 4)}));
 }
 
+// Puts the picture's JPEG bytes in place of its stand-in, when the image is one
+// of the record's. A picture whose bytes cannot be read back sets `unread`.
+void putJpegInPlace(QPDFObjectHandle image, const EmbeddedJpegs& jpegs, bool& unread) {
+    QPDFObjectHandle dict = image.getDict();
+    QPDFObjectHandle width = dict.getKey("/Width");
+    QPDFObjectHandle height = dict.getKey("/Height");
+    if (!width.isInteger() || width.getIntValue() != 2 || !height.isInteger() || height.getIntValue() != 1) return;
+    const std::shared_ptr<Buffer> data = image.getStreamData(qpdf_dl_generalized);
+    const std::optional<EmbeddedJpegs::Jpeg> jpeg =
+        jpegs.named(QByteArray(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize())));
+    if (!jpeg) return;
+    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg->pixels.width()));
+    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg->pixels.height()));
+    dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
+    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+    for (const char* key : {"/SMask", "/Mask", "/Decode"}) dict.removeKey(key);
+    image.replaceStreamData(
+        [&jpegs, &unread, jpeg = *jpeg](Pipeline* pipeline) {
+            const QByteArray bytes = jpegs.bytes(jpeg);
+            if (bytes.isEmpty()) unread = true;
+            pipeline->write(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()));
+            pipeline->finish();
+        },
+        QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+}
+
 }  // namespace
 
-void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF& pageSize, QIODevice& out, int part) {
+void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF& pageSize, QIODevice& out, int part,
+               const EmbeddedJpegs* jpegs) {
+    bool unread = false;
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processFile(QFile::encodeName(writtenPath).constData());
         int index = 0;
-        for (QPDFObjectHandle object : pdf.getAllObjects())
+        for (QPDFObjectHandle object : pdf.getAllObjects()) {
             if (object.isDictionary() && object.getKey("/Type").isNameAndEquals("/Font") &&
                 object.getKey("/Subtype").isNameAndEquals("/Type0"))
                 finishFont(object, part, index++, drawn);
+            else if (jpegs && object.isStream() && object.getDict().getKey("/Subtype").isNameAndEquals("/Image"))
+                putJpegInPlace(object, *jpegs, unread);
+        }
         for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
             setPageBox(page.getObjectHandle(), pageSize);
         DevicePipeline pipeline(out);
@@ -191,6 +223,7 @@ void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF&
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("cannot finish the PDF: ") + e.what());
     }
+    if (unread) throw std::runtime_error("cannot finish the PDF: a picture's bytes could not be read back");
 }
 
 void joinPdf(const QStringList& inputs, QIODevice& out) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "drawn_text.h"
+#include "embedded_jpegs.h"
 
 namespace printing {
 
@@ -13,11 +14,12 @@ namespace printing {
 // `out`: every font's text map says what its glyphs were drawn for (so copied
 // text is the printed text), every embedded subset carries a subset tag, and
 // every page is exactly the size asked for, where the writer rounds it to
-// whole points. The parts of one document drawn apart give their numbers, so
+// whole points; and the stand-ins of the JPEGs (when given) hold their
+// pictures' bytes. The parts of one document drawn apart give their numbers, so
 // their subsets are tagged apart too. Throws std::runtime_error when the file
 // cannot be read or written.
 void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF& pageSize, QIODevice& out,
-               int part = 0);
+               int part = 0, const EmbeddedJpegs* jpegs = nullptr);
 
 // Writes the pages of the PDF files, file after file, into `out` as one
 // document, each page copied as it stands (its size, its drawing kept as

@@ -3,7 +3,27 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "embedded_jpegs.h"
+
 namespace printing {
+
+namespace {
+
+// The whole picture in the place: as its JPEG bytes when a PDF being drawn takes them.
+void drawWholePicture(QPainter& painter, const QRectF& place, const SourcedPicture& picture) {
+    EmbeddedJpegs* jpegs = picture.jpeg.isEmpty() ? nullptr : EmbeddedJpegs::current();
+    const QImage standIn = jpegs ? jpegs->standIn(picture.image, picture.jpeg) : QImage();
+    if (standIn.isNull()) {
+        painter.drawImage(place, picture.image);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.drawImage(place, standIn);
+    painter.restore();
+}
+
+}  // namespace
 
 PictureBlock::PictureBlock(PictureSource source, PictureFrame frame)
     : source_(std::move(source)), frame_(std::move(frame)) {}
@@ -23,7 +43,8 @@ Laid PictureBlock::lay(qreal) const {
                 painter.setRenderHint(QPainter::Antialiasing);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform);
                 if (frame.background.style() != Qt::NoBrush) painter.fillPath(shape, frame.background);
-                const QImage image = source ? source() : QImage();
+                const SourcedPicture picture = source ? source() : SourcedPicture{};
+                const QImage& image = picture.image;
                 if (!image.isNull()) {
                     painter.setClipPath(shape, Qt::IntersectClip);
                     const QSizeF whole(image.size());
@@ -34,13 +55,13 @@ Laid PictureBlock::lay(qreal) const {
                         // A picture already of the frame's shape is drawn whole, so
                         // repeats of it stay one picture in the file.
                         if (std::abs(part.width() - whole.width()) < 1 && std::abs(part.height() - whole.height()) < 1)
-                            painter.drawImage(rect, image);
+                            drawWholePicture(painter, rect, picture);
                         else
                             painter.drawImage(rect, image, middle);
                     } else {
                         const QSizeF fitted = whole.scaled(rect.size(), Qt::KeepAspectRatio);
-                        const QRectF inside(rect.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
-                        painter.drawImage(inside, image);
+                        drawWholePicture(painter, QRectF(rect.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted),
+                                  picture);
                     }
                 }
                 painter.restore();

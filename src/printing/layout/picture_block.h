@@ -10,9 +10,16 @@
 
 namespace printing {
 
+// A picture as its page draws it and, when its maker encoded it already, the
+// same pixels as a JPEG file, which a PDF takes as they are (see EmbeddedJpegs).
+struct SourcedPicture {
+    QImage image;
+    QByteArray jpeg;
+};
+
 // Gives a picture when its page is drawn, so a document of many pictures
 // holds only the ones being drawn. A null picture leaves the frame empty.
-using PictureSource = std::function<QImage()>;
+using PictureSource = std::function<SourcedPicture()>;
 
 enum class PictureFit { cover, contain };
 

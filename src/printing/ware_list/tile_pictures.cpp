@@ -1,7 +1,9 @@
 #include "tile_pictures.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QThreadPool>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,6 +18,8 @@ constexpr size_t kRecentPictures = 16;
 // Pictures decoded ahead of the page being drawn: enough to keep every core
 // busy, few enough to stay small (a 40 mm picture is under half a megabyte).
 constexpr size_t kAhead = 48;
+// What Qt's PDF writer encodes its pictures at: the same look, the same file size.
+constexpr int kJpegQuality = 94;
 
 }  // namespace
 
@@ -65,7 +69,7 @@ PictureSource TilePictures::at(const QString& path, QSizeF frame, PictureFit fit
         // so the document holds it once.
         auto found = placeholders_.constFind(key);
         if (found == placeholders_.cend()) found = placeholders_.insert(key, fitted(placeholder_, key));
-        return [image = *found] { return image; };
+        return [image = *found] { return SourcedPicture{image, {}}; };
     }
     undrawn_[key].push_back(order_.size());
     order_.push_back(key);
@@ -73,22 +77,26 @@ PictureSource TilePictures::at(const QString& path, QSizeF frame, PictureFit fit
     return [this, key] { return read(key); };
 }
 
-QImage TilePictures::shrunk(QImage image, QSize size) {
+QImage TilePictures::shrunk(QImage image, QRect part, QSize size) {
     // Qt's smooth scaling hands its stripes to the global pool and waits for
     // them, which on a busy machine (or from the pool's own threads, as here)
     // costs far more than the scaling. Halving with bilinear sampling averages
     // each square of four pixels, so halving down to under twice the size
     // and one bilinear step from there is as smooth, on this thread alone.
-    while (image.width() >= 2 * size.width() && image.height() >= 2 * size.height())
-        image = drawnAt(image, QSize((image.width() + 1) / 2, (image.height() + 1) / 2));
-    return image.size() == size ? image : drawnAt(image, size);
+    // Each step reads its part in place: copying it out first took as long as
+    // the shrinking.
+    while (part.width() >= 2 * size.width() && part.height() >= 2 * size.height()) {
+        image = drawnAt(image, part, QSize((part.width() + 1) / 2, (part.height() + 1) / 2));
+        part = image.rect();
+    }
+    return part == image.rect() && part.size() == size ? image : drawnAt(image, part, size);
 }
 
-QImage TilePictures::drawnAt(const QImage& image, QSize size) {
+QImage TilePictures::drawnAt(const QImage& image, const QRect& part, QSize size) {
     QImage result(size, QImage::Format_RGB32);
     QPainter painter(&result);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), size), image);
+    painter.drawImage(QRect(QPoint(0, 0), size), image, part);
     return result;
 }
 
@@ -96,13 +104,12 @@ QImage TilePictures::fitted(const QImage& image, const Key& key) {
     if (image.isNull()) return image;
     if (key.fit == PictureFit::contain) {
         if (image.width() <= key.pixels.width() && image.height() <= key.pixels.height()) return image;
-        return shrunk(image, image.size().scaled(key.pixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+        return shrunk(image, image.rect(), image.size().scaled(key.pixels, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     }
     const QSize part = key.pixels.scaled(image.size(), Qt::KeepAspectRatio);
-    const QImage middle =
-        image.copy(QRect(QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part));
-    if (middle.width() <= key.pixels.width()) return middle;
-    return shrunk(middle, key.pixels);
+    const QRect middle(QPoint((image.width() - part.width()) / 2, (image.height() - part.height()) / 2), part);
+    if (part.width() <= key.pixels.width()) return image.copy(middle);
+    return shrunk(image, middle, key.pixels);
 }
 
 QImage TilePictures::readCovering(QImageReader& reader, const Key& key) {
@@ -124,11 +131,24 @@ QImage TilePictures::readCovering(QImageReader& reader, const Key& key) {
     return reader.read();
 }
 
+QByteArray TilePictures::jpegOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(kJpegQuality);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
 TilePictures::Decoded TilePictures::decode(const Key& key) {
     QImageReader reader(key.path);
     const QImage image = readCovering(reader, key);
-    if (!image.isNull()) return {fitted(image.convertToFormat(QImage::Format_RGB32), key), {}};
-    return {{}, QFileInfo(key.path).isFile() ? reader.errorString() : QStringLiteral("The picture file does not exist")};
+    if (image.isNull())
+        return {{}, QFileInfo(key.path).isFile() ? reader.errorString() : QStringLiteral("The picture file does not exist")};
+    // Encoded here, on the thread that decoded it, and not by the PDF writer on the thread that draws the pages.
+    QImage shown = fitted(image.convertToFormat(QImage::Format_RGB32), key);
+    QByteArray jpeg = jpegOf(shown);
+    return {{std::move(shown), std::move(jpeg)}, {}};
 }
 
 void TilePictures::scheduleAfter(const Key& key) {
@@ -159,7 +179,7 @@ TilePictures::Decoded TilePictures::collect(const std::shared_ptr<Ahead>& ahead,
     return decode(key);
 }
 
-QImage TilePictures::read(const Key& key) {
+SourcedPicture TilePictures::read(const Key& key) {
     std::shared_ptr<Ahead> pending;
     {
         std::lock_guard lock(mutex_);
@@ -175,17 +195,17 @@ QImage TilePictures::read(const Key& key) {
     }
     const Decoded decoded = collect(pending, key);
     std::lock_guard lock(mutex_);
-    QImage image = decoded.image;
-    if (image.isNull()) {
+    SourcedPicture picture = decoded.picture;
+    if (picture.image.isNull()) {
         if (!reported_.contains(key.path)) {
             reported_.insert(key.path);
             problems_.push_back({key.path, decoded.problem});
         }
-        image = fitted(placeholder_, key);
+        picture = {fitted(placeholder_, key), {}};
     }
-    recent_.emplace_front(key, image);
+    recent_.emplace_front(key, picture);
     if (recent_.size() > kRecentPictures) recent_.pop_back();
-    return image;
+    return picture;
 }
 
 }  // namespace printing

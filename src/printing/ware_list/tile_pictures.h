@@ -22,8 +22,9 @@ namespace printing {
 // is drawn, scaled down while it is decoded to what its frame needs at
 // print resolution, so ten thousand photos never sit in memory together.
 // The pages of a part of the document are drawn in the order the tiles were
-// made, so the next few dozen pictures after each one drawn are decoded ahead
-// on Qt's global pool while a page is drawn; a
+// made, so the next few dozen pictures after each one drawn are decoded (and
+// encoded as the JPEG the file embeds) ahead on Qt's global pool while a page
+// is drawn; a
 // picture no thread of it has taken yet is decoded by the drawing thread
 // itself, so a document never waits for a pool (perhaps its own) to find a
 // thread. The last few are kept for wares that share a picture. A file that is
@@ -54,7 +55,7 @@ private:
     };
     friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.path, key.pixels.width(), int(key.fit)); }
     struct Decoded {
-        QImage image;  // null when the file could not be read
+        SourcedPicture picture;  // null when the file could not be read
         QString problem;
     };
     // A picture decoded ahead: by whichever thread takes it first, a pool
@@ -67,7 +68,7 @@ private:
         std::shared_future<Decoded> result = promise.get_future().share();
     };
 
-    QImage read(const Key& key);
+    SourcedPicture read(const Key& key);
     // Starts decoding the pictures after the one being drawn.
     void scheduleAfter(const Key& key);
     static Key keyOf(const QString& path, QSizeF frame, PictureFit fit);
@@ -77,9 +78,11 @@ private:
     // The picture decoded ahead, or decoded now when no pool thread has taken it.
     static Decoded collect(const std::shared_ptr<Ahead>& ahead, const Key& key);
     static QImage fitted(const QImage& image, const Key& key);
-    // The picture smoothly shrunk to the size, on the calling thread.
-    static QImage shrunk(QImage image, QSize size);
-    static QImage drawnAt(const QImage& image, QSize size);
+    // The pixels as a JPEG file, as Qt's PDF writer would encode them.
+    static QByteArray jpegOf(const QImage& image);
+    // The part of the picture smoothly shrunk to the size, on the calling thread.
+    static QImage shrunk(QImage image, QRect part, QSize size);
+    static QImage drawnAt(const QImage& image, const QRect& part, QSize size);
 
     QImage placeholder_;
     std::vector<PictureProblem>& problems_;
@@ -89,7 +92,7 @@ private:
     QHash<Key, std::list<size_t>> undrawn_;  // where each picture stands in that order, not yet drawn
     QHash<Key, std::shared_ptr<Ahead>> ahead_;
     QHash<Key, QImage> placeholders_;
-    std::list<std::pair<Key, QImage>> recent_;
+    std::list<std::pair<Key, SourcedPicture>> recent_;
     QSet<QString> reported_;
 };
 
