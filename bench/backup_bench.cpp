@@ -59,6 +59,13 @@ double peakMegabytes() {
 
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// What the allocator has handed out and not had back, in megabytes: beside the resident memory, what of it is
+// held by live data rather than kept free by the allocator.
+double inUseMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1e6;
+}
+
 double residentMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -348,13 +355,13 @@ int main(int argc, char** argv) {
         intoPopulated = measure([&] { restoreInto(restored->boxes, populatedSplit); });
         // What the process keeps once a restore is done, against the same shop opened afresh.
         malloc_trim(0);
-        const double keptMb = residentMegabytes();
+        const double keptMb = residentMegabytes(), keptInUseMb = inUseMegabytes();
         restored.reset();
         malloc_trim(0);
         restored.emplace(folder.filePath("restored").toStdString(), events);
         events->runAll();
         malloc_trim(0);
-        const double freshMb = residentMegabytes();
+        const double freshMb = residentMegabytes(), freshInUseMb = inUseMegabytes();
 
         std::printf("Backup of a generated shop: %zu records, backup file %.1f MB (deflate floor %.1f MB)\n\n",
                     records, double(QFile(backup).size()) / 1e6, double(compressed) / 1e6);
@@ -367,8 +374,9 @@ int main(int argc, char** argv) {
         met = met && longestStillMs <= kProgressStillMs;
         met = row("full restore into an empty store", intoEmpty, floorRead.seconds, 10) && met;
         met = row("full restore into a populated store", intoPopulated, floorRead.seconds, 10) && met;
-        std::printf("  the process keeps %.0f MB after the restore, %.0f MB with the same shop opened afresh: %s of 1.1x\n",
-                    keptMb, freshMb, bench::verdict(1.1 * freshMb / keptMb).c_str());
+        std::printf("  the process keeps %.0f MB after the restore (%.0f MB in use), %.0f MB with the same shop opened afresh "
+                    "(%.0f MB in use): %s of 1.1x\n",
+                    keptMb, keptInUseMb, freshMb, freshInUseMb, bench::verdict(1.1 * freshMb / keptMb).c_str());
         met = keptMb <= 1.1 * freshMb && met;
         emptySplit.print("into an empty store");
         populatedSplit.print("into a populated store");
