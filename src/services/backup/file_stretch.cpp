@@ -17,8 +17,9 @@ void cannotRead(const QFile& file) {
 }
 
 void ReadProgress::add(qint64 bytes) {
-    const qint64 now = read_.fetch_add(bytes, std::memory_order_relaxed) + bytes;
-    if (progress_ && std::this_thread::get_id() == owner_) progress_(now, size_);
+    const std::lock_guard lock(mutex_);
+    read_ += bytes;
+    if (progress_) progress_(read_, size_);
 }
 
 FileStretch::FileStretch(QFile& file, ReadProgress* progress, std::vector<StreamPiece> pieces)

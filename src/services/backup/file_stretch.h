@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QFile>
-#include <atomic>
 #include <functional>
+#include <mutex>
 #include <streambuf>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace services {
@@ -14,19 +13,19 @@ namespace services {
 [[noreturn]] void cannotRead(const QFile& file);
 
 // The bytes of one file read so far, by one reader or by several side by
-// side, told as they grow (read so far, the file's size) on the thread that
-// made it alone, so that what hears them need not be safe across threads.
+// side, told as they grow (read so far, the file's size) one at a time and
+// in order, so that what hears them need not be safe across threads.
 class ReadProgress {
 public:
     ReadProgress(std::function<void(qint64, qint64)> progress, qint64 size)
-        : progress_(std::move(progress)), size_(size), owner_(std::this_thread::get_id()) {}
+        : progress_(std::move(progress)), size_(size) {}
     void add(qint64 bytes);
 
 private:
     std::function<void(qint64, qint64)> progress_;
     qint64 size_;
-    std::thread::id owner_;
-    std::atomic<qint64> read_{0};
+    std::mutex mutex_;
+    qint64 read_ = 0;
 };
 
 // One piece of a stream made of a file: a stretch of the file, or a text.
