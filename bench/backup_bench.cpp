@@ -20,6 +20,7 @@
 #include <iostream>
 #include <malloc.h>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <stdexcept>
@@ -57,6 +58,13 @@ double peakMegabytes() {
 }
 
 void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// What the allocator has handed out and not had back, in megabytes: beside the resident memory, what of it is
+// held by live data rather than kept free by the allocator.
+double inUseMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / 1e6;
+}
 
 double residentMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -321,7 +329,7 @@ int main(int argc, char** argv) {
         const bool exportMet = felt || backup_bench::runWareExportRow(kExportedWares, *events);
 
         // The restores run as the application runs them: the one store open, nothing else held.
-        Shop restored(folder.filePath("restored").toStdString(), events);
+        std::optional<Shop> restored(std::in_place, folder.filePath("restored").toStdString(), events);
         const auto restoreInto = [&](services::BackupBoxes& boxes, RestoreSplit& split) {
             QTemporaryDir unpacked;
             Lap lap;
@@ -343,8 +351,8 @@ int main(int argc, char** argv) {
             events->runAll();
             split.flush = lap();
         };
-        intoEmpty = measure([&] { restoreInto(restored.boxes, emptySplit); });
-        const Fingerprints got = jsonOf(restored.boxes);
+        intoEmpty = measure([&] { restoreInto(restored->boxes, emptySplit); });
+        const Fingerprints got = jsonOf(restored->boxes);
         const bool same = got == expected;
         if (!same) {
             std::size_t differ = 0;
@@ -354,7 +362,16 @@ int main(int argc, char** argv) {
                 }
             std::cerr << differ << " of " << expected.size() << " records differ; " << got.size() << " restored\n";
         }
-        intoPopulated = measure([&] { restoreInto(restored.boxes, populatedSplit); });
+        intoPopulated = measure([&] { restoreInto(restored->boxes, populatedSplit); });
+        // What the process keeps once a restore is done, against the same shop opened afresh.
+        malloc_trim(0);
+        const double keptMb = residentMegabytes(), keptInUseMb = inUseMegabytes();
+        restored.reset();
+        malloc_trim(0);
+        restored.emplace(folder.filePath("restored").toStdString(), events);
+        events->runAll();
+        malloc_trim(0);
+        const double freshMb = residentMegabytes(), freshInUseMb = inUseMegabytes();
 
         std::printf("Backup of a generated shop: %zu records, backup file %.1f MB (deflate floor %.1f MB)\n\n",
                     records, double(QFile(backup).size()) / 1e6, double(compressed) / 1e6);
@@ -369,6 +386,10 @@ int main(int argc, char** argv) {
         met = met && firstProgressMs >= 0 && firstProgressMs <= kFirstProgressMs && longestStillMs <= kProgressStillMs;
         met = row("full restore into an empty store", intoEmpty, floorRead.seconds, 10) && met;
         met = row("full restore into a populated store", intoPopulated, floorRead.seconds, 10) && met;
+        std::printf("  the process keeps %.0f MB after the restore (%.0f MB in use), %.0f MB with the same shop opened afresh "
+                    "(%.0f MB in use): %s of 1.1x\n",
+                    keptMb, keptInUseMb, freshMb, freshInUseMb, bench::verdict(1.1 * freshMb / keptMb).c_str());
+        met = keptMb <= 1.1 * freshMb && met;
         emptySplit.print("into an empty store");
         populatedSplit.print("into a populated store");
         std::printf("\nfloors: deflating the document into a synced file %.2f s, inflating it %.2f s\n", floorWrite.seconds,

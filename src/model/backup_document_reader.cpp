@@ -22,48 +22,80 @@ constexpr const char* kRecord = "DatabaseDorv";
 
 [[noreturn]] void fail(const std::string& what) { throw RecordError(std::string(kRecord) + what); }
 
-// The records of a list, moved into a list of their exact size. Records are
-// gathered in a deque: a record's move may throw (its store binding is
-// copied), so a growing vector would copy every record it already holds.
+// The records of one list: those read in the document, gathered in a deque
+// (a record's move may throw, as its store binding is copied, so a growing
+// vector would copy every record it already holds), after those taken in
+// from the stretches it was read ahead in.
 template <class T>
-std::vector<T> exactList(std::deque<T>& gathered) {
-    std::vector<T> out;
-    out.reserve(gathered.size());
-    while (!gathered.empty()) {
-        out.push_back(std::move(gathered.front()));
-        gathered.pop_front();
+class Gathered {
+public:
+    void append(T record) { records_.push_back(std::move(record)); }
+    void clear() {
+        records_.clear();
+        adopted_.clear();
     }
-    return out;
-}
+    void adopt(std::vector<DatabaseDorv>& parts, std::optional<std::vector<T>> DatabaseDorv::*field) {
+        std::size_t total = 0;
+        for (const auto& part : parts) total += (part.*field) ? (part.*field)->size() : 0;
+        adopted_.reserve(adopted_.size() + total);
+        for (auto& part : parts) {
+            if (!(part.*field)) continue;
+            // The first stretch's vector is taken whole when it is the only one.
+            if (adopted_.empty() && parts.size() == 1) {
+                adopted_ = std::move(*(part.*field));
+            } else {
+                for (T& record : *(part.*field)) adopted_.push_back(std::move(record));
+            }
+            (part.*field).reset();
+        }
+        parts.clear();
+    }
+    std::size_t size() const { return adopted_.size() + records_.size(); }
+    // In a vector of their exact size.
+    std::vector<T> take() {
+        std::vector<T> out = std::move(adopted_);
+        out.reserve(out.size() + records_.size());
+        while (!records_.empty()) {
+            out.push_back(std::move(records_.front()));
+            records_.pop_front();
+        }
+        return out;
+    }
+
+private:
+    std::vector<T> adopted_;
+    std::deque<T> records_;
+};
 
 // The lists of the document by key; the older key "credits" holds the book
 // accounts of documents that have no "ledgers".
 class DocumentLists {
 public:
     DocumentLists() {
-        add("customers", [this](JsonView m) { customers_.push_back(keyedRecord(m, &User::userId, {"userId", "customerId"})); },
-            [this] { customers_.clear(); });
-        add("wares",
-            [this](JsonView m) {
-                checkBackupRequired(m, "wares", wares_.size() + 1);
-                wares_.push_back(keyedRecord(m, &Ware::wareID, {"wareID"}));
-            },
-            [this] { wares_.clear(); });
-        add("ledgers", [this](JsonView m) { ledgers_.push_back(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); },
-            [this] { ledgers_.clear(); });
-        add("credits", [this](JsonView m) { credits_.push_back(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); },
-            [this] { credits_.clear(); });
-        add("bills", [this](JsonView m) { bills_.push_back(keyedRecord(m, &Bill::billId, {"billId"})); },
-            [this] { bills_.clear(); });
-        add("notes", [this](JsonView m) { notes_.push_back(keyedRecord(m, &NoteDorv::noteId, {"noteId"})); },
-            [this] { notes_.clear(); });
-        add("expenses", [this](JsonView m) { expenses_.push_back(keyedRecord(m, &Payment::paymentId, {"paymentId"})); },
-            [this] { expenses_.clear(); });
+        add("customers", customers_, &DatabaseDorv::customers,
+            [this](JsonView m) { customers_.append(keyedRecord(m, &User::userId, {"userId", "customerId"})); });
+        add("wares", wares_, &DatabaseDorv::wares, [this](JsonView m) {
+            checkBackupRequired(m, "wares", wares_.size() + 1);
+            wares_.append(keyedRecord(m, &Ware::wareID, {"wareID"}));
+        });
+        add("ledgers", ledgers_, &DatabaseDorv::ledgers,
+            [this](JsonView m) { ledgers_.append(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); });
+        add("credits", credits_, &DatabaseDorv::ledgers,
+            [this](JsonView m) { credits_.append(keyedRecord(m, &Ledger::ledgerId, {"ledgerId"})); });
+        add("bills", bills_, &DatabaseDorv::bills,
+            [this](JsonView m) { bills_.append(keyedRecord(m, &Bill::billId, {"billId"})); });
+        add("notes", notes_, &DatabaseDorv::notes,
+            [this](JsonView m) { notes_.append(keyedRecord(m, &NoteDorv::noteId, {"noteId"})); });
+        add("expenses", expenses_, &DatabaseDorv::expenses,
+            [this](JsonView m) { expenses_.append(keyedRecord(m, &Payment::paymentId, {"paymentId"})); });
     }
 
     struct List {
         std::function<void(JsonView)> append;
         std::function<void()> clear;
+        // Takes in the records of the list's stretches read ahead (a read
+        // of one stretch keeps the book accounts in `ledgers` alike).
+        std::function<void(std::vector<DatabaseDorv>&)> adopt;
     };
 
     const List* find(const std::string& key) const {
@@ -75,28 +107,31 @@ public:
 
     DatabaseDorv take(std::string databaseId) {
         DatabaseDorv d;
-        d.customers = exactList(customers_);
-        d.wares = exactList(wares_);
-        d.ledgers = exactList(ledgersGiven_ ? ledgers_ : credits_);
-        d.bills = exactList(bills_);
-        d.notes = exactList(notes_);
-        d.expenses = exactList(expenses_);
+        d.customers = customers_.take();
+        d.wares = wares_.take();
+        d.ledgers = (ledgersGiven_ ? ledgers_ : credits_).take();
+        d.bills = bills_.take();
+        d.notes = notes_.take();
+        d.expenses = expenses_.take();
         d.databaseId = std::move(databaseId);
         return d;
     }
 
 private:
-    void add(const char* key, std::function<void(JsonView)> append, std::function<void()> clear) {
-        lists_.emplace(key, List{std::move(append), std::move(clear)});
+    template <class T>
+    void add(const char* key, Gathered<T>& gathered, std::optional<std::vector<T>> DatabaseDorv::*field,
+             std::function<void(JsonView)> append) {
+        lists_.emplace(key, List{std::move(append), [&gathered] { gathered.clear(); },
+                                 [&gathered, field](std::vector<DatabaseDorv>& parts) { gathered.adopt(parts, field); }});
     }
 
     std::map<std::string, List> lists_;
-    std::deque<User> customers_;
-    std::deque<Ware> wares_;
-    std::deque<Ledger> ledgers_, credits_;
-    std::deque<Bill> bills_;
-    std::deque<NoteDorv> notes_;
-    std::deque<Payment> expenses_;
+    Gathered<User> customers_;
+    Gathered<Ware> wares_;
+    Gathered<Ledger> ledgers_, credits_;
+    Gathered<Bill> bills_;
+    Gathered<NoteDorv> notes_;
+    Gathered<Payment> expenses_;
     bool ledgersGiven_ = false;
 };
 
@@ -220,6 +255,7 @@ struct ListStep {
     const DocumentLists::List* list = nullptr;
     bool clear = false;
     JsonTape element;
+    std::vector<DatabaseDorv>* adopt = nullptr;  // the list's stretches read ahead, taken in after the clear
 };
 
 // Parser events into records. Depths: 1 is the document object, 2 a value
@@ -227,7 +263,7 @@ struct ListStep {
 // The steps go to `emit`, which fills the lists.
 class DocumentSax {
 public:
-    DocumentSax(const BackupLimits& limits, DocumentLists& lists, const ListReadAhead* ahead,
+    DocumentSax(const BackupLimits& limits, DocumentLists& lists, ListsReadAhead* ahead,
                 std::atomic<std::size_t>* sharedCount, const std::function<void(ListStep)>& emit)
         : limits_(limits), lists_(lists), ahead_(ahead), sharedCount_(sharedCount), emit_(emit) {}
 
@@ -247,7 +283,6 @@ public:
         return scalar([&] { element_.real(v); }, [&] { return Json(v); });
     }
     bool string(std::string& v) {
-        if (passing()) return true;
         if (v.size() <= limits_.textBytes) return scalar([&] { element_.text(v); }, [&] { return Json(std::move(v)); });
         if (!element_.open())
             throw BackupRefusal(BackupRefusal::Reason::textTooLong, depth_ == 1 ? std::string() : topKey_, {},
@@ -263,7 +298,6 @@ public:
     bool end_array() { return end(false); }
 
     bool key(std::string& key) {
-        if (passing()) return true;
         if (key.size() > limits_.textBytes)
             throw BackupRefusal(BackupRefusal::Reason::textTooLong, depth_ == 1 ? std::string() : topKey_, {}, {});
         if (!(element_.open() ? element_.key(key) : objects_.add(key)))
@@ -285,12 +319,8 @@ public:
 private:
     // `put` lays the value on an element's tape; `top` makes it for the
     // document's own keys, the only place it is needed whole.
-    // Inside the list read ahead, which its own read checked by these rules.
-    bool passing() const { return passingOver_ && depth_ >= 2; }
-
     template <class Put, class Top>
     bool scalar(const Put& put, const Top& top) {
-        if (passing()) return true;
         if (depth_ == 0) fail(": expected a JSON object");
         if (depth_ == 1) return topValue(top());
         if (element_.open()) {
@@ -306,13 +336,6 @@ private:
     bool container(bool object) {
         if (++depth_ > kMaxDocumentNesting)
             fail(": nested deeper than " + std::to_string(kMaxDocumentNesting) + " levels");
-        if (passing() && depth_ >= 3) {
-            if (depth_ == 3) {
-                ++passedOver_;
-                countRecord();
-            }
-            return true;
-        }
         if (depth_ == 1) {
             if (!object) fail(": expected a JSON object");
         } else if (depth_ == 2) {
@@ -331,11 +354,6 @@ private:
     }
 
     bool end(bool object) {
-        if (passing()) {
-            if (depth_ == 2) endPassingOver();
-            --depth_;
-            return true;
-        }
         if (depth_ >= 3 && element_.open()) {
             if (element_.close()) {
                 if (element_.longText())
@@ -383,26 +401,18 @@ private:
         if (topKey_ == "databaseId") fail(".databaseId: expected text");
         if (!list_) return;
         if (object) fail("." + topKey_ + ": expected a list");
-        if (ahead_ && topKey_ == ahead_->key) {
-            passingOver_ = true;
-            return;
-        }
         emit_({list_, true, {}});
+        if (ahead_)
+            if (auto it = ahead_->find(topKey_); it != ahead_->end()) emit_({list_, false, {}, &it->second});
         if (topKey_ == "ledgers") lists_.setLedgersGiven(true);
         listOpen_ = true;
     }
 
     [[noreturn]] void elementNotAMap() const { fail("." + topKey_ + ": expected a list of maps"); }
 
-    // The list read ahead ends: it must be the one that was read.
-    void endPassingOver() {
-        passingOver_ = false;
-        if (passedOver_ != ahead_->records) fail("." + topKey_ + ": not the list that was read ahead");
-    }
-
     const BackupLimits& limits_;
     DocumentLists& lists_;
-    const ListReadAhead* ahead_;
+    ListsReadAhead* ahead_;
     std::atomic<std::size_t>* sharedCount_;
     std::size_t listed_ = 0;  // elements of the open list
     const DocumentLists::List* list_ = nullptr;
@@ -415,8 +425,6 @@ private:
     std::string databaseId_;
     int depth_ = 0;
     bool listOpen_ = false;
-    bool passingOver_ = false;
-    std::size_t passedOver_ = 0;
     const std::function<void(ListStep)>& emit_;
 };
 
@@ -501,6 +509,8 @@ private:
 void takeStep(ListStep& step) {
     if (step.clear) {
         step.list->clear();
+    } else if (step.adopt) {
+        step.list->adopt(*step.adopt);
     } else {
         step.list->append(JsonView(step.element, 0));
     }
@@ -510,7 +520,7 @@ void takeStep(ListStep& step) {
 // is parsed on another: reading the text and making the records each take
 // about half the time. A short text is read on the caller's thread alone.
 template <class Parse>
-DatabaseDorv readDocument(const BackupLimits& limits, const ListReadAhead* ahead,
+DatabaseDorv readDocument(const BackupLimits& limits, ListsReadAhead* ahead,
                           std::atomic<std::size_t>* sharedCount, bool alongside, Parse&& parse) {
     DocumentLists lists;
     std::string databaseId;
@@ -541,9 +551,13 @@ void parseGuarded(std::streambuf& text, const BackupLimits& limits, const char* 
 
 }  // namespace
 
-DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits, const ListReadAhead* ahead,
-                                std::atomic<std::size_t>* sharedCount) {
-    return readDocument(limits, ahead, sharedCount, true,
+DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits, ListsReadAhead* ahead) {
+    return readDocument(limits, ahead, nullptr, true,
+                        [&](DocumentSax& sax) { parseGuarded(*input.rdbuf(), limits, kRecord, sax); });
+}
+
+DatabaseDorv readBackupStretch(std::istream& input, const BackupLimits& limits, std::atomic<std::size_t>& sharedCount) {
+    return readDocument(limits, nullptr, &sharedCount, false,
                         [&](DocumentSax& sax) { parseGuarded(*input.rdbuf(), limits, kRecord, sax); });
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <istream>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backup_limits.h"
 #include "database_dorv.h"
@@ -12,6 +15,14 @@ namespace model {
 
 // The deepest nesting of arrays and objects a backup document may hold.
 inline constexpr int kMaxDocumentNesting = kMaxJsonNesting;
+
+// The document's lists read ahead, apart from it, by key ("wares"): each as
+// the documents its stretches were read into (readBackupStretch), in order.
+using ListsReadAhead = std::map<std::string, std::vector<DatabaseDorv>>;
+
+// The keys of the document's lists, the older "credits" among them.
+inline constexpr std::array<std::string_view, 7> kBackupListKeys{"customers", "wares", "ledgers", "credits",
+                                                                  "bills",     "notes", "expenses"};
 
 // Reads a backup document one record at a time: each element of a list is
 // laid out flat on a tape, read into its record and dropped before the next,
@@ -22,23 +33,20 @@ inline constexpr int kMaxDocumentNesting = kMaxJsonNesting;
 // parsed text; every failure is a RecordError. A text or key longer than
 // the limits allow, or a key given twice in one object, refuses the whole
 // document with a BackupRefusal.
-// A list of the document read ahead of the rest, alone (by the rules it is
-// read with in the document), whose records the caller keeps.
-struct ListReadAhead {
-    std::string key;      // "wares"
-    std::size_t records;  // how many it held
-};
-
-// With `ahead`, the reader passes over that list, building nothing, as long
-// as it holds as many elements as were read (otherwise the document fails):
-// the list comes back empty. A list longer than limits.records allows is
-// refused before its next record is built; reads of stretches of one list
-// count its records together in `sharedCount`.
+// With `ahead`, each list read ahead stands in the text as an empty list
+// ("[]") and its records are taken in where it stands, as if read there;
+// the documents in `ahead` are emptied. A list longer than limits.records
+// allows is refused before its next record is built.
 // Memory is bounded by the records read, not by the bytes between them
 // (JsonTextGuard).
-DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits = {},
-                                const ListReadAhead* ahead = nullptr, std::atomic<std::size_t>* sharedCount = nullptr);
+DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits = {}, ListsReadAhead* ahead = nullptr);
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits = {});
+
+// Reads a document holding one stretch of a list's elements
+// ({"wares":[...]}) on the caller's thread alone, by the rules of the
+// document. Stretches of one list, read side by side, count its records
+// together in `sharedCount`, so that the list's bound holds for them all.
+DatabaseDorv readBackupStretch(std::istream& input, const BackupLimits& limits, std::atomic<std::size_t>& sharedCount);
 
 // Reads the JSON text of one record of the backup list `list` ("wares") onto
 // a tape whose first value is its map, by the same rules as an element of

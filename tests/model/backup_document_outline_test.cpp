@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "account_fixtures.h"
 #include "model/backup_document_outline.h"
 #include "model/backup_document_reader.h"
 #include "model/record_error.h"
@@ -106,24 +109,65 @@ TEST(DocumentOutline, TakesAListGivenOnceUnderItsKey) {
     EXPECT_FALSE(DocumentOutline::list(entries, "customers")) << "not given";
 }
 
-// The document's list, read alone, then passed over by the document's read.
-TEST(DocumentReadAhead, PassesOverTheListReadAheadAndRefusesAnotherOne) {
-    const std::string text =
-        R"({"wares":[{"wareID":"w1","wareName":"a"},{"wareID":"w2","wareName":"b"}],"notes":[{"noteId":"n1","title":"t"}]})";
-    const auto list = *DocumentOutline::list(*outline(text, 1 << 20), "wares");
-    const DatabaseDorv alone = readBackupDocument("{\"wares\":" + text.substr(list.begin, list.end - list.begin) + "}");
-    ASSERT_EQ(alone.wares->size(), 2u);
+// Reads a stretch of a list's elements as the file reader reads it apart.
+DatabaseDorv stretch(const std::string& key, const std::string& elements, std::atomic<std::size_t>& counted) {
+    std::istringstream in("{\"" + key + "\":[" + elements + "]}");
+    return readBackupStretch(in, {}, counted);
+}
 
-    const ListReadAhead ahead{"wares", alone.wares->size()};
-    std::istringstream in(text);
-    const DatabaseDorv rest = readBackupDocument(in, {}, &ahead);
-    EXPECT_TRUE(rest.wares->empty());
-    ASSERT_EQ(rest.notes->size(), 1u);
-    EXPECT_EQ(rest.notes->at(0).title, "t");
+// Lists read ahead in stretches stand in the document as empty lists, and
+// their records are taken in where they stand, in order; the book accounts
+// come from "ledgers" when it is given as a list, from "credits" otherwise.
+TEST(DocumentReadAhead, TakesInTheListsReadAheadWhereTheyStand) {
+    const std::string w1 = R"({"wareID":"w1","wareName":"a"})", w2 = R"({"wareID":"w2","wareName":"b"})";
+    const auto ledger = [](const char* id) {
+        Ledger l = fixtures::ledger({}, std::vector<Payment>{});
+        l.ledgerId = id;
+        return l.toMap().dump();
+    };
+    const std::string l1 = ledger("l1"), c1 = ledger("c1");
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::pair<std::string, std::vector<std::string>>> ahead;  // key and its stretches
+        std::vector<std::string> wares, ledgers;
+    };
+    const std::vector<Case> cases{
+        {"wares in two stretches", R"({"wares":[],"notes":[{"noteId":"n1","title":"t"}]})", {{"wares", {w1, w2}}},
+         {"w1", "w2"}, {}},
+        {"credits ahead, ledgers null", R"({"credits":[],"ledgers":null})", {{"credits", {c1}}}, {}, {"c1"}},
+        {"credits ahead, ledgers in the text", R"({"credits":[],"ledgers":[)" + l1 + "]}", {{"credits", {c1}}}, {},
+         {"l1"}},
+        {"both ahead", R"({"ledgers":[],"credits":[]})", {{"ledgers", {l1}}, {"credits", {c1}}}, {}, {"l1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListsReadAhead ahead;
+        for (const auto& [key, stretches] : c.ahead) {
+            std::atomic<std::size_t> counted{0};
+            for (const auto& elements : stretches) ahead[key].push_back(stretch(key, elements, counted));
+            EXPECT_EQ(counted, stretches.size()) << "the stretches of one list count together";
+        }
+        std::istringstream in(c.text);
+        const DatabaseDorv read = readBackupDocument(in, {}, &ahead);
+        std::vector<std::string> wares, ledgers;
+        for (const auto& w : *read.wares) wares.push_back(*w.wareID);
+        for (const auto& l : *read.ledgers) ledgers.push_back(*l.ledgerId);
+        EXPECT_EQ(wares, c.wares);
+        EXPECT_EQ(ledgers, c.ledgers);
+    }
+    std::istringstream in(R"({"wares":[],"notes":[{"noteId":"n1","title":"t"}]})");
+    ASSERT_EQ(readBackupDocument(in).notes->size(), 1u);
+}
 
-    const ListReadAhead other{"wares", 3};
-    std::istringstream again(text);
-    EXPECT_THROW(readBackupDocument(again, {}, &other), RecordError);
+// A list's bound holds for its stretches together.
+TEST(DocumentReadAhead, StretchesOfOneListShareItsBound) {
+    BackupLimits limits;
+    limits.records.notes = 2;
+    std::atomic<std::size_t> counted{0};
+    std::istringstream first(R"({"notes":[{},{}]})"), second(R"({"notes":[{}]})");
+    EXPECT_NO_THROW(readBackupStretch(first, limits, counted));
+    EXPECT_THROW(readBackupStretch(second, limits, counted), RecordError);
 }
 
 }  // namespace

@@ -125,8 +125,9 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
                                                &wares, progress](const QFuture<std::shared_ptr<Prepared>>& done) mutable {
         std::shared_ptr<Prepared> prepared = done.result();
         UiContext* const context = held.get();
-        // The records, when they were never put, go on a worker.
-        const auto release = qScopeGuard([&prepared] { jobs::release(std::move(prepared)); });
+        // The records, when they were never put, go on a worker; the shop they replaced goes once the
+        // store's events of the puts have reached every list that held it.
+        const auto release = qScopeGuard([&prepared] { jobs::releaseAfterQueued(qApp, std::move(prepared)); });
         if (prepared->error) {
             reportBackupFailure(context, prepared->error, report.failureTitle, report.failureRoute);
             return false;

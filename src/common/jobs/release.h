@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+#include <QObject>
 #include <utility>
 
 #include "long_jobs.h"
@@ -18,6 +20,15 @@ void release(Held held) {
         { [[maybe_unused]] const Held gone = std::move(held); }
         giveMemoryBack();
     });
+}
+
+// As release, once the events queued on `context`'s thread so far are
+// handled: after a store's writes, those events let go of the records the
+// writes replaced, whose memory then goes back with `held`'s.
+template <class Held>
+void releaseAfterQueued(QObject* context, Held held) {
+    QMetaObject::invokeMethod(
+        context, [held = std::move(held)]() mutable { release(std::move(held)); }, Qt::QueuedConnection);
 }
 
 }  // namespace jobs

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <thread>
 #include <istream>
+#include <thread>
 #include <vector>
 
 #include "file_stretch.h"
@@ -18,15 +18,10 @@ namespace services {
 
 namespace {
 
-model::DatabaseDorv readStretch(QFile& file, const model::BackupLimits& limits,
-                                const std::function<void(qint64, qint64)>* progress, qint64 from, qint64 to,
-                                std::string before = {}, std::string after = {},
-                                const model::ListReadAhead* ahead = nullptr,
-                                std::atomic<std::size_t>* sharedCount = nullptr) {
-    FileStretch buffer(file, progress, from, to, std::move(before), std::move(after));
-    std::istream in(&buffer);
-    in.exceptions(std::istream::badbit);
-    return model::readBackupDocument(in, limits, ahead, sharedCount);
+constexpr const char* kWaresKey = "wares";
+
+void openToRead(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly)) cannotRead(file);
 }
 
 std::optional<std::vector<model::OutlineEntry>> outlineOf(QFile& file) {
@@ -42,61 +37,79 @@ std::optional<std::vector<model::OutlineEntry>> outlineOf(QFile& file) {
     return outline.entries();
 }
 
-constexpr const char* kWaresKey = "wares";
+// The document's lists, each given once, where they stand in its text.
+std::vector<model::OutlineEntry> listsOf(const std::vector<model::OutlineEntry>& entries) {
+    std::vector<model::OutlineEntry> lists;
+    for (const auto key : model::kBackupListKeys)
+        if (auto list = model::DocumentOutline::list(entries, key)) lists.push_back(std::move(*list));
+    return lists;
+}
 
-// A list's elements, without its brackets, cut at its cuts into about
-// `parts` stretches of whole elements.
-std::vector<std::pair<qint64, qint64>> stretchesOf(const model::OutlineEntry& list, std::size_t parts) {
+// A list's elements, without its brackets, cut at each of its cuts into
+// stretches of whole elements.
+std::vector<std::pair<qint64, qint64>> stretchesOf(const model::OutlineEntry& list) {
     std::vector<std::pair<qint64, qint64>> stretches;
-    const std::size_t step = (list.cuts.size() + parts) / parts;
     qint64 from = qint64(list.begin) + 1;
-    for (std::size_t i = step - 1; i < list.cuts.size(); i += step) {
-        stretches.emplace_back(from, qint64(list.cuts[i]));
-        from = qint64(list.cuts[i]) + 1;
+    for (const auto cut : list.cuts) {
+        stretches.emplace_back(from, qint64(cut));
+        from = qint64(cut) + 1;
     }
     stretches.emplace_back(from, qint64(list.end) - 1);
     return stretches;
 }
 
-// The wares of a stretch of the list, read as the document would read them,
-// at the depth they have there, so that they are held to the same nesting
-// limit; the stretches count the list's records together.
-std::vector<model::Ware> waresIn(const QString& path, const model::BackupLimits& limits, std::pair<qint64, qint64> stretch,
-                                 std::atomic<std::size_t>& counted) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) cannotRead(file);
-    const std::string opening = std::string("{\"") + kWaresKey + "\":[";
-    return std::move(*readStretch(file, limits, nullptr, stretch.first, stretch.second, opening, "]}", nullptr, &counted).wares);
+std::size_t recordsIn(const model::DatabaseDorv& d) {
+    const auto size = [](const auto& list) { return list ? list->size() : 0; };
+    return size(d.customers) + size(d.wares) + size(d.ledgers) + size(d.bills) + size(d.notes) + size(d.expenses);
 }
 
-// Reads the document's one list of wares alone, its stretches side by side,
-// and hands it over. None when there is no such list, or when it fails: the
-// document's own read then tells its first failure.
-std::optional<model::ListReadAhead> readWaresAhead(QFile& file, const model::BackupLimits& limits,
-                                                   const WaresFirst& waresFirst) {
-    const auto entries = outlineOf(file);
-    const auto list = entries ? model::DocumentOutline::list(*entries, kWaresKey) : std::nullopt;
-    if (!list) return std::nullopt;
-    // Each stretch is read on two threads: its text parsed on one, its records made on the other.
-    const auto stretches = stretchesOf(*list, std::size_t(std::clamp(QThread::idealThreadCount() / 2, 1, 4)));
-    std::vector<std::vector<model::Ware>> parts(stretches.size());
-    std::vector<std::exception_ptr> failures(stretches.size());
-    std::atomic<std::size_t> counted{0};
-    {
-        std::vector<std::jthread> readers;
-        for (std::size_t i = 1; i < stretches.size(); ++i)
-            readers.emplace_back([&, i] {
-                try {
-                    parts[i] = waresIn(file.fileName(), limits, stretches[i], counted);
-                } catch (...) {
-                    failures[i] = std::current_exception();
-                }
-            });
-        try {
-            parts[0] = waresIn(file.fileName(), limits, stretches[0], counted);
-        } catch (...) {
-            failures[0] = std::current_exception();
+// One stretch of a list to read.
+struct StretchJob {
+    std::size_t list;  // of the lists read
+    std::pair<qint64, qint64> span;
+};
+
+// Reads the given lists of the document apart from it, their stretches side
+// by side on every core, each stretch as the document would read it, at the
+// depth it has there, so that it is held to the same limits; the stretches
+// of one list count its records together. None when any stretch fails (the
+// document's own read then tells its first failure), or when a list cut
+// into stretches has one without an element, which the document's own
+// syntax would not allow ("[,{}]").
+std::optional<model::ListsReadAhead> readListsApart(const QString& path, const std::vector<model::OutlineEntry>& lists,
+                                                    const model::BackupLimits& limits, ReadProgress& progress) {
+    std::vector<StretchJob> jobs;
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        for (const auto& span : stretchesOf(lists[i])) jobs.push_back({i, span});
+    std::vector<model::DatabaseDorv> parts(jobs.size());
+    std::vector<std::exception_ptr> failures(jobs.size());
+    std::vector<std::atomic<std::size_t>> counted(lists.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto work = [&] {
+        QFile file(path);
+        for (std::size_t at = next++; at < jobs.size() && !failed; at = next++) {
+            const StretchJob& job = jobs[at];
+            try {
+                if (!file.isOpen()) openToRead(file);
+                const std::string& key = lists[job.list].key;
+                FileStretch text(file, &progress,
+                                 {StreamPiece::ofText("{\"" + key + "\":["), {job.span.first, job.span.second, {}},
+                                  StreamPiece::ofText("]}")});
+                std::istream in(&text);
+                in.exceptions(std::istream::badbit);
+                parts[at] = model::readBackupStretch(in, limits, counted[job.list]);
+            } catch (...) {
+                failures[at] = std::current_exception();
+                failed = true;
+            }
         }
+    };
+    {
+        const std::size_t threads = std::min<std::size_t>(std::size_t(std::max(1, QThread::idealThreadCount())), jobs.size());
+        std::vector<std::jthread> readers;
+        for (std::size_t i = 1; i < threads; ++i) readers.emplace_back(work);
+        work();
     }
     for (const auto& failure : failures) {
         if (!failure) continue;
@@ -106,17 +119,77 @@ std::optional<model::ListReadAhead> readWaresAhead(QFile& file, const model::Bac
             return std::nullopt;
         }
     }
+    model::ListsReadAhead ahead;
+    for (std::size_t at = 0; at < jobs.size(); ++at) {
+        const auto& list = lists[jobs[at].list];
+        if (!list.cuts.empty() && recordsIn(parts[at]) == 0) return std::nullopt;
+        ahead[list.key].push_back(std::move(parts[at]));
+    }
+    return ahead;
+}
+
+// The document's text with each of `apart` standing as an empty list.
+std::vector<StreamPiece> withoutLists(std::vector<model::OutlineEntry> apart, qint64 size) {
+    std::sort(apart.begin(), apart.end(), [](const auto& a, const auto& b) { return a.begin < b.begin; });
+    std::vector<StreamPiece> pieces;
+    qint64 from = 0;
+    for (const auto& list : apart) {
+        pieces.push_back({from, qint64(list.begin), {}});
+        pieces.push_back(StreamPiece::ofText("[]"));
+        from = qint64(list.end);
+    }
+    pieces.push_back({from, size, {}});
+    return pieces;
+}
+
+model::DatabaseDorv readPieces(QFile& file, const model::BackupLimits& limits, ReadProgress& progress,
+                               std::vector<StreamPiece> pieces, model::ListsReadAhead* ahead = nullptr) {
+    FileStretch buffer(file, &progress, std::move(pieces));
+    std::istream in(&buffer);
+    in.exceptions(std::istream::badbit);
+    return model::readBackupDocument(in, limits, ahead);
+}
+
+// The wares of the stretches of their list, in order.
+std::vector<model::Ware> waresOf(std::vector<model::DatabaseDorv>& parts) {
     std::vector<model::Ware> wares;
     std::size_t total = 0;
-    for (const auto& part : parts) total += part.size();
+    for (const auto& part : parts) total += part.wares->size();
     wares.reserve(total);
     for (auto& part : parts) {
-        for (auto& ware : part) wares.push_back(std::move(ware));
+        for (auto& ware : *part.wares) wares.push_back(std::move(ware));
         part = {};
     }
-    model::ListReadAhead ahead{kWaresKey, wares.size()};
-    waresFirst(std::move(wares));
-    return ahead;
+    return wares;
+}
+
+// The lists read apart, then the rest of the document with them standing in
+// it as empty lists; none when anything fails, the document's own read then
+// telling its first failure. With `waresFirst`, the wares are read and
+// handed over before the other lists, and the document comes without them.
+std::optional<model::DatabaseDorv> readApart(QFile& file, const model::BackupLimits& limits, ReadProgress& progress,
+                                             const WaresFirst& waresFirst, bool& waresWent) {
+    const auto entries = outlineOf(file);
+    if (!entries) return std::nullopt;
+    std::vector<model::OutlineEntry> lists = listsOf(*entries);
+    const auto wares = std::find_if(lists.begin(), lists.end(), [](const auto& list) { return list.key == kWaresKey; });
+    std::vector<model::OutlineEntry> apart = lists;
+    if (waresFirst && wares != lists.end()) {
+        auto read = readListsApart(file.fileName(), {*wares}, limits, progress);
+        if (!read) return std::nullopt;
+        waresFirst(waresOf(read->at(kWaresKey)));
+        waresWent = true;
+        lists.erase(wares);
+    }
+    auto ahead = readListsApart(file.fileName(), lists, limits, progress);
+    if (!ahead) return std::nullopt;
+    try {
+        auto document = readPieces(file, limits, progress, withoutLists(std::move(apart), file.size()), &*ahead);
+        if (waresWent) document.wares.reset();
+        return document;
+    } catch (const model::RecordError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -125,10 +198,16 @@ model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::Bac
                                            const std::function<void(qint64, qint64)>& progress,
                                            const WaresFirst& waresFirst) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) cannotRead(file);
-    const auto ahead = waresFirst ? readWaresAhead(file, limits, waresFirst) : std::nullopt;
-    model::DatabaseDorv document = readStretch(file, limits, &progress, 0, file.size(), {}, {}, ahead ? &*ahead : nullptr);
-    if (ahead) document.wares.reset();
+    openToRead(file);
+    bool waresWent = false;
+    {
+        ReadProgress read(progress, file.size());
+        if (auto document = readApart(file, limits, read, waresFirst, waresWent)) return std::move(*document);
+    }
+    // Read whole, it fails where it first goes wrong and says so as it would alone.
+    ReadProgress read(progress, file.size());
+    model::DatabaseDorv document = readPieces(file, limits, read, {{0, file.size(), {}}});
+    if (waresWent) document.wares.reset();
     return document;
 }
 

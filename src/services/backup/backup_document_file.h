@@ -18,13 +18,16 @@ using WaresFirst = std::function<void(std::vector<model::Ware> wares)>;
 // when it holds no valid document (model::BackupRefusal when it holds more
 // than the limits allow). Touches no box: safe on a worker thread.
 //
-// With `waresFirst`, the document's list of wares is found in a quick pass
-// and read alone, by the rules the document is read with, and handed to
-// `waresFirst` before the other lists are read: the document then comes
-// without them (its wares none). Whatever the wares hold, the whole document
-// is still read and checked: its first failure is the one thrown. When the
-// wares cannot be read ahead (no single list of them, or one that fails),
-// `waresFirst` hears nothing and the document comes whole.
+// The document's lists are found in a quick pass and read in stretches side
+// by side, by the rules the document is read with; a document that cannot
+// be outlined, or whose lists fail so read, is read whole, so that the
+// failure thrown is always its first.
+//
+// With `waresFirst`, the wares are read so before the other lists and
+// handed to `waresFirst`: the document then comes without them (its wares
+// none). Whatever the wares hold, the whole document is still read and
+// checked. When the wares cannot be read ahead (no single list of them, or
+// one that fails), `waresFirst` hears nothing and the document comes whole.
 model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::BackupLimits& limits = {},
                                            const std::function<void(qint64 read, qint64 size)>& progress = {},
                                            const WaresFirst& waresFirst = {});

@@ -8,7 +8,7 @@ namespace services {
 
 namespace {
 
-constexpr qint64 kReadChunk = 1 << 16;
+constexpr qint64 kStretchReadChunk = 1 << 16;
 
 }  // namespace
 
@@ -16,29 +16,36 @@ void cannotRead(const QFile& file) {
     throw BackupError(("cannot read " + file.fileName() + ": " + file.errorString()).toStdString());
 }
 
-FileStretch::FileStretch(QFile& file, const std::function<void(qint64, qint64)>* progress, qint64 from, qint64 to,
-                         std::string before, std::string after)
-    : file_(file), progress_(progress), to_(to), before_(std::move(before)), after_(std::move(after)), buffer_(kReadChunk) {
-    if (!file_.seek(from)) cannotRead(file_);
+void ReadProgress::add(qint64 bytes) {
+    const std::lock_guard lock(mutex_);
+    read_ += bytes;
+    if (progress_) progress_(read_, size_);
 }
 
+FileStretch::FileStretch(QFile& file, ReadProgress* progress, std::vector<StreamPiece> pieces)
+    : file_(file), progress_(progress), pieces_(std::move(pieces)), buffer_(kStretchReadChunk) {}
+
 FileStretch::int_type FileStretch::underflow() {
-    if (stage_ == Stage::before) {
-        stage_ = Stage::file;
-        if (!before_.empty()) return serve(before_.data(), qint64(before_.size()));
-    }
-    if (stage_ == Stage::file) {
-        const qint64 left = to_ - file_.pos();
-        if (left > 0) {
-            const qint64 n = file_.read(buffer_.data(), std::min(left, qint64(buffer_.size())));
-            if (n < 0) cannotRead(file_);
-            if (n > 0) {
-                if (progress_ && *progress_) (*progress_)(file_.pos(), file_.size());
-                return serve(buffer_.data(), n);
-            }
+    while (next_ < pieces_.size()) {
+        StreamPiece& piece = pieces_[next_];
+        if (piece.from == piece.to) {
+            ++next_;
+            seeked_ = false;
+            if (!piece.text.empty()) return serve(piece.text.data(), qint64(piece.text.size()));
+            continue;
         }
-        stage_ = Stage::after;
-        if (!after_.empty()) return serve(after_.data(), qint64(after_.size()));
+        if (!seeked_ && !file_.seek(piece.from)) cannotRead(file_);
+        seeked_ = true;
+        const qint64 n = file_.read(buffer_.data(), std::min(piece.to - piece.from, qint64(buffer_.size())));
+        if (n < 0) cannotRead(file_);
+        if (n == 0) {
+            // The file ends before the stretch: what is there is all there is.
+            piece.from = piece.to;
+            continue;
+        }
+        piece.from += n;
+        if (progress_) progress_->add(n);
+        return serve(buffer_.data(), n);
     }
     return traits_type::eof();
 }

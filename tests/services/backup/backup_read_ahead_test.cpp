@@ -6,6 +6,7 @@
 
 #include "backup_fixture.h"
 #include "model/backup_document_outline.h"
+#include "model/backup_document_reader.h"
 #include "model/backup_refusal.h"
 #include "model/record_error.h"
 #include "services/backup/backup_document_file.h"
@@ -82,26 +83,53 @@ TEST(BackupReadAhead, WaresFirstThenTheWholeDocumentChecked) {
     }
 }
 
-// A long list of wares is read in stretches side by side; they come in the document's order.
-TEST(BackupReadAhead, ALongListReadInStretchesKeepsItsOrder) {
-    std::vector<std::string> wares, ids;
+void writeText(const QString& path, const std::string& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.data(), qint64(text.size()));
+}
+
+// Long lists are read in stretches side by side: the wares ahead of the
+// rest, or every list together, they come in the document's order, and the
+// document is the one read whole.
+TEST(BackupReadAhead, LongListsReadInStretchesKeepTheirOrder) {
+    std::vector<std::string> wares, bills, ids;
     for (int i = 0; i < 30000; ++i) {
         ids.push_back("w-" + std::to_string(i));
         wares.push_back(ware(ids.back()).toMap().dump());
+        if (i % 3 == 0) bills.push_back(bill("b-" + std::to_string(i)).toMap().dump());
     }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("data-file.brm"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    const std::string text = document("[]", listOf(wares), "[]");
+    const std::string text = document(listOf(bills), listOf(wares), "[]");
     ASSERT_GT(text.size(), 2 * model::kCutBytes);
-    file.write(text.data(), qint64(text.size()));
-    file.close();
+    writeText(path, text);
     std::vector<std::string> heard;
-    services::readBackupDocumentFile(path, {}, {}, [&](std::vector<model::Ware> got) {
+    const model::DatabaseDorv rest = services::readBackupDocumentFile(path, {}, {}, [&](std::vector<model::Ware> got) {
         for (const auto& w : got) heard.push_back(*w.wareID);
     });
     EXPECT_EQ(heard, ids);
+    EXPECT_EQ(rest.bills->size(), bills.size());
+    EXPECT_EQ(services::readBackupDocumentFile(path).toMap(), model::readBackupDocument(text).toMap());
+}
+
+// A list cut where a stretch holds no element is no list ("[{...},]"): read
+// apart, each stretch would pass; the document's own read refuses it.
+TEST(BackupReadAhead, AStretchWithoutAnElementFailsTheDocument) {
+    // Blanks run past the place a cut may fall, so the one cut is at the stray comma.
+    const std::string wares = ware("w-1").toMap().dump() + "," + ware("w-2").toMap().dump();
+    const std::string blanks(model::kCutBytes + 256, ' ');
+    const std::vector<std::string> broken{"[" + wares + blanks + ",]", "[" + blanks + "," + wares + "]"};
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("data-file.brm"));
+    for (const auto& list : broken) {
+        const std::string text = document("[]", list, "[]");
+        model::DocumentOutline outline;
+        outline.feed(text);
+        ASSERT_EQ(model::DocumentOutline::list(*outline.entries(), "wares")->cuts.size(), 1u);
+        writeText(path, text);
+        EXPECT_THROW(services::readBackupDocumentFile(path), model::RecordError);
+    }
 }
 
 }  // namespace

@@ -87,9 +87,11 @@ std::shared_ptr<Imported> unpack(const QString& path, const QString& folder, con
         imported->failureTitle = VorandexApi::kRestoreJsonError;
         model::DatabaseDorv read;
         {
-            const std::function<void(qint64, qint64)> progress = [&](qint64 done, qint64 size) {
-                relay(static_cast<long long>(done) * kReadPermille, static_cast<long long>(size) * 1000);
-            };
+            services::ReadProgress progress(
+                [&](qint64 done, qint64 size) {
+                    relay(static_cast<long long>(done) * kReadPermille, static_cast<long long>(size) * 1000);
+                },
+                document.size());
             services::FileStretch text(document, &progress, 0, document.size());
             read.wares = model::readWareList(text);
         }
