@@ -199,6 +199,8 @@ private slots:
         QCOMPARE(idsWhere(page, Qt::CheckStateRole), (std::vector<std::string>{"w-oil", "w-rice"}));
         page.setNewOnly(true);
         QVERIFY(!page.selection().newer());
+        // The wares show before the rest of the document is read.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.readingRest(), 20000);
         page.tabs()->setCurrentIndex(2);
         QCOMPARE(page.currentKind(), RestoreKind::bills);
         QCOMPARE(page.previewModel()->rowCount(), 2);
@@ -254,6 +256,8 @@ private slots:
 
         auto& page = rig.open(file);
         QTRY_COMPARE_WITH_TIMEOUT(page.previewModel()->rowCount(), 4, 20000);
+        // A restore waits for the whole document to be read and checked.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.readingRest(), 20000);
         QFile damaged(file);
         QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
         damaged.write("PK\x03\x04 cut short");
@@ -387,7 +391,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(rig.recorded(app::backup_texts::readBackupTitle()), 20000);
             QVERIFY2(std::find(resets.seen.begin(), resets.seen.end(), std::make_pair(4, true)) != resets.seen.end(),
                      "the wares were shown first");
-            QCOMPARE(resets.seen.back(), std::make_pair(0, false));
+            // The failure may be recorded a moment before the page empties.
+            QTRY_COMPARE(resets.seen.back(), std::make_pair(0, false));
             QVERIFY(!page.previewCard()->isVisibleTo(&page));
             bool told = false;
             for (const auto& bug : rig.store.bugBox.values())

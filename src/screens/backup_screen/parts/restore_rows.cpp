@@ -17,6 +17,9 @@ QString dateOrUnknown(const Date& date) {
     return date ? dateWithTime(*date) : app::AppLocalizations::current().notSet();
 }
 
+// Amounts come with Persian digits; the page's language writes its own.
+QString amount(double value) { return app::shownDigits(common::addSeparator(value)); }
+
 QString lastEdit() { return app::AppLocalizations::current().lastEditLabel(); }
 QString dated() { return app::AppLocalizations::current().dateLabel(); }
 
@@ -29,12 +32,12 @@ QString dateWithTime(const model::DateTime& date) {
 RestoreRow restoreRow(const model::Ware& ware) {
     return {text(ware.wareName.value_or(std::string())),
             app::AppLocalizations::current().salePriceLabel() +
-                common::addSeparator(ware.saleConverted().toDouble()),
+                amount(ware.saleConverted().toDouble()),
             lastEdit() + dateOrUnknown(ware.modifiedDate)};
 }
 
 RestoreRow restoreRow(const model::User& customer) {
-    return {text(customer.fullName()), app::AppLocalizations::current().phoneLabel() + text(customer.phones()),
+    return {text(customer.fullName()), app::AppLocalizations::current().phoneLabel() + app::shownDigits(text(customer.phones())),
             lastEdit() + dateOrUnknown(customer.modifiedDate)};
 }
 
@@ -42,14 +45,14 @@ RestoreRow restoreRow(const model::Bill& bill) {
     const QString number = bill.billNumber ? app::shownDigits(QString::number(*bill.billNumber))
                                            : text(bill.billId.value_or(std::string()));
     return {app::AppLocalizations::current().billRowNumber() + number, dated() + dateOrUnknown(bill.modifiedDate),
-            app::AppLocalizations::current().amountLabel() + common::addSeparator(bill.payable().toDouble())};
+            app::AppLocalizations::current().amountLabel() + amount(bill.payable().toDouble())};
 }
 
 RestoreRow restoreRow(const model::Ledger& ledger) {
     return {app::AppLocalizations::current().accountLabel() + text(ledger.customerFullName()),
             dated() + dateOrUnknown(ledger.modifiedDate),
             app::AppLocalizations::current().payableLabel() +
-                common::addSeparator(ledger.payable().toDouble())};
+                amount(ledger.payable().toDouble())};
 }
 
 RestoreRow restoreRow(const model::Payment& payment) {
@@ -57,7 +60,7 @@ RestoreRow restoreRow(const model::Payment& payment) {
                 text(payment.description.value_or(std::string())),
             dated() + dateOrUnknown(payment.deliveryDate),
             app::AppLocalizations::current().amountLabel() +
-                common::addSeparator(payment.amount.value_or(model::Number()).toDouble())};
+                amount(payment.amount.value_or(model::Number()).toDouble())};
 }
 
 }  // namespace backup
