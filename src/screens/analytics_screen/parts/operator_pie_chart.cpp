@@ -54,27 +54,42 @@ void OperatorPieChart::retranslate() {
 void OperatorPieChart::setPieHeight(int height) { view_->setMinimumHeight(height); }
 
 void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices, const QString& currency) {
-    series_->clear();
-    for (FigureRow* row : rows_) delete row;
-    rows_.clear();
-    for (const PieSlice& slice : slices) {
+    // A range or mode switch mostly changes the amounts alone: the slices and
+    // legend rows there are kept and given them, instead of being made anew
+    // with their widgets and text layouts.
+    while (rows_.size() > slices.size()) {
+        series_->remove(series_->slices().constLast());
+        delete rows_.back();
+        rows_.pop_back();
+    }
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        const PieSlice& slice = slices[i];
         const QString name =
             slice.userName == kUnknownOperator ? app::AppLocalizations::current().unknownOperator()
             : slice.name.isEmpty()             ? slice.userName
                                                : slice.name;
-        auto* shown = series_->append(chartText(name), slice.value);
-        // Colours of its own: the chart's theme would change them after the
-        // legend took them.
-        shown->setColor(kColors[rows_.size() % kColors.size()]);
-        shown->setBorderColor(Qt::white);
-        shown->setLabelVisible(true);
-        shown->setExplodeDistanceFactor(kPullOut);
-        auto* row = new FigureRow;
-        row->setSwatch(shown->color());
-        row->setLabel(name);
-        row->setValue(slice.label, currency);
-        legend_->addWidget(row);
-        rows_.push_back(row);
+        if (i == rows_.size()) {
+            auto* shown = series_->append(chartText(name), slice.value);
+            // Colours of its own: the chart's theme would change them after the
+            // legend took them.
+            shown->setColor(kColors[i % kColors.size()]);
+            shown->setBorderColor(Qt::white);
+            shown->setLabelVisible(true);
+            shown->setExplodeDistanceFactor(kPullOut);
+            auto* row = new FigureRow;
+            row->setSwatch(shown->color());
+            legend_->addWidget(row);
+            rows_.push_back(row);
+        }
+        QPieSlice* shown = series_->slices().at(qsizetype(i));
+        if (const QString label = chartText(name); shown->label() != label) {
+            // Another operator's slice: it starts in its place.
+            shown->setLabel(label);
+            shown->setExploded(false);
+        }
+        if (shown->value() != slice.value) shown->setValue(slice.value);
+        rows_[i]->setLabel(name);
+        rows_[i]->setValue(slice.label, currency);
     }
 }
 
