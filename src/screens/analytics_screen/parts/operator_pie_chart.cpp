@@ -54,11 +54,13 @@ void OperatorPieChart::retranslate() {
 void OperatorPieChart::setPieHeight(int height) { view_->setMinimumHeight(height); }
 
 void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices, const QString& currency) {
-    // A range or mode switch mostly changes the amounts alone: the slices and
-    // legend rows there are kept and given them, instead of being made anew
-    // with their widgets and text layouts.
+    // The chart lays every slice and its label out again at each slice
+    // added or changed: the slices are replaced at once, one layout in all.
+    // The legend's rows stay and take the new texts, instead of being made
+    // anew with their widgets each time the range or mode changes.
+    series_->clear();
+    QList<QPieSlice*> shown;
     while (rows_.size() > slices.size()) {
-        series_->remove(series_->slices().constLast());
         delete rows_.back();
         rows_.pop_back();
     }
@@ -68,29 +70,24 @@ void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices, const QSt
             slice.userName == kUnknownOperator ? app::AppLocalizations::current().unknownOperator()
             : slice.name.isEmpty()             ? slice.userName
                                                : slice.name;
+        auto* made = new QPieSlice(chartText(name), slice.value);
+        // Colours of its own: the chart's theme would change them after the
+        // legend took them.
+        made->setColor(kColors[i % kColors.size()]);
+        made->setBorderColor(Qt::white);
+        made->setLabelVisible(true);
+        made->setExplodeDistanceFactor(kPullOut);
+        shown.append(made);
         if (i == rows_.size()) {
-            auto* shown = series_->append(chartText(name), slice.value);
-            // Colours of its own: the chart's theme would change them after the
-            // legend took them.
-            shown->setColor(kColors[i % kColors.size()]);
-            shown->setBorderColor(Qt::white);
-            shown->setLabelVisible(true);
-            shown->setExplodeDistanceFactor(kPullOut);
             auto* row = new FigureRow;
-            row->setSwatch(shown->color());
+            row->setSwatch(made->color());
             legend_->addWidget(row);
             rows_.push_back(row);
         }
-        QPieSlice* shown = series_->slices().at(qsizetype(i));
-        if (const QString label = chartText(name); shown->label() != label) {
-            // Another operator's slice: it starts in its place.
-            shown->setLabel(label);
-            shown->setExploded(false);
-        }
-        if (shown->value() != slice.value) shown->setValue(slice.value);
         rows_[i]->setLabel(name);
         rows_[i]->setValue(slice.label, currency);
     }
+    series_->append(shown);
 }
 
 QStringList OperatorPieChart::legendTexts() const {
