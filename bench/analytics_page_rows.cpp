@@ -90,6 +90,9 @@ bool runPageRows(const analytics::AnalyticsSnapshot& shop, std::size_t wareCount
     auto expenses = root.openBox<model::Payment>(names::kExpenses, db);
     auto wares = root.openBox<model::Ware>(names::kWares, db);
     auto shops = root.openBox<model::Shop>(names::kShop, db);
+    // The operators the pie names its slices by: without their box each
+    // showing would record an error and show its bar, as the application never does.
+    auto operators = root.openBox<model::User>(names::kUsers, db);
     putAll(bills, shop.bills);
     putAll(ledgers, shop.ledgers);
     putAll(expenses, shop.expenses);
@@ -173,7 +176,8 @@ bool runPageRows(const analytics::AnalyticsSnapshot& shop, std::size_t wareCount
         std::printf("  (before the opening, untimed: the series made on a worker, %.0f ms, as under the splash)\n",
                     seriesMs);
     }
-    for (dorv::BoxImpl* box : {&bills.impl(), &ledgers.impl(), &expenses.impl(), &wares.impl(), &shops.impl()})
+    for (dorv::BoxImpl* box :
+         {&bills.impl(), &ledgers.impl(), &expenses.impl(), &wares.impl(), &shops.impl(), &operators.impl()})
         box->close();
     return met;
 }

@@ -202,7 +202,6 @@ void AnalyticsScreen::showResult() {
     app::guard(this, QStringLiteral("AnalyticsScreen operator names error"),
                [&] { nameSlices(pie, setup_.data.operators().all()); });
     pie_->showSlices(pie, currency);
-    placeCards();
     const auto show = [&](app::TextEntry label, double value, std::optional<QColor> color = std::nullopt) {
         if (result) row(label)->setValue(common::addSeparator(value), currency, color);
         else row(label)->setValue(QString(), QString());
@@ -219,6 +218,8 @@ void AnalyticsScreen::showResult() {
     show(kCash, figures.cashIncome);
     show(kCard, figures.cardIncome);
     show(kCheque, figures.chequeIncome);
+    // With the texts the cards now hold.
+    placeCards();
 }
 
 void AnalyticsScreen::paintEvent(QPaintEvent*) {
@@ -248,30 +249,29 @@ void AnalyticsScreen::placeCards() {
     for (QWidget* card : {balancesCard_, totalsCard_}) card->setFixedWidth(narrow ? room : kTotalsWidth);
     const std::array cards{static_cast<QWidget*>(pieCard_), static_cast<QWidget*>(balancesCard_),
                            static_cast<QWidget*>(totalsCard_)};
-    // The height each card needs at its width: its labels wrap.
+    // The height each card needs at its width: its labels wrap. A height
+    // that stays is not set again, so a card whose texts kept their lines is
+    // not laid out anew.
     const auto needed = [](QWidget* card) {
         return card->hasHeightForWidth() ? card->heightForWidth(card->width()) : card->sizeHint().height();
     };
-    for (QWidget* card : cards) {
-        card->setMinimumHeight(0);
-        card->setMaximumHeight(QWIDGETSIZE_MAX);
+    std::array<int, cards.size()> heights{};
+    for (std::size_t i = 0; i < cards.size(); ++i) heights[i] = needed(cards[i]);
+    if (!narrow) {
+        // Only the cards the wrap puts on one row share its tallest height: a
+        // card alone on its row (the pie at 500) keeps its own.
+        std::size_t first = 0;
+        while (first < cards.size()) {
+            std::size_t end = first + 1;
+            int used = cards[first]->width();
+            while (end < cards.size() && used + kCardMargin + cards[end]->width() <= room)
+                used += kCardMargin + cards[end++]->width();
+            const int tallest = *std::max_element(heights.begin() + std::ptrdiff_t(first), heights.begin() + std::ptrdiff_t(end));
+            std::fill(heights.begin() + std::ptrdiff_t(first), heights.begin() + std::ptrdiff_t(end), tallest);
+            first = end;
+        }
     }
-    if (narrow) {
-        for (QWidget* card : cards) card->setFixedHeight(needed(card));
-        return;
-    }
-    // Only the cards the wrap puts on one row share its tallest height: a
-    // card alone on its row (the pie at 500) keeps its own.
-    std::size_t first = 0;
-    while (first < cards.size()) {
-        std::size_t end = first + 1;
-        int used = cards[first]->width();
-        while (end < cards.size() && used + kCardMargin + cards[end]->width() <= room) used += kCardMargin + cards[end++]->width();
-        int tallest = 0;
-        for (std::size_t i = first; i < end; ++i) tallest = std::max(tallest, needed(cards[i]));
-        for (std::size_t i = first; i < end; ++i) cards[i]->setFixedHeight(tallest);
-        first = end;
-    }
+    for (std::size_t i = 0; i < cards.size(); ++i) cards[i]->setFixedHeight(heights[i]);
 }
 
 }  // namespace analytics

@@ -2,11 +2,11 @@
 
 #include <QHBoxLayout>
 #include <QListView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <unordered_set>
 
 #include "app/errors/error_handler.h"
+#include "common/jobs/run_then_callback.h"
 #include "app/l10n/app_localizations.h"
 #include "app/shell/role_check.h"
 #include "app/l10n/labels.h"
@@ -115,12 +115,29 @@ bool CustomerListScreen::showsEmptyHolder() const { return stack_->showsEmpty();
 widgets::EmptyHolder* CustomerListScreen::emptyHolder() const { return stack_->emptyHolder(); }
 
 void CustomerListScreen::rebuild() {
-    prepared_ = PreparedCustomers(box_.values());
+    // Visited in place: the box's own list of every value would cost as much again.
+    Customers stored;
+    stored.reserve(box_.length());
+    box_.forEach([&](CustomerPtr customer) { stored.push_back(std::move(customer)); });
+    prepared_ = PreparedCustomers(stored);
     state_.refresh([this](const std::string& id) { return box_.get(id); });
     refreshList();
-    // The other sorts' orders once the list is shown: over 100,000 customers
-    // they would double the wait for its first rows.
-    QTimer::singleShot(0, this, [this] { prepared_.prepareOrders(); });
+    // The other sorts' orders on a worker while the list is shown: over
+    // 100,000 customers they would double the wait for its first rows.
+    jobs::runThenCallback(
+        [customers = prepared_.customers(), now = prepared_.now()] {
+            return std::make_shared<PreparedCustomers::Orders>(PreparedCustomers::ordersOf(*customers, now));
+        },
+        this,
+        [this, customers = prepared_.customers()](const QFuture<std::shared_ptr<PreparedCustomers::Orders>>& done) {
+            try {
+                prepared_.takeOrders(customers, std::move(*jobs::take(done)));
+            } catch (...) {
+                // A sort chosen later works out its own order; the failure is only recorded.
+                app::ErrorHandler::errorManger(nullptr, std::current_exception(),
+                                               {.title = QStringLiteral("CustomerListScreen - orders error")});
+            }
+        });
 }
 
 void CustomerListScreen::setSearch(const QString& text) { frame_->setSearch(text); }

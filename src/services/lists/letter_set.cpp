@@ -49,6 +49,38 @@ LetterSet::LetterSet(std::u16string_view text) {
     }
 }
 
+LetterSet LetterSet::ofUtf8(std::string_view text) {
+    LetterSet set;
+    const auto add = [&](char32_t unit) {
+        const int bit = bitOf(char16_t(unit));
+        set.bits_[std::size_t(bit / 64)] |= uint64_t(1) << (bit % 64);
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        // The length of the sequence the lead byte starts; a stray byte is one unit of its own.
+        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const auto continues = [&](std::size_t k) { return (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80; };
+        bool whole = length > 1 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) whole = continues(k);
+        if (!whole) {
+            add(lead);
+            ++i;
+            continue;
+        }
+        char32_t point = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (point > 0xFFFF) {
+            // Two surrogates, as UTF-16 writes it.
+            add(0xD800 + ((point - 0x10000) >> 10));
+            add(0xDC00 + ((point - 0x10000) & 0x3FF));
+        } else {
+            add(point);
+        }
+        i += length;
+    }
+    return set;
+}
+
 bool LetterSet::answersAlone(std::u16string_view needle) {
     return needle.empty() || (needle.size() == 1 && ownBit(needle.front()) >= 0);
 }

@@ -18,6 +18,15 @@ class LetterSet {
 public:
     LetterSet() = default;
     explicit LetterSet(std::u16string_view text);
+    // The set of the UTF-16 units the UTF-8 text reads as, for lists that
+    // keep their texts in UTF-8.
+    static LetterSet ofUtf8(std::string_view text);
+
+    LetterSet& operator|=(const LetterSet& other) {
+        bits_[0] |= other.bits_[0];
+        bits_[1] |= other.bits_[1];
+        return *this;
+    }
 
     // Whether every bit of `other` is set here.
     bool holdsAll(const LetterSet& other) const {

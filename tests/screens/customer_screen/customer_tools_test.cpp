@@ -369,3 +369,23 @@ TEST(CustomerFilter, TypingNarrowsAsAFreshSearchWould) {
             << text << " " << int(order);
     }
 }
+
+// Orders worked out apart from the list (on a worker) list the customers as
+// each sort made in place does; those made for another list are dropped.
+TEST(CustomerFilter, OrdersMadeApartEqualOrdersMadeInPlace) {
+    const Customers customers = shop();
+    const auto now = model::now();
+    customer::PreparedCustomers ahead(customers, now);
+    ahead.takeOrders(ahead.customers(), customer::PreparedCustomers::ordersOf(*ahead.customers(), now));
+    customer::PreparedCustomers other(customers, now);
+    other.takeOrders(ahead.customers(), customer::PreparedCustomers::ordersOf(Customers(customers.rbegin(), customers.rend()), now));
+    for (const auto order : {customer::CustomerSort::createDate, customer::CustomerSort::modifiedDate,
+                             customer::CustomerSort::alphabet, customer::CustomerSort::score}) {
+        customer::PreparedCustomers inPlace(customers, now);
+        inPlace.sort(order);
+        ahead.sort(order);
+        other.sort(order);
+        EXPECT_EQ(ids(ahead.matching(QString()).customers()), ids(inPlace.matching(QString()).customers())) << int(order);
+        EXPECT_EQ(ids(other.matching(QString()).customers()), ids(inPlace.matching(QString()).customers())) << int(order);
+    }
+}

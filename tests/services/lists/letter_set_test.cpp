@@ -61,4 +61,16 @@ TEST(LetterSet, OnlyOneLetterWithABitOfItsOwnAnswersAlone) {
         EXPECT_FALSE(lists::LetterSet::answersAlone(needle)) << QString::fromStdU16String(needle).toStdString();
 }
 
+TEST(LetterSet, ReadFromUtf8EqualsReadFromUtf16) {
+    auto all = texts();
+    all.push_back(u"\U0001F600 emoji"); // beyond U+FFFF: two surrogates
+    for (const auto& text : all)
+        EXPECT_EQ(lists::LetterSet::ofUtf8(QString::fromStdU16String(text).toStdString()), lists::LetterSet(text))
+            << QString::fromStdU16String(text).toStdString();
+    // A broken sequence never hides the letters after it, which a byte search finds.
+    for (const auto& [broken, letter] : std::vector<std::pair<std::string, char16_t>>{
+             {"\xC3" "a", u'a'}, {"\xE2\x82" "b", u'b'}, {"z\xF0\x9F\x98", u'z'}, {"\x80" "c", u'c'}})
+        EXPECT_TRUE(lists::LetterSet::ofUtf8(broken).holdsAll(lists::LetterSet(std::u16string(1, letter)))) << broken;
+}
+
 }  // namespace

@@ -54,28 +54,40 @@ void OperatorPieChart::retranslate() {
 void OperatorPieChart::setPieHeight(int height) { view_->setMinimumHeight(height); }
 
 void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices, const QString& currency) {
+    // The chart lays every slice and its label out again at each slice
+    // added or changed: the slices are replaced at once, one layout in all.
+    // The legend's rows stay and take the new texts, instead of being made
+    // anew with their widgets each time the range or mode changes.
     series_->clear();
-    for (FigureRow* row : rows_) delete row;
-    rows_.clear();
-    for (const PieSlice& slice : slices) {
+    QList<QPieSlice*> shown;
+    while (rows_.size() > slices.size()) {
+        delete rows_.back();
+        rows_.pop_back();
+    }
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        const PieSlice& slice = slices[i];
         const QString name =
             slice.userName == kUnknownOperator ? app::AppLocalizations::current().unknownOperator()
             : slice.name.isEmpty()             ? slice.userName
                                                : slice.name;
-        auto* shown = series_->append(chartText(name), slice.value);
+        auto* made = new QPieSlice(chartText(name), slice.value);
         // Colours of its own: the chart's theme would change them after the
         // legend took them.
-        shown->setColor(kColors[rows_.size() % kColors.size()]);
-        shown->setBorderColor(Qt::white);
-        shown->setLabelVisible(true);
-        shown->setExplodeDistanceFactor(kPullOut);
-        auto* row = new FigureRow;
-        row->setSwatch(shown->color());
-        row->setLabel(name);
-        row->setValue(slice.label, currency);
-        legend_->addWidget(row);
-        rows_.push_back(row);
+        made->setColor(kColors[i % kColors.size()]);
+        made->setBorderColor(Qt::white);
+        made->setLabelVisible(true);
+        made->setExplodeDistanceFactor(kPullOut);
+        shown.append(made);
+        if (i == rows_.size()) {
+            auto* row = new FigureRow;
+            row->setSwatch(made->color());
+            legend_->addWidget(row);
+            rows_.push_back(row);
+        }
+        rows_[i]->setLabel(name);
+        rows_[i]->setValue(slice.label, currency);
     }
+    series_->append(shown);
 }
 
 QStringList OperatorPieChart::legendTexts() const {

@@ -4,6 +4,7 @@
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/shown_digits.h"
@@ -92,19 +93,33 @@ void SalesLineChart::redraw() {
     columns_ = std::max(1, static_cast<int>(chart()->plotArea().width()));
     double top = 0;
     double bottom = 0;
-    for (const auto& [series, points] : {std::pair{sales_, &lines_->sales}, std::pair{income_, &lines_->income}}) {
-        const std::vector<QPointF> line = decimate(*points, range_, columns_);
+    const std::array shown{std::pair{sales_, decimate(lines_->sales, range_, columns_)},
+                           std::pair{income_, decimate(lines_->income, range_, columns_)}};
+    for (const auto& [series, line] : shown)
         for (const QPointF& point : line) {
             top = std::max(top, point.y());
             bottom = std::min(bottom, point.y());
         }
+    // The chart lays a line out anew, stroking its whole path, at every change
+    // of an axis as well as of its points: the lines are emptied while the
+    // axes change, so each is laid out once, with its new points.
+    const bool axesChange = axesChangeFor(bottom, top);
+    if (axesChange)
+        for (const auto& [series, line] : shown) series->clear();
+    std::vector<AxisTick> ticks = timeTicks(range_, std::max(1, columns_ / kTickRoom));
+    for (AxisTick& tick : ticks) tick.label = app::shownDigits(tick.label);
+    setAxes(std::move(ticks), bottom, top);
+    for (const auto& [series, line] : shown) {
         series->replace(QList<QPointF>(line.begin(), line.end()));
         // A line of one point draws nothing: that point alone shows as a dot.
         series->setPointsVisible(line.size() == 1);
     }
-    std::vector<AxisTick> ticks = timeTicks(range_, std::max(1, columns_ / kTickRoom));
-    for (AxisTick& tick : ticks) tick.label = app::shownDigits(tick.label);
-    setAxes(std::move(ticks), bottom, top);
+}
+
+bool SalesLineChart::axesChangeFor(double bottom, double top) const {
+    return timeAxis_->min() != static_cast<double>(range_.start) ||
+           timeAxis_->max() != static_cast<double>(std::max(range_.end, range_.start + 1)) ||
+           amounts_ != std::pair{bottom, top};
 }
 
 void SalesLineChart::setAxes(std::vector<AxisTick> ticks, double bottom, double top) {

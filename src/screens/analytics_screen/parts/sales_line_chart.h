@@ -39,6 +39,8 @@ private:
     // Sets the axes, unless they show these ticks and amounts already: a
     // change of an axis lays the whole chart out again.
     void setAxes(std::vector<AxisTick> ticks, double bottom, double top);
+    // Whether lines of these amounts over the range move either axis.
+    bool axesChangeFor(double bottom, double top) const;
 
     QLineSeries* sales_;
     QLineSeries* income_;

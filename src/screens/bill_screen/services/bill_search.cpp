@@ -18,12 +18,21 @@ void BillSearch::appendSearchText(const model::Bill& bill, std::string& out) {
     if (bill.customer->lastName) lists::appendFoldedForSearch(out, *bill.customer->lastName);
 }
 
+namespace {
+
+// The number as a search reads it.
+struct BillNumberDigits {
+    explicit BillNumberDigits(int64_t number) : end(std::to_chars(digits, digits + sizeof digits, number).ptr) {}
+    std::string_view text() const { return {digits, std::size_t(end - digits)}; }
+    char digits[24];
+    char* end;
+};
+
+}  // namespace
+
 bool BillSearch::matches(const std::string& needle, std::string_view searchText, std::optional<int64_t> number) {
     if (needle.empty() || searchText.find(needle) != std::string_view::npos) return true;
-    if (!number) return false;
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, *number).ptr;
-    return std::string_view(digits, std::size_t(end - digits)).find(needle) != std::string_view::npos;
+    return number && BillNumberDigits(*number).text().find(needle) != std::string_view::npos;
 }
 
 std::vector<BillSearch::BillPtr> BillSearch::filterOnce(const std::vector<BillPtr>& bills, const QString& search,
@@ -49,12 +58,22 @@ BillSearch::Entry BillSearch::entryOf(BillPtr bill, int64_t missingDue) {
     return entry;
 }
 
+void BillSearch::takeText(std::size_t i, std::string text) const {
+    const Entry& entry = entries_[i];
+    entry.searchText = std::move(text);
+    entry.folded = true;
+    lists::LetterSet letters = lists::LetterSet::ofUtf8(entry.searchText);
+    if (entry.number) letters |= lists::LetterSet::ofUtf8(BillNumberDigits(*entry.number).text());
+    letters_[i] = letters;
+}
+
 void BillSearch::foldTexts() const {
     if (folded_) return;
-    for (const Entry& entry : entries_) {
-        if (entry.folded) continue;
-        appendSearchText(*entry.bill, entry.searchText);
-        entry.folded = true;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].folded) continue;
+        std::string text;
+        appendSearchText(*entries_[i].bill, text);
+        takeText(i, std::move(text));
     }
     folded_ = true;
 }
@@ -63,6 +82,7 @@ BillSearch::BillSearch(std::vector<BillPtr> bills) {
     const int64_t missingDue = lists::fallbackSortDate();
     entries_.reserve(bills.size());
     for (auto& bill : bills) entries_.push_back(entryOf(std::move(bill), missingDue));
+    letters_.resize(entries_.size());
 }
 
 BillSearch::BillSearch(std::vector<BillPtr> bills, BillSearch&& previous) {
@@ -71,9 +91,16 @@ BillSearch::BillSearch(std::vector<BillPtr> bills, BillSearch&& previous) {
     for (Entry& entry : previous.entries_) known.emplace(entry.bill.get(), &entry);
     const int64_t missingDue = lists::fallbackSortDate();
     entries_.reserve(bills.size());
+    letters_.reserve(bills.size());
     for (auto& bill : bills) {
         const auto found = known.find(bill.get());
-        entries_.push_back(found != known.end() ? std::move(*found->second) : entryOf(std::move(bill), missingDue));
+        if (found != known.end()) {
+            letters_.push_back(previous.letters_[std::size_t(found->second - previous.entries_.data())]);
+            entries_.push_back(std::move(*found->second));
+        } else {
+            letters_.emplace_back();
+            entries_.push_back(entryOf(std::move(bill), missingDue));
+        }
     }
 }
 
@@ -165,10 +192,6 @@ void BillSearch::put(BillPtr bill) {
     const std::string& id = idOf(*bill);
     const std::size_t at = lowerBound(id);
     Entry entry = entryOf(std::move(bill), lists::fallbackSortDate());
-    if (folded_) {
-        appendSearchText(*entry.bill, entry.searchText);
-        entry.folded = true;
-    }
     const auto i = uint32_t(at);
     if (at < entries_.size() && idOf(*entries_[at].bill) == id) {
         leaveOrders(i);
@@ -179,6 +202,12 @@ void BillSearch::put(BillPtr bill) {
             if (order)
                 for (uint32_t& p : order->places) p += p >= i;
         entries_.insert(entries_.begin() + std::ptrdiff_t(at), std::move(entry));
+        letters_.insert(letters_.begin() + std::ptrdiff_t(at), lists::LetterSet());
+    }
+    if (folded_) {
+        std::string text;
+        appendSearchText(*entries_[at].bill, text);
+        takeText(at, std::move(text));
     }
     enterOrders(i);
 }
@@ -193,6 +222,7 @@ void BillSearch::remove(const std::string& id) {
         if (order)
             for (uint32_t& p : order->places) p -= p > i;
     entries_.erase(entries_.begin() + std::ptrdiff_t(at));
+    letters_.erase(letters_.begin() + std::ptrdiff_t(at));
 }
 
 void BillSearch::prepare(const QString& label) const { found(QString(), label); }
@@ -212,16 +242,18 @@ void BillSearch::takeFolded(std::vector<FoldedText> texts) {
     if (folded_) return;
     // Both go in the order of the ids: one walk pairs them.
     std::size_t next = 0;
-    for (Entry& entry : entries_) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& entry = entries_[i];
         if (entry.folded) continue;
         while (next < texts.size() && texts[next].first != entry.bill &&
                dorv::compareUtf16(idOf(*texts[next].first), idOf(*entry.bill)) < 0)
             ++next;
+        std::string text;
         if (next < texts.size() && texts[next].first == entry.bill)
-            entry.searchText = std::move(texts[next++].second);
+            text = std::move(texts[next++].second);
         else
-            appendSearchText(*entry.bill, entry.searchText);
-        entry.folded = true;
+            appendSearchText(*entry.bill, text);
+        takeText(i, std::move(text));
     }
     folded_ = true;
 }
@@ -256,8 +288,13 @@ BillSearch::Found& BillSearch::recall(const std::string& needle) const {
             if (!f.needle.empty() && needle.find(f.needle) != std::string::npos &&
                 (!wider || f.passing.size() < wider->passing.size()))
                 wider = &f;
+        // The letters, side by side, rule out most bills before their
+        // texts are read, and answer a needle of one letter alone.
+        const lists::LetterSet wanted = lists::LetterSet::ofUtf8(needle);
+        const bool answered = lists::LetterSet::answersAlone(QString::fromStdString(needle).toStdU16String());
         const auto test = [&](uint32_t i) {
-            if (matches(needle, entries_[i].searchText, entries_[i].number)) made.passing.push_back(i);
+            if (letters_[i].holdsAll(wanted) && (answered || matches(needle, entries_[i].searchText, entries_[i].number)))
+                made.passing.push_back(i);
         };
         if (wider)
             for (const uint32_t i : wider->passing) test(i);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/bill.h"
+#include "services/lists/letter_set.h"
 
 namespace bill {
 
@@ -110,6 +111,8 @@ private:
         int64_t dueDate = 0;        // 1 January 1999 when missing
     };
     static Entry entryOf(BillPtr bill, int64_t missingDue);
+    // Entry i's search text, folded, with its letters.
+    void takeText(std::size_t i, std::string text) const;
     // Every entry's search text folded, at the first search that reads them.
     void foldTexts() const;
 
@@ -131,6 +134,9 @@ private:
     std::vector<BillPtr> listOf(const Found& found, std::size_t slot) const;
 
     std::vector<Entry> entries_;
+    // By entry, side by side: the letters of its search text and number,
+    // which a search tests before it reads either. Set once the text is folded.
+    mutable std::vector<lists::LetterSet> letters_;
     mutable std::vector<Found> recent_;  // the newest last
     mutable bool folded_ = false;  // every entry's text is folded
     mutable std::array<std::optional<Order>, 5> orders_;  // by label, as in orderOf

@@ -1,9 +1,11 @@
 #include "prepared_customers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
+#include "services/lists/search_fold.h"
 #include "services/lists/text_find.h"
 
 #include "customer_tools.h"
@@ -33,24 +35,21 @@ PreparedCustomers::PreparedCustomers(const Customers& customers, const model::Da
     Customers kept;
     kept.reserve(customers.size());
     entries_.reserve(customers.size());
+    keys_.reserve(customers.size() * 16);
     for (const auto& customer : customers) {
         if (!customer) continue;
         kept.push_back(customer);
-        QString keys = CustomerTools::normalise(plainText(customer->name) + plainText(customer->lastName)) + u'\n' +
-                       CustomerTools::normalise(plainText(customer->nickName));
-        const lists::LetterSet letters(std::u16string_view(reinterpret_cast<const char16_t*>(keys.utf16()),
-                                                           std::size_t(keys.size())));
-        entries_.push_back({std::move(keys), letters});
+        // Folded from the stored UTF-8 straight away: through a QString
+        // each, 100,000 customers took 200 ms before the first paint.
+        const std::size_t start = keys_.size();
+        lists::appendSearchKey(keys_, customer->name.value_or(""));
+        lists::appendSearchKey(keys_, customer->lastName.value_or(""));
+        keys_ += u'\n';
+        lists::appendSearchKey(keys_, customer->nickName.value_or(""));
+        const std::u16string_view keys = std::u16string_view(keys_).substr(start);
+        entries_.push_back({uint32_t(start), uint32_t(keys.size()), lists::LetterSet(keys)});
     }
     customers_ = std::make_shared<const Customers>(std::move(kept));
-}
-
-void PreparedCustomers::prepareOrders() {
-    const CustomerSort chosen = current_;
-    for (const CustomerSort order : {CustomerSort::createDate, CustomerSort::modifiedDate, CustomerSort::alphabet,
-                                     CustomerSort::score})
-        sort(order);
-    current_ = chosen;
 }
 
 namespace {
@@ -69,35 +68,52 @@ std::vector<uint32_t> orderedBy(const Customers& customers, KeyOf keyOf, Before 
     return positions;
 }
 
+// The box order stably sorted by the order's key; none for no order.
+std::vector<uint32_t> customerOrder(const Customers& customers, CustomerSort order, const model::DateTime& now) {
+    if (customers.empty()) return {};
+    const auto newestFirst = [](int64_t a, int64_t b) { return a > b; };
+    switch (order) {
+        case CustomerSort::createDate:
+            return orderedBy(customers, [&](const model::User& c) { return c.createDate.value_or(now).micros; },
+                             newestFirst);
+        case CustomerSort::modifiedDate:
+            return orderedBy(customers, [&](const model::User& c) { return c.modifiedDate.value_or(now).micros; },
+                             newestFirst);
+        case CustomerSort::alphabet:
+            return orderedBy(customers, [](const model::User& c) { return plainText(c.lastName); },
+                             [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
+        case CustomerSort::score:
+            return orderedBy(customers, scoreKey, [](double a, double b) { return a > b; });
+        case CustomerSort::none:
+            break;
+    }
+    return {};
+}
+
+constexpr std::array kPreparedOrders{CustomerSort::createDate, CustomerSort::modifiedDate, CustomerSort::alphabet,
+                                     CustomerSort::score};
+
 }  // namespace
+
+PreparedCustomers::Orders PreparedCustomers::ordersOf(const Customers& customers, const model::DateTime& now) {
+    Orders orders(std::size_t(CustomerSort::none));
+    for (const CustomerSort order : kPreparedOrders) orders[std::size_t(order)] = customerOrder(customers, order, now);
+    return orders;
+}
+
+void PreparedCustomers::takeOrders(const std::shared_ptr<const Customers>& of, Orders orders) {
+    if (of != customers_ || entries_.empty()) return;
+    orders_.resize(std::size_t(CustomerSort::none));
+    for (std::size_t slot = 0; slot < orders_.size() && slot < orders.size(); ++slot)
+        if (orders_[slot].empty()) orders_[slot] = std::move(orders[slot]);
+}
 
 void PreparedCustomers::sort(CustomerSort order) {
     current_ = order;
     if (order == CustomerSort::none || entries_.empty()) return;
     orders_.resize(std::size_t(CustomerSort::none));
     std::vector<uint32_t>& positions = orders_[std::size_t(order)];
-    if (!positions.empty()) return;
-    const auto newestFirst = [](int64_t a, int64_t b) { return a > b; };
-    const model::DateTime now = now_;
-    switch (order) {
-        case CustomerSort::createDate:
-            positions = orderedBy(*customers_, [&](const model::User& c) { return c.createDate.value_or(now).micros; },
-                                  newestFirst);
-            break;
-        case CustomerSort::modifiedDate:
-            positions = orderedBy(*customers_, [&](const model::User& c) { return c.modifiedDate.value_or(now).micros; },
-                                  newestFirst);
-            break;
-        case CustomerSort::alphabet:
-            positions = orderedBy(*customers_, [](const model::User& c) { return plainText(c.lastName); },
-                                  [](const QString& a, const QString& b) { return QString::compare(a, b) < 0; });
-            break;
-        case CustomerSort::score:
-            positions = orderedBy(*customers_, scoreKey, [](double a, double b) { return a > b; });
-            break;
-        case CustomerSort::none:
-            break;
-    }
+    if (positions.empty()) positions = customerOrder(*customers_, order, now_);
 }
 
 std::vector<uint32_t> PreparedCustomers::inOrder() const {
@@ -121,9 +137,7 @@ CustomerRows PreparedCustomers::matching(const std::optional<QString>& search) c
         std::erase_if(positions, [&](uint32_t i) {
             const Entry& entry = entries_[i];
             return !entry.letters.holdsAll(wanted) ||
-                   (!answered && !lists::holdsText({reinterpret_cast<const char16_t*>(entry.keys.utf16()),
-                                                    std::size_t(entry.keys.size())},
-                                                   text));
+                   (!answered && !lists::holdsText(keysOf(entry), text));
         });
     }
     last_ = LastSearch{current_, needle, positions};

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "customer_sort.h"
@@ -44,9 +46,17 @@ public:
     // Chooses the order: the box order stably sorted by the order's key,
     // worked out the first time it is chosen.
     void sort(CustomerSort order);
-    // Works out every order now, as a database builds its indexes: choosing
-    // another sort then only lists the customers. The chosen one stays.
-    void prepareOrders();
+    // Every order worked out ahead, as a database builds its indexes, apart
+    // from the list (on a worker): they read only the customers and the
+    // moment that stands in for a missing date. Choosing another sort then
+    // only lists the customers.
+    using Orders = std::vector<std::vector<uint32_t>>;  // by CustomerSort
+    static Orders ordersOf(const Customers& customers, const model::DateTime& now);
+    // Orders worked out for this very list of customers (the one `of` shares);
+    // those of another list are dropped. An order already made stays.
+    void takeOrders(const std::shared_ptr<const Customers>& of, Orders orders);
+    const std::shared_ptr<const Customers>& customers() const { return customers_; }
+    const model::DateTime& now() const { return now_; }
     // The customers whose name and last name, or nick name, contain the
     // search (both normalised), in the current order; every customer for none
     // or the empty text.
@@ -55,12 +65,16 @@ public:
     std::size_t size() const { return entries_.size(); }
 
 private:
+    // Name followed by last name, then the nick name, normalised and
+    // joined by a line break, which no normalised needle holds. The texts lie
+    // end to end in one block: 100,000 of their own took as many allocations.
     struct Entry {
-        // Name followed by last name, then the nick name, normalised and
-        // joined by a line break, which no normalised needle holds.
-        QString keys;
+        uint32_t start;
+        uint32_t length;
         lists::LetterSet letters;
     };
+    std::u16string_view keysOf(const Entry& entry) const { return std::u16string_view(keys_).substr(entry.start, entry.length); }
+
     // The positions the last search kept, in the order it was made in.
     struct LastSearch {
         CustomerSort order;
@@ -73,6 +87,7 @@ private:
 
     std::shared_ptr<const Customers> customers_ = std::make_shared<const Customers>();  // box order
     std::vector<Entry> entries_;  // by position in customers_
+    std::u16string keys_;
     mutable std::optional<LastSearch> last_;
     model::DateTime now_{};
     CustomerSort current_ = CustomerSort::none;
