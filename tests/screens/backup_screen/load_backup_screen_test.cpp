@@ -306,6 +306,7 @@ private slots:
         QCOMPARE(checks(*page.previewModel()), std::vector<bool>(4, true));
         QVERIFY(!page.selectAllButton()->isVisibleTo(&page));
 
+        QTRY_VERIFY_WITH_TIMEOUT(!page.readingRest(), 20000);
         page.tabs()->setCurrentIndex(4);
         QVERIFY2(!page.previewCard()->isVisibleTo(&page), "a backup without expenses has an empty tab");
 
