@@ -6,6 +6,7 @@
 // held at the home page and after each page, against the box files; the
 // target, for a shop of 16 MB of box files and more, is at most twice them.
 //   page_walk DATA_DIR      (startup_bench runs it on the shops it made)
+//   Exits 0 when every target was met, 1 when one was missed, 2 when the walk broke off.
 #include <QApplication>
 #include <QEvent>
 #include <chrono>
@@ -104,7 +105,7 @@ int walk(int argc, char** argv) {
     const auto start = Clock::now();
     if (!bench::settleApp([&] { return program.shownRoute() == home::kHomeRoute.name(); })) {
         std::fprintf(stderr, "page_walk: the home page never came (last: %s)\n", qPrintable(program.shownRoute()));
-        return 1;
+        return 2;
     }
     std::printf("\nmemory while every list and editor is opened (%.1f MB of box files); MB of the process once each "
                 "page's workers were done, ms to its first paint\n",
@@ -148,6 +149,6 @@ int main(int argc, char** argv) {
         return walk(argc, argv);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "page_walk: %s\n", error.what());
-        return 1;
+        return 2;
     }
 }

@@ -220,8 +220,9 @@ int run(int argc, char** argv) {
     // The same program's memory as its user opens every list and editor, on each shop with records.
     for (const auto& [name, dataDir] : walks) {
         std::printf("\n%s shop:", name.c_str());
-        if (startup_bench::runBeside(PAGE_WALK_PROGRAM, dataDir) != 0)
-            std::printf("%s page walk: FAILED\n", name.c_str());
+        // The walk's own verdicts are printed above: 1 is a target missed, anything else a walk that broke off.
+        if (const int walked = startup_bench::runBeside(PAGE_WALK_PROGRAM, dataDir); walked != 0 && walked != 1)
+            std::printf("%s page walk: did NOT run through\n", name.c_str());
         if (feltWalk && name == "real") feltStatus = startup_bench::runBeside(FELT_WALK_PROGRAM, dataDir);
         if (feltStatus != 0 && feltStatus != 1) std::printf("%s felt walk: did NOT run through\n", name.c_str());
     }
