@@ -72,32 +72,12 @@ TEST_F(BillSaverTest, AFailedCommitMovesNoStock) {
     const auto opened = *boxes_.bills.get("b1");
     auto edited = opened;
     edited.purchases = {line("pen", 5), line("ink", 1)};
-    const std::string dir = folder_.path().toStdString();
-
-    int failing = 1;
-    for (;; ++failing) {
-        SCOPED_TRACE(failing);
-        fs_.failOn("writeAll", failing);
-        try {
-            BillSaver(boxes_).save(edited, opened);
-            break;
-        } catch (const std::exception&) {
-        }
+    const int failed = failEachWriteUntilSaved([&] { BillSaver(boxes_).save(edited, opened); }, [&] {
         EXPECT_EQ(stock("pen"), Number(7));
         EXPECT_EQ(stock("ink"), Number(10));
         EXPECT_EQ((*boxes_.bills.get("b1")->purchases)[0].quantity, Number(3));
-        // What the files hold after a restart agrees.
-        root_.box<model::Ware>("ware_db").impl().close();
-        root_.box<model::Bill>("bill_db").impl().close();
-        root_.openBox<model::Ware>("ware_db", dir);
-        root_.openBox<model::Bill>("bill_db", dir);
-        boxes_ = bill::BillBoxes::of(services::Boxes(root_));
-        EXPECT_EQ(stock("pen"), Number(7));
-        EXPECT_EQ(stock("ink"), Number(10));
-        EXPECT_EQ((*boxes_.bills.get("b1")->purchases)[0].quantity, Number(3));
-    }
-    fs_.clearFaults();
-    EXPECT_GT(failing, 1);
+    });
+    EXPECT_GT(failed, 0);
     EXPECT_EQ(stock("pen"), Number(5));
     EXPECT_EQ(stock("ink"), Number(9));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 
 #include "bill_fixtures.h"
 #include "dorv/dorv_impl.h"
@@ -25,11 +26,40 @@ protected:
     dorv::DorvImpl& openedRoot() {
         root_.init(executor_, &fs_);
         model::registerRecordAdapters(root_);
+        openBoxes();
+        return root_;
+    }
+
+    // Fails the first, second, ... file write of `save` in turn until it goes
+    // through. After each failure `unchanged` checks the boxes, and again as
+    // they read once reopened from the files. Gives how many writes failed.
+    int failEachWriteUntilSaved(const std::function<void()>& save, const std::function<void()>& unchanged) {
+        int failing = 1;
+        for (;; ++failing) {
+            SCOPED_TRACE(failing);
+            fs_.failOn("writeAll", failing);
+            try {
+                save();
+                break;
+            } catch (const std::exception&) {
+            }
+            unchanged();
+            root_.box<model::Ware>("ware_db").impl().close();
+            root_.box<model::Bill>("bill_db").impl().close();
+            root_.box<model::Ledger>("credit_db").impl().close();
+            openBoxes();
+            boxes_ = Boxes::of(services::Boxes(root_));
+            unchanged();
+        }
+        fs_.clearFaults();
+        return failing - 1;
+    }
+
+    void openBoxes() {
         const std::string dir = folder_.path().toStdString();
         root_.openBox<model::Ware>("ware_db", dir);
         root_.openBox<model::Bill>("bill_db", dir);
         root_.openBox<model::Ledger>("credit_db", dir);
-        return root_;
     }
 
     model::Number stock(const std::string& key) const { return *boxes_.wares.get(key)->quantity; }

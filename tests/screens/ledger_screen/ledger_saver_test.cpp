@@ -71,31 +71,12 @@ TEST_F(LedgerSaverTest, AFailedCommitMovesNoStock) {
     const auto opened = *boxes_.ledgers.get("l1");
     auto edited = opened;
     edited.purchases = {line("pen", 5), line("ink", 1)};
-    const std::string dir = folder_.path().toStdString();
-
-    int failing = 1;
-    for (;; ++failing) {
-        SCOPED_TRACE(failing);
-        fs_.failOn("writeAll", failing);
-        try {
-            LedgerSaver(boxes_).save(edited, opened);
-            break;
-        } catch (const std::exception&) {
-        }
-        for (int reopened = 0; reopened < 2; ++reopened) {
-            EXPECT_EQ(stock("pen"), Number(7));
-            EXPECT_EQ(stock("ink"), Number(10));
-            EXPECT_EQ((*boxes_.ledgers.get("l1")->purchases)[0].quantity, Number(3));
-            if (reopened) break;
-            root_.box<model::Ware>("ware_db").impl().close();
-            root_.box<model::Ledger>("credit_db").impl().close();
-            root_.openBox<model::Ware>("ware_db", dir);
-            root_.openBox<model::Ledger>("credit_db", dir);
-            boxes_ = ledger::LedgerBoxes::of(services::Boxes(root_));
-        }
-    }
-    fs_.clearFaults();
-    EXPECT_GT(failing, 1);
+    const int failed = failEachWriteUntilSaved([&] { LedgerSaver(boxes_).save(edited, opened); }, [&] {
+        EXPECT_EQ(stock("pen"), Number(7));
+        EXPECT_EQ(stock("ink"), Number(10));
+        EXPECT_EQ((*boxes_.ledgers.get("l1")->purchases)[0].quantity, Number(3));
+    });
+    EXPECT_GT(failed, 0);
     EXPECT_EQ(stock("pen"), Number(5));
     EXPECT_EQ(stock("ink"), Number(9));
 }
