@@ -6,6 +6,7 @@
 // times with the ratio and the targets. Then the page itself over a store of
 // those records: its opening and its mode switches, until painted.
 //   analytics_bench [--scale FACTOR] [--page]   --page: the page's rows alone
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -141,10 +142,10 @@ public:
         check(sqlite3_prepare_v2(db_, "INSERT INTO points VALUES(?,?,?,?)", -1, &insert, nullptr), db_);
         for (const auto& [day, held] : series.days)
             for (const DayPoint& point : held->points) {
-                sqlite3_bind_int(insert, 1, static_cast<int>(point.flow));
-                sqlite3_bind_int64(insert, 2, point.point.at);
-                sqlite3_bind_double(insert, 3, point.point.value);
-                sqlite3_bind_int(insert, 4, point.point.operatorIndex);
+                sqlite3_bind_int(insert, 1, static_cast<int>(point.flow()));
+                sqlite3_bind_int64(insert, 2, point.at);
+                sqlite3_bind_double(insert, 3, point.value);
+                sqlite3_bind_int(insert, 4, point.operatorIndex);
                 check(sqlite3_step(insert), db_);
                 sqlite3_reset(insert);
             }
@@ -254,6 +255,10 @@ int main(int argc, char** argv) {
         checksum += figuresIn(*kept, year).saleSum + static_cast<double>(sortedLines(*kept).sales.size());
     });
     series = book.series();
+    // What the kept series costs the process for as long as the shop is open.
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    const auto held = std::make_unique<SeriesBook>(SeriesBook::of(shop));
+    const double heldMb = static_cast<double>(mallinfo2().uordblks - heapBefore) / 1e6;
     const double rangeMs = medianMs(kRuns, [&] { checksum += figuresIn(*series, year).saleSum; });
 
     SqliteFigures sqlite(*series, shop);
@@ -281,6 +286,8 @@ int main(int argc, char** argv) {
                 bench::against(openMs, sqliteMs, "SQLite").c_str());
     std::printf("%-44s %12.2f %12.2f %7.2fx  %s\n", "a bill saved: series, lines and figures", saveMs, sqliteMs,
                 sqliteMs / saveMs, bench::withinMs(saveMs, kRecomputeTargetMs).c_str());
+    std::printf("%-44s %12.1f %12s %8s  %.0f bytes a record\n", "series held in memory (MB)", heldMb, "-", "-",
+                heldMb * 1e6 / static_cast<double>(bills + ledgers + expenses));
     std::printf("%-44s %12.2f %12.2f %7.2fx  %s\n", "range change: the figures of another range", rangeMs, sqliteMs,
                 sqliteMs / rangeMs, bench::against(rangeMs, sqliteMs, "SQLite").c_str());
     std::printf("%-44s %12.2f %12s %8s  %s\n", "line chart redrawn after a recompute", redrawMs, "-", "-",

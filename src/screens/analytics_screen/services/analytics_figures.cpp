@@ -39,12 +39,12 @@ RangeSums sumsIn(const AnalyticsSeries& series, const TimeRange& range) {
             continue;
         }
         for (const DayPoint& p : day.points) {
-            if (!range.contains(p.point.at)) continue;
-            sums.flows[std::size_t(p.flow)].add(p.point.value);
-            if (p.flow == Flow::sales) {
+            if (!range.contains(p.at)) continue;
+            sums.flows[std::size_t(p.flow())].add(p.value);
+            if (p.flow() == Flow::sales) {
                 CentSum amount;
-                amount.add(p.point.value);
-                sums.addSale(static_cast<std::size_t>(p.point.operatorIndex + 1), amount);
+                amount.add(p.value);
+                sums.addSale(static_cast<std::size_t>(p.operatorIndex + 1), amount);
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "analytics_series.h"
 
 #include <algorithm>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,13 +14,13 @@ void SeriesDay::resum() {
     operatorSales.clear();
     operatorOrder.clear();
     for (const DayPoint& p : points) {
-        sums[std::size_t(p.flow)].add(p.point.value);
-        if (p.flow != Flow::sales) continue;
-        const auto slot = static_cast<std::size_t>(p.point.operatorIndex + 1);
+        sums[std::size_t(p.flow())].add(p.value);
+        if (p.flow() != Flow::sales) continue;
+        const auto slot = static_cast<std::size_t>(p.operatorIndex + 1);
         if (operatorSales.size() <= slot) operatorSales.resize(slot + 1);
         if (std::find(operatorOrder.begin(), operatorOrder.end(), int(slot)) == operatorOrder.end())
             operatorOrder.push_back(int(slot));
-        operatorSales[slot].add(p.point.value);
+        operatorSales[slot].add(p.value);
     }
 }
 
@@ -26,7 +28,7 @@ std::vector<ChartPoint> AnalyticsSeries::pointsOf(Flow flow) const {
     std::vector<ChartPoint> points;
     for (const auto& [day, held] : days)
         for (const DayPoint& p : held->points)
-            if (p.flow == flow) points.push_back(p.point);
+            if (p.flow() == flow) points.push_back(p.point());
     return points;
 }
 
@@ -38,12 +40,23 @@ struct KeyHash {
     std::size_t operator()(const dorv::Key& key) const { return key.hash(); }
 };
 
-// What one record adds, kept so that it can be taken out again.
+// What one record adds, kept so that it can be taken out again. A large
+// shop keeps one for each record while it is open, so its dates and days
+// share one list: the dates first.
 struct RecordShare {
-    std::vector<int64_t> days;  // the days its points lie in, each once
+    std::vector<int64_t> marks;
+    uint32_t dateCount = 0;
     CentSum saleRemains;
     CentSum costRemains;
-    std::vector<int64_t> dates;  // the stored dates the opening range spans
+
+    // The stored dates the opening range spans.
+    std::span<const int64_t> dates() const { return {marks.data(), dateCount}; }
+    // The days its points lie in, each once.
+    std::span<const int64_t> days() const { return std::span<const int64_t>(marks).subspan(dateCount); }
+    void addDate(int64_t date) { marks.insert(marks.begin() + dateCount++, date); }
+    void addDay(int64_t day) {
+        if (std::find(marks.begin() + dateCount, marks.end(), day) == marks.end()) marks.push_back(day);
+    }
 };
 
 int64_t millisOf(const model::DateTime& date) { return date.millis(); }
@@ -87,7 +100,7 @@ struct SeriesBook::State {
 
     void takeOut(uint32_t record) {
         RecordShare& share = shares[record];
-        for (const int64_t day : share.days) {
+        for (const int64_t day : share.days()) {
             SeriesDay& held = writable(day);
             std::erase_if(held.points, [record](const DayPoint& p) { return p.record == record; });
             if (held.points.empty()) days.erase(day);
@@ -95,9 +108,9 @@ struct SeriesBook::State {
         }
         saleRemains.subtract(share.saleRemains);
         costRemains.subtract(share.costRemains);
-        for (const int64_t date : share.dates)
+        for (const int64_t date : share.dates())
             if (const auto found = dates.find(date); found != dates.end() && --found->second == 0) dates.erase(found);
-        dateCount -= share.dates.size();
+        dateCount -= share.dateCount;
         share = {};
     }
 
@@ -125,6 +138,7 @@ struct SeriesBook::State {
             freeNumbers.pop_back();
             byKey.emplace(key, record);
         } else {
+            if (shares.size() >= kMaxSeriesRecords) throw std::length_error("analytics: too many records to chart");
             record = static_cast<uint32_t>(shares.size());
             shares.emplace_back();
             byKey.emplace(key, record);
@@ -148,14 +162,14 @@ struct SeriesBook::State {
                 held.points.push_back(entry);
             } else {
                 const auto after = std::upper_bound(held.points.begin(), held.points.end(), point.at,
-                                                    [](int64_t at, const DayPoint& p) { return at < p.point.at; });
+                                                    [](int64_t at, const DayPoint& p) { return at < p.at; });
                 held.points.insert(after, entry);
             }
-            if (std::find(share.days.begin(), share.days.end(), day) == share.days.end()) share.days.push_back(day);
+            share.addDay(day);
         }
         void date(const model::DateTime& at) {
             const int64_t millis = millisOf(at);
-            share.dates.push_back(millis);
+            share.addDate(millis);
             ++state.dates[millis];
             ++state.dateCount;
         }
@@ -167,7 +181,7 @@ struct SeriesBook::State {
             state.saleRemains.add(share.saleRemains);
             state.costRemains.add(share.costRemains);
             if (state.bulk) return;
-            for (const int64_t day : share.days) state.writable(day).resum();
+            for (const int64_t day : share.days()) state.writable(day).resum();
         }
 
         void ledger(const model::Ledger& ledger) {
@@ -290,11 +304,14 @@ SeriesBook SeriesBook::of(const AnalyticsSnapshot& snapshot) {
     for (const auto& [key, bill] : snapshot.bills) book.put(key, bill);
     for (const auto& [key, expense] : snapshot.expenses) book.putExpense(key, expense);
     state.bulk = false;
+    // The lists grew point by point; they are kept as long as the shop is open.
     for (auto& [day, held] : state.days) {
         std::stable_sort(held->points.begin(), held->points.end(),
-                         [](const DayPoint& a, const DayPoint& b) { return a.point.at < b.point.at; });
+                         [](const DayPoint& a, const DayPoint& b) { return a.at < b.at; });
+        held->points.shrink_to_fit();
         held->resum();
     }
+    for (RecordShare& share : state.shares) share.marks.shrink_to_fit();
     return book;
 }
 

@@ -51,12 +51,26 @@ struct ChartPoint {
     int operatorIndex = kNoOperator;  // into AnalyticsSeries::operators; sale lines only
 };
 
-// One dated amount of one record.
+// One dated amount of one record, in 24 bytes: a large shop holds about ten
+// for each bill for as long as it is open.
 struct DayPoint {
-    ChartPoint point;
-    uint32_t record = 0;  // the record's number in its book
-    Flow flow = Flow::sales;
+    DayPoint(const ChartPoint& point, uint32_t record, Flow flow)
+        : at(point.at), value(point.value), operatorIndex(point.operatorIndex), record(record),
+          flowCode(static_cast<uint32_t>(flow)) {}
+
+    int64_t at = 0;
+    double value = 0;
+    int32_t operatorIndex = kNoOperator;
+    uint32_t record : 28;  // the record's number in its book
+    uint32_t flowCode : 4;
+
+    Flow flow() const { return static_cast<Flow>(flowCode); }
+    ChartPoint point() const { return {at, value, operatorIndex}; }
 };
+static_assert(sizeof(DayPoint) == 24);
+static_assert(std::size_t(Flow::count) <= 16, "a flow takes four bits of a point");
+// Record numbers fit in a point's 28 bits: a book of more records could not be held in memory.
+inline constexpr uint32_t kMaxSeriesRecords = uint32_t{1} << 28;
 
 // The amounts dated within one day (a span of 24 hours from midnight UTC):
 // each point, oldest first (equal instants in the order they were put), and

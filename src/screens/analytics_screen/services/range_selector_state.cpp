@@ -19,16 +19,16 @@ RangeSelectorState::RangeSelectorState(const QDateTime& now, std::optional<TimeR
 }
 
 std::optional<TimeRange> RangeSelectorState::freeRangeOf(const AnalyticsSeries& series) {
-    const auto charted = [](const DayPoint& p) { return p.flow == Flow::sales || p.flow == Flow::income; };
+    const auto charted = [](const DayPoint& p) { return p.flow() == Flow::sales || p.flow() == Flow::income; };
     // The earliest charted point lies in the first day that has one, the
     // latest in the last: only those two days are read.
     std::optional<int64_t> earliest, latest;
     for (auto it = series.days.begin(); it != series.days.end() && !earliest; ++it)
         for (const DayPoint& p : it->second->points)
-            if (charted(p)) earliest = std::min(earliest.value_or(p.point.at), p.point.at);
+            if (charted(p)) earliest = std::min(earliest.value_or(p.at), p.at);
     for (auto it = series.days.rbegin(); it != series.days.rend() && !latest; ++it)
         for (const DayPoint& p : it->second->points)
-            if (charted(p)) latest = std::max(latest.value_or(p.point.at), p.point.at);
+            if (charted(p)) latest = std::max(latest.value_or(p.at), p.at);
     if (!earliest) return std::nullopt;
     return TimeRange{*earliest - kOneDay, *latest + kOneDay};
 }
