@@ -64,6 +64,8 @@ NoteCarouselSlider::~NoteCarouselSlider() = default;
 ToDoTile* NoteCarouselSlider::currentTile() const { return count() > 0 ? tiles_[1] : nullptr; }
 
 void NoteCarouselSlider::rebuild() {
+    // A write's events are on their way: the tiles are made once they are here.
+    if (sources_->awaitingEvents()) return;
     app::guard(this, QStringLiteral("NoteCarouselSlider - rebuild error"), [this] {
         items_ = ToDoTools::getCurrentDayToDoList(widgets::nowFrom(setup_.clock), sources_->sources());
     });

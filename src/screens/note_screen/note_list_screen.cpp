@@ -87,6 +87,8 @@ void NoteListScreen::retranslate() {
 
 void NoteListScreen::rebuild() {
     slider_->setParams(sliderParams());
+    // A write's events are on their way: the list is made once they are here.
+    if (sources_->awaitingEvents()) return;
     app::guard(this, QStringLiteral("NoteListScreen - rebuild error"), [this] {
         const ToDoSources& sources = sources_->sources();
         model_->refill([&](ToDoLists& lists) {

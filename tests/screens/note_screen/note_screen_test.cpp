@@ -169,6 +169,46 @@ private slots:
         QCOMPARE(page.model()->dayCount(), 201);
     }
 
+    void aRebuildAskedWithAWriteWaitsForItsEventsInsteadOfReadingTheBoxes() {
+        // Ticking a reminder writes its record and asks for a rebuild in the
+        // same turn; should the rebuild come before the write's events, which
+        // alone say what changed, the list waits for them rather than read
+        // every box again.
+        NoteRig rig;
+        rig.setup.reminders = makeReminderSources(rig.store.data());
+        ToDoSourceCache& cache = *rig.setup.reminders;
+        NoteListScreen& page = rig.open();
+        QApplication::processEvents();
+        const std::size_t readsBefore = cache.wholeReads();
+        int heard = 0;
+        QObject::connect(&cache, &ToDoSourceCache::changed, [&] { ++heard; });
+        const struct {
+            const char* what;
+            std::function<void()> write;
+            int shown;
+        } cases[] = {
+            {"a note due today", [&] { rig.putNote("n1", at(20, 10)); }, 1},
+            {"a due bill and a ware in stock",
+             [&] {
+                 rig.store.billBox.put("b1", share(reminders::bill("b1", at(20, 11))));
+                 rig.store.wareBox.put("w1", share(reminders::ware("w1", 9, 5)));
+             },
+             2},
+            // Its event changes no reminder, yet it ends the wait.
+            {"a ware in stock alone", [&] { rig.store.wareBox.put("w2", share(reminders::ware("w2", 8, 5))); }, 2},
+        };
+        for (const auto& c : cases) {
+            heard = 0;
+            c.write();
+            page.scheduleRebuild();
+            QVERIFY2(cache.awaitingEvents(), c.what);
+            QTRY_VERIFY2(heard > 0 && !cache.awaitingEvents(), c.what);
+            QTRY_COMPARE(page.model()->dayCount(), c.shown);
+            QCOMPARE(shown(cache.sources()), shown(ToDoSources::read(rig.store.data().boxes())));
+        }
+        QCOMPARE(cache.wholeReads(), readsBefore);
+    }
+
     void theSourcesFollowedRecordByRecordShowWhatAFreshReadShows() {
         NoteRig rig;
         ScreenFixture& s = rig.store;
@@ -242,7 +282,7 @@ private slots:
         // A note with the default date is tomorrow's, not today's.
         QCOMPARE(page.model()->dayCount(), 0);
         page.daySlider()->nextButton()->click();
-        QCOMPARE(page.model()->dayCount(), 1);
+        QTRY_COMPARE(page.model()->dayCount(), 1);  // once the note's events are here
 
         page.openAddTask();
         QTRY_VERIFY(qobject_cast<AddTaskPanel*>(rig.top()));

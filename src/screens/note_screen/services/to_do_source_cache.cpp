@@ -1,5 +1,6 @@
 #include "to_do_source_cache.h"
 
+#include <QTimer>
 #include <algorithm>
 
 #include "services/lists/kept_capacity.h"
@@ -38,7 +39,11 @@ void ToDoSourceCache::follow(const services::RecordBox<T>& box, Followed<T>& fol
     followed.watch = box.watchChanges([this, &followed](const services::RecordChange<T>& change) {
         followed.anyHeard = true;
         const bool matters = (change.record && mayRemind(*change.record)) || followed.held.contains(change.key);
-        if (!matters) return;
+        if (!matters) {
+            // A caller waiting for this write's events may go on now.
+            if (waiting_.isValid()) emit changed();
+            return;
+        }
         followed.heard.push_back(change);
         emit changed();
     });
@@ -54,6 +59,7 @@ bool ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& fo
     if (!followed.read || unheard) {
         // Written before its events came: what changed is not known yet.
         followed.held.clear();
+        ++wholeReads_;
         box.forEachEntry([&](const dorv::Key& key, std::shared_ptr<const T> record) {
             if (mayRemind(*record)) followed.held.emplace_hint(followed.held.end(), key, std::move(record));
         });
@@ -73,7 +79,31 @@ bool ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& fo
     return true;
 }
 
+template <class T>
+bool ToDoSourceCache::unheardWrite(const services::RecordBox<T>& box, const Followed<T>& followed) {
+    return followed.read && !followed.anyHeard && box.revision() != followed.revision;
+}
+
+bool ToDoSourceCache::awaitingEvents() {
+    const bool unheard = unheardWrite(boxes_.box(services::kBillBox), bills_) ||
+                         unheardWrite(boxes_.box(services::kLedgerBox), ledgers_) ||
+                         unheardWrite(boxes_.box(services::kNoteBox), notes_) ||
+                         unheardWrite(boxes_.box(services::kWareBox), wares_);
+    if (!unheard) {
+        waiting_.invalidate();
+        return false;
+    }
+    if (!waiting_.isValid()) {
+        waiting_.start();
+        QTimer::singleShot(kEventWait, this, [this] {
+            if (waiting_.isValid()) emit changed();
+        });
+    }
+    return waiting_.elapsed() < kEventWait.count();
+}
+
 const ToDoSources& ToDoSourceCache::sources() {
+    waiting_.invalidate();
     const bool bills = refresh(boxes_.box(services::kBillBox), bills_, sources_.bills);
     const bool ledgers = refresh(boxes_.box(services::kLedgerBox), ledgers_, sources_.ledgers);
     if (!sources_.cheques) sources_.cheques = cheques_.rebuild(sources_.bills, sources_.ledgers);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -29,6 +31,18 @@ public:
     // The records as the boxes hold them now, those that cannot remind left out.
     const ToDoSources& sources();
 
+    // Whether a box was written whose change events have not come yet. They
+    // come in a later turn and say what changed, where `sources` now would
+    // read that box whole (100,000 bills for one checked reminder). A caller
+    // may keep what it shows until `changed` follows the events; should none
+    // come within kEventWait, `changed` comes anyway and the box is read whole.
+    bool awaitingEvents();
+    static constexpr std::chrono::milliseconds kEventWait{250};
+
+    // How many times a box was read whole since this was made: its first
+    // read, and each write whose events did not come.
+    std::size_t wholeReads() const { return wholeReads_; }
+
     // Whether the record can be a reminder on some day.
     static bool mayRemind(const model::Bill& bill);
     static bool mayRemind(const model::Ledger& ledger);
@@ -52,6 +66,8 @@ private:
     };
     template <class T>
     void follow(const services::RecordBox<T>& box, Followed<T>& followed);
+    template <class T>
+    static bool unheardWrite(const services::RecordBox<T>& box, const Followed<T>& followed);
     // Whether the records listed changed.
     template <class T>
     bool refresh(const services::RecordBox<T>& box, Followed<T>& followed, std::vector<std::shared_ptr<const T>>& records);
@@ -63,6 +79,8 @@ private:
     Followed<model::NoteDorv> notes_;
     Followed<model::Ware> wares_;
     cheque::ChequeIndex cheques_;
+    QElapsedTimer waiting_;  // since a write was first found unheard; invalid while none is
+    std::size_t wholeReads_ = 0;
 };
 
 }  // namespace note
