@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
             int nextFresh = 0;
             row("bills not prepared ahead: first sort by " + labels::kAlphabet.toStdString(),
                 medianMs([&] {
-                    found = *fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType);
+                    found = fresh[std::size_t(nextFresh++)].matching(QString(), labels::kAlphabet, bill::kSaleType).bills();
                 }),
                 "", medianMs([&] { referenceIds = sqlite.filter("", SqliteBillSearch::Sort::alphabet, false); }), "");
         }

@@ -177,7 +177,7 @@ void BillListScreen::refreshList() {
     // A change heard before its rebuild came shows already.
     const bill::PreparedBills* prepared = bills_.bills();
     model_->setBills(prepared ? prepared->matching(frame_->query().searchText(), sortLabel(), type_)
-                              : std::make_shared<const std::vector<BillSearch::BillPtr>>(),
+                              : BillSearch::Bills(),
                      isOpened);
     stack_->showRows(bills_.isPreparing() || model_->rowCount() > 0);
     markSelected();

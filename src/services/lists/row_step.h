@@ -26,8 +26,10 @@ struct RowStep {
     friend bool operator==(const RowStep&, const RowStep&) = default;
 };
 
-template <class Row>
-RowStep rowStep(const std::vector<Row>& before, const std::vector<Row>& after) {
+// Rows are read by size() and operator[], so a list of places into shared
+// records compares the records the places point at.
+template <class Rows>
+RowStep rowStep(const Rows& before, const Rows& after) {
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t head = 0;
     while (head < shorter && before[head] == after[head]) ++head;
@@ -41,11 +43,15 @@ RowStep rowStep(const std::vector<Row>& before, const std::vector<Row>& after) {
     if (left == 1 && came == 0) return {RowStep::removed, first, first};
     if (left == 1 && came == 1) return {RowStep::changed, first, first};
     if (left != came) return {RowStep::other, 0, 0};
-    const auto start = std::ptrdiff_t(head), span = std::ptrdiff_t(left);
-    const auto b = before.begin() + start, a = after.begin() + start;
+    // Whether `count` rows of `before` from `b` equal those of `after` from `a`.
+    const auto same = [&](std::size_t b, std::size_t a, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (!(before[b + i] == after[a + i])) return false;
+        return true;
+    };
     const int last = first + int(left) - 1;
-    if (std::equal(b + 1, b + span, a)) return {RowStep::moved, first, last};
-    if (std::equal(b, b + span - 1, a + 1)) return {RowStep::moved, last, first};
+    if (same(head + 1, head, left - 1)) return {RowStep::moved, first, last};
+    if (same(head, head + 1, left - 1)) return {RowStep::moved, last, first};
     return {RowStep::other, 0, 0};
 }
 

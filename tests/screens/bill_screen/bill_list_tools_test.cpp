@@ -22,7 +22,7 @@ std::vector<std::string> billIds(const std::vector<bill::BillSearch::BillPtr>& b
     return out;
 }
 
-std::vector<std::string> billIds(const bill::BillSearch::Bills& bills) { return billIds(*bills); }
+std::vector<std::string> billIds(const bill::BillSearch::Bills& bills) { return billIds(bills.bills()); }
 
 }  // namespace
 

@@ -19,17 +19,13 @@ BillListModel::BillListModel(QObject* parent)
       saleIcon_(widgets::materialIcon(QStringLiteral("receipt_long"), QColor(0x3F, 0x51, 0xB5))),
       costIcon_(widgets::materialIcon(QStringLiteral("receipt_long"), colors::kOrangeAccent)) {}
 
-void BillListModel::setBills(std::vector<BillPtr> bills, const IsOpened& isOpened) {
-    setBills(std::make_shared<const std::vector<BillPtr>>(std::move(bills)), isOpened);
-}
-
-void BillListModel::setBills(Bills bills, const IsOpened& isOpened) {
+void BillListModel::setBills(BillRows bills, const IsOpened& isOpened) {
     if (places_.empty() && !isOpened && takeByStep(bills)) return;
     beginResetModel();
     bills_ = std::move(bills);
     places_.clear();
     bool anyOpened = false;
-    const std::vector<BillPtr>& shown = *bills_;
+    const BillRows& shown = bills_;
     for (uint32_t i = 0; i < shown.size() && isOpened && !anyOpened; ++i) anyOpened = isOpened(idOf(*shown[i]));
     if (anyOpened) {
         places_.reserve(shown.size() + 1);
@@ -41,8 +37,8 @@ void BillListModel::setBills(Bills bills, const IsOpened& isOpened) {
     endResetModel();
 }
 
-bool BillListModel::takeByStep(Bills& bills) {
-    const lists::RowStep step = lists::rowStep(*bills_, *bills);
+bool BillListModel::takeByStep(BillRows& bills) {
+    const lists::RowStep step = lists::rowStep(bills_, bills);
     switch (step.kind) {
         case lists::RowStep::same:
             bills_ = std::move(bills);  // the same rows; the older list may go
@@ -83,7 +79,7 @@ BillListModel::Place BillListModel::placeOf(int row) const {
 }
 
 BillListModel::BillPtr BillListModel::billAt(int row) const {
-    return row >= 0 && row < rowCount() ? (*bills_)[placeOf(row).bill] : nullptr;
+    return row >= 0 && row < rowCount() ? bills_[placeOf(row).bill] : nullptr;
 }
 
 bool BillListModel::isActionsRow(int row) const { return row >= 0 && row < rowCount() && placeOf(row).actions; }
@@ -98,18 +94,18 @@ std::vector<int> BillListModel::actionRows() const {
 int BillListModel::rowOf(const std::string& id) const {
     for (int row = 0; row < rowCount(); ++row) {
         const Place place = placeOf(row);
-        if (!place.actions && idOf(*(*bills_)[place.bill]) == id) return row;
+        if (!place.actions && idOf(*bills_[place.bill]) == id) return row;
     }
     return -1;
 }
 
 int BillListModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    return int(places_.empty() ? bills_->size() : places_.size());
+    return int(places_.empty() ? bills_.size() : places_.size());
 }
 
 QModelIndex BillListModel::index(int row, int column, const QModelIndex& parent) const {
-    const std::size_t rows = places_.empty() ? bills_->size() : places_.size();
+    const std::size_t rows = places_.empty() ? bills_.size() : places_.size();
     const bool held = row >= 0 && std::size_t(row) < rows && column == 0 && !parent.isValid();
     return held ? createIndex(row, column) : QModelIndex();
 }
@@ -118,7 +114,7 @@ QVariant BillListModel::data(const QModelIndex& index, int role) const {
     const int row = index.row();
     if (row < 0 || row >= rowCount()) return {};
     const Place place = placeOf(row);
-    const model::Bill& bill = *(*bills_)[place.bill];
+    const model::Bill& bill = *bills_[place.bill];
     if (role == ActionsRole) return place.actions;
     if (place.actions) return {};
     const model::User none;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/bill.h"
+#include "screens/bill_screen/services/bill_search.h"
 
 namespace bill {
 
@@ -31,11 +32,9 @@ public:
     // empty). Bills that differ from those shown by one bill, added, taken
     // out or saved anew, change that row alone, so a save over 100,000 bills
     // does not lay every row out again.
-    void setBills(std::vector<BillPtr> bills, const IsOpened& isOpened);
-    // The same with a list kept elsewhere too, which is shared, not copied.
-    using Bills = std::shared_ptr<const std::vector<BillPtr>>;
-    void setBills(Bills bills, const IsOpened& isOpened);
-    const std::vector<BillPtr>& bills() const { return *bills_; }
+    void setBills(BillRows bills, const IsOpened& isOpened);
+    // The bills of the rows, in order.
+    std::vector<BillPtr> bills() const { return bills_.bills(); }
 
     BillPtr billAt(int row) const;
     bool isActionsRow(int row) const;
@@ -58,9 +57,9 @@ private:
     Place placeOf(int row) const;
     // The bills taken by the one step that tells them from those shown;
     // false when more than one bill differs.
-    bool takeByStep(Bills& bills);
+    bool takeByStep(BillRows& bills);
 
-    Bills bills_ = std::make_shared<const std::vector<BillPtr>>();
+    BillRows bills_;
     std::vector<Place> places_;  // empty while no bill is opened: row i is bill i
     QIcon saleIcon_;
     QIcon costIcon_;

@@ -12,6 +12,13 @@
 
 namespace bill {
 
+std::vector<BillRows::BillPtr> BillRows::bills() const {
+    std::vector<BillPtr> out;
+    out.reserve(size());
+    for (const uint32_t p : *positions) out.push_back((*all)[p]);
+    return out;
+}
+
 void BillSearch::appendSearchText(const model::Bill& bill, std::string& out) {
     if (!bill.customer) return;
     if (bill.customer->name) lists::appendFoldedForSearch(out, *bill.customer->name);
@@ -189,6 +196,7 @@ void BillSearch::enterOrders(uint32_t i) {
 
 void BillSearch::put(BillPtr bill) {
     recent_.clear();
+    all_.reset();
     const std::string& id = idOf(*bill);
     const std::size_t at = lowerBound(id);
     Entry entry = entryOf(std::move(bill), lists::fallbackSortDate());
@@ -216,6 +224,7 @@ void BillSearch::remove(const std::string& id) {
     const std::size_t at = lowerBound(id);
     if (at == entries_.size() || idOf(*entries_[at].bill) != id) return;
     recent_.clear();
+    all_.reset();
     const auto i = uint32_t(at);
     leaveOrders(i);
     for (auto& order : orders_)
@@ -259,15 +268,25 @@ void BillSearch::takeFolded(std::vector<FoldedText> texts) {
 }
 
 std::vector<BillSearch::BillPtr> BillSearch::filter(const QString& search, const QString& label) const {
-    return *found(search, label);
+    return found(search, label).bills();
 }
 
 BillSearch::Bills BillSearch::found(const QString& search, const QString& label) const {
     Found& recent = recall(lists::foldForSearch(search));
     const std::size_t slot = slotOf(label);
-    Bills& list = recent.lists[slot];
-    if (!list) list = std::make_shared<const std::vector<BillPtr>>(listOf(recent, slot));
-    return list;
+    auto& list = recent.lists[slot];
+    if (!list) list = std::make_shared<const std::vector<uint32_t>>(listOf(recent, slot));
+    return {.all = allBills(), .positions = list};
+}
+
+const std::shared_ptr<const std::vector<BillSearch::BillPtr>>& BillSearch::allBills() const {
+    if (!all_) {
+        std::vector<BillPtr> all;
+        all.reserve(entries_.size());
+        for (const Entry& e : entries_) all.push_back(e.bill);
+        all_ = std::make_shared<const std::vector<BillPtr>>(std::move(all));
+    }
+    return all_;
 }
 
 BillSearch::Found& BillSearch::recall(const std::string& needle) const {
@@ -306,29 +325,24 @@ BillSearch::Found& BillSearch::recall(const std::string& needle) const {
     return recent_.back();
 }
 
-std::vector<BillSearch::BillPtr> BillSearch::listOf(const Found& found, std::size_t slot) const {
+std::vector<uint32_t> BillSearch::listOf(const Found& found, std::size_t slot) const {
     const std::vector<uint32_t>* order = orderOf(slot);
-    std::vector<BillPtr> out;
     if (found.needle.empty()) {
-        out.reserve(entries_.size());
-        if (order)
-            for (const uint32_t i : *order) out.push_back(entries_[i].bill);
-        else
-            for (const Entry& e : entries_) out.push_back(e.bill);
-        return out;
+        if (order) return *order;
+        std::vector<uint32_t> every(entries_.size());
+        for (uint32_t i = 0; i < every.size(); ++i) every[i] = i;
+        return every;
     }
-    out.reserve(found.passing.size());
-    if (!order) {
-        for (const uint32_t i : found.passing) out.push_back(entries_[i].bill);
-        return out;
-    }
+    if (!order) return found.passing;
     // Sorting every entry once and then keeping the passing ones in that
     // order gives what sorting the passing ones would: equal values keep the
     // given order.
     std::vector<char> passes(entries_.size());
     for (const uint32_t i : found.passing) passes[i] = 1;
+    std::vector<uint32_t> out;
+    out.reserve(found.passing.size());
     for (const uint32_t i : *order)
-        if (passes[i]) out.push_back(entries_[i].bill);
+        if (passes[i]) out.push_back(i);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,19 @@ inline const QString kBillDate = QStringLiteral("تاریخ ثبت");        // 
 inline const QString kModifiedDate = QStringLiteral("تاریخ ویرایش");  // newest first
 inline const QString kDueDate = QStringLiteral("تاریخ تسویه");       // latest first, undated last
 }  // namespace sort_labels
+
+// Bills of a prepared list by their places in it: the rows share the
+// prepared bills instead of each holding a reference, which over 100,000
+// bills costs a cache miss a row to take and another to let go.
+struct BillRows {
+    using BillPtr = std::shared_ptr<const model::Bill>;
+    std::shared_ptr<const std::vector<BillPtr>> all = std::make_shared<const std::vector<BillPtr>>();
+    std::shared_ptr<const std::vector<uint32_t>> positions = std::make_shared<const std::vector<uint32_t>>();
+
+    std::size_t size() const { return positions->size(); }
+    const BillPtr& operator[](std::size_t i) const { return (*all)[(*positions)[i]]; }
+    std::vector<BillPtr> bills() const;
+};
 
 // The search and sort of a list of bills. The texts searched are folded
 // once, at the first search that needs them, and each label's order is
@@ -45,11 +59,11 @@ public:
     // given order. Equal values keep the given order too. No bill is changed:
     // a missing value is replaced only inside the comparison.
     std::vector<BillPtr> filter(const QString& search, const QString& label) const;
-    // The same list, shared: the lists of the last few searches are kept
-    // until a bill is put or taken, so that a backspace or a sort asked again
-    // finds its list made, and a key typed after a search looks only among
-    // the bills that search found.
-    using Bills = std::shared_ptr<const std::vector<BillPtr>>;
+    // The same list, as places among the bills: the places of the last few
+    // searches are kept until a bill is put or taken, so that a backspace or a
+    // sort asked again finds its list made, and a key typed after a search
+    // looks only among the bills that search found.
+    using Bills = BillRows;
     Bills found(const QString& search, const QString& label) const;
     // Works out now what the first filter by the label would list: its order
     // and its list.
@@ -127,17 +141,20 @@ private:
     struct Found {
         std::string needle;
         std::vector<uint32_t> passing;
-        std::array<Bills, kNoOrder + 1> lists;
+        std::array<std::shared_ptr<const std::vector<uint32_t>>, kNoOrder + 1> lists;
     };
     // The search's own, made from the narrowest recent search it holds.
     Found& recall(const std::string& needle) const;
-    std::vector<BillPtr> listOf(const Found& found, std::size_t slot) const;
+    std::vector<uint32_t> listOf(const Found& found, std::size_t slot) const;
+    // Every entry's bill, in entry order: what the places of a list point into.
+    const std::shared_ptr<const std::vector<BillPtr>>& allBills() const;
 
     std::vector<Entry> entries_;
     // By entry, side by side: the letters of its search text and number,
     // which a search tests before it reads either. Set once the text is folded.
     mutable std::vector<lists::LetterSet> letters_;
     mutable std::vector<Found> recent_;  // the newest last
+    mutable std::shared_ptr<const std::vector<BillPtr>> all_;  // made at the first list after a put or take
     mutable bool folded_ = false;  // every entry's text is folded
     mutable std::array<std::optional<Order>, 5> orders_;  // by label, as in orderOf
 };

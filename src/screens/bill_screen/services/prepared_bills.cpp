@@ -67,7 +67,7 @@ void PreparedBills::prepare(const QString& label) const {
 BillSearch::Bills PreparedBills::matching(const QString& search, const QString& label, const QString& type) const {
     if (type == kSaleType) return sales_.found(search, label);
     if (type == kCostType) return costs_.found(search, label);
-    return std::make_shared<const std::vector<BillSearch::BillPtr>>();
+    return {};
 }
 
 }  // namespace bill
