@@ -38,7 +38,9 @@ void BillListModel::setBills(BillRows bills, const IsOpened& isOpened) {
 }
 
 bool BillListModel::takeByStep(BillRows& bills) {
-    const lists::RowStep step = lists::rowStep(bills_, bills);
+    // Places among the same bills are told apart by the places alone, side by side.
+    const lists::RowStep step = bills_.all == bills.all ? lists::rowStep(*bills_.positions, *bills.positions)
+                                                        : lists::rowStep(bills_, bills);
     switch (step.kind) {
         case lists::RowStep::same:
             bills_ = std::move(bills);  // the same rows; the older list may go
