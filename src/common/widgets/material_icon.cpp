@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QIconEngine>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -16,10 +17,16 @@ class MaterialIconEngine final : public QIconEngine {
 public:
     MaterialIconEngine(QString name, QColor color) : name_(std::move(name)), color_(color) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-        QColor color = color_;
-        if (mode == QIcon::Disabled) color.setAlphaF(color.alphaF() * 0.38f);
-        paintMaterialIcon(*painter, rect, name_, color);
+    // On the screen the glyph is drawn once and copied after: shaping it
+    // anew took a list row's icons a tenth of the row's paint. A printer or
+    // a scaled painter gets the glyph itself, sharp at any size.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const bool onScreen = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
+                              painter->transform().type() <= QTransform::TxTranslate;
+        if (onScreen && !rect.isEmpty())
+            painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, painter->device()->devicePixelRatioF()));
+        else
+            drawGlyph(*painter, rect, mode);
     }
 
     // QIcon keeps no pixmaps for an engine of its own, and list rows and
@@ -37,7 +44,7 @@ public:
         pixmap.fill(Qt::transparent);
         {
             QPainter painter(&pixmap);
-            paint(&painter, QRect(QPoint(), size), mode, state);
+            drawGlyph(painter, QRect(QPoint(), size), mode);
         }
         QPixmapCache::insert(key, pixmap);
         return pixmap;
@@ -52,6 +59,12 @@ public:
     QIconEngine* clone() const override { return new MaterialIconEngine(name_, color_); }
 
 private:
+    void drawGlyph(QPainter& painter, const QRect& rect, QIcon::Mode mode) const {
+        QColor color = color_;
+        if (mode == QIcon::Disabled) color.setAlphaF(color.alphaF() * 0.38f);
+        paintMaterialIcon(painter, rect, name_, color);
+    }
+
     QString name_;
     QColor color_;
 };

@@ -10,7 +10,10 @@
 namespace bill {
 
 BillRowDelegate::BillRowDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), card_(new widgets::ListRowDelegate(widgets::ListRowDelegate::Look::card, this)) {
+    : QStyledItemDelegate(parent),
+      card_(new widgets::ListRowDelegate(widgets::ListRowDelegate::Look::card, this)),
+      expandMore_(widgets::materialIcon(QStringLiteral("expand_more"), QColor(0x75, 0x75, 0x75))),
+      expandLess_(widgets::materialIcon(QStringLiteral("expand_less"), QColor(0x75, 0x75, 0x75))) {
     card_->setWave(QColor(0x00, 0x96, 0x88), kRowHeight);
 }
 
@@ -22,10 +25,9 @@ void BillRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     if (index.data(BillListModel::ActionsRole).toBool()) return;
     const QRect arrow = arrowRect(option.rect, option.direction);
     const bool opened = index.data(BillListModel::OpenedRole).toBool();
-    QRectF mark(0, 0, 24, 24);
-    mark.moveCenter(QRectF(arrow).center());
-    widgets::paintMaterialIcon(*painter, mark, opened ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
-                               QColor(0x75, 0x75, 0x75));
+    QRect mark(0, 0, 24, 24);
+    mark.moveCenter(arrow.center());
+    (opened ? expandLess_ : expandMore_).paint(painter, mark);
 
     QStyleOptionViewItem card = option;
     card.rect = option.direction == Qt::RightToLeft ? option.rect.adjusted(0, 0, -kArrowWidth, 0)

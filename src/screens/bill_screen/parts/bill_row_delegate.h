@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QStyledItemDelegate>
 
 namespace widgets {
@@ -27,6 +28,8 @@ public:
 
 private:
     widgets::ListRowDelegate* card_;
+    QIcon expandMore_;
+    QIcon expandLess_;
 };
 
 }  // namespace bill
