@@ -41,9 +41,10 @@ void WarePicture::paint(QPainter& painter, const QRectF& rect, const std::option
         painter.fillRect(rect, QColor(0xEC, 0xEF, 0xF1));
         const qreal side = std::min(rect.width(), rect.height()) * 0.45;
         const QRectF icon(rect.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-        widgets::paintMaterialIcon(painter, icon,
-                                   hasPath(path) ? QStringLiteral("broken_image") : QStringLiteral("image"),
-                                   QColor(0x90, 0xA4, 0xAE));
+        // Icons rather than glyphs: each size is drawn once, not shaped for every tile painted.
+        static const QIcon missing = widgets::materialIcon(QStringLiteral("image"), QColor(0x90, 0xA4, 0xAE));
+        static const QIcon broken = widgets::materialIcon(QStringLiteral("broken_image"), QColor(0x90, 0xA4, 0xAE));
+        (hasPath(path) ? broken : missing).paint(&painter, icon.toRect());
     }
     painter.restore();
 }

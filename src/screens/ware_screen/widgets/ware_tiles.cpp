@@ -1,9 +1,11 @@
 #include "ware_tiles.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QTextOption>
+#include <cmath>
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/labels.h"
@@ -106,8 +108,8 @@ void badge(QPainter& painter, const QRect& rect, const QColor& fill) {
     painter.fillPath(path, fill);
 }
 
-void card(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& fill, const QPen& border,
-          const QColor& shadow) {
+void drawWareCard(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& fill, const QPen& border,
+                  const QColor& shadow) {
     for (int i = 3; i >= 1; --i) {  // a soft shadow in three rings
         QPainterPath ring;
         ring.addRoundedRect(rect.adjusted(-i, -i + 2, i, i + 2), radius + i, radius + i);
@@ -120,6 +122,50 @@ void card(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& fil
         painter.setPen(border);
         painter.drawPath(path);
     }
+}
+
+bool onWholePixel(qreal value) { return value == std::floor(value); }
+
+// A list repaints every tile it shows for each key typed or sort chosen, and
+// the card's four antialiased rounded fills took a quarter of a tile's paint:
+// so each look is drawn once into a picture and copied after. A painter that
+// scales or turns, a printer, a card off the pixel grid or a gradient gets it
+// drawn.
+void card(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& fill, const QPen& border,
+          const QColor& shadow) {
+    const QTransform& transform = painter.deviceTransform();
+    const QPointF at = transform.map(rect.topLeft());
+    const bool onScreen = painter.device() && painter.paintEngine() &&
+                          painter.paintEngine()->type() == QPaintEngine::Raster &&
+                          transform.type() <= QTransform::TxTranslate;
+    if (!onScreen || fill.style() != Qt::SolidPattern || !onWholePixel(at.x()) || !onWholePixel(at.y()) ||
+        !onWholePixel(rect.width()) || !onWholePixel(rect.height()))
+        return drawWareCard(painter, rect, radius, fill, border, shadow);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    constexpr int kPad = 8;  // the shadow's rings and the border's half width
+    const QString key = QStringLiteral("ware-card %1x%2 %3 %4 %5 %6 %7 %8")
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(radius)
+                            .arg(fill.color().rgba(), 0, 16)
+                            .arg(border.style() == Qt::NoPen ? QStringLiteral("-")
+                                                             : QStringLiteral("%1/%2").arg(border.color().rgba(), 0, 16).arg(border.widthF()))
+                            .arg(shadow.rgba(), 0, 16)
+                            .arg(ratio)
+                            .arg(painter.testRenderHint(QPainter::Antialiasing));
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        const QSizeF extent = rect.size() + QSizeF(2 * kPad, 2 * kPad);
+        picture = QPixmap((extent * ratio).toSize());
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        onPicture.setRenderHints(painter.renderHints());
+        drawWareCard(onPicture, QRectF(QPointF(kPad, kPad), rect.size()), radius, fill, border, shadow);
+        onPicture.end();
+        QPixmapCache::insert(key, picture);
+    }
+    painter.drawPixmap(rect.topLeft() - QPointF(kPad, kPad), picture);
 }
 
 // The blobs of the modern tile, clipped to its rounded card: the same for
