@@ -51,23 +51,6 @@ std::string textListKey(const std::vector<std::string>& texts) {
     return key;
 }
 
-// Makes `field` hold the value kept under `key` when there is one, and keeps
-// its own there otherwise.
-template <class Table, class T>
-void shareUnder(Table& table, std::string_view key, Shared<T>& field) {
-    if (const auto kept = table.find(key); kept != table.end()) {
-        if (!kept->second.holder().sameAs(field.holder())) field = kept->second;
-        return;
-    }
-    table.emplace(std::string(key), field);
-}
-
-template <class T>
-void shareList(std::optional<std::vector<T>>& records, AlikeValues& table) {
-    if (records)
-        for (auto& record : *records) table.share(record);
-}
-
 }  // namespace
 
 AlikeValues::AlikeValues() = default;
@@ -78,84 +61,127 @@ AlikeValues::Part& AlikeValues::partOf(std::string_view key) {
     return parts_[(KeyHash{}(key) >> 40) % kParts];
 }
 
-void AlikeValues::share(Shared<std::string>& field) {
-    if (!field) return;
+Shared<std::string> AlikeValues::kept(const Shared<std::string>& value) {
     // The key views the text of the value the table keeps, which lives as
     // long as the table holds it.
-    const std::string& text = *std::as_const(field);
+    const std::string& text = *value;
     Part& part = partOf(text);
     const std::lock_guard hold(part.lock);
-    const auto [kept, added] = part.texts.try_emplace(std::string_view(text), field);
-    if (!added && !kept->second.holder().sameAs(field.holder())) field = kept->second;
+    return part.texts.try_emplace(std::string_view(text), value).first->second;
 }
 
-void AlikeValues::share(Shared<std::vector<std::string>>& field) {
-    if (!field) return;
-    const std::string key = textListKey(*std::as_const(field));
+Shared<std::vector<std::string>> AlikeValues::kept(std::string_view key, const Shared<std::vector<std::string>>& value) {
     Part& part = partOf(key);
     const std::lock_guard hold(part.lock);
-    shareUnder(part.textLists, key, field);
+    if (const auto found = part.textLists.find(key); found != part.textLists.end()) return found->second;
+    return part.textLists.emplace(std::string(key), value).first->second;
 }
 
-void AlikeValues::share(Shared<User>& field) {
-    if (!field) return;
-    // A person the store cannot hold is left alone: its put fails later and says why.
-    const auto key = storedFormOf(*std::as_const(field));
-    if (!key) return;
-    Part& part = partOf(*key);
+Shared<User> AlikeValues::kept(std::string_view key, const Shared<User>& value) {
+    Part& part = partOf(key);
     const std::lock_guard hold(part.lock);
-    shareUnder(part.people, *key, field);
+    if (const auto found = part.people.find(key); found != part.people.end()) return found->second;
+    return part.people.emplace(std::string(key), value).first->second;
 }
 
-void AlikeValues::share(Purchase& line) {
-    share(line.wareName);
-    share(line.unit);
-    share(line.userName);
-}
+// One call's own table of the values it met, each mapped to the shared
+// table's: a value every record holds takes the shared table's lock once a
+// call rather than once a record.
+class AlikeValues::Pass {
+public:
+    explicit Pass(AlikeValues& table) : table_(table) {}
 
-void AlikeValues::share(Payment& payment) {
-    share(payment.method);
-    share(payment.chequeSerial);
-}
+    template <class T>
+    void shareAll(std::optional<std::vector<T>>& records) {
+        if (records)
+            for (auto& record : *records) share(record);
+    }
 
-void AlikeValues::share(Bill& bill) {
-    share(bill.customer);
-    share(bill.type);
-    if (bill.purchases)
-        for (auto& line : *bill.purchases) share(line);
-    if (bill.payments)
-        for (auto& payment : *bill.payments) share(payment);
-}
+private:
+    void share(Bill& bill) {
+        share(bill.customer);
+        share(bill.type);
+        if (bill.purchases)
+            for (auto& line : *bill.purchases) share(line);
+        if (bill.payments)
+            for (auto& payment : *bill.payments) share(payment);
+    }
 
-void AlikeValues::share(Ledger& ledger) {
-    share(ledger.customer);
-    if (ledger.purchases)
-        for (auto& line : *ledger.purchases) share(line);
-    if (ledger.payments)
-        for (auto& payment : *ledger.payments) share(payment);
-    if (ledger.bills)
-        for (auto& bill : *ledger.bills) share(bill);
-}
+    void share(Ledger& ledger) {
+        share(ledger.customer);
+        if (ledger.purchases)
+            for (auto& line : *ledger.purchases) share(line);
+        if (ledger.payments)
+            for (auto& payment : *ledger.payments) share(payment);
+        if (ledger.bills)
+            for (auto& bill : *ledger.bills) share(bill);
+    }
 
-void AlikeValues::share(Ware& ware) {
-    share(ware.unit);
-    share(ware.category);
-    share(ware.tags);
-}
+    void share(Ware& ware) {
+        share(ware.unit);
+        share(ware.category);
+        share(ware.tags);
+    }
+
+    void share(Payment& payment) {
+        share(payment.method);
+        share(payment.chequeSerial);
+    }
+
+    void share(Purchase& line) {
+        share(line.wareName);
+        share(line.unit);
+        share(line.userName);
+    }
+
+    void share(Shared<std::string>& field) {
+        if (!field) return;
+        const std::string& text = *std::as_const(field);
+        auto met = texts_.find(std::string_view(text));
+        if (met == texts_.end()) {
+            Shared<std::string> kept = table_.kept(field);
+            const std::string_view key = *std::as_const(kept);
+            met = texts_.emplace(key, std::move(kept)).first;
+        }
+        adopt(field, met->second);
+    }
+
+    void share(Shared<std::vector<std::string>>& field) {
+        if (field) shareUnder(textLists_, textListKey(*std::as_const(field)), field);
+    }
+
+    void share(Shared<User>& field) {
+        if (!field) return;
+        // A person the store cannot hold is left alone: its put fails later and says why.
+        if (const auto key = storedFormOf(*std::as_const(field))) shareUnder(people_, *key, field);
+    }
+
+    template <class T>
+    void shareUnder(Table<T>& met, std::string_view key, Shared<T>& field) {
+        auto found = met.find(key);
+        if (found == met.end()) found = met.emplace(std::string(key), table_.kept(key, field)).first;
+        adopt(field, found->second);
+    }
+
+    template <class T>
+    static void adopt(Shared<T>& field, const Shared<T>& kept) {
+        if (!kept.holder().sameAs(field.holder())) field = kept;
+    }
+
+    AlikeValues& table_;
+    std::unordered_map<std::string_view, Shared<std::string>> texts_;
+    Table<std::vector<std::string>> textLists_;
+    Table<User> people_;
+};
 
 void AlikeValues::share(DatabaseDorv& document) {
-    shareList(document.bills, *this);
-    shareList(document.ledgers, *this);
-    shareList(document.wares, *this);
-    shareList(document.expenses, *this);
+    Pass pass(*this);
+    pass.shareAll(document.bills);
+    pass.shareAll(document.ledgers);
+    pass.shareAll(document.wares);
+    pass.shareAll(document.expenses);
 }
 
-void shareAlike(DatabaseDorv& document) {
-    AlikeValues bills, ledgers, wares, expenses;
-    shareList(document.bills, bills);
-    shareList(document.ledgers, ledgers);
-    shareList(document.wares, wares);
-    shareList(document.expenses, expenses);
-}
+void shareAlike(DatabaseDorv& document) { AlikeValues().share(document); }
 
 }  // namespace model

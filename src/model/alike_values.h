@@ -16,11 +16,6 @@ namespace model {
 // from a backup document then take no more memory than the same records
 // read from the store. Values are alike when they are equal texts, equal
 // lists of texts, or persons whose stored forms are the same bytes.
-//
-// One table serves the records of one box. Records may be shared from
-// several threads at once, each passing records of its own; a record
-// already handed to readers must not be passed, as its fields are
-// reassigned.
 class AlikeValues {
 public:
     AlikeValues();
@@ -28,14 +23,17 @@ public:
     AlikeValues(const AlikeValues&) = delete;
     AlikeValues& operator=(const AlikeValues&) = delete;
 
-    // Every record of every list of the document.
+    // Shares the values of every record of every list of the document with
+    // those of the documents shared before. Several threads may share
+    // documents of their own at once: each call meets a value in the table
+    // once, so the threads seldom wait for each other even on the values
+    // every record holds. The records must not have been handed to readers
+    // yet, as their fields are reassigned.
     void share(DatabaseDorv& document);
-    void share(Bill& bill);
-    void share(Ledger& ledger);
-    void share(Ware& ware);
-    void share(Payment& payment);
 
 private:
+    class Pass;
+
     // Looks a key up by its view: a key met again makes no text of its own.
     struct KeyHash {
         using is_transparent = void;
@@ -52,17 +50,16 @@ private:
     };
     static constexpr std::size_t kParts = 64;
 
-    void share(Purchase& line);
-    void share(Shared<std::string>& field);
-    void share(Shared<std::vector<std::string>>& field);
-    void share(Shared<User>& field);
+    // The table's value alike to `value`, which becomes it when the table has none.
+    Shared<std::string> kept(const Shared<std::string>& value);
+    Shared<std::vector<std::string>> kept(std::string_view key, const Shared<std::vector<std::string>>& value);
+    Shared<User> kept(std::string_view key, const Shared<User>& value);
     Part& partOf(std::string_view key);
 
     std::array<Part, kParts> parts_;
 };
 
-// Shares alike values in each of the document's lists, a table per list, as
-// the boxes they go to would share them at a load.
+// Shares alike values across the whole document.
 void shareAlike(DatabaseDorv& document);
 
 }  // namespace model

@@ -73,7 +73,7 @@ struct StretchJob {
 // Reads the given lists of the document apart from it, their stretches side
 // by side on every core, each stretch as the document would read it, at the
 // depth it has there, so that it is held to the same limits; the stretches
-// of one list count its records together and share their alike values
+// of one list count its records together; all share their alike values
 // through one table, each right after it is read, while its records are
 // still at hand. None when any stretch fails (the
 // document's own read then tells its first failure), or when a list cut
@@ -87,7 +87,7 @@ std::optional<model::ListsReadAhead> readListsApart(const QString& path, const s
     std::vector<model::DatabaseDorv> parts(jobs.size());
     std::vector<std::exception_ptr> failures(jobs.size());
     std::vector<std::atomic<std::size_t>> counted(lists.size());
-    std::vector<model::AlikeValues> alike(lists.size());
+    model::AlikeValues alike;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     const auto work = [&] {
@@ -103,7 +103,7 @@ std::optional<model::ListsReadAhead> readListsApart(const QString& path, const s
                 std::istream in(&text);
                 in.exceptions(std::istream::badbit);
                 parts[at] = model::readBackupStretch(in, limits, counted[job.list]);
-                alike[job.list].share(parts[at]);
+                alike.share(parts[at]);
             } catch (...) {
                 failures[at] = std::current_exception();
                 failed = true;
