@@ -4,6 +4,7 @@
 #include "diagnostics.h"
 #include "dorv_error.h"
 #include "dorv_impl.h"
+#include "piece_encoding.h"
 
 #include <atomic>
 #include <unordered_set>
@@ -171,6 +172,15 @@ std::optional<KeyTransaction> BoxImpl::appendFrames(std::span<Frame> frames) {
     }
     // A large batch gives its buffer back now rather than at the next write.
     writer_.clear();
+    return undo;
+}
+
+std::optional<KeyTransaction> BoxImpl::appendShare(std::span<Frame> frames) {
+    root_.settleUnfinishedCommit();
+    checkFrames(frames);
+    encodeInPieces(root_, frames, [this](std::span<const uint8_t> piece) { backend_->writeFrames(piece); });
+    auto undo = keystore_.beginTransaction(frames);
+    if (undo) revision_ = nextRevision();
     return undo;
 }
 

@@ -78,6 +78,13 @@ public:
     // appends them as one batch; gives what undoes them in memory. When it
     // throws, memory and file are as they were.
     std::optional<KeyTransaction> appendFrames(std::span<Frame> frames);
+    // One box's share of a commit across boxes, written under the commit's
+    // journal: encoded and appended in pieces (encodeInPieces), then applied
+    // in memory; gives what undoes it in memory. The pieces carry no batch
+    // mark: the journal makes the share whole or absent. When it throws,
+    // memory is as it was and the file may hold pieces of it, which the
+    // caller cuts back.
+    std::optional<KeyTransaction> appendShare(std::span<Frame> frames);
     // Takes a write back: memory as it was (the undo announced), the file
     // cut back to `fileLength`. Memory is back even when the cut throws.
     void takeBack(std::optional<KeyTransaction> undo, int64_t fileLength);

@@ -100,7 +100,7 @@ void commitAcross(std::vector<BoxWrites> writes) {
     try {
         for (auto& share : shares) {
             share.tried = true;
-            share.undo = share.box->appendFrames(share.frames);
+            share.undo = share.box->appendShare(share.frames);
         }
         // The journal may only go once every box holds its share on the disk.
         for (auto& share : shares) share.box->backend().flushToDisk();

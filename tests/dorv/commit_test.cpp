@@ -47,6 +47,7 @@ protected:
         writes[0].deletes = {1};
         writes[1].box = &bills.impl();
         writes[1].puts = {{101, Value(item("bill 101"))}};
+        for (int i = 0; i < bulk_; ++i) writes[1].puts.emplace_back(kBulkKey + i, Value(item(bulkName(i))));
         return writes;
     }
 
@@ -56,6 +57,7 @@ protected:
         wares["9"] = "ware 9 new";
         wares.erase("1");
         bills["101"] = "bill 101";
+        for (int i = 0; i < bulk_; ++i) bills[std::to_string(kBulkKey + i)] = bulkName(i);
         return {wares, bills};
     }
 
@@ -66,7 +68,16 @@ protected:
 
     bool journalLeft() const { return std::filesystem::exists(CommitJournal::pathIn(dir_)); }
 
+    void checkEveryFailingStep();
+    void checkEveryKill();
+
     std::pair<Names, Names> before_;
+    // Further bills the commit puts: enough make the bills' share several pieces.
+    int bulk_ = 0;
+
+private:
+    static constexpr int kBulkKey = 1000;
+    static std::string bulkName(int i) { return "bill " + std::to_string(kBulkKey + i) + std::string(100, '.'); }
 };
 
 // A mirror of a box kept only from its events: the undo must be announced.
@@ -98,13 +109,13 @@ TEST_F(CommitTest, CommitLandsInEveryBoxAndSurvivesAReopen) {
 // A full disk, a failed flush or any other failing file step, wherever it
 // falls in the commit: every box holds none of it, in memory (the undo
 // announced) and on disk, and the next commit works.
-TEST_F(CommitTest, AFailureAtAnyFileStepLeavesEveryBoxAsItWas) {
+void CommitTest::checkEveryFailingStep() {
     DiagnosticLog quiet;
     const auto image = [&] { return std::make_pair(fileBytes(boxFile("wares")), fileBytes(boxFile("bills"))); };
     const auto clean = image();
     int failures = 0;
     for (const char* operation : {"open", "writeAll", "flushToDisk", "syncDir", "removeFile", "truncate", "close"}) {
-        for (int nth = 1; nth <= 4; ++nth) {
+        for (int nth = 1; nth <= 5; ++nth) {
             for (const std::optional<std::size_t> torn : {std::optional<std::size_t>{}, std::optional<std::size_t>{30}}) {
                 if (torn && std::string(operation) != "writeAll") continue;
                 SCOPED_TRACE(std::string(operation) + " #" + std::to_string(nth) + (torn ? " torn" : ""));
@@ -141,6 +152,15 @@ TEST_F(CommitTest, AFailureAtAnyFileStepLeavesEveryBoxAsItWas) {
     EXPECT_GT(failures, 10);
 }
 
+TEST_F(CommitTest, AFailureAtAnyFileStepLeavesEveryBoxAsItWas) { checkEveryFailingStep(); }
+
+// A share of many records is written in pieces: a failure between them, or
+// in any of them, takes back the pieces written before it.
+TEST_F(CommitTest, AShareOfManyPiecesFailingAtAnyStepLeavesEveryBoxAsItWas) {
+    bulk_ = 1100;
+    checkEveryFailingStep();
+}
+
 TEST_F(CommitTest, AClosedBoxRefusesTheCommitBeforeAnythingIsWritten) {
     auto wares = openItems("wares");
     auto bills = openItems("bills");
@@ -173,7 +193,7 @@ TEST_F(CommitTest, AJournalLeftBehindIsSettledBeforeTheNextWrite) {
 // The process may die, or the power fail, between any two file operations
 // of a commit. Each moment's files open to the whole commit or to none of it;
 // so do the same files with each box's unsynced tail cut or zeroed anywhere.
-TEST_F(CommitTest, KillOrPowerLossAtAnyStepOfACommitLeavesAllOrNothing) {
+void CommitTest::checkEveryKill() {
     DiagnosticLog quiet;
     struct Moment {
         std::map<std::string, std::vector<uint8_t>> files;
@@ -244,5 +264,14 @@ TEST_F(CommitTest, KillOrPowerLossAtAnyStepOfACommitLeavesAllOrNothing) {
     ASSERT_EQ(root_->rolledBackCommits().size(), 1u);
     std::map<std::string, int64_t> records;
     for (const auto& box : root_->rolledBackCommits().front().boxes) records[box.box] = box.records;
-    EXPECT_EQ(records, (std::map<std::string, int64_t>{{"bills", 1}, {"wares", 3}}));
+    EXPECT_EQ(records, (std::map<std::string, int64_t>{{"bills", 1 + bulk_}, {"wares", 3}}));
+}
+
+TEST_F(CommitTest, KillOrPowerLossAtAnyStepOfACommitLeavesAllOrNothing) { checkEveryKill(); }
+
+// Killed between the pieces of a share, or with any of them torn, the
+// commit is still whole or absent.
+TEST_F(CommitTest, KillOrPowerLossBetweenThePiecesOfAShareLeavesAllOrNothing) {
+    bulk_ = 1100;
+    checkEveryKill();
 }

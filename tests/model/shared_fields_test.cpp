@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "account_fixtures.h"
+#include "model/alike_values.h"
+#include "model/backup_document_reader.h"
 #include "dorv/dorv_impl.h"
 #include "dorv/executor.h"
 #include "model/bill.h"
+#include "model/database_dorv.h"
 #include "model/record_adapters.h"
 #include "model/ware.h"
 
@@ -221,6 +224,71 @@ TEST_F(SharedFieldsTest, CopiesOnSeveralThreadsChangeAlone) {
     EXPECT_EQ(faults, std::vector<int>(4, 0));
     EXPECT_EQ(*read[0]->customer->lastName, "احمدی");
     EXPECT_TRUE(sameValue(read[0]->customer, read[1]->customer));
+}
+
+// Records read from a backup document share what they hold alike once
+// shared, as the same records read from a box do: the bills of one customer
+// one customer, lines of one ware one name, wares of one group one group;
+// every record still reads as it was written, and a book account's own bills
+// share with it.
+TEST(AlikeValuesTest, RecordsOfADocumentShareWhatTheyHoldAlike) {
+    DatabaseDorv written;
+    written.bills = {bill("b1", customer("c1", "احمدی"), {"چای", "قند"}),
+                     bill("b2", customer("c1", "احمدی"), {"چای"}),
+                     bill("b3", customer("c2", "رضایی"), {"قند"})};
+    Ledger account;
+    account.ledgerId = "l1";
+    account.ledgerDate = kDate;
+    account.modifiedDate = kDate;
+    account.customer = customer("c1", "احمدی");
+    account.bills = std::vector<Bill>{bill("b4", customer("c1", "احمدی"), {"چای"})};
+    written.ledgers = {account, account};
+    (*written.ledgers)[1].ledgerId = "l2";
+    written.wares = std::vector<Ware>(3);
+    for (std::size_t i = 0; i < 3; ++i) {
+        Ware& w = (*written.wares)[i];
+        w.wareID = "w" + std::to_string(i);
+        w.wareName = "کالا " + std::to_string(i);
+        w.unit = "کیلوگرم";
+        w.category = i < 2 ? "خشکبار" : "لبنیات";
+        w.tags = std::vector<std::string>{"تازه", i < 2 ? "ویژه" : "ارزان"};
+        w.cost = 1;
+        w.sale = 2;
+        w.quantity = 3;
+        w.date = kDate;
+        w.modifiedDate = kDate;
+    }
+    DatabaseDorv read = readBackupDocument(written.toJson());
+    const auto& bills = *read.bills;
+    ASSERT_EQ(bills.size(), 3u);
+    // Read apart, each record holds values of its own.
+    EXPECT_FALSE(sameValue(bills[0].customer, bills[1].customer));
+    const std::string before = read.toJson();
+
+    shareAlike(read);
+    EXPECT_EQ(read.toJson(), before);
+    EXPECT_TRUE(sameValue(bills[0].customer, bills[1].customer));
+    EXPECT_FALSE(sameValue(bills[0].customer, bills[2].customer));
+    EXPECT_TRUE(sameValue((*bills[0].purchases)[0].wareName, (*bills[1].purchases)[0].wareName));
+    EXPECT_TRUE(sameValue((*bills[0].purchases)[1].wareName, (*bills[2].purchases)[0].wareName));
+    EXPECT_FALSE(sameValue((*bills[0].purchases)[0].wareName, (*bills[0].purchases)[1].wareName));
+    EXPECT_TRUE(sameValue((*bills[0].purchases)[0].unit, (*bills[2].purchases)[0].unit));
+    EXPECT_TRUE(sameValue(bills[0].type, bills[2].type));
+    EXPECT_TRUE(sameValue((*bills[0].payments)[0].method, (*bills[2].payments)[0].method));
+    const auto& accounts = *read.ledgers;
+    EXPECT_TRUE(sameValue(accounts[0].customer, accounts[1].customer));
+    EXPECT_TRUE(sameValue(accounts[0].customer, (*accounts[1].bills)[0].customer));
+    const auto& wares = *read.wares;
+    EXPECT_TRUE(sameValue(wares[0].unit, wares[2].unit));
+    EXPECT_TRUE(sameValue(wares[0].category, wares[1].category));
+    EXPECT_FALSE(sameValue(wares[0].category, wares[2].category));
+    EXPECT_TRUE(sameValue(wares[0].tags, wares[1].tags));
+    EXPECT_FALSE(sameValue(wares[0].tags, wares[2].tags));
+
+    // A change to one record's copy stays its own.
+    Bill changed = bills[1];
+    changed.customer->lastName = "کریمی";
+    EXPECT_EQ(*bills[0].customer->lastName, "احمدی");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "file_stretch.h"
+#include "model/alike_values.h"
 #include "model/backup_document_outline.h"
 #include "model/backup_document_reader.h"
 #include "model/record_error.h"
@@ -72,7 +73,9 @@ struct StretchJob {
 // Reads the given lists of the document apart from it, their stretches side
 // by side on every core, each stretch as the document would read it, at the
 // depth it has there, so that it is held to the same limits; the stretches
-// of one list count its records together. None when any stretch fails (the
+// of one list count its records together; all share their alike values
+// through one table, each right after it is read, while its records are
+// still at hand. None when any stretch fails (the
 // document's own read then tells its first failure), or when a list cut
 // into stretches has one without an element, which the document's own
 // syntax would not allow ("[,{}]").
@@ -84,6 +87,7 @@ std::optional<model::ListsReadAhead> readListsApart(const QString& path, const s
     std::vector<model::DatabaseDorv> parts(jobs.size());
     std::vector<std::exception_ptr> failures(jobs.size());
     std::vector<std::atomic<std::size_t>> counted(lists.size());
+    model::AlikeValues alike;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     const auto work = [&] {
@@ -99,6 +103,7 @@ std::optional<model::ListsReadAhead> readListsApart(const QString& path, const s
                 std::istream in(&text);
                 in.exceptions(std::istream::badbit);
                 parts[at] = model::readBackupStretch(in, limits, counted[job.list]);
+                alike.share(parts[at]);
             } catch (...) {
                 failures[at] = std::current_exception();
                 failed = true;
@@ -208,6 +213,7 @@ model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::Bac
     ReadProgress read(progress, file.size());
     model::DatabaseDorv document = readPieces(file, limits, read, {{0, file.size(), {}}});
     if (waresWent) document.wares.reset();
+    model::shareAlike(document);
     return document;
 }
 

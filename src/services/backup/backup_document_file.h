@@ -28,6 +28,10 @@ using WaresFirst = std::function<void(std::vector<model::Ware> wares)>;
 // none). Whatever the wares hold, the whole document is still read and
 // checked. When the wares cannot be read ahead (no single list of them, or
 // one that fails), `waresFirst` hears nothing and the document comes whole.
+//
+// The records come with their alike values shared (model::AlikeValues), the
+// wares handed ahead too, so that they hold no more memory than the store's
+// load of the same records.
 model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::BackupLimits& limits = {},
                                            const std::function<void(qint64 read, qint64 size)>& progress = {},
                                            const WaresFirst& waresFirst = {});

@@ -1,13 +1,15 @@
 #include "backup_restorer.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "backup_error.h"
@@ -46,21 +48,43 @@ void copyPicture(const ExtractedPicture& picture, const QString& folder) {
 // The pictures now in a folder, by file name.
 class PictureFolderIndex {
 public:
-    explicit PictureFolderIndex(const QString& folder) : folder_(QDir(folder).absolutePath()) {
-        const auto names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-        names_ = QSet<QString>(names.begin(), names.end());
+    explicit PictureFolderIndex(const QString& folder)
+        : folder_(QDir(folder).absolutePath()), prefix_((folder_ + u'/').toStdString()) {
+        // Walked, not listed: a list of a large shop's pictures takes seconds to make.
+        QDirIterator pictures(folder, QDir::Files | QDir::Hidden);
+        while (pictures.hasNext()) {
+            pictures.next();
+            names_.insert(pictures.fileName().toStdString());
+        }
     }
 
     // The path in this folder of the picture a stored path names, or none.
     std::optional<std::string> rebased(const std::string& path) const {
+        if (isInFolder(path)) return path;
         const QString name = extractFileName(QString::fromStdString(path));
-        if (name.isEmpty() || !names_.contains(name)) return std::nullopt;
+        if (name.isEmpty() || !names_.contains(name.toStdString())) return std::nullopt;
         return (folder_ + u'/' + name).toStdString();
     }
 
 private:
+    // Whether a path already names a picture of this folder, as a path
+    // rebased here reads: what nearly every stored path is, told without
+    // converting it.
+    bool isInFolder(const std::string& path) const {
+        if (!path.starts_with(prefix_)) return false;
+        const std::string_view name = std::string_view(path).substr(prefix_.size());
+        return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && names_.contains(name);
+    }
+
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     QString folder_;
-    QSet<QString> names_;
+    std::string prefix_;
+    // The pictures' names, in the stored paths' encoding.
+    std::unordered_set<std::string, NameHash, std::equal_to<>> names_;
 };
 
 // An empty path is no picture; a present one is rebased or dropped. None
@@ -104,14 +128,13 @@ bool rebaseCustomer(const model::User& customer, const PictureFolderIndex& index
 // paths is neither copied nor written.
 template <class T>
 void putChanged(WriteBatch& batch, const dorv::Box<T>& box, const std::function<bool(const T&, T*)>& rebase) {
-    const auto keys = box.keys();
-    for (const auto& key : keys) {
-        const auto stored = box.get(key);
-        if (!stored || !rebase(*stored, nullptr)) continue;
-        T copy = *stored;
-        rebase(*stored, &copy);
-        batch.put(box, key, std::make_shared<const T>(std::move(copy)));
-    }
+    // Read in place: the batch writes nothing before its commit.
+    box.forEach([&](const T& stored) {
+        if (!rebase(stored, nullptr)) return;
+        T copy = stored;
+        rebase(stored, &copy);
+        batch.put(box, *stored.key(), std::make_shared<const T>(std::move(copy)));
+    });
 }
 
 template <class T, class Id>

@@ -105,11 +105,20 @@ TEST(BackupReadAhead, LongListsReadInStretchesKeepTheirOrder) {
     ASSERT_GT(text.size(), 2 * model::kCutBytes);
     writeText(path, text);
     std::vector<std::string> heard;
+    std::vector<model::Ware> ahead;
     const model::DatabaseDorv rest = services::readBackupDocumentFile(path, {}, {}, [&](std::vector<model::Ware> got) {
         for (const auto& w : got) heard.push_back(*w.wareID);
+        ahead = std::move(got);
     });
     EXPECT_EQ(heard, ids);
     EXPECT_EQ(rest.bills->size(), bills.size());
+    // What the records hold alike is one value across the stretches, as a load of their box holds it.
+    const model::Bill& firstBill = rest.bills->front();
+    const model::Bill& lastBill = rest.bills->back();
+    EXPECT_TRUE(firstBill.customer.holder().sameAs(lastBill.customer.holder()));
+    EXPECT_TRUE((*firstBill.purchases)[0].unit.holder().sameAs((*lastBill.purchases)[0].unit.holder()));
+    EXPECT_TRUE(ahead.front().unit.holder().sameAs(ahead.back().unit.holder()));
+    EXPECT_TRUE(ahead.front().category.holder().sameAs(ahead.back().category.holder()));
     EXPECT_EQ(services::readBackupDocumentFile(path).toMap(), model::readBackupDocument(text).toMap());
 }
 

@@ -1,0 +1,55 @@
+#include "piece_encoding.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "binary_writer_impl.h"
+
+namespace dorv {
+
+namespace {
+
+// About a megabyte and a half of bills a piece: small beside a shop's
+// encoding, large beside starting a thread.
+constexpr std::size_t kFramesPerPiece = 1024;
+constexpr std::size_t kMostLanes = 8;
+
+}  // namespace
+
+void encodeInPieces(const TypeRegistryImpl& registry, std::span<Frame> frames, const PieceSink& sink) {
+    const std::size_t pieces = (frames.size() + kFramesPerPiece - 1) / kFramesPerPiece;
+    const std::size_t lanes =
+        std::min({std::max<std::size_t>(std::thread::hardware_concurrency(), 1), kMostLanes, pieces});
+    std::vector<std::unique_ptr<BinaryWriterImpl>> writers;
+    for (std::size_t lane = 0; lane < lanes; ++lane) writers.push_back(std::make_unique<BinaryWriterImpl>(registry));
+    std::vector<std::exception_ptr> failures(lanes);
+    // A round encodes one piece a lane, then hands them over in order.
+    for (std::size_t first = 0; first < pieces; first += lanes) {
+        const std::size_t count = std::min(lanes, pieces - first);
+        const auto encode = [&](std::size_t lane) {
+            BinaryWriterImpl& writer = *writers[lane];
+            writer.clear();
+            const std::size_t begin = (first + lane) * kFramesPerPiece;
+            const std::size_t end = std::min(frames.size(), begin + kFramesPerPiece);
+            try {
+                for (std::size_t i = begin; i < end; ++i) frames[i].length = static_cast<int64_t>(writer.writeFrame(frames[i]));
+            } catch (...) {
+                failures[lane] = std::current_exception();
+            }
+        };
+        {
+            std::vector<std::jthread> helpers;
+            for (std::size_t lane = 1; lane < count; ++lane) helpers.emplace_back(encode, lane);
+            encode(0);
+        }
+        for (std::size_t lane = 0; lane < count; ++lane) {
+            if (failures[lane]) std::rethrow_exception(failures[lane]);
+            sink(writers[lane]->toBytes());
+        }
+    }
+}
+
+}  // namespace dorv
