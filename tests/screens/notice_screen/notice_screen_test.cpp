@@ -115,7 +115,16 @@ private slots:
         NoticeScreen& page = world.open();
         NoticeDetailPanel* panel = world.tapAndWait(page, 0);
         QVERIFY(panel && panel->linkButton());
-        QTest::mouseClick(panel->linkButton(), Qt::LeftButton);
+        // A busy machine may still be laying the card out: the click waits
+        // until the button is what stands at its centre.
+        QWidget* button = panel->linkButton();
+        const auto atCentre = [button] {
+            QWidget* window = button->window();
+            QWidget* hit = window->childAt(button->mapTo(window, button->rect().center()));
+            return hit == button || button->isAncestorOf(hit);
+        };
+        QTRY_VERIFY(atCentre());
+        QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(world.opened.size(), opens ? 1 : 0);
         if (opens) QCOMPARE(world.opened.front(), QUrl(link));
     }
