@@ -12,7 +12,7 @@
 namespace dorv {
 
 BinaryReaderImpl::BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry,
-                                   SharedValues* shared)
+                                   SharedValueCache* shared)
     : bytes_(bytes.data()), end_(bytes.size()), limit_(bytes.size()), registry_(registry), shared_(shared) {}
 
 void BinaryReaderImpl::requireBytes(std::size_t n) const {
@@ -208,18 +208,15 @@ const void* BinaryReaderImpl::readShared(const SharedKind& kind, std::size_t sta
     skipValue();
     const std::size_t end = position_;
     const std::string_view bytes(reinterpret_cast<const char*>(bytes_ + start), end - start);
-    if (const void* known = shared_->find(kind, bytes)) {
-        kind.retain(known);
-        return known;
-    }
-    position_ = here;
-    const void* value = decode();
-    if (position_ != end) {
-        kind.release(value);
-        throw DorvError("A shared value was read to another length than it was passed over.");
-    }
-    shared_->add(kind, bytes, value);
-    return value;
+    return shared_->share(kind, bytes, [&] {
+        position_ = here;
+        const void* value = decode();
+        if (position_ != end) {
+            kind.release(value);
+            throw DorvError("A shared value was read to another length than it was passed over.");
+        }
+        return value;
+    });
 }
 
 Value BinaryReaderImpl::read() { return readValue(readByte()); }

@@ -15,10 +15,10 @@ namespace dorv {
 // numbers that cannot be an integer or a date are refused, UTF-8 is strict.
 class BinaryReaderImpl final : public BinaryReader {
 public:
-    // `shared` keeps the values the records of one load share; without it
-    // every value is decoded where it stands.
+    // `shared` finds and keeps the values the records of one load share;
+    // without it every value is decoded where it stands.
     BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry,
-                     SharedValues* shared = nullptr);
+                     SharedValueCache* shared = nullptr);
 
     std::size_t availableBytes() const override { return limit_ - position_; }
     std::size_t usedBytes() const override { return position_; }
@@ -65,7 +65,7 @@ private:
     std::size_t limit_;
     std::size_t position_ = 0;
     const TypeRegistryImpl& registry_;
-    SharedValues* shared_;
+    SharedValueCache* shared_;
     int depth_ = 0;
 };
 

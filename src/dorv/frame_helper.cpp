@@ -43,6 +43,7 @@ FrameHelper::Stop FrameHelper::scanSource(const ByteSource& source, int64_t tota
     // One for the whole file, so that a value its records repeat is made
     // once wherever it stands.
     SharedValues shared;
+    SharedValueCache recent(shared);
     int64_t bufferStart = 0;  // the file offset of buffer[0]
     int64_t read = 0;
     for (;;) {
@@ -70,7 +71,7 @@ FrameHelper::Stop FrameHelper::scanSource(const ByteSource& source, int64_t tota
         }
         const bool wholeFileRead = read >= total;
 
-        BinaryReaderImpl reader(buffer, registry, &shared);
+        BinaryReaderImpl reader(buffer, registry, &recent);
         while (!reader.atEnd()) {
             const std::size_t at = reader.position();
             if (!wholeFileRead) {
