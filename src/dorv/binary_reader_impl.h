@@ -20,14 +20,6 @@ public:
     BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry,
                      SharedValueCache* shared = nullptr);
 
-    std::size_t availableBytes() const override { return limit_ - position_; }
-    std::size_t usedBytes() const override { return position_; }
-    void skip(std::size_t bytes) override;
-
-    uint8_t readByte() override;
-    int64_t readInt() override;
-    double readDouble() override;
-    bool readBool() override;
     std::string readString(std::optional<uint32_t> byteCount = std::nullopt) override;
     Bytes readByteList() override;
     IntList readIntList() override;
@@ -53,17 +45,13 @@ public:
     bool atEnd() const { return position_ >= end_; }
 
 private:
-    void requireBytes(std::size_t n) const;
     // Checks that count elements of at least minElementSize bytes each can fit.
     uint32_t readCount(std::size_t minElementSize);
     uint32_t readU32();
     void limitAvailableBytes(std::size_t n);
     void resetLimit() { limit_ = end_; }
 
-    const uint8_t* bytes_;
     std::size_t end_;
-    std::size_t limit_;
-    std::size_t position_ = 0;
     const TypeRegistryImpl& registry_;
     SharedValueCache* shared_;
     int depth_ = 0;
