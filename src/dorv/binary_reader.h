@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,18 +16,37 @@ class TypeAdapter;
 struct SharedKind;
 
 // The reader record adapters receive: each call decodes one piece of a record.
+// The bytes of the image and the reader's place in them are held here, so
+// that the small reads a record is made of cost no call through the table.
 class BinaryReader {
 public:
     virtual ~BinaryReader() = default;
 
-    virtual std::size_t availableBytes() const = 0;
-    virtual std::size_t usedBytes() const = 0;
-    virtual void skip(std::size_t bytes) = 0;
+    std::size_t availableBytes() const { return limit_ - position_; }
+    std::size_t usedBytes() const { return position_; }
+    void skip(std::size_t bytes) {
+        requireBytes(bytes);
+        position_ += bytes;
+    }
 
-    virtual uint8_t readByte() = 0;
-    virtual int64_t readInt() = 0;
-    virtual double readDouble() = 0;
-    virtual bool readBool() = 0;
+    uint8_t readByte() {
+        requireBytes(1);
+        return bytes_[position_++];
+    }
+    double readDouble() {
+        requireBytes(8);
+        double d;
+        std::memcpy(&d, bytes_ + position_, 8);
+        position_ += 8;
+        return d;
+    }
+    int64_t readInt() {
+        const double d = readDouble();
+        // The range test also refuses NaN; 2^63 is the first double past int64.
+        if (!(d > -9223372036854775808.0 && d < 9223372036854775808.0)) refuseInteger();
+        return static_cast<int64_t>(d);
+    }
+    bool readBool() { return readByte() != 0; }
     virtual std::string readString(std::optional<uint32_t> byteCount = std::nullopt) = 0;
     virtual Bytes readByteList() = 0;
     virtual IntList readIntList() = 0;
@@ -60,6 +80,19 @@ public:
         (void)kind, (void)start;
         return decode();
     }
+
+protected:
+    BinaryReader(const uint8_t* bytes, std::size_t limit) : bytes_(bytes), limit_(limit) {}
+
+    void requireBytes(std::size_t n) const {
+        if (limit_ - position_ < n) refuseShortRead();
+    }
+    [[noreturn]] static void refuseShortRead();
+    [[noreturn]] static void refuseInteger();
+
+    const uint8_t* bytes_;
+    std::size_t limit_;  // where the bytes this read may take end
+    std::size_t position_ = 0;
 };
 
 }  // namespace dorv

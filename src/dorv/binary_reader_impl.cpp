@@ -11,27 +11,19 @@
 
 namespace dorv {
 
-BinaryReaderImpl::BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry,
-                                   SharedValues* shared)
-    : bytes_(bytes.data()), end_(bytes.size()), limit_(bytes.size()), registry_(registry), shared_(shared) {}
+void BinaryReader::refuseShortRead() { throw DorvRangeError("Not enough bytes available."); }
 
-void BinaryReaderImpl::requireBytes(std::size_t n) const {
-    if (limit_ - position_ < n) throw DorvRangeError("Not enough bytes available.");
+void BinaryReader::refuseInteger() {
+    throw DorvError("Cannot read integer: the stored number is not finite or out of range.");
 }
+
+BinaryReaderImpl::BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry,
+                                   SharedValueCache* shared)
+    : BinaryReader(bytes.data(), bytes.size()), end_(bytes.size()), registry_(registry), shared_(shared) {}
 
 void BinaryReaderImpl::limitAvailableBytes(std::size_t n) {
     requireBytes(n);
     limit_ = position_ + n;
-}
-
-void BinaryReaderImpl::skip(std::size_t n) {
-    requireBytes(n);
-    position_ += n;
-}
-
-uint8_t BinaryReaderImpl::readByte() {
-    requireBytes(1);
-    return bytes_[position_++];
 }
 
 uint32_t BinaryReaderImpl::readU32() {
@@ -47,24 +39,6 @@ uint32_t BinaryReaderImpl::readCount(std::size_t minElementSize) {
         throw DorvRangeError("Not enough bytes available.");
     return count;
 }
-
-double BinaryReaderImpl::readDouble() {
-    requireBytes(8);
-    double d;
-    std::memcpy(&d, bytes_ + position_, 8);
-    position_ += 8;
-    return d;
-}
-
-int64_t BinaryReaderImpl::readInt() {
-    const double d = readDouble();
-    // The range test also refuses NaN; 2^63 is the first double past int64.
-    if (!(d > -9223372036854775808.0 && d < 9223372036854775808.0))
-        throw DorvError("Cannot read integer: the stored number is not finite or out of range.");
-    return static_cast<int64_t>(d);
-}
-
-bool BinaryReaderImpl::readBool() { return readByte() != 0; }
 
 std::string BinaryReaderImpl::readString(std::optional<uint32_t> byteCount) {
     const uint32_t n = byteCount ? *byteCount : readU32();
@@ -208,18 +182,15 @@ const void* BinaryReaderImpl::readShared(const SharedKind& kind, std::size_t sta
     skipValue();
     const std::size_t end = position_;
     const std::string_view bytes(reinterpret_cast<const char*>(bytes_ + start), end - start);
-    if (const void* known = shared_->find(kind, bytes)) {
-        kind.retain(known);
-        return known;
-    }
-    position_ = here;
-    const void* value = decode();
-    if (position_ != end) {
-        kind.release(value);
-        throw DorvError("A shared value was read to another length than it was passed over.");
-    }
-    shared_->add(kind, bytes, value);
-    return value;
+    return shared_->share(kind, bytes, [&] {
+        position_ = here;
+        const void* value = decode();
+        if (position_ != end) {
+            kind.release(value);
+            throw DorvError("A shared value was read to another length than it was passed over.");
+        }
+        return value;
+    });
 }
 
 Value BinaryReaderImpl::read() { return readValue(readByte()); }

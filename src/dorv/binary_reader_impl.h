@@ -15,19 +15,11 @@ namespace dorv {
 // numbers that cannot be an integer or a date are refused, UTF-8 is strict.
 class BinaryReaderImpl final : public BinaryReader {
 public:
-    // `shared` keeps the values the records of one load share; without it
-    // every value is decoded where it stands.
+    // `shared` finds and keeps the values the records of one load share;
+    // without it every value is decoded where it stands.
     BinaryReaderImpl(std::span<const uint8_t> bytes, const TypeRegistryImpl& registry,
-                     SharedValues* shared = nullptr);
+                     SharedValueCache* shared = nullptr);
 
-    std::size_t availableBytes() const override { return limit_ - position_; }
-    std::size_t usedBytes() const override { return position_; }
-    void skip(std::size_t bytes) override;
-
-    uint8_t readByte() override;
-    int64_t readInt() override;
-    double readDouble() override;
-    bool readBool() override;
     std::string readString(std::optional<uint32_t> byteCount = std::nullopt) override;
     Bytes readByteList() override;
     IntList readIntList() override;
@@ -53,19 +45,15 @@ public:
     bool atEnd() const { return position_ >= end_; }
 
 private:
-    void requireBytes(std::size_t n) const;
     // Checks that count elements of at least minElementSize bytes each can fit.
     uint32_t readCount(std::size_t minElementSize);
     uint32_t readU32();
     void limitAvailableBytes(std::size_t n);
     void resetLimit() { limit_ = end_; }
 
-    const uint8_t* bytes_;
     std::size_t end_;
-    std::size_t limit_;
-    std::size_t position_ = 0;
     const TypeRegistryImpl& registry_;
-    SharedValues* shared_;
+    SharedValueCache* shared_;
     int depth_ = 0;
 };
 

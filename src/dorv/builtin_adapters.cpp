@@ -47,7 +47,9 @@ void BigIntAdapter::write(BinaryWriter& writer, const Value& value) const {
     writer.writeString(text, false);
 }
 
-Value DateTimeWithTimezoneAdapter::read(BinaryReader& reader) const {
+Value DateTimeWithTimezoneAdapter::read(BinaryReader& reader) const { return readDate(reader); }
+
+DateTime DateTimeWithTimezoneAdapter::readDate(BinaryReader& reader) {
     const int64_t ms = checkedMillis(reader.readInt());
     const bool utc = reader.readBool();
     return DateTime::fromMillis(ms, utc);

@@ -26,6 +26,8 @@ class DateTimeWithTimezoneAdapter final : public TypeAdapter {
 public:
     int typeId() const override { return 18; }
     Value read(BinaryReader& reader) const override;
+    // The date itself, for a reader that wants it without a store value around it.
+    static DateTime readDate(BinaryReader& reader);
     void write(BinaryWriter& writer, const Value& value) const override;
 };
 

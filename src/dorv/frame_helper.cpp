@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "binary_reader_impl.h"
+#include "stretch_decoder.h"
 
 namespace dorv {
 
@@ -39,60 +39,86 @@ int64_t FrameHelper::framesFromSource(const ByteSource& source, int64_t total, c
 FrameHelper::Stop FrameHelper::scanSource(const ByteSource& source, int64_t total, const FrameSink& sink,
                                           const TypeRegistryImpl& registry, std::size_t window) {
     window = std::max<std::size_t>(window, 1);
-    std::vector<uint8_t> buffer;
-    // One for the whole file, so that a value its records repeat is made
-    // once wherever it stands.
-    SharedValues shared;
-    int64_t bufferStart = 0;  // the file offset of buffer[0]
+    // A file that fits in one window is decoded where it is read; a larger
+    // one in stretches of a window each, side by side, handed on in order.
+    // One table of shared values for the whole file, so that a value its
+    // records repeat is made once wherever it stands.
+    const std::size_t workers = total > static_cast<int64_t>(window) ? StretchDecoder::usefulWorkers() : 0;
+    StretchDecoder decoder(registry, workers);
+    const std::size_t inFlight = 2 * workers + 1;
+    std::vector<uint8_t> carried;  // the bytes of the window after its last whole frame
+    std::vector<std::vector<uint8_t>> spare;
+    int64_t bufferStart = 0;  // the file offset of the next window's first byte
     int64_t read = 0;
+    bool reading = true;
     for (;;) {
-        // The frame at the front of the buffer is the first one not handed
-        // over yet; it needs its whole length (as far as the file goes).
-        std::size_t need = 4;
-        if (buffer.size() >= 4) {
-            need = lengthAt(buffer.data());
-            // A frame that claims more bytes than the file has left is not
-            // sound, whatever it holds: say so without reading the rest in,
-            // so a damaged tail costs no more memory than the window.
-            if (static_cast<int64_t>(need) > total - bufferStart) return {bufferStart, nullptr};
-        }
-        need = static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(need), total - bufferStart));
-        const std::size_t want = std::max(window, need);
-        if (buffer.size() < want && read < total) {
-            const std::size_t have = buffer.size();
-            const auto more = static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(want - have), total - read));
-            buffer.resize(have + more);
-            const std::size_t got = source(buffer.data() + have, more);
-            buffer.resize(have + got);
-            read += static_cast<int64_t>(got);
-            // A file that ends before its length said ends here.
-            if (got < more) total = read;
-        }
-        const bool wholeFileRead = read >= total;
-
-        BinaryReaderImpl reader(buffer, registry, &shared);
-        while (!reader.atEnd()) {
-            const std::size_t at = reader.position();
-            if (!wholeFileRead) {
-                // A frame that runs past the window waits for the next fill.
-                const std::size_t left = buffer.size() - at;
-                if (left < 4) break;
-                const uint32_t length = lengthAt(buffer.data() + at);
-                if (length >= 8 && left < length) break;
+        while (reading && decoder.pending() < inFlight) {
+            FrameStretch stretch;
+            stretch.offset = bufferStart;
+            std::vector<uint8_t>& buffer = stretch.bytes;
+            if (!spare.empty()) {
+                buffer = std::move(spare.back());
+                spare.pop_back();
             }
-            std::optional<Frame> frame;
-            try {
-                frame = reader.readFrame();
-            } catch (...) {
-                return {bufferStart + static_cast<int64_t>(at), std::current_exception()};
+            buffer.assign(carried.begin(), carried.end());
+            // The frame at the front of the window is the first one not
+            // handed over yet; it needs its whole length (as far as the file goes).
+            std::size_t need = 4;
+            if (buffer.size() >= 4) {
+                need = lengthAt(buffer.data());
+                // A frame that claims more bytes than the file has left is
+                // not sound, whatever it holds: say so without reading the
+                // rest in, so a damaged tail costs no more memory than the window.
+                if (static_cast<int64_t>(need) > total - bufferStart) {
+                    stretch.stopAt = bufferStart;
+                    stretch.end = 0;
+                    decoder.submit(std::move(stretch));
+                    reading = false;
+                    break;
+                }
             }
-            if (!frame) return {bufferStart + static_cast<int64_t>(at), nullptr};
-            sink(std::move(*frame));
+            need = static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(need), total - bufferStart));
+            const std::size_t want = std::max(window, need);
+            if (buffer.size() < want && read < total) {
+                const std::size_t have = buffer.size();
+                const auto more =
+                    static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(want - have), total - read));
+                buffer.resize(have + more);
+                const std::size_t got = source(buffer.data() + have, more);
+                buffer.resize(have + got);
+                read += static_cast<int64_t>(got);
+                // A file that ends before its length said ends here.
+                if (got < more) total = read;
+            }
+            const bool wholeFileRead = read >= total;
+            // The stretch ends after its last whole frame: a frame that runs
+            // past the window waits for the next one. A frame that cannot be
+            // sound ends the reading; the decoder finds it where it stands.
+            std::size_t end = 0;
+            while (end < buffer.size()) {
+                const std::size_t left = buffer.size() - end;
+                const uint32_t length = left >= 4 ? lengthAt(buffer.data() + end) : 0;
+                if (!wholeFileRead && (left < 4 || (length >= 8 && left < length))) break;
+                if (length < 8 || left < length) {
+                    end = buffer.size();
+                    reading = false;
+                    break;
+                }
+                end += length;
+            }
+            if (wholeFileRead && end == buffer.size()) reading = false;
+            carried.assign(buffer.begin() + static_cast<std::ptrdiff_t>(end), buffer.end());
+            stretch.end = end;
+            bufferStart += static_cast<int64_t>(end);
+            decoder.submit(std::move(stretch));
         }
-        if (wholeFileRead) return {};
-        const std::size_t handed = reader.position();
-        buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(handed));
-        bufferStart += static_cast<int64_t>(handed);
+        if (decoder.pending() == 0) return {};
+        FrameStretch stretch = decoder.next();
+        if (stretch.failure) std::rethrow_exception(stretch.failure);
+        for (Frame& frame : stretch.frames) sink(std::move(frame));
+        if (stretch.stopAt >= 0) return {stretch.stopAt, stretch.stopError};
+        stretch.bytes.clear();
+        spare.push_back(std::move(stretch.bytes));
     }
 }
 

@@ -182,7 +182,8 @@ void Keystore::finishLoading() {
     ranked.reserve(loaded.size());
     for (auto& entry : loaded)
         if (!entry.entry().deleted) ranked.push_back(RankedEntry::of(std::move(entry)));
-    std::sort(ranked.begin(), ranked.end());
+    // Keys a box numbers itself arrive in order: no sort for them.
+    if (!std::is_sorted(ranked.begin(), ranked.end())) std::sort(ranked.begin(), ranked.end());
     // The sorted nodes take the places of the loaded ones, deletions let go.
     loaded.clear();
     for (auto& r : ranked) loaded.push_back(std::move(r.entry));

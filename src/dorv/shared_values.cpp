@@ -4,17 +4,20 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 namespace dorv {
 
-// Open addressing over one array of 16-byte slots: a look-up costs a hash
-// and one or two cache lines. Each entry's kind, length and stored bytes are
-// copied into large blocks, so the table makes no allocation per entry. The
-// table lives through the whole load, beside every record it reads, so its
-// size adds to the load's peak.
-struct SharedValues::Table {
+namespace {
+
+// Open addressing over one array of 16-byte slots: a look-up costs one or
+// two cache lines. Each entry's kind, length and stored bytes are copied
+// into large blocks, so the table makes no allocation per entry. The table
+// lives through the whole load, beside every record it reads, so its size
+// adds to the load's peak.
+struct SharedValueTable {
     struct Slot {
         uint32_t hash = 0;
         uint32_t at = kFree;  // where the entry's record starts in the blocks
@@ -27,28 +30,25 @@ struct SharedValues::Table {
     static constexpr std::size_t kBlock = std::size_t{1} << 16;
     static constexpr std::size_t kMaxBlocks = (std::size_t{1} << 16) - 1;
 
-    std::vector<Slot> slots = std::vector<Slot>(1024);
+    // Small to begin with: most boxes are small, and a load keeps one table a shard.
+    std::vector<Slot> slots = std::vector<Slot>(64);
     std::size_t count = 0;
     std::vector<const SharedKind*> kinds;
     std::vector<std::unique_ptr<char[]>> blocks;
     std::size_t used = kBlock;  // of the last block
 
-    static uint32_t hashOf(const SharedKind& kind, std::string_view stored) {
-        const std::size_t h =
-            std::hash<std::string_view>{}(stored) ^ (reinterpret_cast<std::uintptr_t>(&kind) >> 4);
-        return static_cast<uint32_t>(h ^ (h >> 32));
-    }
-
     const char* record(uint32_t at) const { return blocks[at >> 16].get() + (at & 0xFFFF); }
     const SharedKind& kindOf(const Slot& s) const {
         return *kinds[static_cast<unsigned char>(record(s.at)[0])];
     }
-    bool holds(const Slot& s, uint8_t kind, std::string_view stored) const {
+    std::string_view storedOf(const Slot& s) const {
         const char* r = record(s.at);
         uint32_t length = 0;
         std::memcpy(&length, r + 1, sizeof length);
-        return static_cast<uint8_t>(r[0]) == kind && length == stored.size() &&
-               std::memcmp(r + kHeader, stored.data(), stored.size()) == 0;
+        return {r + kHeader, length};
+    }
+    bool holds(const Slot& s, uint8_t kind, std::string_view stored) const {
+        return static_cast<uint8_t>(record(s.at)[0]) == kind && storedOf(s) == stored;
     }
 
     // The number of a kind, or none when the table knows too many kinds to
@@ -104,34 +104,100 @@ struct SharedValues::Table {
     }
 };
 
-SharedValues::SharedValues() : table_(std::make_unique<Table>()) {}
+}  // namespace
+
+// The table is cut into shards by the top bits of the hash, each behind a
+// lock of its own, so that threads decoding a file side by side seldom wait
+// for one another.
+struct alignas(64) SharedValues::Shard {
+    mutable std::mutex mutex;
+    SharedValueTable table;
+};
+
+namespace {
+
+constexpr int kSharedValueShardBits = 4;
+
+}  // namespace
+
+SharedValues::SharedValues() : shards_(std::make_unique<Shard[]>(std::size_t{1} << kSharedValueShardBits)) {}
 
 SharedValues::~SharedValues() {
-    for (const auto& s : table_->slots)
-        if (s.at != Table::kFree) table_->kindOf(s).release(s.value);
+    for (std::size_t i = 0; i < (std::size_t{1} << kSharedValueShardBits); ++i) {
+        const SharedValueTable& t = shards_[i].table;
+        for (const auto& s : t.slots)
+            if (s.at != SharedValueTable::kFree) t.kindOf(s).release(s.value);
+    }
+}
+
+uint64_t SharedValues::hashOf(const SharedKind& kind, std::string_view bytes) {
+    return std::hash<std::string_view>{}(bytes) ^ (reinterpret_cast<std::uintptr_t>(&kind) >> 4);
+}
+
+SharedValues::Kept SharedValues::find(const SharedKind& kind, std::string_view bytes, uint64_t hash) const {
+    Shard& shard = shards_[hash >> (64 - kSharedValueShardBits)];
+    const std::lock_guard lock(shard.mutex);
+    SharedValueTable& t = shard.table;
+    const auto number = t.numberOf(kind, false);
+    if (!number) return {};
+    const auto& s = t.slots[t.slotOf(static_cast<uint32_t>(hash), *number, bytes)];
+    if (s.at == SharedValueTable::kFree) return {};
+    return {s.value, t.storedOf(s)};
+}
+
+SharedValues::Kept SharedValues::add(const SharedKind& kind, std::string_view bytes, uint64_t hash,
+                                     const void* value) {
+    Shard& shard = shards_[hash >> (64 - kSharedValueShardBits)];
+    const std::lock_guard lock(shard.mutex);
+    SharedValueTable& t = shard.table;
+    const auto number = t.numberOf(kind, true);
+    if (!number) return {};
+    // At most half full, so that a look-up meets a free slot soon.
+    if (2 * (t.count + 1) > t.slots.size()) t.grow();
+    const auto shortHash = static_cast<uint32_t>(hash);
+    SharedValueTable::Slot& s = t.slots[t.slotOf(shortHash, *number, bytes)];
+    if (s.at == SharedValueTable::kFree) {
+        const auto at = t.keep(*number, bytes);
+        if (!at) return {};
+        kind.retain(value);
+        s = {shortHash, *at, value};
+        ++t.count;
+    }
+    return {s.value, t.storedOf(s)};
 }
 
 const void* SharedValues::find(const SharedKind& kind, std::string_view bytes) const {
-    Table& t = *table_;
-    const auto number = t.numberOf(kind, false);
-    if (!number) return nullptr;
-    return t.slots[t.slotOf(Table::hashOf(kind, bytes), *number, bytes)].value;
+    return find(kind, bytes, hashOf(kind, bytes)).value;
 }
 
-void SharedValues::add(const SharedKind& kind, std::string_view bytes, const void* value) {
-    Table& t = *table_;
-    const auto number = t.numberOf(kind, true);
-    if (!number) return;
-    // At most half full, so that a look-up meets a free slot soon.
-    if (2 * (t.count + 1) > t.slots.size()) t.grow();
-    const uint32_t hash = Table::hashOf(kind, bytes);
-    Table::Slot& s = t.slots[t.slotOf(hash, *number, bytes)];
-    if (s.at != Table::kFree) return;
-    const auto at = t.keep(*number, bytes);
-    if (!at) return;
-    kind.retain(value);
-    s = {hash, *at, value};
-    ++t.count;
+const void* SharedValues::add(const SharedKind& kind, std::string_view bytes, const void* value) {
+    const Kept kept = add(kind, bytes, hashOf(kind, bytes), value);
+    return kept.value ? kept.value : value;
+}
+
+const void* SharedValueCache::share(const SharedKind& kind, std::string_view bytes,
+                                    const std::function<const void*()>& decode) {
+    const uint64_t hash = SharedValues::hashOf(kind, bytes);
+    Entry& entry = entries_[(hash >> 32) % kEntries];
+    if (entry.value && entry.hash == hash && entry.kind == &kind && entry.stored == bytes) {
+        kind.retain(entry.value);
+        return entry.value;
+    }
+    SharedValues::Kept kept = table_.find(kind, bytes, hash);
+    if (kept.value) {
+        kind.retain(kept.value);
+    } else {
+        const void* value = decode();
+        kept = table_.add(kind, bytes, hash, value);
+        // A table too full to keep it: the value is this record's alone.
+        if (!kept.value) return value;
+        if (kept.value != value) {
+            kind.retain(kept.value);
+            kind.release(value);
+        }
+    }
+    entry = {hash, &kind, kept.stored, kept.value};
+    return kept.value;
 }
 
 }  // namespace dorv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "binary_reader.h"
 #include "binary_writer.h"
 #include "value.h"
@@ -17,6 +19,9 @@ public:
     // Passes over one stored value; an adapter that knows its layout does so
     // without building the value.
     virtual void skip(BinaryReader& reader) const { read(reader); }
+    // The record type whose stored form this adapter reads, if it reads
+    // one: lets a reader check a nested record's type without a cast.
+    virtual const std::type_info* recordType() const { return nullptr; }
 };
 
 }  // namespace dorv

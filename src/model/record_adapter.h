@@ -28,6 +28,8 @@ public:
     // Every stored record is a field count and numbered values.
     void skip(dorv::BinaryReader& reader) const override { skipStoredRecord(reader); }
 
+    const std::type_info* recordType() const override { return &typeid(T); }
+
     // Equal for adapters of exactly the same class and type id.
     friend bool operator==(const dorv::TypeAdapter& a, const RecordAdapter& b) {
         return &a == &b || (typeid(a) == typeid(b) && a.typeId() == b.typeId());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dorv/builtin_adapters.h"
 #include "dorv/dorv_error.h"
 
 namespace model {
@@ -108,6 +109,12 @@ std::optional<bool> StoredValue::flag() {
 }
 
 std::optional<DateTime> StoredValue::date() {
+    // The date most records keep is read straight from its bytes, not built
+    // as a store value first: a bill holds dozens of them.
+    if (isNone()) return std::nullopt;
+    if (const dorv::TypeAdapter* adapter = reader_->adapterFor(type_);
+        adapter && typeid(*adapter) == typeid(dorv::DateTimeWithTimezoneAdapter))
+        return dorv::DateTimeWithTimezoneAdapter::readDate(*reader_);
     const auto& v = value();
     if (v.isNull()) return std::nullopt;
     if (const auto* d = v.getIf<dorv::DateTime>()) return *d;

@@ -9,15 +9,13 @@
 
 #include "dorv/binary_reader.h"
 #include "dorv/binary_writer.h"
+#include "dorv/type_adapter.h"
 #include "iso_date.h"
 #include "lean_optional.h"
 #include "number.h"
 #include "record_error.h"
 
 namespace model {
-
-template <class T>
-class RecordAdapter;
 
 // Writes a record's stored form: the field count, then per field its number
 // and its value. Refuses a number that is not finite, however deep in the
@@ -69,8 +67,10 @@ public:
     // Whether the value is a record of type T.
     template <class T>
     bool holdsRecord() const {
-        return !isNone() && reader_ &&
-               dynamic_cast<const RecordAdapter<T>*>(reader_->adapterFor(type_)) != nullptr;
+        if (isNone() || !reader_) return false;
+        const dorv::TypeAdapter* adapter = reader_->adapterFor(type_);
+        const std::type_info* type = adapter ? adapter->recordType() : nullptr;
+        return type && *type == typeid(T);
     }
     // A nested record; a record of another type fails the read.
     template <class T>

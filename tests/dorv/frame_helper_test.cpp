@@ -208,3 +208,60 @@ TEST(FrameHelper, AWindowOfAnySizeLoadsWhatTheWholeImageLoads) {
         }
     }
 }
+
+// A file of many windows is decoded in stretches side by side: the frames
+// still reach the sink in file order, a damaged or unreadable frame stops
+// the load at the same place as in one piece, whatever is in flight past it,
+// and a sink that throws stops the load with its own error.
+TEST(FrameHelper, StretchesDecodedSideBySideLoadAsInOnePiece) {
+    FrameRegistry registry;
+    BinaryWriterImpl writer(registry);
+    std::vector<int64_t> at;
+    for (int i = 0; i < 600; ++i) {
+        at.push_back(static_cast<int64_t>(writer.position()));
+        const std::string key = "k" + std::to_string(i % 450);
+        writer.writeFrame(i % 7 == 6 ? Frame::deletion(key) : Frame::of(key, std::string(i % 90, 'a' + i % 26)));
+    }
+    const auto bytes = writer.toBytes();
+    const FrameImage sound(bytes.begin(), bytes.end());
+    std::vector<FrameImage> images{sound};
+    for (const std::size_t frame : {1, 250, 599}) {
+        FrameImage flipped = sound;
+        flipped[static_cast<std::size_t>(at[frame]) + 8] ^= 0x40;
+        images.push_back(flipped);
+    }
+    FrameImage unreadable(sound.begin(), sound.begin() + at[400]);
+    const FrameImage bad = sealed({0, 1, 0, 0, 0, 13});
+    unreadable.insert(unreadable.end(), bad.begin(), bad.end());
+    unreadable.insert(unreadable.end(), sound.begin() + at[400], sound.end());
+    for (const FrameImage& image : images) {
+        const Loaded whole = load(image);
+        for (const std::size_t window : {64, 700, 4096}) {
+            const Loaded windowed = loadThroughWindow(image, window);
+            EXPECT_EQ(windowed.result, whole.result) << window;
+            EXPECT_EQ(windowed.frames, whole.frames) << window;
+        }
+    }
+    EXPECT_EQ(load(sound).frames.size(), 600u);
+    EXPECT_THROW(loadThroughWindow(unreadable, 700), DorvError);
+
+    std::size_t handed = 0;
+    std::size_t source = 0;
+    const auto throwing = [&] {
+        FrameHelper::framesFromSource(
+            [&](uint8_t* into, std::size_t n) {
+                const std::size_t count = std::min(n, sound.size() - source);
+                std::copy_n(sound.begin() + static_cast<std::ptrdiff_t>(source), count, into);
+                source += count;
+                return count;
+            },
+            static_cast<int64_t>(sound.size()),
+            [&](Frame&& f) {
+                if (f.key == Key("k" + std::to_string(handed % 450)) && ++handed == 300)
+                    throw std::runtime_error("sink full");
+            },
+            registry, 500);
+    };
+    EXPECT_THROW(throwing(), std::runtime_error);
+    EXPECT_EQ(handed, 300u);
+}

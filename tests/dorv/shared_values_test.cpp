@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "dorv/shared_values.h"
 
@@ -57,6 +60,85 @@ TEST(SharedValuesTest, KeepsManyEntriesAndOnesLargerThanABlock) {
         EXPECT_EQ(table.find(kTexts, "entry 100000"), nullptr);
     }
     for (const auto& [value, count] : references) EXPECT_EQ(count, 0);
+}
+
+// Values counted as records count them: atomically, each one gone with its
+// last reference, so that threads may share them.
+struct CountedValue {
+    explicit CountedValue(std::string t) : text(std::move(t)) { live.fetch_add(1); }
+    ~CountedValue() { live.fetch_sub(1); }
+    static inline std::atomic<int> live{0};
+    mutable std::atomic<int> refs{1};
+    std::string text;
+};
+void retainCounted(const void* v) { static_cast<const CountedValue*>(v)->refs.fetch_add(1); }
+void releaseCounted(const void* v) {
+    const auto* value = static_cast<const CountedValue*>(v);
+    if (value->refs.fetch_sub(1) == 1) delete value;
+}
+constexpr SharedKind kCounted{retainCounted, releaseCounted};
+constexpr SharedKind kOtherCounted{retainCounted, releaseCounted};
+
+const CountedValue* shareText(SharedValueCache& cache, const SharedKind& kind, const std::string& bytes,
+                              int* decoded = nullptr) {
+    return static_cast<const CountedValue*>(cache.share(kind, bytes, [&] {
+        if (decoded) ++*decoded;
+        return new CountedValue(bytes);
+    }));
+}
+
+// More distinct values than the cache has entries, met again in another
+// order and under two kinds: the cache must give what the table holds,
+// never a value of other bytes or another kind that fell on its entry.
+TEST(SharedValuesTest, CacheGivesTheTablesValueForEveryBytesAndKind) {
+    {
+        SharedValues table;
+        SharedValueCache cache(table);
+        std::vector<const CountedValue*> held;
+        int decoded = 0;
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < 2000; ++i) {
+                const int n = round == 1 ? 1999 - i : (i * 7) % 2000;
+                const std::string bytes = "value " + std::to_string(n);
+                const SharedKind& kind = n % 2 ? kCounted : kOtherCounted;
+                const CountedValue* v = shareText(cache, kind, bytes, &decoded);
+                ASSERT_EQ(v->text, bytes);
+                ASSERT_EQ(v, table.find(kind, bytes)) << bytes;
+                held.push_back(v);
+            }
+        EXPECT_EQ(decoded, 2000);
+        const CountedValue* other = shareText(cache, kOtherCounted, "value 1");
+        EXPECT_NE(other, table.find(kCounted, "value 1"));
+        held.push_back(other);
+        for (const auto* v : held) releaseCounted(v);
+    }
+    EXPECT_EQ(CountedValue::live.load(), 0);
+}
+
+// Threads decoding side by side, each through its own cache, end with one
+// value per bytes however their decodes raced, and every reference given back.
+TEST(SharedValuesTest, ThreadsThroughTheirOwnCachesShareOneValuePerBytes) {
+    constexpr int kThreads = 4, kValues = 3000;
+    {
+        SharedValues table;
+        std::vector<std::vector<const CountedValue*>> got(kThreads);
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                SharedValueCache cache(table);
+                for (int i = 0; i < kValues; ++i)
+                    got[t].push_back(shareText(cache, kCounted, "value " + std::to_string((i * (t + 1)) % kValues)));
+            });
+        for (auto& thread : threads) thread.join();
+        for (int t = 0; t < kThreads; ++t)
+            for (int i = 0; i < kValues; ++i) {
+                const std::string bytes = "value " + std::to_string((i * (t + 1)) % kValues);
+                EXPECT_EQ(got[t][i], table.find(kCounted, bytes)) << bytes;
+            }
+        for (const auto& values : got)
+            for (const auto* v : values) releaseCounted(v);
+    }
+    EXPECT_EQ(CountedValue::live.load(), 0);
 }
 
 }  // namespace
