@@ -35,7 +35,7 @@ const model::DateTime kDate{1710930909120000, false};
 // The id of the `n`th record of a kind in the form the application gives
 // every new record (a time-based UUID), as a shop it made holds them.
 std::string uuidOf(int kind, std::size_t n) {
-    char text[40];
+    char text[48];
     std::snprintf(text, sizeof text, "%08zx-%04x-11ef-8a1b-0242ac120002", n, kind);
     return text;
 }
