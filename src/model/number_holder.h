@@ -19,7 +19,11 @@ public:
     NumberHolder(const NumberHolder& other) : bits_(other.apart() ? apartBits(*other.held()) : other.bits_) {}
     NumberHolder(NumberHolder&& other) noexcept : bits_(other.bits_) { other.bits_ = kNone; }
     NumberHolder& operator=(const NumberHolder& other) {
-        if (this != &other) set(other.load());
+        if (this == &other) return *this;
+        if (other.has())
+            set(other.load());
+        else
+            reset();
         return *this;
     }
     NumberHolder& operator=(NumberHolder&& other) noexcept {

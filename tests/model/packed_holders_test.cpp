@@ -84,13 +84,21 @@ TEST_P(NumberHolding, KeepsEveryValueBitForBit) {
 
 INSTANTIATE_TEST_SUITE_P(Values, NumberHolding, testing::ValuesIn(kNumberCases), case_names::ByName());
 
+// None stays none through copies and assignments over a value, and a whole
+// number never reads as the real of the same value.
 TEST(NumberHolding, NoneWholeAndRealStayApart) {
-    Packed<Number> none;
+    const Packed<Number> none;
     const Packed<Number> whole = Number(5), real = Number(5.0);
     EXPECT_FALSE(none.has_value());
     EXPECT_TRUE(whole->isWhole());
     EXPECT_FALSE(real->isWhole());
     EXPECT_FALSE(whole == real);
+    for (const Number& held : {Number(5), Number(std::numeric_limits<int64_t>::max())}) {
+        Packed<Number> copied = none, assigned = held, moved = held;
+        assigned = none;
+        moved = Packed<Number>();
+        EXPECT_FALSE(copied.has_value() || assigned.has_value() || moved.has_value());
+    }
 }
 
 struct IdCase {
@@ -152,13 +160,21 @@ TEST_P(IdHolding, GivesEveryTextBackExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, IdHolding, testing::ValuesIn(kIdCases), case_names::ByName());
 
+// None is not the empty text, and stays none through copies and
+// assignments over a text.
 TEST(IdHolding, NoneIsNotTheEmptyText) {
-    PackedId none;
+    const PackedId none;
     const PackedId empty = std::string();
     EXPECT_FALSE(none.has_value());
     EXPECT_TRUE(empty.has_value());
     EXPECT_FALSE(none == empty);
     EXPECT_FALSE(none == std::string());
+    for (const std::string& held : {std::string("0"), kIdCases[0].text, std::string(40, 'x')}) {
+        PackedId copied = none, assigned = held, moved = held;
+        assigned = none;
+        moved = PackedId();
+        EXPECT_FALSE(copied.has_value() || assigned.has_value() || moved.has_value());
+    }
 }
 
 }  // namespace
