@@ -439,6 +439,7 @@ inline const Shared<std::string>& sharedEmptyText() {
     return empty;
 }
 
+// Where a Packed field keeps its value: in place, a Number encoded in one word.
 template <class T>
 struct PackedHolderOf {
     using type = InPlaceHolder<T>;
