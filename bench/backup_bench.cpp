@@ -268,7 +268,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     bench::printMachineLoad("start");
-    const bench::ShopSize size = bench::ShopSize().scaled(parseScale(argc, argv, "backup_bench", 4));
+    const generated_shop::ShopSize size = generated_shop::ShopSize().scaled(parseScale(argc, argv, "backup_bench", 4));
     QTemporaryDir folder(QDir::tempPath() + "/backup-bench-XXXXXX");
     if (!folder.isValid()) return 1;
     auto events = std::make_shared<dorv::ManualExecutor>();
@@ -288,8 +288,8 @@ int main(int argc, char** argv) {
         {
             {
                 Shop made(folder.filePath("source").toStdString(), events);
-                model::DatabaseDorv shop = bench::generateShop(size, pictures.wares.toStdString(),
-                                                                     pictures.customers.toStdString());
+                model::DatabaseDorv shop = generated_shop::generateShop(size, pictures.wares.toStdString(),
+                                                                              pictures.customers.toStdString());
                 touchPictures(shop, pictures.wares, pictures.customers);
                 services::putDocument(std::move(shop), made.boxes);
                 events->runAll();

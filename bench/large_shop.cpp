@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -31,6 +32,16 @@ constexpr int kRounds = 3;
 constexpr int kLinesPerBill = 6;
 const model::DateTime kDate{1710930909120000, false};
 
+// The id of the `n`th record of a kind in the form the application gives
+// every new record (a time-based UUID), as a shop it made holds them.
+std::string uuidOf(int kind, std::size_t n) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%08zx-%04x-11ef-8a1b-0242ac120002", n, kind);
+    return text;
+}
+
+enum IdKind { kWareId, kCustomerId, kBillId, kLineId = 0x100, kPaymentId = 0x200 };
+
 // A ware as the ware screen saves one.
 std::shared_ptr<const model::Ware> makeWare(std::size_t i) {
     auto w = std::make_shared<model::Ware>();
@@ -43,7 +54,7 @@ std::shared_ptr<const model::Ware> makeWare(std::size_t i) {
     w->quantity = static_cast<int64_t>(i % 300);
     w->date = kDate;
     w->modifiedDate = kDate;
-    w->wareID = "ware-" + std::to_string(i);
+    w->wareID = uuidOf(kWareId, i);
     w->serial = std::to_string(6260000000000 + i);
     w->tags = std::vector<std::string>{"برچسب", "tag" + std::to_string(i % 17)};
     return w;
@@ -57,7 +68,7 @@ model::User customer(std::size_t i) {
     u.phone = "0912" + std::to_string(1000000 + i % 20000);
     u.createDate = kDate;
     u.modifiedDate = kDate;
-    u.userId = "customer-" + std::to_string(i % 20000);
+    u.userId = uuidOf(kCustomerId, i % 20000);
     return u;
 }
 
@@ -66,7 +77,7 @@ std::shared_ptr<const model::Bill> makeBill(std::size_t i) {
     auto b = std::make_shared<model::Bill>();
     b->customer = customer(i);
     b->billDate = kDate;
-    b->billId = "bill-" + std::to_string(i);
+    b->billId = uuidOf(kBillId, i);
     b->billNumber = static_cast<int64_t>(i);
     b->type = "sale";
     b->description = "فاکتور فروش";
@@ -80,7 +91,7 @@ std::shared_ptr<const model::Bill> makeBill(std::size_t i) {
         p.sale = static_cast<int64_t>(1500 + l * 100);
         p.quantity = static_cast<int64_t>(1 + l);
         p.cost = 1000.0 + l;
-        p.purchaseId = "line-" + std::to_string(i) + "-" + std::to_string(l);
+        p.purchaseId = uuidOf(kLineId + l, i);
         p.modifiedDate = kDate;
         p.createDate = kDate;
         p.userName = "admin";
@@ -91,7 +102,7 @@ std::shared_ptr<const model::Bill> makeBill(std::size_t i) {
     for (std::size_t p = 0; p < payments.size(); ++p) {
         payments[p].method = p == 0 ? "cash" : "card";
         payments[p].amount = static_cast<int64_t>(5000 + p);
-        payments[p].paymentId = "pay-" + std::to_string(i) + "-" + std::to_string(p);
+        payments[p].paymentId = uuidOf(kPaymentId + static_cast<int>(p), i);
         payments[p].deliveryDate = kDate;
     }
     b->payments = std::move(payments);
@@ -183,8 +194,8 @@ void writeShop(const std::string& dir, std::size_t wareCount, std::size_t billCo
         auto wares = root->openBox<model::Ware>("ware_db", dir);
         auto bills = root->openBox<model::Bill>("bill_db", dir);
         for (std::size_t i = 0; i < std::max(wareCount, billCount); ++i) {
-            if (i < wareCount) wares.put("ware-" + std::to_string(i), makeWare(i));
-            if (i < billCount) bills.put("bill-" + std::to_string(i), makeBill(i));
+            if (i < wareCount) wares.put(uuidOf(kWareId, i), makeWare(i));
+            if (i < billCount) bills.put(uuidOf(kBillId, i), makeBill(i));
             if (i % 1000 == 999) executor->runAll();
         }
         executor->runAll();

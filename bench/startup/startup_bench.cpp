@@ -62,7 +62,7 @@ std::string prepare(const std::string& dataDir, const Shop& shop) {
     const std::string boxes = dataDir + "/tarvo/db";
     fs::create_directories(boxes);
     std::ofstream(dataDir + "/tarvo/preferences.ini") << "[General]\nshow-tutorial=true\n";
-    if (shop.realShape) bench::writeShopBoxes(bench::ShopSize{}, boxes);
+    if (shop.realShape) bench::writeShopBoxes(generated_shop::ShopSize{}, boxes);
     else if (shop.wares + shop.bills > 0) bench::writeShop(boxes, shop.wares, shop.bills);
     return boxes;
 }

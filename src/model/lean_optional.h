@@ -16,8 +16,10 @@
 
 #include "dorv/encoding_limits.h"
 #include "dorv/shared_values.h"
+#include "id_text_holder.h"
 #include "iso_date.h"
 #include "number.h"
+#include "number_holder.h"
 #include "record_error.h"
 
 namespace model {
@@ -153,7 +155,10 @@ public:
 
     friend bool operator==(const LeanOptional& a, std::nullopt_t) { return !a.has_value(); }
     friend bool operator==(const LeanOptional& a, const LeanOptional& b) {
-        return a.has_value() && b.has_value() ? *a == *b : a.has_value() == b.has_value();
+        if constexpr (requires { a.holder_.sameValue(b.holder_); })
+            return a.holder_.sameValue(b.holder_);
+        else
+            return a.has_value() && b.has_value() ? *a == *b : a.has_value() == b.has_value();
     }
     friend bool operator==(const LeanOptional& a, const std::optional<T>& b) {
         return a.has_value() && b.has_value() ? *a == *b : a.has_value() == b.has_value();
@@ -161,7 +166,10 @@ public:
     template <class U>
         requires kForeign<U>
     friend bool operator==(const LeanOptional& a, const U& value) {
-        return a.has_value() && *a == value;
+        if constexpr (requires { a.holder_.equals(value); })
+            return a.has_value() && a.holder_.equals(value);
+        else
+            return a.has_value() && *a == value;
     }
     // Ordered as std::optional orders: none first.
     friend bool operator<(const LeanOptional& a, const LeanOptional& b)
@@ -298,12 +306,6 @@ struct NoneOf<int64_t> {
     static bool is(int64_t v) { return v == std::numeric_limits<int64_t>::min(); }
 };
 
-template <>
-struct NoneOf<Number> {
-    static Number value() { return Number(std::numeric_limits<int64_t>::min()); }
-    static bool is(const Number& n) { return n.isWhole() && n.whole() == std::numeric_limits<int64_t>::min(); }
-};
-
 // The byte 0xFF is never UTF-8: no text from the store, from JSON or from
 // the interface can be this.
 template <>
@@ -437,11 +439,24 @@ inline const Shared<std::string>& sharedEmptyText() {
     return empty;
 }
 
-// A number, date or text without std::optional's flag and padding: a real,
-// a whole number or a date takes 8 bytes instead of 16, a Number 16 instead
-// of 24, a text 32 instead of 40.
+// Where a Packed field keeps its value: in place, a Number encoded in one word.
 template <class T>
-using Packed = LeanOptional<T, InPlaceHolder<T>>;
+struct PackedHolderOf {
+    using type = InPlaceHolder<T>;
+};
+template <>
+struct PackedHolderOf<Number> {
+    using type = NumberHolder;
+};
+
+// A number, date or text without std::optional's flag and padding: a real,
+// a whole number, a Number or a date takes 8 bytes instead of 16 (24 for a
+// Number), a text 32 instead of 40.
+template <class T>
+using Packed = LeanOptional<T, typename PackedHolderOf<T>::type>;
+
+// An id text (a record's own id, most often a UUID) in 16 bytes.
+using PackedId = LeanOptional<std::string, IdTextHolder>;
 
 // A list that is nearly always empty: one pointer in the record.
 template <class T>

@@ -21,7 +21,7 @@ struct Payment : dorv::DorvObject {
 
     Packed<Number> amount;                            // required
     Shared<std::string> method = sharedEmptyText();   // "cash", "card", "atm", "cheque", "discount", "other"
-    Packed<std::string> paymentId = "0";
+    PackedId paymentId = "0";
     Packed<DateTime> deliveryDate;                    // required
     Packed<DateTime> chequeDate;
     Shared<std::string> chequeSerial = sharedEmptyText();

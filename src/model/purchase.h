@@ -22,7 +22,7 @@ struct Purchase : dorv::DorvObject {
     Packed<Number> quantity;                   // required
     Packed<double> cost;                       // unit cost price
     Packed<DateTime> deliveryDate;
-    Packed<std::string> purchaseId;
+    PackedId purchaseId;
     Packed<Number> tax;                        // percent
     Packed<double> discount;                   // percent
     Packed<DateTime> modifiedDate;

@@ -82,12 +82,11 @@ TEST(LeanOptional, RefusesTheValueThatStandsForNone) {
     Packed<Number> number;
     Packed<DateTime> date;
     Packed<int64_t> whole;
-    EXPECT_THROW(number = kLeast, RecordError);
     EXPECT_THROW((date = DateTime{kLeast, false}), RecordError);
     EXPECT_THROW(whole = kLeast, RecordError);
     Packed<std::string> text;
     EXPECT_THROW(text = std::string("\xFF\xFE\xFF", 3), RecordError);
-    EXPECT_FALSE(number || date || whole || text);
+    EXPECT_FALSE(date || whole || text);
     text = "";
     EXPECT_TRUE(text && text->empty());
     text = "\xFF";
@@ -170,7 +169,8 @@ TEST(LeanOptional, KeepsRecordsSmall) {
     EXPECT_EQ(sizeof(Apart<User>), sizeof(void*));
     EXPECT_EQ(sizeof(Shared<User>), sizeof(void*));
     EXPECT_EQ(sizeof(Packed<double>), sizeof(double));
-    EXPECT_EQ(sizeof(Packed<Number>), sizeof(Number));
+    EXPECT_EQ(sizeof(Packed<Number>), sizeof(int64_t));
+    EXPECT_EQ(sizeof(PackedId), 2 * sizeof(int64_t));
     EXPECT_EQ(sizeof(Packed<DateTime>), sizeof(int64_t));
     EXPECT_EQ(sizeof(Packed<int64_t>), sizeof(int64_t));
     EXPECT_EQ(sizeof(Packed<std::string>), sizeof(std::string));

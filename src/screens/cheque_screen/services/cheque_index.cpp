@@ -11,16 +11,11 @@ namespace {
 using ChequeTools::inBillBox;
 using ChequeTools::isCopy;
 
-std::string_view paymentIdOf(const HeldCheque& held) {
-    const auto& id = held.cheque->paymentId;
-    return id ? std::string_view(*id) : std::string_view();
-}
-
 }  // namespace
 
 bool ChequeIndex::SameSource::operator()(const Source& a, const Source& b) const {
     return a.hash == b.hash && a.entry->cheque.billId == b.entry->cheque.billId &&
-           paymentIdOf(a.entry->cheque) == paymentIdOf(b.entry->cheque);
+           a.entry->cheque.cheque->paymentId == b.entry->cheque.cheque->paymentId;
 }
 
 void ChequeIndex::begin(std::size_t records) {

@@ -97,7 +97,8 @@ ChequeSearch::Entry ChequeSearch::prepared(HeldCheque held) {
     entry.deliveryDate = cheque.deliveryDate ? cheque.deliveryDate->micros : undated;
     entry.dated = cheque.chequeDate.has_value();
     entry.chequeDate = cheque.chequeDate ? cheque.chequeDate->micros : undated;
-    entry.sourceHash = std::hash<std::string_view>()(held.billId) * 31 + std::hash<std::string_view>()(idOf(cheque.paymentId));
+    entry.sourceHash =
+        std::hash<std::string_view>()(held.billId) * 31 + std::hash<std::string>()(cheque.paymentId.value_or(std::string()));
     entry.cheque = std::move(held);
     return entry;
 }
