@@ -1,6 +1,5 @@
 #include "ware_tiles.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
@@ -13,6 +12,7 @@
 #include "common/number_format.h"
 #include "common/persian_digits.h"
 #include "common/shape/modern_shapes_painter.h"
+#include "common/widgets/cached_look.h"
 #include "common/widgets/material_icon.h"
 #include "ware_picture.h"
 
@@ -124,48 +124,24 @@ void drawWareCard(QPainter& painter, const QRectF& rect, qreal radius, const QBr
     }
 }
 
-bool onWholePixel(qreal value) { return value == std::floor(value); }
-
 // A list repaints every tile it shows for each key typed or sort chosen, and
 // the card's four antialiased rounded fills took a quarter of a tile's paint:
-// so each look is drawn once into a picture and copied after. A painter that
-// scales or turns, a printer, a card off the pixel grid or a gradient gets it
-// drawn.
+// so each look is drawn once into a picture and copied after. A gradient
+// gets it drawn.
 void card(QPainter& painter, const QRectF& rect, qreal radius, const QBrush& fill, const QPen& border,
           const QColor& shadow) {
-    const QTransform& transform = painter.deviceTransform();
-    const QPointF at = transform.map(rect.topLeft());
-    const bool onScreen = painter.device() && painter.paintEngine() &&
-                          painter.paintEngine()->type() == QPaintEngine::Raster &&
-                          transform.type() <= QTransform::TxTranslate;
-    if (!onScreen || fill.style() != Qt::SolidPattern || !onWholePixel(at.x()) || !onWholePixel(at.y()) ||
-        !onWholePixel(rect.width()) || !onWholePixel(rect.height()))
-        return drawWareCard(painter, rect, radius, fill, border, shadow);
-    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (fill.style() != Qt::SolidPattern) return drawWareCard(painter, rect, radius, fill, border, shadow);
+    const QString look = QStringLiteral("ware-card %1 %2 %3 %4")
+                             .arg(radius)
+                             .arg(fill.color().rgba(), 0, 16)
+                             .arg(border.style() == Qt::NoPen
+                                      ? QStringLiteral("-")
+                                      : QStringLiteral("%1/%2").arg(border.color().rgba(), 0, 16).arg(border.widthF()))
+                             .arg(shadow.rgba(), 0, 16);
     constexpr int kPad = 8;  // the shadow's rings and the border's half width
-    const QString key = QStringLiteral("ware-card %1x%2 %3 %4 %5 %6 %7 %8")
-                            .arg(rect.width())
-                            .arg(rect.height())
-                            .arg(radius)
-                            .arg(fill.color().rgba(), 0, 16)
-                            .arg(border.style() == Qt::NoPen ? QStringLiteral("-")
-                                                             : QStringLiteral("%1/%2").arg(border.color().rgba(), 0, 16).arg(border.widthF()))
-                            .arg(shadow.rgba(), 0, 16)
-                            .arg(ratio)
-                            .arg(painter.testRenderHint(QPainter::Antialiasing));
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        const QSizeF extent = rect.size() + QSizeF(2 * kPad, 2 * kPad);
-        picture = QPixmap((extent * ratio).toSize());
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter onPicture(&picture);
-        onPicture.setRenderHints(painter.renderHints());
-        drawWareCard(onPicture, QRectF(QPointF(kPad, kPad), rect.size()), radius, fill, border, shadow);
-        onPicture.end();
-        QPixmapCache::insert(key, picture);
-    }
-    painter.drawPixmap(rect.topLeft() - QPointF(kPad, kPad), picture);
+    widgets::paintCachedLook(painter, rect, kPad, look, [&](QPainter& onto, const QRectF& at) {
+        drawWareCard(onto, at, radius, fill, border, shadow);
+    });
 }
 
 // The blobs of the modern tile, clipped to its rounded card: the same for
