@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "screens/cheque_screen/services/cheque_index.h"
 #include "screens/note_screen/reminder_records.h"
 #include "services/box_names.h"
@@ -169,6 +171,39 @@ TEST(ChequeIndexTest, ARebuildFollowsChangedAndRemovedRecordsAndTheCopiesTheyHid
     EXPECT_EQ(index.preparedRecords(), 2u) << "the records no longer listed are let go";
     EXPECT_EQ(listed(first), (std::vector<std::string>{"c1@b1/", "c2@b1/", "c3@b2/"}))
         << "a search made before stays whole";
+}
+
+// A rebuild takes over what it prepared for records met in the same place
+// as before: whatever the saves did to the lists in between, it lists what a
+// new index lists, and lets go of every record no longer listed.
+TEST(ChequeIndexTest, ARebuildAfterAnyChangeListsWhatANewIndexLists) {
+    std::mt19937 random(7);
+    const auto aBill = [](int n) {
+        const std::string id = "b" + std::to_string(n);
+        std::vector<model::Payment> cheques;
+        for (int c = 0; c < n % 3; ++c) cheques.push_back(aCheque(id + "c" + std::to_string(c), at(5, 9)));
+        return bill(id, std::nullopt, cheques);
+    };
+    std::vector<cheque::BillPtr> bills;
+    std::vector<cheque::LedgerPtr> ledgers;
+    int next = 0;
+    for (int n = 0; n < 20; ++n) bills.push_back(share(aBill(next++)));
+    // An account keeps a copy of a bill of the bill box, with the bill's cheques.
+    const auto anAccount = [&](int n) {
+        return ledger("l" + std::to_string(n), std::nullopt, {aCheque("own" + std::to_string(n), {})},
+                      {aBill(n % 2 ? n : n + 1)});
+    };
+    cheque::ChequeIndex index;
+    for (int step = 0; step < 300; ++step) {
+        if (step % 4 == 3) changeOne(ledgers, random, next, anAccount);
+        else changeOne(bills, random, next, aBill);
+        const std::vector<std::string> expected = listed(cheque::ChequeIndex().rebuild(bills, ledgers));
+        ASSERT_EQ(listed(index.rebuild(bills, ledgers)), expected) << "step " << step;
+        std::set<const void*> records;
+        for (const auto& bill : bills) records.insert(bill.get());
+        for (const auto& ledger : ledgers) records.insert(ledger.get());
+        ASSERT_EQ(index.preparedRecords(), records.size()) << "step " << step;
+    }
 }
 
 // Names are folded at the first search; a record prepared after it is found too.

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,27 @@ inline model::Ware ware(const std::string& name, std::optional<double> quantity,
 template <class T>
 std::shared_ptr<const T> share(T record) {
     return std::make_shared<const T>(std::move(record));
+}
+
+// Changes a list of records as the saves of a shop would, one change a call,
+// chosen by `random`: one record stored anew, a new one put at some place, one
+// removed, two neighbours changing places, or one listed twice. `make(n)`
+// makes the record of the n-th id; ids count on from `next`.
+template <class T, class Make>
+void changeOne(std::vector<std::shared_ptr<const T>>& records, std::mt19937& random, int& next, Make make) {
+    const auto place = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size)(random); };
+    const int change = std::uniform_int_distribution<int>(0, 4)(random);
+    if (records.size() < 2 || change == 1) {
+        records.insert(records.begin() + std::ptrdiff_t(place(records.size())), share(make(next++)));
+        return;
+    }
+    const std::size_t at = place(records.size() - 2);
+    switch (change) {
+        case 0: records[at] = share(make(int(at) * 7 + next++)); break;
+        case 2: records.erase(records.begin() + std::ptrdiff_t(at)); break;
+        case 3: std::swap(records[at], records[at + 1]); break;
+        default: records.insert(records.begin() + std::ptrdiff_t(at), records[at + 1]); break;
+    }
 }
 
 }  // namespace reminders

@@ -110,6 +110,52 @@ TEST(ReminderOrder, PastListTakesTheChequesOfBookAccountsFirstAndNoWares) {
                                         "note:n1"}));
 }
 
+// The record each reminder stands for, told apart by address, so that a
+// reminder left pointing at an older copy of a record shows.
+std::vector<const void*> recordsOf(const note::ToDoList& list) {
+    std::vector<const void*> out;
+    for (const auto& item : list)
+        out.push_back(std::visit(dorv::Overloaded{[](const note::ChequeReminder& c) -> const void* { return c.cheque; },
+                                                  [](const note::StockReminder& s) -> const void* { return s.ware.get(); },
+                                                  [](const auto& record) -> const void* { return record.get(); }},
+                                 item));
+    return out;
+}
+
+// Lists refilled time after time over records the saves change hold what
+// lists made afresh hold, the same copies of the same records in the same order.
+TEST(ReminderOrder, RefilledListsHoldWhatNewListsHold) {
+    std::mt19937 random(11);
+    const QDateTime day = at(20, 10);
+    const auto dated = [](int n) { return n % 3 == 0 ? std::optional(at(20, 9)) : std::optional(at(5 + n % 10, 9)); };
+    ToDoSources sources;
+    int next = 0;
+    note::ToDoLists kept;
+    for (int step = 0; step < 300; ++step) {
+        switch (step % 4) {
+            case 0:
+                changeOne(sources.bills, random, next, [&](int n) {
+                    return bill("b" + std::to_string(n), dated(n), {aCheque("c" + std::to_string(n), dated(n + 1))});
+                });
+                break;
+            case 1:
+                changeOne(sources.ledgers, random, next, [&](int n) {
+                    return ledger("l" + std::to_string(n), dated(n), {aCheque("o" + std::to_string(n), dated(n))});
+                });
+                break;
+            case 2:
+                changeOne(sources.notes, random, next, [&](int n) { return aNote("n" + std::to_string(n), dated(n)); });
+                break;
+            default:
+                changeOne(sources.wares, random, next, [](int n) { return ware("w" + std::to_string(n), n % 4, 2); });
+        }
+        const note::ToDoLists fresh = ToDoTools::getToDoLists(day, ToDoTools::pastBound(day), sources);
+        ToDoTools::fillToDoLists(day, ToDoTools::pastBound(day), sources, kept);
+        ASSERT_EQ(recordsOf(kept.day), recordsOf(fresh.day)) << "step " << step;
+        ASSERT_EQ(recordsOf(kept.past), recordsOf(fresh.past)) << "step " << step;
+    }
+}
+
 struct StockCase {
     std::string name;
     std::optional<double> quantity;
@@ -187,6 +233,40 @@ TEST_F(Ticking, TheSourceCacheReadsAWrittenBoxAtOnceAndKeepsTheOthers) {
     EXPECT_NE(cache.sources().bills.at(0), firstRead);
     billBox.remove("b1");
     EXPECT_TRUE(cache.sources().bills.empty());
+}
+
+// Followed change by change through the boxes' events, the cache holds the
+// records a whole read of the boxes gives, in the same order, without reading
+// any box whole again.
+TEST_F(Ticking, TheSourceCacheFollowsEachChangeAsAWholeReadWouldSeeIt) {
+    auto& events = dynamic_cast<dorv::ManualExecutor&>(dorv::Dorv().executor());
+    note::ToDoSourceCache cache(boxes);
+    cache.sources();
+    std::mt19937 random(5);
+    for (int step = 0; step < 200; ++step) {
+        const std::string id = std::to_string(std::uniform_int_distribution<int>(0, 30)(random));
+        const int n = step % 3;
+        switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+            case 0: billBox.put("b" + id, share(bill("b" + id, n ? std::optional(at(20, n)) : std::nullopt))); break;
+            case 1: billBox.remove("b" + id); break;
+            case 2: wareBox.put("w" + id, share(ware("w" + id, n, 1))); break;
+            default: noteBox.put("n" + id, share(aNote("n" + id, at(20, n))));
+        }
+        events.runAll();
+        const ToDoSources whole = sources();
+        const ToDoSources& followed = cache.sources();
+        const auto holdsOnlyThoseThatMayRemind = [](const auto& all, const auto& kept) {
+            std::vector<const void*> expected, got;
+            for (const auto& record : all)
+                if (note::ToDoSourceCache::mayRemind(*record)) expected.push_back(record.get());
+            for (const auto& record : kept) got.push_back(record.get());
+            return expected == got;
+        };
+        ASSERT_TRUE(holdsOnlyThoseThatMayRemind(whole.bills, followed.bills)) << "step " << step;
+        ASSERT_TRUE(holdsOnlyThoseThatMayRemind(whole.wares, followed.wares)) << "step " << step;
+        ASSERT_TRUE(holdsOnlyThoseThatMayRemind(whole.notes, followed.notes)) << "step " << step;
+    }
+    EXPECT_EQ(cache.wholeReads(), 4u) << "each box was read whole once, at the start";
 }
 
 TEST_F(Ticking, AChequeIsTickedInTheBillAndInEveryBookAccountCopyOfIt) {

@@ -58,14 +58,30 @@ private:
         std::shared_ptr<const Block> block;  // none while it has no cheques
         uint32_t first = 0;
         uint32_t count = 0;
-        uint64_t seen = 0;
+        bool ofLedger = false;  // a book account's, whose cheques may be copies of a bill's
+        uint64_t seen = 0;      // the last rebuild that found it by its address
+    };
+    // A record's place in one rebuild's walk, with what listing its cheques
+    // needs, so that a record met in the same place as in the last walk is
+    // taken over without reading its entry in the table.
+    struct Slot {
+        const void* record = nullptr;
+        Prepared* prepared = nullptr;
+        const Entry* entries = nullptr;  // none until its block is made
+        uint32_t count = 0;
+        bool ofLedger = false;
     };
 
     template <class Record>
     void add(const std::shared_ptr<const Record>& record);
+    // Whether the record stands at the place of the last walk now reached, or
+    // one place on; taken over if so.
+    bool takeOver(const void* record);
     void begin(std::size_t records);
     void addAll(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers);
     ChequeSearch finish(std::vector<const Entry*> entries = {});
+    // Lets go of the records of the last walk that this one did not meet.
+    void letGoUnmet();
     void letGo(const Prepared& prepared);
 
     std::unordered_map<const void*, Prepared> prepared_;
@@ -73,11 +89,15 @@ private:
     std::unordered_multiset<Source, SourceHash, SameSource> billBox_;
     std::vector<std::shared_ptr<const Block>> blocks_;  // every block a prepared record lies in
     uint64_t generation_ = 0;
-    // One rebuild's walk: the records in order, and the cheques of those met first.
-    std::vector<Prepared*> order_;
+    // One rebuild's walk and the last one's, and which places of the last one this one met.
+    std::vector<Slot> order_;
+    std::vector<Slot> last_;
+    std::vector<bool> lastMet_;
+    std::size_t lastNext_ = 0;
+    // The records first met in this walk, and the places of the walk whose block they wait for.
     std::vector<Prepared*> fresh_;
+    std::vector<std::size_t> waiting_;
     std::vector<HeldCheque> freshCheques_;  // their storage kept from one rebuild to the next
-    std::size_t seen_ = 0;
 };
 
 }  // namespace cheque

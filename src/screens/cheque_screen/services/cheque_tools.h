@@ -71,23 +71,33 @@ public:
     // cheque date, in the given order, with no search or sort.
     template <class Visit>
     void forEachDated(Visit visit) const {
-        for (const Entry* entry : entries_)
+        const std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // The entries lie apart in memory: ask for those a little ahead
+            // while this one is looked at, rather than wait for each in turn.
+            if (i + kReadAhead < count) __builtin_prefetch(entries_[i + kReadAhead]);
+            const Entry* entry = entries_[i];
             if (entry->dated) visit(entry->cheque, entry->chequeDate);
+        }
     }
 
 private:
     friend class ChequeIndex;
 
+    static constexpr std::size_t kReadAhead = 8;
+
+    // What a walk over every cheque reads comes first, so that it mostly
+    // finds it in one cache line.
     struct Entry {
+        int64_t chequeDate = 0;
+        bool dated = false;  // whether the cheque has a cheque date
+        mutable bool folded = false;
         HeldCheque cheque;
+        int64_t deliveryDate = 0;
+        std::size_t sourceHash = 0;  // of the bill id and the payment id, which tell a copy of a bill's cheque
         // The counter-party's name and nick name and the owner's name,
         // folded and joined by blanks, once `folded` is set.
         mutable std::string texts;
-        mutable bool folded = false;
-        bool dated = false;  // whether the cheque has a cheque date
-        int64_t deliveryDate = 0;
-        int64_t chequeDate = 0;
-        std::size_t sourceHash = 0;  // of the bill id and the payment id, which tell a copy of a bill's cheque
     };
     // Prepared cheques side by side: those of every record prepared in one
     // rebuild, shared by the searches made from it.

@@ -1,14 +1,11 @@
 #include "reminder_list_model.h"
 
 #include "app/l10n/app_localizations.h"
-#include "services/lists/kept_capacity.h"
 
 namespace note {
 
 void ReminderListModel::refill(const std::function<void(ToDoLists&)>& fill) {
     beginResetModel();
-    lists_.day.clear();
-    lists_.past.clear();
     try {
         fill(lists_);
     } catch (...) {
@@ -18,9 +15,7 @@ void ReminderListModel::refill(const std::function<void(ToDoLists&)>& fill) {
         endResetModel();
         throw;
     }
-    const std::size_t tiles = lists_.day.size() + lists_.past.size();
-    lists::reserveKept(tiles_, tiles);
-    tiles_.assign(tiles, std::nullopt);
+    tiles_.clear();
     endResetModel();
 }
 
@@ -45,8 +40,9 @@ const ToDoItem* ReminderListModel::itemAt(int row) const {
 const ToDoTileData& ReminderListModel::tileAt(int row) const {
     const int divider = dividerRow();
     const std::size_t slot = row < divider ? std::size_t(row) : lists_.day.size() + std::size_t(row - divider - 1);
-    if (!tiles_[slot]) tiles_[slot] = ToDoTools::tileData(*itemAt(row));
-    return *tiles_[slot];
+    auto at = tiles_.find(slot);
+    if (at == tiles_.end()) at = tiles_.emplace(slot, ToDoTools::tileData(*itemAt(row))).first;
+    return at->second;
 }
 
 QVariant ReminderListModel::data(const QModelIndex& index, int role) const {

@@ -2,8 +2,7 @@
 
 #include <QAbstractListModel>
 #include <functional>
-#include <optional>
-#include <vector>
+#include <unordered_map>
 
 #include "screens/note_screen/services/to_do_tools.h"
 
@@ -20,9 +19,9 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    // Empties the lists and has `fill` fill them again: their storage stays
-    // from one rebuild to the next, so a rebuild asks the system for no new
-    // memory. A throwing `fill` leaves both lists empty.
+    // Has `fill` make the lists again: their storage stays from one rebuild to
+    // the next, so a rebuild asks the system for no new memory. A throwing
+    // `fill` leaves both lists empty.
     void refill(const std::function<void(ToDoLists&)>& fill);
 
     RowKind kindAt(int row) const;
@@ -39,7 +38,9 @@ private:
     int dividerRow() const { return lists_.day.empty() ? 1 : int(lists_.day.size()); }
 
     ToDoLists lists_;
-    mutable std::vector<std::optional<ToDoTileData>> tiles_;
+    // The tiles painted since the last refill, by their place among all
+    // reminders: a few screens' worth, where the lists may hold 200,000.
+    mutable std::unordered_map<std::size_t, ToDoTileData> tiles_;
 };
 
 }  // namespace note

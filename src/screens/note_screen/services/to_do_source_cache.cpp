@@ -3,7 +3,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "services/lists/kept_capacity.h"
 
 namespace note {
 
@@ -38,7 +37,8 @@ template <class T>
 void ToDoSourceCache::follow(const services::RecordBox<T>& box, Followed<T>& followed) {
     followed.watch = box.watchChanges([this, &followed](const services::RecordChange<T>& change) {
         followed.anyHeard = true;
-        const bool matters = (change.record && mayRemind(*change.record)) || followed.held.contains(change.key);
+        const bool matters = (change.record && mayRemind(*change.record)) ||
+                             heldAt(followed, change.key, placeOf(followed, change.key));
         if (!matters) {
             // A caller waiting for this write's events may go on now.
             if (waiting_.isValid()) emit changed();
@@ -50,6 +50,17 @@ void ToDoSourceCache::follow(const services::RecordBox<T>& box, Followed<T>& fol
 }
 
 template <class T>
+std::size_t ToDoSourceCache::placeOf(const Followed<T>& followed, const dorv::Key& key) {
+    return std::size_t(std::lower_bound(followed.keys.begin(), followed.keys.end(), key, dorv::KeyLess{}) -
+                       followed.keys.begin());
+}
+
+template <class T>
+bool ToDoSourceCache::heldAt(const Followed<T>& followed, const dorv::Key& key, std::size_t at) {
+    return at < followed.keys.size() && !dorv::KeyLess{}(key, followed.keys[at]);
+}
+
+template <class T>
 bool ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& followed,
                               std::vector<std::shared_ptr<const T>>& records) {
     const uint64_t now = box.revision();
@@ -58,24 +69,36 @@ bool ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& fo
     followed.revision = now;
     if (!followed.read || unheard) {
         // Written before its events came: what changed is not known yet.
-        followed.held.clear();
+        followed.keys.clear();
+        records.clear();
         ++wholeReads_;
         box.forEachEntry([&](const dorv::Key& key, std::shared_ptr<const T> record) {
-            if (mayRemind(*record)) followed.held.emplace_hint(followed.held.end(), key, std::move(record));
+            if (!mayRemind(*record)) return;
+            followed.keys.push_back(key);
+            records.push_back(std::move(record));
         });
         followed.read = true;
     } else if (followed.heard.empty()) {
         return false;
     } else {
         for (const auto& [key, record] : followed.heard) {
-            if (record && mayRemind(*record)) followed.held.insert_or_assign(key, record);
-            else followed.held.erase(key);
+            const std::size_t at = placeOf(followed, key);
+            const bool held = heldAt(followed, key, at);
+            const auto place = records.begin() + std::ptrdiff_t(at);
+            if (record && mayRemind(*record)) {
+                if (held) {
+                    *place = record;
+                } else {
+                    followed.keys.insert(followed.keys.begin() + std::ptrdiff_t(at), key);
+                    records.insert(place, record);
+                }
+            } else if (held) {
+                followed.keys.erase(followed.keys.begin() + std::ptrdiff_t(at));
+                records.erase(place);
+            }
         }
     }
     followed.heard.clear();
-    records.clear();
-    lists::reserveKept(records, followed.held.size());
-    for (const auto& [key, record] : followed.held) records.push_back(record);
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "screens/cheque_screen/services/cheque_index.h"
@@ -54,10 +53,13 @@ signals:
     void changed();
 
 private:
-    // One box: its records that may remind, by key, and the changes heard since they were listed.
+    // One box: the keys of its records that may remind, in key order beside
+    // the list of those records, and the changes heard since they were listed.
+    // A change moves one place of the two lists, so a rebuild after a save
+    // does not copy the other 100,000 records.
     template <class T>
     struct Followed {
-        std::map<dorv::Key, std::shared_ptr<const T>, dorv::KeyLess> held;
+        std::vector<dorv::Key> keys;
         std::vector<services::RecordChange<T>> heard;  // those that may change the reminders
         bool anyHeard = false;  // whether any event came, even one that could not change them
         uint64_t revision = 0;  // the box's revision the held records stand for
@@ -66,6 +68,12 @@ private:
     };
     template <class T>
     void follow(const services::RecordBox<T>& box, Followed<T>& followed);
+    // Where `key` stands or would stand among the held keys.
+    template <class T>
+    static std::size_t placeOf(const Followed<T>& followed, const dorv::Key& key);
+    // Whether the key at `at` is `key`.
+    template <class T>
+    static bool heldAt(const Followed<T>& followed, const dorv::Key& key, std::size_t at);
     template <class T>
     static bool unheardWrite(const services::RecordBox<T>& box, const Followed<T>& followed);
     // Whether the records listed changed.

@@ -73,24 +73,83 @@ struct Wanted {
     std::optional<qint64> pastBound;
 };
 
+// The record a reminder stands for, told apart without touching its count.
+const void* identityOf(const BillPtr& bill) { return bill.get(); }
+const void* identityOf(const LedgerPtr& ledger) { return ledger.get(); }
+const void* identityOf(const ChequeReminder& cheque) { return cheque.cheque; }
+const void* identityOf(const NotePtr& note) { return note.get(); }
+const void* identityOf(const WarePtr& ware) { return ware.get(); }
+const void* identityOf(const StockReminder& stock) { return identityOf(stock.ware); }
+
+// Makes a list again, reminder by reminder in order, in the spare list, and
+// then swaps the two. A reminder the list held at the place reached, or one
+// place on (one reminder dropped before it), is moved over; only a reminder
+// not held before is copied, which counts its record's references up.
+class ListRefill {
+public:
+    ListRefill(ToDoList& list, ToDoList& spare) : held_(list), made_(spare) {
+        made_.clear();
+        lists::reserveKept(made_, held_.size());
+    }
+    ListRefill(const ListRefill&) = delete;
+    ListRefill& operator=(const ListRefill&) = delete;
+    ~ListRefill() {
+        std::swap(held_, made_);
+        made_.clear();
+    }
+
+    template <class Item>
+    void add(const Item& item) {
+        add<Item, Item>(item);
+    }
+    // Adds the reminder `Item` made of `source`.
+    template <class Item, class Source>
+    void add(const Source& source) {
+        for (std::size_t at = next_; at < std::min(next_ + 2, held_.size()); ++at) {
+            const Item* held = std::get_if<Item>(&held_[at]);
+            if (held && identityOf(*held) == identityOf(source)) {
+                made_.push_back(std::move(held_[at]));
+                next_ = at + 1;
+                return;
+            }
+        }
+        made_.emplace_back(std::in_place_type<Item>, source);
+    }
+
+private:
+    ToDoList& held_;
+    ToDoList& made_;
+    std::size_t next_ = 0;
+};
+
+// Calls `visit` with each record in turn. The records lie apart in memory:
+// the `field` of those a little ahead is asked for while one is looked at,
+// rather than each waited for in turn.
+template <class T, class Field, class Visit>
+void forEachReadingAhead(const std::vector<std::shared_ptr<const T>>& records, Field T::*field, Visit visit) {
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + kAhead < records.size()) __builtin_prefetch(&(records[i + kAhead].get()->*field));
+        visit(records[i]);
+    }
+}
+
 void walk(const Wanted& wanted, const ToDoSources& sources, ToDoLists& lists) {
     const auto inDay = [&wanted](const std::optional<DateTime>& date) { return wanted.day && wanted.day->holds(date); };
     const auto inPast = [&wanted](const std::optional<DateTime>& date) {
         return wanted.pastBound && before(date, *wanted.pastBound);
     };
 
-    lists.day.clear();
-    lists.past.clear();
-    if (wanted.pastBound)
-        lists::reserveKept(lists.past, sources.bills.size() + sources.ledgers.size() + sources.notes.size());
-    for (const BillPtr& bill : sources.bills) {
-        if (inDay(bill->dueDate)) lists.day.emplace_back(bill);
-        if (inPast(bill->dueDate)) lists.past.emplace_back(bill);
-    }
-    for (const LedgerPtr& ledger : sources.ledgers) {
-        if (inDay(ledger->dueDate)) lists.day.emplace_back(ledger);
-        if (inPast(ledger->dueDate)) lists.past.emplace_back(ledger);
-    }
+    ListRefill day(lists.day, lists.nextDay);
+    ListRefill past(lists.past, lists.nextPast);
+    forEachReadingAhead(sources.bills, &model::Bill::dueDate, [&](const BillPtr& bill) {
+        if (inDay(bill->dueDate)) day.add(bill);
+        if (inPast(bill->dueDate)) past.add(bill);
+    });
+    forEachReadingAhead(sources.ledgers, &model::Ledger::dueDate, [&](const LedgerPtr& ledger) {
+        if (inDay(ledger->dueDate)) day.add(ledger);
+        if (inPast(ledger->dueDate)) past.add(ledger);
+    });
     // Each cheque once: a cheque kept by a bill and by a book account's copy
     // of it is one reminder, the bill's.
     std::optional<cheque::ChequeSearch> gathered;
@@ -100,30 +159,31 @@ void walk(const Wanted& wanted, const ToDoSources& sources, ToDoLists& lists) {
     const std::optional<DaySpan> chequeDay =
         wanted.day ? std::optional<DaySpan>(DaySpan{wanted.day->start * 1000, wanted.day->end * 1000}) : std::nullopt;
     const qint64 chequePast = wanted.pastBound ? *wanted.pastBound * 1000 : 0;
-    if (chequeDay)
-        cheques.forEachDated([&](const ChequeReminder& cheque, int64_t micros) {
-            if (chequeDay->holds(micros)) lists.day.emplace_back(cheque);
-        });
-    // The past list takes the book accounts' cheques before those of the bills.
-    if (wanted.pastBound)
-        for (const bool ofBills : {false, true})
-            cheques.forEachDated([&](const ChequeReminder& cheque, int64_t micros) {
-                if (cheque::ChequeTools::inBillBox(cheque) == ofBills && micros < chequePast) lists.past.emplace_back(cheque);
-            });
-    for (const NotePtr& note : sources.notes) {
-        if (inDay(note->deadline)) lists.day.emplace_back(note);
-        if (inPast(note->deadline)) lists.past.emplace_back(note);
-    }
+    // The past list takes the book accounts' cheques before those of the
+    // bills: the bills' wait aside, so the cheques are walked once.
+    std::vector<const ChequeReminder*> pastOfBills;
+    cheques.forEachDated([&](const ChequeReminder& cheque, int64_t micros) {
+        if (chequeDay && chequeDay->holds(micros)) day.add(cheque);
+        if (!wanted.pastBound || micros >= chequePast) return;
+        if (cheque::ChequeTools::inBillBox(cheque)) pastOfBills.push_back(&cheque);
+        else past.add(cheque);
+    });
+    for (const ChequeReminder* cheque : pastOfBills) past.add(*cheque);
+    forEachReadingAhead(sources.notes, &model::NoteDorv::deadline, [&](const NotePtr& note) {
+        if (inDay(note->deadline)) day.add(note);
+        if (inPast(note->deadline)) past.add(note);
+    });
     if (wanted.day)
-        for (const WarePtr& ware : sources.wares)
-            if (ToDoTools::isLowStock(*ware)) lists.day.emplace_back(StockReminder{ware});
+        forEachReadingAhead(sources.wares, &model::Ware::quantity, [&](const WarePtr& ware) {
+            if (ToDoTools::isLowStock(*ware)) day.add<StockReminder>(ware);
+        });
 }
 
 }  // namespace
 
 ToDoSources ToDoSources::read(const services::Boxes& boxes) {
     return {recordsOf(boxes.box(services::kBillBox)), recordsOf(boxes.box(services::kLedgerBox)),
-            recordsOf(boxes.box(services::kNoteBox)), recordsOf(boxes.box(services::kWareBox))};
+            recordsOf(boxes.box(services::kNoteBox)), recordsOf(boxes.box(services::kWareBox)), std::nullopt};
 }
 
 namespace ToDoTools {

@@ -71,6 +71,10 @@ struct ToDoSources {
 struct ToDoLists {
     ToDoList day;
     ToDoList past;
+    // Where a refill makes each list anew before it takes the list's place;
+    // kept, with the storage of the lists they replaced, for the next refill.
+    ToDoList nextDay;
+    ToDoList nextPast;
 };
 
 // Reminders are not stored: they are worked out from bills and book
@@ -85,7 +89,9 @@ QDateTime pastBound(const QDateTime& day);
 // `getCurrentDayToDoList` of `day` and `getPastDaysToDoList` of `pastBefore`
 // in one walk over the records, as the reminder list shows them together.
 ToDoLists getToDoLists(const QDateTime& day, const QDateTime& pastBefore, const ToDoSources& sources);
-// The same into `lists`, emptied first, whose storage is kept.
+// The same into `lists`, whose storage is kept. A reminder the lists already
+// held is moved over rather than copied, so a refill over 200,000 reminders of
+// which one changed does not count every record's references up and down.
 void fillToDoLists(const QDateTime& day, const QDateTime& pastBefore, const ToDoSources& sources, ToDoLists& lists);
 
 // The reminders that fall on the local calendar day of `day`: due bills,
