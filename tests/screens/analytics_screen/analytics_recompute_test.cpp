@@ -84,6 +84,24 @@ TEST(ChartLines, DecimationKeepsEachColumnsExtremesInTimeOrder) {
     EXPECT_TRUE(decimate(points, range, 0).empty());
 }
 
+// Columns of 4 ms over [0, 7] unless a case says otherwise.
+TEST(ChartLines, DecimationKeepsWhatAColumnShows) {
+    const struct {
+        const char* name;
+        std::vector<ChartPoint> points;
+        int columns;
+        std::vector<QPointF> expected;
+    } cases[] = {
+        {"a flat line keeps one point a column", pointsAt({{0, 5}, {1, 5}, {2, 5}, {4, 5}, {6, 5}}), 2, {{0, 5}, {4, 5}}},
+        {"a single point stays", pointsAt({{3, 7}}), 2, {{3, 7}}},
+        {"a spike inside a column stays", pointsAt({{0, 1}, {1, 1}, {2, 9}, {3, 1}, {4, 2}, {5, 2}}), 2, {{0, 1}, {2, 9}, {4, 2}}},
+        {"a dip after a peak keeps their order", pointsAt({{0, 5}, {1, 9}, {2, 0}, {3, 5}}), 1, {{1, 9}, {2, 0}}},
+        {"fewer points than columns all stay", pointsAt({{0, 3}, {5, -2}, {7, 4}}), 700, {{0, 3}, {5, -2}, {7, 4}}},
+        {"no points", {}, 2, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decimate(c.points, {0, 7}, c.columns), c.expected) << c.name;
+}
+
 TEST(ChartLines, ManyPointsBecomeAtMostTwoPerColumn) {
     std::vector<ChartPoint> points;
     for (int i = 0; i < 100'000; ++i) points.push_back({i, static_cast<double>((i * 7919) % 1000)});
