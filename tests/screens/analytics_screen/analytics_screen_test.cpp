@@ -17,6 +17,7 @@
 #include "screens/analytics_screen/analytics_routes.h"
 #include "screens/analytics_screen/analytics_screen.h"
 #include "screens/analytics_screen/parts/operator_pie_chart.h"
+#include "screens/analytics_screen/parts/line_plot.h"
 #include "screens/analytics_screen/parts/range_selector.h"
 #include "screens/analytics_screen/parts/sales_line_chart.h"
 #include "screens/analytics_screen/widgets/caption_pair.h"
@@ -233,8 +234,8 @@ private slots:
         QCOMPARE(common::toAsciiDigits(page.pie()->legendTexts().join('|')), QStringLiteral("1,750|700"));
         emit slices->clicked(slices->slices().at(0));
         QVERIFY(slices->slices().at(0)->isExploded());
-        QCOMPARE(page.lineChart()->sales()->count(), 3);
-        QCOMPARE(page.lineChart()->sales()->at(0).y(), 1500.0);
+        QCOMPARE(page.lineChart()->plot()->points(0).size(), 3u);
+        QCOMPARE(page.lineChart()->plot()->points(0).front().y(), 1500.0);
     }
 
     // Operators' names show as they were typed on the pie (cut short with
