@@ -2,17 +2,19 @@
 
 #include <QColor>
 #include <QGraphicsItem>
-#include <QPolygonF>
 #include <QRectF>
 #include <array>
 #include <vector>
+
+#include "screens/analytics_screen/services/chart_lines.h"
 
 namespace analytics {
 
 // The chart's lines, drawn into its plot as one polyline each. A line series
 // draws its line one segment at a time, each stroked on its own with
 // antialiasing: for two lines of a point or two per pixel column that was most
-// of a mode switch. Here each line is one call with a one-pixel cosmetic pen.
+// of a mode switch. Here a line's runs within pixel columns are filled and
+// only its longer stretches are stroked, with a one-pixel cosmetic pen.
 // The points are kept in values (x in milliseconds since the epoch, y the
 // amount) and placed by the plot's rectangle and the ranges its axes span.
 class LinePlot final : public QGraphicsItem {
@@ -28,7 +30,7 @@ public:
 
     const std::vector<QPointF>& points(int line) const { return points_[static_cast<std::size_t>(line)]; }
     // Where a line's points were last placed, in the parent's coordinates.
-    const QPolygonF& placed(int line) const { return placed_[static_cast<std::size_t>(line)]; }
+    const std::vector<QPointF>& placed(int line) const { return placed_[static_cast<std::size_t>(line)]; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -38,7 +40,8 @@ private:
 
     std::array<QColor, kLines> colors_;
     std::array<std::vector<QPointF>, kLines> points_;
-    std::array<QPolygonF, kLines> placed_;
+    std::array<std::vector<QPointF>, kLines> placed_;
+    std::array<LineStrokes, kLines> strokes_;
     QRectF plot_;
     QPointF low_;
     QPointF high_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -22,6 +23,18 @@ ChartLines sortedLines(const AnalyticsSeries& series);
 // line never has more than two per column, and each column's extremes stay
 // in view. `sorted` is oldest first.
 std::vector<QPointF> decimate(const std::vector<ChartPoint>& sorted, const TimeRange& range, int columns);
+
+// How a line placed in pixels is drawn. Where the line moves by less than a
+// pixel column from one point to the next, as a line of a point or two a
+// column does, it covers a run of pixels in each column: those runs, one per
+// column, are filled as they are, which costs a fraction of stroking such
+// steep segments with antialiasing and shows the same. Only the stretches
+// whose segments cross more than one column are stroked, as polylines.
+struct LineStrokes {
+    std::vector<QRect> columns;  // one pixel wide, whole pixels
+    std::vector<std::vector<QPointF>> polylines;
+};
+LineStrokes strokesOf(const std::vector<QPointF>& placed);
 
 // The amount axis: whole-number ticks a round step apart, each one a
 // different amount, from at most `bottom` to at least a tenth above `top`.
