@@ -1,6 +1,9 @@
 #include "line_plot.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace analytics {
 
@@ -11,6 +14,11 @@ void LinePlot::setPoints(int line, std::vector<QPointF> points) {
     const auto index = static_cast<std::size_t>(line);
     points_[index] = std::move(points);
     placeLine(index);
+    changed();
+}
+
+void LinePlot::changed() {
+    picture_ = QImage();
     update();
 }
 
@@ -21,6 +29,7 @@ void LinePlot::place(const QRectF& plot, QPointF low, QPointF high) {
     low_ = low;
     high_ = high;
     for (std::size_t line = 0; line < kLines; ++line) placeLine(line);
+    changed();
 }
 
 void LinePlot::placeLine(std::size_t line) {
@@ -40,17 +49,44 @@ void LinePlot::placeLine(std::size_t line) {
 QRectF LinePlot::boundingRect() const { return plot_.adjusted(-2, -2, 2, 2); }
 
 void LinePlot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    // Whole pixels, so that the picture lands on the device's own.
+    const QRect area = boundingRect().toAlignedRect();
+    const qreal ratio = painter->device()->devicePixelRatio();
+    if (picture_.isNull() || picture_.devicePixelRatio() != ratio) picture_ = picture(area, ratio);
+    painter->drawImage(area.topLeft(), picture_);
+}
+
+QImage LinePlot::picture(const QRect& area, qreal ratio) const {
+    QImage image(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
     for (std::size_t line = 0; line < kLines; ++line) {
+        const QRgb color = qPremultiply(colors_[line].rgba());
+        const auto deviceAt = [&](int at, int from, int limit) {
+            return std::clamp(static_cast<int>(std::lround((at - from) * ratio)), 0, limit);
+        };
+        for (const QRect& run : strokes_[line].columns) {
+            const int left = deviceAt(run.left(), area.left(), image.width());
+            const int right = deviceAt(run.right() + 1, area.left(), image.width());
+            const int bottom = deviceAt(run.bottom() + 1, area.top(), image.height());
+            for (int y = deviceAt(run.top(), area.top(), image.height()); y < bottom; ++y) {
+                auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+                std::fill(row + left, row + right, color);
+            }
+        }
         const std::vector<QPointF>& placed = placed_[line];
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-area.topLeft());
         // A line of one point draws nothing: the point alone shows as a dot of twice the line's width.
         QPen pen(colors_[line], placed.size() == 1 ? 2 : 1);
         pen.setCosmetic(true);
-        painter->setPen(pen);
-        if (placed.size() == 1) painter->drawPoint(placed.front());
-        for (const QRect& column : strokes_[line].columns) painter->fillRect(column, colors_[line]);
+        painter.setPen(pen);
+        if (placed.size() == 1) painter.drawPoint(placed.front());
         for (const auto& polyline : strokes_[line].polylines)
-            painter->drawPolyline(polyline.data(), static_cast<int>(polyline.size()));
+            painter.drawPolyline(polyline.data(), static_cast<int>(polyline.size()));
     }
+    return image;
 }
 
 }  // namespace analytics

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QGraphicsItem>
+#include <QImage>
 #include <QRectF>
 #include <array>
 #include <vector>
@@ -10,11 +11,12 @@
 
 namespace analytics {
 
-// The chart's lines, drawn into its plot as one polyline each. A line series
-// draws its line one segment at a time, each stroked on its own with
-// antialiasing: for two lines of a point or two per pixel column that was most
-// of a mode switch. Here a line's runs within pixel columns are filled and
-// only its longer stretches are stroked, with a one-pixel cosmetic pen.
+// The chart's lines, drawn into its plot. A line series draws its line one
+// segment at a time, each stroked on its own with antialiasing: for two lines
+// of a point or two per pixel column that was most of a mode switch. Here a
+// line's runs within pixel columns are written straight into a picture of the
+// plot and only its longer stretches are stroked, with a one-pixel cosmetic
+// pen; the picture is made again only when the points or the plot change.
 // The points are kept in values (x in milliseconds since the epoch, y the
 // amount) and placed by the plot's rectangle and the ranges its axes span.
 class LinePlot final : public QGraphicsItem {
@@ -37,6 +39,9 @@ public:
 
 private:
     void placeLine(std::size_t line);
+    void changed();
+    // The lines over a transparent ground, covering `area` at `ratio` device pixels a pixel.
+    QImage picture(const QRect& area, qreal ratio) const;
 
     std::array<QColor, kLines> colors_;
     std::array<std::vector<QPointF>, kLines> points_;
@@ -45,6 +50,7 @@ private:
     QRectF plot_;
     QPointF low_;
     QPointF high_;
+    QImage picture_;
 };
 
 }  // namespace analytics
