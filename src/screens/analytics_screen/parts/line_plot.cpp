@@ -60,6 +60,9 @@ QImage LinePlot::picture(const QRect& area, qreal ratio) const {
     QImage image(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
+    // Once: every row taken through scanLine() would check the picture is not shared.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (std::size_t line = 0; line < kLines; ++line) {
         const QRgb color = qPremultiply(colors_[line].rgba());
         const auto deviceAt = [&](int at, int from, int limit) {
@@ -70,7 +73,7 @@ QImage LinePlot::picture(const QRect& area, qreal ratio) const {
             const int right = deviceAt(run.right() + 1, area.left(), image.width());
             const int bottom = deviceAt(run.bottom() + 1, area.top(), image.height());
             for (int y = deviceAt(run.top(), area.top(), image.height()); y < bottom; ++y) {
-                auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+                auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
                 std::fill(row + left, row + right, color);
             }
         }

@@ -123,11 +123,11 @@ void SalesLineChart::setAxes(std::vector<AxisTick> ticks, double bottom, double 
         timeAxis_->setRange(start, end);
         ticks_ = std::move(ticks);
     }
-    if (amounts_ != std::pair{bottom, top}) {
-        const AmountScale scale = amountScale(bottom, top);
+    const AmountScale scale = amountScale(bottom, top);
+    if (scale_ != scale) {
         amountAxis_->setRange(scale.min, scale.max);
         amountAxis_->setTickCount(scale.ticks);
-        amounts_ = {bottom, top};
+        scale_ = scale;
     }
 }
 

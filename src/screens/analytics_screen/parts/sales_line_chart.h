@@ -43,8 +43,8 @@ private:
     // Decimates the lines again when the plot's width changed, else places them anew.
     void followPlot(const QRectF& plot);
     void placePlot();
-    // Sets the axes, unless they show these ticks and amounts already: a
-    // change of an axis lays the whole chart out again.
+    // Sets the axes, unless they show these ticks and this scale already: a
+    // change of an axis lays the whole chart out again and makes its labels anew.
     void setAxes(std::vector<AxisTick> ticks, double bottom, double top);
 
     QLineSeries* sales_;
@@ -56,7 +56,7 @@ private:
     TimeRange range_;
     int columns_ = 0;
     std::vector<AxisTick> ticks_;
-    std::optional<std::pair<double, double>> amounts_;
+    std::optional<AmountScale> scale_;
 };
 
 }  // namespace analytics

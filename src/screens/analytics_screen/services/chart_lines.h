@@ -45,6 +45,7 @@ struct AmountScale {
     double max = 4;
     double step = 1;
     int ticks = 5;
+    friend bool operator==(const AmountScale&, const AmountScale&) = default;
 };
 AmountScale amountScale(double bottom, double top);
 
