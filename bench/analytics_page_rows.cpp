@@ -14,6 +14,7 @@
 #include "app/qt_executor.h"
 #include "app/theme/theme.h"
 #include "common/widgets/empty_holder.h"
+#include "common/widgets/material_icon.h"
 #include "dorv/dorv_impl.h"
 #include "model/iso_date.h"
 #include "model/record_adapters.h"
@@ -124,10 +125,13 @@ bool runPageRows(const analytics::AnalyticsSnapshot& shop, std::size_t wareCount
         waitFor([&] { return setup.keeper->series() != nullptr; });
         const double seriesMs = msSince(made);
 
-        // As the application draws itself, its fonts already loaded by the home page the user comes from.
+        // As the application draws itself, its fonts already loaded by the home page the user comes from: its
+        // texts and its side bar's icons.
         app::Theme().apply(*qApp);
         {
             QLabel home(QStringLiteral("فروش امروز ۱۲۳٬۴۵۶ ریال"));
+            QLabel icon(&home);
+            icon.setPixmap(widgets::materialIcon(QStringLiteral("home"), Qt::white).pixmap(24));
             home.show();
             waitFor([&] { return home.isVisible(); });
             QApplication::processEvents();

@@ -84,6 +84,53 @@ TEST(ChartLines, DecimationKeepsEachColumnsExtremesInTimeOrder) {
     EXPECT_TRUE(decimate(points, range, 0).empty());
 }
 
+// Columns of 4 ms over [0, 7] unless a case says otherwise.
+TEST(ChartLines, DecimationKeepsWhatAColumnShows) {
+    const struct {
+        const char* name;
+        std::vector<ChartPoint> points;
+        int columns;
+        std::vector<QPointF> expected;
+    } cases[] = {
+        {"a flat line keeps one point a column", pointsAt({{0, 5}, {1, 5}, {2, 5}, {4, 5}, {6, 5}}), 2, {{0, 5}, {4, 5}}},
+        {"a single point stays", pointsAt({{3, 7}}), 2, {{3, 7}}},
+        {"a spike inside a column stays", pointsAt({{0, 1}, {1, 1}, {2, 9}, {3, 1}, {4, 2}, {5, 2}}), 2, {{0, 1}, {2, 9}, {4, 2}}},
+        {"a dip after a peak keeps their order", pointsAt({{0, 5}, {1, 9}, {2, 0}, {3, 5}}), 1, {{1, 9}, {2, 0}}},
+        {"fewer points than columns all stay", pointsAt({{0, 3}, {5, -2}, {7, 4}}), 700, {{0, 3}, {5, -2}, {7, 4}}},
+        {"no points", {}, 2, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decimate(c.points, {0, 7}, c.columns), c.expected) << c.name;
+}
+
+// Points in pixels: whatever stays within a column or moves to the next one
+// is filled there, the rest stroked.
+TEST(ChartLines, StrokesFillColumnsAndStrokeLongerStretches) {
+    using Polylines = std::vector<std::vector<QPointF>>;
+    const struct {
+        const char* name;
+        std::vector<QPointF> placed;
+        std::vector<QRect> columns;
+        Polylines polylines;
+    } cases[] = {
+        {"a run within one column", {{10.2, 5.5}, {10.8, 20.3}}, {QRect(10, 5, 1, 16)}, {}},
+        {"into the next column each takes half the rise",
+         {{10.5, 10}, {10.5, 30}, {11.5, 20}},
+         {QRect(10, 10, 1, 21), QRect(11, 20, 1, 6)},
+         {}},
+        {"points columns apart are one polyline", {{0.5, 10}, {5.5, 20}, {9.5, 5}}, {}, {{{0.5, 10}, {5.5, 20}, {9.5, 5}}}},
+        {"runs and stretches alternate",
+         {{0.5, 10}, {0.6, 12}, {5.5, 20}, {5.7, 25}, {9.5, 5}, {15.5, 6}},
+         {QRect(0, 10, 1, 3), QRect(5, 20, 1, 6)},
+         {{{0.6, 12}, {5.5, 20}}, {{5.7, 25}, {9.5, 5}, {15.5, 6}}}},
+        {"a lone point draws neither", {{3, 3}}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const LineStrokes strokes = strokesOf(c.placed);
+        EXPECT_EQ(strokes.columns, c.columns) << c.name;
+        EXPECT_EQ(strokes.polylines, c.polylines) << c.name;
+    }
+}
+
 TEST(ChartLines, ManyPointsBecomeAtMostTwoPerColumn) {
     std::vector<ChartPoint> points;
     for (int i = 0; i < 100'000; ++i) points.push_back({i, static_cast<double>((i * 7919) % 1000)});

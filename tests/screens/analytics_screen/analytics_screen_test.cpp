@@ -1,4 +1,5 @@
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QTextBlock>
@@ -17,6 +18,7 @@
 #include "screens/analytics_screen/analytics_routes.h"
 #include "screens/analytics_screen/analytics_screen.h"
 #include "screens/analytics_screen/parts/operator_pie_chart.h"
+#include "screens/analytics_screen/parts/line_plot.h"
 #include "screens/analytics_screen/parts/range_selector.h"
 #include "screens/analytics_screen/parts/sales_line_chart.h"
 #include "screens/analytics_screen/widgets/caption_pair.h"
@@ -233,8 +235,37 @@ private slots:
         QCOMPARE(common::toAsciiDigits(page.pie()->legendTexts().join('|')), QStringLiteral("1,750|700"));
         emit slices->clicked(slices->slices().at(0));
         QVERIFY(slices->slices().at(0)->isExploded());
-        QCOMPARE(page.lineChart()->sales()->count(), 3);
-        QCOMPARE(page.lineChart()->sales()->at(0).y(), 1500.0);
+        QCOMPARE(page.lineChart()->plot()->points(0).size(), 3u);
+        QCOMPARE(page.lineChart()->plot()->points(0).front().y(), 1500.0);
+    }
+
+    // The plot places its points by the plot's rectangle and the axes'
+    // values, on whole device pixels at any pixel ratio: a run within a column
+    // fills that column alone, a lone point of the other line shows as a dot.
+    void linePlotDrawsWhereTheAxesSay() {
+        const QColor sales(0x3F, 0x51, 0xB5);
+        const QColor income(0xF4, 0x43, 0x36);
+        LinePlot plot({sales, income});
+        plot.place(QRectF(10, 10, 100, 50), {0, 0}, {1000, 500});
+        plot.setPoints(0, {{205, 100}, {205, 400}});  // the column from x 30, from y 50 up to y 20
+        plot.setPoints(1, {{800, 250}});              // x 90, y 35
+        for (const qreal ratio : {1.0, 2.0}) {
+            QImage canvas(QSize(120, 70) * ratio, QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(ratio);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing);
+            plot.paint(&painter, nullptr, nullptr);
+            painter.end();
+            const auto at = [&](int x, int y) { return canvas.pixelColor(QPoint(x, y) * ratio); };
+            QCOMPARE(at(30, 21), sales);
+            QCOMPARE(at(30, 49), sales);
+            QCOMPARE(at(29, 35), QColor(Qt::white));
+            QCOMPARE(at(31, 35), QColor(Qt::white));
+            QCOMPARE(at(30, 55), QColor(Qt::white));
+            QVERIFY(at(90, 35) != QColor(Qt::white));
+            QCOMPARE(at(95, 35), QColor(Qt::white));
+        }
     }
 
     // Operators' names show as they were typed on the pie (cut short with

@@ -9,6 +9,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/shown_digits.h"
 #include "chart_text.h"
+#include "line_plot.h"
 
 namespace analytics {
 
@@ -18,16 +19,13 @@ const QColor kSalesColor(0x3F, 0x51, 0xB5);   // indigo
 const QColor kIncomeColor(0xF4, 0x43, 0x36);  // red
 // A date label takes about this much room along the axis.
 constexpr int kTickRoom = 120;
+// The chart's own stacking: the grid and the axes lie under its series, the legend over them.
+constexpr qreal kPlotZ = 4;
 
-// One pixel wide whatever the scale: the raster engine draws such a line
-// itself, where a wider one is stroked as a path, which took half of a
-// redraw of two lines of a thousand points.
-QLineSeries* lineSeries(const QColor& color) {
+// A series that names a line in the legend, in the line's colour.
+QLineSeries* legendEntry(const QColor& color) {
     auto* series = new QLineSeries;
-    QPen pen(color, 1);
-    pen.setCosmetic(true);
-    series->setPen(pen);
-    series->setUseOpenGL(false);
+    series->setPen(QPen(color, 1));
     return series;
 }
 
@@ -35,10 +33,11 @@ QLineSeries* lineSeries(const QColor& color) {
 
 SalesLineChart::SalesLineChart(QWidget* parent)
     : QChartView(parent),
-      sales_(lineSeries(kSalesColor)),
-      income_(lineSeries(kIncomeColor)),
+      sales_(legendEntry(kSalesColor)),
+      income_(legendEntry(kIncomeColor)),
       timeAxis_(new QCategoryAxis),
-      amountAxis_(new QValueAxis) {
+      amountAxis_(new QValueAxis),
+      plot_(new LinePlot({kSalesColor, kIncomeColor})) {
     // Time runs left to right whatever the language.
     setLayoutDirection(Qt::LeftToRight);
     setRenderHint(QPainter::Antialiasing);
@@ -65,6 +64,10 @@ SalesLineChart::SalesLineChart(QWidget* parent)
         series->attachAxis(amountAxis_);
     }
     setChart(chart);
+    // Over the grid and the axes, under the legend, as the series' own lines were.
+    plot_->setParentItem(chart);
+    plot_->setZValue(kPlotZ);
+    connect(chart, &QChart::plotAreaChanged, this, &SalesLineChart::followPlot);
     retranslate();
 }
 
@@ -83,43 +86,31 @@ void SalesLineChart::showLines(std::shared_ptr<const ChartLines> lines, const Ti
     redraw();
 }
 
-void SalesLineChart::resizeEvent(QResizeEvent* event) {
-    QChartView::resizeEvent(event);
-    if (static_cast<int>(chart()->plotArea().width()) != columns_) redraw();
+void SalesLineChart::followPlot(const QRectF& plot) {
+    if (static_cast<int>(plot.width()) != columns_) redraw();
+    else placePlot();
+}
+
+void SalesLineChart::placePlot() {
+    plot_->place(chart()->plotArea(), {timeAxis_->min(), amountAxis_->min()}, {timeAxis_->max(), amountAxis_->max()});
 }
 
 void SalesLineChart::redraw() {
     if (!lines_) return;
     columns_ = std::max(1, static_cast<int>(chart()->plotArea().width()));
+    std::array shown{decimate(lines_->sales, range_, columns_), decimate(lines_->income, range_, columns_)};
     double top = 0;
     double bottom = 0;
-    const std::array shown{std::pair{sales_, decimate(lines_->sales, range_, columns_)},
-                           std::pair{income_, decimate(lines_->income, range_, columns_)}};
-    for (const auto& [series, line] : shown)
+    for (const auto& line : shown)
         for (const QPointF& point : line) {
             top = std::max(top, point.y());
             bottom = std::min(bottom, point.y());
         }
-    // The chart lays a line out anew, stroking its whole path, at every change
-    // of an axis as well as of its points: the lines are emptied while the
-    // axes change, so each is laid out once, with its new points.
-    const bool axesChange = axesChangeFor(bottom, top);
-    if (axesChange)
-        for (const auto& [series, line] : shown) series->clear();
     std::vector<AxisTick> ticks = timeTicks(range_, std::max(1, columns_ / kTickRoom));
     for (AxisTick& tick : ticks) tick.label = app::shownDigits(tick.label);
     setAxes(std::move(ticks), bottom, top);
-    for (const auto& [series, line] : shown) {
-        series->replace(QList<QPointF>(line.begin(), line.end()));
-        // A line of one point draws nothing: that point alone shows as a dot.
-        series->setPointsVisible(line.size() == 1);
-    }
-}
-
-bool SalesLineChart::axesChangeFor(double bottom, double top) const {
-    return timeAxis_->min() != static_cast<double>(range_.start) ||
-           timeAxis_->max() != static_cast<double>(std::max(range_.end, range_.start + 1)) ||
-           amounts_ != std::pair{bottom, top};
+    for (std::size_t line = 0; line < shown.size(); ++line) plot_->setPoints(static_cast<int>(line), std::move(shown[line]));
+    placePlot();
 }
 
 void SalesLineChart::setAxes(std::vector<AxisTick> ticks, double bottom, double top) {
@@ -132,11 +123,11 @@ void SalesLineChart::setAxes(std::vector<AxisTick> ticks, double bottom, double 
         timeAxis_->setRange(start, end);
         ticks_ = std::move(ticks);
     }
-    if (amounts_ != std::pair{bottom, top}) {
-        const AmountScale scale = amountScale(bottom, top);
+    const AmountScale scale = amountScale(bottom, top);
+    if (scale_ != scale) {
         amountAxis_->setRange(scale.min, scale.max);
         amountAxis_->setTickCount(scale.ticks);
-        amounts_ = {bottom, top};
+        scale_ = scale;
     }
 }
 

@@ -44,6 +44,50 @@ std::vector<QPointF> decimate(const std::vector<ChartPoint>& sorted, const TimeR
     return line;
 }
 
+LineStrokes strokesOf(const std::vector<QPointF>& placed) {
+    LineStrokes strokes;
+    struct Run {
+        int column;
+        double top, bottom;
+    };
+    std::vector<Run> runs;
+    const auto cover = [&](int column, double from, double to) {
+        const auto [top, bottom] = std::minmax(from, to);
+        if (!runs.empty() && runs.back().column == column) {
+            runs.back().top = std::min(runs.back().top, top);
+            runs.back().bottom = std::max(runs.back().bottom, bottom);
+        } else {
+            runs.push_back({column, top, bottom});
+        }
+    };
+    bool stroking = false;
+    for (std::size_t i = 1; i < placed.size(); ++i) {
+        const QPointF& from = placed[i - 1];
+        const QPointF& to = placed[i];
+        const int first = static_cast<int>(std::floor(from.x()));
+        const int last = static_cast<int>(std::floor(to.x()));
+        const bool adjacent = std::abs(last - first) <= 1;
+        if (!adjacent) {
+            if (stroking) strokes.polylines.back().push_back(to);
+            else strokes.polylines.push_back({from, to});
+        } else if (first == last) {
+            cover(first, from.y(), to.y());
+        } else {
+            // Into the next column: each takes half of the rise.
+            const double middle = (from.y() + to.y()) / 2;
+            cover(first, from.y(), middle);
+            cover(last, middle, to.y());
+        }
+        stroking = !adjacent;
+    }
+    strokes.columns.reserve(runs.size());
+    for (const Run& run : runs) {
+        const int top = static_cast<int>(std::floor(run.top));
+        strokes.columns.emplace_back(run.column, top, 1, static_cast<int>(std::floor(run.bottom)) - top + 1);
+    }
+    return strokes;
+}
+
 AmountScale amountScale(double bottom, double top) {
     constexpr int kSteps = 4;
     const double high = top > 0 ? top * 1.1 : top;

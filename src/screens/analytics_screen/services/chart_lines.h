@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -23,6 +24,18 @@ ChartLines sortedLines(const AnalyticsSeries& series);
 // in view. `sorted` is oldest first.
 std::vector<QPointF> decimate(const std::vector<ChartPoint>& sorted, const TimeRange& range, int columns);
 
+// How a line placed in pixels is drawn. Where the line moves by less than a
+// pixel column from one point to the next, as a line of a point or two a
+// column does, it covers a run of pixels in each column: those runs, one per
+// column, are filled as they are, which costs a fraction of stroking such
+// steep segments with antialiasing and shows the same. Only the stretches
+// whose segments cross more than one column are stroked, as polylines.
+struct LineStrokes {
+    std::vector<QRect> columns;  // one pixel wide, whole pixels
+    std::vector<std::vector<QPointF>> polylines;
+};
+LineStrokes strokesOf(const std::vector<QPointF>& placed);
+
 // The amount axis: whole-number ticks a round step apart, each one a
 // different amount, from at most `bottom` to at least a tenth above `top`.
 // A range without sales still has four steps of 1 ("0" to "4"), never ticks
@@ -32,6 +45,7 @@ struct AmountScale {
     double max = 4;
     double step = 1;
     int ticks = 5;
+    friend bool operator==(const AmountScale&, const AmountScale&) = default;
 };
 AmountScale amountScale(double bottom, double top);
 

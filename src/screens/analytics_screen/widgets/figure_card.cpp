@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "common/widgets/cached_look.h"
 #include "common/widgets/soft_shadow.h"
 
 namespace analytics {
@@ -21,17 +22,23 @@ FigureCard::FigureCard(QWidget* parent) : QWidget(parent), column_(new QVBoxLayo
     column_->setSpacing(6);
 }
 
+// The page repaints every card at each change of its range, and a card's
+// shadow and shaded fill drawn anew cost more than all its texts: each size
+// is drawn once and copied after.
 void FigureCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(kShadowRoom, kShadowRoom - 2, -kShadowRoom, -kShadowRoom);
-    widgets::SoftShadow{}.paint(painter, card, kRadius);
-    QLinearGradient fill(card.bottomLeft(), card.topRight());
-    fill.setColorAt(0, QColor(0xF1, 0xF2, 0xF4));
-    fill.setColorAt(1, Qt::white);
-    QPainterPath shape;
-    shape.addRoundedRect(card, kRadius, kRadius);
-    painter.fillPath(shape, fill);
+    widgets::paintCachedLook(painter, card, kShadowRoom, QStringLiteral("analytics figure card"),
+                             [](QPainter& onto, const QRectF& at) {
+                                 widgets::SoftShadow{}.paint(onto, at, kRadius);
+                                 QLinearGradient fill(at.bottomLeft(), at.topRight());
+                                 fill.setColorAt(0, QColor(0xF1, 0xF2, 0xF4));
+                                 fill.setColorAt(1, Qt::white);
+                                 QPainterPath shape;
+                                 shape.addRoundedRect(at, kRadius, kRadius);
+                                 onto.fillPath(shape, fill);
+                             });
 }
 
 }  // namespace analytics
