@@ -22,16 +22,16 @@ inline constexpr std::size_t kRestoreKinds = 6;
 // What the selective restore holds of one record of a backup document: what
 // its row shows, and what its filter compares.
 struct RecordRow {
-    std::string id;
+    std::string id{};
     // The ware's name, the customer's full name, the bill's number (its id
     // when it has none), the book account's customer, the expense's description.
-    std::string title;
-    std::string detail;  // the customer's phones
+    std::string title{};
+    std::string detail{};  // the customer's phones
     // The ware's sale price, the bill's or the book account's payable, the expense's amount.
     double amount = 0;
     // What the row shows and the newer filter compares: the date modified,
     // the expense's delivery, the note's registration.
-    std::optional<int64_t> date;
+    std::optional<int64_t> date{};
     bool dateInUtc = false;  // the date reads in UTC, not in local time
     bool numbered = false;  // the title is the bill's number
 
