@@ -65,6 +65,8 @@ std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, Bac
         }
     } catch (const services::EncryptedDocument&) {
         return texts.restoreEncrypted();
+    } catch (const services::BackupFileChanged&) {
+        return texts.restoreFileChanged();
     } catch (...) {
     }
     return std::nullopt;

@@ -114,7 +114,7 @@ QFuture<bool> BackupTools::readZipFile(UiContext* context, const services::Backu
     case services::BackupKind::zip:
         break;
     }
-    return runRestore(context, boxes, path, services::ExtractScope::everything, std::nullopt,
+    return runRestore(context, boxes, path, services::ExtractScope::everything, {},
                       {backup_texts::readZipTitle(), backup_texts::kReadZipRoute, backup_texts::restored()}, wares,
                       progress);
 }
@@ -122,7 +122,7 @@ QFuture<bool> BackupTools::readZipFile(UiContext* context, const services::Backu
 QFuture<bool> BackupTools::restoreBrmFileBackup(UiContext* context, const services::BackupBoxes& boxes,
                                                 const QString& path, WareProvider& wares,
                                                 const ProgressListener& progress) {
-    return runRestore(context, boxes, path, services::ExtractScope::document, std::nullopt,
+    return runRestore(context, boxes, path, services::ExtractScope::document, {},
                       {backup_texts::kRestoreBrmTitle, std::nullopt, backup_texts::restored()}, wares, progress);
 }
 

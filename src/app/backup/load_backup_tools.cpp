@@ -9,6 +9,7 @@
 #include "backup_texts.h"
 #include "common/jobs/long_jobs.h"
 #include "restore_run.h"
+#include "services/backup/backup_error.h"
 #include "services/backup/backup_kind.h"
 #include "services/backup/backup_restore.h"
 #include "common/jobs/run_then_callback.h"
@@ -18,77 +19,83 @@ namespace app {
 namespace {
 
 struct ReadResult {
-    std::optional<model::DatabaseDorv> document;
+    std::shared_ptr<BackupRows> rows;
     std::exception_ptr error;
-    // The document whose wares went ahead to the page, when they did.
-    std::shared_ptr<model::DatabaseDorv> waresAhead;
+    bool documentFound = true;
 };
 
-std::shared_ptr<const model::DatabaseDorv> failed(UiContext* context, const std::exception_ptr& error,
-                                                  const std::optional<QString>& message = {}) {
+std::shared_ptr<BackupRows> failed(UiContext* context, const std::exception_ptr& error,
+                                   const std::optional<QString>& message = {}) {
     reportBackupFailure(context, error, backup_texts::readBackupTitle(), backup_texts::kReadBackupRoute, message);
-    return std::make_shared<const model::DatabaseDorv>();
-}
-
-// The rest of a document, read after its wares, into the document the page already shows them from.
-// Runs on the window's thread, between the page's turns. The wares' vector is moved twice and never
-// copied, so the wares keep their addresses and the page's rows, which point at them, stay good.
-std::shared_ptr<const model::DatabaseDorv> completed(std::shared_ptr<model::DatabaseDorv> waresAhead,
-                                                     model::DatabaseDorv rest) {
-    rest.wares = std::move(waresAhead->wares);
-    *waresAhead = std::move(rest);
-    return waresAhead;
+    return std::make_shared<BackupRows>();
 }
 
 }  // namespace
 
-QFuture<std::shared_ptr<const model::DatabaseDorv>> LoadBackupTools::readBackupFile(
+QFuture<std::shared_ptr<BackupRows>> LoadBackupTools::readBackupRows(
     UiContext* context, const QString& path, const ProgressListener& progress,
-    const std::function<void(std::shared_ptr<const model::DatabaseDorv>)>& waresFirst) {
+    const std::function<void(std::shared_ptr<std::vector<services::RecordRow>>)>& waresFirst) {
     if (services::backupKindOf(path) == services::BackupKind::unknown)
         return QtFuture::makeReadyFuture(failed(context, nullptr, backup_texts::unknownFormat()));
     const HeldContext held(context);
     auto work = jobs::run([path, relay = ProgressRelay(progress, held.page()), page = held.page(), waresFirst]() mutable {
-        auto result = std::make_shared<ReadResult>();
-        services::WaresFirst ahead;
+        ReadResult result;
+        std::function<void(std::vector<services::RecordRow>)> ahead;
         if (waresFirst)
-            ahead = [&](std::vector<model::Ware> wares) {
-                result->waresAhead = std::make_shared<model::DatabaseDorv>();
-                result->waresAhead->wares = std::move(wares);
-                page.post([waresFirst, document = std::shared_ptr<const model::DatabaseDorv>(result->waresAhead)] {
-                    waresFirst(document);
+            ahead = [&](std::vector<services::RecordRow> wares) {
+                page.post([waresFirst, rows = std::make_shared<std::vector<services::RecordRow>>(std::move(wares))] {
+                    waresFirst(rows);
                 });
             };
         try {
             QTemporaryDir folder;
             if (!folder.isValid()) throw std::runtime_error(folder.errorString().toStdString());
-            result->document = services::prepareRestore(path, folder.path(), services::ExtractScope::document, {},
-                                                        [&](qint64 read, qint64 size) { relay(read, size); }, ahead)
-                                   .document;
+            // Stamped before it is read: a change while it is read shows at the restore.
+            const services::FileStamp stamp = services::fileStamp(path);
+            std::optional<services::DocumentRows> rows;
+            services::prepareRestore(path, folder.path(), services::ExtractScope::document,
+                                     [&](const QString& documentPath) {
+                                         rows = services::readDocumentRows(documentPath, ahead, {},
+                                                                           [&](qint64 read, qint64 size) { relay(read, size); });
+                                         return model::DatabaseDorv();
+                                     });
+            if (rows) result.rows = std::make_shared<BackupRows>(BackupRows{std::move(*rows), stamp});
+            else result.documentFound = false;
         } catch (...) {
-            result->error = std::current_exception();
+            result.error = std::current_exception();
         }
-        return result;
+        return std::make_shared<ReadResult>(std::move(result));
     });
     return jobs::thenCallback(work, qApp, [held](const QFuture<std::shared_ptr<ReadResult>>& done) {
         const std::shared_ptr<ReadResult> result = done.result();
         UiContext* const context = held.get();
         if (result->error) return failed(context, result->error);
-        if (!result->document) return failed(context, nullptr, backup_texts::noDocument());
-        if (result->waresAhead) return completed(std::move(result->waresAhead), std::move(*result->document));
-        return std::make_shared<const model::DatabaseDorv>(std::move(*result->document));
+        if (!result->documentFound) return failed(context, nullptr, backup_texts::noDocument());
+        return result->rows;
     });
 }
 
 QFuture<bool> LoadBackupTools::restoreSelectedItems(UiContext* context, const services::BackupBoxes& boxes,
-                                                    model::DatabaseDorv document,
-                                                    const std::optional<QString>& path, WareProvider& wares,
+                                                    const QString& path, const BackupRows& read,
+                                                    services::ChosenRows chosen, WareProvider& wares,
                                                     const ProgressListener& progress) {
-    const bool pictures = path && services::backupKindOf(*path) == services::BackupKind::zip;
-    return runRestore(context, boxes, pictures ? path : std::nullopt, services::ExtractScope::pictures, std::move(document),
-                      {backup_texts::restoreSelectedTitle(), backup_texts::kRestoreSelectedRoute,
-                       backup_texts::restored()},
-                      wares, progress);
+    const RestoreReport report{backup_texts::restoreSelectedTitle(), backup_texts::kRestoreSelectedRoute,
+                               backup_texts::restored()};
+    const services::FileStamp stamp = read.stamp;
+    // Told at once when it shows already; the read tells a change made later.
+    try {
+        services::checkUnchanged(path, stamp);
+    } catch (...) {
+        reportBackupFailure(context, std::current_exception(), report.failureTitle, report.failureRoute);
+        return QtFuture::makeReadyFuture(false);
+    }
+    auto chosenRecords = [path, stamp, layout = read.document.layout, chosen = std::move(chosen)](
+                             const QString& documentPath, const std::function<void(qint64, qint64)>& progress) {
+        auto records = services::readChosenRecords(documentPath, layout, chosen, {}, progress);
+        services::checkUnchanged(path, stamp);
+        return records;
+    };
+    return runRestore(context, boxes, path, services::ExtractScope::everything, chosenRecords, report, wares, progress);
 }
 
 }  // namespace app

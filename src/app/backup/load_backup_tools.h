@@ -4,10 +4,10 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "backup_progress.h"
-#include "model/database_dorv.h"
+#include "services/backup/backup_document_rows.h"
 #include "services/backup/backup_boxes.h"
 
 namespace app {
@@ -15,32 +15,38 @@ namespace app {
 class UiContext;
 class WareProvider;
 
-// Reads a backup file for the user to choose from, and restores what the
-// user chose.
+// A backup file's rows, for the user to choose from, and how the file stood
+// when they were read.
+struct BackupRows {
+    services::DocumentRows document;
+    services::FileStamp stamp;
+};
+
+// Reads a backup file's rows for the user to choose from, and restores the
+// records the user chose, read again from the file.
 class LoadBackupTools {
 public:
-    // The document of a backup file of any kind, read and checked on a
-    // worker; nothing is put and no picture unpacked. After a failure, which
-    // it reports, a new empty document. The context's page may go first: a
-    // failure then reaches the error recorder alone. Shared, never null: a
-    // large shop's document is never copied on its way to the page.
+    // The rows of a backup file of any kind, read and checked on a worker
+    // (services::readDocumentRows); nothing is put and no picture unpacked,
+    // and no record is held once its row is taken. After a failure, which it
+    // reports, no rows. The context's page may go first: a failure then
+    // reaches the error recorder alone. Never null.
     //
     // `waresFirst`, on the user interface thread while its page lives, hears
-    // a document holding the wares alone, read and checked while the other
-    // lists are still read. The future then gives that same document, its
-    // other lists filled in, when the whole document was read and checked;
-    // after a failure, a new empty one, as above.
-    static QFuture<std::shared_ptr<const model::DatabaseDorv>> readBackupFile(
+    // the wares' rows, read and checked while the other lists are still
+    // read; the future's rows then hold none of the wares (waresAhead).
+    static QFuture<std::shared_ptr<BackupRows>> readBackupRows(
         UiContext* context, const QString& path, const ProgressListener& progress = {},
-        const std::function<void(std::shared_ptr<const model::DatabaseDorv>)>& waresFirst = {});
+        const std::function<void(std::shared_ptr<std::vector<services::RecordRow>>)>& waresFirst = {});
 
-    // Puts the document's records by id (all or nothing), brings in the
-    // pictures of the ZIP backup at `path` when there is one, rebases the
-    // picture paths and reloads the ware groups. Reports its own outcome;
-    // yields whether the restore was done.
-    static QFuture<bool> restoreSelectedItems(UiContext* context, const services::BackupBoxes& boxes,
-                                              model::DatabaseDorv document,
-                                              const std::optional<QString>& path, WareProvider& wares,
+    // Puts the chosen records of the backup file at `path`, whose rows were
+    // read as `read` tells, by id (all or nothing); brings in the pictures of
+    // a ZIP backup, rebases the picture paths and reloads the ware groups.
+    // A file changed since its rows were read is refused as such, with
+    // nothing written. Reports its own outcome; yields whether the restore
+    // was done.
+    static QFuture<bool> restoreSelectedItems(UiContext* context, const services::BackupBoxes& boxes, const QString& path,
+                                              const BackupRows& read, services::ChosenRows chosen, WareProvider& wares,
                                               const ProgressListener& progress = {});
 };
 

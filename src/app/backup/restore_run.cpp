@@ -43,18 +43,19 @@ struct Prepared {
 // Reads, checks and batches on a worker: the window's thread is left only
 // the store's writes.
 std::shared_ptr<Prepared> prepare(const std::optional<QString>& path, const QString& folder,
-                                  services::ExtractScope scope, std::optional<model::DatabaseDorv> given,
+                                  services::ExtractScope scope, const ReadDocument& read,
                                   const services::BackupBoxes& boxes, const services::PictureFolders& pictures,
                                   ProgressRelay& relay) {
     auto prepared = std::make_shared<Prepared>();
     try {
-        std::optional<model::DatabaseDorv> document = std::move(given);
+        std::optional<model::DatabaseDorv> document;
         if (path) {
-            auto read = services::prepareRestore(*path, folder, scope, {}, [&](qint64 done, qint64 size) {
-                relay(done * kReadPermille, size * 1000);
+            const auto progress = [&](qint64 done, qint64 size) { relay(done * kReadPermille, size * 1000); };
+            auto unpacked = services::prepareRestore(*path, folder, scope, [&](const QString& documentPath) {
+                return read ? read(documentPath, progress) : services::readBackupDocumentFile(documentPath, {}, progress);
             });
-            prepared->files = std::move(read.files);
-            if (!document) document = std::move(read.document);
+            prepared->files = std::move(unpacked.files);
+            document = std::move(unpacked.document);
         }
         if (document) {
             // Pictures are copied once the document has passed its checks.
@@ -106,7 +107,7 @@ void reportBackupFailure(UiContext* context, const std::exception_ptr& error, co
 }
 
 QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes, const std::optional<QString>& path,
-                         services::ExtractScope scope, std::optional<model::DatabaseDorv> document, const RestoreReport& report,
+                         services::ExtractScope scope, const ReadDocument& read, const RestoreReport& report,
                          WareProvider& wares, const ProgressListener& progress) {
     auto folder = std::make_shared<QTemporaryDir>();
     if (!folder->isValid()) {
@@ -116,9 +117,8 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
     }
     const services::PictureFolders pictures{Address::waresImage(), Address::customersImage()};
     const HeldContext held(context);
-    auto work = jobs::run([path, scope, folder, pictures, boxes, given = std::move(document),
-                           relay = ProgressRelay(progress, held.page())]() mutable {
-        return prepare(path, folder->path(), scope, std::move(given), boxes, pictures, relay);
+    auto work = jobs::run([path, scope, folder, pictures, boxes, read, relay = ProgressRelay(progress, held.page())]() mutable {
+        return prepare(path, folder->path(), scope, read, boxes, pictures, relay);
     });
     // A restore whose page has gone is still done: the user asked for it.
     return jobs::thenCallback(work, qApp, [held, boxes = services::BackupBoxes(boxes), folder, pictures, report,

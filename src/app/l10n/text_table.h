@@ -253,6 +253,7 @@
     X(atMost, "at most", "حداکثر") \
     X(backupDocumentPart, "the backup's document", "سند پشتیبان") \
     X(restoreEncrypted, "The backup was not restored: its document (data-file.brm) is encrypted. Nothing was changed.", "پشتیبان بازگردانده نشد: سند آن (data-file.brm) رمزگذاری شده است. هیچ چیزی تغییر نکرد.") \
+    X(restoreFileChanged, "The backup was not restored: its file changed after it was read. Nothing was changed; choose the file again.", "پشتیبان بازگردانده نشد: فایل آن پس از خواندن تغییر کرده است. هیچ چیزی تغییر نکرد؛ فایل را دوباره انتخاب کنید.") \
     X(diskFullNothingStored, "The disk is full: nothing was stored, and the shop's data is as it was. Free some space and try again.", "دیسک پر است: چیزی ذخیره نشد و داده\u200Cهای فروشگاه همان است که بود. جا باز کنید و دوباره امتحان کنید.") \
     X(diskFullBackupNotWritten, "The disk is full: the backup was not written, and an earlier backup file is as it was. Free some space and try again.", "دیسک پر است: پشتیبان نوشته نشد و فایل پشتیبان قبلی همان است که بود. جا باز کنید و دوباره امتحان کنید.") \
     X(diskFullNothingRestored, "The disk is full: nothing was restored, and the shop's data is as it was. Free some space and try again.", "دیسک پر است: چیزی بازگردانده نشد و داده\u200Cهای فروشگاه همان است که بود. جا باز کنید و دوباره امتحان کنید.") \

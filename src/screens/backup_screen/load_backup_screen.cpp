@@ -71,7 +71,6 @@ LoadBackupScreen::LoadBackupScreen(const BackupSetup& setup, std::optional<QStri
     : settings_kit::SettingsPage(app::kLoadBackupRoute.name(), parent),
       setup_(setup),
       filePath_(std::move(filePath)),
-      selection_(model::DatabaseDorv{}),
       storedIndexes_(std::make_unique<StoredIndexes>(services::BackupBoxes::of(setup.data.boxes()))),
       model_(new RestorePreviewModel(this)) {
     build();
@@ -129,15 +128,14 @@ QWidget* LoadBackupScreen::floatingButton() {
 LoadBackupScreen::~LoadBackupScreen() {
     // A large backup's records and the indexes made for them are freed on a
     // worker, and their memory goes back to the system with the page.
-    model_->show(nullptr, nullptr, kind_, nullptr, false);
+    model_->show(nullptr, kind_, nullptr, false);
     struct Held {
-        std::shared_ptr<const model::DatabaseDorv> document;
+        std::shared_ptr<app::BackupRows> read;
         RestoreSelection selection;
         std::unique_ptr<StoredIndexes> storedIndexes;
     };
     jobs::release(std::make_shared<Held>(
-        Held{std::move(document_), std::exchange(selection_, RestoreSelection(model::DatabaseDorv{})),
-             std::move(storedIndexes_)}));
+        Held{std::move(read_), std::exchange(selection_, RestoreSelection()), std::move(storedIndexes_)}));
 }
 
 QWidget* LoadBackupScreen::buildFileCard(QWidget* parent) {
@@ -228,9 +226,9 @@ QFuture<void> LoadBackupScreen::pickFile() {
         if (!chosen) return services::readyFuture();
         // A new file starts afresh; the filter and the tab stay.
         filePath_ = chosen;
-        document_.reset();
+        read_.reset();
         readingRest_ = false;
-        resetSelection();
+        resetSelection({});
         applyFilter();
         refreshFileCard();
         return loadBackupItems();
@@ -257,38 +255,47 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
     const std::uint64_t read = ++reads_;
     readEnded_ = false;
     const auto heard = [this, read] { return read == reads_ && !readEnded_; };
-    auto done = app::LoadBackupTools::readBackupFile(
+    auto done = app::LoadBackupTools::readBackupRows(
         this, path, [this](int permille) { showProgress(permille); },
-        [this, heard](std::shared_ptr<const model::DatabaseDorv> wares) {
+        [this, heard](std::shared_ptr<std::vector<services::RecordRow>> wares) {
             if (!heard()) return;
             try {
-                readingRest_ = true;
-                showDocument(std::move(wares));
+                showWares(std::move(*wares));
             } catch (...) {
                 record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen loadBackupItems"));
             }
         });
     // The current tab's stored index is built while the worker reads, not after its records arrive.
     prepareStoredIndex(kind_);
-    return jobs::thenCallback(done, this, [this, heard](const QFuture<std::shared_ptr<const model::DatabaseDorv>>& read) {
+    return jobs::thenCallback(done, this, [this, heard](const QFuture<std::shared_ptr<app::BackupRows>>& read) {
         if (!heard()) return;
         readEnded_ = true;
         try {
             progress_->hide();
-            auto document = read.result();
-            // The document whose wares are shown, now whole: the wares' rows and their choices stay.
-            if (std::exchange(readingRest_, false) && document == document_) showRest();
-            else showDocument(std::move(document));
+            auto rows = read.result();
+            // The file whose wares are shown, now read whole: the wares' rows and their choices stay.
+            if (readingRest_ && rows->document.waresAhead) showRest(std::move(rows));
+            else showRows(std::move(rows));
         } catch (...) {
             record(this, app::AppLocalizations::current().fileNotRead(), QStringLiteral("LoadBackupScreen loadBackupItems"));
         }
     });
 }
 
-void LoadBackupScreen::showDocument(std::shared_ptr<const model::DatabaseDorv> document) {
-    document_ = std::move(document);
-    resetSelection();
+void LoadBackupScreen::showRows(std::shared_ptr<app::BackupRows> read) {
+    readingRest_ = false;
+    read_ = std::move(read);
+    resetSelection(std::move(read_->document.rows));
     tellWhenNothingToRestore();
+    applyFilter();
+    prepareStoredIndexes(0);
+}
+
+void LoadBackupScreen::showWares(std::vector<services::RecordRow> wares) {
+    readingRest_ = true;
+    RestoreRows rows;
+    rows[std::size_t(RestoreKind::wares)] = std::move(wares);
+    resetSelection(std::move(rows));
     applyFilter();
     prepareStoredIndexes(0);
 }
@@ -299,9 +306,11 @@ void LoadBackupScreen::tellWhenNothingToRestore() {
         setFileStatus(app::AppLocalizations::current().nothingToRestore());
 }
 
-void LoadBackupScreen::showRest() {
+void LoadBackupScreen::showRest(std::shared_ptr<app::BackupRows> read) {
+    readingRest_ = false;
+    read_ = std::move(read);
     for (std::size_t i = 0; i < kRestoreKinds; ++i)
-        if (RestoreKind(i) != RestoreKind::wares) selection_.readKind(RestoreKind(i), *document_);
+        if (RestoreKind(i) != RestoreKind::wares) selection_.readKind(RestoreKind(i), std::move(read_->document.rows[i]));
     tellWhenNothingToRestore();
     // The wares' tab keeps its rows as they are: no reset, so its place in the list stays.
     if (kind_ == RestoreKind::wares) refreshHeader();
@@ -312,7 +321,7 @@ void LoadBackupScreen::showRest() {
 void LoadBackupScreen::prepareStoredIndexes(std::size_t next) {
     if (next >= kRestoreKinds) return;
     QTimer::singleShot(0, this, [this, next] {
-        if (document_ && selection_.size(RestoreKind(next)) > 0) buildStoredIndex(RestoreKind(next));
+        if (selection_.size(RestoreKind(next)) > 0) buildStoredIndex(RestoreKind(next));
         prepareStoredIndexes(next + 1);
     });
 }
@@ -329,19 +338,19 @@ void LoadBackupScreen::buildStoredIndex(RestoreKind kind) {
     }
 }
 
-void LoadBackupScreen::resetSelection() {
-    RestoreSelection fresh(document_ ? *document_ : model::DatabaseDorv{});
+void LoadBackupScreen::resetSelection(RestoreRows rows) {
+    RestoreSelection fresh(std::move(rows));
     fresh.keepFilterOf(selection_);
     selection_ = std::move(fresh);
 }
 
 void LoadBackupScreen::applyFilter() {
     std::shared_ptr<const StoredIndex> stored;
-    if (document_) {
+    if (hasRows()) {
         stored = storedIndexes_->of(kind_);
         selection_.applyFilter(kind_, *stored, model::now().micros);
     }
-    model_->show(document_, &selection_, kind_, std::move(stored), selection_.filterOn());
+    model_->show(&selection_, kind_, std::move(stored), selection_.filterOn());
     refreshHeader();
 }
 
@@ -405,7 +414,7 @@ void LoadBackupScreen::showProgress(int permille) {
 void LoadBackupScreen::loadBackup() {
     if (restoring_) return;
     try {
-        if (!filePath_ || !document_) {
+        if (!filePath_ || !hasRows()) {
             showSnackBar(*this, app::AppLocalizations::current().noFileChosen(), app::SnackType::warning);
             return;
         }
@@ -436,13 +445,13 @@ void LoadBackupScreen::loadBackup() {
 }
 
 QFuture<void> LoadBackupScreen::restoreChosen() {
-    if (restoring_ || !document_ || readingRest_) return services::readyFuture();
+    if (restoring_ || !read_ || !filePath_ || readingRest_) return services::readyFuture();
     try {
-        model::DatabaseDorv chosen = selection_.chosen(*document_);
         restoring_ = true;
         showProgress(0);
+        // The chosen records are read again from the file: the page holds their rows alone.
         auto restore = app::LoadBackupTools::restoreSelectedItems(
-            this, services::BackupBoxes::of(setup_.data.boxes()), std::move(chosen), filePath_, setup_.wares,
+            this, services::BackupBoxes::of(setup_.data.boxes()), *filePath_, *read_, selection_.chosen(), setup_.wares,
             [this](int permille) { showProgress(permille); });
         // Not jobs::thenCallback, whose later turn would lose the restore's message: the splash must come in the
         // turn the restore ends, which is on this thread, so then() cannot run twice.

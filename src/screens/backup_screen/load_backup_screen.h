@@ -6,7 +6,7 @@
 
 #include "page_kit/settings/settings_page.h"
 #include "backup_routes.h"
-#include "model/database_dorv.h"
+#include "app/backup/load_backup_tools.h"
 #include "services/restore_selection.h"
 
 class QLabel;
@@ -85,9 +85,14 @@ private:
     QWidget* buildFileCard(QWidget* parent);
     QWidget* buildFilterCard(QWidget* parent);
     QWidget* buildPreview(QWidget* parent);
-    void showDocument(std::shared_ptr<const model::DatabaseDorv> document);
-    // The rest of the document whose wares are shown has been read into it.
-    void showRest();
+    // The rows of a file read whole.
+    void showRows(std::shared_ptr<app::BackupRows> read);
+    // The wares' rows of a file whose other lists are still read.
+    void showWares(std::vector<services::RecordRow> wares);
+    // The rows of the rest of the file whose wares are shown.
+    void showRest(std::shared_ptr<app::BackupRows> read);
+    // A file's rows are shown, or its wares' while the rest is read.
+    bool hasRows() const { return read_ || readingRest_; }
     // Says so on the file card when the whole document holds nothing to restore.
     void tellWhenNothingToRestore();
     // The current tab's kind is not read yet.
@@ -99,8 +104,8 @@ private:
     // One kind's stored index, in a later turn.
     void prepareStoredIndex(RestoreKind kind);
     void buildStoredIndex(RestoreKind kind);
-    // A fresh choice over the document (everything chosen), keeping the filter's settings.
-    void resetSelection();
+    // A fresh choice over the rows (everything chosen), keeping the filter's settings.
+    void resetSelection(RestoreRows rows);
     // Rebuilds the current tab's choice from the filter and shows its rows.
     void applyFilter();
     void refreshHeader();
@@ -111,14 +116,16 @@ private:
 
     BackupSetup setup_;
     std::optional<QString> filePath_;
-    std::shared_ptr<const model::DatabaseDorv> document_;
+    // The file read whole: where its records lie and how it stood, for the
+    // restore to read the chosen ones again; its rows are in the selection.
+    std::shared_ptr<app::BackupRows> read_;
     RestoreSelection selection_;
     std::unique_ptr<StoredIndexes> storedIndexes_;
     RestoreKind kind_ = RestoreKind::wares;
     bool restoring_ = false;
     std::uint64_t reads_ = 0;   // reads started, the last one the only one heard
-    bool readEnded_ = false;    // the last read has given its document
-    bool readingRest_ = false;  // the document holds its wares alone so far
+    bool readEnded_ = false;    // the last read has given its rows
+    bool readingRest_ = false;  // the wares' rows are shown, the rest is read
     QString fileStatusText_;
 
     RestorePreviewModel* model_;

@@ -7,6 +7,7 @@
 #include <exception>
 #include <istream>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "file_stretch.h"
@@ -67,6 +68,7 @@ std::size_t recordsIn(const model::DatabaseDorv& d) {
 // One stretch of a list to read.
 struct StretchJob {
     std::size_t list;  // of the lists read
+    std::size_t index;  // among the list's stretches
     std::pair<qint64, qint64> span;
 };
 
@@ -78,13 +80,18 @@ struct StretchJob {
 // still at hand. None when any stretch fails (the
 // document's own read then tells its first failure), or when a list cut
 // into stretches has one without an element, which the document's own
-// syntax would not allow ("[,{}]").
+// syntax would not allow ("[,{}]"). With `heard`, each stretch goes there
+// instead, as soon as it is read, and the lists come back empty.
 std::optional<model::ListsReadAhead> readListsApart(const QString& path, const std::vector<model::OutlineEntry>& lists,
-                                                    const model::BackupLimits& limits, ReadProgress& progress) {
+                                                    const model::BackupLimits& limits, ReadProgress& progress,
+                                                    const StretchHeard& heard = {}) {
     std::vector<StretchJob> jobs;
-    for (std::size_t i = 0; i < lists.size(); ++i)
-        for (const auto& span : stretchesOf(lists[i])) jobs.push_back({i, span});
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        const auto spans = stretchesOf(lists[i]);
+        for (std::size_t at = 0; at < spans.size(); ++at) jobs.push_back({i, at, spans[at]});
+    }
     std::vector<model::DatabaseDorv> parts(jobs.size());
+    std::vector<std::size_t> records(jobs.size());
     std::vector<std::exception_ptr> failures(jobs.size());
     std::vector<std::atomic<std::size_t>> counted(lists.size());
     model::AlikeValues alike;
@@ -103,7 +110,9 @@ std::optional<model::ListsReadAhead> readListsApart(const QString& path, const s
                 std::istream in(&text);
                 in.exceptions(std::istream::badbit);
                 parts[at] = model::readBackupStretch(in, limits, counted[job.list]);
-                alike.share(parts[at]);
+                records[at] = recordsIn(parts[at]);
+                if (heard) heard({key, job.index}, std::exchange(parts[at], {}));
+                else alike.share(parts[at]);
             } catch (...) {
                 failures[at] = std::current_exception();
                 failed = true;
@@ -127,7 +136,7 @@ std::optional<model::ListsReadAhead> readListsApart(const QString& path, const s
     model::ListsReadAhead ahead;
     for (std::size_t at = 0; at < jobs.size(); ++at) {
         const auto& list = lists[jobs[at].list];
-        if (!list.cuts.empty() && recordsIn(parts[at]) == 0) return std::nullopt;
+        if (!list.cuts.empty() && records[at] == 0) return std::nullopt;
         ahead[list.key].push_back(std::move(parts[at]));
     }
     return ahead;
@@ -198,6 +207,36 @@ std::optional<model::DatabaseDorv> readApart(QFile& file, const model::BackupLim
 }
 
 }  // namespace
+
+DocumentApart readBackupDocumentApart(const QString& path, const StretchHeard& heard, const std::function<void()>& waresRead,
+                                      const model::BackupLimits& limits,
+                                      const std::function<void(qint64, qint64)>& progress) {
+    QFile file(path);
+    openToRead(file);
+    {
+        ReadProgress read(progress, file.size());
+        if (const auto entries = outlineOf(file)) {
+            std::vector<model::OutlineEntry> lists = listsOf(*entries);
+            const auto wares = std::find_if(lists.begin(), lists.end(), [](const auto& list) { return list.key == kWaresKey; });
+            // The wares first, whole, then the other lists side by side.
+            std::vector<model::OutlineEntry> first, then;
+            for (auto at = lists.begin(); at != lists.end(); ++at) (at == wares ? first : then).push_back(*at);
+            bool apart = readListsApart(path, first, limits, read, heard).has_value();
+            if (apart && waresRead) waresRead();
+            apart = apart && readListsApart(path, then, limits, read, heard).has_value();
+            if (apart) {
+                try {
+                    DocumentApart done{readPieces(file, limits, read, withoutLists(lists, file.size())), {}};
+                    for (const auto& list : lists) done.listsApart.push_back(list.key);
+                    return done;
+                } catch (const model::RecordError&) {
+                }
+            }
+        }
+    }
+    ReadProgress read(progress, file.size());
+    return {readPieces(file, limits, read, {{0, file.size(), {}}}), {}};
+}
 
 model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::BackupLimits& limits,
                                            const std::function<void(qint64, qint64)>& progress,

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "model/backup_limits.h"
@@ -35,5 +36,36 @@ using WaresFirst = std::function<void(std::vector<model::Ware> wares)>;
 model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::BackupLimits& limits = {},
                                            const std::function<void(qint64 read, qint64 size)>& progress = {},
                                            const WaresFirst& waresFirst = {});
+
+// One stretch of one of a document's lists, read apart: the list's key
+// ("credits" for the older book accounts) and the stretch's place among its
+// stretches.
+struct ListStretch {
+    const std::string& key;
+    std::size_t index;
+};
+// Hears one stretch of a list read apart, on the thread that read it, side
+// by side with others: a document holding that list's records alone.
+using StretchHeard = std::function<void(const ListStretch& stretch, model::DatabaseDorv part)>;
+
+// What readBackupDocumentApart leaves: the document without the lists it
+// read apart, which stand empty in it, and their keys; none when the
+// document was read whole.
+struct DocumentApart {
+    model::DatabaseDorv rest;
+    std::vector<std::string> listsApart;
+};
+
+// Reads the document as readBackupDocumentFile does, for a reader that keeps
+// only what it takes of each record: every stretch of a list is handed to
+// `heard` as soon as it is read, and nothing of it is kept here (nor are
+// its alike values shared). The wares' stretches come first, all of them,
+// and `waresRead` then hears that they did. When the lists cannot be read
+// apart, the whole document is read and returned, its first failure thrown:
+// what `heard` heard is then to be forgotten.
+DocumentApart readBackupDocumentApart(const QString& path, const StretchHeard& heard,
+                                      const std::function<void()>& waresRead = {},
+                                      const model::BackupLimits& limits = {},
+                                      const std::function<void(qint64 read, qint64 size)>& progress = {});
 
 }  // namespace services

@@ -23,6 +23,13 @@ public:
     using BackupError::BackupError;
 };
 
+// A backup file written again after it was read for a choice of its
+// records: what was chosen may no longer be what it holds.
+class BackupFileChanged : public BackupError {
+public:
+    using BackupError::BackupError;
+};
+
 [[noreturn]] inline void failBackup(const QString& text) { throw BackupError(text.toStdString()); }
 
 // As failBackup for a file being written that failed; when it failed for a

@@ -8,14 +8,22 @@ namespace services {
 
 PreparedRestore prepareRestore(const QString& path, const QString& folder, ExtractScope scope, const ZipLimits& limits,
                                const std::function<void(qint64, qint64)>& progress, const WaresFirst& waresFirst) {
+    return prepareRestore(
+        path, folder, scope,
+        [&](const QString& documentPath) { return readBackupDocumentFile(documentPath, limits, progress, waresFirst); },
+        limits);
+}
+
+PreparedRestore prepareRestore(const QString& path, const QString& folder, ExtractScope scope,
+                               const DocumentReader& read, const ZipLimits& limits) {
     PreparedRestore prepared;
     switch (backupKindOf(path)) {
     case BackupKind::document:
-        if (scope != ExtractScope::pictures) prepared.document = readBackupDocumentFile(path, limits, progress, waresFirst);
+        if (scope != ExtractScope::pictures) prepared.document = read(path);
         break;
     case BackupKind::zip:
         prepared.files = extractBackup(path, folder, scope, limits);
-        if (prepared.files.documentPath) prepared.document = readBackupDocumentFile(*prepared.files.documentPath, limits, progress, waresFirst);
+        if (prepared.files.documentPath) prepared.document = read(*prepared.files.documentPath);
         break;
     case BackupKind::unknown:
         throw BackupError(("not a backup file: " + path).toStdString());

@@ -29,6 +29,14 @@ PreparedRestore prepareRestore(const QString& path, const QString& folder, Extra
                                const std::function<void(qint64 read, qint64 size)>& progress = {},
                                const WaresFirst& waresFirst = {});
 
+// Reads the document of a backup file from where it lies (the file itself,
+// or where it was unpacked), as much of it as its reader keeps.
+using DocumentReader = std::function<model::DatabaseDorv(const QString& documentPath)>;
+
+// As above, the document read by `read`.
+PreparedRestore prepareRestore(const QString& path, const QString& folder, ExtractScope scope,
+                               const DocumentReader& read, const ZipLimits& limits = {});
+
 // The application's picture folders.
 struct PictureFolders {
     QString wares;

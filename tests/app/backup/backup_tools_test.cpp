@@ -190,30 +190,33 @@ TEST_F(BackupToolsTest, FullRestoreFailuresChangeNothingAndAreReported) {
     EXPECT_FALSE(QFile::exists(AppPaths::documentsRoot() + "/data-file.brm")) << "nothing is unpacked beside the shop";
 }
 
-TEST_F(BackupToolsTest, ReadBackupFileGivesTheDocumentOrAnEmptyOne) {
+TEST_F(BackupToolsTest, ReadBackupRowsGivesTheRowsOrNone) {
     model::DatabaseDorv d;
     d.wares = std::vector{ware("w-1")};
     writeZip(path("shop.cbrm"), {{"data-file.brm", QByteArray::fromStdString(d.toJson())}});
-    const auto read = waitFor(LoadBackupTools::readBackupFile(&context, path("shop.cbrm")));
-    ASSERT_EQ(read->wares->size(), 1u);
+    const auto read = waitFor(LoadBackupTools::readBackupRows(&context, path("shop.cbrm")));
+    ASSERT_EQ(read->document.rows[0].size(), 1u);
+    EXPECT_EQ(read->document.rows[0][0].id, "w-1");
     EXPECT_TRUE(wareIds().empty()) << "reading puts nothing";
 
     for (const char* file : {"shop.txt", "empty.tbrm"}) {
         SCOPED_TRACE(file);
         if (QString(file).endsWith("tbrm")) writeZip(path(file), {{"wares/images/a.jpg", "a"}});
-        const auto empty = waitFor(LoadBackupTools::readBackupFile(&context, path(file)));
-        EXPECT_TRUE(empty->wares->empty());
-        EXPECT_FALSE(empty->expenses.has_value());
-        EXPECT_EQ(empty->databaseId, "09000000000");
+        const auto empty = waitFor(LoadBackupTools::readBackupRows(&context, path(file)));
+        for (const auto& rows : empty->document.rows) EXPECT_TRUE(rows.empty());
     }
     EXPECT_TRUE(recorded(texts::readBackupTitle()));
 }
 
 TEST_F(BackupToolsTest, SelectedItemsComeWithThePicturesOfTheirBackup) {
-    model::DatabaseDorv chosen;
-    chosen.wares = std::vector{ware("w-1", "C:\\old\\w-1-0.jpg")};
-    writeZip(path("shop.tbrm"), {{"wares/images/w-1-0.jpg", "picture"}, {"data-file.brm", "{}"}});
-    EXPECT_TRUE(waitFor(LoadBackupTools::restoreSelectedItems(&context, stored(), chosen, path("shop.tbrm"), wareGroups)));
+    model::DatabaseDorv d;
+    d.wares = std::vector{ware("w-1", "C:\\old\\w-1-0.jpg")};
+    writeZip(path("shop.tbrm"), {{"wares/images/w-1-0.jpg", "picture"},
+                                 {"data-file.brm", QByteArray::fromStdString(d.toJson())}});
+    const auto read = waitFor(LoadBackupTools::readBackupRows(&context, path("shop.tbrm")));
+    services::ChosenRows chosen;
+    for (std::size_t k = 0; k < services::kRestoreKinds; ++k) chosen[k].assign(read->document.rows[k].size(), true);
+    EXPECT_TRUE(waitFor(LoadBackupTools::restoreSelectedItems(&context, stored(), path("shop.tbrm"), *read, chosen, wareGroups)));
     const QString picture = Address::waresImage() + "/w-1-0.jpg";
     EXPECT_TRUE(QFile::exists(picture));
     EXPECT_EQ(wares_.get("w-1")->imagePath, picture.toStdString());
@@ -287,7 +290,7 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
     EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("sealed.tbrm"), wareGroups)));
     EXPECT_TRUE(shownExactly(l10n.restoreEncrypted()));
     context.bars.clear();
-    EXPECT_TRUE(waitFor(LoadBackupTools::readBackupFile(&context, path("sealed.tbrm")))->wares->empty());
+    EXPECT_TRUE(waitFor(LoadBackupTools::readBackupRows(&context, path("sealed.tbrm")))->document.rows[0].empty());
     EXPECT_TRUE(shownExactly(l10n.restoreEncrypted()));
     EXPECT_TRUE(wareIds().empty());
 }

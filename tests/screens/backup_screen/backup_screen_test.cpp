@@ -3,7 +3,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/backup/load_backup_tools.h"
 #include "app/paths/address.h"
 #include "common/widgets/controls/c_switch.h"
 #include "common/widgets/controls/check_button.h"
@@ -12,6 +11,7 @@
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/backup_screen/backup_screen.h"
 #include "screens/backup_screen/widgets/filter_card.h"
+#include "services/backup/backup_restore.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
@@ -112,9 +112,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(backup.isFinished(), 20000);
         const QString file = QDir(out).filePath(QStringLiteral("tarvo-database.tbrm"));
         QVERIFY(QFile::exists(file));
-        auto read = app::LoadBackupTools::readBackupFile(&page, file);
-        QTRY_VERIFY_WITH_TIMEOUT(read.isFinished(), 20000);
-        const auto document = read.result();
+        QTemporaryDir unpacked;
+        const auto document = services::prepareRestore(file, unpacked.path(), services::ExtractScope::document).document;
+        QVERIFY(document);
         QCOMPARE(document->wares->size(), std::size_t(1));
         QCOMPARE(document->wares->front().cost.value_or(model::Number(-1)), model::Number(0));
         QCOMPARE(document->wares->front().sale.value_or(model::Number(-1)), model::Number(900));

@@ -230,8 +230,9 @@ private slots:
     }
 
     // A file that is no backup shows nothing and restores nothing; a backup
-    // damaged after it was read fails as a whole, and the failure is shown
-    // after the return to the splash.
+    // damaged after it was read is refused as a file changed since, with
+    // nothing restored, and the failure is shown after the return to the
+    // splash.
     void aDamagedBackupLeavesTheStoredRecordsAsTheyWere() {
         RestoreRig rig;
         rig.storeAll(restore_sample::document());
@@ -270,6 +271,7 @@ private slots:
         QVERIFY(rig.recorded(app::backup_texts::restoreSelectedTitle()));
         // The failure is on the screen after the return, and no success with it.
         QTRY_VERIFY_WITH_TIMEOUT(rig.showsError(), 5000);
+        QCOMPARE(rig.snackBar(), app::AppLocalizations::current().restoreFileChanged());
         QTest::qWait(200);
         QVERIFY(rig.snackBar() != app::backup_texts::restored());
     }

@@ -31,13 +31,15 @@ TEST(RestoreRows, EveryFigureIsInThePagesDigits) {
                                      Language{QLocale(QLocale::Persian, QLocale::Iran), u'\u06F0', u'0'}}) {
         SCOPED_TRACE(language.locale.name().toStdString());
         app::AppLocalizations::setLocale(language.locale);
-        const backup::RestoreRow shown[] = {
-            backup::restoreRow(ware("w-tea", "چای", 120000, 2)),
-            backup::restoreRow(customer("c-ali", "علی", "رضایی", 4)),
-            backup::restoreRow(bill),
-            backup::restoreRow(ledger("l-1", 4)),
-            backup::restoreRow(expense("e-rent", "اجاره", 30000000)),
-        };
+        model::DatabaseDorv d;
+        d.wares = {ware("w-tea", "چای", 120000, 2)};
+        d.customers = {customer("c-ali", "علی", "رضایی", 4)};
+        d.bills = {bill};
+        d.ledgers = {ledger("l-1", 4)};
+        d.expenses = {{expense("e-rent", "اجاره", 30000000)}};
+        std::vector<backup::RestoreRow> shown;
+        for (std::size_t i = 0; i < backup::kRestoreTabs; ++i)
+            shown.push_back(backup::restoreRow(backup::RestoreKind(i), services::rowsOf(d, backup::RestoreKind(i)).at(0)));
         for (const backup::RestoreRow& row : shown)
             for (const QString& text : {row.title, row.first, row.second}) {
                 SCOPED_TRACE(text.toStdString());

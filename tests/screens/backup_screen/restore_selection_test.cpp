@@ -39,6 +39,13 @@ model::DatabaseDorv document() {
     return d;
 }
 
+// The rows of a document held whole, kind by kind.
+backup::RestoreRows rowsOf(const model::DatabaseDorv& d) {
+    backup::RestoreRows rows;
+    for (std::size_t i = 0; i < backup::kRestoreKinds; ++i) rows[i] = services::rowsOf(d, RestoreKind(i));
+    return rows;
+}
+
 const StoredIndex kStored{{"twinNoDate", std::nullopt}, {"same", 200}, {"older", 300}, {"newer", 800}, {"undated", 4000}};
 
 std::vector<std::string> selected(const RestoreSelection& s, RestoreKind kind) {
@@ -59,7 +66,7 @@ class RestoreFilter : public testing::TestWithParam<FilterCase> {};
 
 TEST_P(RestoreFilter, RebuildsTheCurrentKindOnly) {
     const auto& c = GetParam();
-    RestoreSelection s(document());
+    RestoreSelection s(rowsOf(document()));
     s.setSelected(RestoreKind::customers, 0, false);
     s.setFilterOn(c.filterOn);
     s.setNewOnly(c.newOnly);
@@ -90,7 +97,7 @@ TEST(RestoreSelection, ExpensesAreFilteredByTheirDate) {
         p.deliveryDate = model::DateTime{at, false};
         d.expenses->push_back(p);
     }
-    RestoreSelection s(d);
+    RestoreSelection s(rowsOf(d));
     s.setFilterOn(true);
     s.setNewer(true);
     s.applyFilter(RestoreKind::expenses, StoredIndex{{"e-older", 300}, {"e-newer", 800}}, kNow);
@@ -101,7 +108,7 @@ TEST(RestoreSelection, ExpensesAreFilteredByTheirDate) {
 }
 
 TEST(RestoreSelection, AllSelectedFollowsOneItemAndSelectAll) {
-    RestoreSelection s(document());
+    RestoreSelection s(rowsOf(document()));
     EXPECT_TRUE(s.allSelected(RestoreKind::wares));
     EXPECT_TRUE(s.allSelected(RestoreKind::expenses)) << "an empty kind counts as all selected";
     s.setSelected(RestoreKind::wares, 2, false);
@@ -116,7 +123,7 @@ TEST(RestoreSelection, AllSelectedFollowsOneItemAndSelectAll) {
 }
 
 TEST(RestoreSelection, CountsAndTheChosenDocument) {
-    RestoreSelection s(document());
+    RestoreSelection s(rowsOf(document()));
     s.setFilterOn(true);
     s.setNewer(true);
     s.applyFilter(RestoreKind::wares, kStored, kNow);
@@ -124,7 +131,7 @@ TEST(RestoreSelection, CountsAndTheChosenDocument) {
     EXPECT_EQ(counts.added, 1u);
     EXPECT_EQ(counts.replaced, 3u);
 
-    const auto chosen = s.chosen(document());
+    const auto chosen = services::keepChosen(document(), s.chosen());
     ASSERT_EQ(chosen.wares->size(), 4u);
     EXPECT_EQ(*chosen.wares->back().wareID, "undated");
     EXPECT_EQ(chosen.customers->size(), 2u);
@@ -139,12 +146,12 @@ TEST(RestoreSelection, CountsAndTheChosenDocument) {
 // A second file read while the newer option is on: its current tab is
 // filtered at once, its other tabs start with everything chosen.
 TEST(RestoreSelection, ASecondFileKeepsTheFilterAndStartsFullyChosen) {
-    RestoreSelection first(document());
+    RestoreSelection first(rowsOf(document()));
     first.setFilterOn(true);
     first.setNewer(true);
     first.selectAll(RestoreKind::customers, false);
 
-    RestoreSelection second(document());
+    RestoreSelection second(rowsOf(document()));
     second.keepFilterOf(first);
     EXPECT_TRUE(second.filterOn());
     EXPECT_TRUE(second.newer());
@@ -155,11 +162,11 @@ TEST(RestoreSelection, ASecondFileKeepsTheFilterAndStartsFullyChosen) {
 }
 
 TEST(RestoreSelection, AnEmptyDocumentHasNothingToChoose) {
-    const RestoreSelection empty{model::DatabaseDorv{}};
+    const RestoreSelection empty{rowsOf(model::DatabaseDorv{})};
     EXPECT_TRUE(empty.empty());
     EXPECT_TRUE(empty.none(RestoreKind::wares));
-    EXPECT_TRUE(empty.chosen(model::DatabaseDorv{}).wares->empty());
-    RestoreSelection some(document());
+    EXPECT_TRUE(services::keepChosen(model::DatabaseDorv{}, empty.chosen()).wares->empty());
+    RestoreSelection some(rowsOf(document()));
     EXPECT_FALSE(some.empty());
     EXPECT_TRUE(some.none(RestoreKind::bills));
     some.selectAll(RestoreKind::wares, false);

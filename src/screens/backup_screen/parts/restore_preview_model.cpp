@@ -4,31 +4,9 @@
 
 namespace backup {
 
-namespace {
-
-template <class Record>
-RestoreRow rowOf(const std::optional<std::vector<Record>>& records, std::size_t row) {
-    return records && row < records->size() ? restoreRow((*records)[row]) : RestoreRow{};
-}
-
-RestoreRow rowOf(const model::DatabaseDorv& document, RestoreKind kind, std::size_t row) {
-    switch (kind) {
-        case RestoreKind::wares: return rowOf(document.wares, row);
-        case RestoreKind::customers: return rowOf(document.customers, row);
-        case RestoreKind::bills: return rowOf(document.bills, row);
-        case RestoreKind::ledgers: return rowOf(document.ledgers, row);
-        case RestoreKind::expenses: return rowOf(document.expenses, row);
-        case RestoreKind::notes: break;  // no tab shows them
-    }
-    return {};
-}
-
-}  // namespace
-
-void RestorePreviewModel::show(std::shared_ptr<const model::DatabaseDorv> document, const RestoreSelection* selection,
-                               RestoreKind kind, std::shared_ptr<const StoredIndex> stored, bool checkable) {
+void RestorePreviewModel::show(const RestoreSelection* selection, RestoreKind kind,
+                               std::shared_ptr<const StoredIndex> stored, bool checkable) {
     beginResetModel();
-    document_ = std::move(document);
     selection_ = selection;
     kind_ = kind;
     stored_ = std::move(stored);
@@ -46,7 +24,7 @@ void RestorePreviewModel::selectionChanged() {
 }
 
 int RestorePreviewModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || !document_ || !selection_) return 0;
+    if (parent.isValid() || !selection_) return 0;
     return int(selection_->size(kind_));
 }
 
@@ -54,9 +32,9 @@ QVariant RestorePreviewModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const auto row = std::size_t(index.row());
     switch (role) {
-        case Qt::DisplayRole: return rowOf(*document_, kind_, row).title;
+        case Qt::DisplayRole: return restoreRow(kind_, selection_->row(kind_, row)).title;
         case TextsRole: {
-            const RestoreRow texts = rowOf(*document_, kind_, row);
+            const RestoreRow texts = restoreRow(kind_, selection_->row(kind_, row));
             return QStringList{texts.title, texts.first, texts.second};
         }
         case StoredRole: return stored().contains(selection_->id(kind_, row));

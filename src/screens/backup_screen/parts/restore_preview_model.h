@@ -3,14 +3,14 @@
 #include <QAbstractListModel>
 #include <memory>
 
-#include "model/database_dorv.h"
 #include "screens/backup_screen/services/restore_selection.h"
 
 namespace backup {
 
 // The records of one kind of a backup document, one row each in the
 // document's order: their texts, whether a record of the same id is stored,
-// and whether they are chosen. Texts are made for the rows that are painted.
+// and whether they are chosen. Texts are made from the selection's rows for
+// the rows that are painted.
 class RestorePreviewModel final : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -22,10 +22,10 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    // Shows another kind, document or stored index; the selection is read
-    // as it is at each paint. Everything given must outlive the next call.
-    void show(std::shared_ptr<const model::DatabaseDorv> document, const RestoreSelection* selection,
-              RestoreKind kind, std::shared_ptr<const StoredIndex> stored, bool checkable);
+    // Shows another kind, selection or stored index; the selection is read
+    // as it is at each paint, and must outlive the next call.
+    void show(const RestoreSelection* selection, RestoreKind kind, std::shared_ptr<const StoredIndex> stored,
+              bool checkable);
     // The choices changed: every row is painted again.
     void selectionChanged();
 
@@ -36,7 +36,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::shared_ptr<const model::DatabaseDorv> document_;
     const RestoreSelection* selection_ = nullptr;
     RestoreKind kind_ = RestoreKind::wares;
     std::shared_ptr<const StoredIndex> stored_;

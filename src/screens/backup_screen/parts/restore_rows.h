@@ -2,11 +2,8 @@
 
 #include <QString>
 
-#include "model/bill.h"
-#include "model/ledger.h"
-#include "model/payment.h"
-#include "model/user.h"
-#include "model/ware.h"
+#include "model/database_dorv.h"
+#include "screens/backup_screen/services/restore_selection.h"
 
 namespace backup {
 
@@ -17,11 +14,8 @@ struct RestoreRow {
     QString second;
 };
 
-RestoreRow restoreRow(const model::Ware& ware);
-RestoreRow restoreRow(const model::User& customer);
-RestoreRow restoreRow(const model::Bill& bill);
-RestoreRow restoreRow(const model::Ledger& ledger);
-RestoreRow restoreRow(const model::Payment& payment);
+// The card of a record of the kind, from what the page holds of it.
+RestoreRow restoreRow(RestoreKind kind, const services::RecordRow& row);
 
 // The Jalali date and the time in the interface language's digits: ۱۴۰۲/۰۵/۰۹ ۱۴:۳۰.
 QString dateWithTime(const model::DateTime& date);

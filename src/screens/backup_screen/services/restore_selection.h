@@ -7,16 +7,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/database_dorv.h"
+#include "services/backup/backup_document_rows.h"
 
 namespace backup {
 
-// The kinds of record the selective restore puts back: the five it shows,
-// in tab order, then the notes, which have no tab and are always restored
-// whole, so that no reminder is lost on the way to a new computer.
-enum class RestoreKind { wares, customers, bills, ledgers, expenses, notes };
-inline constexpr std::size_t kRestoreKinds = 6;
+using services::kRestoreKinds;
+using services::restoreDate;
+using services::restoreId;
+using services::RestoreKind;
 inline constexpr std::size_t kRestoreTabs = 5;
+
+// The rows of a backup document, kind by kind.
+using RestoreRows = std::array<std::vector<services::RecordRow>, kRestoreKinds>;
 
 // The records of one kind now stored, by id: the date the newer filter
 // compares (of the first stored record with that id, in box order), none
@@ -25,7 +27,8 @@ inline constexpr std::size_t kRestoreTabs = 5;
 using StoredIndex = std::unordered_map<std::string, std::optional<int64_t>>;
 
 // Which records of a backup document the user chose to restore, free of
-// widgets. Every record starts selected; the filter rebuilds one kind's
+// widgets, with what the page shows of each (its row), and nothing more of
+// the records. Every record starts selected; the filter rebuilds one kind's
 // selection against the stored records when asked; the other kinds keep
 // theirs. The selection is kept by row, so two records of one id in the
 // document are chosen apart.
@@ -36,20 +39,22 @@ public:
         std::size_t replaced = 0;  // selected, and a stored record has the id
     };
 
-    explicit RestoreSelection(const model::DatabaseDorv& document);
-    // Takes the kind's records of the document afresh, all selected: a kind
-    // read after the others joins the choice without touching theirs.
-    void readKind(RestoreKind kind, const model::DatabaseDorv& document);
+    RestoreSelection() = default;
+    explicit RestoreSelection(RestoreRows rows);
+    // Takes the kind's rows afresh, all selected: a kind read after the
+    // others joins the choice without touching theirs.
+    void readKind(RestoreKind kind, std::vector<services::RecordRow> rows);
 
-    std::size_t size(RestoreKind kind) const { return rows(kind).ids.size(); }
+    std::size_t size(RestoreKind kind) const { return rows(kind).rows.size(); }
     // The document holds no record of any kind.
     bool empty() const;
-    const std::string& id(RestoreKind kind, std::size_t row) const { return rows(kind).ids[row]; }
+    const services::RecordRow& row(RestoreKind kind, std::size_t row) const { return rows(kind).rows[row]; }
+    const std::string& id(RestoreKind kind, std::size_t row) const { return rows(kind).rows[row].id; }
     bool isSelected(RestoreKind kind, std::size_t row) const { return rows(kind).selected[row]; }
     // Every record of the kind selected (an empty kind counts as all selected).
     bool allSelected(RestoreKind kind) const { return rows(kind).unselected == 0; }
     // No record of the kind selected.
-    bool none(RestoreKind kind) const { return rows(kind).unselected == rows(kind).ids.size(); }
+    bool none(RestoreKind kind) const { return rows(kind).unselected == rows(kind).rows.size(); }
 
     void setSelected(RestoreKind kind, std::size_t row, bool selected);
     void selectAll(RestoreKind kind, bool selected);
@@ -75,9 +80,8 @@ public:
 
     Counts counts(RestoreKind kind, const StoredIndex& stored) const;
 
-    // The selected records of the document, in its order; the expense list
-    // absent when the document has none.
-    model::DatabaseDorv chosen(const model::DatabaseDorv& document) const;
+    // The rows selected, kind by kind, by their place in the document.
+    services::ChosenRows chosen() const;
 
     // The index of the records stored in a box of the kind.
     template <class Record>
@@ -85,8 +89,7 @@ public:
 
 private:
     struct Rows {
-        std::vector<std::string> ids;
-        std::vector<std::optional<int64_t>> dates;
+        std::vector<services::RecordRow> rows;
         std::vector<bool> selected;
         std::size_t unselected = 0;
     };
@@ -98,20 +101,6 @@ private:
     bool newOnly_ = false;
     bool newer_ = false;
 };
-
-// A record's id and the date the newer filter compares, by kind.
-std::string restoreId(const model::Ware& record);
-std::string restoreId(const model::User& record);
-std::string restoreId(const model::Bill& record);
-std::string restoreId(const model::Ledger& record);
-std::string restoreId(const model::Payment& record);
-std::string restoreId(const model::NoteDorv& record);
-std::optional<int64_t> restoreDate(const model::Ware& record);
-std::optional<int64_t> restoreDate(const model::User& record);
-std::optional<int64_t> restoreDate(const model::Bill& record);
-std::optional<int64_t> restoreDate(const model::Ledger& record);
-std::optional<int64_t> restoreDate(const model::Payment& record);
-std::optional<int64_t> restoreDate(const model::NoteDorv& record);
 
 template <class Record>
 StoredIndex RestoreSelection::index(RestoreKind, const std::vector<std::shared_ptr<const Record>>& stored) {
