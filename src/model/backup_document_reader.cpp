@@ -541,22 +541,20 @@ DatabaseDorv readDocument(const BackupLimits& limits, ListsReadAhead* ahead,
 // Below this a text is read without a second thread.
 constexpr std::size_t kTextReadAlongside = std::size_t(1) << 20;
 
-// Which parser reads a text: nlohmann's names a fault where it lies; the
-// bulk scanner reads faster and only says that there is one.
-enum class JsonParser { naming, bulk };
-
-// The parser keeps what it reads between two texts: it is given the text
-// through a guard that bounds that.
+// nlohmann's parser keeps what it reads between two texts: it is given the
+// text through a guard that bounds that.
 template <class Sax>
-void parseGuarded(std::streambuf& text, const BackupLimits& limits, const char* what, Sax& sax,
-                  JsonParser parser = JsonParser::naming) {
+void parseGuarded(std::streambuf& text, const BackupLimits& limits, const char* what, Sax& sax) {
     JsonTextGuard guard(text, limits.textBytes, what);
-    if (parser == JsonParser::bulk) {
-        parseJsonInBulk(guard, sax);
-        return;
-    }
     std::istream guarded(&guard);
     Json::sax_parse(guarded, &sax);
+}
+
+// Faster than parseGuarded, by the same bounds, but a fault is not named:
+// only that there is one.
+template <class Sax>
+void parseInBulk(std::streambuf& text, const BackupLimits& limits, Sax& sax) {
+    parseJsonInBulk(text, sax, {limits.textBytes, JsonTextGuard::kNumberBytes, JsonTextGuard::kRunBytes});
 }
 
 }  // namespace
@@ -569,7 +567,7 @@ DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits,
 DatabaseDorv readBackupStretch(std::istream& input, const BackupLimits& limits, std::atomic<std::size_t>& sharedCount) {
     // A stretch that fails is read again with the whole document, which names the fault.
     return readDocument(limits, nullptr, &sharedCount, false, [&](DocumentSax& sax) {
-        parseGuarded(*input.rdbuf(), limits, kRecord, sax, JsonParser::bulk);
+        parseInBulk(*input.rdbuf(), limits, sax);
     });
 }
 

@@ -52,7 +52,8 @@ double realOf(const std::string& written) {
 
 }  // namespace
 
-JsonBulkScanner::JsonBulkScanner(std::streambuf& source) : source_(source), block_(kBulkBlock) {
+JsonBulkScanner::JsonBulkScanner(std::streambuf& source, const Bounds& bounds)
+    : source_(source), bounds_(bounds), block_(kBulkBlock) {
     at_ = end_ = block_.data();
 }
 
@@ -90,12 +91,19 @@ JsonBulkScanner::Token JsonBulkScanner::next() {
     }
     int c;
     for (;;) {
+        const char* const from = at_;
         while (at_ < end_ && isJsonBlank(*at_)) ++at_;
+        run_ += std::size_t(at_ - from);
         if (at_ < end_) {
             c = static_cast<unsigned char>(*at_++);
             break;
         }
         if (!refill()) return Token::end;
+    }
+    if (c == '"' || c == '-' || isDigit(c)) {
+        run_ = 0;
+    } else if (++run_ > bounds_.runBytes) {
+        return fail("too many bytes with no text or number between");
     }
     switch (c) {
     case '{': return Token::beginObject;
@@ -129,6 +137,7 @@ JsonBulkScanner::Token JsonBulkScanner::scanText() {
             ++q;
         }
         text_.append(at_, q);
+        bound();
         at_ = q;
         if (at_ == end_) {
             if (!refill()) return fail("a text without its closing quote");
@@ -138,6 +147,7 @@ JsonBulkScanner::Token JsonBulkScanner::scanText() {
         if (c == '"') break;
         if (c != '\\') return fail("a control character in a text");
         if (!scanEscape()) return Token::fault;
+        bound();
     }
     // Escapes write whole characters, so the raw bytes between them are well-formed exactly when the whole is.
     if (wide && !dorv::utf8::isValid(text_)) return fail("a text that is not UTF-8");
@@ -190,9 +200,10 @@ bool JsonBulkScanner::scanHex(unsigned& unit) {
     return true;
 }
 
+// Takes the digits that follow, but not more than a number may hold; false when none follows.
 bool JsonBulkScanner::digits() {
     if (!isDigit(peek())) return false;
-    while (isDigit(peek())) text_ += char(get());
+    while (isDigit(peek()) && text_.size() <= bounds_.numberBytes) text_ += char(get());
     return true;
 }
 
@@ -204,8 +215,7 @@ JsonBulkScanner::Token JsonBulkScanner::scanNumber(char first) {
         text_ += char(c);
     }
     // A leading zero stands alone; what follows it is the next token.
-    if (text_.back() != '0')
-        while (isDigit(peek())) text_ += char(get());
+    if (text_.back() != '0') digits();
     bool real = false;
     if (peek() == '.') {
         text_ += char(get());
@@ -218,6 +228,7 @@ JsonBulkScanner::Token JsonBulkScanner::scanNumber(char first) {
         if (!digits()) return fail("an exponent without digits");
         real = true;
     }
+    if (text_.size() > bounds_.numberBytes) return fail("a number too long");
     const char* const from = text_.data();
     const char* const to = from + text_.size();
     // A whole number out of its type's range is read as a real, as nlohmann reads it.
@@ -235,6 +246,8 @@ JsonBulkScanner::Token JsonBulkScanner::scanNumber(char first) {
 JsonBulkScanner::Token JsonBulkScanner::scanLiteral(const char* rest, Token token) {
     for (const char* p = rest; *p; ++p)
         if (get() != static_cast<unsigned char>(*p)) return fail("an unknown literal");
+    run_ += std::strlen(rest);
+    if (run_ > bounds_.runBytes) return fail("too many bytes with no text or number between");
     return token;
 }
 

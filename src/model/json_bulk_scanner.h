@@ -20,12 +20,24 @@ namespace model {
 // taken for the end) and gives the same values; where it
 // refuses, its message is briefer than nlohmann's, so a reader that must
 // name the fault reads the text again with that parser.
+//
+// What it holds is bounded as JsonTextGuard bounds what reaches nlohmann's
+// parser, never more loosely: a text longer than `textBytes` comes cut to
+// textBytes + 1 bytes, for the reader to refuse as too long; a number longer
+// than `numberBytes`, or more than `runBytes` of blanks, brackets, commas and
+// literals with no text or number between, is a fault.
 class JsonBulkScanner {
 public:
     enum class Token { beginObject, endObject, beginArray, endArray, colon, comma, text, whole, unsignedWhole, real,
                        yes, no, null, end, fault };
 
-    explicit JsonBulkScanner(std::streambuf& source);
+    struct Bounds {
+        std::size_t textBytes = std::numeric_limits<std::size_t>::max() - 1;
+        std::size_t numberBytes = 1024;
+        std::size_t runBytes = std::size_t(1) << 20;
+    };
+
+    JsonBulkScanner(std::streambuf& source, const Bounds& bounds);
 
     Token next();
     // The last text, or the written form of the last number.
@@ -50,11 +62,18 @@ private:
     Token scanLiteral(const char* rest, Token token);
     bool digits();
 
+    // Keeps at most one byte more of a text than a text may hold.
+    void bound() {
+        if (text_.size() > bounds_.textBytes) text_.resize(bounds_.textBytes + 1);
+    }
+
     std::streambuf& source_;
+    const Bounds bounds_;
     std::vector<char> block_;
     const char* at_ = nullptr;
     const char* end_ = nullptr;
     std::size_t consumed_ = 0;  // bytes of the blocks before the present one
+    std::size_t run_ = 0;       // bytes since the last text or number began
     bool started_ = false;
     std::string text_;
     std::string fault_;
@@ -68,9 +87,9 @@ private:
 // strict parse of one value: true when the whole text was read; false when
 // `sax` stopped it or after it heard of a fault through parse_error.
 template <class Sax>
-bool parseJsonInBulk(std::streambuf& source, Sax& sax) {
+bool parseJsonInBulk(std::streambuf& source, Sax& sax, const JsonBulkScanner::Bounds& bounds = {}) {
     using Token = JsonBulkScanner::Token;
-    JsonBulkScanner scanner(source);
+    JsonBulkScanner scanner(source, bounds);
     std::vector<bool> inObject;  // the open containers, innermost last
     const auto fault = [&](Token token) {
         const std::string why = token == Token::fault ? scanner.fault() : std::string("unexpected token");

@@ -141,16 +141,27 @@ TEST(JsonBulkScanner, ReadsDamagedDocumentsAsNlohmannReads) {
     }
 }
 
-TEST(JsonBulkScanner, ReadsThroughTheTextGuard) {
-    // A text too long is cut by the guard, and the cut text still reads.
-    const std::string text = "{\"a\":\"" + std::string(100000, 'x') + "\",\"b\":[" + std::string(70000, ' ') + "1]}";
-    MemoryText memory(text);
-    JsonTextGuard guard(memory, 1000, "test");
-    EventLog log;
-    ASSERT_TRUE(parseJsonInBulk(guard, log));
-    EXPECT_EQ(log.lines.substr(0, 9), "{\nkey a\nt");
-    EXPECT_LT(log.lines.size(), 10000u);
-    EXPECT_NE(log.lines.find("key b\n[\nunsigned 1\n]\n}\n"), std::string::npos);
+TEST(JsonBulkScanner, HoldsNoMoreThanItsBounds) {
+    const JsonBulkScanner::Bounds bounds{.textBytes = 1000, .numberBytes = 20, .runBytes = 100};
+    const auto read = [&](const std::string& text) {
+        EventLog log;
+        MemoryText memory(text);
+        parseJsonInBulk(memory, log, bounds);
+        return log.lines;
+    };
+    // A text too long comes cut a byte past the bound, escapes and all, and what follows it still reads.
+    const std::string longText = "{\"a\":\"" + std::string(5000, 'x') + "\\\"" + std::string(5000, 'y') + "\",\"b\":1}";
+    EXPECT_EQ(read(longText), "{\nkey a\ntext " + std::string(1001, 'x') + "\nkey b\nunsigned 1\n}\n");
+    EXPECT_EQ(read("[\"" + std::string(1000, 'x') + "\"]"), "[\ntext " + std::string(1000, 'x') + "\n]\n");
+    // Numbers and runs with no text between stop at their bounds.
+    EXPECT_EQ(read("[12345678901234567890]"), "[\nunsigned 12345678901234567890\n]\n");
+    EXPECT_EQ(read("[" + std::string(21, '7') + "]"), "[\nFAULT\n");
+    EXPECT_EQ(read("[0." + std::string(30, '1') + "]"), "[\nFAULT\n");
+    std::string nulls = "[null";
+    for (int i = 0; i < 18; ++i) nulls += ",null";
+    EXPECT_EQ(read(nulls + ",\"a\"]").find("FAULT"), std::string::npos);
+    EXPECT_NE(read(nulls + ",null]").find("FAULT"), std::string::npos);
+    EXPECT_NE(read("[" + std::string(200, ' ') + "]").find("FAULT"), std::string::npos);
 }
 
 }  // namespace
