@@ -53,6 +53,9 @@ std::string textListKey(const std::vector<std::string>& texts) {
 
 }  // namespace
 
+AlikeValues::AlikeValues() = default;
+AlikeValues::~AlikeValues() = default;
+
 AlikeValues::Part& AlikeValues::partOf(std::string_view key) {
     // The high bits: the tables inside a part place their keys by the low ones.
     return parts_[(KeyHash{}(key) >> 40) % kParts];
@@ -86,23 +89,12 @@ Shared<User> AlikeValues::kept(std::string_view key, const Shared<User>& value) 
 // call rather than once a record.
 class AlikeValues::Pass {
 public:
-    explicit Pass(AlikeValues& table) : table_(table) {
-        // Grown once: each growth of a large table is a large allocation, which makes the allocator sort
-        // every small block freed since.
-        texts_.reserve(kMostMet);
-    }
+    explicit Pass(AlikeValues& table) : table_(table) {}
 
     template <class T>
     void shareAll(std::optional<std::vector<T>>& records) {
         if (records)
             for (auto& record : *records) share(record);
-    }
-
-    // Forgets what it met once it met many: the table has it still.
-    void bound() {
-        if (texts_.size() > kMostMet) texts_.clear();
-        if (textLists_.size() > kMostMet) textLists_.clear();
-        if (people_.size() > kMostMet) people_.clear();
     }
 
 private:
@@ -176,28 +168,14 @@ private:
         if (!kept.holder().sameAs(field.holder())) field = kept;
     }
 
-    static constexpr std::size_t kMostMet = std::size_t(1) << 15;
-
     AlikeValues& table_;
     std::unordered_map<std::string_view, Shared<std::string>> texts_;
     Table<std::vector<std::string>> textLists_;
     Table<User> people_;
 };
 
-AlikeValues::AlikeValues() = default;
-// Where a pass is whole: the passes go before the table they point at.
-AlikeValues::~AlikeValues() = default;
-
-AlikeValues::Pass& AlikeValues::passOfThisThread() {
-    const std::lock_guard hold(passesLock_);
-    auto& pass = passes_[std::this_thread::get_id()];
-    if (!pass) pass = std::make_unique<Pass>(*this);
-    return *pass;
-}
-
 void AlikeValues::share(DatabaseDorv& document) {
-    Pass& pass = passOfThisThread();
-    pass.bound();
+    Pass pass(*this);
     pass.shareAll(document.bills);
     pass.shareAll(document.ledgers);
     pass.shareAll(document.wares);

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -27,17 +25,14 @@ public:
 
     // Shares the values of every record of every list of the document with
     // those of the documents shared before. Several threads may share
-    // documents of their own at once: each thread meets a value in the
-    // table once (while it has met fewer than a few ten thousand others),
-    // so the threads seldom wait for each other even on the values every
-    // record holds. The records must not have been handed to readers yet,
-    // as their fields are reassigned.
+    // documents of their own at once: each call meets a value in the table
+    // once, so the threads seldom wait for each other even on the values
+    // every record holds. The records must not have been handed to readers
+    // yet, as their fields are reassigned.
     void share(DatabaseDorv& document);
 
 private:
     class Pass;
-    // What one thread met, kept from one of its documents to the next.
-    Pass& passOfThisThread();
 
     // Looks a key up by its view: a key met again makes no text of its own.
     struct KeyHash {
@@ -62,8 +57,6 @@ private:
     Part& partOf(std::string_view key);
 
     std::array<Part, kParts> parts_;
-    std::mutex passesLock_;
-    std::unordered_map<std::thread::id, std::unique_ptr<Pass>> passes_;
 };
 
 // Shares alike values across the whole document.

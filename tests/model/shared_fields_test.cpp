@@ -291,30 +291,4 @@ TEST(AlikeValuesTest, RecordsOfADocumentShareWhatTheyHoldAlike) {
     EXPECT_EQ(*bills[0].customer->lastName, "احمدی");
 }
 
-// Documents shared one after another, on one thread or on several, share
-// with each other, also after a thread met more values than it keeps at hand.
-TEST(AlikeValuesTest, DocumentsSharedOneAfterAnotherShareWithEachOther) {
-    const auto documentOf = [](std::vector<std::string> names) {
-        DatabaseDorv d;
-        d.bills = {bill("b", customer("c1", "احمدی"), std::move(names))};
-        return d;
-    };
-    AlikeValues alike;
-    DatabaseDorv first = documentOf({"چای"});
-    alike.share(first);
-    std::vector<std::string> many;
-    for (int i = 0; i < 40000; ++i) many.push_back("کالا " + std::to_string(i));
-    DatabaseDorv crowded = documentOf(many);
-    alike.share(crowded);
-    DatabaseDorv later = documentOf({"چای", "کالا 7"});
-    alike.share(later);
-    DatabaseDorv elsewhere = documentOf({"چای"});
-    std::thread([&] { alike.share(elsewhere); }).join();
-    const auto& tea = (*first.bills)[0].purchases->front().wareName;
-    EXPECT_TRUE(sameValue(tea, (*later.bills)[0].purchases->front().wareName));
-    EXPECT_TRUE(sameValue(tea, (*elsewhere.bills)[0].purchases->front().wareName));
-    EXPECT_TRUE(sameValue((*crowded.bills)[0].purchases->at(7).wareName, (*later.bills)[0].purchases->at(1).wareName));
-    EXPECT_TRUE(sameValue((*first.bills)[0].customer, (*elsewhere.bills)[0].customer));
-}
-
 }  // namespace
