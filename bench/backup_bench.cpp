@@ -82,21 +82,23 @@ struct Measure {
 
 // What a restore's steps took, in seconds.
 struct RestoreSplit {
-    double unpack = 0, parse = 0, parseCpu = 0, pictures = 0, build = 0, puts = 0, flush = 0;
+    double unpack = 0, parse = 0, parseCpu = 0, pictures = 0, build = 0, puts = 0, flush = 0, processCpu = 0;
 
     void print(const char* into) const {
         std::printf("  split %-24s unpack %.2f, parse %.2f (on its thread's CPU %.2f), build %.2f, puts %.2f, flush %.2f, "
-                    "pictures %.2f\n",
-                    into, unpack, parse, parseCpu, build, puts, flush, pictures);
+                    "pictures %.2f; the process's CPU %.2f\n",
+                    into, unpack, parse, parseCpu, build, puts, flush, pictures, processCpu);
     }
 };
 
-// The CPU seconds this thread has run: under load, the part of a wall time that is the work's own.
-double threadCpuSeconds() {
+// The CPU seconds this thread, or the whole process, has run: under load, the part of a wall time that is the
+// work's own.
+double cpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
+double threadCpuSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 
 // Seconds since the last call (or since made).
 class Lap {
@@ -332,6 +334,7 @@ int main(int argc, char** argv) {
         std::optional<Shop> restored(std::in_place, folder.filePath("restored").toStdString(), events);
         const auto restoreInto = [&](services::BackupBoxes& boxes, RestoreSplit& split) {
             QTemporaryDir unpacked;
+            const double processCpuBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             Lap lap;
             services::PreparedRestore prepared;
             prepared.files = services::extractBackup(backup, unpacked.path(), services::ExtractScope::everything);
@@ -350,6 +353,7 @@ int main(int argc, char** argv) {
             split.pictures += lap();
             events->runAll();
             split.flush = lap();
+            split.processCpu = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processCpuBefore;
         };
         intoEmpty = measure([&] { restoreInto(restored->boxes, emptySplit); });
         const Fingerprints got = jsonOf(restored->boxes);

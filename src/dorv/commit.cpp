@@ -32,6 +32,8 @@ std::vector<Share> sharesOf(std::vector<BoxWrites>& writes) {
         if (!w.box) throw DorvError("A commit names no box.");
         auto it = std::find_if(shares.begin(), shares.end(), [&](const Share& s) { return s.box == w.box; });
         Share& share = it != shares.end() ? *it : shares.emplace_back(Share{w.box, {}, 0, std::nullopt, false});
+        // Grown once: a restore's share is a whole box, and doubling it would hold it twice for a moment.
+        share.frames.reserve(share.frames.size() + w.puts.size() + w.deletes.size());
         std::unordered_set<Key> put;
         if (!w.deletes.empty())
             for (const auto& frame : share.frames) put.insert(frame.key);

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "backup_refusal.h"
+#include "json_bulk_scanner.h"
 #include "json_text_guard.h"
 #include "keyed_record.h"
 #include "ordered_hand_off.h"
@@ -540,13 +541,20 @@ DatabaseDorv readDocument(const BackupLimits& limits, ListsReadAhead* ahead,
 // Below this a text is read without a second thread.
 constexpr std::size_t kTextReadAlongside = std::size_t(1) << 20;
 
-// The parser keeps what it reads between two texts: it is given the text
-// through a guard that bounds that.
+// nlohmann's parser keeps what it reads between two texts: it is given the
+// text through a guard that bounds that.
 template <class Sax>
 void parseGuarded(std::streambuf& text, const BackupLimits& limits, const char* what, Sax& sax) {
     JsonTextGuard guard(text, limits.textBytes, what);
     std::istream guarded(&guard);
     Json::sax_parse(guarded, &sax);
+}
+
+// Faster than parseGuarded, by the same bounds, but a fault is not named:
+// only that there is one.
+template <class Sax>
+void parseInBulk(std::streambuf& text, const BackupLimits& limits, Sax& sax) {
+    parseJsonInBulk(text, sax, {limits.textBytes, JsonTextGuard::kNumberBytes, JsonTextGuard::kRunBytes});
 }
 
 }  // namespace
@@ -557,8 +565,10 @@ DatabaseDorv readBackupDocument(std::istream& input, const BackupLimits& limits,
 }
 
 DatabaseDorv readBackupStretch(std::istream& input, const BackupLimits& limits, std::atomic<std::size_t>& sharedCount) {
-    return readDocument(limits, nullptr, &sharedCount, false,
-                        [&](DocumentSax& sax) { parseGuarded(*input.rdbuf(), limits, kRecord, sax); });
+    // A stretch that fails is read again with the whole document, which names the fault.
+    return readDocument(limits, nullptr, &sharedCount, false, [&](DocumentSax& sax) {
+        parseInBulk(*input.rdbuf(), limits, sax);
+    });
 }
 
 DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limits) {

@@ -46,6 +46,9 @@ DatabaseDorv readBackupDocument(std::string_view text, const BackupLimits& limit
 // ({"wares":[...]}) on the caller's thread alone, by the rules of the
 // document. Stretches of one list, read side by side, count its records
 // together in `sharedCount`, so that the list's bound holds for them all.
+// Its JSON is read in bulk: a stretch that is not JSON fails with a
+// RecordError that does not say where, and the whole document read again
+// names the fault.
 DatabaseDorv readBackupStretch(std::istream& input, const BackupLimits& limits, std::atomic<std::size_t>& sharedCount);
 
 // Reads the JSON text of one record of the backup list `list` ("wares") onto

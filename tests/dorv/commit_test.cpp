@@ -7,8 +7,11 @@
 
 #include "diagnostic_log.h"
 #include "dorv/commit.h"
+#include "dorv/binary_writer_impl.h"
 #include "dorv/commit_journal.h"
 #include "dorv/dorv_error.h"
+#include "dorv/dorv_impl.h"
+#include "dorv/piece_encoding.h"
 #include "store_fixture.h"
 
 using namespace dorv;
@@ -159,6 +162,26 @@ TEST_F(CommitTest, AFailureAtAnyFileStepLeavesEveryBoxAsItWas) { checkEveryFaili
 TEST_F(CommitTest, AShareOfManyPiecesFailingAtAnyStepLeavesEveryBoxAsItWas) {
     bulk_ = 1100;
     checkEveryFailingStep();
+}
+
+// Records of hundreds of kilobytes go fewer to a piece than small ones: the
+// pieces hold the bytes one writer gives, each frame once, in order.
+TEST_F(CommitTest, LargeRecordsAreEncodedInSmallerPiecesOfTheSameBytes) {
+    auto bills = openItems("bills");
+    std::vector<Frame> frames;
+    for (int i = 0; i < 40; ++i)
+        frames.push_back(Frame::of(5000 + i, Value(item("bill " + std::to_string(i) + std::string(200000, 'x')))));
+    BinaryWriterImpl whole(bills.impl().root());
+    for (const auto& frame : frames) whole.writeFrame(frame);
+    std::vector<uint8_t> pieces;
+    int count = 0;
+    encodeInPieces(bills.impl().root(), frames, [&](std::span<const uint8_t> piece) {
+        pieces.insert(pieces.end(), piece.begin(), piece.end());
+        ++count;
+    });
+    const auto expected = whole.toBytes();
+    EXPECT_TRUE(std::equal(pieces.begin(), pieces.end(), expected.begin(), expected.end()));
+    EXPECT_GE(count, 3);
 }
 
 TEST_F(CommitTest, AClosedBoxRefusesTheCommitBeforeAnythingIsWritten) {
