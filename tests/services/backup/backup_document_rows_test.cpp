@@ -16,18 +16,6 @@ using services::RestoreKind;
 
 namespace {
 
-void writeText(const QString& path, const std::string& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.data(), qint64(text.size()));
-}
-
-std::string listOf(const std::vector<std::string>& records) {
-    std::string out = "[";
-    for (const auto& r : records) out += (out.size() > 1 ? "," : "") + r;
-    return out + "]";
-}
-
 // A ware whose long name makes a few thousand of them fill several
 // stretches; names of different lengths let the outline find its cuts.
 model::Ware longWare(const std::string& id, std::size_t extra = 0) {

@@ -1,5 +1,7 @@
 #include "backup_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -277,6 +279,18 @@ void ZipMaker::write(const QString& path, const std::vector<Member>& members) {
         if (m.declaredSize) declareSize(bytes, m.name, *m.declaredSize);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);
+}
+
+void writeText(const QString& path, const std::string& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(text.data(), qint64(text.size())), qint64(text.size()));
+}
+
+std::string listOf(const std::vector<std::string>& records) {
+    std::string out = "[";
+    for (const auto& r : records) out += (out.size() > 1 ? "," : "") + r;
+    return out + "]";
 }
 
 }  // namespace backup_fixture

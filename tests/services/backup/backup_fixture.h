@@ -60,6 +60,11 @@ private:
     services::BackupBoxes boxes_;
 };
 
+// Writes the text as the whole file at the path.
+void writeText(const QString& path, const std::string& text);
+// The JSON list of the records' texts.
+std::string listOf(const std::vector<std::string>& records);
+
 // Every file under a folder with its bytes, by path relative to the folder.
 std::map<QString, QByteArray> filesUnder(const QString& folder);
 

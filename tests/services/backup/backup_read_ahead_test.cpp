@@ -15,12 +15,6 @@ using namespace backup_fixture;
 
 namespace {
 
-std::string listOf(const std::vector<std::string>& records) {
-    std::string out = "[";
-    for (const auto& r : records) out += (out.size() > 1 ? "," : "") + r;
-    return out + "]";
-}
-
 // A document in the order the writer keeps: the wares after the bills, before the expenses.
 std::string document(const std::string& bills, const std::string& wares, const std::string& expenses,
                      const std::string& more = {}) {
@@ -81,12 +75,6 @@ TEST(BackupReadAhead, WaresFirstThenTheWholeDocumentChecked) {
         EXPECT_EQ(heard.size(), c.waresHeard);
         if (!heard.empty()) EXPECT_EQ(heard, (std::vector<std::string>{"w-1", "w-2"}));
     }
-}
-
-void writeText(const QString& path, const std::string& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text.data(), qint64(text.size()));
 }
 
 // Long lists are read in stretches side by side: the wares ahead of the
