@@ -79,15 +79,17 @@ std::uint64_t prefixXor(std::uint64_t x) {
 
 }  // namespace
 
-bool DocumentOutline::passBlock(const char* block) {
+bool DocumentOutline::passBlock(const char* block, bool cutDue) {
     const BlockMarks m = marksOf(block);
     // An escape needs the byte-wise pass, which knows what it escapes.
     if (m.escapes) return false;
     const std::uint64_t inside = prefixXor(m.quotes) ^ (inText_ ? ~std::uint64_t(0) : 0);
     const std::uint64_t opening = m.opening & ~inside, closing = m.closing & ~inside;
     const std::uint64_t opened = bitsSet(opening), closed = bitsSet(closing);
-    // A block that may close the value of a document key is read byte by byte.
-    if (depth_ < closed + 2) return false;
+    // A block that may close the value of a document key is read byte by
+    // byte, and so, once a cut is due, is one that may close a list's
+    // element: the comma after it may be the cut.
+    if (depth_ < closed + (cutDue ? 3 : 2)) return false;
     depth_ = depth_ + opened - closed;
     if (bitsSet(m.quotes) % 2) inText_ = !inText_;
     return true;
@@ -98,8 +100,8 @@ void DocumentOutline::feed(std::string_view bytes) {
     const char* const last = first + bytes.size();
     const char* p = first;
     while (p < last && !broken_) {
-        const bool cutting = depth_ == 2 && at_ + std::uint64_t(p - first) >= nextCut_;
-        if (depth_ >= 2 && !cutting && !escaped_ && last - p >= 64 && passBlock(p)) {
+        const bool cutDue = at_ + std::uint64_t(p - first) >= nextCut_;
+        if (depth_ >= 2 && !(cutDue && depth_ == 2) && !escaped_ && last - p >= 64 && passBlock(p, cutDue)) {
             p += 64;
             continue;
         }

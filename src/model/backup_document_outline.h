@@ -43,8 +43,9 @@ private:
     enum class Expect { document, key, colon, value, separator, end };
 
     // Passes over a block of 64 bytes inside a value at once; false, having
-    // changed nothing, when the block must be read byte by byte.
-    bool passBlock(const char* block);
+    // changed nothing, when the block must be read byte by byte (as one that
+    // may end a list's element must be once a cut is `cutDue`).
+    bool passBlock(const char* block, bool cutDue);
     const char* scan(const char* from, const char* to, std::uint64_t at);
     void structural(char c, std::uint64_t at);
     void fail() { broken_ = true; }

@@ -101,6 +101,22 @@ TEST(DocumentOutline, CutsALongListBetweenItsElements) {
     }
 }
 
+// Elements of one length, none with an escape: a block that closes one and
+// opens the next is the only place a cut can fall.
+TEST(DocumentOutline, CutsAListOfElementsOfOneLength) {
+    for (const std::size_t length : {std::size_t(64), std::size_t(100), std::size_t(128)}) {
+        const std::string padding(length - std::string(R"({"n":""})").size() - 1, 'a');
+        std::string text = R"({"wares":[)";
+        for (int i = 0; i < 300000; ++i) text += std::string(i ? "," : "") + R"({"n":")" + padding + R"("})";
+        text += "]}";
+        const auto entries = outline(text, std::size_t(1) << 20);
+        ASSERT_TRUE(entries);
+        const auto& cuts = entries->at(0).cuts;
+        EXPECT_GE(cuts.size(), text.size() / kCutBytes - 1) << length;
+        for (const std::uint64_t cut : cuts) ASSERT_EQ(text.substr(cut - 1, 3), "},{") << length << " at " << cut;
+    }
+}
+
 TEST(DocumentOutline, TakesAListGivenOnceUnderItsKey) {
     const auto entries = *outline(R"({"wares":[],"notes":null,"bills":[],"bills":[]})", 7);
     EXPECT_TRUE(DocumentOutline::list(entries, "wares"));
