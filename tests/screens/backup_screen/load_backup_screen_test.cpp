@@ -345,21 +345,36 @@ private slots:
         const QString file = rig.folders.filePath(QStringLiteral("large.brm"));
         QVERIFY(restore_sample::write(file, slowToFinish()));
         auto& page = rig.open(std::nullopt);
-        const Resets resets(page);
+        // Looked at in the turn the wares are shown, so the rest cannot have
+        // arrived however busy the machine (a poll may take both at once).
+        struct WhileRead {
+            bool seen = false;
+            int billRows = -1;
+            bool billsSaySo = false;
+            QString told;
+            bool confirmation = true;
+        } whileRead;
+        QObject heard;
+        QObject::connect(page.previewModel(), &QAbstractItemModel::modelReset, &heard, [&] {
+            if (whileRead.seen || page.previewModel()->rowCount() != 4 || !page.readingRest()) return;
+            whileRead.seen = true;
+            page.tabs()->setCurrentIndex(2);
+            whileRead.billRows = page.previewModel()->rowCount();
+            whileRead.billsSaySo = page.previewCard()->isVisibleTo(&page);
+            page.loadBackup();
+            whileRead.told = rig.snackBar();
+            whileRead.confirmation = rig.confirmation() != nullptr;
+            page.tabs()->setCurrentIndex(0);
+            page.setFilterOn(true);
+            page.toggleRow(1);
+        });
         rig.picks = {file};
         page.pickFile();
-        QTRY_VERIFY_WITH_TIMEOUT(page.readingRest(), 20000);
-        // All in one turn: the rest cannot arrive in between.
-        QCOMPARE(resets.seen.back(), std::make_pair(4, true));
-        page.tabs()->setCurrentIndex(2);
-        QCOMPARE(page.previewModel()->rowCount(), 0);
-        QVERIFY2(page.previewCard()->isVisibleTo(&page), "a kind being read says so");
-        page.loadBackup();
-        QCOMPARE(rig.snackBar(), app::AppLocalizations::current().restoreAfterRead());
-        QVERIFY(!rig.confirmation());
-        page.tabs()->setCurrentIndex(0);
-        page.setFilterOn(true);
-        page.toggleRow(1);
+        QTRY_VERIFY_WITH_TIMEOUT(whileRead.seen, 20000);
+        QCOMPARE(whileRead.billRows, 0);
+        QVERIFY2(whileRead.billsSaySo, "a kind being read says so");
+        QCOMPARE(whileRead.told, app::AppLocalizations::current().restoreAfterRead());
+        QVERIFY(!whileRead.confirmation);
 
         QTRY_VERIFY_WITH_TIMEOUT(!page.readingRest(), 20000);
         QVERIFY(!page.selection().isSelected(RestoreKind::wares, 1));
