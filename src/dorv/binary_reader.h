@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "key.h"
 #include "value.h"
@@ -48,6 +49,9 @@ public:
     }
     bool readBool() { return readByte() != 0; }
     virtual std::string readString(std::optional<uint32_t> byteCount = std::nullopt) = 0;
+    // The same text as a view of the reader's bytes, valid while they are:
+    // for a caller that keeps it in another form and needs no copy.
+    std::string_view readStringView();
     virtual Bytes readByteList() = 0;
     virtual IntList readIntList() = 0;
     virtual DoubleList readDoubleList() = 0;
@@ -87,6 +91,8 @@ protected:
     void requireBytes(std::size_t n) const {
         if (limit_ - position_ < n) refuseShortRead();
     }
+    // `n` bytes of UTF-8 text, checked, as a view of the reader's bytes.
+    std::string_view readStringBytes(uint32_t n);
     [[noreturn]] static void refuseShortRead();
     [[noreturn]] static void refuseInteger();
 

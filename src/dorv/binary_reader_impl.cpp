@@ -40,13 +40,23 @@ uint32_t BinaryReaderImpl::readCount(std::size_t minElementSize) {
     return count;
 }
 
-std::string BinaryReaderImpl::readString(std::optional<uint32_t> byteCount) {
-    const uint32_t n = byteCount ? *byteCount : readU32();
+std::string_view BinaryReader::readStringView() {
+    requireBytes(4);
+    const uint8_t* p = bytes_ + position_;
+    position_ += 4;
+    return readStringBytes(uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
+}
+
+std::string_view BinaryReader::readStringBytes(uint32_t n) {
     requireBytes(n);
     std::string_view view(reinterpret_cast<const char*>(bytes_ + position_), n);
     utf8::requireValid(view);
     position_ += n;
-    return std::string(view);
+    return view;
+}
+
+std::string BinaryReaderImpl::readString(std::optional<uint32_t> byteCount) {
+    return std::string(readStringBytes(byteCount ? *byteCount : readU32()));
 }
 
 Bytes BinaryReaderImpl::readByteList() {
@@ -186,7 +196,7 @@ const void* BinaryReaderImpl::readShared(const SharedKind& kind, std::size_t sta
         position_ = here;
         const void* value = decode();
         if (position_ != end) {
-            kind.release(value);
+            kind.release(value, 1);
             throw DorvError("A shared value was read to another length than it was passed over.");
         }
         return value;

@@ -126,7 +126,7 @@ SharedValues::~SharedValues() {
     for (std::size_t i = 0; i < (std::size_t{1} << kSharedValueShardBits); ++i) {
         const SharedValueTable& t = shards_[i].table;
         for (const auto& s : t.slots)
-            if (s.at != SharedValueTable::kFree) t.kindOf(s).release(s.value);
+            if (s.at != SharedValueTable::kFree) t.kindOf(s).release(s.value, 1);
     }
 }
 
@@ -159,7 +159,7 @@ SharedValues::Kept SharedValues::add(const SharedKind& kind, std::string_view by
     if (s.at == SharedValueTable::kFree) {
         const auto at = t.keep(*number, bytes);
         if (!at) return {};
-        kind.retain(value);
+        kind.retain(value, 1);
         s = {shortHash, *at, value};
         ++t.count;
     }
@@ -175,27 +175,41 @@ const void* SharedValues::add(const SharedKind& kind, std::string_view bytes, co
     return kept.value ? kept.value : value;
 }
 
+SharedValueCache::~SharedValueCache() {
+    for (Entry& entry : entries_) giveBack(entry);
+}
+
+void SharedValueCache::giveBack(Entry& entry) {
+    if (entry.banked) entry.kind->release(entry.value, entry.banked);
+    entry.banked = 0;
+}
+
 const void* SharedValueCache::share(const SharedKind& kind, std::string_view bytes,
                                     const std::function<const void*()>& decode) {
     const uint64_t hash = SharedValues::hashOf(kind, bytes);
     Entry& entry = entries_[(hash >> 32) % kEntries];
     if (entry.value && entry.hash == hash && entry.kind == &kind && entry.stored == bytes) {
-        kind.retain(entry.value);
+        if (entry.banked == 0) {
+            kind.retain(entry.value, kBatch);
+            entry.banked = kBatch;
+        }
+        --entry.banked;
         return entry.value;
     }
     SharedValues::Kept kept = table_.find(kind, bytes, hash);
     if (kept.value) {
-        kind.retain(kept.value);
+        kind.retain(kept.value, 1);
     } else {
         const void* value = decode();
         kept = table_.add(kind, bytes, hash, value);
         // A table too full to keep it: the value is this record's alone.
         if (!kept.value) return value;
         if (kept.value != value) {
-            kind.retain(kept.value);
-            kind.release(value);
+            kind.retain(kept.value, 1);
+            kind.release(value, 1);
         }
     }
+    giveBack(entry);
     entry = {hash, &kind, kept.stored, kept.value};
     return kept.value;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,9 +11,10 @@ namespace dorv {
 
 // How the values of one kind are counted while several holders share them:
 // the reader's table keeps a reference of its own to each value it holds.
+// Each call counts `count` references at once.
 struct SharedKind {
-    void (*retain)(const void* value);
-    void (*release)(const void* value);
+    void (*retain)(const void* value, std::size_t count);
+    void (*release)(const void* value, std::size_t count);
 };
 
 // The values met so far in one load that its records may share, by their
@@ -54,9 +56,18 @@ private:
 // found again without a lock or a walk through the large table. A load meets
 // a few values (a unit, an operator, a kind of payment) over and over, and
 // the table's slots and copies are scattered over many cache lines.
+//
+// The references it hands out for a value met again are taken from the value
+// a batch at a time and the rest given back when the entry is reused or the
+// cache goes: a common value (a unit, a kind of payment) is met on every
+// thread, and counting it once per record made its count's cache line travel
+// between the threads. The count is only ever above the references held.
 class SharedValueCache {
 public:
     explicit SharedValueCache(SharedValues& table) : table_(table) {}
+    SharedValueCache(const SharedValueCache&) = delete;
+    SharedValueCache& operator=(const SharedValueCache&) = delete;
+    ~SharedValueCache();
 
     // The value of `kind` stored as `bytes`, with a reference of the
     // caller's own: one met before, or else the one `decode` makes (its
@@ -67,12 +78,15 @@ public:
 
 private:
     static constexpr std::size_t kEntries = 256;
+    static constexpr std::size_t kBatch = 1024;
     struct Entry {
         uint64_t hash = 0;
         const SharedKind* kind = nullptr;
         std::string_view stored;  // the table's copy
         const void* value = nullptr;
+        std::size_t banked = 0;  // references taken from the value and not yet handed out
     };
+    static void giveBack(Entry& entry);
 
     SharedValues& table_;
     std::array<Entry, kEntries> entries_{};

@@ -22,6 +22,9 @@ namespace model {
 struct Bill : dorv::DorvObject {
     static constexpr const char* kTypeName = "Bill";
 
+    Bill() = default;
+    explicit Bill(FieldsUnset) : modifiedDate(std::nullopt), deliveryDate(std::nullopt) {}
+
     Shared<User> customer;         // required
     std::optional<std::vector<Purchase>> purchases = std::vector<Purchase>{};
     // Older bills kept cheques and cash apart from their payments; reading

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "dorv/binary_reader.h"
@@ -61,7 +62,12 @@ public:
     // repeated number keeps the later value; numbers no field reads (older
     // or written only) are passed over unbuilt.
     R read(dorv::BinaryReader& reader) const {
-        R record;
+        R record = [] {
+            if constexpr (std::is_constructible_v<R, FieldsUnset>)
+                return R(FieldsUnset{});
+            else
+                return R();
+        }();
         std::bitset<256> seen;
         const uint8_t count = reader.readByte();
         for (uint8_t i = 0; i < count; ++i) {
@@ -106,6 +112,8 @@ typename FieldTable<R>::Field field(uint8_t number, const char* name, M R::*memb
                 auto value = [&] {
                     if constexpr (kIsShared<M>)
                         return StoredCodec<V>::loadShared(stored);
+                    else if constexpr (std::is_same_v<M, PackedId>)
+                        return stored.textView();  // packed from the bytes, with no text made between
                     else
                         return StoredCodec<V>::load(stored);
                 }();

@@ -119,7 +119,7 @@ std::string IdTextHolder::load() const {
     return std::string();
 }
 
-void IdTextHolder::set(std::string&& text) {
+bool IdTextHolder::setWithin(std::string_view text) {
     unsigned char packed[16];
     if (packUuid(text, packed)) {
         reset();
@@ -130,10 +130,23 @@ void IdTextHolder::set(std::string&& text) {
         std::memcpy(bytes_, text.data(), text.size());
         bytes_[15] = static_cast<unsigned char>(text.size() << 4 | kOtherForms);
     } else {
-        const std::string* kept = new std::string(std::move(text));
-        reset();
-        keepPointer(kept);
+        return false;
     }
+    return true;
+}
+
+void IdTextHolder::set(std::string&& text) {
+    if (setWithin(text)) return;
+    const std::string* kept = new std::string(std::move(text));
+    reset();
+    keepPointer(kept);
+}
+
+void IdTextHolder::set(std::string_view text) {
+    if (setWithin(text)) return;
+    const std::string* kept = new std::string(text);
+    reset();
+    keepPointer(kept);
 }
 
 void IdTextHolder::reset() {

@@ -23,6 +23,9 @@ public:
     bool has() const { return kind() != Kind::none; }
     std::string load() const;
     void set(std::string&& text);
+    // The same from a text that is not kept (a view of the store's bytes):
+    // only a text kept apart is copied.
+    void set(std::string_view text);
     void reset();
 
     // Whether it holds `text`, without making a text to compare.
@@ -43,6 +46,8 @@ private:
     static constexpr std::size_t kInPlace = 14;
 
     Kind kind() const;
+    // Takes `text` in a form within the holder; false for a text kept apart.
+    bool setWithin(std::string_view text);
     const std::string* held() const;
     void keepPointer(const std::string* text);
 

@@ -100,6 +100,17 @@ public:
         holder_.set(T(std::forward<U>(value)));
         return *this;
     }
+    // A text the holder takes from a view, making no T when it keeps the
+    // text in another form (an id packed from the store's bytes).
+    LeanOptional& operator=(const std::optional<std::string_view>& text)
+        requires requires(Holder& h, std::string_view v) { h.set(v); }
+    {
+        if (text)
+            holder_.set(*text);
+        else
+            holder_.reset();
+        return *this;
+    }
 
     bool has_value() const {
         if constexpr (kEncoded)
@@ -270,11 +281,11 @@ private:
     explicit SharedHolder(Node* node) : node_(node) {}
 
     bool unique() const { return node_->refs.load(std::memory_order_acquire) == 1; }
-    static void retain(const Node* node) {
-        if (node) node->refs.fetch_add(1, std::memory_order_relaxed);
+    static void retain(const Node* node, std::size_t count = 1) {
+        if (node) node->refs.fetch_add(count, std::memory_order_relaxed);
     }
-    static void release(const Node* node) {
-        if (node && node->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete node;
+    static void release(const Node* node, std::size_t count = 1) {
+        if (node && node->refs.fetch_sub(count, std::memory_order_acq_rel) == count) delete node;
     }
 
     Node* node_ = nullptr;
@@ -282,8 +293,8 @@ private:
 public:
     // How a load's table of shared values counts the nodes it keeps.
     static constexpr dorv::SharedKind kKind{
-        [](const void* node) { SharedHolder::retain(static_cast<const Node*>(node)); },
-        [](const void* node) { SharedHolder::release(static_cast<const Node*>(node)); }};
+        [](const void* node, std::size_t count) { SharedHolder::retain(static_cast<const Node*>(node), count); },
+        [](const void* node, std::size_t count) { SharedHolder::release(static_cast<const Node*>(node), count); }};
 };
 
 // Which value of T stands for "none" inside a Packed field: one no stored

@@ -28,6 +28,9 @@ using LedgerEntry = std::variant<Purchase, Payment, Bill>;
 struct Ledger : dorv::DorvObject {
     static constexpr const char* kTypeName = "Ledger";
 
+    Ledger() = default;
+    explicit Ledger(FieldsUnset) : customer(std::nullopt) {}
+
     Shared<User> customer = User::getDefaultUser();  // required
     std::optional<std::vector<Purchase>> purchases = std::vector<Purchase>{};
     // Older accounts kept cheques and cash apart from their payments;

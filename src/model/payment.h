@@ -19,6 +19,9 @@ struct Cheque;
 struct Payment : dorv::DorvObject {
     static constexpr const char* kTypeName = "Payment";
 
+    Payment() = default;
+    explicit Payment(FieldsUnset) : method(std::nullopt), paymentId(std::nullopt), chequeSerial(std::nullopt) {}
+
     Packed<Number> amount;                            // required
     Shared<std::string> method = sharedEmptyText();   // "cash", "card", "atm", "cheque", "discount", "other"
     PackedId paymentId = "0";

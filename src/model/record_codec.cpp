@@ -78,6 +78,12 @@ std::optional<std::string> StoredValue::text() {
     return reader_->readString();
 }
 
+std::optional<std::string_view> StoredValue::textView() {
+    if (isNone()) return std::nullopt;
+    if (type_ != kText) fail("text");
+    return reader_->readStringView();
+}
+
 // Numbers and flags are read straight from their bytes: they are most of a
 // record's fields, and building each as a store value first costs more than
 // reading it.

@@ -34,6 +34,11 @@ private:
 // Passes over a whole stored record.
 void skipStoredRecord(dorv::BinaryReader& reader);
 
+// Asks a record for none in the fields whose defaults cost something (a
+// shared value counted up and back down, the clock read, a default person
+// made): a read sets every field anyway (see FieldTable::read).
+struct FieldsUnset {};
+
 // The value of one field of a stored record while the record is read: its
 // type byte is read, the value itself not yet. Each field's codec takes it
 // with exactly one of the typed reads below, which decode the kind expected
@@ -51,6 +56,8 @@ public:
     const dorv::Value& value();
 
     std::optional<std::string> text();
+    // The text as a view of the reader's bytes, valid while they are.
+    std::optional<std::string_view> textView();
     std::optional<Number> number();
     std::optional<double> real();
     std::optional<int64_t> whole();

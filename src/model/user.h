@@ -22,6 +22,9 @@ struct Customer;
 struct User : dorv::DorvObject {
     static constexpr const char* kTypeName = "User";
 
+    User() = default;
+    explicit User(FieldsUnset) : modifiedDate(std::nullopt) {}
+
     std::optional<std::string> name;                      // required: first name
     Apart<std::string> userName;                          // an operator's login name
     Apart<std::string> password;                          // the credential as the user pages keep it

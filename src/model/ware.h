@@ -16,6 +16,9 @@ namespace model {
 struct Ware : dorv::DorvObject {
     static constexpr const char* kTypeName = "Ware";
 
+    Ware() = default;
+    explicit Ware(FieldsUnset) : modifiedDate(std::nullopt) {}
+
     Packed<std::string> wareName;             // required
     Shared<std::string> unit;                 // required
     Shared<std::string> category;             // required: the ware's group

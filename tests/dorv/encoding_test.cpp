@@ -10,6 +10,7 @@
 #include "dorv/crc32.h"
 #include "dorv/dorv_error.h"
 #include "dorv/frame_helper.h"
+#include "dorv/utf8.h"
 
 using namespace dorv;
 
@@ -129,6 +130,54 @@ TEST(Encoding, RefusesWhatItCannotHold) {
     List deep;
     for (int i = 0; i < 100; ++i) deep = List{Value(std::move(deep))};
     EXPECT_THROW(writer.write(deep), DorvError);
+}
+
+// Texts are checked in runs of ASCII a word at a time: each sequence is
+// judged the same after any run, so that it falls at every place of a word,
+// at the end of the text and across a word's end.
+TEST(Utf8, JudgesEachSequenceWhereverItFallsAfterASCII) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"", true},
+        {"\xD8\xB9", true},                // Persian letter, two bytes
+        {"\xE2\x80\x8C", true},            // zero-width non-joiner, three bytes
+        {"\xF0\x9F\x98\x80", true},        // four bytes
+        {"\x7F", true},
+        {"\x80", false},                    // continuation without a lead
+        {"\xD8", false},                    // lead cut off at the end
+        {"\xE2\x80", false},
+        {"\xC0\xAF", false},                // overlong
+        {"\xED\xA0\x80", false},            // surrogate
+        {"\xF4\x90\x80\x80", false},        // beyond U+10FFFF
+        {"\xFF", false},
+        {"\xD8\x41", false},                // lead followed by ASCII
+    };
+    for (const auto& [sequence, valid] : cases)
+        for (std::size_t run = 0; run <= 17; ++run) {
+            const std::string before(run, 'a');
+            EXPECT_EQ(utf8::isValid(before + sequence), valid) << run << " ASCII bytes, then " << hex(
+                std::span(reinterpret_cast<const uint8_t*>(sequence.data()), sequence.size()));
+            EXPECT_EQ(utf8::isValid(before + sequence + "0123456789abcdef"), valid) << run;
+        }
+}
+
+TEST(Encoding, TextViewsAreCheckedAndPointIntoTheBytes) {
+    Registry registry;
+    BinaryWriterImpl writer(registry);
+    writer.write(std::string("e3b0c442-98fc-1c14-9afb-f4c8996fb924"));
+    const std::span<const uint8_t> bytes = writer.toBytes();
+    BinaryReaderImpl reader(bytes, registry);
+    ASSERT_EQ(reader.readByte(), 4);  // a text
+    const std::string_view view = reader.readStringView();
+    EXPECT_EQ(view, "e3b0c442-98fc-1c14-9afb-f4c8996fb924");
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(view.data()), bytes.data() + 5);
+    EXPECT_EQ(reader.availableBytes(), 0u);
+
+    const std::vector<uint8_t> malformed{2, 0, 0, 0, 'a', 0xC3};
+    BinaryReaderImpl bad(malformed, registry);
+    EXPECT_THROW(bad.readStringView(), Utf8Error);
+    const std::vector<uint8_t> short_{9, 0, 0, 0, 'a'};
+    BinaryReaderImpl cut(short_, registry);
+    EXPECT_THROW(cut.readStringView(), DorvRangeError);
 }
 
 TEST(Encoding, BufferGrowsByPowersOfTwo) {

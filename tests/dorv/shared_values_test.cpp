@@ -15,8 +15,8 @@ namespace {
 // holds, so that the table is seen to give back every one it took.
 std::map<const void*, int> references;
 
-void retain(const void* v) { ++references[v]; }
-void release(const void* v) { --references[v]; }
+void retain(const void* v, std::size_t n) { references[v] += int(n); }
+void release(const void* v, std::size_t n) { references[v] -= int(n); }
 
 constexpr SharedKind kTexts{retain, release};
 constexpr SharedKind kLists{retain, release};
@@ -71,10 +71,10 @@ struct CountedValue {
     mutable std::atomic<int> refs{1};
     std::string text;
 };
-void retainCounted(const void* v) { static_cast<const CountedValue*>(v)->refs.fetch_add(1); }
-void releaseCounted(const void* v) {
+void retainCounted(const void* v, std::size_t n) { static_cast<const CountedValue*>(v)->refs.fetch_add(int(n)); }
+void releaseCounted(const void* v, std::size_t n = 1) {
     const auto* value = static_cast<const CountedValue*>(v);
-    if (value->refs.fetch_sub(1) == 1) delete value;
+    if (value->refs.fetch_sub(int(n)) == int(n)) delete value;
 }
 constexpr SharedKind kCounted{retainCounted, releaseCounted};
 constexpr SharedKind kOtherCounted{retainCounted, releaseCounted};
@@ -112,6 +112,31 @@ TEST(SharedValuesTest, CacheGivesTheTablesValueForEveryBytesAndKind) {
         held.push_back(other);
         for (const auto* v : held) releaseCounted(v);
     }
+    EXPECT_EQ(CountedValue::live.load(), 0);
+}
+
+// A value met more often than a cache takes references at a time, most of
+// its holders gone while the cache still lives (records replaced later in
+// the load): the count never falls below the references held, and comes to
+// exactly them once the cache and the table are gone.
+TEST(SharedValuesTest, ACacheNeverCountsBelowTheHoldersAndGivesItsReferencesBack) {
+    const CountedValue* kept = nullptr;
+    {
+        SharedValues table;
+        std::vector<const CountedValue*> held;
+        {
+            SharedValueCache cache(table);
+            for (int i = 0; i < 3000; ++i) held.push_back(shareText(cache, kCounted, "unit"));
+            for (std::size_t i = 1; i < held.size(); ++i) releaseCounted(held[i]);
+            EXPECT_EQ(CountedValue::live.load(), 1);
+            EXPECT_EQ(shareText(cache, kCounted, "unit"), held.front());
+            releaseCounted(held.front());
+        }
+        kept = held.front();
+        EXPECT_EQ(kept->refs.load(), 2);  // the first holder's and the table's
+    }
+    EXPECT_EQ(kept->refs.load(), 1);
+    releaseCounted(kept);
     EXPECT_EQ(CountedValue::live.load(), 0);
 }
 

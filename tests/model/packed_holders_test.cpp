@@ -156,6 +156,17 @@ TEST_P(IdHolding, GivesEveryTextBackExactly) {
     EXPECT_FALSE(copy.has_value());
     EXPECT_FALSE(field == PackedId(c.text + "0"));
     EXPECT_FALSE(field == PackedId());
+
+    // Taken from a view of bytes that then change (as a load does), over a text apart and over none.
+    std::string bytes = c.text;
+    PackedId viewed = std::string(40, 'x');
+    viewed = std::optional<std::string_view>(bytes);
+    bytes.assign(bytes.size(), '?');
+    EXPECT_EQ(*viewed, c.text);
+    EXPECT_EQ(viewed.holder().apart(), c.apart);
+    EXPECT_TRUE(viewed == field);
+    viewed = std::optional<std::string_view>();
+    EXPECT_FALSE(viewed.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IdHolding, testing::ValuesIn(kIdCases), case_names::ByName());

@@ -75,9 +75,18 @@ void AppWiring::show(const StartupRecovery& recovered, const std::optional<QStri
     window_.show();
     // Once the window has had its turn to draw, the cover goes.
     if (cover_) QTimer::singleShot(0, &window_, [this] { cover_.reset(); });
-    // The bill lists' bills and the analytics series are made on workers
-    // while the splash shows, so the first opening of either finds them.
+    // While the splash shows: the home page's reminders read their records,
+    // so that the home page opens on them read; then the bill lists' bills
+    // and the analytics series are made on workers, so the first opening of
+    // either finds them. The reminders go first, so that what their read
+    // holds for a moment is given back before the workers take theirs.
     QTimer::singleShot(0, &window_, [this] {
+        try {
+            note::prepareReminderSources(*services_.reminders);
+        } catch (...) {
+            // The home page reads them again and says so there.
+            ErrorHandler::errorManger(nullptr, std::current_exception(), {.title = "AppWiring - reminders error"});
+        }
         bill::prepareSharedBills(*services_.preparedBills);
         analytics::startSeriesKeeper(*services_.analyticsSeries);
     });

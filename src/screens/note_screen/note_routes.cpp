@@ -19,4 +19,6 @@ std::shared_ptr<ToDoSourceCache> makeReminderSources(const services::ShopData& d
     return std::make_shared<ToDoSourceCache>(data.boxes());
 }
 
+void prepareReminderSources(ToDoSourceCache& sources) { sources.sources(); }
+
 }  // namespace note

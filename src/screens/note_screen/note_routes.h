@@ -39,6 +39,8 @@ struct NoteSetup {
 
 // The reminders' records of the shop, for the views to share (see NoteSetup).
 std::shared_ptr<ToDoSourceCache> makeReminderSources(const services::ShopData& data);
+// Reads the reminders' records now, so that the page that shows them first finds them read.
+void prepareReminderSources(ToDoSourceCache& sources);
 
 void registerNoteRoutes(app::RouteTable& routes, const NoteSetup& setup);
 

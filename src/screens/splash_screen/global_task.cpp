@@ -37,15 +37,18 @@ GlobalTask::GlobalTask(app::UserProvider& users, app::WareProvider& wares, const
 
 void GlobalTask::getInitData() {
     guarded("GlobalTask getInitData: secure store", [this] { steps_.prepareSecureStore(); });
+    guarded("GlobalTask getInitData: shop record", [this] { loadShop(); });
+    guarded("GlobalTask getInitData: app version", [this] { users_.setAppVersion(steps_.appVersion()); });
+    guarded("GlobalTask getInitData: network check", [this] { steps_.startBackgroundWork(); });
+}
+
+void GlobalTask::loadWares() {
     guarded("GlobalTask getInitData: ware groups", [this] {
         // The ware index is made here, while the splash shows anyway, so that
         // the first page of wares does not wait for it; the groups come from it.
         data_.wares();
         wares_.loadCategories(data_);
     });
-    guarded("GlobalTask getInitData: shop record", [this] { loadShop(); });
-    guarded("GlobalTask getInitData: app version", [this] { users_.setAppVersion(steps_.appVersion()); });
-    guarded("GlobalTask getInitData: network check", [this] { steps_.startBackgroundWork(); });
 }
 
 void GlobalTask::loadShop() {

@@ -20,10 +20,11 @@ namespace splash {
 using NoticeFetch = std::function<void()>;
 
 // Loads what the pages expect to find in the shared holders before the first
-// of them opens: the secure store, the ware groups, the shop record (made
-// at key 0 on the first start) and the program's version; then starts the
-// network check in the background. A step that fails is recorded and the
-// load goes on with defaults, so start-up never stays on the splash.
+// of them opens: the secure store, the shop record (made at key 0 on the
+// first start) and the program's version, then starts the network check in
+// the background; and, apart, the ware index with the ware groups. A step
+// that fails is recorded and the load goes on with defaults, so start-up
+// never stays on the splash.
 class GlobalTask {
 public:
     // The steps that reach outside the store, replaceable in tests.
@@ -46,6 +47,9 @@ public:
                FailureRecorder record = &GlobalTask::recordFailure);
 
     void getInitData();
+    // The ware index and the groups read from it. On a large shop this is the
+    // load's longest step by far, and it needs nothing outside the store.
+    void loadWares();
 
 private:
     void loadShop();

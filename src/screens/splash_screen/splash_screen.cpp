@@ -23,8 +23,13 @@ void SplashScreen::showEvent(QShowEvent* event) {
 }
 
 void SplashScreen::load() {
-    GlobalTask(setup_->users, setup_->wares, setup_->data, setup_->steps).getInitData();
+    GlobalTask task(setup_->users, setup_->wares, setup_->data, setup_->steps);
+    task.getInitData();
+    // The pause after the load runs while the ware index is made rather than
+    // after it: the splash shows for that pause anyway, and nothing in making
+    // the index turns the event loop, so the first page still finds it made.
     QTimer::singleShot(setup_->waits.afterLoad, this, &SplashScreen::moveOn);
+    task.loadWares();
 }
 
 void SplashScreen::moveOn() {
