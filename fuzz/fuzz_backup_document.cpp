@@ -3,9 +3,12 @@
 // written and read again, the way a backup of a restored shop is. Texts are
 // held to a small limit, so that inputs of a few hundred bytes meet the
 // refusal of long texts as often as the texts they hold.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include "fuzz_support.h"
@@ -43,12 +46,25 @@ void checkOutline(std::string_view input, const model::DatabaseDorv& document, c
     }
 }
 
+// The bulk reader of a document's stretches takes any bytes without harm:
+// it reads them or refuses them with a RecordError (the whole document is
+// then read again the slow way, which names the fault).
+void readAsStretch(std::string_view input, const model::BackupLimits& limits) {
+    std::istringstream in{std::string(input)};
+    std::atomic<std::size_t> counted{0};
+    try {
+        model::readBackupStretch(in, limits, counted);
+    } catch (const model::RecordError&) {
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     model::BackupLimits limits;
     limits.textBytes = 256;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    readAsStretch(input, limits);
     model::DatabaseDorv document;
     try {
         document = model::readBackupDocument(input, limits);
@@ -66,5 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     if (model::readBackupDocument(text, limits).toJson() != text)
         fuzz::fail("a read document changes on its next round");
+    // A document the reader wrote is read the same in bulk.
+    std::istringstream written(text);
+    std::atomic<std::size_t> counted{0};
+    try {
+        if (model::readBackupStretch(written, limits, counted).toJson() != text)
+            fuzz::fail("the bulk reader reads a written document otherwise");
+    } catch (const model::RecordError&) {
+        fuzz::fail("the bulk reader refuses a written document");
+    }
     return 0;
 }
