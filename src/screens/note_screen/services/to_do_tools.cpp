@@ -81,6 +81,22 @@ const void* identityOf(const NotePtr& note) { return note.get(); }
 const void* identityOf(const WarePtr& ware) { return ware.get(); }
 const void* identityOf(const StockReminder& stock) { return identityOf(stock.ware); }
 
+// A cheque set aside by a walk, with what tells it apart, so that taking it
+// up later reads its entry again only when it is new to the list.
+struct SetAside {
+    const ChequeReminder* cheque;
+    const model::Payment* payment;
+};
+const void* identityOf(const SetAside& aside) { return aside.payment; }
+
+// The reminder a source makes.
+template <class Item>
+const Item& reminderOf(const Item& item) {
+    return item;
+}
+StockReminder reminderOf(const WarePtr& ware) { return {ware}; }
+const ChequeReminder& reminderOf(const SetAside& aside) { return *aside.cheque; }
+
 // Makes a list again, reminder by reminder in order, in the spare list, and
 // then swaps the two. A reminder the list held at the place reached, or one
 // place on (one reminder dropped before it), is moved over; only a reminder
@@ -113,7 +129,7 @@ public:
                 return;
             }
         }
-        made_.emplace_back(std::in_place_type<Item>, source);
+        made_.emplace_back(std::in_place_type<Item>, reminderOf(source));
     }
 
 private:
@@ -161,14 +177,14 @@ void walk(const Wanted& wanted, const ToDoSources& sources, ToDoLists& lists) {
     const qint64 chequePast = wanted.pastBound ? *wanted.pastBound * 1000 : 0;
     // The past list takes the book accounts' cheques before those of the
     // bills: the bills' wait aside, so the cheques are walked once.
-    std::vector<const ChequeReminder*> pastOfBills;
+    std::vector<SetAside> pastOfBills;
     cheques.forEachDated([&](const ChequeReminder& cheque, int64_t micros) {
         if (chequeDay && chequeDay->holds(micros)) day.add(cheque);
         if (!wanted.pastBound || micros >= chequePast) return;
-        if (cheque::ChequeTools::inBillBox(cheque)) pastOfBills.push_back(&cheque);
+        if (cheque::ChequeTools::inBillBox(cheque)) pastOfBills.push_back({&cheque, cheque.cheque});
         else past.add(cheque);
     });
-    for (const ChequeReminder* cheque : pastOfBills) past.add(*cheque);
+    for (const SetAside& aside : pastOfBills) past.add<ChequeReminder>(aside);
     forEachReadingAhead(sources.notes, &model::NoteDorv::deadline, [&](const NotePtr& note) {
         if (inDay(note->deadline)) day.add(note);
         if (inPast(note->deadline)) past.add(note);
