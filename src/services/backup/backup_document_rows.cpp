@@ -260,11 +260,16 @@ model::DatabaseDorv readChosenRecords(const QString& documentPath, const Documen
     model::DatabaseDorv kept = std::move(read.rest);
     for (std::size_t k = 0; k < kRestoreKinds; ++k) {
         const auto kind = RestoreKind(k);
+        if (heard.layout(listOf(kind, read.listsApart), sizeOf(kept, kind)) != layout[k]) fileChanged(documentPath);
+        withList(kept, kind, [&](auto& rest) { keepChosenFrom(rest, chosen[k], layout[k].records() - layout[k].rest); });
+    }
+    // Shared before the stretches join it: theirs were shared as they came.
+    alike.share(kept);
+    for (std::size_t k = 0; k < kRestoreKinds; ++k) {
+        const auto kind = RestoreKind(k);
         const std::string list = listOf(kind, read.listsApart);
-        if (heard.layout(list, sizeOf(kept, kind)) != layout[k]) fileChanged(documentPath);
+        if (list.empty()) continue;
         withList(kept, kind, [&](auto& rest) {
-            keepChosenFrom(rest, chosen[k], layout[k].records() - layout[k].rest);
-            if (list.empty()) return;
             if (!rest) rest.emplace();
             std::remove_reference_t<decltype(*rest)> records;
             for (auto& piece : heard.take(list)) withList(piece, kind, [&](auto& part) {
@@ -275,7 +280,6 @@ model::DatabaseDorv readChosenRecords(const QString& documentPath, const Documen
             *rest = std::move(records);
         });
     }
-    alike.share(kept);
     return kept;
 }
 
