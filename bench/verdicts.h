@@ -21,8 +21,11 @@ inline std::string coresUsed() {
     const unsigned all = std::max(1u, std::thread::hardware_concurrency());
     if (sched_getaffinity(0, sizeof set, &set) != 0) return "cores unknown";
     std::string listed;
-    for (unsigned core = 0; core < CPU_SETSIZE; ++core)
-        if (CPU_ISSET(core, &set)) listed += (listed.empty() ? "" : ",") + std::to_string(core);
+    for (unsigned core = 0; core < CPU_SETSIZE; ++core) {
+        if (!CPU_ISSET(core, &set)) continue;
+        if (!listed.empty()) listed += ',';
+        listed += std::to_string(core);
+    }
     return "cores " + listed + " (" + std::to_string(CPU_COUNT(&set)) + " of " + std::to_string(all) + ")";
 }
 

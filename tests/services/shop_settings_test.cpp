@@ -65,7 +65,9 @@ TEST(ShopSettings, ABoxWithoutExactlyTheOneRecordIsNeverWritten) {
         ShopSettings shop(box);
         EXPECT_THROW(shop.update([](Shop& record) { record.shopName = "x"; }), std::runtime_error) << name;
         EXPECT_THROW(shop.set(options::kFontFamily, std::optional<std::string>("Vazir")), std::runtime_error) << name;
-        if (keys.size() == 1) EXPECT_THROW(shop.ensureStored(), std::runtime_error) << name;
+        if (keys.size() == 1) {
+            EXPECT_THROW(shop.ensureStored(), std::runtime_error) << name;
+        }
         EXPECT_EQ(box.length(), keys.size()) << name;
         for (const auto& record : box.values()) EXPECT_EQ(record->shopName, Shop().shopName) << name;
     }
