@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/time/date_time_formatter.h"
 
@@ -48,9 +49,24 @@ std::vector<std::vector<QPointF>> decimate(const AnalyticsSeries& series, std::s
     std::vector<ColumnExtremes> lines(flows.size());
     if (columns > 0 && range.end >= range.start) {
         const double span = std::max<double>(1, static_cast<double>(range.end - range.start));
-        const auto columnOf = [&](const DayPoint& point) {
-            return std::min(columns - 1, static_cast<int>(static_cast<double>(point.at - range.start) / span * columns));
+        const auto columnOf = [&](int64_t at) {
+            return std::min(columns - 1, static_cast<int>(static_cast<double>(at - range.start) / span * columns));
         };
+        // The first instant of the column after the column of `at`, found
+        // near where it falls and then made exact, so that a point is placed
+        // by one comparison while it stays within the column of the last.
+        const auto nextColumnStart = [&](int column) {
+            if (column >= columns - 1) return std::numeric_limits<int64_t>::max();
+            auto at = range.start + static_cast<int64_t>(std::ceil(span * (column + 1) / columns));
+            while (at > range.start && columnOf(at - 1) > column) --at;
+            while (columnOf(at) <= column) ++at;
+            return at;
+        };
+        std::array<int, kFlowCount> slotOf;
+        slotOf.fill(-1);
+        for (std::size_t i = 0; i < flows.size(); ++i) slotOf[std::size_t(flows[i])] = static_cast<int>(i);
+        int column = -1;
+        int64_t columnEnd = std::numeric_limits<int64_t>::min();
         const int64_t lastDay = dayOf(range.end);
         // A day's points are oldest first, and the days follow each other.
         for (auto day = series.days.lower_bound(dayOf(range.start)); day != series.days.end() && day->first <= lastDay;
@@ -58,8 +74,13 @@ std::vector<std::vector<QPointF>> decimate(const AnalyticsSeries& series, std::s
             for (const DayPoint& point : day->second->points) {
                 if (point.at < range.start) continue;
                 if (point.at > range.end) break;
-                const auto flow = std::find(flows.begin(), flows.end(), point.flow());
-                if (flow != flows.end()) lines[std::size_t(flow - flows.begin())].add(point, columnOf(point));
+                const int slot = slotOf[std::size_t(point.flow())];
+                if (slot < 0) continue;
+                if (point.at >= columnEnd) {
+                    column = columnOf(point.at);
+                    columnEnd = nextColumnStart(column);
+                }
+                lines[std::size_t(slot)].add(point, column);
             }
     }
     std::vector<std::vector<QPointF>> shown;
