@@ -26,7 +26,6 @@
 #include "scale_option.h"
 #include "screens/analytics_screen/parts/sales_line_chart.h"
 #include "screens/analytics_screen/services/analytics_figures.h"
-#include "screens/analytics_screen/services/chart_lines.h"
 #include "verdicts.h"
 
 namespace {
@@ -229,20 +228,15 @@ int main(int argc, char** argv) {
 
     double checksum = 0;
     std::shared_ptr<const AnalyticsSeries> series;
-    std::shared_ptr<const ChartLines> lines;
     // The first opening of the page in a session reads every record.
     SeriesBook book;
     const double firstMs = medianMs(kRuns, [&] {
         book = SeriesBook::of(shop);
         series = book.series();
-        lines = std::make_shared<const ChartLines>(sortedLines(*series));
         checksum += figuresIn(*series, year).saleSum;
     });
-    // Every later opening finds the series kept: the lines and figures alone.
-    const double openMs = medianMs(kRuns, [&] {
-        lines = std::make_shared<const ChartLines>(sortedLines(*series));
-        checksum += figuresIn(*series, year).saleSum;
-    });
+    // Every later opening finds the series kept: the figures alone (the lines are read from it as drawn).
+    const double openMs = medianMs(kRuns, [&] { checksum += figuresIn(*series, year).saleSum; });
     // A bill saved while the page is open: the kept series takes it in and
     // the figures follow.
     int saved = 0;
@@ -252,7 +246,7 @@ int main(int argc, char** argv) {
         changed.billDate = common::toRecordDate(now);
         book.put(key, std::make_shared<const model::Bill>(std::move(changed)));
         const auto kept = book.series();
-        checksum += figuresIn(*kept, year).saleSum + static_cast<double>(sortedLines(*kept).sales.size());
+        checksum += figuresIn(*kept, year).saleSum;
     });
     series = book.series();
     // What the kept series costs the process for as long as the shop is open.
@@ -270,7 +264,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     QImage canvas(chart.size(), QImage::Format_ARGB32_Premultiplied);
     const double redrawMs = medianMs(kRuns, [&] {
-        chart.showLines(lines, year);
+        chart.showLines(series, year);
         QPainter painter(&canvas);
         chart.render(&painter);
     });
@@ -284,7 +278,7 @@ int main(int argc, char** argv) {
     std::printf("%-44s %12.2f %12.2f %7.2fx  %s; %s\n", "opening: kept series to every figure of a year", openMs,
                 sqliteMs, sqliteMs / openMs, bench::withinMs(openMs, kRecomputeTargetMs).c_str(),
                 bench::against(openMs, sqliteMs, "SQLite").c_str());
-    std::printf("%-44s %12.2f %12.2f %7.2fx  %s\n", "a bill saved: series, lines and figures", saveMs, sqliteMs,
+    std::printf("%-44s %12.2f %12.2f %7.2fx  %s\n", "a bill saved: series and figures", saveMs, sqliteMs,
                 sqliteMs / saveMs, bench::withinMs(saveMs, kRecomputeTargetMs).c_str());
     std::printf("%-44s %12.1f %12s %8s  %.0f bytes a record\n", "series held in memory (MB)", heldMb, "-", "-",
                 heldMb * 1e6 / static_cast<double>(bills + ledgers + expenses));

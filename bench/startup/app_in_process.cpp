@@ -46,6 +46,11 @@ bool settleApp(const std::function<bool()>& done, int patienceMs) {
     return done();
 }
 
+void leavePage(app::Navigator& navigator) {
+    QTimer::singleShot(0, &navigator, [&navigator] { navigator.pop(); });
+    settleApp([] { return true; });
+}
+
 AppInProcess::AppInProcess(QApplication& application) {
     QApplication::setApplicationName("tarvo");
     QApplication::setOrganizationName("brelmont");

@@ -21,6 +21,12 @@ namespace bench {
 // rows, the analytics figures) is done too. Whether `done` came in time.
 bool settleApp(const std::function<bool()>& done, int patienceMs = 60'000);
 
+// Leaves the page on top as a click on its back button does, from inside an
+// event, and settles: Qt deletes a page left only once control is back in an
+// event loop, so a page popped outside any event would live on, keeping its
+// memory and watching the boxes, to the end of the walk.
+void leavePage(app::Navigator& navigator);
+
 // The program's own start-up over the data folder set by
 // app::AppPaths::setDocumentsRoot, once the application object exists, as
 // main() does it: the store opened, the read models made, the routes wired

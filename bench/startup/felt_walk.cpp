@@ -237,11 +237,6 @@ Page* open(app::Navigator& navigator, const app::Route<Argument, Result>& route,
     return dynamic_cast<Page*>(navigator.currentPage());
 }
 
-void leave(app::Navigator& navigator) {
-    navigator.pop();
-    bench::settleApp([] { return true; });
-}
-
 // Each word's first letter typed into a page's search field, until its list repainted; the letter erased untimed.
 std::vector<Felt> firstLetters(Timer& timer, QLineEdit& field, const QAbstractItemModel& model,
                                const std::vector<QString>& words) {
@@ -284,7 +279,7 @@ bool wareList(Timer& timer, app::Navigator& navigator) {
               firstLetters(timer, *page->searchBar()->lineEditor(), *page->model(),
                            {QStringLiteral("table"), QStringLiteral("ماکار"), QStringLiteral("ر")}),
               kFrameMs);
-    leave(navigator);
+    bench::leavePage(navigator);
     return table.met;
 }
 
@@ -306,7 +301,7 @@ bool billList(Timer& timer, app::Navigator& navigator) {
               firstLetters(timer, *page->searchBar()->lineEditor(), *page->model(),
                            {QStringLiteral("kar"), QStringLiteral("محمد"), QStringLiteral("كاظ")}),
               kFrameMs);
-    leave(navigator);
+    bench::leavePage(navigator);
     return table.met;
 }
 
@@ -316,7 +311,7 @@ bool pickers(Timer& timer, app::Navigator& navigator) {
     if (auto* editor = open<bill::AddBill>(navigator, bill::kAddBillRoute,
                                            bill::BillEditorArgs{.type = QStringLiteral("sale")})) {
         chipTaps(table, timer, *editor->inlinePicker()->chooser(), "a chip of the bill editor's inline picker");
-        leave(navigator);
+        bench::leavePage(navigator);
     } else {
         std::printf("  the bill editor did not open: MISSED\n");
         table.met = false;
@@ -324,7 +319,7 @@ bool pickers(Timer& timer, app::Navigator& navigator) {
     if (auto* picker = open<bill::AddPurchaseScreen>(navigator, bill::kAddPurchaseRoute,
                                                      std::optional<QString>(QStringLiteral("sale")))) {
         chipTaps(table, timer, *picker->chooser(), "a chip of the ware picker page");
-        leave(navigator);
+        bench::leavePage(navigator);
     } else {
         std::printf("  the ware picker did not open: MISSED\n");
         table.met = false;
@@ -410,7 +405,7 @@ bool backup(FlushClock& application, const bench::AppInProcess& program) {
                              services::BackupBoxes::of(program.data().boxes()).snapshot(), {}, {});
     std::printf("  %s %8.0f\n", bench::padded("the same backup written alone, ms", 50).c_str(),
                 msBetween(alone, Clock::now()));
-    leave(navigator);
+    bench::leavePage(navigator);
     return firstStep >= 0 && firstStep <= kFirstStepMs && done >= 0 && done <= kDoneMs;
 }
 

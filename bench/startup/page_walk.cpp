@@ -7,6 +7,8 @@
 // target, for a shop of 16 MB of box files and more, is at most twice them.
 //   page_walk DATA_DIR      (startup_bench runs it on the shops it made)
 //   Exits 0 when every target was met, 1 when one was missed, 2 when the walk broke off.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <chrono>
@@ -48,6 +50,18 @@ double statusMb(const char* field) {
     return 0;
 }
 
+// The heap as malloc holds it: live blocks, and free space its arenas keep
+// from the system, which the resident figure counts wherever it was touched.
+struct HeapMb {
+    double inUse = 0;
+    double keptFree = 0;
+};
+
+HeapMb heapMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return {double(info.uordblks + info.hblkhd) / (1024 * 1024), double(info.fordblks) / (1024 * 1024)};
+}
+
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -73,14 +87,14 @@ public:
         if (opened) page->removeEventFilter(&watch);
         row(title, painted ? "" : " (DID NOT OPEN)", ms);
         met_ = met_ && painted;
-        navigator_.pop();
-        bench::settleApp([] { return true; });
+        bench::leavePage(navigator_);
     }
 
     void row(const char* title, const char* note, double ms) const {
         const double peak = statusMb("VmHWM:");
-        std::printf("  %s %8.0f %8.0f %8.0f   %.2fx%s\n", bench::padded(title, 34).c_str(), ms, statusMb("VmRSS:"), peak,
-                    peak / boxMb_, note);
+        const HeapMb heap = heapMb();
+        std::printf("  %s %8.0f %8.0f %8.0f %8.0f %8.0f   %.2fx%s\n", bench::padded(title, 34).c_str(), ms,
+                    statusMb("VmRSS:"), peak, heap.inUse, heap.keptFree, peak / boxMb_, note);
     }
 
     bool met() const { return met_; }
@@ -108,9 +122,11 @@ int walk(int argc, char** argv) {
         return 2;
     }
     std::printf("\nmemory while every list and editor is opened (%.1f MB of box files); MB of the process once each "
-                "page's workers were done, ms to its first paint\n",
+                "page's workers were done (resident, its peak, the heap's live blocks and the free space its arenas "
+                "keep), ms to its first paint\n",
                 boxMb);
-    std::printf("  %s %8s %8s %8s   %s\n", bench::padded("page", 34).c_str(), "ms", "resident", "peak", "peak / boxes");
+    std::printf("  %s %8s %8s %8s %8s %8s   %s\n", bench::padded("page", 34).c_str(), "ms", "resident", "peak", "heap",
+                "free", "peak / boxes");
     Walk pages(*navigator, boxMb);
     pages.row("home page, its start-up work done", "", msSince(start));
     const double homePeak = statusMb("VmHWM:");

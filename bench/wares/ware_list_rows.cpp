@@ -196,16 +196,6 @@ bool runListScreenRows(std::size_t n) {
     row("one ware put, until the list is current", update, plainUpdate, "the names list set again");
     split.print();
 
-    // The list's own share of that: one changed ware placed anew, without the
-    // store's write and flush.
-    model::Ware edited = added;
-    edited.wareName = "a ware edited while the list is open";
-    edited.modifiedDate = model::now();
-    start = Clock::now();
-    page->model()->applyChanges({{dorv::Key(*edited.wareID), std::make_shared<const model::Ware>(edited)}});
-    const double placed = since(start);
-    row("one changed ware placed in the list model", placed, plainUpdate, "the names list set again");
-
     // The chip states of the action bar, as a selection change asks them.
     ware::WareSelection selection;
     ware::WareList selected;

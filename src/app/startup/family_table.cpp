@@ -62,7 +62,12 @@ void photoPages(RouteTable& routes, const AppServices&) { photo::registerPhotoRo
 void invoicePages(RouteTable& routes, const AppServices& s) { invoice::registerInvoiceRoutes(routes, s.users); }
 void warePages(RouteTable& routes, const AppServices& s) {
     ware::registerWareRoutes(
-        routes, {.groups = s.wares, .data = s.data, .users = &s.users, .values = &s.values, .backups = s.backups});
+        routes, {.groups = s.wares,
+                 .data = s.data,
+                 .users = &s.users,
+                 .values = &s.values,
+                 .backups = s.backups,
+                 .wares = s.preparedWares});
 }
 void customerPages(RouteTable& routes, const AppServices& s) {
     customer::registerCustomerRoutes(routes, {.users = s.users, .data = s.data});

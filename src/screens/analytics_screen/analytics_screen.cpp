@@ -195,7 +195,7 @@ void AnalyticsScreen::showResult() {
     chartStack_->setCurrentWidget(!result ? waiting_ : enough ? static_cast<QWidget*>(chartCard_) : empty_);
     if (result) {
         selector_->setFreeRange(RangeSelectorState::freeRangeOf(*result->series));
-        if (enough) lineChart_->showLines(result->lines, result->range);
+        if (enough) lineChart_->showLines(result->series, result->range);
     }
     const QString currency = app::CurrencyServices::shownSymbol(setup_.users.currency());
     std::vector<PieSlice> pie = figures.pie;

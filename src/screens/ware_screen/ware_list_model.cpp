@@ -4,39 +4,26 @@
 #include <QPainter>
 
 #include "app/l10n/shown_digits.h"
-#include "common/jobs/long_jobs.h"
 #include "screens/ware_screen/services/prepared_ware_source.h"
 #include "screens/ware_screen/services/ware_tools.h"
 #include "widgets/ware_tiles.h"
 
 namespace ware {
 
-WareListModel::WareListModel(QObject* parent)
-    : QAbstractListModel(parent), prepared_(std::make_unique<PreparedWares>(WareList{})) {}
-
-WareListModel::~WareListModel() { settle(); }
-
-void WareListModel::settle() { preparing_.waitForFinished(); }
-
-void WareListModel::setWares(const services::WareIndex::Entries& stored) {
-    constexpr std::size_t kIdLength = 36;  // a ware's id, its usual key
-    settle();
-    keys_.clear();
-    keys_.reserve(stored.size(), stored.size() * kIdLength);
-    for (const auto& [key, entry] : stored) keys_.push_back(key);
-    prepared_ = PreparedWares::ofIndex(stored);
-    steps_.clear();
-    refilter();
-    preparing_ = jobs::run([prepared = prepared_.get()] { prepared->prepareAll(); });
+WareListModel::WareListModel(std::shared_ptr<PreparedWareSource> source, QObject* parent)
+    : QAbstractListModel(parent), source_(std::move(source)) {
+    // Positions read before a change no longer hold: the rows are made again
+    // before the list paints.
+    connect(source_.get(), &PreparedWareSource::changed, this, [this] {
+        steps_.clear();
+        refilter();
+        emit storedChanged();
+    });
 }
 
-void WareListModel::applyChanges(const std::vector<services::RecordChange<model::Ware>>& changes) {
-    if (changes.empty()) return;
-    settle();
-    ware::applyChanges(keys_, *prepared_, changes);
-    steps_.clear();
-    refilter();
-}
+WareListModel::~WareListModel() = default;
+
+const PreparedWares& WareListModel::prepared() const { return source_->wares(); }
 
 void WareListModel::setQuery(WareQuery query) {
     query_ = std::move(query);
@@ -45,7 +32,7 @@ void WareListModel::setQuery(WareQuery query) {
 
 void WareListModel::refilter() {
     beginResetModel();
-    positions_ = steps_.filter(*prepared_, query_);
+    positions_ = steps_.filter(prepared(), query_);
     endResetModel();
 }
 
@@ -66,13 +53,14 @@ QModelIndex WareListModel::index(int row, int column, const QModelIndex& parent)
 
 WarePtr WareListModel::wareAt(int row) const {
     if (row < 0 || row >= rowCount()) return nullptr;
-    return prepared_->wares()[positions_[static_cast<std::size_t>(row)]];
+    return prepared().wares()[positions_[static_cast<std::size_t>(row)]];
 }
 
 WareList WareListModel::shown() const {
     WareList out;
     out.reserve(positions_.size());
-    for (const uint32_t position : positions_) out.push_back(prepared_->wares()[position]);
+    const WareList& wares = prepared().wares();
+    for (const uint32_t position : positions_) out.push_back(wares[position]);
     return out;
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QFuture>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <memory>
 
-#include "screens/ware_screen/services/key_column.h"
 #include "screens/ware_screen/services/prepared_wares.h"
 #include "screens/ware_screen/services/search_steps.h"
 #include "screens/ware_screen/services/ware_query.h"
@@ -16,22 +14,21 @@
 
 namespace ware {
 
-// The wares a list shows, as rows of a view: the stored wares prepared once
-// per box change and the positions that pass the query, so a keystroke
-// filters without copying a ware and a row reads its ware only when painted.
+class PreparedWareSource;
+
+// The wares a list shows, as rows of a view: the stored wares as the
+// program's source prepared them, shared with the pickers, and the positions
+// that pass the query, so a keystroke filters without copying a ware and a
+// row reads its ware only when painted. The rows follow each change the
+// source applies.
 class WareListModel final : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role { WareRole = Qt::UserRole + 1, SelectedRole, ShownRole, NumberRole };
 
-    explicit WareListModel(QObject* parent = nullptr);
+    explicit WareListModel(std::shared_ptr<PreparedWareSource> source, QObject* parent = nullptr);
     ~WareListModel() override;
 
-    // The stored wares, in key order: prepared again, then filtered.
-    void setWares(const services::WareIndex::Entries& stored);
-    // Changes of the box since then: each changed ware alone takes its new
-    // place, the other wares keep what was prepared for them.
-    void applyChanges(const std::vector<services::RecordChange<model::Ware>>& changes);
     void setQuery(WareQuery query);
     const WareQuery& query() const { return query_; }
     // The marks the tiles show; the rows repaint.
@@ -46,17 +43,15 @@ public:
     // The wares as shown, in order.
     WareList shown() const;
 
+signals:
+    // The stored wares changed, and the rows were made again from them.
+    void storedChanged();
+
 private:
     void refilter();
-    // Waits for the worker preparing the wares' orders: nothing may change
-    // them while it reads.
-    void settle();
+    const PreparedWares& prepared() const;
 
-    std::unique_ptr<PreparedWares> prepared_;
-    // Every sort order and filter part made on a worker once the list is
-    // shown, so that the first sort by a key does not wait for its order.
-    QFuture<void> preparing_;
-    KeyColumn keys_;  // by position, in key order
+    std::shared_ptr<PreparedWareSource> source_;
     WareQuery query_;
     SearchSteps steps_;
     std::vector<uint32_t> positions_;

@@ -33,6 +33,7 @@
 #include "page_kit/lists/list_view.h"
 #include "page_kit/wares/category_slider.h"
 #include "panels/ware_actions_panel.h"
+#include "screens/ware_screen/services/prepared_ware_source.h"
 #include "services/shop_data.h"
 #include "ware_routes.h"
 #include "widgets/ware_tiles.h"
@@ -49,9 +50,6 @@ const QColor kRed{0xE5, 0x39, 0x35};
 constexpr int kActionBarHeight = 90;
 constexpr int kActionBarWidth = 500;
 constexpr int kLongPressMs = 500;
-// More box changes than this in one turn make the list again from the index
-// rather than placing each changed ware.
-constexpr std::size_t kPatchLimit = 256;
 
 bool persian() { return app::AppLocalizations::current().language() == QLocale::Persian; }
 
@@ -80,7 +78,8 @@ WareListScreen::WareListScreen(const WareSetup& setup, std::optional<app::PageKe
       key_(std::move(key)),
       actions_(*this, WareStore(setup.data), *setup.users),
       group_(kEveryGroup),
-      model_(new WareListModel(this)),
+      model_(new WareListModel(
+          setup.wares ? setup.wares : std::make_shared<PreparedWareSource>(setup.data), this)),
       delegate_(new WareTileDelegate([this] { return currency(); }, this)),
       searchText_(std::make_unique<widgets::TextController>()) {
     setObjectName(QStringLiteral("wareListScreen"));
@@ -90,7 +89,7 @@ WareListScreen::WareListScreen(const WareSetup& setup, std::optional<app::PageKe
     build();
     watch(actions_.store().box());
     changeWatch_ = actions_.store().box().watchChanges(
-        [this](const services::RecordChange<model::Ware>& change) { pending_.push_back(change); });
+        [this](const services::RecordChange<model::Ware>&) { waresChanged_ = true; });
     watchHolder(&setup_.groups);
     watchHolder(setup_.users);
     if (setup_.values) watchHolder(setup_.values);
@@ -103,8 +102,10 @@ WareListScreen::WareListScreen(const WareSetup& setup, std::optional<app::PageKe
     tapTimer_.setSingleShot(true);
     tapTimer_.setInterval(QApplication::doubleClickInterval());
     connect(&tapTimer_, &QTimer::timeout, this, [this] { tap(tappedRow_); });
+    // What follows the rows (the placeholder, the count) is shown again once
+    // the list took a change in.
+    connect(model_, &WareListModel::storedChanged, this, [this] { scheduleRebuild(); });
     requery();
-    model_->setWares(setup_.data.wares().entries());
     rebuild();
 }
 
@@ -340,12 +341,11 @@ void WareListScreen::retranslate() {
 
 void WareListScreen::rebuild() {
     const services::WareIndex& index = setup_.data.wares();
-    // A change of the box: the list, the selection and the shown ware follow it.
-    if (pending_.size() > kPatchLimit) model_->setWares(index.entries());
-    else model_->applyChanges(pending_);
+    // A change of the box: the selection and the shown ware follow it, as the
+    // list does once the prepared wares took it in.
     // A ware saved with a new tag brings its chip at once.
-    if (!pending_.empty()) setup_.groups.loadTags(index);
-    pending_.clear();
+    if (waresChanged_) setup_.groups.loadTags(index);
+    waresChanged_ = false;
     if (model_->query().reversed != (setup_.values && setup_.values->invertSort())) requery();
     selection_.dropGone(index);
     if (!shownId_.empty() && !index.entries().contains(dorv::Key(shownId_))) shownId_.clear();

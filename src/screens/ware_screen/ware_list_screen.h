@@ -106,8 +106,8 @@ private:
     QString currency() const;
     WareList selectedWares() const;
 
-    // Box changes since the last rebuild, applied to the list one by one.
-    std::vector<services::RecordChange<model::Ware>> pending_;
+    // Whether a ware changed since the last rebuild.
+    bool waresChanged_ = false;
     services::BoxWatch changeWatch_;
     // What the chooser and the chips were last built from.
     std::pair<QStringList, QStringList> chooserLists_;

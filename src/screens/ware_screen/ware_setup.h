@@ -16,6 +16,8 @@ class ShopData;
 
 namespace ware {
 
+class PreparedWareSource;
+
 // What the ware pages need from start-up.
 struct WareSetup {
     app::WareProvider& groups;
@@ -24,6 +26,8 @@ struct WareSetup {
     app::ValueProvider* values = nullptr;      // the reversed order of the lists
     imaging::ImageServices images = {};
     std::shared_ptr<app::BackupRunner> backups = std::make_shared<app::BackupRunner>();  // start-up's one
+    // The wares prepared for lists and pickers, the program's one; none: the list prepares its own.
+    std::shared_ptr<PreparedWareSource> wares{};
 };
 
 }  // namespace ware

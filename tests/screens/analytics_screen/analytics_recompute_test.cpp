@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <algorithm>
+#include <map>
 
 #include "analytics_fixtures.h"
 #include "screens/analytics_screen/services/analytics_recompute.h"
+#include "screens/analytics_screen/services/chart_lines.h"
 #include "support/held_jobs.h"
 
 using namespace analytics;
@@ -31,6 +33,51 @@ std::vector<ChartPoint> pointsAt(std::initializer_list<std::pair<int64_t, double
     std::vector<ChartPoint> out;
     for (const auto& [at, value] : points) out.push_back({at, value});
     return out;
+}
+
+// A series holding the points, oldest first, each of its flow, in the days they fall in.
+AnalyticsSeries seriesOf(const std::vector<std::pair<ChartPoint, Flow>>& points) {
+    std::map<int64_t, std::shared_ptr<SeriesDay>> days;
+    for (const auto& [point, flow] : points) {
+        auto& day = days[dayOf(point.at)];
+        if (!day) day = std::make_shared<SeriesDay>();
+        day->points.emplace_back(point, 0, flow);
+    }
+    AnalyticsSeries series;
+    for (auto& [day, held] : days) series.days.emplace(day, std::move(held));
+    return series;
+}
+
+// The extremes of each column read plainly from one flow's points, oldest first.
+std::vector<QPointF> plainLine(const std::vector<ChartPoint>& sorted, const TimeRange& range, int columns) {
+    std::vector<QPointF> line;
+    if (columns <= 0 || range.end < range.start) return line;
+    const double span = std::max<double>(1, static_cast<double>(range.end - range.start));
+    std::map<int, std::vector<const ChartPoint*>> byColumn;
+    for (const ChartPoint& point : sorted)
+        if (point.at >= range.start && point.at <= range.end)
+            byColumn[std::min(columns - 1, static_cast<int>(static_cast<double>(point.at - range.start) / span * columns))]
+                .push_back(&point);
+    for (const auto& [column, points] : byColumn) {
+        const auto low = *std::min_element(points.begin(), points.end(), [](auto a, auto b) { return a->value < b->value; });
+        const auto high = *std::max_element(points.begin(), points.end(), [](auto a, auto b) { return a->value < b->value; });
+        // max_element gives the last of equal highs; the line keeps the first.
+        const auto firstHigh = *std::find_if(points.begin(), points.end(), [&](auto p) { return p->value == high->value; });
+        const bool lowFirst = low->at <= firstHigh->at;  // of one instant, the low first
+        for (const ChartPoint* p : {lowFirst ? low : firstHigh, lowFirst ? firstHigh : low}) {
+            line.emplace_back(static_cast<double>(p->at), p->value);
+            if (low == firstHigh) break;
+        }
+    }
+    return line;
+}
+
+// The sales line of the points, decimated.
+std::vector<QPointF> decimate(const std::vector<ChartPoint>& points, const TimeRange& range, int columns) {
+    std::vector<std::pair<ChartPoint, Flow>> sales;
+    for (const ChartPoint& point : points) sales.emplace_back(point, Flow::sales);
+    const std::array flows{Flow::sales};
+    return analytics::decimate(seriesOf(sales), flows, range, columns).front();
 }
 
 }  // namespace
@@ -100,6 +147,39 @@ TEST(ChartLines, DecimationKeepsWhatAColumnShows) {
         {"no points", {}, 2, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(decimate(c.points, {0, 7}, c.columns), c.expected) << c.name;
+}
+
+// Both lines are read in one walk over the days of the range: each comes out
+// as it would alone, whatever the other flows between its points, the days
+// without points, or the range's ends inside a day.
+TEST(ChartLines, EachFlowDecimatesAsIfAlone) {
+    std::vector<std::pair<ChartPoint, Flow>> mixed;
+    std::array<std::vector<ChartPoint>, 2> alone;
+    const std::array flows{Flow::sales, Flow::income};
+    const Flow others[] = {Flow::sales, Flow::income, Flow::cash, Flow::cost};
+    for (int i = 0; i < 3000; ++i) {
+        // Spread over 40 days with gaps, several points an instant now and then.
+        const int64_t at = (i / 3) * (kDayMs / 25) + (i % 7 == 0 ? kDayMs * 3 : 0) * (i / 1000);
+        const Flow flow = others[(i * 7) % 4];
+        const ChartPoint point{at, static_cast<double>((i * 7919) % 613) - 300};
+        mixed.emplace_back(point, flow);
+        for (std::size_t f = 0; f < flows.size(); ++f)
+            if (flow == flows[f]) alone[f].push_back(point);
+    }
+    std::stable_sort(mixed.begin(), mixed.end(), [](const auto& a, const auto& b) { return a.first.at < b.first.at; });
+    for (auto& line : alone)
+        std::stable_sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    const AnalyticsSeries series = seriesOf(mixed);
+    const TimeRange ranges[] = {{0, 60 * kDayMs}, {kDayMs / 3, 5 * kDayMs + kDayMs / 2}, {7 * kDayMs, 7 * kDayMs},
+                                {-kDayMs, kDayMs / 10}, {90 * kDayMs, 100 * kDayMs}};
+    for (const TimeRange& range : ranges)
+        for (const int columns : {1, 7, 300, 5000}) {
+            const auto both = analytics::decimate(series, flows, range, columns);
+            ASSERT_EQ(both.size(), 2u);
+            for (std::size_t f = 0; f < flows.size(); ++f)
+                EXPECT_EQ(both[f], plainLine(alone[f], range, columns))
+                    << "flow " << f << " from " << range.start << " to " << range.end << " over " << columns;
+        }
 }
 
 // Points in pixels: whatever stays within a column or moves to the next one

@@ -358,6 +358,24 @@ private slots:
         QTRY_VERIFY(page.showsPlaceholder());
     }
 
+    // The list reads the wares the program prepared once for every list and
+    // picker: opened again it prepares nothing, and a ware saved while it was
+    // closed is placed among them.
+    void theListReadsTheProgramsPreparedWares() {
+        ListRig rig;
+        rig.fx.add("a", "g");
+        rig.fx.add("b", "g");
+        QCOMPARE(rig.open().model()->rowCount(), 2);
+        rig.navigator->pop();
+        ListRig::settle();
+        rig.fx.add("c", "g");
+        ListRig::settle();
+        WareListScreen& again = rig.open();
+        QTRY_COMPARE(again.model()->rowCount(), 3);
+        QVERIFY(!again.showsPlaceholder());
+        QCOMPARE(rig.wares->preparations(), 1);
+    }
+
     void thePanelFollowsAnEditElsewhereAndDeletesTheStoredWare() {
         ListRig rig;
         rig.fx.add("a", "g");

@@ -80,8 +80,8 @@ void SalesLineChart::retranslate() {
     redraw();
 }
 
-void SalesLineChart::showLines(std::shared_ptr<const ChartLines> lines, const TimeRange& range) {
-    lines_ = std::move(lines);
+void SalesLineChart::showLines(std::shared_ptr<const AnalyticsSeries> series, const TimeRange& range) {
+    series_ = std::move(series);
     range_ = range;
     redraw();
 }
@@ -96,9 +96,9 @@ void SalesLineChart::placePlot() {
 }
 
 void SalesLineChart::redraw() {
-    if (!lines_) return;
+    if (!series_) return;
     columns_ = std::max(1, static_cast<int>(chart()->plotArea().width()));
-    std::array shown{decimate(lines_->sales, range_, columns_), decimate(lines_->income, range_, columns_)};
+    std::vector<std::vector<QPointF>> shown = decimate(*series_, kChartFlows, range_, columns_);
     double top = 0;
     double bottom = 0;
     for (const auto& line : shown)

@@ -25,7 +25,8 @@ class SalesLineChart final : public QChartView {
 public:
     explicit SalesLineChart(QWidget* parent = nullptr);
 
-    void showLines(std::shared_ptr<const ChartLines> lines, const TimeRange& range);
+    // The sales and income of the series within the range.
+    void showLines(std::shared_ptr<const AnalyticsSeries> series, const TimeRange& range);
     // The title, the lines' names and both axes' digits in the language now in use.
     void retranslate();
 
@@ -52,7 +53,7 @@ private:
     QCategoryAxis* timeAxis_;
     QValueAxis* amountAxis_;
     LinePlot* plot_;
-    std::shared_ptr<const ChartLines> lines_;
+    std::shared_ptr<const AnalyticsSeries> series_;
     TimeRange range_;
     int columns_ = 0;
     std::vector<AxisTick> ticks_;

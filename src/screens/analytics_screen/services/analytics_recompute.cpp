@@ -45,22 +45,17 @@ void AnalyticsRecompute::start() {
             if (generation == generation_) emit failed(std::current_exception());
         }
     });
-    const bool sameLines = linesSeries_ == series_;
     const bool sameWares = valuedWares_ == wares_;
-    watcher->setFuture(jobs::run([series = series_, lines = sameLines ? lines_ : nullptr,
-                                  wares = sameWares ? nullptr : wares_, worth = inventoryValue_,
+    watcher->setFuture(jobs::run([series = series_, wares = sameWares ? nullptr : wares_, worth = inventoryValue_,
                                   range = range_]() mutable {
-        if (!lines) lines = std::make_shared<const ChartLines>(sortedLines(*series));
         AnalyticsFigures figures = figuresIn(*series, range);
         const double inventory = wares ? inventoryValue(*wares) : worth;
-        return AnalyticsResult{std::move(series), std::move(lines), std::move(figures), range, inventory};
+        return AnalyticsResult{std::move(series), std::move(figures), range, inventory};
     }));
 }
 
 void AnalyticsRecompute::finish(uint64_t generation, AnalyticsResult result,
                                 const std::shared_ptr<const WareSnapshot>& wares) {
-    linesSeries_ = result.series;
-    lines_ = result.lines;
     valuedWares_ = wares;
     inventoryValue_ = result.inventoryValue;
     // A later recompute is on its way: this one is already out of date.

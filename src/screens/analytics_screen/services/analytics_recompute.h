@@ -7,14 +7,12 @@
 #include <optional>
 
 #include "analytics_figures.h"
-#include "chart_lines.h"
 
 namespace analytics {
 
 // What one recompute hands the screen.
 struct AnalyticsResult {
     std::shared_ptr<const AnalyticsSeries> series;
-    std::shared_ptr<const ChartLines> lines;
     AnalyticsFigures figures;
     TimeRange range;
     double inventoryValue = 0;  // the stock's worth, whatever the range
@@ -25,9 +23,8 @@ using WareSnapshot = std::vector<std::shared_ptr<const model::Ware>>;
 // Keeps the figures in step with the series and the range, computing them
 // on the long jobs' threads over immutable series. However many changes
 // arrive in one turn of the event loop, one recompute starts in the next;
-// a result that a later recompute supersedes is dropped. A range change
-// alone reuses the lines of the series it already has, and the stock's
-// worth is summed again only for new wares.
+// a result that a later recompute supersedes is dropped. The stock's worth
+// is summed again only for new wares.
 // Thread: created and called on the window's thread only; only the pure
 // figure work runs elsewhere.
 class AnalyticsRecompute final : public QObject {
@@ -58,9 +55,7 @@ private:
 
     std::shared_ptr<const AnalyticsSeries> series_;
     std::shared_ptr<const WareSnapshot> wares_;
-    // The lines of `linesSeries_` and the worth of `valuedWares_`, kept for later recomputes.
-    std::shared_ptr<const AnalyticsSeries> linesSeries_;
-    std::shared_ptr<const ChartLines> lines_;
+    // The worth of `valuedWares_`, kept for later recomputes.
     std::shared_ptr<const WareSnapshot> valuedWares_;
     double inventoryValue_ = 0;
     TimeRange range_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/time/date_time_formatter.h"
 
@@ -9,39 +10,86 @@ namespace analytics {
 
 namespace {
 
-QPointF pointOf(const ChartPoint& point) { return {static_cast<double>(point.at), point.value}; }
+QPointF pointOf(const DayPoint& point) { return {static_cast<double>(point.at), point.value}; }
 
-}  // namespace
-
-ChartLines sortedLines(const AnalyticsSeries& series) {
-    return {series.pointsOf(Flow::sales), series.pointsOf(Flow::income)};
-}
-
-std::vector<QPointF> decimate(const std::vector<ChartPoint>& sorted, const TimeRange& range, int columns) {
+// One flow's line as its points come: the first lowest and the first highest
+// point of the column the last one fell in.
+struct ColumnExtremes {
     std::vector<QPointF> line;
-    if (columns <= 0 || range.end < range.start) return line;
-    const auto first = std::lower_bound(sorted.begin(), sorted.end(), range.start,
-                                        [](const ChartPoint& point, int64_t at) { return point.at < at; });
-    const double span = std::max<double>(1, static_cast<double>(range.end - range.start));
-    const auto columnOf = [&](const ChartPoint& point) {
-        return std::min(columns - 1, static_cast<int>(static_cast<double>(point.at - range.start) / span * columns));
-    };
-    for (auto it = first; it != sorted.end() && it->at <= range.end;) {
-        const int column = columnOf(*it);
-        auto low = it;
-        auto high = it;
-        for (; it != sorted.end() && it->at <= range.end && columnOf(*it) == column; ++it) {
-            if (it->value < low->value) low = it;
-            if (it->value > high->value) high = it;
+    int column = -1;
+    const DayPoint* low = nullptr;
+    const DayPoint* high = nullptr;
+
+    void add(const DayPoint& point, int at) {
+        if (at != column) {
+            close();
+            column = at;
+            low = high = &point;
+            return;
         }
+        if (point.value < low->value) low = &point;
+        if (point.value > high->value) high = &point;
+    }
+    void close() {
+        if (!low) return;
         if (low == high) {
             line.push_back(pointOf(*low));
         } else {
             line.push_back(pointOf(low->at <= high->at ? *low : *high));
             line.push_back(pointOf(low->at <= high->at ? *high : *low));
         }
+        low = high = nullptr;
     }
-    return line;
+};
+
+}  // namespace
+
+std::vector<std::vector<QPointF>> decimate(const AnalyticsSeries& series, std::span<const Flow> flows,
+                                           const TimeRange& range, int columns) {
+    std::vector<ColumnExtremes> lines(flows.size());
+    if (columns > 0 && range.end >= range.start) {
+        const double span = std::max<double>(1, static_cast<double>(range.end - range.start));
+        const auto columnOf = [&](int64_t at) {
+            return std::min(columns - 1, static_cast<int>(static_cast<double>(at - range.start) / span * columns));
+        };
+        // The first instant of the column after the column of `at`, found
+        // near where it falls and then made exact, so that a point is placed
+        // by one comparison while it stays within the column of the last.
+        const auto nextColumnStart = [&](int column) {
+            if (column >= columns - 1) return std::numeric_limits<int64_t>::max();
+            auto at = range.start + static_cast<int64_t>(std::ceil(span * (column + 1) / columns));
+            while (at > range.start && columnOf(at - 1) > column) --at;
+            while (columnOf(at) <= column) ++at;
+            return at;
+        };
+        std::array<int, kFlowCount> slotOf;
+        slotOf.fill(-1);
+        for (std::size_t i = 0; i < flows.size(); ++i) slotOf[std::size_t(flows[i])] = static_cast<int>(i);
+        int column = -1;
+        int64_t columnEnd = std::numeric_limits<int64_t>::min();
+        const int64_t lastDay = dayOf(range.end);
+        // A day's points are oldest first, and the days follow each other.
+        for (auto day = series.days.lower_bound(dayOf(range.start)); day != series.days.end() && day->first <= lastDay;
+             ++day)
+            for (const DayPoint& point : day->second->points) {
+                if (point.at < range.start) continue;
+                if (point.at > range.end) break;
+                const int slot = slotOf[std::size_t(point.flow())];
+                if (slot < 0) continue;
+                if (point.at >= columnEnd) {
+                    column = columnOf(point.at);
+                    columnEnd = nextColumnStart(column);
+                }
+                lines[std::size_t(slot)].add(point, column);
+            }
+    }
+    std::vector<std::vector<QPointF>> shown;
+    shown.reserve(lines.size());
+    for (ColumnExtremes& line : lines) {
+        line.close();
+        shown.push_back(std::move(line.line));
+    }
+    return shown;
 }
 
 LineStrokes strokesOf(const std::vector<QPointF>& placed) {

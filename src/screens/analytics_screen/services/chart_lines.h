@@ -3,26 +3,25 @@
 #include <QPointF>
 #include <QRect>
 #include <QString>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "analytics_figures.h"
 
 namespace analytics {
 
-// The sales and income points by date, oldest first, ready to be drawn.
-struct ChartLines {
-    std::vector<ChartPoint> sales;
-    std::vector<ChartPoint> income;
-};
+// The flows the line chart draws, one line each.
+inline constexpr std::array kChartFlows{Flow::sales, Flow::income};
 
-ChartLines sortedLines(const AnalyticsSeries& series);
-
-// The points of the range that a line over `columns` pixel columns needs:
-// the lowest and the highest of each column, in the order they happened
-// (x in milliseconds since the epoch). However many points there are, a
-// line never has more than two per column, and each column's extremes stay
-// in view. `sorted` is oldest first.
-std::vector<QPointF> decimate(const std::vector<ChartPoint>& sorted, const TimeRange& range, int columns);
+// For each of the flows, the points of the range that a line over `columns`
+// pixel columns needs: the lowest and the highest of each column, in the
+// order they happened (x in milliseconds since the epoch). However many
+// points there are, a line never has more than two per column, and each
+// column's extremes stay in view. Read in one walk over the series' days of
+// the range, so the points are never copied.
+std::vector<std::vector<QPointF>> decimate(const AnalyticsSeries& series, std::span<const Flow> flows,
+                                           const TimeRange& range, int columns);
 
 // How a line placed in pixels is drawn. Where the line moves by less than a
 // pixel column from one point to the next, as a line of a point or two a
