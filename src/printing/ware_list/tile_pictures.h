@@ -14,8 +14,6 @@
 #include "printing/invoice/picture_loader.h"
 #include "printing/layout/picture_block.h"
 
-class QImageReader;
-
 namespace printing {
 
 // The ware pictures of one catalogue. A picture is read only when its page
@@ -73,13 +71,14 @@ private:
     void scheduleAfter(const Key& key);
     static Key keyOf(const QString& path, QSizeF frame, PictureFit fit);
     static Decoded decode(const Key& key);
-    // Read at the JPEG reader's reduced size that still covers the key's frame.
-    static QImage readCovering(QImageReader& reader, const Key& key);
+    // The reduction a photo of this size is decoded at for the key's frame.
+    static int reductionFor(QSize whole, const Key& key);
+    // Read at the JPEG decoder's reduced size that still covers the key's
+    // frame; a null image and the problem when it cannot be read.
+    static QImage readCovering(const Key& key, QString& problem);
     // The picture decoded ahead, or decoded now when no pool thread has taken it.
     static Decoded collect(const std::shared_ptr<Ahead>& ahead, const Key& key);
     static QImage fitted(const QImage& image, const Key& key);
-    // The pixels as a JPEG file, as Qt's PDF writer would encode them.
-    static QByteArray jpegOf(const QImage& image);
     // The part of the picture smoothly shrunk to the size, on the calling thread.
     static QImage shrunk(QImage image, QRect part, QSize size);
     static QImage drawnAt(const QImage& image, const QRect& part, QSize size);
