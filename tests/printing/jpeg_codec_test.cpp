@@ -41,6 +41,11 @@ QByteArray withOrientation(const QByteArray& jpeg, quint8 orientation) {
     return jpeg.left(2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + block + jpeg.mid(2);
 }
 
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString written(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     QFile file(dir.filePath(name));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
@@ -59,7 +64,7 @@ TEST(JpegCodec, ReadsAPhotoAtTheReductionItsSizeAsksFor) {
     } cases[] = {{1, {700, 525}}, {2, {350, 263}}, {4, {175, 132}}, {8, {88, 66}}};
     for (const auto& c : cases) {
         QSize asked;
-        const std::optional<QImage> image = JpegCodec::read(path, [&](QSize whole) {
+        const std::optional<QImage> image = JpegCodec::read(bytesOf(path), [&](QSize whole) {
             asked = whole;
             return c.reduction;
         });
@@ -71,8 +76,8 @@ TEST(JpegCodec, ReadsAPhotoAtTheReductionItsSizeAsksFor) {
     }
     // A grey photo comes as grey pixels of the same layout.
     const std::optional<QImage> grey =
-        JpegCodec::read(saved(dir, "grey.jpg", filled(QSize(64, 48), QColor(90, 90, 90)).convertToFormat(
-                                                   QImage::Format_Grayscale8)),
+        JpegCodec::read(bytesOf(saved(dir, "grey.jpg", filled(QSize(64, 48), QColor(90, 90, 90)).convertToFormat(
+                                                   QImage::Format_Grayscale8))),
                         [](QSize) { return 1; });
     ASSERT_TRUE(grey);
     EXPECT_EQ(grey->format(), QImage::Format_RGB32);
@@ -97,9 +102,17 @@ TEST(JpegCodec, LeavesToQtWhatItDoesNotReadPlainly) {
         {"a damaged header", written(dir, "damaged.jpg", jpeg.left(2) + QByteArray(40, '\x55'))},
         {"turned by its EXIF orientation", turned},
     };
-    for (const auto& c : cases) EXPECT_FALSE(JpegCodec::read(c.path, [](QSize) { return 1; })) << qPrintable(c.name);
-    // An upright EXIF orientation is read here.
-    EXPECT_TRUE(JpegCodec::read(written(dir, "upright.jpg", withOrientation(jpeg, 1)), [](QSize) { return 1; }));
+    for (const auto& c : cases) {
+        EXPECT_FALSE(JpegCodec::read(bytesOf(c.path), [](QSize) { return 1; })) << qPrintable(c.name);
+        EXPECT_FALSE(JpegCodec::embeddable(bytesOf(c.path))) << qPrintable(c.name);
+    }
+    // An upright EXIF orientation is read here, and a PDF takes the file as it is.
+    const QByteArray upright = withOrientation(jpeg, 1);
+    EXPECT_TRUE(JpegCodec::read(upright, [](QSize) { return 1; }));
+    EXPECT_EQ(JpegCodec::embeddable(upright), QSize(200, 100));
+    // A grey photo is read, but not taken as it is: a PDF would show it as colour.
+    EXPECT_FALSE(JpegCodec::embeddable(
+        bytesOf(saved(dir, "grey.jpg", wide.convertToFormat(QImage::Format_Grayscale8)))));
     // The tile pictures read a turned photo through Qt, turned.
     EXPECT_EQ(TilePictures::decodedFor(turned, QSizeF(72, 72), PictureFit::contain).size(), QSize(100, 200));
     EXPECT_EQ(TilePictures::decodedFor(saved(dir, "plain.jpg", wide), QSizeF(72, 72), PictureFit::contain).size(),

@@ -15,8 +15,8 @@ constexpr size_t kMostJpegs = 1 << 24;
 
 }  // namespace
 
-QImage EmbeddedJpegs::standIn(const QImage& picture, const QByteArray& jpeg) {
-    const auto known = standIns_.constFind(picture.cacheKey());
+QImage EmbeddedJpegs::standIn(qint64 picture, QSize pixels, const QByteArray& jpeg) {
+    const auto known = standIns_.constFind(picture);
     if (known != standIns_.cend()) return *known;
     if (jpegs_.size() >= kMostJpegs || jpeg.isEmpty()) return {};
     if (!spool_.isOpen()) {
@@ -26,11 +26,11 @@ QImage EmbeddedJpegs::standIn(const QImage& picture, const QByteArray& jpeg) {
     const qint64 offset = spool_.size();
     if (!spool_.seek(offset) || spool_.write(jpeg) != jpeg.size()) return {};
     const size_t number = jpegs_.size();
-    jpegs_.push_back({offset, jpeg.size(), picture.size()});
+    jpegs_.push_back({offset, jpeg.size(), pixels});
     QImage image(2, 1, QImage::Format_RGB32);
     image.setPixel(0, 0, kStandInMark);
     image.setPixel(1, 0, 0xFF000000u | QRgb(number));
-    standIns_.insert(picture.cacheKey(), image);
+    standIns_.insert(picture, image);
     return image;
 }
 

@@ -25,11 +25,11 @@ public:
     };
 
     // What to draw for a picture with these JPEG bytes of its pixels: the
-    // same stand-in each time for the same picture (by its cache key), so
-    // the file holds it once. The stand-in is drawn losslessly, so its
+    // same stand-in each time for the same picture (by the key that tells it
+    // from the others), so the file holds it once. The stand-in is drawn losslessly, so its
     // pixels reach the file as they are. A null image when the bytes cannot
     // be kept aside; the picture itself is drawn then.
-    QImage standIn(const QImage& picture, const QByteArray& jpeg);
+    QImage standIn(qint64 picture, QSize pixels, const QByteArray& jpeg);
 
     // The picture a stand-in's pixels (as the file holds them: red, green and
     // blue bytes) name, if they are a stand-in of this record.

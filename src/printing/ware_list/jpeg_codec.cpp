@@ -1,6 +1,5 @@
 #include "jpeg_codec.h"
 
-#include <QFile>
 #include <QSysInfo>
 #include <csetjmp>
 #include <cstdio>
@@ -63,14 +62,21 @@ int exifOrientation(const jpeg_saved_marker_ptr markers) {
     return 1;
 }
 
+bool startsAsJpeg(const QByteArray& file) {
+    return file.size() >= 4 && quint8(file[0]) == 0xFF && quint8(file[1]) == 0xD8;
+}
+
+// Reads the header, with the EXIF blocks kept for their orientation.
+void readHeader(jpeg_decompress_struct& info, const QByteArray& file) {
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(file.constData()), static_cast<unsigned long>(file.size()));
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
+}
+
 }  // namespace
 
-std::optional<QImage> JpegCodec::read(const QString& path, const Reduction& reduction) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < 4 || quint8(bytes[0]) != 0xFF || quint8(bytes[1]) != 0xD8) return std::nullopt;
-
+std::optional<QImage> JpegCodec::read(const QByteArray& file, const Reduction& reduction) {
+    if (!startsAsJpeg(file)) return std::nullopt;
     // Everything the jump back may find is made before it is set.
     QImage image;
     JpegFault fault;
@@ -81,9 +87,7 @@ std::optional<QImage> JpegCodec::read(const QString& path, const Reduction& redu
         jpeg_destroy_decompress(&info);
         return std::nullopt;
     }
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
-    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_read_header(&info, TRUE);
+    readHeader(info, file);
     const bool plainColour = info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB ||
                              info.jpeg_color_space == JCS_GRAYSCALE;
     if (!plainColour || exifOrientation(info.marker_list) != 1) {
@@ -106,6 +110,26 @@ std::optional<QImage> JpegCodec::read(const QString& path, const Reduction& redu
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return image;
+}
+
+std::optional<QSize> JpegCodec::embeddable(const QByteArray& file) {
+    if (!startsAsJpeg(file)) return std::nullopt;
+    JpegFault fault;
+    jpeg_decompress_struct info;
+    info.err = faultHandler(fault);
+    jpeg_create_decompress(&info);
+    if (setjmp(fault.back)) {
+        jpeg_destroy_decompress(&info);
+        return std::nullopt;
+    }
+    readHeader(info, file);
+    // A PDF reader turns three components from YCbCr unless an Adobe mark
+    // says otherwise; libjpeg reads such a file as YCbCr too.
+    const bool plain = info.jpeg_color_space == JCS_YCbCr && info.num_components == 3 && info.data_precision == 8 &&
+                       !info.arith_code && exifOrientation(info.marker_list) == 1;
+    const QSize pixels(int(info.image_width), int(info.image_height));
+    jpeg_destroy_decompress(&info);
+    return plain ? std::optional(pixels) : std::nullopt;
 }
 
 QByteArray JpegCodec::write(const QImage& picture, int quality) {

@@ -1,5 +1,6 @@
 #include "tile_pictures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QThreadPool>
@@ -58,7 +59,7 @@ TilePictures::Key TilePictures::keyOf(const QString& path, QSizeF frame, Picture
 
 QImage TilePictures::decodedFor(const QString& path, QSizeF frame, PictureFit fit) {
     QString problem;
-    return readCovering(keyOf(path, frame, fit), problem);
+    return readCovering(keyOf(path, frame, fit), fileBytes(path), problem);
 }
 
 PictureSource TilePictures::at(const QString& path, QSizeF frame, PictureFit fit) {
@@ -126,8 +127,22 @@ int TilePictures::reductionFor(QSize whole, const Key& key) {
     return step;
 }
 
-QImage TilePictures::readCovering(const Key& key, QString& problem) {
-    if (std::optional<QImage> quick = JpegCodec::read(key.path, [&key](QSize whole) { return reductionFor(whole, key); }))
+QByteArray TilePictures::fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool TilePictures::takenAsItIs(QSize pixels, qint64 bytes, const Key& key) {
+    // A photo that would be decoded whole anyway (less than twice its frame's
+    // print pixels across: the application keeps its photos 700 pixels wide)
+    // and no larger than half a byte a pixel of its frame is what the file
+    // would hold of it after decoding, shrinking and encoding it again,
+    // give or take, and it prints the sharper for it.
+    return reductionFor(pixels, key) == 1 && bytes <= qint64(key.pixels.width()) * key.pixels.height() / 2;
+}
+
+QImage TilePictures::readCovering(const Key& key, const QByteArray& file, QString& problem) {
+    if (std::optional<QImage> quick = JpegCodec::read(file, [&key](QSize whole) { return reductionFor(whole, key); }))
         return std::move(*quick);
     // Any other picture, and a JPEG the quick way does not read, as Qt reads it.
     QImageReader reader(key.path);
@@ -142,8 +157,14 @@ QImage TilePictures::readCovering(const Key& key, QString& problem) {
 }
 
 TilePictures::Decoded TilePictures::decode(const Key& key) {
+    QByteArray file = fileBytes(key.path);
+    if (const std::optional<QSize> pixels = JpegCodec::embeddable(file); pixels && takenAsItIs(*pixels, file.size(), key)) {
+        // Below zero, so it is never the cache key of a decoded picture.
+        static std::atomic<qint64> lastKey = 0;
+        return {{{}, std::move(file), *pixels, --lastKey}, {}};
+    }
     QString problem;
-    const QImage image = readCovering(key, problem);
+    const QImage image = readCovering(key, file, problem);
     if (image.isNull()) return {{}, problem};
     // Encoded here, on the thread that decoded it, and not by the PDF writer on the thread that draws the pages.
     QImage shown = fitted(image.convertToFormat(QImage::Format_RGB32), key);
@@ -196,7 +217,7 @@ SourcedPicture TilePictures::read(const Key& key) {
     const Decoded decoded = collect(pending, key);
     std::lock_guard lock(mutex_);
     SourcedPicture picture = decoded.picture;
-    if (picture.image.isNull()) {
+    if (picture.isNull()) {
         if (!reported_.contains(key.path)) {
             reported_.insert(key.path);
             problems_.push_back({key.path, decoded.problem});

@@ -25,7 +25,9 @@ namespace printing {
 // is drawn; a
 // picture no thread of it has taken yet is decoded by the drawing thread
 // itself, so a document never waits for a pool (perhaps its own) to find a
-// thread. The last few are kept for wares that share a picture. A file that is
+// thread. A photo of about its frame's print pixels and of modest size goes
+// into the file as its own JPEG bytes, not decoded at all (the frame's clip
+// keeps its middle). The last few are kept for wares that share a picture. A file that is
 // missing or no picture draws the placeholder and is told to the problems
 // once.
 class TilePictures {
@@ -73,9 +75,14 @@ private:
     static Decoded decode(const Key& key);
     // The reduction a photo of this size is decoded at for the key's frame.
     static int reductionFor(QSize whole, const Key& key);
-    // Read at the JPEG decoder's reduced size that still covers the key's
-    // frame; a null image and the problem when it cannot be read.
-    static QImage readCovering(const Key& key, QString& problem);
+    // Read from the file's bytes at the JPEG decoder's reduced size that
+    // still covers the key's frame; a null image and the problem when it
+    // cannot be read.
+    static QImage readCovering(const Key& key, const QByteArray& file, QString& problem);
+    // The file's bytes; none when it cannot be read.
+    static QByteArray fileBytes(const QString& path);
+    // Whether a photo of these pixels and bytes goes into the file as it is.
+    static bool takenAsItIs(QSize pixels, qint64 bytes, const Key& key);
     // The picture decoded ahead, or decoded now when no pool thread has taken it.
     static Decoded collect(const std::shared_ptr<Ahead>& ahead, const Key& key);
     static QImage fitted(const QImage& image, const Key& key);
