@@ -133,11 +133,11 @@ QByteArray TilePictures::fileBytes(const QString& path) {
 }
 
 bool TilePictures::takenAsItIs(QSize pixels, qint64 bytes, const Key& key) {
-    // A photo that would be decoded whole anyway (less than twice its frame's
-    // print pixels across: the application keeps its photos 700 pixels wide)
-    // and no larger than half a byte a pixel of its frame is what the file
-    // would hold of it after decoding, shrinking and encoding it again,
-    // give or take, and it prints the sharper for it.
+    // A photo that would be decoded at its full size anyway (under twice its
+    // frame's print pixels across, as the application keeps its photos: 700
+    // pixels wide) and of at most half a byte a frame pixel goes into the file
+    // as it is: about the bytes that decoding, shrinking and encoding it again
+    // would put there, printed sharper, for none of that work.
     return reductionFor(pixels, key) == 1 && bytes <= qint64(key.pixels.width()) * key.pixels.height() / 2;
 }
 

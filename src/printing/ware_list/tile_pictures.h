@@ -43,7 +43,8 @@ public:
     static QImage placeholder();
 
     // A photo decoded as a tile of this frame and fit decodes it, before it is cut and shrunk to the frame: the
-    // least work a catalogue's picture can take (its benchmark's floor).
+    // least work a catalogue's decoded picture takes (its benchmark's floor). Decoded even where the tile would
+    // take the photo's bytes as they are.
     static QImage decodedFor(const QString& path, QSizeF frame, PictureFit fit);
 
 private:
