@@ -9,7 +9,7 @@ using namespace printing;
 namespace {
 
 // A stand-in's pixels as a PDF holds them: red, green and blue bytes.
-QByteArray rgbOf(const QImage& standIn) {
+QByteArray standInRgb(const QImage& standIn) {
     QByteArray rgb;
     for (int x = 0; x < standIn.width(); ++x) {
         const QRgb pixel = standIn.pixel(x, 0);
@@ -34,13 +34,13 @@ TEST(EmbeddedJpegs, EachStandInGivesBackItsPicturesBytes) {
         // The same picture again draws the same stand-in, so the file holds it once.
         EXPECT_EQ(jpegs.standIn(-10, QSize(30, 20), files[0]), standIns[0]) << mostHeld;
         for (size_t i = 0; i < standIns.size(); ++i) {
-            const std::optional<EmbeddedJpegs::Jpeg> named = jpegs.named(rgbOf(standIns[i]));
+            const std::optional<EmbeddedJpegs::Jpeg> named = jpegs.named(standInRgb(standIns[i]));
             ASSERT_TRUE(named) << mostHeld << " " << i;
             EXPECT_EQ(named->pixels, QSize(30 + int(i), 20));
             EXPECT_EQ(jpegs.bytes(*named), files[i]) << mostHeld << " " << i;
         }
         QImage other(2, 1, QImage::Format_RGB32);
         other.fill(Qt::white);
-        EXPECT_FALSE(jpegs.named(rgbOf(other)));
+        EXPECT_FALSE(jpegs.named(standInRgb(other)));
     }
 }
