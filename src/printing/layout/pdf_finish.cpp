@@ -238,7 +238,7 @@ void joinPdf(const QStringList& inputs, QIODevice& out) {
         auto source = std::make_unique<QPDF>();
         source->setSuppressWarnings(true);
         try {
-            source->processFile(QFile::encodeName(input).constData());
+            source->processInputSource(std::make_shared<FileWindowSource>(input));
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages()) pages.addPage(page, false);
         } catch (const std::exception& e) {
             throw std::runtime_error("cannot read the PDF " + input.toStdString() + ": " + e.what());
