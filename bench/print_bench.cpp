@@ -3,8 +3,10 @@
 // and their ratio; the targets are 50 ms for the 80 mm roll of 100 lines and
 // 1 s for the A4 sheet of 1,000 lines, and faster than the reference.
 // Then the ware lists: the picture catalogue of 1,000 and 10,000 wares, each
-// with a photo of its own (700 pixels JPEG), against decoding every photo
-// once as the catalogue does, on the same threads, with the peak memory of each; and the custom table of 10,000
+// with a photo of its own (700 pixels JPEG, as the application keeps them),
+// and of 1,000 wares with 1,600-pixel photos, which it decodes, shrinks and
+// encodes again, against decoding every photo once as the catalogue would
+// decode it, on the same threads, with the peak memory of each; and the custom table of 10,000
 // rows against the same table through rich text. Targets: 1 s, 10 s and
 // 300 MB for the catalogues. The 1,000 catalogue is drawn again, warm, in one
 // part and in two, three and four parts at once; the 10,000 one is read and

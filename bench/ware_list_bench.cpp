@@ -30,27 +30,33 @@ namespace ware_list_bench {
 
 namespace {
 
+// The photos' widths: as the application keeps a ware's photo (700 pixels wide at most), and a large one that it
+// did not make, which the catalogue decodes, shrinks and encodes again.
 constexpr int kSide = 700;
+constexpr int kLargeSide = 1600;
 
-QString photoPath(const QDir& folder, int number) { return folder.filePath(QStringLiteral("photo-%1.jpg").arg(number)); }
+QString photoPath(const QDir& folder, int number, int side = kSide) {
+    return folder.filePath(side == kSide ? QStringLiteral("photo-%1.jpg").arg(number)
+                                         : QStringLiteral("photo-%1-%2.jpg").arg(side).arg(number));
+}
 
 // Distinct photos, made once and kept in the temporary folder between runs.
-void makePhotos(const QDir& folder, int count) {
+void makePhotos(const QDir& folder, int count, int side = kSide) {
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
             for (int i = int(t); i < count; i += int(threads)) {
-                const QString path = photoPath(folder, i);
+                const QString path = photoPath(folder, i, side);
                 if (QFile::exists(path)) continue;
-                QImage image(kSide, kSide * 3 / 4, QImage::Format_RGB32);
-                QLinearGradient fill(0, 0, kSide, kSide);
+                QImage image(side, side * 3 / 4, QImage::Format_RGB32);
+                QLinearGradient fill(0, 0, side, side);
                 fill.setColorAt(0, QColor::fromHsv(i * 37 % 360, 120, 240));
                 fill.setColorAt(1, QColor::fromHsv((i * 37 + 90) % 360, 200, 120));
                 QPainter painter(&image);
                 painter.fillRect(image.rect(), fill);
                 painter.setBrush(QColor::fromHsv(i * 11 % 360, 200, 200));
-                painter.drawEllipse(QPointF(kSide / 2.0 + i % 50, kSide / 3.0), 120, 120);
+                painter.drawEllipse(QPointF(side / 2.0 + i % 50, side / 3.0), 120.0 * side / kSide, 120.0 * side / kSide);
                 painter.end();
                 image.save(path, "JPEG", 85);
             }
@@ -59,7 +65,7 @@ void makePhotos(const QDir& folder, int count) {
     for (std::thread& worker : workers) worker.join();
 }
 
-std::vector<model::Ware> wares(int count, const QDir& photos) {
+std::vector<model::Ware> wares(int count, const QDir& photos, int side = kSide) {
     std::vector<model::Ware> list;
     list.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
@@ -71,7 +77,7 @@ std::vector<model::Ware> wares(int count, const QDir& photos) {
         ware.cost = model::Number(int64_t(80000 + i));
         ware.sale = model::Number(int64_t(100000 + i));
         ware.quantity = model::Number(int64_t(i % 40));
-        if (!photos.path().isEmpty()) ware.imagePath = photoPath(photos, i).toStdString();
+        if (!photos.path().isEmpty()) ware.imagePath = photoPath(photos, i, side).toStdString();
         list.push_back(std::move(ware));
     }
     return list;
@@ -99,12 +105,12 @@ double timedMs(const std::function<void()>& work) {
 
 // The floor of a catalogue: every photo decoded once as the catalogue decodes it for its tile (at the reduced
 // size that covers the frame), on the threads it decodes on: Qt's global pool and the calling thread.
-void decodePhotos(const QDir& folder, int count) {
+void decodePhotos(const QDir& folder, int count, int side = kSide) {
     std::atomic<int> next = 0;
     const auto decodeOnward = [&] {
         const QSizeF frame(printing::CatalogPdfApi::kPictureSide, printing::CatalogPdfApi::kPictureSide);
         for (int i; (i = next++) < count;)
-            if (printing::TilePictures::decodedFor(photoPath(folder, i), frame, printing::PictureFit::cover).isNull())
+            if (printing::TilePictures::decodedFor(photoPath(folder, i, side), frame, printing::PictureFit::cover).isNull())
                 std::fprintf(stderr, "unreadable photo %d\n", i);
     };
     QThreadPool& pool = *QThreadPool::globalInstance();
@@ -154,23 +160,26 @@ int run(const printing::InvoiceShop& shop) {
                 "target", "");
     QString largest;
     double largestMs = 0;
-    for (const int count : {1000, 10000}) {
-        const std::vector<model::Ware> list = wares(count, photos);
-        const double reference = timedMs([&] { decodePhotos(photos, count); });
+    // A catalogue of photos that go into the file as they are (the application's own), and one of large photos.
+    for (const auto& [count, side] : {std::pair{1000, kSide}, std::pair{1000, kLargeSide}, std::pair{10000, kSide}}) {
+        if (side != kSide) makePhotos(photos, count, side);
+        const std::vector<model::Ware> list = wares(count, photos, side);
+        const double reference = timedMs([&] { decodePhotos(photos, count, side); });
         resetPeak();
         const double before = peakMb();
         printing::ListPdf saved;
         const double ours = timedMs([&] { saved = printing::CatalogPdfApi(list, settings, shop).generateCatalog(); });
         const double peak = peakMb() - before;
         const double target = count == 1000 ? 1000 : 10000;
-        const QString name = QStringLiteral("catalogue, %1 wares with photos").arg(count);
+        const QString name = side == kSide ? QStringLiteral("catalogue, %1 wares with photos").arg(count)
+                                           : QStringLiteral("  the same with %1-pixel photos").arg(side);
         std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %7.0f ms %s; %s of 1.5x the photos' decode; peak %s of 300 MB"
                     "  (%lld MB file, %zu pictures left out)\n",
                     qPrintable(name), ours, reference, ours / reference, peak, target,
                     bench::withinMs(ours, target).c_str(), bench::verdict(reference * 1.5 / ours).c_str(),
                     bench::verdict(300 / std::max(peak, 1.0)).c_str(), QFile(saved.path).size() / (1024 * 1024),
                     saved.problems.size());
-        if (count == 1000) {
+        if (count == 1000 && side == kSide) {
             // Drawn again, warm, in one part and in parts at once: what parts gain on this machine.
             for (const size_t parts : {size_t(1), size_t(2), size_t(3), size_t(4)}) {
                 const double fewer = timedMs([&] {
@@ -182,8 +191,10 @@ int run(const printing::InvoiceShop& shop) {
                             fewer, reference, fewer / reference);
             }
         }
-        largest = saved.path;
-        largestMs = ours;
+        if (count == 10000) {
+            largest = saved.path;
+            largestMs = ours;
+        }
     }
     // The joining pass over the parts reads and writes the whole document
     // once more on one thread; read and written again from the saved file, it

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,21 +165,25 @@ TEST(Catalogue, FinishesOnAOneThreadPoolThatAlsoDecodesItsPictures) {
     EXPECT_TRUE(pdf_probe::hasWords(pdf_probe::text(document.result()), "کالای 60"));
 }
 
-// Each photo reaches the file once, as a JPEG at its frame's print pixels,
-// and stands in its own ware's tile.
-TEST(Catalogue, EachPhotoIsEmbeddedOnceAtItsFramesPixelsInItsOwnTile) {
+// Each photo reaches the file once, and stands in its own ware's tile: a
+// photo of about its frame's print pixels as its own JPEG bytes, its middle
+// shown; a larger one as a JPEG at its frame's print pixels.
+TEST(Catalogue, EachPhotoIsEmbeddedOnceAsItIsOrAtItsFramesPixelsInItsOwnTile) {
     QTemporaryDir dir;
-    const auto photo = [&dir](const QString& name, const QColor& colour) {
-        QImage image(700, 525, QImage::Format_RGB32);
-        image.fill(colour);
+    const QColor red(210, 40, 40), blue(40, 70, 210), green(40, 200, 60);
+    // The photo in the colour, with green bands at its sides that the square frame leaves out.
+    const auto photo = [&](const QString& name, QSize size, const QColor& colour) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(green);
+        const int band = size.width() / 9;
+        QPainter(&image).fillRect(QRect(band, 0, size.width() - 2 * band, size.height()), colour);
         const QString path = dir.filePath(name);
         image.save(path, "JPEG", 90);
         return path.toStdString();
     };
-    const QColor red(210, 40, 40), blue(40, 70, 210);
     std::vector<model::Ware> wares = fx::wares(3);
-    wares[0].imagePath = photo("red.jpg", red);
-    wares[1].imagePath = photo("blue.jpg", blue);
+    wares[0].imagePath = photo("red.jpg", QSize(700, 525), red);
+    wares[1].imagePath = photo("blue.jpg", QSize(1400, 1050), blue);
     wares[2].imagePath = wares[0].imagePath;
     LayoutTrace trace;
     const QByteArray pdf = catalogue(Kind::one, wares, flat(), &trace);
@@ -186,13 +191,17 @@ TEST(Catalogue, EachPhotoIsEmbeddedOnceAtItsFramesPixelsInItsOwnTile) {
     const std::vector<pdf_probe::Image> images = pdf_probe::images(pdf);
     ASSERT_EQ(images.size(), 3u);
     const int side = qRound(CatalogPdfApi::kPictureSide * 200 / 72);
+    const QSize expectedPixels[] = {QSize(700, 525), QSize(side, side), QSize(700, 525)};
     std::set<int> objects;
-    for (const pdf_probe::Image& image : images) {
-        EXPECT_EQ(image.encoding, "jpeg");
-        EXPECT_EQ(image.pixels, QSize(side, side));
-        objects.insert(image.object);
+    for (size_t i = 0; i < images.size(); ++i) {
+        EXPECT_EQ(images[i].encoding, "jpeg");
+        EXPECT_EQ(images[i].pixels, expectedPixels[i]) << i;
+        objects.insert(images[i].object);
     }
     EXPECT_EQ(objects.size(), 2u);
+    QFile own(QString::fromStdString(*wares[0].imagePath));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.contains(own.readAll()));
 
     // The tiles in reading order: lines from the top, each line's from the right.
     std::vector<QRectF> tiles;
@@ -220,6 +229,7 @@ TEST(Catalogue, EachPhotoIsEmbeddedOnceAtItsFramesPixelsInItsOwnTile) {
     for (size_t i = 0; i < tiles.size(); ++i) {
         EXPECT_GT(share(tiles[i], expected[i]), 0.15) << i;
         EXPECT_LT(share(tiles[i], expected[i] == red ? blue : red), 0.01) << i;
+        EXPECT_LT(share(tiles[i], green), 0.01) << i;
     }
 }
 

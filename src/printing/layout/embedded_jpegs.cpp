@@ -15,22 +15,28 @@ constexpr size_t kMostJpegs = 1 << 24;
 
 }  // namespace
 
-QImage EmbeddedJpegs::standIn(const QImage& picture, const QByteArray& jpeg) {
-    const auto known = standIns_.constFind(picture.cacheKey());
+QImage EmbeddedJpegs::standIn(qint64 picture, QSize pixels, const QByteArray& jpeg) {
+    const auto known = standIns_.constFind(picture);
     if (known != standIns_.cend()) return *known;
     if (jpegs_.size() >= kMostJpegs || jpeg.isEmpty()) return {};
-    if (!spool_.isOpen()) {
-        spool_.setFileTemplate(QDir::tempPath() + QStringLiteral("/tarvo-jpegs-XXXXXX"));
-        if (!spool_.open()) return {};
+    if (heldBytes_ + jpeg.size() <= mostHeldBytes_) {
+        // Held as the picture's maker gave them: a share of its bytes, not a copy.
+        heldBytes_ += jpeg.size();
+        jpegs_.push_back({0, jpeg.size(), pixels, jpeg});
+    } else {
+        if (!spool_.isOpen()) {
+            spool_.setFileTemplate(QDir::tempPath() + QStringLiteral("/tarvo-jpegs-XXXXXX"));
+            if (!spool_.open()) return {};
+        }
+        if (!spool_.seek(spoolEnd_) || spool_.write(jpeg) != jpeg.size()) return {};
+        jpegs_.push_back({spoolEnd_, jpeg.size(), pixels});
+        spoolEnd_ += jpeg.size();
     }
-    const qint64 offset = spool_.size();
-    if (!spool_.seek(offset) || spool_.write(jpeg) != jpeg.size()) return {};
-    const size_t number = jpegs_.size();
-    jpegs_.push_back({offset, jpeg.size(), picture.size()});
+    const size_t number = jpegs_.size() - 1;
     QImage image(2, 1, QImage::Format_RGB32);
     image.setPixel(0, 0, kStandInMark);
     image.setPixel(1, 0, 0xFF000000u | QRgb(number));
-    standIns_.insert(picture.cacheKey(), image);
+    standIns_.insert(picture, image);
     return image;
 }
 
@@ -43,7 +49,10 @@ std::optional<EmbeddedJpegs::Jpeg> EmbeddedJpegs::named(const QByteArray& rgb) c
     return jpegs_[number];
 }
 
+EmbeddedJpegs::EmbeddedJpegs(qint64 mostHeldBytes) : mostHeldBytes_(mostHeldBytes) {}
+
 QByteArray EmbeddedJpegs::bytes(const Jpeg& jpeg) const {
+    if (!jpeg.held.isEmpty()) return jpeg.held;
     // Reading never moves where standIn writes: every write seeks to the end first.
     if (!spool_.flush() || !spool_.seek(jpeg.offset)) return {};
     QByteArray data = spool_.read(jpeg.length);

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "device_pipeline.h"
+#include "file_window_source.h"
 
 namespace printing {
 
@@ -205,7 +206,7 @@ void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF&
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        pdf.processFile(QFile::encodeName(writtenPath).constData());
+        pdf.processInputSource(std::make_shared<FileWindowSource>(writtenPath));
         int index = 0;
         for (QPDFObjectHandle object : pdf.getAllObjects()) {
             if (object.isDictionary() && object.getKey("/Type").isNameAndEquals("/Font") &&
@@ -237,7 +238,7 @@ void joinPdf(const QStringList& inputs, QIODevice& out) {
         auto source = std::make_unique<QPDF>();
         source->setSuppressWarnings(true);
         try {
-            source->processFile(QFile::encodeName(input).constData());
+            source->processInputSource(std::make_shared<FileWindowSource>(input));
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*source).getAllPages()) pages.addPage(page, false);
         } catch (const std::exception& e) {
             throw std::runtime_error("cannot read the PDF " + input.toStdString() + ": " + e.what());

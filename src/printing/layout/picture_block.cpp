@@ -12,9 +12,9 @@ namespace {
 // The whole picture in the place: as its JPEG bytes when a PDF being drawn takes them.
 void drawWholePicture(QPainter& painter, const QRectF& place, const SourcedPicture& picture) {
     EmbeddedJpegs* jpegs = picture.jpeg.isEmpty() ? nullptr : EmbeddedJpegs::current();
-    const QImage standIn = jpegs ? jpegs->standIn(picture.image, picture.jpeg) : QImage();
+    const QImage standIn = jpegs ? jpegs->standIn(picture.key(), picture.pixels(), picture.jpeg) : QImage();
     if (standIn.isNull()) {
-        painter.drawImage(place, picture.image);
+        painter.drawImage(place, picture.drawn());
         return;
     }
     painter.save();
@@ -44,20 +44,26 @@ Laid PictureBlock::lay(qreal) const {
                 painter.setRenderHint(QPainter::SmoothPixmapTransform);
                 if (frame.background.style() != Qt::NoBrush) painter.fillPath(shape, frame.background);
                 const SourcedPicture picture = source ? source() : SourcedPicture{};
-                const QImage& image = picture.image;
-                if (!image.isNull()) {
+                if (!picture.isNull()) {
                     painter.setClipPath(shape, Qt::IntersectClip);
-                    const QSizeF whole(image.size());
+                    const QSizeF whole(picture.pixels());
                     if (frame.fit == PictureFit::cover) {
                         const QSizeF part = rect.size().scaled(whole, Qt::KeepAspectRatio);
                         const QRectF middle(QPointF((whole.width() - part.width()) / 2, (whole.height() - part.height()) / 2),
                                             part);
                         // A picture already of the frame's shape is drawn whole, so
-                        // repeats of it stay one picture in the file.
-                        if (std::abs(part.width() - whole.width()) < 1 && std::abs(part.height() - whole.height()) < 1)
+                        // repeats of it stay one picture in the file. So is a photo
+                        // given as its JPEG bytes alone, the frame's clip hiding
+                        // what lies outside its middle.
+                        if (std::abs(part.width() - whole.width()) < 1 && std::abs(part.height() - whole.height()) < 1) {
                             drawWholePicture(painter, rect, picture);
-                        else
-                            painter.drawImage(rect, image, middle);
+                        } else if (picture.image.isNull()) {
+                            const qreal scale = rect.width() / part.width();
+                            drawWholePicture(painter,
+                                             QRectF(rect.topLeft() - middle.topLeft() * scale, whole * scale), picture);
+                        } else {
+                            painter.drawImage(rect, picture.image, middle);
+                        }
                     } else {
                         const QSizeF fitted = whole.scaled(rect.size(), Qt::KeepAspectRatio);
                         drawWholePicture(painter, QRectF(rect.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted),

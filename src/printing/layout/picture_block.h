@@ -10,11 +10,24 @@
 
 namespace printing {
 
-// A picture as its page draws it and, when its maker encoded it already, the
-// same pixels as a JPEG file, which a PDF takes as they are (see EmbeddedJpegs).
+// A picture as its page draws it and, when its maker has them, the same
+// pixels as a JPEG file, which a PDF takes as they are (see EmbeddedJpegs).
+// A photo may come as its file's bytes alone, never decoded: its pixels are
+// then decoded only where a JPEG cannot be taken as it is.
 struct SourcedPicture {
-    QImage image;
+    QImage image;  // null for a picture given as its JPEG bytes alone
     QByteArray jpeg;
+    // Of a picture given as its JPEG bytes alone: their size in pixels, and a
+    // number below zero, of this picture only, that tells it from the others.
+    QSize jpegPixels = {};
+    qint64 jpegKey = 0;
+
+    bool isNull() const { return image.isNull() && jpeg.isEmpty(); }
+    QSize pixels() const { return image.isNull() ? jpegPixels : image.size(); }
+    // Tells pictures apart: the same for copies of one picture, never for two.
+    qint64 key() const { return image.isNull() ? jpegKey : image.cacheKey(); }
+    // The pixels, decoded from the JPEG bytes when given as those alone.
+    QImage drawn() const { return image.isNull() ? QImage::fromData(jpeg, "JPEG") : image; }
 };
 
 // Gives a picture when its page is drawn, so a document of many pictures

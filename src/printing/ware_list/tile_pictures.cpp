@@ -1,12 +1,13 @@
 #include "tile_pictures.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QThreadPool>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "jpeg_codec.h"
 
 namespace printing {
 
@@ -57,8 +58,8 @@ TilePictures::Key TilePictures::keyOf(const QString& path, QSizeF frame, Picture
 }
 
 QImage TilePictures::decodedFor(const QString& path, QSizeF frame, PictureFit fit) {
-    QImageReader reader(path);
-    return readCovering(reader, keyOf(path, frame, fit));
+    QString problem;
+    return readCovering(keyOf(path, frame, fit), fileBytes(path), problem);
 }
 
 PictureSource TilePictures::at(const QString& path, QSizeF frame, PictureFit fit) {
@@ -112,42 +113,62 @@ QImage TilePictures::fitted(const QImage& image, const Key& key) {
     return shrunk(image, middle, key.pixels);
 }
 
-QImage TilePictures::readCovering(QImageReader& reader, const Key& key) {
-    reader.setAutoTransform(true);
-    // The JPEG reader decodes at a half, a quarter or an eighth of the size
-    // for less work; between those steps it decodes slower than at full size
-    // and leaves the rest to a rough resize. So a photo is decoded at the
-    // smallest of those steps that still covers the frame, and shrunk
-    // smoothly from there.
-    const QSize whole = reader.size();
-    if (whole.isValid()) {
-        const QSize wanted = whole.scaled(key.pixels, key.fit == PictureFit::cover ? Qt::KeepAspectRatioByExpanding
-                                                                                   : Qt::KeepAspectRatio);
-        int step = 1;
-        while (step < 8 && whole.width() >= 2 * step * wanted.width() && whole.height() >= 2 * step * wanted.height())
-            step *= 2;
-        if (step > 1) reader.setScaledSize(QSize(whole.width() / step, whole.height() / step));
-    }
-    return reader.read();
+int TilePictures::reductionFor(QSize whole, const Key& key) {
+    // The JPEG decoder decodes at a half, a quarter or an eighth of the size
+    // for less work; between those steps (five eighths, say) it decodes slower
+    // than at full size. So a photo is decoded at the smallest of those steps
+    // that still covers the frame, and shrunk smoothly from there.
+    if (!whole.isValid()) return 1;
+    const QSize wanted = whole.scaled(key.pixels, key.fit == PictureFit::cover ? Qt::KeepAspectRatioByExpanding
+                                                                               : Qt::KeepAspectRatio);
+    int step = 1;
+    while (step < 8 && whole.width() >= 2 * step * wanted.width() && whole.height() >= 2 * step * wanted.height())
+        step *= 2;
+    return step;
 }
 
-QByteArray TilePictures::jpegOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(kJpegQuality);
-    return writer.write(image) ? bytes : QByteArray();
+QByteArray TilePictures::fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool TilePictures::takenAsItIs(QSize pixels, qint64 bytes, const Key& key) {
+    // A photo that would be decoded at its full size anyway (under twice its
+    // frame's print pixels across, as the application keeps its photos: 700
+    // pixels wide) and of at most half a byte a frame pixel goes into the file
+    // as it is: about the bytes that decoding, shrinking and encoding it again
+    // would put there, printed sharper, for none of that work.
+    return reductionFor(pixels, key) == 1 && bytes <= qint64(key.pixels.width()) * key.pixels.height() / 2;
+}
+
+QImage TilePictures::readCovering(const Key& key, const QByteArray& file, QString& problem) {
+    if (std::optional<QImage> quick = JpegCodec::read(file, [&key](QSize whole) { return reductionFor(whole, key); }))
+        return std::move(*quick);
+    // Any other picture, and a JPEG the quick way does not read, as Qt reads it.
+    QImageReader reader(key.path);
+    reader.setAutoTransform(true);
+    const QSize whole = reader.size();
+    const int step = reductionFor(whole, key);
+    if (step > 1) reader.setScaledSize(QSize(whole.width() / step, whole.height() / step));
+    QImage image = reader.read();
+    if (image.isNull())
+        problem = QFileInfo(key.path).isFile() ? reader.errorString() : QStringLiteral("The picture file does not exist");
+    return image;
 }
 
 TilePictures::Decoded TilePictures::decode(const Key& key) {
-    QImageReader reader(key.path);
-    const QImage image = readCovering(reader, key);
-    if (image.isNull())
-        return {{}, QFileInfo(key.path).isFile() ? reader.errorString() : QStringLiteral("The picture file does not exist")};
+    QByteArray file = fileBytes(key.path);
+    if (const std::optional<QSize> pixels = JpegCodec::embeddable(file); pixels && takenAsItIs(*pixels, file.size(), key)) {
+        // Below zero, so it is never the cache key of a decoded picture.
+        static std::atomic<qint64> lastKey = 0;
+        return {{{}, std::move(file), *pixels, --lastKey}, {}};
+    }
+    QString problem;
+    const QImage image = readCovering(key, file, problem);
+    if (image.isNull()) return {{}, problem};
     // Encoded here, on the thread that decoded it, and not by the PDF writer on the thread that draws the pages.
     QImage shown = fitted(image.convertToFormat(QImage::Format_RGB32), key);
-    QByteArray jpeg = jpegOf(shown);
+    QByteArray jpeg = JpegCodec::write(shown, kJpegQuality);
     return {{std::move(shown), std::move(jpeg)}, {}};
 }
 
@@ -196,7 +217,7 @@ SourcedPicture TilePictures::read(const Key& key) {
     const Decoded decoded = collect(pending, key);
     std::lock_guard lock(mutex_);
     SourcedPicture picture = decoded.picture;
-    if (picture.image.isNull()) {
+    if (picture.isNull()) {
         if (!reported_.contains(key.path)) {
             reported_.insert(key.path);
             problems_.push_back({key.path, decoded.problem});

@@ -14,8 +14,6 @@
 #include "printing/invoice/picture_loader.h"
 #include "printing/layout/picture_block.h"
 
-class QImageReader;
-
 namespace printing {
 
 // The ware pictures of one catalogue. A picture is read only when its page
@@ -27,7 +25,9 @@ namespace printing {
 // is drawn; a
 // picture no thread of it has taken yet is decoded by the drawing thread
 // itself, so a document never waits for a pool (perhaps its own) to find a
-// thread. The last few are kept for wares that share a picture. A file that is
+// thread. A photo of about its frame's print pixels and of modest size goes
+// into the file as its own JPEG bytes, not decoded at all (the frame's clip
+// keeps its middle). The last few are kept for wares that share a picture. A file that is
 // missing or no picture draws the placeholder and is told to the problems
 // once.
 class TilePictures {
@@ -43,7 +43,8 @@ public:
     static QImage placeholder();
 
     // A photo decoded as a tile of this frame and fit decodes it, before it is cut and shrunk to the frame: the
-    // least work a catalogue's picture can take (its benchmark's floor).
+    // least work a catalogue's decoded picture takes (its benchmark's floor). Decoded even where the tile would
+    // take the photo's bytes as they are.
     static QImage decodedFor(const QString& path, QSizeF frame, PictureFit fit);
 
 private:
@@ -73,13 +74,19 @@ private:
     void scheduleAfter(const Key& key);
     static Key keyOf(const QString& path, QSizeF frame, PictureFit fit);
     static Decoded decode(const Key& key);
-    // Read at the JPEG reader's reduced size that still covers the key's frame.
-    static QImage readCovering(QImageReader& reader, const Key& key);
+    // The reduction a photo of this size is decoded at for the key's frame.
+    static int reductionFor(QSize whole, const Key& key);
+    // Read from the file's bytes at the JPEG decoder's reduced size that
+    // still covers the key's frame; a null image and the problem when it
+    // cannot be read.
+    static QImage readCovering(const Key& key, const QByteArray& file, QString& problem);
+    // The file's bytes; none when it cannot be read.
+    static QByteArray fileBytes(const QString& path);
+    // Whether a photo of these pixels and bytes goes into the file as it is.
+    static bool takenAsItIs(QSize pixels, qint64 bytes, const Key& key);
     // The picture decoded ahead, or decoded now when no pool thread has taken it.
     static Decoded collect(const std::shared_ptr<Ahead>& ahead, const Key& key);
     static QImage fitted(const QImage& image, const Key& key);
-    // The pixels as a JPEG file, as Qt's PDF writer would encode them.
-    static QByteArray jpegOf(const QImage& image);
     // The part of the picture smoothly shrunk to the size, on the calling thread.
     static QImage shrunk(QImage image, QRect part, QSize size);
     static QImage drawnAt(const QImage& image, const QRect& part, QSize size);
