@@ -32,11 +32,11 @@ public:
     using Ptr = std::shared_ptr<const T>;
 
     DatedRecords() = default;
-    DatedRecords(std::vector<Ptr> records) : records_(std::move(records)) {  // NOLINT: a list of records is one
+    DatedRecords(std::vector<Ptr> records) : records_(std::move(records)) {  // NOLINT(implicit)
         dates_.reserve(records_.size());
         for (const Ptr& record : records_) dates_.push_back(remindsAt(*record));
     }
-    DatedRecords(std::initializer_list<Ptr> records) : DatedRecords(std::vector<Ptr>(records)) {}
+    DatedRecords(std::initializer_list<Ptr> records) : DatedRecords(std::vector<Ptr>(records)) {}  // NOLINT(implicit)
 
     const std::vector<Ptr>& records() const { return records_; }
     // Beside each record, in its place: its moment, or `kUndated`.
