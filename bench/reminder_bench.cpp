@@ -512,7 +512,7 @@ int main(int argc, char** argv) {
 
     // The reminder list keeps the cheques prepared while it is open; what a
     // change costs it is timed with the list shown, below.
-    sources.cheques = cheque::ChequeIndex().rebuild(sources.bills, sources.ledgers);
+    sources.cheques = cheque::ChequeIndex().rebuild(sources.bills.records(), sources.ledgers.records());
     std::vector<Row> rows;
     std::size_t shown = 0;
     rows.push_back({"day list", medianMs(runs, [&] { shown = ToDoTools::getCurrentDayToDoList(now, sources).size(); }),
@@ -555,21 +555,21 @@ int main(int argc, char** argv) {
     // The list keeps its index while it is open: a rebuild after a bill was
     // saved prepares that one bill again.
     std::optional<cheque::ChequeSearch> cheques;
-    reference.loadChequeList(sources.bills, sources.ledgers);
+    reference.loadChequeList(sources.bills.records(), sources.ledgers.records());
     int referenceCheques = 0;
     const double chequeReference =
         medianMs(runs, [&] { referenceCheques = reference.count({Reference::chequeListQuery("")}, {}); });
     rows.push_back({"cheque list: opening (gather, texts, sort)",
                     medianMs(runs, [&] {
                         cheque::ChequeIndex index;
-                        cheques.emplace(index.rebuild(sources.bills, sources.ledgers));
+                        cheques.emplace(index.rebuild(sources.bills.records(), sources.ledgers.records()));
                         cheques->filter({}, cheque::sort_labels::kDeliveryDate);
                     }),
                     chequeReference});
     {
         cheque::ChequeIndex index;
-        std::vector<BillPtr> changed = sources.bills;
-        cheques.emplace(index.rebuild(changed, sources.ledgers));
+        std::vector<BillPtr> changed = sources.bills.records();
+        cheques.emplace(index.rebuild(changed, sources.ledgers.records()));
         int turn = 0;
         rows.push_back({"cheque list: rebuild after a bill saved",
                         medianMs(runs, [&] {
@@ -577,7 +577,7 @@ int main(int argc, char** argv) {
                             model::Bill edited = *changed[at];
                             edited.isDone = !edited.isDone.value_or(false);
                             changed[at] = std::make_shared<const model::Bill>(edited);
-                            cheques.emplace(index.rebuild(changed, sources.ledgers));
+                            cheques.emplace(index.rebuild(changed, sources.ledgers.records()));
                             cheques->filter({}, cheque::sort_labels::kDeliveryDate);
                         }),
                         chequeReference});
@@ -595,7 +595,7 @@ int main(int argc, char** argv) {
 
     // The book-account list: each payable summed once per change of the box,
     // then every keystroke and filter works on the prepared rows.
-    const auto accounts = makeAccounts(scaled(2000), now, sources.bills);
+    const auto accounts = makeAccounts(scaled(2000), now, sources.bills.records());
     reference.loadAccounts(accounts);
     std::optional<ledger::LedgerRows> accountRows;
     app::FilterProvider noFilter;

@@ -191,6 +191,28 @@ private slots:
         QVERIFY(page.selector()->dates()->isVisible());
     }
 
+    // Once the page waits for the owner, the parts of the other modes are
+    // drawn unseen: no window shows, no part is left behind or shown, and the
+    // first switch lays its part out as the page does.
+    void theOtherModesAreDrawnUnseen() {
+        AnalyticsRig rig;
+        rig.sell(10, kNow);
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        RangeSelector& selector = *page.selector();
+        const auto windows = QApplication::topLevelWidgets();
+        const auto parts = selector.findChildren<QWidget*>();
+        QTest::qWait(400);
+        QCOMPARE(QApplication::topLevelWidgets(), windows);
+        QCOMPARE(selector.findChildren<QWidget*>(), parts);
+        QVERIFY(selector.daySlider()->isHidden());
+        QVERIFY(selector.hours()->isHidden());
+        selector.pressMode(Mode::daily);
+        settle(page);
+        QTRY_VERIFY(selector.daySlider()->isVisible());
+        QCOMPARE(selector.daySlider()->height(), selector.daySlider()->sizeHint().height());
+    }
+
     void pickedRangeCountsItsWholeLastDay() {
         AnalyticsRig rig;
         rig.sell(1, jalaliTime(1402, 5, 1, 0, 0, 0));

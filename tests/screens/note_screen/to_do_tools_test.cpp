@@ -129,22 +129,28 @@ TEST(ReminderOrder, RefilledListsHoldWhatNewListsHold) {
     const QDateTime day = at(20, 10);
     const auto dated = [](int n) { return n % 3 == 0 ? std::optional(at(20, 9)) : std::optional(at(5 + n % 10, 9)); };
     ToDoSources sources;
+    std::vector<note::BillPtr> bills;
+    std::vector<note::LedgerPtr> ledgers;
+    std::vector<note::NotePtr> notes;
     int next = 0;
     note::ToDoLists kept;
     for (int step = 0; step < 300; ++step) {
         switch (step % 4) {
             case 0:
-                changeOne(sources.bills, random, next, [&](int n) {
+                changeOne(bills, random, next, [&](int n) {
                     return bill("b" + std::to_string(n), dated(n), {aCheque("c" + std::to_string(n), dated(n + 1))});
                 });
+                sources.bills = bills;
                 break;
             case 1:
-                changeOne(sources.ledgers, random, next, [&](int n) {
+                changeOne(ledgers, random, next, [&](int n) {
                     return ledger("l" + std::to_string(n), dated(n), {aCheque("o" + std::to_string(n), dated(n))});
                 });
+                sources.ledgers = ledgers;
                 break;
             case 2:
-                changeOne(sources.notes, random, next, [&](int n) { return aNote("n" + std::to_string(n), dated(n)); });
+                changeOne(notes, random, next, [&](int n) { return aNote("n" + std::to_string(n), dated(n)); });
+                sources.notes = notes;
                 break;
             default:
                 changeOne(sources.wares, random, next, [](int n) { return ware("w" + std::to_string(n), n % 4, 2); });
@@ -265,6 +271,12 @@ TEST_F(Ticking, TheSourceCacheFollowsEachChangeAsAWholeReadWouldSeeIt) {
         ASSERT_TRUE(holdsOnlyThoseThatMayRemind(whole.bills, followed.bills)) << "step " << step;
         ASSERT_TRUE(holdsOnlyThoseThatMayRemind(whole.wares, followed.wares)) << "step " << step;
         ASSERT_TRUE(holdsOnlyThoseThatMayRemind(whole.notes, followed.notes)) << "step " << step;
+        // The dates kept beside the records list what the records' own dates list.
+        const QDateTime day = at(20, 9);
+        const note::ToDoLists fresh = ToDoTools::getToDoLists(day, at(20, 2), whole);
+        const note::ToDoLists kept = ToDoTools::getToDoLists(day, at(20, 2), followed);
+        ASSERT_EQ(recordsOf(kept.day), recordsOf(fresh.day)) << "step " << step;
+        ASSERT_EQ(recordsOf(kept.past), recordsOf(fresh.past)) << "step " << step;
     }
     EXPECT_EQ(cache.wholeReads(), 4u) << "each box was read whole once, at the start";
 }

@@ -1,7 +1,12 @@
 #include "range_selector.h"
 
+#include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <chrono>
+#include <memory>
+#include <vector>
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/shown_digits.h"
@@ -24,6 +29,8 @@ using Mode = RangeSelectorState::Mode;
 const QColor kDateBlue(0x19, 0x76, 0xD2);
 constexpr int kMaxTicks = 24;
 constexpr int64_t kMonth = 30LL * 86'400'000;
+// Past the page's opening (100 ms at most), before an owner's first click.
+constexpr std::chrono::milliseconds kDrawHiddenAfter{250};
 
 QString dateText(int64_t at) {
     return app::shownDigits(common::DateTimeFormatter::formatDate(QDateTime::fromMSecsSinceEpoch(at)));
@@ -55,9 +62,8 @@ RangeSelector::RangeSelector(Params params, QWidget* parent)
          .fontSize = 14});
     daySlider_ = new widgets::DaySlider(dayParams());
     monthSlider_ = new widgets::MonthSlider(monthParams());
-    using T = app::AppLocalizations;
-    hours_ = new CaptionPair(&T::fromHour, &T::toHour, kDateBlue);
-    dates_ = new CaptionPair(&T::fromDate, &T::toDate, kDateBlue, [this] { openPicker(); });
+    hours_ = newHours();
+    dates_ = newDates();
     slider_ = new widgets::RangeSlider(sliderParams());
     for (QWidget* part : std::initializer_list<QWidget*>{modes_, daySlider_, monthSlider_, hours_, dates_, slider_})
         column->addWidget(part);
@@ -70,6 +76,43 @@ void RangeSelector::setFreeRange(std::optional<TimeRange> freeRange) {
     started_ = true;
     if (freeRange) state_ = RangeSelectorState(widgets::nowFrom(params_.now), freeRange);
     refresh();
+    // Once the page is painted and waits for the owner, not while it opens.
+    QTimer::singleShot(kDrawHiddenAfter, this, &RangeSelector::drawHiddenParts);
+}
+
+void RangeSelector::drawHiddenParts() {
+    // Stand-ins never shown, as drawing a hidden part in place would lay the page out with it.
+    std::vector<std::unique_ptr<QWidget>> standIns;
+    if (daySlider_->isHidden()) standIns.push_back(std::make_unique<widgets::DaySlider>(dayParams()));
+    if (monthSlider_->isHidden()) standIns.push_back(std::make_unique<widgets::MonthSlider>(monthParams()));
+    const TimeRange& selection = state_.selection();
+    if (hours_->isHidden()) {
+        std::unique_ptr<CaptionPair> hours(newHours());
+        hours->setValues(hourText(selection.start), hourText(selection.end));
+        standIns.push_back(std::move(hours));
+    }
+    if (dates_->isHidden()) {
+        std::unique_ptr<CaptionPair> dates(newDates());
+        dates->setValues(dateText(selection.start), dateText(selection.end));
+        standIns.push_back(std::move(dates));
+    }
+    const qreal ratio = devicePixelRatioF();
+    for (const auto& part : standIns) {
+        part->resize(width(), part->sizeHint().height());
+        QImage unseen(part->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        unseen.setDevicePixelRatio(ratio);
+        part->render(&unseen);
+    }
+}
+
+CaptionPair* RangeSelector::newHours() {
+    using T = app::AppLocalizations;
+    return new CaptionPair(&T::fromHour, &T::toHour, kDateBlue);
+}
+
+CaptionPair* RangeSelector::newDates() {
+    using T = app::AppLocalizations;
+    return new CaptionPair(&T::fromDate, &T::toDate, kDateBlue, [this] { openPicker(); });
 }
 
 void RangeSelector::pressMode(Mode mode) { report(state_.applyMode(mode, widgets::nowFrom(params_.now), freeRange_)); }

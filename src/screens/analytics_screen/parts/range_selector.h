@@ -55,6 +55,13 @@ public:
     CaptionPair* dates() const { return dates_; }
 
 private:
+    // Draws the parts of the modes not shown, unseen, at the size they will
+    // take, so that the first switch to a mode finds their fonts loaded at
+    // their sizes and their card's shadow made, as every later switch does.
+    void drawHiddenParts();
+    // The captions of the day's hours and of the dates, made anew.
+    CaptionPair* newHours();
+    CaptionPair* newDates();
     void report(const TimeRange& range);
     void refresh();
     widgets::DaySlider::Params dayParams();

@@ -12,6 +12,32 @@ bool holdsCheque(const std::optional<std::vector<model::Payment>>& payments) {
     return payments && std::any_of(payments->begin(), payments->end(), cheque::ChequeTools::isCheque);
 }
 
+// One place of a held list changed, whether it keeps dates beside its records or not.
+template <class T>
+void insertHeld(std::vector<std::shared_ptr<const T>>& records, std::size_t at, std::shared_ptr<const T> record) {
+    records.insert(records.begin() + std::ptrdiff_t(at), std::move(record));
+}
+template <class T>
+void insertHeld(DatedRecords<T>& records, std::size_t at, std::shared_ptr<const T> record) {
+    records.insert(at, std::move(record));
+}
+template <class T>
+void eraseHeld(std::vector<std::shared_ptr<const T>>& records, std::size_t at) {
+    records.erase(records.begin() + std::ptrdiff_t(at));
+}
+template <class T>
+void eraseHeld(DatedRecords<T>& records, std::size_t at) {
+    records.erase(at);
+}
+template <class T>
+void replaceHeld(std::vector<std::shared_ptr<const T>>& records, std::size_t at, std::shared_ptr<const T> record) {
+    records[at] = std::move(record);
+}
+template <class T>
+void replaceHeld(DatedRecords<T>& records, std::size_t at, std::shared_ptr<const T> record) {
+    records.replace(at, std::move(record));
+}
+
 }  // namespace
 
 bool ToDoSourceCache::mayRemind(const model::Bill& bill) { return bill.dueDate || holdsCheque(bill.payments); }
@@ -60,9 +86,8 @@ bool ToDoSourceCache::heldAt(const Followed<T>& followed, const dorv::Key& key, 
     return at < followed.keys.size() && !dorv::KeyLess{}(key, followed.keys[at]);
 }
 
-template <class T>
-bool ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& followed,
-                              std::vector<std::shared_ptr<const T>>& records) {
+template <class T, class Held>
+bool ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& followed, Held& records) {
     const uint64_t now = box.revision();
     const bool unheard = now != followed.revision && !followed.anyHeard;
     followed.anyHeard = false;
@@ -84,17 +109,16 @@ bool ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& fo
         for (const auto& [key, record] : followed.heard) {
             const std::size_t at = placeOf(followed, key);
             const bool held = heldAt(followed, key, at);
-            const auto place = records.begin() + std::ptrdiff_t(at);
             if (record && mayRemind(*record)) {
                 if (held) {
-                    *place = record;
+                    replaceHeld(records, at, record);
                 } else {
                     followed.keys.insert(followed.keys.begin() + std::ptrdiff_t(at), key);
-                    records.insert(place, record);
+                    insertHeld(records, at, record);
                 }
             } else if (held) {
                 followed.keys.erase(followed.keys.begin() + std::ptrdiff_t(at));
-                records.erase(place);
+                eraseHeld(records, at);
             }
         }
     }
@@ -129,8 +153,10 @@ const ToDoSources& ToDoSourceCache::sources() {
     waiting_.invalidate();
     const bool bills = refresh(boxes_.box(services::kBillBox), bills_, sources_.bills);
     const bool ledgers = refresh(boxes_.box(services::kLedgerBox), ledgers_, sources_.ledgers);
-    if (!sources_.cheques) sources_.cheques = cheques_.rebuild(sources_.bills, sources_.ledgers);
-    else if (bills || ledgers) sources_.cheques = cheques_.rebuild(sources_.bills, sources_.ledgers, *sources_.cheques);
+    const auto& billRecords = sources_.bills.records();
+    const auto& ledgerRecords = sources_.ledgers.records();
+    if (!sources_.cheques) sources_.cheques = cheques_.rebuild(billRecords, ledgerRecords);
+    else if (bills || ledgers) sources_.cheques = cheques_.rebuild(billRecords, ledgerRecords, *sources_.cheques);
     refresh(boxes_.box(services::kNoteBox), notes_, sources_.notes);
     refresh(boxes_.box(services::kWareBox), wares_, sources_.wares);
     return sources_;

@@ -77,8 +77,8 @@ private:
     template <class T>
     static bool unheardWrite(const services::RecordBox<T>& box, const Followed<T>& followed);
     // Whether the records listed changed.
-    template <class T>
-    bool refresh(const services::RecordBox<T>& box, Followed<T>& followed, std::vector<std::shared_ptr<const T>>& records);
+    template <class T, class Held>
+    bool refresh(const services::RecordBox<T>& box, Followed<T>& followed, Held& records);
 
     const services::Boxes& boxes_;
     ToDoSources sources_;

@@ -30,10 +30,7 @@ struct DaySpan {
         return {date.startOfDay().toMSecsSinceEpoch(), date.addDays(1).startOfDay().toMSecsSinceEpoch()};
     }
     bool holds(qint64 at) const { return at >= start && at < end; }
-    bool holds(const std::optional<DateTime>& date) const { return date && holds(date->millis()); }
 };
-
-bool before(const std::optional<DateTime>& date, qint64 bound) { return date && date->millis() < bound; }
 
 QString jalaliDate(const std::optional<DateTime>& date) {
     const QString text = date ? common::DateTimeFormatter::formatDate(common::toQDateTime(*date)) : QString();
@@ -150,26 +147,32 @@ void forEachReadingAhead(const std::vector<std::shared_ptr<const T>>& records, F
     }
 }
 
+// Calls `visit(record, moment)` for each dated record in turn, reading the
+// dates kept beside the records rather than the records themselves.
+template <class T, class Visit>
+void forEachDated(const DatedRecords<T>& records, Visit visit) {
+    const std::vector<int64_t>& dates = records.dates();
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        if (dates[i] != kUndated) visit(records[i], dates[i]);
+}
+
 void walk(const Wanted& wanted, const ToDoSources& sources, ToDoLists& lists) {
-    const auto inDay = [&wanted](const std::optional<DateTime>& date) { return wanted.day && wanted.day->holds(date); };
-    const auto inPast = [&wanted](const std::optional<DateTime>& date) {
-        return wanted.pastBound && before(date, *wanted.pastBound);
-    };
+    const auto inDay = [&wanted](int64_t at) { return wanted.day && wanted.day->holds(at); };
+    const auto inPast = [&wanted](int64_t at) { return wanted.pastBound && at < *wanted.pastBound; };
 
     ListRefill day(lists.day, lists.nextDay);
     ListRefill past(lists.past, lists.nextPast);
-    forEachReadingAhead(sources.bills, &model::Bill::dueDate, [&](const BillPtr& bill) {
-        if (inDay(bill->dueDate)) day.add(bill);
-        if (inPast(bill->dueDate)) past.add(bill);
-    });
-    forEachReadingAhead(sources.ledgers, &model::Ledger::dueDate, [&](const LedgerPtr& ledger) {
-        if (inDay(ledger->dueDate)) day.add(ledger);
-        if (inPast(ledger->dueDate)) past.add(ledger);
-    });
+    const auto dated = [&](const auto& record, int64_t at) {
+        if (inDay(at)) day.add(record);
+        if (inPast(at)) past.add(record);
+    };
+    forEachDated(sources.bills, dated);
+    forEachDated(sources.ledgers, dated);
     // Each cheque once: a cheque kept by a bill and by a book account's copy
     // of it is one reminder, the bill's.
     std::optional<cheque::ChequeSearch> gathered;
-    if (!sources.cheques) gathered.emplace(cheque::ChequeIndex().rebuild(sources.bills, sources.ledgers));
+    if (!sources.cheques)
+        gathered.emplace(cheque::ChequeIndex().rebuild(sources.bills.records(), sources.ledgers.records()));
     const cheque::ChequeSearch& cheques = sources.cheques ? *sources.cheques : *gathered;
     // The prepared cheque dates are in microseconds.
     const std::optional<DaySpan> chequeDay =
@@ -185,10 +188,7 @@ void walk(const Wanted& wanted, const ToDoSources& sources, ToDoLists& lists) {
         else past.add(cheque);
     });
     for (const SetAside& aside : pastOfBills) past.add<ChequeReminder>(aside);
-    forEachReadingAhead(sources.notes, &model::NoteDorv::deadline, [&](const NotePtr& note) {
-        if (inDay(note->deadline)) day.add(note);
-        if (inPast(note->deadline)) past.add(note);
-    });
+    forEachDated(sources.notes, dated);
     if (wanted.day)
         forEachReadingAhead(sources.wares, &model::Ware::quantity, [&](const WarePtr& ware) {
             if (ToDoTools::isLowStock(*ware)) day.add<StockReminder>(ware);

@@ -15,6 +15,7 @@
 #include "model/ware.h"
 #include "screens/cheque_screen/services/cheque_tools.h"
 #include "services/boxes.h"
+#include "dated_records.h"
 
 namespace note {
 
@@ -56,9 +57,9 @@ std::vector<std::shared_ptr<const T>> recordsOf(const services::RecordBox<T>& bo
 
 // The lists the reminders are worked out from, each in its box's key order.
 struct ToDoSources {
-    std::vector<BillPtr> bills;
-    std::vector<LedgerPtr> ledgers;
-    std::vector<NotePtr> notes;
+    DatedRecords<model::Bill> bills;
+    DatedRecords<model::Ledger> ledgers;
+    DatedRecords<model::NoteDorv> notes;
     std::vector<WarePtr> wares;
     // The cheques of `bills` and `ledgers`, each once (see `cheque::ChequeIndex`),
     // as a list that follows them keeps them prepared; gathered afresh when missing.
