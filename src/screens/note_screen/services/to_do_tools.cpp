@@ -22,8 +22,8 @@ using model::DateTime;
 // The local day as a half-open span of instants, so that each record's date
 // is compared as a number rather than turned into a calendar date.
 struct DaySpan {
-    qint64 start;
-    qint64 end;
+    qint64 start = 0;
+    qint64 end = 0;  // an empty span holds no moment
 
     static DaySpan of(const QDateTime& day) {
         const QDate date = day.toLocalTime().date();
@@ -175,14 +175,13 @@ void walk(const Wanted& wanted, const ToDoSources& sources, ToDoLists& lists) {
         gathered.emplace(cheque::ChequeIndex().rebuild(sources.bills.records(), sources.ledgers.records()));
     const cheque::ChequeSearch& cheques = sources.cheques ? *sources.cheques : *gathered;
     // The prepared cheque dates are in microseconds.
-    const std::optional<DaySpan> chequeDay =
-        wanted.day ? std::optional<DaySpan>(DaySpan{wanted.day->start * 1000, wanted.day->end * 1000}) : std::nullopt;
+    const DaySpan chequeDay = wanted.day ? DaySpan{wanted.day->start * 1000, wanted.day->end * 1000} : DaySpan{};
     const qint64 chequePast = wanted.pastBound ? *wanted.pastBound * 1000 : 0;
     // The past list takes the book accounts' cheques before those of the
     // bills: the bills' wait aside, so the cheques are walked once.
     std::vector<SetAside> pastOfBills;
     cheques.forEachDated([&](const ChequeReminder& cheque, int64_t micros) {
-        if (chequeDay && chequeDay->holds(micros)) day.add(cheque);
+        if (chequeDay.holds(micros)) day.add(cheque);
         if (!wanted.pastBound || micros >= chequePast) return;
         if (cheque::ChequeTools::inBillBox(cheque)) pastOfBills.push_back({&cheque, cheque.cheque});
         else past.add(cheque);
