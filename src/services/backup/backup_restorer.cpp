@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -143,18 +144,23 @@ void addBatch(std::vector<dorv::BoxWrites>& batches, const dorv::Box<T>& box,
     if (!records || records->empty()) return;
     auto& batch = batches.emplace_back(dorv::BoxWrites{&box.impl(), {}, {}});
     batch.puts.reserve(records->size());
-    for (T& record : *records) {
-        const auto& key = record.*id;
+    // The keys first, then the records, each in a run of its own: the keys
+    // go with the commit and the records stay, so that no key is left
+    // between two records as a gap the allocator cannot give back.
+    for (const T& record : *records) {
+        std::optional<dorv::Key> key;
         try {
-            if (!key || key->empty()) throw dorv::DorvError("no id");
-            dorv::checkKeyEncodable(dorv::Key(*key));
+            if (const auto& stored = record.*id; stored) key.emplace(*stored);
+            if (!key || key->asString().empty()) throw dorv::DorvError("no id");
+            dorv::checkKeyEncodable(*key);
         } catch (const dorv::DorvError&) {
             failBackup(QStringLiteral("a record of %1 has no id a box can keep: nothing was restored")
                            .arg(QString::fromStdString(box.name())));
         }
-        dorv::Key k(*key);
-        batch.puts.emplace_back(std::move(k), dorv::Value(std::make_shared<const T>(std::move(record))));
+        batch.puts.emplace_back(std::move(*key), dorv::Value());
     }
+    for (std::size_t i = 0; i < records->size(); ++i)
+        batch.puts[i].second = dorv::Value(std::make_shared<const T>(std::move((*records)[i])));
     // Each list goes as soon as its batch holds it.
     records.reset();
 }
