@@ -343,13 +343,17 @@ int main(int argc, char** argv) {
             prepared.document = services::readBackupDocumentFile(*prepared.files.documentPath);
             split.parseCpu = threadCpuSeconds() - cpuBefore;
             split.parse = lap();
+            // The pictures as the application brings them in: the folders walked once, for the document's
+            // records before the puts and for the stored ones after them.
             services::bringInPictures(prepared.files, pictures.wares, pictures.customers);
+            services::PicturesInFolders pictureIndex(pictures.wares, pictures.customers);
+            services::rebaseDocumentPictures(*prepared.document, pictureIndex);
             split.pictures = lap();
             services::DocumentBatches batches(std::move(*prepared.document), boxes);
             split.build = lap();
             batches.put();
             split.puts = lap();
-            services::rebasePicturePaths(boxes, pictures.wares, pictures.customers);
+            services::rebasePicturePaths(boxes, pictureIndex);
             split.pictures += lap();
             events->runAll();
             split.flush = lap();

@@ -117,7 +117,14 @@ std::optional<Frame> Keystore::place(const Frame& frame) {
     std::optional<Frame> displaced;
     LiveFrame* live = find(frame.key);
     if (live) {
-        displaced = std::exchange(static_cast<Frame&>(*live), frame);
+        // The node keeps its own key, equal to the frame's: a copy made now,
+        // among what the write makes, would free the old one and leave its
+        // place empty between the nodes that stay.
+        displaced.emplace(Frame{frame.key, std::exchange(live->value, frame.value), live->deleted, live->lazy,
+                                live->length});
+        live->deleted = frame.deleted;
+        live->lazy = frame.lazy;
+        live->length = frame.length;
     } else {
         live = &*index_.tryEmplace(frame.key, LiveFrame{frame, this}).first;
         try {

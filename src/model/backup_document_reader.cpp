@@ -1,12 +1,13 @@
 #include "backup_document_reader.h"
 
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 #include <unordered_set>
+#include <utility>
 
 #include "backup_refusal.h"
 #include "json_bulk_scanner.h"
@@ -23,12 +24,15 @@ constexpr const char* kRecord = "DatabaseDorv";
 
 [[noreturn]] void fail(const std::string& what) { throw RecordError(std::string(kRecord) + what); }
 
-// The records of one list: those read in the document, gathered in a deque
-// (a record's move may throw, as its store binding is copied, so a growing
-// vector would copy every record it already holds), after those taken in
-// from the stretches it was read ahead in.
+// The records of one list: those taken in from the stretches it was read
+// ahead in, then those read in the document. One vector each, grown in
+// place: a record moves without throwing, so growing moves the records
+// rather than copying them, and a record leaves no block behind between the
+// records that are kept.
 template <class T>
 class Gathered {
+    static_assert(std::is_nothrow_move_constructible_v<T>);
+
 public:
     void append(T record) { records_.push_back(std::move(record)); }
     void clear() {
@@ -52,20 +56,18 @@ public:
         parts.clear();
     }
     std::size_t size() const { return adopted_.size() + records_.size(); }
-    // In a vector of their exact size.
     std::vector<T> take() {
-        std::vector<T> out = std::move(adopted_);
+        if (adopted_.empty()) return std::exchange(records_, {});
+        std::vector<T> out = std::exchange(adopted_, {});
         out.reserve(out.size() + records_.size());
-        while (!records_.empty()) {
-            out.push_back(std::move(records_.front()));
-            records_.pop_front();
-        }
+        for (T& record : records_) out.push_back(std::move(record));
+        records_ = {};
         return out;
     }
 
 private:
     std::vector<T> adopted_;
-    std::deque<T> records_;
+    std::vector<T> records_;
 };
 
 // The lists of the document by key; the older key "credits" holds the book

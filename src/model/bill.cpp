@@ -128,7 +128,7 @@ Bill Bill::fromMap(JsonView map) {
     b.payments = recordsFromJson<Payment>(f, "payments");
     b.billCashes = amountsFromJson(f, "billCashes");
     b.adoptOlderEntries();
-    b.customer = jsonPerson(f, "customer");
+    b.customer = jsonSharedPerson(f, "customer");
     if (!b.customer) f.fail("customer", "a user map");
     b.discount = f.number("discount");
     b.billDate = f.optDate({"billDate"}).value_or(now());
@@ -142,7 +142,7 @@ Bill Bill::fromMap(JsonView map) {
     b.modifiedDate = f.has("modifiedDate") ? f.optDate({"modifiedDate"}) : now();
     b.inUseId = f.optText({"inUseId"});
     b.user = jsonPerson(f, "user");
-    b.type = f.optText({"type"});
+    b.type = f.optSharedText({"type"});
     b.deliveryDate = f.optDate({"deliveryDate"});
     return b;
 }

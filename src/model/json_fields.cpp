@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "alike_values.h"
 #include "record_error.h"
 
 namespace model {
@@ -24,10 +25,16 @@ std::optional<JsonView> JsonFields::find(std::initializer_list<const char*> keys
 }
 
 std::optional<std::string> JsonFields::optText(std::initializer_list<const char*> keys) const {
+    const auto v = optTextView(keys);
+    if (!v) return std::nullopt;
+    return std::string(*v);
+}
+
+std::optional<std::string_view> JsonFields::optTextView(std::initializer_list<const char*> keys) const {
     const auto v = find(keys);
     if (!v) return std::nullopt;
     if (!v->isText()) fail(*keys.begin(), "text");
-    return std::string(v->text());
+    return v->text();
 }
 
 std::string JsonFields::text(std::initializer_list<const char*> keys, std::string fallback) const {
@@ -107,6 +114,22 @@ std::optional<std::vector<std::string>> JsonFields::optTextList(const char* key)
         out.emplace_back(items.value().text());
     }
     return out;
+}
+
+Shared<std::string> JsonFields::sharedText(std::initializer_list<const char*> keys) const {
+    return AlikeValues::text(optTextView(keys).value_or(""));
+}
+
+Shared<std::string> JsonFields::optSharedText(std::initializer_list<const char*> keys) const {
+    const auto text = optTextView(keys);
+    if (!text) return {};
+    return AlikeValues::text(*text);
+}
+
+Shared<std::vector<std::string>> JsonFields::optSharedTextList(const char* key) const {
+    const auto v = find({key});
+    if (!v) return {};
+    return AlikeValues::textList(*v, [&] { return *optTextList(key); });
 }
 
 std::vector<JsonView> JsonFields::objectList(const char* key) const {

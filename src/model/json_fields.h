@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dorv/value.h"
 #include "iso_date.h"
 #include "json_view.h"
+#include "lean_optional.h"
 #include "number.h"
 
 namespace model {
@@ -24,6 +26,9 @@ public:
     bool has(const char* key) const { return find({key}).has_value(); }
 
     std::optional<std::string> optText(std::initializer_list<const char*> keys) const;
+    // As optText, viewed where the JSON holds it, for a field that keeps it
+    // in a form of its own (a packed id): no text is made only to be let go.
+    std::optional<std::string_view> optTextView(std::initializer_list<const char*> keys) const;
     std::string text(std::initializer_list<const char*> keys, std::string fallback = "") const;
     std::string requiredText(const char* key) const;
     // Whole or real, keeping the kind.
@@ -41,6 +46,11 @@ public:
     // ISO 8601 text that must be there.
     DateTime requiredDate(const char* key) const;
     std::optional<std::vector<std::string>> optTextList(const char* key) const;
+    // As text, optText and optTextList, the value shared with the records
+    // read alike before it (AlikeValues).
+    Shared<std::string> sharedText(std::initializer_list<const char*> keys) const;
+    Shared<std::string> optSharedText(std::initializer_list<const char*> keys) const;
+    Shared<std::vector<std::string>> optSharedTextList(const char* key) const;
     // The elements of an array of records, or an empty list when missing.
     std::vector<JsonView> objectList(const char* key) const;
 

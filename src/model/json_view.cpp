@@ -123,6 +123,72 @@ Json JsonView::toJson() const {
     return out;
 }
 
+namespace {
+
+void appendKeyTag(std::string& out, Kind kind) { out.push_back(static_cast<char>(kind)); }
+
+template <class T>
+void appendKeyBytes(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void appendKeyText(std::string& out, std::string_view text, Kind kind = Kind::text) {
+    appendKeyTag(out, kind);
+    appendKeyBytes(out, static_cast<std::uint64_t>(text.size()));
+    out.append(text);
+}
+
+void appendTreeKey(std::string& out, const Json& json) {
+    switch (json.type()) {
+    case Json::value_t::boolean: appendKeyTag(out, Kind::boolean); appendKeyBytes(out, json.get<bool>()); return;
+    case Json::value_t::number_integer: appendKeyTag(out, Kind::whole); appendKeyBytes(out, json.get<std::int64_t>()); return;
+    case Json::value_t::number_unsigned:
+        appendKeyTag(out, Kind::unsignedWhole);
+        appendKeyBytes(out, json.get<std::uint64_t>());
+        return;
+    case Json::value_t::number_float: appendKeyTag(out, Kind::real); appendKeyBytes(out, json.get<double>()); return;
+    case Json::value_t::string: appendKeyText(out, json.get_ref<const std::string&>()); return;
+    case Json::value_t::array:
+        appendKeyTag(out, Kind::list);
+        appendKeyBytes(out, static_cast<std::uint64_t>(json.size()));
+        for (const auto& item : json) appendTreeKey(out, item);
+        return;
+    case Json::value_t::object:
+        appendKeyTag(out, Kind::map);
+        appendKeyBytes(out, static_cast<std::uint64_t>(json.size()));
+        for (const auto& [key, value] : json.items()) {
+            appendKeyText(out, key);
+            appendTreeKey(out, value);
+        }
+        return;
+    default: appendKeyTag(out, Kind::null); return;
+    }
+}
+
+}  // namespace
+
+void JsonView::appendKey(std::string& out) const {
+    if (json_) return appendTreeKey(out, *json_);
+    // The tape lays the value out in the order a tree is walked, keys
+    // before their values.
+    for (std::uint32_t at = at_, end = tape_->after(at_); at < end; ++at) {
+        const auto& n = tape_->node(at);
+        switch (n.kind) {
+        case Kind::null: appendKeyTag(out, n.kind); break;
+        case Kind::boolean: appendKeyTag(out, n.kind); appendKeyBytes(out, n.flag); break;
+        case Kind::whole: appendKeyTag(out, n.kind); appendKeyBytes(out, n.whole); break;
+        case Kind::unsignedWhole: appendKeyTag(out, n.kind); appendKeyBytes(out, n.unsignedWhole); break;
+        case Kind::real: appendKeyTag(out, n.kind); appendKeyBytes(out, n.real); break;
+        case Kind::text: appendKeyText(out, tape_->textOf(n)); break;
+        case Kind::list:
+        case Kind::map:
+            appendKeyTag(out, n.kind);
+            appendKeyBytes(out, static_cast<std::uint64_t>(n.count));
+            break;
+        }
+    }
+}
+
 JsonView::Cursor::Cursor(const JsonView& container) : container_(container) {
     if (!container.json_) node_ = container.at_ + 1;
 }

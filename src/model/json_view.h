@@ -115,6 +115,11 @@ public:
     std::optional<JsonView> find(std::string_view key) const;
     // The value as a tree, for the rare uses that need one.
     Json toJson() const;
+    // Appends the value to `out` in a form of its own: two values append the
+    // same bytes only when they are the same JSON value, to the kinds of
+    // their numbers and the order of their members, so that a record reads
+    // the same from either. A tree and a tape of one value append the same.
+    void appendKey(std::string& out) const;
 
     class Cursor;
 

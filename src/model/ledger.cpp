@@ -152,7 +152,7 @@ Ledger Ledger::fromMap(JsonView map) {
     l.bills = recordsFromJson<Bill>(f, "bills");
     l.payments = recordsFromJson<Payment>(f, "payments");
     l.adoptOlderEntries();
-    l.customer = jsonPerson(f, "customer");
+    l.customer = jsonSharedPerson(f, "customer");
     if (!l.customer) f.fail("customer", "a user map");
     l.ledgerDate = strictOptDate(f, "ledgerDate").value_or(defaultLedgerDate());
     l.ledgerId = f.text({"ledgerId"});

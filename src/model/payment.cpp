@@ -1,5 +1,6 @@
 #include "payment.h"
 
+#include "alike_values.h"
 #include "cash.h"
 #include "cheque.h"
 #include "field_table.h"
@@ -33,7 +34,7 @@ const FieldTable<Payment>& paymentFields() {
 
 Payment Payment::fromCheque(const Cheque& cheque) {
     Payment p;
-    p.method = "cheque";
+    p.method = AlikeValues::text("cheque");
     p.amount = requireSet(cheque.amount, "Cheque", "amount");
     p.deliveryDate = cheque.deliveryDate ? *cheque.deliveryDate : now();
     p.description = cheque.description;
@@ -48,7 +49,7 @@ Payment Payment::fromCheque(const Cheque& cheque) {
 
 Payment Payment::fromCash(const Cash& cash) {
     Payment p;
-    p.method = "cash";  // whatever the older record's own method said
+    p.method = AlikeValues::text("cash");  // whatever the older record's own method said
     p.amount = requireSet(cash.amount, "Cash", "amount");
     p.deliveryDate = cash.deliveryDate ? *cash.deliveryDate : now();
     p.paymentId = requireSet(cash.cashId, "Cash", "cashId");
@@ -81,11 +82,11 @@ Payment Payment::fromMap(JsonView map) {
     const JsonFields f(map, "Payment");
     Payment p;
     p.amount = f.number("amount");
-    p.method = f.text({"method"});
-    p.paymentId = f.text({"paymentId"});
+    p.method = f.sharedText({"method"});
+    p.paymentId = std::optional(f.optTextView({"paymentId"}).value_or(""));
     p.deliveryDate = f.requiredDate("deliveryDate");
     p.chequeDate = f.optDate({"chequeDate"});
-    p.chequeSerial = f.optText({"chequeSerial"});
+    p.chequeSerial = f.optSharedText({"chequeSerial"});
     p.ownerName = f.optText({"ownerName"});
     p.ownerPhone = f.optText({"ownerPhone"});
     p.description = f.optText({"description"});

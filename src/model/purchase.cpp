@@ -70,21 +70,21 @@ std::string Purchase::toJson() const { return toMap().dump(); }
 Purchase Purchase::fromMap(JsonView map) {
     const JsonFields f(map, "Purchase");
     Purchase p;
-    p.wareName = f.text({"wareName"});
-    p.unit = f.text({"unit"});
+    p.wareName = f.sharedText({"wareName"});
+    p.unit = f.sharedText({"unit"});
     p.sale = f.number("sale");
     const auto quantity = f.optReal("quantity");
     if (!quantity) f.fail("quantity", "a number");
     p.quantity = *quantity;
     p.cost = f.optReal("cost").value_or(0.0);
     p.deliveryDate = f.optDate({"deliveryDate"});
-    p.purchaseId = f.text({"purchaseId"});
+    p.purchaseId = std::optional(f.optTextView({"purchaseId"}).value_or(""));
     p.tax = f.optNumber("tax");
     p.discount = f.optReal("discount");
     p.modifiedDate = f.optDate({"modifiedDate"});
     p.description = f.optText({"description"});
     p.createDate = f.optDate({"createDate"});
-    p.userName = f.optText({"userName"});
+    p.userName = f.optSharedText({"userName"});
     p.serial = f.optText({"serial"});
     p.isCost = f.flag("isCost");
     p.wareId = f.optText({"wareId"});

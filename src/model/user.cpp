@@ -1,5 +1,6 @@
 #include "user.h"
 
+#include "alike_values.h"
 #include "customer.h"
 #include "field_table.h"
 #include "json_values.h"
@@ -152,6 +153,13 @@ std::optional<User> jsonPerson(const JsonFields& fields, const char* key) {
     if (!map) return std::nullopt;
     if (!map->isMap()) fields.fail(key, "a user map");
     return User::fromMap(*map);
+}
+
+Shared<User> jsonSharedPerson(const JsonFields& fields, const char* key) {
+    const auto map = fields.find({key});
+    if (!map) return {};
+    if (!map->isMap()) fields.fail(key, "a user map");
+    return AlikeValues::person(*map, [&] { return User::fromMap(*map); });
 }
 
 }  // namespace model

@@ -74,6 +74,8 @@ std::optional<User> storedPerson(StoredValue& stored);
 // A person held under a key of a bill's or book account's JSON map; none
 // when missing or null.
 std::optional<User> jsonPerson(const JsonFields& fields, const char* key);
+// As jsonPerson, shared with the records read alike before it (AlikeValues).
+Shared<User> jsonSharedPerson(const JsonFields& fields, const char* key);
 
 class UserAdapter final : public RecordAdapter<User> {
 public:

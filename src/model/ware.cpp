@@ -90,8 +90,8 @@ Ware Ware::fromMap(JsonView map) {
     const JsonFields f(map, "Ware");
     Ware w;
     w.wareName = f.text({"wareName"});
-    w.unit = f.text({"unit"});
-    w.category = f.text({"category", "groupName"});
+    w.unit = f.sharedText({"unit"});
+    w.category = f.sharedText({"category", "groupName"});
     w.description = f.optText({"description"});
     w.cost = f.number("cost");
     w.sale = f.number("sale");
@@ -113,7 +113,7 @@ Ware Ware::fromMap(JsonView map) {
         if (!history->isList()) f.fail("saleHistory", "a list");
         w.saleHistory = valueFromJson(*history).as<dorv::List>();
     }
-    w.tags = f.optTextList("tags");
+    w.tags = f.optSharedTextList("tags");
     w.images = f.optTextList("images");
     return w;
 }

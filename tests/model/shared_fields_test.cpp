@@ -14,6 +14,7 @@
 #include "dorv/executor.h"
 #include "model/bill.h"
 #include "model/database_dorv.h"
+#include "model/json_values.h"
 #include "model/record_adapters.h"
 #include "model/ware.h"
 
@@ -226,11 +227,11 @@ TEST_F(SharedFieldsTest, CopiesOnSeveralThreadsChangeAlone) {
     EXPECT_TRUE(sameValue(read[0]->customer, read[1]->customer));
 }
 
-// Records read from a backup document share what they hold alike once
-// shared, as the same records read from a box do: the bills of one customer
-// one customer, lines of one ware one name, wares of one group one group;
-// every record still reads as it was written, and a book account's own bills
-// share with it.
+// Records read from a backup document under a reading of alike values
+// share what they hold alike, as the same records read from a box do: the
+// bills of one customer one customer, lines of one ware one name, wares of
+// one group one group; every record still reads as it was written, and a
+// book account's own bills share with it.
 TEST(AlikeValuesTest, RecordsOfADocumentShareWhatTheyHoldAlike) {
     DatabaseDorv written;
     written.bills = {bill("b1", customer("c1", "احمدی"), {"چای", "قند"}),
@@ -258,15 +259,21 @@ TEST(AlikeValuesTest, RecordsOfADocumentShareWhatTheyHoldAlike) {
         w.date = kDate;
         w.modifiedDate = kDate;
     }
-    DatabaseDorv read = readBackupDocument(written.toJson());
+    const std::string text = written.toJson();
+    // Read without one, each record holds values of its own.
+    const DatabaseDorv apart = readBackupDocument(text);
+    ASSERT_EQ(apart.bills->size(), 3u);
+    EXPECT_FALSE(sameValue((*apart.bills)[0].customer, (*apart.bills)[1].customer));
+
+    AlikeValues alike;
+    DatabaseDorv read;
+    {
+        const AlikeValues::Reading sharing(alike);
+        read = readBackupDocument(text);
+    }
     const auto& bills = *read.bills;
     ASSERT_EQ(bills.size(), 3u);
-    // Read apart, each record holds values of its own.
-    EXPECT_FALSE(sameValue(bills[0].customer, bills[1].customer));
-    const std::string before = read.toJson();
-
-    shareAlike(read);
-    EXPECT_EQ(read.toJson(), before);
+    EXPECT_EQ(read.toJson(), apart.toJson());
     EXPECT_TRUE(sameValue(bills[0].customer, bills[1].customer));
     EXPECT_FALSE(sameValue(bills[0].customer, bills[2].customer));
     EXPECT_TRUE(sameValue((*bills[0].purchases)[0].wareName, (*bills[1].purchases)[0].wareName));
@@ -289,6 +296,32 @@ TEST(AlikeValuesTest, RecordsOfADocumentShareWhatTheyHoldAlike) {
     Bill changed = bills[1];
     changed.customer->lastName = "کریمی";
     EXPECT_EQ(*bills[0].customer->lastName, "احمدی");
+}
+
+// Values are shared by their JSON keys: a key is the same only for the same
+// JSON value, whether it was read onto a tape or parsed into a tree.
+TEST(AlikeValuesTest, JsonKeysTellValuesApartAsARecordReadsThem) {
+    const auto keyOfTape = [](const std::string& text) {
+        const JsonTape tape = readBackupElement(R"({"v":)" + text + "}", "test");
+        std::string key;
+        JsonView(tape, 0).find("v")->appendKey(key);
+        return key;
+    };
+    const auto keyOfTree = [](const std::string& text) {
+        const Json json = Json::parse(text);
+        std::string key;
+        JsonView(json).appendKey(key);
+        return key;
+    };
+    const std::vector<std::string> values = {
+        "null", "true", "false", "5", "-5", "5.0", "18446744073709551615", "-1", R"("5")", R"("")", "[]", "{}",
+        R"(["a","b"])", R"(["ab"])", R"({"a":"b"})", R"({"b":"a"})", R"({"a":"b","c":1})",
+        R"({"c":1,"a":"b"})", R"({"a":{"b":[]}})", R"({"a":{},"b":[]})", R"([null])", R"([[]])", R"(["",""])"};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(keyOfTape(values[i]), keyOfTree(values[i])) << values[i];
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(keyOfTape(values[i]), keyOfTape(values[j])) << values[i] << " and " << values[j];
+    }
 }
 
 }  // namespace

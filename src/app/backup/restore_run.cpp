@@ -36,6 +36,8 @@ constexpr long long kPreparedPermille = 950;
 // picture paths rebased, the pictures in place. Only the puts are left.
 struct Prepared {
     std::optional<services::DocumentBatches> batches;  // none: no document
+    // The picture folders as the batches were rebased against, for the stored records.
+    std::optional<services::PicturesInFolders> pictureIndex;
     services::ExtractedBackup files;
     std::exception_ptr error;
 };
@@ -60,7 +62,8 @@ std::shared_ptr<Prepared> prepare(const std::optional<QString>& path, const QStr
         if (document) {
             // Pictures are copied once the document has passed its checks.
             services::bringInPictures(prepared->files, pictures.wares, pictures.customers);
-            services::rebaseDocumentPictures(*document, pictures.wares, pictures.customers);
+            prepared->pictureIndex.emplace(pictures.wares, pictures.customers);
+            services::rebaseDocumentPictures(*document, *prepared->pictureIndex);
             prepared->batches.emplace(std::move(*document), boxes);
         }
         relay(kPreparedPermille, 1000);
@@ -121,7 +124,7 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
         return prepare(path, folder->path(), scope, read, boxes, pictures, relay);
     });
     // A restore whose page has gone is still done: the user asked for it.
-    return jobs::thenCallback(work, qApp, [held, boxes = services::BackupBoxes(boxes), folder, pictures, report,
+    return jobs::thenCallback(work, qApp, [held, boxes = services::BackupBoxes(boxes), folder, report,
                                                &wares, progress](const QFuture<std::shared_ptr<Prepared>>& done) mutable {
         std::shared_ptr<Prepared> prepared = done.result();
         UiContext* const context = held.get();
@@ -141,7 +144,7 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
         try {
             prepared->batches->put();
             put = true;
-            services::rebasePicturePaths(boxes, pictures.wares, pictures.customers);
+            services::rebasePicturePaths(boxes, *prepared->pictureIndex);
             // Read afresh: the application's index hears of these puts only a turn later.
             wares.loadCategories(services::RecordBox<model::Ware>(boxes.wares.shared()));
         } catch (...) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <exception>
 #include <istream>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -75,16 +76,16 @@ struct StretchJob {
 // Reads the given lists of the document apart from it, their stretches side
 // by side on every core, each stretch as the document would read it, at the
 // depth it has there, so that it is held to the same limits; the stretches
-// of one list count its records together; all share their alike values
-// through one table, each right after it is read, while its records are
-// still at hand. None when any stretch fails (the
+// of one list count its records together; with `alike`, their records share
+// their alike values through it as they are built. None when any stretch
+// fails (the
 // document's own read then tells its first failure), or when a list cut
 // into stretches has one without an element, which the document's own
 // syntax would not allow ("[,{}]"). With `heard`, each stretch goes there
 // instead, as soon as it is read, and the lists come back empty.
 std::optional<model::ListsReadAhead> readListsApart(const QString& path, const std::vector<model::OutlineEntry>& lists,
                                                     const model::BackupLimits& limits, ReadProgress& progress,
-                                                    const StretchHeard& heard = {}) {
+                                                    model::AlikeValues* alike, const StretchHeard& heard = {}) {
     std::vector<StretchJob> jobs;
     for (std::size_t i = 0; i < lists.size(); ++i) {
         const auto spans = stretchesOf(lists[i]);
@@ -94,10 +95,11 @@ std::optional<model::ListsReadAhead> readListsApart(const QString& path, const s
     std::vector<std::size_t> records(jobs.size());
     std::vector<std::exception_ptr> failures(jobs.size());
     std::vector<std::atomic<std::size_t>> counted(lists.size());
-    model::AlikeValues alike;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     const auto work = [&] {
+        std::optional<model::AlikeValues::Reading> sharing;
+        if (alike) sharing.emplace(*alike);
         QFile file(path);
         for (std::size_t at = next++; at < jobs.size() && !failed; at = next++) {
             const StretchJob& job = jobs[at];
@@ -112,7 +114,6 @@ std::optional<model::ListsReadAhead> readListsApart(const QString& path, const s
                 parts[at] = model::readBackupStretch(in, limits, counted[job.list]);
                 records[at] = recordsIn(parts[at]);
                 if (heard) heard({key, job.index}, std::exchange(parts[at], {}));
-                else alike.share(parts[at]);
             } catch (...) {
                 failures[at] = std::current_exception();
                 failed = true;
@@ -156,8 +157,12 @@ std::vector<StreamPiece> withoutLists(std::vector<model::OutlineEntry> apart, qi
     return pieces;
 }
 
+// With `alike`, the records share their alike values through it.
 model::DatabaseDorv readPieces(QFile& file, const model::BackupLimits& limits, ReadProgress& progress,
-                               std::vector<StreamPiece> pieces, model::ListsReadAhead* ahead = nullptr) {
+                               std::vector<StreamPiece> pieces, model::AlikeValues* alike,
+                               model::ListsReadAhead* ahead = nullptr) {
+    std::optional<model::AlikeValues::Reading> sharing;
+    if (alike) sharing.emplace(*alike);
     FileStretch buffer(file, &progress, std::move(pieces));
     std::istream in(&buffer);
     in.exceptions(std::istream::badbit);
@@ -181,24 +186,25 @@ std::vector<model::Ware> waresOf(std::vector<model::DatabaseDorv>& parts) {
 // it as empty lists; none when anything fails, the document's own read then
 // telling its first failure. With `waresFirst`, the wares are read and
 // handed over before the other lists, and the document comes without them.
+// Every record shares its alike values through `alike`.
 std::optional<model::DatabaseDorv> readApart(QFile& file, const model::BackupLimits& limits, ReadProgress& progress,
-                                             const WaresFirst& waresFirst, bool& waresWent) {
+                                             const WaresFirst& waresFirst, bool& waresWent, model::AlikeValues& alike) {
     const auto entries = outlineOf(file);
     if (!entries) return std::nullopt;
     std::vector<model::OutlineEntry> lists = listsOf(*entries);
     const auto wares = std::find_if(lists.begin(), lists.end(), [](const auto& list) { return list.key == kWaresKey; });
     std::vector<model::OutlineEntry> apart = lists;
     if (waresFirst && wares != lists.end()) {
-        auto read = readListsApart(file.fileName(), {*wares}, limits, progress);
+        auto read = readListsApart(file.fileName(), {*wares}, limits, progress, &alike);
         if (!read) return std::nullopt;
         waresFirst(waresOf(read->at(kWaresKey)));
         waresWent = true;
         lists.erase(wares);
     }
-    auto ahead = readListsApart(file.fileName(), lists, limits, progress);
+    auto ahead = readListsApart(file.fileName(), lists, limits, progress, &alike);
     if (!ahead) return std::nullopt;
     try {
-        auto document = readPieces(file, limits, progress, withoutLists(std::move(apart), file.size()), &*ahead);
+        auto document = readPieces(file, limits, progress, withoutLists(std::move(apart), file.size()), &alike, &*ahead);
         if (waresWent) document.wares.reset();
         return document;
     } catch (const model::RecordError&) {
@@ -210,7 +216,7 @@ std::optional<model::DatabaseDorv> readApart(QFile& file, const model::BackupLim
 
 DocumentApart readBackupDocumentApart(const QString& path, const StretchHeard& heard, const std::function<void()>& waresRead,
                                       const model::BackupLimits& limits,
-                                      const std::function<void(qint64, qint64)>& progress) {
+                                      const std::function<void(qint64, qint64)>& progress, model::AlikeValues* alike) {
     QFile file(path);
     openToRead(file);
     {
@@ -221,12 +227,12 @@ DocumentApart readBackupDocumentApart(const QString& path, const StretchHeard& h
             // The wares first, whole, then the other lists side by side.
             std::vector<model::OutlineEntry> first, then;
             for (auto at = lists.begin(); at != lists.end(); ++at) (at == wares ? first : then).push_back(*at);
-            bool apart = readListsApart(path, first, limits, read, heard).has_value();
+            bool apart = readListsApart(path, first, limits, read, alike, heard).has_value();
             if (apart && waresRead) waresRead();
-            apart = apart && readListsApart(path, then, limits, read, heard).has_value();
+            apart = apart && readListsApart(path, then, limits, read, alike, heard).has_value();
             if (apart) {
                 try {
-                    DocumentApart done{readPieces(file, limits, read, withoutLists(lists, file.size())), {}};
+                    DocumentApart done{readPieces(file, limits, read, withoutLists(lists, file.size()), alike), {}};
                     for (const auto& list : lists) done.listsApart.push_back(list.key);
                     return done;
                 } catch (const model::RecordError&) {
@@ -235,7 +241,7 @@ DocumentApart readBackupDocumentApart(const QString& path, const StretchHeard& h
         }
     }
     ReadProgress read(progress, file.size());
-    return {readPieces(file, limits, read, {{0, file.size(), {}}}), {}};
+    return {readPieces(file, limits, read, {{0, file.size(), {}}}, alike), {}};
 }
 
 model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::BackupLimits& limits,
@@ -245,14 +251,15 @@ model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::Bac
     openToRead(file);
     bool waresWent = false;
     {
+        model::AlikeValues alike;
         ReadProgress read(progress, file.size());
-        if (auto document = readApart(file, limits, read, waresFirst, waresWent)) return std::move(*document);
+        if (auto document = readApart(file, limits, read, waresFirst, waresWent, alike)) return std::move(*document);
     }
     // Read whole, it fails where it first goes wrong and says so as it would alone.
+    model::AlikeValues alike;
     ReadProgress read(progress, file.size());
-    model::DatabaseDorv document = readPieces(file, limits, read, {{0, file.size(), {}}});
+    model::DatabaseDorv document = readPieces(file, limits, read, {{0, file.size(), {}}}, &alike);
     if (waresWent) document.wares.reset();
-    model::shareAlike(document);
     return document;
 }
 

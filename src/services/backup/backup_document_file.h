@@ -8,6 +8,10 @@
 #include "model/backup_limits.h"
 #include "model/database_dorv.h"
 
+namespace model {
+class AlikeValues;
+}
+
 namespace services {
 
 // Hears a document's wares, read and checked, before its other lists are read.
@@ -58,14 +62,16 @@ struct DocumentApart {
 
 // Reads the document as readBackupDocumentFile does, for a reader that keeps
 // only what it takes of each record: every stretch of a list is handed to
-// `heard` as soon as it is read, and nothing of it is kept here (nor are
-// its alike values shared). The wares' stretches come first, all of them,
+// `heard` as soon as it is read, and nothing of it is kept here. With
+// `alike`, every record read, handed over or returned, shares its alike
+// values through it. The wares' stretches come first, all of them,
 // and `waresRead` then hears that they did. When the lists cannot be read
 // apart, the whole document is read and returned, its first failure thrown:
 // what `heard` heard is then to be forgotten.
 DocumentApart readBackupDocumentApart(const QString& path, const StretchHeard& heard,
                                       const std::function<void()>& waresRead = {},
                                       const model::BackupLimits& limits = {},
-                                      const std::function<void(qint64 read, qint64 size)>& progress = {});
+                                      const std::function<void(qint64 read, qint64 size)>& progress = {},
+                                      model::AlikeValues* alike = nullptr);
 
 }  // namespace services

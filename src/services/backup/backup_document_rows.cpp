@@ -253,18 +253,15 @@ model::DatabaseDorv readChosenRecords(const QString& documentPath, const Documen
         const auto first = std::accumulate(expected.stretches.begin(),
                                            expected.stretches.begin() + std::ptrdiff_t(stretch.index), std::size_t(0));
         withList(part, kind, [&](auto& list) { keepChosenFrom(list, chosen[std::size_t(kind)], first); });
-        alike.share(part);
         heard.put(stretch, records, std::move(part));
     };
-    DocumentApart read = readBackupDocumentApart(documentPath, hear, {}, limits, progress);
+    DocumentApart read = readBackupDocumentApart(documentPath, hear, {}, limits, progress, &alike);
     model::DatabaseDorv kept = std::move(read.rest);
     for (std::size_t k = 0; k < kRestoreKinds; ++k) {
         const auto kind = RestoreKind(k);
         if (heard.layout(listOf(kind, read.listsApart), sizeOf(kept, kind)) != layout[k]) fileChanged(documentPath);
         withList(kept, kind, [&](auto& rest) { keepChosenFrom(rest, chosen[k], layout[k].records() - layout[k].rest); });
     }
-    // Shared before the stretches join it: theirs were shared as they came.
-    alike.share(kept);
     for (std::size_t k = 0; k < kRestoreKinds; ++k) {
         const auto kind = RestoreKind(k);
         const std::string list = listOf(kind, read.listsApart);

@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -45,17 +47,19 @@ void copyPicture(const ExtractedPicture& picture, const QString& folder) {
         failBackupWriting(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder), out);
 }
 
-// The pictures now in a folder, by file name.
+// The pictures in a folder, by file name, as they were when it was last
+// walked.
 class PictureFolderIndex {
 public:
     explicit PictureFolderIndex(const QString& folder)
         : folder_(QDir(folder).absolutePath()), prefix_((folder_ + u'/').toStdString()) {
-        // Walked, not listed: a list of a large shop's pictures takes seconds to make.
-        QDirIterator pictures(folder, QDir::Files | QDir::Hidden);
-        while (pictures.hasNext()) {
-            pictures.next();
-            names_.insert(pictures.fileName().toStdString());
-        }
+        walk();
+    }
+
+    // Walks the folder again when it changed since: a picture added or
+    // taken away changes the folder's own time.
+    void refresh() {
+        if (changedAt() != walkedAt_) walk();
     }
 
     // The path in this folder of the picture a stored path names, or none.
@@ -81,8 +85,28 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
+    // When the folder last changed; the least time when it is not there.
+    std::filesystem::file_time_type changedAt() const {
+        std::error_code error;
+        const auto at = std::filesystem::last_write_time(folder_.toStdString(), error);
+        return error ? std::filesystem::file_time_type::min() : at;
+    }
+
+    void walk() {
+        // Taken first: a change during the walk walks it again next time.
+        walkedAt_ = changedAt();
+        names_.clear();
+        // Walked, not listed: a list of a large shop's pictures takes seconds to make.
+        QDirIterator pictures(folder_, QDir::Files | QDir::Hidden);
+        while (pictures.hasNext()) {
+            pictures.next();
+            names_.insert(pictures.fileName().toStdString());
+        }
+    }
+
     QString folder_;
     std::string prefix_;
+    std::filesystem::file_time_type walkedAt_;
     // The pictures' names, in the stored paths' encoding.
     std::unordered_set<std::string, NameHash, std::equal_to<>> names_;
 };
@@ -143,18 +167,23 @@ void addBatch(std::vector<dorv::BoxWrites>& batches, const dorv::Box<T>& box,
     if (!records || records->empty()) return;
     auto& batch = batches.emplace_back(dorv::BoxWrites{&box.impl(), {}, {}});
     batch.puts.reserve(records->size());
-    for (T& record : *records) {
-        const auto& key = record.*id;
+    // The keys first, then the records, each in a run of its own: the keys
+    // go with the commit and the records stay, so that no key is left
+    // between two records as a gap the allocator cannot give back.
+    for (const T& record : *records) {
+        std::optional<dorv::Key> key;
         try {
-            if (!key || key->empty()) throw dorv::DorvError("no id");
-            dorv::checkKeyEncodable(dorv::Key(*key));
+            if (const auto& stored = record.*id; stored) key.emplace(*stored);
+            if (!key || key->asString().empty()) throw dorv::DorvError("no id");
+            dorv::checkKeyEncodable(*key);
         } catch (const dorv::DorvError&) {
             failBackup(QStringLiteral("a record of %1 has no id a box can keep: nothing was restored")
                            .arg(QString::fromStdString(box.name())));
         }
-        dorv::Key k(*key);
-        batch.puts.emplace_back(std::move(k), dorv::Value(std::make_shared<const T>(std::move(record))));
+        batch.puts.emplace_back(std::move(*key), dorv::Value());
     }
+    for (std::size_t i = 0; i < records->size(); ++i)
+        batch.puts[i].second = dorv::Value(std::make_shared<const T>(std::move((*records)[i])));
     // Each list goes as soon as its batch holds it.
     records.reset();
 }
@@ -195,18 +224,40 @@ void bringInPictures(const ExtractedBackup& backup, const QString& wareFolder, c
     for (const auto& picture : backup.customerPictures) copyPicture(picture, customerFolder);
 }
 
-void rebaseDocumentPictures(model::DatabaseDorv& document, const QString& wareFolder, const QString& customerFolder) {
-    const PictureFolderIndex warePictures(wareFolder);
-    const PictureFolderIndex customerPictures(customerFolder);
+struct PicturesInFolders::Folders {
+    PictureFolderIndex wares;
+    PictureFolderIndex customers;
+};
+
+PicturesInFolders::PicturesInFolders(const QString& wareFolder, const QString& customerFolder)
+    : folders_(std::make_unique<Folders>(Folders{PictureFolderIndex(wareFolder), PictureFolderIndex(customerFolder)})) {}
+PicturesInFolders::PicturesInFolders(PicturesInFolders&&) noexcept = default;
+PicturesInFolders& PicturesInFolders::operator=(PicturesInFolders&&) noexcept = default;
+PicturesInFolders::~PicturesInFolders() = default;
+
+void rebaseDocumentPictures(model::DatabaseDorv& document, const PicturesInFolders& pictures) {
+    const PictureFolderIndex& warePictures = pictures.folders_->wares;
+    const PictureFolderIndex& customerPictures = pictures.folders_->customers;
     if (document.wares)
         for (auto& ware : *document.wares) rebaseWare(ware, warePictures, &ware);
     if (document.customers)
         for (auto& customer : *document.customers) rebaseCustomer(customer, customerPictures, &customer);
 }
 
+void rebaseDocumentPictures(model::DatabaseDorv& document, const QString& wareFolder, const QString& customerFolder) {
+    rebaseDocumentPictures(document, PicturesInFolders(wareFolder, customerFolder));
+}
+
 void rebasePicturePaths(BackupBoxes& boxes, const QString& wareFolder, const QString& customerFolder) {
-    const PictureFolderIndex warePictures(wareFolder);
-    const PictureFolderIndex customerPictures(customerFolder);
+    PicturesInFolders pictures(wareFolder, customerFolder);
+    rebasePicturePaths(boxes, pictures);
+}
+
+void rebasePicturePaths(BackupBoxes& boxes, PicturesInFolders& pictures) {
+    pictures.folders_->wares.refresh();
+    pictures.folders_->customers.refresh();
+    const PictureFolderIndex& warePictures = pictures.folders_->wares;
+    const PictureFolderIndex& customerPictures = pictures.folders_->customers;
     WriteBatch batch;
     putChanged<model::Ware>(batch, boxes.wares, [&](const model::Ware& ware, model::Ware* apply) {
         return rebaseWare(ware, warePictures, apply);

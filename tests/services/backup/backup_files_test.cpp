@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <quazip/quazip.h>
 #include <quazip/quazipfileinfo.h>
@@ -280,6 +282,25 @@ TEST(BackupRestore, PicturesComeInAndPathsAreRebased) {
     rebasePicturePaths(shop.boxes(), wares, customers);
     EXPECT_EQ(shop.boxes().wares.get("w-1"), before);
     EXPECT_EQ(shop.boxes().wares.get("w-2"), w2) << "an empty path is no picture, and stays as it is";
+}
+
+// The folders walked once for a restore are walked again when a picture came or went since: a
+// stored path is never dropped for a picture added after the walk, nor kept for one taken away.
+TEST(BackupRestore, PicturesWalkedBeforeAreWalkedAgainWhenTheirFolderChanged) {
+    Shop shop;
+    const QString wares = shop.pictures().wares, customers = shop.pictures().customers;
+    shop.writeFile("tarvo/wares/images/old.jpg", "old");
+    // Last changed long before the walk, as a shop's folder is.
+    std::filesystem::last_write_time(wares.toStdString(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    PicturesInFolders pictures(wares, customers);
+    shop.writeFile("tarvo/wares/images/new.jpg", "new");
+    ASSERT_TRUE(QFile::remove(wares + "/old.jpg"));
+    shop.boxes().wares.put("w-new", std::make_shared<const model::Ware>(ware("w-new", "C:\\x\\new.jpg")));
+    shop.boxes().wares.put("w-old", std::make_shared<const model::Ware>(ware("w-old", "C:\\x\\old.jpg")));
+    rebasePicturePaths(shop.boxes(), pictures);
+    EXPECT_EQ(shop.boxes().wares.get("w-new")->imagePath, (wares + "/new.jpg").toStdString());
+    EXPECT_EQ(shop.boxes().wares.get("w-old")->imagePath, std::nullopt);
 }
 
 TEST(BackupRestore, AZipWithoutDocumentRestoresNoRecords) {
