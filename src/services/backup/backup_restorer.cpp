@@ -63,11 +63,16 @@ public:
     }
 
     // The path in this folder of the picture a stored path names, or none.
+    // A name the last walk did not meet is looked for once more on the disk:
+    // a picture written within the folder time's last tick is not yet known
+    // to the walk, and a path dropped for it would be lost.
     std::optional<std::string> rebased(const std::string& path) const {
         if (isInFolder(path)) return path;
         const QString name = extractFileName(QString::fromStdString(path));
-        if (name.isEmpty() || !names_.contains(name.toStdString())) return std::nullopt;
-        return (folder_ + u'/' + name).toStdString();
+        if (name.isEmpty()) return std::nullopt;
+        const QString inFolder = folder_ + u'/' + name;
+        if (!names_.contains(name.toStdString()) && !QFileInfo(inFolder).isFile()) return std::nullopt;
+        return inFolder.toStdString();
     }
 
 private:

@@ -303,6 +303,22 @@ TEST(BackupRestore, PicturesWalkedBeforeAreWalkedAgainWhenTheirFolderChanged) {
     EXPECT_EQ(shop.boxes().wares.get("w-old")->imagePath, std::nullopt);
 }
 
+// A picture written within the tick of the folder's time the walk saw leaves that time as it was: its
+// path is kept all the same, never dropped for a walk that could not meet it.
+TEST(BackupRestore, APictureTheWalkCouldNotMeetKeepsItsPath) {
+    Shop shop;
+    const QString wares = shop.pictures().wares, customers = shop.pictures().customers;
+    shop.writeFile("tarvo/wares/images/other.jpg", "other");
+    const auto walkedAt = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::filesystem::last_write_time(wares.toStdString(), walkedAt);
+    PicturesInFolders pictures(wares, customers);
+    shop.writeFile("tarvo/wares/images/late.jpg", "late");
+    std::filesystem::last_write_time(wares.toStdString(), walkedAt);
+    shop.boxes().wares.put("w-late", std::make_shared<const model::Ware>(ware("w-late", "C:\\x\\late.jpg")));
+    rebasePicturePaths(shop.boxes(), pictures);
+    EXPECT_EQ(shop.boxes().wares.get("w-late")->imagePath, (wares + "/late.jpg").toStdString());
+}
+
 TEST(BackupRestore, AZipWithoutDocumentRestoresNoRecords) {
     Shop shop;
     ZipMaker::write(shop.path("pictures.tbrm"), {{"wares/images/w-1-0.jpg", "main"}});
