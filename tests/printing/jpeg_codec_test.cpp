@@ -41,6 +41,18 @@ QByteArray withOrientation(const QByteArray& jpeg, quint8 orientation) {
     return jpeg.left(2) + "\xFF\xE1" + char(length >> 8) + char(length & 0xFF) + block + jpeg.mid(2);
 }
 
+// The file's bytes with its frame header claiming another size; the scan
+// data stays that of the picture saved.
+QByteArray withClaimedSize(QByteArray jpeg, quint16 width, quint16 height) {
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    EXPECT_GE(frame, 0);
+    jpeg[frame + 5] = char(height >> 8);
+    jpeg[frame + 6] = char(height & 0xFF);
+    jpeg[frame + 7] = char(width >> 8);
+    jpeg[frame + 8] = char(width & 0xFF);
+    return jpeg;
+}
+
 QByteArray fileBytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -106,6 +118,10 @@ TEST(JpegCodec, LeavesToQtWhatItDoesNotReadPlainly) {
         EXPECT_FALSE(JpegCodec::read(fileBytesOf(c.path), [](QSize) { return 1; })) << qPrintable(c.name);
         EXPECT_FALSE(JpegCodec::embeddable(fileBytesOf(c.path))) << qPrintable(c.name);
     }
+    // A header claiming more pixels than Qt lets an image hold is left to Qt's
+    // reader, which refuses it, instead of a decode that fills gigabytes.
+    EXPECT_FALSE(JpegCodec::read(withClaimedSize(jpeg, 60000, 60000), [](QSize) { return 1; }));
+    EXPECT_TRUE(JpegCodec::read(withClaimedSize(jpeg, 400, 200), [](QSize) { return 1; }));
     // An upright EXIF orientation is read here, and a PDF takes the file as it is.
     const QByteArray upright = withOrientation(jpeg, 1);
     EXPECT_TRUE(JpegCodec::read(upright, [](QSize) { return 1; }));

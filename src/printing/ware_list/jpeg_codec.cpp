@@ -1,5 +1,6 @@
 #include "jpeg_codec.h"
 
+#include <QImageReader>
 #include <QSysInfo>
 #include <csetjmp>
 #include <cstdio>
@@ -97,6 +98,15 @@ std::optional<QImage> JpegCodec::read(const QByteArray& file, const Reduction& r
     info.scale_num = 1;
     info.scale_denom = unsigned(reduction(QSize(int(info.image_width), int(info.image_height))));
     info.out_color_space = kRgb32Layout;
+    // A header may claim any size up to 65,500 pixels a side; one past Qt's
+    // limit for a read image is left to Qt's reader, which refuses it, rather
+    // than filling gigabytes for it here.
+    jpeg_calc_output_dimensions(&info);
+    const qint64 bytes = qint64(info.output_width) * qint64(info.output_height) * 4;
+    if (QImageReader::allocationLimit() > 0 && bytes > qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
+        jpeg_destroy_decompress(&info);
+        return std::nullopt;
+    }
     jpeg_start_decompress(&info);
     image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (image.isNull()) {  // too large to hold
