@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 // libjpeg's header needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
@@ -74,72 +76,70 @@ void readHeader(jpeg_decompress_struct& info, const QByteArray& file) {
     jpeg_read_header(&info, TRUE);
 }
 
+// Reads the file's header and hands the decoder to `use`, all under one jump
+// back: what `use` gives, or nothing (false) when the file is no JPEG or
+// libjpeg faults on its header or on what `use` reads. Whatever `use` fills
+// that owns memory lives in its caller's frame, which the jump never skips.
+template <class Use>
+auto underHeader(const QByteArray& file, Use use) {
+    using Result = decltype(use(std::declval<jpeg_decompress_struct&>()));
+    static_assert(std::is_trivially_destructible_v<Result>, "a jump back skips no destructor");
+    if (!startsAsJpeg(file)) return Result{};
+    JpegFault fault;
+    jpeg_decompress_struct info;
+    info.err = faultHandler(fault);
+    jpeg_create_decompress(&info);
+    if (setjmp(fault.back) != 0) {
+        jpeg_destroy_decompress(&info);
+        return Result{};
+    }
+    readHeader(info, file);
+    const Result result = use(info);
+    jpeg_destroy_decompress(&info);
+    return result;
+}
+
 }  // namespace
 
 std::optional<QImage> JpegCodec::read(const QByteArray& file, const Reduction& reduction) {
-    if (!startsAsJpeg(file)) return std::nullopt;
-    // Everything the jump back may find is made before it is set.
+    // Filled under the jump back, so kept in this frame, which a jump back never skips.
     QImage image;
-    JpegFault fault;
-    jpeg_decompress_struct info;
-    info.err = faultHandler(fault);
-    jpeg_create_decompress(&info);
-    if (setjmp(fault.back)) {
-        jpeg_destroy_decompress(&info);
-        return std::nullopt;
-    }
-    readHeader(info, file);
-    const bool plainColour = info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB ||
-                             info.jpeg_color_space == JCS_GRAYSCALE;
-    if (!plainColour || exifOrientation(info.marker_list) != 1) {
-        jpeg_destroy_decompress(&info);
-        return std::nullopt;
-    }
-    info.scale_num = 1;
-    info.scale_denom = unsigned(reduction(QSize(int(info.image_width), int(info.image_height))));
-    info.out_color_space = kRgb32Layout;
-    // A header may claim any size up to 65,500 pixels a side; one past Qt's
-    // limit for a read image is left to Qt's reader, which refuses it, rather
-    // than filling gigabytes for it here.
-    jpeg_calc_output_dimensions(&info);
-    const qint64 bytes = qint64(info.output_width) * qint64(info.output_height) * 4;
-    if (QImageReader::allocationLimit() > 0 && bytes > qint64(QImageReader::allocationLimit()) * 1024 * 1024) {
-        jpeg_destroy_decompress(&info);
-        return std::nullopt;
-    }
-    jpeg_start_decompress(&info);
-    image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
-    if (image.isNull()) {  // too large to hold
-        jpeg_destroy_decompress(&info);
-        return std::nullopt;
-    }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW line = image.scanLine(int(info.output_scanline));
-        jpeg_read_scanlines(&info, &line, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return image;
+    const bool read = underHeader(file, [&](jpeg_decompress_struct& info) {
+        const bool plainColour = info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB ||
+                                 info.jpeg_color_space == JCS_GRAYSCALE;
+        if (!plainColour || exifOrientation(info.marker_list) != 1) return false;
+        info.scale_num = 1;
+        info.scale_denom = unsigned(reduction(QSize(int(info.image_width), int(info.image_height))));
+        info.out_color_space = kRgb32Layout;
+        // A header may claim any size up to 65,500 pixels a side; one past Qt's
+        // limit for a read image is left to Qt's reader, which refuses it, rather
+        // than filling gigabytes for it here.
+        jpeg_calc_output_dimensions(&info);
+        const qint64 bytes = qint64(info.output_width) * qint64(info.output_height) * 4;
+        if (QImageReader::allocationLimit() > 0 && bytes > qint64(QImageReader::allocationLimit()) * 1024 * 1024)
+            return false;
+        jpeg_start_decompress(&info);
+        image = QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
+        if (image.isNull()) return false;  // too large to hold
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW line = image.scanLine(int(info.output_scanline));
+            jpeg_read_scanlines(&info, &line, 1);
+        }
+        jpeg_finish_decompress(&info);
+        return true;
+    });
+    return read ? std::optional(std::move(image)) : std::nullopt;
 }
 
 std::optional<QSize> JpegCodec::embeddable(const QByteArray& file) {
-    if (!startsAsJpeg(file)) return std::nullopt;
-    JpegFault fault;
-    jpeg_decompress_struct info;
-    info.err = faultHandler(fault);
-    jpeg_create_decompress(&info);
-    if (setjmp(fault.back)) {
-        jpeg_destroy_decompress(&info);
-        return std::nullopt;
-    }
-    readHeader(info, file);
-    // A PDF reader turns three components from YCbCr unless an Adobe mark
-    // says otherwise; libjpeg reads such a file as YCbCr too.
-    const bool plain = info.jpeg_color_space == JCS_YCbCr && info.num_components == 3 && info.data_precision == 8 &&
-                       !info.arith_code && exifOrientation(info.marker_list) == 1;
-    const QSize pixels(int(info.image_width), int(info.image_height));
-    jpeg_destroy_decompress(&info);
-    return plain ? std::optional(pixels) : std::nullopt;
+    return underHeader(file, [](const jpeg_decompress_struct& info) -> std::optional<QSize> {
+        // A PDF reader turns three components from YCbCr unless an Adobe mark
+        // says otherwise; libjpeg reads such a file as YCbCr too.
+        const bool plain = info.jpeg_color_space == JCS_YCbCr && info.num_components == 3 &&
+                           info.data_precision == 8 && !info.arith_code && exifOrientation(info.marker_list) == 1;
+        if (!plain) return std::nullopt;
+        return QSize(int(info.image_width), int(info.image_height));
+    });
 }
 
 QByteArray JpegCodec::write(const QImage& picture, int quality) {
