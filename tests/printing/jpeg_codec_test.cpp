@@ -133,6 +133,9 @@ TEST(JpegCodec, LeavesToQtWhatItDoesNotReadPlainly) {
     EXPECT_EQ(TilePictures::decodedFor(turned, QSizeF(72, 72), PictureFit::contain).size(), QSize(100, 200));
     EXPECT_EQ(TilePictures::decodedFor(savedPicture(dir, "plain.jpg", wide), QSizeF(72, 72), PictureFit::contain).size(),
               QSize(200, 100));
+    // A file too large to be read whole (a photo with 40 MB after its end) is still drawn, read by Qt from the disk.
+    const QString padded = writtenFile(dir, "padded.jpg", jpeg + QByteArray(40 * 1024 * 1024, '\0'));
+    EXPECT_EQ(TilePictures::decodedFor(padded, QSizeF(72, 72), PictureFit::contain).size(), QSize(200, 100));
 }
 
 TEST(JpegCodec, WritesAJpegThatReadsBackAsThePicture) {

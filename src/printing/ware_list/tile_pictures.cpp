@@ -21,6 +21,10 @@ constexpr size_t kRecentPictures = 16;
 constexpr size_t kAhead = 48;
 // What Qt's PDF writer encodes its pictures at: the same look, the same file size.
 constexpr int kJpegQuality = 94;
+// A photo file is read whole only up to this size, a camera's largest; a
+// larger one (perhaps no photo at all) is read by Qt's reader from the disk,
+// so that the pool's threads never hold gigabytes of file between them.
+constexpr qint64 kMostWholeFileBytes = 32 * 1024 * 1024;
 
 }  // namespace
 
@@ -129,7 +133,8 @@ int TilePictures::reductionFor(QSize whole, const Key& key) {
 
 QByteArray TilePictures::fileBytes(const QString& path) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMostWholeFileBytes) return {};
+    return file.read(kMostWholeFileBytes);
 }
 
 bool TilePictures::takenAsItIs(QSize pixels, qint64 bytes, const Key& key) {

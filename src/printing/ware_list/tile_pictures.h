@@ -80,7 +80,7 @@ private:
     // still covers the key's frame; a null image and the problem when it
     // cannot be read.
     static QImage readCovering(const Key& key, const QByteArray& file, QString& problem);
-    // The file's bytes; none when it cannot be read.
+    // The file's bytes; none when it cannot be read or is too large to hold whole.
     static QByteArray fileBytes(const QString& path);
     // Whether a photo of these pixels and bytes goes into the file as it is.
     static bool takenAsItIs(QSize pixels, qint64 bytes, const Key& key);
