@@ -297,7 +297,9 @@ TEST_F(RecoveryTest, FilesThatAreNotRegularFilesAreRefusedAndLeftAlone) {
         if (kind == "link") std::filesystem::create_symlink(outside, path);
         if (kind == "dangling link") std::filesystem::create_symlink(dir_ + "/nothing", path);
         if (kind == "folder") std::filesystem::create_directory(path);
-        if (kind == "pipe") ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        if (kind == "pipe") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
 
         EXPECT_EQ(openFailure(), "DorvError: The file \"" + path +
                                      "\" is not a regular file (it is a link, a folder or a device). The store "

@@ -56,7 +56,9 @@ TEST(DocumentOutline, FindsTheValuesOfTheDocumentsOwnKeysInAnyPieces) {
         for (const std::size_t piece : {std::size_t(1), std::size_t(3), std::size_t(1) << 20}) {
             const auto entries = outline(c.text, piece);
             ASSERT_EQ(entries.has_value(), c.found.has_value()) << c.name << ", pieces of " << piece;
-            if (entries) EXPECT_EQ(shown(c.text, *entries), *c.found) << c.name << ", pieces of " << piece;
+            if (entries) {
+                EXPECT_EQ(shown(c.text, *entries), *c.found) << c.name << ", pieces of " << piece;
+            }
         }
 }
 

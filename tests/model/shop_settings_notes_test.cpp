@@ -549,7 +549,9 @@ TEST(NotesNoticesBugs, ThisMachineIsDescribed) {
     EXPECT_EQ(device.name, "");
     const QByteArray raw = QSysInfo::machineUniqueId();
     EXPECT_EQ(device.id, Device::keyedId(raw));
-    if (!raw.isEmpty()) EXPECT_EQ(device.toMap().dump().find(raw.toStdString()), std::string::npos);
+    if (!raw.isEmpty()) {
+        EXPECT_EQ(device.toMap().dump().find(raw.toStdString()), std::string::npos);
+    }
 }
 
 TEST(NotesNoticesBugs, TheMachineIdIsAKeyedHash) {

@@ -73,7 +73,9 @@ TEST(BackupReadAhead, WaresFirstThenTheWholeDocumentChecked) {
             EXPECT_FALSE(c.failure.empty()) << e.what();
         }
         EXPECT_EQ(heard.size(), c.waresHeard);
-        if (!heard.empty()) EXPECT_EQ(heard, (std::vector<std::string>{"w-1", "w-2"}));
+        if (!heard.empty()) {
+            EXPECT_EQ(heard, (std::vector<std::string>{"w-1", "w-2"}));
+        }
     }
 }
 

@@ -45,11 +45,14 @@ TEST(LetterSet, NeverRulesOutAHeldNeedleAndAnswersOneOwnLetterExactly) {
         for (const auto& text : all) {
             const bool holds = lists::holdsText(text, needle);
             const bool mayHold = lists::LetterSet(text).holdsAll(wanted);
-            if (holds) EXPECT_TRUE(mayHold) << QString::fromStdU16String(needle).toStdString() << " in "
-                                            << QString::fromStdU16String(text).toStdString();
-            if (lists::LetterSet::answersAlone(needle)) EXPECT_EQ(mayHold, holds)
-                << QString::fromStdU16String(needle).toStdString() << " in "
-                << QString::fromStdU16String(text).toStdString();
+            const std::string shown =
+                QString::fromStdU16String(needle).toStdString() + " in " + QString::fromStdU16String(text).toStdString();
+            if (holds) {
+                EXPECT_TRUE(mayHold) << shown;
+            }
+            if (lists::LetterSet::answersAlone(needle)) {
+                EXPECT_EQ(mayHold, holds) << shown;
+            }
         }
     }
 }
