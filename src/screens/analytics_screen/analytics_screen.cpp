@@ -104,7 +104,7 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     selectorCard_ = new FigureCard;
     selector_ = new RangeSelector({.onChanged = [this](const TimeRange& range) {
                                        rangeKnown_ = true;
-                                       recompute_->setRange(range);
+                                       recompute_->chooseRange(range);
                                    },
                                    .now = setup_.now,
                                    .picker = setup_.picker});
@@ -126,6 +126,7 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
 
     const QDateTime now = widgets::nowFrom(setup_.now);
     recompute_ = new AnalyticsRecompute(TimeRange::of(now.addDays(-5), now), this);
+    recompute_->setLineColumns([this] { return showsLineChart() ? lineChart_->lineColumns() : 0; });
     connect(recompute_, &AnalyticsRecompute::updated, this, &AnalyticsScreen::showResult);
     const auto report = [this](std::exception_ptr error) {
         app::ErrorHandler::errorManger(this, error,
@@ -195,7 +196,7 @@ void AnalyticsScreen::showResult() {
     chartStack_->setCurrentWidget(!result ? waiting_ : enough ? static_cast<QWidget*>(chartCard_) : empty_);
     if (result) {
         selector_->setFreeRange(RangeSelectorState::freeRangeOf(*result->series));
-        if (enough) lineChart_->showLines(result->series, result->range);
+        if (enough) lineChart_->showLines(result->series, result->range, result->lines);
     }
     const QString currency = app::CurrencyServices::shownSymbol(setup_.users.currency());
     std::vector<PieSlice> pie = figures.pie;

@@ -122,6 +122,48 @@ TEST(AnalyticsRecompute, RangeChangeReusesThePointsOfTheRecords) {
     EXPECT_EQ(recompute.result()->range, recompute.range());
 }
 
+// The owner's choice: figures that come within a frame are in as the choice
+// returns, with the lines decimated to the chart's columns; figures held up
+// longer come as any others do, and nothing lands twice.
+TEST(AnalyticsRecompute, ChosenRangeLandsBeforeThePagePaints) {
+    AnalyticsRecompute recompute(kEveryYear);
+    recompute.setLineColumns([] { return 40; });
+    int updates = 0;
+    QObject::connect(&recompute, &AnalyticsRecompute::updated, [&] { ++updates; });
+    recompute.setSeries(salesOf({100, 200}));
+    waitUntilIdle(recompute);
+    ASSERT_EQ(updates, 1);
+
+    // A loaded machine may keep the worker from its core for a frame now and
+    // then: one of a few choices is enough.
+    const TimeRange year = TimeRange::of(jalaliTime(1402, 1, 1), jalaliTime(1403, 1, 1));
+    bool landedAtOnce = false;
+    for (int tries = 0; tries < 5 && !landedAtOnce; ++tries) {
+        const int before = updates;
+        recompute.chooseRange(year);
+        landedAtOnce = updates == before + 1 && !recompute.isBusy();
+        waitUntilIdle(recompute);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(landedAtOnce);
+    EXPECT_EQ(recompute.result()->range, year);
+    EXPECT_DOUBLE_EQ(recompute.result()->figures.saleSum, 300);
+    EXPECT_EQ(recompute.result()->lines.columns, 40);
+    EXPECT_EQ(recompute.result()->lines.lines, decimate(*recompute.result()->series, kChartFlows, year, 40));
+
+    const int before = updates;
+    {
+        HeldJobs held;
+        recompute.chooseRange(kEveryYear);
+        EXPECT_EQ(updates, before);
+        EXPECT_TRUE(recompute.isBusy());
+    }
+    waitUntilIdle(recompute);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updates, before + 1);
+    EXPECT_EQ(recompute.result()->range, kEveryYear);
+}
+
 TEST(ChartLines, DecimationKeepsEachColumnsExtremesInTimeOrder) {
     // Columns of 10 ms over [0, 40]: the last instant belongs to the last column.
     const TimeRange range{0, 40};

@@ -3,10 +3,12 @@
 #include <QObject>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "analytics_figures.h"
+#include "chart_lines.h"
 
 namespace analytics {
 
@@ -16,6 +18,9 @@ struct AnalyticsResult {
     AnalyticsFigures figures;
     TimeRange range;
     double inventoryValue = 0;  // the stock's worth, whatever the range
+    // The line chart's lines over the range, decimated off the window's thread
+    // when the recompute knew the chart's columns; none when it did not.
+    DecimatedLines lines{};
 };
 
 using WareSnapshot = std::vector<std::shared_ptr<const model::Ware>>;
@@ -30,11 +35,25 @@ using WareSnapshot = std::vector<std::shared_ptr<const model::Ware>>;
 class AnalyticsRecompute final : public QObject {
     Q_OBJECT
 public:
+    // How long a range the owner chose waits for its figures before the page
+    // paints the choice alone: a frame.
+    static constexpr int kChoiceWaitMs = 16;
+
     explicit AnalyticsRecompute(TimeRange range, QObject* parent = nullptr);
+    ~AnalyticsRecompute() override;
 
     void setSeries(std::shared_ptr<const AnalyticsSeries> series);
     void setWares(std::shared_ptr<const WareSnapshot> wares);
     void setRange(const TimeRange& range);
+    // A range the owner chose: its recompute starts at once, and when its
+    // figures are in within `kChoiceWaitMs` they are handed over before this
+    // returns, so that the page paints the choice with its figures in one go
+    // instead of the choice over the old figures first.
+    void chooseRange(const TimeRange& range);
+    // The pixel columns the chart decimates its lines to, asked as each
+    // recompute starts, which then decimates them with the figures. 0 (or
+    // none given): the chart decimates them itself.
+    void setLineColumns(std::function<int()> columns) { lineColumns_ = std::move(columns); }
 
     const TimeRange& range() const { return range_; }
     // The newest result; none before the first recompute ends.
@@ -49,9 +68,12 @@ signals:
     void failed(std::exception_ptr error);
 
 private:
+    struct Job;
+
     void schedule();
-    void start();
-    void finish(uint64_t generation, AnalyticsResult result, const std::shared_ptr<const WareSnapshot>& wares);
+    void startPending();
+    std::shared_ptr<Job> start();
+    void land(Job& job);
 
     std::shared_ptr<const AnalyticsSeries> series_;
     std::shared_ptr<const WareSnapshot> wares_;
@@ -59,6 +81,7 @@ private:
     std::shared_ptr<const WareSnapshot> valuedWares_;
     double inventoryValue_ = 0;
     TimeRange range_;
+    std::function<int()> lineColumns_;
     std::optional<AnalyticsResult> result_;
     uint64_t generation_ = 0;
     bool pending_ = false;
