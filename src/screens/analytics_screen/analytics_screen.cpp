@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/currency_services.h"
@@ -43,6 +45,8 @@ constexpr int kPieHeight = 200;
 constexpr int kNarrowPieHeight = 300;
 constexpr int kTotalsWidth = 250;
 constexpr double kChartShare = 0.6;
+// Past the page's opening (100 ms at most), before an owner's first click.
+constexpr std::chrono::milliseconds kPrepareAfter{250};
 const QColor kTeal(0x00, 0x96, 0x88);
 const QColor kRed(0xE5, 0x39, 0x35);
 
@@ -197,6 +201,10 @@ void AnalyticsScreen::showResult() {
     if (result) {
         selector_->setFreeRange(RangeSelectorState::freeRangeOf(*result->series));
         if (enough) lineChart_->showLines(result->series, result->range, result->lines);
+        if (enough && result->series.get() != preparedFor_) {
+            preparedFor_ = result->series.get();
+            QTimer::singleShot(kPrepareAfter, this, &AnalyticsScreen::prepareModes);
+        }
     }
     const QString currency = app::CurrencyServices::shownSymbol(setup_.users.currency());
     std::vector<PieSlice> pie = figures.pie;
@@ -221,6 +229,11 @@ void AnalyticsScreen::showResult() {
     show(kCheque, figures.chequeIncome);
     // With the texts the cards now hold.
     placeCards();
+}
+
+void AnalyticsScreen::prepareModes() {
+    if (!showsLineChart()) return;
+    for (const TimeRange& range : selector_->rangesAhead()) recompute_->prepare(range);
 }
 
 void AnalyticsScreen::paintEvent(QPaintEvent*) {

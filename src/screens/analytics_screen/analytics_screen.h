@@ -56,11 +56,15 @@ protected:
 private:
     void followSeries();
     void showResult();
+    // The figures of the other modes, made while the owner looks at the page.
+    void prepareModes();
     FigureCard* rowsCard(const std::vector<app::TextEntry>& labels);
     void placeCards();
 
     AnalyticsSetup setup_;
     bool rangeKnown_ = false;
+    // The series the other modes' figures were last prepared for; only compared.
+    const AnalyticsSeries* preparedFor_ = nullptr;
     AnalyticsRecompute* recompute_ = nullptr;
     QScrollArea* scroll_;
     QStackedWidget* chartStack_;

@@ -152,16 +152,55 @@ TEST(AnalyticsRecompute, ChosenRangeLandsBeforeThePagePaints) {
     EXPECT_EQ(recompute.result()->lines.lines, decimate(*recompute.result()->series, kChartFlows, year, 40));
 
     const int before = updates;
+    const TimeRange later = TimeRange::of(jalaliTime(1404, 1, 1), jalaliTime(1405, 1, 1));
     {
         HeldJobs held;
-        recompute.chooseRange(kEveryYear);
+        recompute.chooseRange(later);
         EXPECT_EQ(updates, before);
         EXPECT_TRUE(recompute.isBusy());
     }
     waitUntilIdle(recompute);
     QCoreApplication::processEvents();
     EXPECT_EQ(updates, before + 1);
-    EXPECT_EQ(recompute.result()->range, kEveryYear);
+    EXPECT_EQ(recompute.result()->range, later);
+}
+
+// Ranges prepared while the page waits, and those shown before, are chosen
+// without a recompute while the series, the wares and the chart's columns
+// stay; a new series is computed again.
+TEST(AnalyticsRecompute, KeptRangesAreChosenWithoutARecompute) {
+    int columns = 40;
+    AnalyticsRecompute recompute(kEveryYear);
+    recompute.setLineColumns([&] { return columns; });
+    recompute.setSeries(salesOf({100, 200}));
+    waitUntilIdle(recompute);
+    const TimeRange month = TimeRange::of(jalaliTime(1402, 2, 1), jalaliTime(1402, 3, 1));
+    const TimeRange other = TimeRange::of(jalaliTime(1403, 2, 1), jalaliTime(1403, 3, 1));
+    recompute.prepare(month);
+    jobs::pool().waitForDone();
+    QCoreApplication::processEvents();
+    const int started = recompute.startedCount();
+    const auto chosenAtOnce = [&](const TimeRange& range) {
+        HeldJobs held;
+        recompute.chooseRange(range);
+        return !recompute.isBusy() && recompute.result()->range == range;
+    };
+    EXPECT_TRUE(chosenAtOnce(month));
+    EXPECT_DOUBLE_EQ(recompute.result()->figures.saleSum, 300);
+    EXPECT_EQ(recompute.result()->lines.lines, decimate(*recompute.result()->series, kChartFlows, month, 40));
+    EXPECT_TRUE(chosenAtOnce(kEveryYear));
+    EXPECT_EQ(recompute.startedCount(), started);
+
+    EXPECT_FALSE(chosenAtOnce(other));
+    waitUntilIdle(recompute);
+    columns = 50;
+    EXPECT_FALSE(chosenAtOnce(month));
+    waitUntilIdle(recompute);
+    recompute.setSeries(salesOf({5}));
+    waitUntilIdle(recompute);
+    EXPECT_FALSE(chosenAtOnce(month));
+    waitUntilIdle(recompute);
+    EXPECT_DOUBLE_EQ(recompute.result()->figures.saleSum, 5);
 }
 
 TEST(ChartLines, DecimationKeepsEachColumnsExtremesInTimeOrder) {

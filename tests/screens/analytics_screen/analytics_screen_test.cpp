@@ -213,6 +213,24 @@ private slots:
         QCOMPARE(selector.daySlider()->height(), selector.daySlider()->sizeHint().height());
     }
 
+    // Once the page waits for the owner, the month's and the free range's
+    // figures are made: a press of either shows them without a recompute.
+    void theOtherModesFiguresArePrepared() {
+        AnalyticsRig rig;
+        rig.sell(10, kNow.addDays(-40));
+        rig.sell(20, kNow.addDays(-1));
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        QTest::qWait(400);
+        const int started = page.recompute().startedCount();
+        page.selector()->pressMode(Mode::monthly);
+        QCOMPARE(shown(page, &app::AppLocalizations::saleTotal), QStringLiteral("20"));
+        page.selector()->pressMode(Mode::custom);
+        QCOMPARE(shown(page, &app::AppLocalizations::saleTotal), QStringLiteral("30"));
+        QCOMPARE(page.range(), *RangeSelectorState::freeRangeOf(*page.recompute().result()->series));
+        QCOMPARE(page.recompute().startedCount(), started);
+    }
+
     void pickedRangeCountsItsWholeLastDay() {
         AnalyticsRig rig;
         rig.sell(1, jalaliTime(1402, 5, 1, 0, 0, 0));

@@ -117,6 +117,11 @@ CaptionPair* RangeSelector::newDates() {
 
 void RangeSelector::pressMode(Mode mode) { report(state_.applyMode(mode, widgets::nowFrom(params_.now), freeRange_)); }
 
+std::vector<TimeRange> RangeSelector::rangesAhead() const {
+    const QDateTime now = widgets::nowFrom(params_.now);
+    return {state_.rangeOf(Mode::custom, now, freeRange_), state_.rangeOf(Mode::monthly, now, freeRange_)};
+}
+
 void RangeSelector::dragTo(const TimeRange& selection) { report(state_.select(selection)); }
 
 void RangeSelector::openPicker() {

@@ -7,10 +7,18 @@
 
 namespace analytics {
 
+namespace {
+
+// The modes' ranges and the one shown before them.
+constexpr std::size_t kKeptResults = 4;
+
+}  // namespace
+
 // One recompute: what it was started with, and what its worker leaves for the
 // window's thread, which reads it once `done` is released.
 struct AnalyticsRecompute::Job {
     uint64_t generation = 0;
+    bool preparing = false;
     std::shared_ptr<const WareSnapshot> wares;
     QSemaphore done;
     std::optional<AnalyticsResult> result;
@@ -24,6 +32,7 @@ AnalyticsRecompute::~AnalyticsRecompute() = default;
 
 void AnalyticsRecompute::setSeries(std::shared_ptr<const AnalyticsSeries> series) {
     series_ = std::move(series);
+    std::erase_if(kept_, [&](const AnalyticsResult& kept) { return kept.series != series_; });
     schedule();
 }
 
@@ -40,11 +49,39 @@ void AnalyticsRecompute::setRange(const TimeRange& range) {
 void AnalyticsRecompute::chooseRange(const TimeRange& range) {
     range_ = range;
     pending_ = false;  // this recompute takes in whatever was waiting for the next turn
-    const std::shared_ptr<Job> job = start();
+    if (const AnalyticsResult* kept = keptFor(range)) {
+        ++generation_;  // what still runs is out of date
+        result_ = *kept;
+        keep(*result_);  // the last used is the last to go
+        result_->inventoryValue = inventoryValue_;
+        emit updated();
+        return;
+    }
+    const std::shared_ptr<Job> job = start(range_);
     if (job && job->done.tryAcquire(1, kChoiceWaitMs)) {
         job->done.release();
         land(*job);
     }
+}
+
+void AnalyticsRecompute::prepare(const TimeRange& range) {
+    if (!keptFor(range)) start(range, true);
+}
+
+const AnalyticsResult* AnalyticsRecompute::keptFor(const TimeRange& range) const {
+    // A stock's worth not summed yet for the present wares needs a recompute.
+    if (!series_ || valuedWares_ != wares_) return nullptr;
+    const int columns = lineColumns();
+    for (const AnalyticsResult& kept : kept_)
+        if (kept.series == series_ && kept.range == range && kept.lines.columns == columns) return &kept;
+    return nullptr;
+}
+
+void AnalyticsRecompute::keep(const AnalyticsResult& result) {
+    if (result.series != series_) return;
+    std::erase_if(kept_, [&](const AnalyticsResult& kept) { return kept.range == result.range; });
+    if (kept_.size() == kKeptResults) kept_.erase(kept_.begin());
+    kept_.push_back(result);
 }
 
 void AnalyticsRecompute::schedule() {
@@ -56,16 +93,19 @@ void AnalyticsRecompute::schedule() {
 void AnalyticsRecompute::startPending() {
     if (!pending_) return;
     pending_ = false;
-    start();
+    start(range_);
 }
 
-std::shared_ptr<AnalyticsRecompute::Job> AnalyticsRecompute::start() {
+std::shared_ptr<AnalyticsRecompute::Job> AnalyticsRecompute::start(const TimeRange& range, bool preparing) {
     if (!series_) return nullptr;
     auto job = std::make_shared<Job>();
-    job->generation = ++generation_;
+    job->preparing = preparing;
     job->wares = wares_;
-    ++running_;
-    ++started_;
+    if (!preparing) {
+        job->generation = ++generation_;
+        ++running_;
+        ++started_;
+    }
     auto* watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, job] {
         watcher->deleteLater();
@@ -73,7 +113,7 @@ std::shared_ptr<AnalyticsRecompute::Job> AnalyticsRecompute::start() {
     });
     const bool sameWares = valuedWares_ == wares_;
     watcher->setFuture(jobs::run([job, series = series_, wares = sameWares ? nullptr : wares_, worth = inventoryValue_,
-                                  range = range_, columns = lineColumns_ ? lineColumns_() : 0]() mutable {
+                                  range, columns = lineColumns()]() mutable {
         try {
             AnalyticsFigures figures = figuresIn(*series, range);
             const double inventory = wares ? inventoryValue(*wares) : worth;
@@ -92,15 +132,17 @@ std::shared_ptr<AnalyticsRecompute::Job> AnalyticsRecompute::start() {
 void AnalyticsRecompute::land(Job& job) {
     if (job.landed) return;
     job.landed = true;
-    --running_;
+    if (!job.preparing) --running_;
     if (job.error) {
-        if (job.generation == generation_) emit failed(job.error);
+        // A prepared range fails again, and is reported, when it is chosen.
+        if (!job.preparing && job.generation == generation_) emit failed(job.error);
         return;
     }
     valuedWares_ = job.wares;
     inventoryValue_ = job.result->inventoryValue;
+    keep(*job.result);
     // A later recompute is on its way: this one is already out of date.
-    if (job.generation != generation_) return;
+    if (job.preparing || job.generation != generation_) return;
     result_ = std::move(job.result);
     emit updated();
 }

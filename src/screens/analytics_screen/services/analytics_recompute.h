@@ -29,7 +29,9 @@ using WareSnapshot = std::vector<std::shared_ptr<const model::Ware>>;
 // on the long jobs' threads over immutable series. However many changes
 // arrive in one turn of the event loop, one recompute starts in the next;
 // a result that a later recompute supersedes is dropped. The stock's worth
-// is summed again only for new wares.
+// is summed again only for new wares. The last few results of the series are
+// kept, with those of ranges prepared while the page waits, so that choosing
+// one of their ranges again shows it at once.
 // Thread: created and called on the window's thread only; only the pure
 // figure work runs elsewhere.
 class AnalyticsRecompute final : public QObject {
@@ -50,6 +52,9 @@ public:
     // returns, so that the page paints the choice with its figures in one go
     // instead of the choice over the old figures first.
     void chooseRange(const TimeRange& range);
+    // Computes the figures and lines of a range off the window's thread and
+    // keeps them for a later choice of that range; nothing is shown.
+    void prepare(const TimeRange& range);
     // The pixel columns the chart decimates its lines to, asked as each
     // recompute starts, which then decimates them with the figures. 0 (or
     // none given): the chart decimates them itself.
@@ -72,8 +77,12 @@ private:
 
     void schedule();
     void startPending();
-    std::shared_ptr<Job> start();
+    std::shared_ptr<Job> start(const TimeRange& range, bool preparing = false);
     void land(Job& job);
+    int lineColumns() const { return lineColumns_ ? lineColumns_() : 0; }
+    // A kept result of this range, the present series and the chart's present columns.
+    const AnalyticsResult* keptFor(const TimeRange& range) const;
+    void keep(const AnalyticsResult& result);
 
     std::shared_ptr<const AnalyticsSeries> series_;
     std::shared_ptr<const WareSnapshot> wares_;
@@ -83,6 +92,7 @@ private:
     TimeRange range_;
     std::function<int()> lineColumns_;
     std::optional<AnalyticsResult> result_;
+    std::vector<AnalyticsResult> kept_;  // oldest first
     uint64_t generation_ = 0;
     bool pending_ = false;
     int running_ = 0;
