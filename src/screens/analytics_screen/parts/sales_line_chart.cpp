@@ -53,6 +53,11 @@ SalesLineChart::SalesLineChart(QWidget* parent)
     chart->addSeries(income_);
 
     timeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The time axis spans 0 to 1 whatever the range, each tick placed at its
+    // share of the range: a change of an axis' range lays its labels out at
+    // once, and the chart's layout that follows lays them out again.
+    timeAxis_->setRange(0, 1);
+    timeAxis_->setStartValue(0);
     timeAxis_->setGridLineVisible(false);
     amountAxis_->setLabelFormat(QStringLiteral("%.0f"));
     amountAxis_->setLineVisible(false);
@@ -97,7 +102,12 @@ void SalesLineChart::followPlot() {
 }
 
 void SalesLineChart::placePlot() {
-    plot_->place(chart()->plotArea(), {timeAxis_->min(), amountAxis_->min()}, {timeAxis_->max(), amountAxis_->max()});
+    const auto [start, end] = timeSpan();
+    plot_->place(chart()->plotArea(), {start, amountAxis_->min()}, {end, amountAxis_->max()});
+}
+
+std::pair<double, double> SalesLineChart::timeSpan() const {
+    return {static_cast<double>(range_.start), static_cast<double>(std::max(range_.end, range_.start + 1))};
 }
 
 void SalesLineChart::redraw(DecimatedLines lines) {
@@ -122,14 +132,14 @@ void SalesLineChart::setTimeAxis() {
     const int plotWidth = std::max(1, static_cast<int>(chart()->plotArea().width()));
     std::vector<AxisTick> ticks = timeTicks(range_, std::max(1, plotWidth / kTickRoom));
     for (AxisTick& tick : ticks) tick.label = app::shownDigits(tick.label);
-    const double start = static_cast<double>(range_.start);
-    const double end = static_cast<double>(std::max(range_.end, range_.start + 1));
-    if (ticks == ticks_ && timeAxis_->min() == start && timeAxis_->max() == end) return;
+    const auto span = timeSpan();
+    if (ticks == ticks_ && span == ticksSpan_) return;
     for (const QString& label : timeAxis_->categoriesLabels()) timeAxis_->remove(label);
-    timeAxis_->setStartValue(start);
-    for (const AxisTick& tick : ticks) timeAxis_->append(chartText(tick.label), static_cast<double>(tick.at));
-    timeAxis_->setRange(start, end);
+    const auto [start, end] = span;
+    for (const AxisTick& tick : ticks)
+        timeAxis_->append(chartText(tick.label), (static_cast<double>(tick.at) - start) / (end - start));
     ticks_ = std::move(ticks);
+    ticksSpan_ = span;
 }
 
 void SalesLineChart::setAmountAxis(double bottom, double top) {

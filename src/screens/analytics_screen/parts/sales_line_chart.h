@@ -3,6 +3,7 @@
 #include <QChartView>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "screens/analytics_screen/services/chart_lines.h"
 
@@ -54,6 +55,8 @@ private:
     // a change of an axis lays the whole chart out again and makes its labels anew.
     void setTimeAxis();
     void setAmountAxis(double bottom, double top);
+    // The range's first and last instant, a millisecond apart at least.
+    std::pair<double, double> timeSpan() const;
 
     QLineSeries* sales_;
     QLineSeries* income_;
@@ -64,6 +67,7 @@ private:
     TimeRange range_;
     int columns_ = 0;
     std::vector<AxisTick> ticks_;
+    std::pair<double, double> ticksSpan_;
     std::optional<AmountScale> scale_;
 };
 
