@@ -232,6 +232,11 @@ void AnalyticsScreen::showResult() {
 }
 
 void AnalyticsScreen::prepareModes() {
+    // The selector's card takes another height in another mode: its look at each is made now.
+    const int around = selectorCard_->height() - selector_->height();
+    for (const auto mode : {RangeSelectorState::Mode::custom, RangeSelectorState::Mode::daily,
+                            RangeSelectorState::Mode::monthly})
+        selectorCard_->prepareLook(QSize(selectorCard_->width(), around + selector_->heightIn(mode)));
     if (!showsLineChart()) return;
     for (const TimeRange& range : selector_->rangesAhead()) recompute_->prepare(range);
 }

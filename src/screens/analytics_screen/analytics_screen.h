@@ -56,7 +56,8 @@ protected:
 private:
     void followSeries();
     void showResult();
-    // The figures of the other modes, made while the owner looks at the page.
+    // The other modes' figures and the selector card's look at their heights,
+    // made while the owner looks at the page.
     void prepareModes();
     FigureCard* rowsCard(const std::vector<app::TextEntry>& labels);
     void placeCards();

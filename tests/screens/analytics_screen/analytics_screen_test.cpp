@@ -193,7 +193,8 @@ private slots:
 
     // Once the page waits for the owner, the parts of the other modes are
     // drawn unseen: no window shows, no part is left behind or shown, and the
-    // first switch lays its part out as the page does.
+    // first switch lays its part out as the page does, at the height its
+    // card's look was drawn for.
     void theOtherModesAreDrawnUnseen() {
         AnalyticsRig rig;
         rig.sell(10, kNow);
@@ -207,10 +208,13 @@ private slots:
         QCOMPARE(selector.findChildren<QWidget*>(), parts);
         QVERIFY(selector.daySlider()->isHidden());
         QVERIFY(selector.hours()->isHidden());
+        const int dailyHeight = selector.heightIn(Mode::daily);
+        QCOMPARE(selector.heightIn(Mode::custom), selector.height());
         selector.pressMode(Mode::daily);
         settle(page);
         QTRY_VERIFY(selector.daySlider()->isVisible());
         QCOMPARE(selector.daySlider()->height(), selector.daySlider()->sizeHint().height());
+        QTRY_COMPARE(selector.height(), dailyHeight);
     }
 
     // Once the page waits for the owner, the month's and the free range's

@@ -44,6 +44,8 @@ public:
     // The ranges a press of a mode would choose now, but the day's, which
     // ends at the moment of the press.
     std::vector<TimeRange> rangesAhead() const;
+    // The height the selector takes in a mode, at its present width.
+    int heightIn(RangeSelectorState::Mode mode) const;
     void pressMode(RangeSelectorState::Mode mode);
     // The slider's thumbs, as a drag leaves them.
     void dragTo(const TimeRange& selection);

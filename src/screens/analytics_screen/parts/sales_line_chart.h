@@ -20,9 +20,9 @@ class LinePlot;
 // chart's width, which the plot's never exceeds, so a redraw costs the same
 // for ten points or a million, and axes' labels that take more or less room
 // only place the lines anew; the totals are computed from all points
-// elsewhere. The chart keeps the title, the
-// axes and the legend; the lines are drawn by a plot of their own, the line
-// series holding no points and standing only for the legend's entries.
+// elsewhere. The chart keeps the title, the axes and the legend; the lines
+// are drawn by a plot of their own, the line series holding no points and
+// standing only for the legend's entries.
 class SalesLineChart final : public QChartView {
     Q_OBJECT
 public:
