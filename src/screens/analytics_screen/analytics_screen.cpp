@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/currency_services.h"
@@ -43,6 +45,8 @@ constexpr int kPieHeight = 200;
 constexpr int kNarrowPieHeight = 300;
 constexpr int kTotalsWidth = 250;
 constexpr double kChartShare = 0.6;
+// Past the page's opening (100 ms at most), before an owner's first click.
+constexpr std::chrono::milliseconds kPrepareAfter{250};
 const QColor kTeal(0x00, 0x96, 0x88);
 const QColor kRed(0xE5, 0x39, 0x35);
 
@@ -104,7 +108,7 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     selectorCard_ = new FigureCard;
     selector_ = new RangeSelector({.onChanged = [this](const TimeRange& range) {
                                        rangeKnown_ = true;
-                                       recompute_->setRange(range);
+                                       recompute_->chooseRange(range);
                                    },
                                    .now = setup_.now,
                                    .picker = setup_.picker});
@@ -126,6 +130,7 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
 
     const QDateTime now = widgets::nowFrom(setup_.now);
     recompute_ = new AnalyticsRecompute(TimeRange::of(now.addDays(-5), now), this);
+    recompute_->setLineColumns([this] { return showsLineChart() ? lineChart_->lineColumns() : 0; });
     connect(recompute_, &AnalyticsRecompute::updated, this, &AnalyticsScreen::showResult);
     const auto report = [this](std::exception_ptr error) {
         app::ErrorHandler::errorManger(this, error,
@@ -195,7 +200,11 @@ void AnalyticsScreen::showResult() {
     chartStack_->setCurrentWidget(!result ? waiting_ : enough ? static_cast<QWidget*>(chartCard_) : empty_);
     if (result) {
         selector_->setFreeRange(RangeSelectorState::freeRangeOf(*result->series));
-        if (enough) lineChart_->showLines(result->series, result->range);
+        if (enough) lineChart_->showLines(result->series, result->range, result->lines);
+        if (enough && result->series.get() != preparedFor_) {
+            preparedFor_ = result->series.get();
+            QTimer::singleShot(kPrepareAfter, this, &AnalyticsScreen::prepareModes);
+        }
     }
     const QString currency = app::CurrencyServices::shownSymbol(setup_.users.currency());
     std::vector<PieSlice> pie = figures.pie;
@@ -220,6 +229,16 @@ void AnalyticsScreen::showResult() {
     show(kCheque, figures.chequeIncome);
     // With the texts the cards now hold.
     placeCards();
+}
+
+void AnalyticsScreen::prepareModes() {
+    // The selector's card takes another height in another mode: its look at each is made now.
+    const int around = selectorCard_->height() - selector_->height();
+    for (const auto mode : {RangeSelectorState::Mode::custom, RangeSelectorState::Mode::daily,
+                            RangeSelectorState::Mode::monthly})
+        selectorCard_->prepareLook(QSize(selectorCard_->width(), around + selector_->heightIn(mode)));
+    if (!showsLineChart()) return;
+    for (const TimeRange& range : selector_->rangesAhead()) recompute_->prepare(range);
 }
 
 void AnalyticsScreen::paintEvent(QPaintEvent*) {

@@ -56,11 +56,16 @@ protected:
 private:
     void followSeries();
     void showResult();
+    // The other modes' figures and the selector card's look at their heights,
+    // made while the owner looks at the page.
+    void prepareModes();
     FigureCard* rowsCard(const std::vector<app::TextEntry>& labels);
     void placeCards();
 
     AnalyticsSetup setup_;
     bool rangeKnown_ = false;
+    // The series the other modes' figures were last prepared for; only compared.
+    const AnalyticsSeries* preparedFor_ = nullptr;
     AnalyticsRecompute* recompute_ = nullptr;
     QScrollArea* scroll_;
     QStackedWidget* chartStack_;

@@ -122,6 +122,87 @@ TEST(AnalyticsRecompute, RangeChangeReusesThePointsOfTheRecords) {
     EXPECT_EQ(recompute.result()->range, recompute.range());
 }
 
+// The owner's choice: figures that come within a frame are in as the choice
+// returns, with the lines decimated to the chart's columns; figures held up
+// longer come as any others do, and nothing lands twice.
+TEST(AnalyticsRecompute, ChosenRangeLandsBeforeThePagePaints) {
+    AnalyticsRecompute recompute(kEveryYear);
+    recompute.setLineColumns([] { return 40; });
+    int updates = 0;
+    QObject::connect(&recompute, &AnalyticsRecompute::updated, [&] { ++updates; });
+    recompute.setSeries(salesOf({100, 200}));
+    waitUntilIdle(recompute);
+    ASSERT_EQ(updates, 1);
+
+    // A loaded machine may keep the worker from its core for a frame now and
+    // then: one of a few choices is enough.
+    const TimeRange year = TimeRange::of(jalaliTime(1402, 1, 1), jalaliTime(1403, 1, 1));
+    bool landedAtOnce = false;
+    for (int tries = 0; tries < 5 && !landedAtOnce; ++tries) {
+        const int before = updates;
+        recompute.chooseRange(year);
+        landedAtOnce = updates == before + 1 && !recompute.isBusy();
+        waitUntilIdle(recompute);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(landedAtOnce);
+    EXPECT_EQ(recompute.result()->range, year);
+    EXPECT_DOUBLE_EQ(recompute.result()->figures.saleSum, 300);
+    EXPECT_EQ(recompute.result()->lines.columns, 40);
+    EXPECT_EQ(recompute.result()->lines.lines, decimate(*recompute.result()->series, kChartFlows, year, 40));
+
+    const int before = updates;
+    const TimeRange later = TimeRange::of(jalaliTime(1404, 1, 1), jalaliTime(1405, 1, 1));
+    {
+        HeldJobs held;
+        recompute.chooseRange(later);
+        EXPECT_EQ(updates, before);
+        EXPECT_TRUE(recompute.isBusy());
+    }
+    waitUntilIdle(recompute);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updates, before + 1);
+    EXPECT_EQ(recompute.result()->range, later);
+}
+
+// Ranges prepared while the page waits, and those shown before, are chosen
+// without a recompute while the series, the wares and the chart's columns
+// stay; a new series is computed again.
+TEST(AnalyticsRecompute, KeptRangesAreChosenWithoutARecompute) {
+    int columns = 40;
+    AnalyticsRecompute recompute(kEveryYear);
+    recompute.setLineColumns([&] { return columns; });
+    recompute.setSeries(salesOf({100, 200}));
+    waitUntilIdle(recompute);
+    const TimeRange month = TimeRange::of(jalaliTime(1402, 2, 1), jalaliTime(1402, 3, 1));
+    const TimeRange other = TimeRange::of(jalaliTime(1403, 2, 1), jalaliTime(1403, 3, 1));
+    recompute.prepare(month);
+    jobs::pool().waitForDone();
+    QCoreApplication::processEvents();
+    const int started = recompute.startedCount();
+    const auto chosenAtOnce = [&](const TimeRange& range) {
+        HeldJobs held;
+        recompute.chooseRange(range);
+        return !recompute.isBusy() && recompute.result()->range == range;
+    };
+    EXPECT_TRUE(chosenAtOnce(month));
+    EXPECT_DOUBLE_EQ(recompute.result()->figures.saleSum, 300);
+    EXPECT_EQ(recompute.result()->lines.lines, decimate(*recompute.result()->series, kChartFlows, month, 40));
+    EXPECT_TRUE(chosenAtOnce(kEveryYear));
+    EXPECT_EQ(recompute.startedCount(), started);
+
+    EXPECT_FALSE(chosenAtOnce(other));
+    waitUntilIdle(recompute);
+    columns = 50;
+    EXPECT_FALSE(chosenAtOnce(month));
+    waitUntilIdle(recompute);
+    recompute.setSeries(salesOf({5}));
+    waitUntilIdle(recompute);
+    EXPECT_FALSE(chosenAtOnce(month));
+    waitUntilIdle(recompute);
+    EXPECT_DOUBLE_EQ(recompute.result()->figures.saleSum, 5);
+}
+
 TEST(ChartLines, DecimationKeepsEachColumnsExtremesInTimeOrder) {
     // Columns of 10 ms over [0, 40]: the last instant belongs to the last column.
     const TimeRange range{0, 40};

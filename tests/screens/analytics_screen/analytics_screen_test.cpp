@@ -193,7 +193,8 @@ private slots:
 
     // Once the page waits for the owner, the parts of the other modes are
     // drawn unseen: no window shows, no part is left behind or shown, and the
-    // first switch lays its part out as the page does.
+    // first switch lays its part out as the page does, at the height its
+    // card's look was drawn for.
     void theOtherModesAreDrawnUnseen() {
         AnalyticsRig rig;
         rig.sell(10, kNow);
@@ -207,10 +208,31 @@ private slots:
         QCOMPARE(selector.findChildren<QWidget*>(), parts);
         QVERIFY(selector.daySlider()->isHidden());
         QVERIFY(selector.hours()->isHidden());
+        const int dailyHeight = selector.heightIn(Mode::daily);
+        QCOMPARE(selector.heightIn(Mode::custom), selector.height());
         selector.pressMode(Mode::daily);
         settle(page);
         QTRY_VERIFY(selector.daySlider()->isVisible());
         QCOMPARE(selector.daySlider()->height(), selector.daySlider()->sizeHint().height());
+        QTRY_COMPARE(selector.height(), dailyHeight);
+    }
+
+    // Once the page waits for the owner, the month's and the free range's
+    // figures are made: a press of either shows them without a recompute.
+    void theOtherModesFiguresArePrepared() {
+        AnalyticsRig rig;
+        rig.sell(10, kNow.addDays(-40));
+        rig.sell(20, kNow.addDays(-1));
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        QTest::qWait(400);
+        const int started = page.recompute().startedCount();
+        page.selector()->pressMode(Mode::monthly);
+        QCOMPARE(shown(page, &app::AppLocalizations::saleTotal), QStringLiteral("20"));
+        page.selector()->pressMode(Mode::custom);
+        QCOMPARE(shown(page, &app::AppLocalizations::saleTotal), QStringLiteral("30"));
+        QCOMPARE(page.range(), *RangeSelectorState::freeRangeOf(*page.recompute().result()->series));
+        QCOMPARE(page.recompute().startedCount(), started);
     }
 
     void pickedRangeCountsItsWholeLastDay() {

@@ -1,6 +1,7 @@
 #include "range_selector.h"
 
 #include <QImage>
+#include <QLayout>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -116,6 +117,25 @@ CaptionPair* RangeSelector::newDates() {
 }
 
 void RangeSelector::pressMode(Mode mode) { report(state_.applyMode(mode, widgets::nowFrom(params_.now), freeRange_)); }
+
+std::vector<TimeRange> RangeSelector::rangesAhead() const {
+    const QDateTime now = widgets::nowFrom(params_.now);
+    return {state_.rangeOf(Mode::custom, now, freeRange_), state_.rangeOf(Mode::monthly, now, freeRange_)};
+}
+
+int RangeSelector::heightIn(Mode mode) const {
+    const std::pair<QWidget*, bool> parts[] = {{modes_, true},
+                                               {daySlider_, mode == Mode::daily},
+                                               {monthSlider_, mode == Mode::monthly},
+                                               {hours_, mode == Mode::daily},
+                                               {dates_, mode != Mode::daily},
+                                               {slider_, true}};
+    const QMargins margins = layout()->contentsMargins();
+    int height = margins.top() + margins.bottom() - layout()->spacing();
+    for (const auto& [part, shown] : parts)
+        if (shown) height += part->sizeHint().height() + layout()->spacing();
+    return height;
+}
 
 void RangeSelector::dragTo(const TimeRange& selection) { report(state_.select(selection)); }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "common/widgets/controls/range_slider.h"
 #include "common/widgets/date/date_clock.h"
@@ -40,6 +41,11 @@ public:
     void setFreeRange(std::optional<TimeRange> freeRange);
 
     const RangeSelectorState& state() const { return state_; }
+    // The ranges a press of a mode would choose now, but the day's, which
+    // ends at the moment of the press.
+    std::vector<TimeRange> rangesAhead() const;
+    // The height the selector takes in a mode, at its present width.
+    int heightIn(RangeSelectorState::Mode mode) const;
     void pressMode(RangeSelectorState::Mode mode);
     // The slider's thumbs, as a drag leaves them.
     void dragTo(const TimeRange& selection);

@@ -53,6 +53,11 @@ SalesLineChart::SalesLineChart(QWidget* parent)
     chart->addSeries(income_);
 
     timeAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The time axis spans 0 to 1 whatever the range, each tick placed at its
+    // share of the range: a change of an axis' range lays its labels out at
+    // once, and the chart's layout that follows lays them out again.
+    timeAxis_->setRange(0, 1);
+    timeAxis_->setStartValue(0);
     timeAxis_->setGridLineVisible(false);
     amountAxis_->setLabelFormat(QStringLiteral("%.0f"));
     amountAxis_->setLineVisible(false);
@@ -80,25 +85,36 @@ void SalesLineChart::retranslate() {
     redraw();
 }
 
-void SalesLineChart::showLines(std::shared_ptr<const AnalyticsSeries> series, const TimeRange& range) {
+void SalesLineChart::showLines(std::shared_ptr<const AnalyticsSeries> series, const TimeRange& range,
+                               DecimatedLines lines) {
     series_ = std::move(series);
     range_ = range;
-    redraw();
+    redraw(std::move(lines));
 }
 
-void SalesLineChart::followPlot(const QRectF& plot) {
-    if (static_cast<int>(plot.width()) != columns_) redraw();
-    else placePlot();
+int SalesLineChart::lineColumns() const { return std::max(1, width()); }
+
+void SalesLineChart::followPlot() {
+    if (!series_) return;
+    if (lineColumns() != columns_) return redraw();
+    setTimeAxis();
+    placePlot();
 }
 
 void SalesLineChart::placePlot() {
-    plot_->place(chart()->plotArea(), {timeAxis_->min(), amountAxis_->min()}, {timeAxis_->max(), amountAxis_->max()});
+    const auto [start, end] = timeSpan();
+    plot_->place(chart()->plotArea(), {start, amountAxis_->min()}, {end, amountAxis_->max()});
 }
 
-void SalesLineChart::redraw() {
+std::pair<double, double> SalesLineChart::timeSpan() const {
+    return {static_cast<double>(range_.start), static_cast<double>(std::max(range_.end, range_.start + 1))};
+}
+
+void SalesLineChart::redraw(DecimatedLines lines) {
     if (!series_) return;
-    columns_ = std::max(1, static_cast<int>(chart()->plotArea().width()));
-    std::vector<std::vector<QPointF>> shown = decimate(*series_, kChartFlows, range_, columns_);
+    columns_ = lineColumns();
+    std::vector<std::vector<QPointF>> shown =
+        lines.columns == columns_ ? std::move(lines.lines) : decimate(*series_, kChartFlows, range_, columns_);
     double top = 0;
     double bottom = 0;
     for (const auto& line : shown)
@@ -106,29 +122,32 @@ void SalesLineChart::redraw() {
             top = std::max(top, point.y());
             bottom = std::min(bottom, point.y());
         }
-    std::vector<AxisTick> ticks = timeTicks(range_, std::max(1, columns_ / kTickRoom));
-    for (AxisTick& tick : ticks) tick.label = app::shownDigits(tick.label);
-    setAxes(std::move(ticks), bottom, top);
+    setTimeAxis();
+    setAmountAxis(bottom, top);
     for (std::size_t line = 0; line < shown.size(); ++line) plot_->setPoints(static_cast<int>(line), std::move(shown[line]));
     placePlot();
 }
 
-void SalesLineChart::setAxes(std::vector<AxisTick> ticks, double bottom, double top) {
-    const double start = static_cast<double>(range_.start);
-    const double end = static_cast<double>(std::max(range_.end, range_.start + 1));
-    if (ticks != ticks_ || timeAxis_->min() != start || timeAxis_->max() != end) {
-        for (const QString& label : timeAxis_->categoriesLabels()) timeAxis_->remove(label);
-        timeAxis_->setStartValue(start);
-        for (const AxisTick& tick : ticks) timeAxis_->append(chartText(tick.label), static_cast<double>(tick.at));
-        timeAxis_->setRange(start, end);
-        ticks_ = std::move(ticks);
-    }
+void SalesLineChart::setTimeAxis() {
+    const int plotWidth = std::max(1, static_cast<int>(chart()->plotArea().width()));
+    std::vector<AxisTick> ticks = timeTicks(range_, std::max(1, plotWidth / kTickRoom));
+    for (AxisTick& tick : ticks) tick.label = app::shownDigits(tick.label);
+    const auto span = timeSpan();
+    if (ticks == ticks_ && span == ticksSpan_) return;
+    for (const QString& label : timeAxis_->categoriesLabels()) timeAxis_->remove(label);
+    const auto [start, end] = span;
+    for (const AxisTick& tick : ticks)
+        timeAxis_->append(chartText(tick.label), (static_cast<double>(tick.at) - start) / (end - start));
+    ticks_ = std::move(ticks);
+    ticksSpan_ = span;
+}
+
+void SalesLineChart::setAmountAxis(double bottom, double top) {
     const AmountScale scale = amountScale(bottom, top);
-    if (scale_ != scale) {
-        amountAxis_->setRange(scale.min, scale.max);
-        amountAxis_->setTickCount(scale.ticks);
-        scale_ = scale;
-    }
+    if (scale_ == scale) return;
+    amountAxis_->setRange(scale.min, scale.max);
+    amountAxis_->setTickCount(scale.ticks);
+    scale_ = scale;
 }
 
 }  // namespace analytics

@@ -1,15 +1,38 @@
 #include "analytics_recompute.h"
 
 #include <QFutureWatcher>
+#include <QSemaphore>
 
 #include "common/jobs/long_jobs.h"
 
 namespace analytics {
 
+namespace {
+
+// The modes' ranges and the one shown before them.
+constexpr std::size_t kKeptResults = 4;
+
+}  // namespace
+
+// One recompute: what it was started with, and what its worker leaves for the
+// window's thread, which reads it once `done` is released.
+struct AnalyticsRecompute::Job {
+    uint64_t generation = 0;
+    bool preparing = false;
+    std::shared_ptr<const WareSnapshot> wares;
+    QSemaphore done;
+    std::optional<AnalyticsResult> result;
+    std::exception_ptr error;
+    bool landed = false;
+};
+
 AnalyticsRecompute::AnalyticsRecompute(TimeRange range, QObject* parent) : QObject(parent), range_(range) {}
+
+AnalyticsRecompute::~AnalyticsRecompute() = default;
 
 void AnalyticsRecompute::setSeries(std::shared_ptr<const AnalyticsSeries> series) {
     series_ = std::move(series);
+    std::erase_if(kept_, [&](const AnalyticsResult& kept) { return kept.series != series_; });
     schedule();
 }
 
@@ -23,44 +46,104 @@ void AnalyticsRecompute::setRange(const TimeRange& range) {
     schedule();
 }
 
+void AnalyticsRecompute::chooseRange(const TimeRange& range) {
+    range_ = range;
+    pending_ = false;  // this recompute takes in whatever was waiting for the next turn
+    if (const AnalyticsResult* kept = keptFor(range)) {
+        ++generation_;  // what still runs is out of date
+        result_ = *kept;
+        keep(*result_);  // the last used is the last to go
+        result_->inventoryValue = inventoryValue_;
+        emit updated();
+        return;
+    }
+    const std::shared_ptr<Job> job = start(range_);
+    if (job && job->done.tryAcquire(1, kChoiceWaitMs)) {
+        job->done.release();
+        land(*job);
+    }
+}
+
+void AnalyticsRecompute::prepare(const TimeRange& range) {
+    if (!keptFor(range)) start(range, true);
+}
+
+const AnalyticsResult* AnalyticsRecompute::keptFor(const TimeRange& range) const {
+    // A stock's worth not summed yet for the present wares needs a recompute.
+    if (!series_ || valuedWares_ != wares_) return nullptr;
+    const int columns = lineColumns();
+    for (const AnalyticsResult& kept : kept_)
+        if (kept.series == series_ && kept.range == range && kept.lines.columns == columns) return &kept;
+    return nullptr;
+}
+
+void AnalyticsRecompute::keep(const AnalyticsResult& result) {
+    if (result.series != series_) return;
+    std::erase_if(kept_, [&](const AnalyticsResult& kept) { return kept.range == result.range; });
+    if (kept_.size() == kKeptResults) kept_.erase(kept_.begin());
+    kept_.push_back(result);
+}
+
 void AnalyticsRecompute::schedule() {
     if (pending_) return;
     pending_ = true;
-    QMetaObject::invokeMethod(this, &AnalyticsRecompute::start, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &AnalyticsRecompute::startPending, Qt::QueuedConnection);
 }
 
-void AnalyticsRecompute::start() {
+void AnalyticsRecompute::startPending() {
+    if (!pending_) return;
     pending_ = false;
-    if (!series_) return;
-    const uint64_t generation = ++generation_;
-    ++running_;
-    ++started_;
-    auto* watcher = new QFutureWatcher<AnalyticsResult>(this);
-    connect(watcher, &QFutureWatcher<AnalyticsResult>::finished, this, [this, watcher, generation, wares = wares_] {
+    start(range_);
+}
+
+std::shared_ptr<AnalyticsRecompute::Job> AnalyticsRecompute::start(const TimeRange& range, bool preparing) {
+    if (!series_) return nullptr;
+    auto job = std::make_shared<Job>();
+    job->preparing = preparing;
+    job->wares = wares_;
+    if (!preparing) {
+        job->generation = ++generation_;
+        ++running_;
+        ++started_;
+    }
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, job] {
         watcher->deleteLater();
-        --running_;
-        try {
-            finish(generation, watcher->result(), wares);
-        } catch (...) {
-            if (generation == generation_) emit failed(std::current_exception());
-        }
+        land(*job);
     });
     const bool sameWares = valuedWares_ == wares_;
-    watcher->setFuture(jobs::run([series = series_, wares = sameWares ? nullptr : wares_, worth = inventoryValue_,
-                                  range = range_]() mutable {
-        AnalyticsFigures figures = figuresIn(*series, range);
-        const double inventory = wares ? inventoryValue(*wares) : worth;
-        return AnalyticsResult{std::move(series), std::move(figures), range, inventory};
+    watcher->setFuture(jobs::run([job, series = series_, wares = sameWares ? nullptr : wares_, worth = inventoryValue_,
+                                  range, columns = lineColumns()]() mutable {
+        try {
+            AnalyticsFigures figures = figuresIn(*series, range);
+            const double inventory = wares ? inventoryValue(*wares) : worth;
+            DecimatedLines lines;
+            if (columns > 0 && series->hasEnoughData())
+                lines = {columns, decimate(*series, kChartFlows, range, columns)};
+            job->result = AnalyticsResult{std::move(series), std::move(figures), range, inventory, std::move(lines)};
+        } catch (...) {
+            job->error = std::current_exception();
+        }
+        job->done.release();
     }));
+    return job;
 }
 
-void AnalyticsRecompute::finish(uint64_t generation, AnalyticsResult result,
-                                const std::shared_ptr<const WareSnapshot>& wares) {
-    valuedWares_ = wares;
-    inventoryValue_ = result.inventoryValue;
+void AnalyticsRecompute::land(Job& job) {
+    if (job.landed) return;
+    job.landed = true;
+    if (!job.preparing) --running_;
+    if (job.error) {
+        // A prepared range fails again, and is reported, when it is chosen.
+        if (!job.preparing && job.generation == generation_) emit failed(job.error);
+        return;
+    }
+    valuedWares_ = job.wares;
+    inventoryValue_ = job.result->inventoryValue;
+    keep(*job.result);
     // A later recompute is on its way: this one is already out of date.
-    if (generation != generation_) return;
-    result_ = std::move(result);
+    if (job.preparing || job.generation != generation_) return;
+    result_ = std::move(job.result);
     emit updated();
 }
 

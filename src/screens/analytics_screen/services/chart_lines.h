@@ -23,6 +23,12 @@ inline constexpr std::array kChartFlows{Flow::sales, Flow::income};
 std::vector<std::vector<QPointF>> decimate(const AnalyticsSeries& series, std::span<const Flow> flows,
                                            const TimeRange& range, int columns);
 
+// The chart's lines, one for each of `kChartFlows`, decimated to `columns`.
+struct DecimatedLines {
+    int columns = 0;
+    std::vector<std::vector<QPointF>> lines;
+};
+
 // How a line placed in pixels is drawn. Where the line moves by less than a
 // pixel column from one point to the next, as a line of a point or two a
 // column does, it covers a run of pixels in each column: those runs, one per

@@ -35,17 +35,21 @@ std::optional<TimeRange> RangeSelectorState::freeRangeOf(const AnalyticsSeries& 
 
 TimeRange RangeSelectorState::applyMode(Mode mode, const QDateTime& now, std::optional<TimeRange> freeRange) {
     mode_ = mode;
+    return setBoth(rangeOf(mode, now, freeRange));
+}
+
+TimeRange RangeSelectorState::rangeOf(Mode mode, const QDateTime& now, std::optional<TimeRange> freeRange) const {
     switch (mode) {
     case Mode::daily:
-        return setBoth(TimeRange::of(common::dayRange(now).start, now));
+        return TimeRange::of(common::dayRange(now).start, now);
     case Mode::monthly: {
         const common::DateRange month = common::jalaliMonthRange(now);
-        return setBoth(TimeRange::of(month.start, month.end));
+        return TimeRange::of(month.start, month.end);
     }
     case Mode::custom:
         break;
     }
-    return setBoth(freeRange.value_or(selection_));
+    return freeRange.value_or(selection_);
 }
 
 TimeRange RangeSelectorState::showPeriod(const QDateTime& date, const QDateTime& start, const QDateTime& end) {

@@ -33,6 +33,8 @@ public:
     // Jalali month of now, or the free range of the points (unchanged
     // without points).
     TimeRange applyMode(Mode mode, const QDateTime& now, std::optional<TimeRange> freeRange);
+    // The range a press of the mode would choose now.
+    TimeRange rangeOf(Mode mode, const QDateTime& now, std::optional<TimeRange> freeRange) const;
     // The day or month bar reported a date and its bounds.
     TimeRange showPeriod(const QDateTime& date, const QDateTime& start, const QDateTime& end);
     // The slider's thumbs moved; the scale stays.

@@ -1,5 +1,6 @@
 #include "figure_card.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,8 +28,20 @@ FigureCard::FigureCard(QWidget* parent) : QWidget(parent), column_(new QVBoxLayo
 // is drawn once and copied after.
 void FigureCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintLook(painter, size());
+}
+
+void FigureCard::prepareLook(const QSize& size) const {
+    const qreal ratio = devicePixelRatioF();
+    QImage unseen(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    unseen.setDevicePixelRatio(ratio);
+    QPainter painter(&unseen);
+    paintLook(painter, size);
+}
+
+void FigureCard::paintLook(QPainter& painter, const QSize& size) const {
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(kShadowRoom, kShadowRoom - 2, -kShadowRoom, -kShadowRoom);
+    const QRectF card = QRectF(QPointF(), size).adjusted(kShadowRoom, kShadowRoom - 2, -kShadowRoom, -kShadowRoom);
     widgets::paintCachedLook(painter, card, kShadowRoom, QStringLiteral("analytics figure card"),
                              [](QPainter& onto, const QRectF& at) {
                                  widgets::SoftShadow{}.paint(onto, at, kRadius);

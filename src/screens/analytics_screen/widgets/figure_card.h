@@ -18,9 +18,15 @@ public:
     explicit FigureCard(QWidget* parent = nullptr);
 
     QVBoxLayout* column() const { return column_; }
+    // Draws the card's look at a size it is about to take, unseen, so that
+    // it is ready when it does.
+    void prepareLook(const QSize& size) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintLook(QPainter& painter, const QSize& size) const;
 
 private:
     QVBoxLayout* column_;
