@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "font_facts.h"
 #include "pdf_finish.h"
 
 namespace printing {
@@ -178,6 +179,8 @@ void Document::renderPages(const Layout& layout, size_t first, size_t last, QIOD
     DrawnText drawn;
     EmbeddedJpegs jpegs;
     {
+        FontFacts fonts;
+        const FontFacts::Scope fontScope(fonts);
         const DrawnText::Scope scope(drawn);
         const EmbeddedJpegs::Scope jpegScope(jpegs);
         paint(layout, first, last, written, trace);
@@ -187,6 +190,8 @@ void Document::renderPages(const Layout& layout, size_t first, size_t last, QIOD
 }
 
 Document::Layout Document::layOut() const {
+    FontFacts fonts;
+    const FontFacts::Scope fontScope(fonts);
     Layout layout;
     const qreal width = format_.contentWidth();
     // An absent header or footer takes no room (a default size is -1 high).
