@@ -57,9 +57,9 @@ void DrawnText::drawLine(QPainter& painter, const QTextLayout& layout, const QTe
     // stays joined), so the whole text and the line's place in it name it. A
     // line with a half-space is drawn here each time, so it is never skipped.
     if (!QStringView(text).mid(line.textStart(), line.textLength()).contains(kHalfSpace)) {
-        const QString key = FontFacts::of(layout.font()).key + u'|' + QString::number(int(layout.textOption().textDirection())) +
-                            u'|' + QString::number(line.textStart()) + u'|' + QString::number(line.textLength()) +
-                            u'|' + text;
+        const QString key = FontFacts::of(layout.font()).key + u'|' +
+                            QString::number(int(layout.textOption().textDirection())) + u'|' +
+                            QString::number(line.textStart()) + u'|' + QString::number(line.textLength()) + u'|' + text;
         if (notedLines_.contains(key)) return;
         notedLines_.insert(key);
     }
