@@ -84,6 +84,26 @@ TEST(WrittenPdf, ValuesAreReadAsWritten) {
     EXPECT_EQ(WrittenPdf::nameText("B#20Titr-Bold"), "B Titr-Bold");
 }
 
+// References move, the same digits in a string or a stream's data do not.
+TEST(WrittenPdf, RenumberingMovesOnlyReferences) {
+    const auto moved = [](int n) { return n == 3 ? 2 : n + 100; };
+    const struct {
+        QByteArrayView body;
+        QByteArrayView renumbered;
+    } cases[] = {
+        {"<<\n/Type /Page\n/Parent 3 0 R\n/Contents 26 0 R\n>>",
+         "<<\n/Type /Page\n/Parent 2 0 R\n/Contents 126 0 R\n>>"},
+        {"<< /Kids [6 0 R 30 0 R] /Count 2 /Title (7 0 R) /Id <12 0 R> >>",
+         "<< /Kids [106 0 R 130 0 R] /Count 2 /Title (7 0 R) /Id <12 0 R> >>"},
+        {"<< /Length 5 0 R >>\nstream\n1 0 R\nendstream", "<< /Length 105 0 R >>\nstream\n1 0 R\nendstream"},
+        {"[ ]", "[ ]"},
+        {"14", "14"},
+        {"<< /W [0 [600 260 ]\n] /F12 9 0 R>>", "<< /W [0 [600 260 ]\n] /F12 109 0 R>>"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WrittenPdf::renumbered({1, c.body}, moved), c.renumbered.toByteArray()) << c.body.data();
+}
+
 // A file cut short, or whose table names an object that is not where it says, is refused, never read past its end.
 TEST(WrittenPdf, AFileNotLaidOutAsTheWriterLaysItOutIsRefused) {
     const QByteArray whole = writtenByQt();

@@ -167,7 +167,7 @@ void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out,
         files.push_back(part.file.fileName());
         if (trace) trace->insert(trace->end(), part.trace.begin(), part.trace.end());
     }
-    joinPdf(files, out);
+    joinParts(files, out);
 }
 
 void Document::renderPages(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace,

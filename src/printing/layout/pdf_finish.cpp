@@ -15,6 +15,7 @@
 
 #include "device_pipeline.h"
 #include "file_window_source.h"
+#include "pdf_copy.h"
 #include "written_pdf.h"
 
 namespace printing {
@@ -155,17 +156,6 @@ QByteArray pdfName(const QByteArray& text) {
     return name;
 }
 
-// The text with the value a key of its dictionary holds put in the new value's place.
-QByteArray withValue(QByteArrayView body, QByteArrayView dictionary, QByteArrayView key, QByteArrayView value) {
-    const std::optional<QByteArrayView> old = WrittenPdf::value(dictionary, key);
-    if (!old) return body.toByteArray();
-    const qsizetype at = old->data() - body.data();
-    QByteArray text = body.first(at).toByteArray();
-    text += value;
-    text += body.sliced(at + old->size());
-    return text;
-}
-
 // What a file's objects become: by object number, the body written in place of the writer's.
 using NewBodies = std::map<int, QByteArray>;
 
@@ -188,14 +178,14 @@ void finishFont(const WrittenPdf& pdf, const WrittenPdf::Object& font, int part,
                                 QByteArray::fromStdString(cmap) + "\nendstream";
 
     const QByteArray tagged = pdfName((subsetTag(name, part, index, cmap) + name).toUtf8());
-    bodies[font.number] = withValue(font.body, dictionary, "/BaseFont", tagged);
+    bodies[font.number] = WrittenPdf::withValue(font.body, dictionary, "/BaseFont", tagged);
     const QByteArrayView cidDictionary = WrittenPdf::dictionary(*cidFont);
-    bodies[cidFont->number] = withValue(cidFont->body, cidDictionary, "/BaseFont", tagged);
+    bodies[cidFont->number] = WrittenPdf::withValue(cidFont->body, cidDictionary, "/BaseFont", tagged);
     const WrittenPdf::Object* descriptor =
         pdf.find(WrittenPdf::referenced(WrittenPdf::value(cidDictionary, "/FontDescriptor").value_or("")));
     if (descriptor && !WrittenPdf::dictionary(*descriptor).isEmpty())
         bodies[descriptor->number] =
-            withValue(descriptor->body, WrittenPdf::dictionary(*descriptor), "/FontName", tagged);
+            WrittenPdf::withValue(descriptor->body, WrittenPdf::dictionary(*descriptor), "/FontName", tagged);
 }
 
 QByteArray pointsText(double points) {
@@ -214,7 +204,7 @@ QByteArray pageBody(const WrittenPdf::Object& page, QByteArrayView dictionary, c
     bool ok = numbers.size() == 4;
     const double top = ok ? numbers[3].toDouble(&ok) : 0;
     if (!ok) return page.body.toByteArray();
-    return withValue(
+    return WrittenPdf::withValue(
         page.body, dictionary, "/MediaBox",
         "[0 " + pointsText(top - size.height()) + ' ' + pointsText(size.width()) + ' ' + pointsText(top) + ']');
 }
@@ -227,21 +217,6 @@ std::optional<EmbeddedJpegs::Jpeg> standInJpeg(const WrittenPdf& pdf, const Writ
     const std::optional<QByteArray> pixels = pdf.streamData(image);
     return pixels ? jpegs.named(*pixels) : std::nullopt;
 }
-
-class Output {
-public:
-    explicit Output(QIODevice& out) : out_(out) {}
-    void write(QByteArrayView bytes) {
-        if (out_.write(bytes.data(), bytes.size()) != bytes.size())
-            throw std::runtime_error("cannot write the PDF: " + out_.errorString().toStdString());
-        written_ += bytes.size();
-    }
-    qint64 written() const { return written_; }
-
-private:
-    QIODevice& out_;
-    qint64 written_ = 0;
-};
 
 }  // namespace
 
@@ -266,43 +241,33 @@ void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF&
         NewBodies bodies;
         for (size_t i = 0; i < fonts.size(); ++i) finishFont(pdf, *fonts[i], part, int(i), drawn, bodies);
 
-        Output output(out);
-        output.write(pdf.head());
-        std::vector<qint64> offsets(size_t(pdf.size()), -1);
+        PdfCopy copy(out, pdf.size());
+        copy.write(pdf.head());
         for (const WrittenPdf::Object& object : pdf.objects()) {
-            offsets[size_t(object.number)] = output.written();
-            output.write(QByteArray::number(object.number) + " 0 obj\n");
+            copy.beginObject(object.number);
             const QByteArrayView dictionary = WrittenPdf::dictionary(object);
             const auto found = bodies.find(object.number);
             std::optional<EmbeddedJpegs::Jpeg> jpeg;
             if (found != bodies.end()) {
-                output.write(found->second);
+                copy.write(found->second);
             } else if (WrittenPdf::value(dictionary, "/Type") == "/Page") {
-                output.write(pageBody(object, dictionary, pageSize));
+                copy.write(pageBody(object, dictionary, pageSize));
             } else if (jpegs && WrittenPdf::value(dictionary, "/Subtype") == "/Image" &&
                        (jpeg = standInJpeg(pdf, object, dictionary, *jpegs))) {
                 const QByteArray bytes = jpegs->bytes(*jpeg);
                 if (bytes.isEmpty()) throw std::runtime_error("a picture's bytes could not be read back");
-                output.write("<<\n/Type /XObject\n/Subtype /Image\n/Width " + QByteArray::number(jpeg->pixels.width()) +
-                             "\n/Height " + QByteArray::number(jpeg->pixels.height()) +
-                             "\n/BitsPerComponent 8\n/ColorSpace /DeviceRGB\n/Filter /DCTDecode\n/Length " +
-                             QByteArray::number(bytes.size()) + "\n>>\nstream\n");
-                output.write(bytes);
-                output.write("\nendstream");
+                copy.write("<<\n/Type /XObject\n/Subtype /Image\n/Width " + QByteArray::number(jpeg->pixels.width()) +
+                           "\n/Height " + QByteArray::number(jpeg->pixels.height()) +
+                           "\n/BitsPerComponent 8\n/ColorSpace /DeviceRGB\n/Filter /DCTDecode\n/Length " +
+                           QByteArray::number(bytes.size()) + "\n>>\nstream\n");
+                copy.write(bytes);
+                copy.write("\nendstream");
             } else {
-                output.write(object.body);
+                copy.write(object.body);
             }
-            output.write("\nendobj\n");
+            copy.endObject();
         }
-        const qint64 xref = output.written();
-        QByteArray table = "xref\n0 " + QByteArray::number(pdf.size()) + "\n0000000000 65535 f \n";
-        for (size_t number = 1; number < offsets.size(); ++number)
-            table += offsets[number] < 0 ? QByteArray("0000000000 65535 f \n")
-                                         : QByteArray::number(offsets[number]).rightJustified(10, '0') + " 00000 n \n";
-        output.write(table);
-        output.write("trailer\n");
-        output.write(pdf.trailer());
-        output.write("\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n");
+        copy.finish(pdf.trailer());
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("cannot finish the PDF: ") + e.what());
     }

@@ -28,4 +28,10 @@ void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF&
 // when the result cannot be written.
 void joinPdf(const QStringList& inputs, QIODevice& out);
 
+// Joins the parts of one document drawn apart, as finishPdf left them, into
+// one document with the first part's catalogue: each object copied as it
+// stands, its references moved past the parts before it. Throws
+// std::runtime_error when a part cannot be read or the result written.
+void joinParts(const QStringList& inputs, QIODevice& out);
+
 }  // namespace printing

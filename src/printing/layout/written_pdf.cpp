@@ -230,4 +230,58 @@ std::optional<QByteArray> WrittenPdf::streamData(const Object& object) const {
     return inflated;
 }
 
+QByteArray WrittenPdf::withValue(QByteArrayView body, QByteArrayView dictionary, QByteArrayView key,
+                                 QByteArrayView value) {
+    const std::optional<QByteArrayView> old = WrittenPdf::value(dictionary, key);
+    if (!old) return body.toByteArray();
+    const qsizetype at = old->data() - body.data();
+    QByteArray text = body.first(at).toByteArray();
+    text += value;
+    text += body.sliced(at + old->size());
+    return text;
+}
+
+QByteArray WrittenPdf::renumbered(const Object& object, const std::function<int(int)>& number) {
+    // A stream's data is copied as it is: only its dictionary is read.
+    const QByteArrayView dict = dictionary(object);
+    const QByteArrayView text = dict.isEmpty() ? object.body : dict;
+    QByteArray result;
+    result.reserve(object.body.size() + 16);
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '<' && i + 1 < text.size() && text[i + 1] == '<') {
+            i += 2;
+            continue;
+        }
+        if (c == '(' || c == '<') {
+            const qsizetype end = c == '(' ? pastString(text, i) : text.indexOf('>', i) + 1;
+            i = end > 0 ? end : text.size();
+            continue;
+        }
+        if (!isDigit(c) || (i > 0 && !isDelimiter(text[i - 1]))) {
+            ++i;
+            continue;
+        }
+        qsizetype used = 0;
+        const qint64 referred = leadingNumber(text.sliced(i), used);
+        qsizetype k = i + used;
+        qsizetype generationUsed = 0;
+        if (k + 1 < text.size() && text[k] == ' ' && leadingNumber(text.sliced(k + 1), generationUsed) >= 0) {
+            const qsizetype r = k + 1 + generationUsed;
+            if (r + 1 < text.size() && text[r] == ' ' && text[r + 1] == 'R' &&
+                (r + 2 == text.size() || isDelimiter(text[r + 2]))) {
+                result += text.sliced(copied, i - copied);
+                result += QByteArray::number(number(int(referred)));
+                copied = i + used;
+                i = r + 2;
+                continue;
+            }
+        }
+        i = k;
+    }
+    result += object.body.sliced(copied);
+    return result;
+}
+
 }  // namespace printing

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,13 @@ public:
     static QByteArray nameText(QByteArrayView name);
     // A stream's data as its filter leaves it (a FlateDecode inflated); none when it is no stream or cannot be read.
     std::optional<QByteArray> streamData(const Object& object) const;
+
+    // The body with the value a key of its dictionary holds put in the new value's place (the body as it is
+    // when the key is absent).
+    static QByteArray withValue(QByteArrayView body, QByteArrayView dictionary, QByteArrayView key,
+                                QByteArrayView value);
+    // The object's body with the number of every "N 0 R" reference outside strings and stream data mapped.
+    static QByteArray renumbered(const Object& object, const std::function<int(int)>& number);
 
 private:
     std::vector<Object> objects_;
