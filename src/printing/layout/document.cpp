@@ -123,9 +123,10 @@ QByteArray Document::render(LayoutTrace* trace) const {
 
 void Document::render(QIODevice& out, LayoutTrace* trace) const {
     const Layout layout = layOut();
-    const size_t parts = std::min(mostParts_, layout.pageCount() / kPagesPerPart);
+    const size_t parts =
+        layout.pageCount() > kMostPagesInParts ? 1 : std::min(mostParts_, layout.pageCount() / kPagesPerPart);
     if (parts > 1) renderInParts(layout, parts, out, trace);
-    else renderPages(layout, 0, layout.pageCount(), out, trace, 0);
+    else renderPages(layout, 0, layout.pageCount(), out, trace, 0, 1);
 }
 
 void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out, LayoutTrace* trace) const {
@@ -143,7 +144,8 @@ void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out,
         try {
             if (!part.file.open()) throw std::runtime_error("cannot make a temporary file for a part of the PDF");
             const Layout own = k == 0 ? Layout{} : layOut();
-            renderPages(k == 0 ? layout : own, part.first, part.last, part.file, trace ? &part.trace : nullptr, int(k));
+            renderPages(k == 0 ? layout : own, part.first, part.last, part.file, trace ? &part.trace : nullptr, int(k),
+                        list.size());
             if (!part.file.flush()) throw std::runtime_error("cannot write a part of the PDF");
         } catch (...) {
             part.error = std::current_exception();
@@ -171,13 +173,14 @@ void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out,
 }
 
 void Document::renderPages(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace,
-                           int part) const {
+                           int part, size_t parts) const {
     // Qt's writer names glyphs by the font's first character for them and
     // rounds page sizes, so its file is finished in a second pass.
     QTemporaryFile written(QDir::tempPath() + QStringLiteral("/tarvo-XXXXXX.pdf"));
     if (!written.open()) throw std::runtime_error("cannot make a temporary file for the PDF");
     DrawnText drawn;
-    EmbeddedJpegs jpegs;
+    // The parts drawn at once share what the pictures' bytes may hold in memory.
+    EmbeddedJpegs jpegs(EmbeddedJpegs::kMostHeldBytes / qint64(parts));
     {
         FontFacts fonts;
         const FontFacts::Scope fontScope(fonts);

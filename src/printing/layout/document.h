@@ -51,12 +51,19 @@ public:
 
     // How many pages a part of a document drawn in parts holds at least.
     static constexpr size_t kPagesPerPart = 8;
-    // One part, on the calling thread, unless asked otherwise: parts drawn at
-    // once mostly wait for each other on Qt's shared locks (the list of image
-    // plugins, read for every picture encoded or decoded, and the font
-    // database), each lays the whole document out again, and they leave the
-    // pictures decoded ahead fewer threads, so more parts were no faster.
+    // One part, on the calling thread, unless asked otherwise: each part lays
+    // the whole document out again and holds that layout, which for a long
+    // table of texts costs more than drawing it.
     static constexpr size_t kMostParts = 1;
+    // The parts a document of pictures is best drawn in on a machine of this
+    // many cores: one for every two cores, up to four, so that the pictures
+    // decoded ahead keep threads of their own. Each part's drawing is its own
+    // (its fonts, its writer, its finishing) and the parts are joined by
+    // copying, so on four cores and more they draw side by side.
+    // A longer document is drawn in one part whatever was asked: every part
+    // holds the whole document's layout, some 100 KB a page of tiles.
+    static constexpr size_t kMostPagesInParts = 300;
+    static size_t partsForCores(int cores) { return std::clamp<size_t>(size_t(std::max(cores, 0)) / 2, 1, 4); }
 
 private:
     struct Layout;
@@ -64,9 +71,10 @@ private:
     // The pieces laid out at the content width and placed on the pages.
     Layout layOut() const;
     // Paints pages [first, last) of the layout (the cover, when there is one,
-    // being the first) as Qt's writer writes them, into a finished PDF.
-    void renderPages(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace,
-                     int part) const;
+    // being the first) as Qt's writer writes them, into a finished PDF: part
+    // `part` of `parts` drawn at once.
+    void renderPages(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace, int part,
+                     size_t parts) const;
     void paint(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace) const;
     // Draws the parts on Qt's pool, the calling thread drawing the first and
     // any part no pool thread has taken yet, and joins them into `out`.

@@ -1,6 +1,7 @@
 #include "catalogue_pdf.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 namespace printing {
 
@@ -14,7 +15,9 @@ const QColor kCatalogueBlueGrey(0x60, 0x7D, 0x8B);
 
 CataloguePdf::CataloguePdf(std::vector<model::Ware> wares, model::PrintSettings settings, InvoiceShop shop, Look look)
     : WareListPdf(std::move(wares), std::move(settings), std::move(shop)), look_(std::move(look)),
-      pictures_(TilePictures::placeholder(), tileProblems_) {}
+      pictures_(TilePictures::placeholder(), tileProblems_) {
+    setMostParts(Document::partsForCores(QThread::idealThreadCount()));
+}
 
 qreal CataloguePdf::settingPoints(const std::optional<double>& mm) {
     return mm && *mm > 0 ? *mm * kPointsPerMm : 0;
