@@ -52,18 +52,14 @@ public:
     // How many pages a part of a document drawn in parts holds at least.
     static constexpr size_t kPagesPerPart = 8;
     // One part, on the calling thread, unless asked otherwise: each part lays
-    // the whole document out again and holds that layout, which for a long
-    // table of texts costs more than drawing it.
+    // the whole document out again and holds that layout, and parts drawn
+    // beside the pictures decoded ahead take threads from them. On a busy
+    // machine (load 8-14 on 8 cores) two to four parts were no faster, and
+    // with large photos to decode they were slower.
     static constexpr size_t kMostParts = 1;
-    // The parts a document of pictures is best drawn in on a machine of this
-    // many cores: one for every two cores, up to four, so that the pictures
-    // decoded ahead keep threads of their own. Each part's drawing is its own
-    // (its fonts, its writer, its finishing) and the parts are joined by
-    // copying, so on four cores and more they draw side by side.
     // A longer document is drawn in one part whatever was asked: every part
     // holds the whole document's layout, some 100 KB a page of tiles.
     static constexpr size_t kMostPagesInParts = 300;
-    static size_t partsForCores(int cores) { return std::clamp<size_t>(size_t(std::max(cores, 0)) / 2, 1, 4); }
 
 private:
     struct Layout;

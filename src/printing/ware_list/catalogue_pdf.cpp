@@ -1,7 +1,6 @@
 #include "catalogue_pdf.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 namespace printing {
 
@@ -15,9 +14,7 @@ const QColor kCatalogueBlueGrey(0x60, 0x7D, 0x8B);
 
 CataloguePdf::CataloguePdf(std::vector<model::Ware> wares, model::PrintSettings settings, InvoiceShop shop, Look look)
     : WareListPdf(std::move(wares), std::move(settings), std::move(shop)), look_(std::move(look)),
-      pictures_(TilePictures::placeholder(), tileProblems_) {
-    setMostParts(Document::partsForCores(QThread::idealThreadCount()));
-}
+      pictures_(TilePictures::placeholder(), tileProblems_) {}
 
 qreal CataloguePdf::settingPoints(const std::optional<double>& mm) {
     return mm && *mm > 0 ? *mm * kPointsPerMm : 0;
