@@ -21,7 +21,7 @@ struct FinishedPart {
     int base = 0;            // what its object numbers are moved up by
 };
 
-FinishedPart readPart(const QString& path) {
+FinishedPart readFinishedPart(const QString& path) {
     FinishedPart part;
     part.file = std::make_unique<QFile>(path);
     if (!part.file->open(QIODevice::ReadOnly) || part.file->size() == 0)
@@ -52,7 +52,7 @@ void joinParts(const QStringList& inputs, QIODevice& out) {
     int size = 0;
     try {
         for (const QString& input : inputs) {
-            parts.push_back(readPart(input));
+            parts.push_back(readFinishedPart(input));
             parts.back().base = size == 0 ? 0 : size - 1;
             size = parts.back().base + parts.back().pdf->size();
         }

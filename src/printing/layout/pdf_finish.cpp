@@ -188,7 +188,7 @@ void finishFont(const WrittenPdf& pdf, const WrittenPdf::Object& font, int part,
             WrittenPdf::withValue(descriptor->body, WrittenPdf::dictionary(*descriptor), "/FontName", tagged);
 }
 
-QByteArray pointsText(double points) {
+QByteArray pdfPointsText(double points) {
     QByteArray text = QByteArray::number(points, 'f', 4);
     while (text.endsWith('0')) text.chop(1);
     if (text.endsWith('.')) text.chop(1);
@@ -197,7 +197,7 @@ QByteArray pointsText(double points) {
 
 // The writer rounds a page to whole points and draws from its top edge, so
 // the exact page keeps that top and moves the bottom.
-QByteArray pageBody(const WrittenPdf::Object& page, QByteArrayView dictionary, const QSizeF& size) {
+QByteArray exactPageBody(const WrittenPdf::Object& page, QByteArrayView dictionary, const QSizeF& size) {
     const std::optional<QByteArrayView> box = WrittenPdf::value(dictionary, "/MediaBox");
     const QList<QByteArray> numbers =
         box ? box->sliced(1, box->size() - 2).toByteArray().simplified().split(' ') : QList<QByteArray>();
@@ -206,7 +206,7 @@ QByteArray pageBody(const WrittenPdf::Object& page, QByteArrayView dictionary, c
     if (!ok) return page.body.toByteArray();
     return WrittenPdf::withValue(
         page.body, dictionary, "/MediaBox",
-        "[0 " + pointsText(top - size.height()) + ' ' + pointsText(size.width()) + ' ' + pointsText(top) + ']');
+        "[0 " + pdfPointsText(top - size.height()) + ' ' + pdfPointsText(size.width()) + ' ' + pdfPointsText(top) + ']');
 }
 
 // The picture a stand-in names, when the image is one of the record's.
@@ -251,7 +251,7 @@ void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF&
             if (found != bodies.end()) {
                 copy.write(found->second);
             } else if (WrittenPdf::value(dictionary, "/Type") == "/Page") {
-                copy.write(pageBody(object, dictionary, pageSize));
+                copy.write(exactPageBody(object, dictionary, pageSize));
             } else if (jpegs && WrittenPdf::value(dictionary, "/Subtype") == "/Image" &&
                        (jpeg = standInJpeg(pdf, object, dictionary, *jpegs))) {
                 const QByteArray bytes = jpegs->bytes(*jpeg);

@@ -7,35 +7,35 @@ namespace printing {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
+bool isPdfBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
 
-bool isDelimiter(char c) {
-    return isBlank(c) || c == '/' || c == '[' || c == ']' || c == '<' || c == '>' || c == '(' || c == ')';
+bool isPdfDelimiter(char c) {
+    return isPdfBlank(c) || c == '/' || c == '[' || c == ']' || c == '<' || c == '>' || c == '(' || c == ')';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isPdfDigit(char c) { return c >= '0' && c <= '9'; }
 
-QByteArrayView trimmed(QByteArrayView text) {
+QByteArrayView withoutPdfBlanks(QByteArrayView text) {
     qsizetype from = 0, to = text.size();
-    while (from < to && isBlank(text[from])) ++from;
-    while (to > from && isBlank(text[to - 1])) --to;
+    while (from < to && isPdfBlank(text[from])) ++from;
+    while (to > from && isPdfBlank(text[to - 1])) --to;
     return text.sliced(from, to - from);
 }
 
-[[noreturn]] void unreadable(const char* what) {
+[[noreturn]] void refuseWrittenPdf(const char* what) {
     throw std::runtime_error(std::string("the PDF writer's file is not as expected: ") + what);
 }
 
 // The unsigned whole number at the start of the text, and how many characters it took; -1 when none.
-qint64 leadingNumber(QByteArrayView text, qsizetype& used) {
+qint64 leadingPdfNumber(QByteArrayView text, qsizetype& used) {
     used = 0;
     qint64 number = 0;
-    while (used < text.size() && isDigit(text[used]) && used < 18) number = number * 10 + (text[used++] - '0');
+    while (used < text.size() && isPdfDigit(text[used]) && used < 18) number = number * 10 + (text[used++] - '0');
     return used ? number : -1;
 }
 
 // Where a string, hex string or dictionary that opens at `at` ends (just past it); -1 when it does not.
-qsizetype pastString(QByteArrayView text, qsizetype at) {
+qsizetype pastPdfString(QByteArrayView text, qsizetype at) {
     int depth = 0;
     for (qsizetype i = at; i < text.size(); ++i) {
         if (text[i] == '\\')
@@ -48,11 +48,11 @@ qsizetype pastString(QByteArrayView text, qsizetype at) {
     return -1;
 }
 
-qsizetype pastDictionary(QByteArrayView text, qsizetype at) {
+qsizetype pastPdfDictionary(QByteArrayView text, qsizetype at) {
     int depth = 0;
     for (qsizetype i = at; i < text.size();) {
         if (text[i] == '(') {
-            i = pastString(text, i);
+            i = pastPdfString(text, i);
             if (i < 0) return -1;
         } else if (text[i] == '<' && i + 1 < text.size() && text[i + 1] == '<') {
             ++depth;
@@ -75,54 +75,54 @@ qsizetype pastDictionary(QByteArrayView text, qsizetype at) {
 
 WrittenPdf::WrittenPdf(QByteArrayView bytes) {
     const qsizetype start = bytes.lastIndexOf("startxref");
-    if (start < 0) unreadable("no startxref");
+    if (start < 0) refuseWrittenPdf("no startxref");
     qsizetype used = 0;
-    const qint64 xref = leadingNumber(trimmed(bytes.sliced(start + 9)), used);
-    if (xref <= 0 || xref >= start || !bytes.sliced(xref).startsWith("xref")) unreadable("no cross-reference table");
+    const qint64 xref = leadingPdfNumber(withoutPdfBlanks(bytes.sliced(start + 9)), used);
+    if (xref <= 0 || xref >= start || !bytes.sliced(xref).startsWith("xref")) refuseWrittenPdf("no cross-reference table");
 
     // The table's sections, each "first count" and then count entries of twenty bytes.
     std::vector<std::pair<qint64, int>> offsets;  // offset, object number
     qsizetype at = xref + 4;
     for (;;) {
-        while (at < start && isBlank(bytes[at])) ++at;
-        if (at >= start) unreadable("no trailer");
+        while (at < start && isPdfBlank(bytes[at])) ++at;
+        if (at >= start) refuseWrittenPdf("no trailer");
         if (bytes.sliced(at).startsWith("trailer")) break;
-        const qint64 first = leadingNumber(bytes.sliced(at, start - at), used);
+        const qint64 first = leadingPdfNumber(bytes.sliced(at, start - at), used);
         at += used;
         while (at < start && bytes[at] == ' ') ++at;
-        const qint64 count = leadingNumber(bytes.sliced(at, start - at), used);
+        const qint64 count = leadingPdfNumber(bytes.sliced(at, start - at), used);
         at += used;
-        if (first < 0 || count < 0 || first + count > 10'000'000) unreadable("a bad cross-reference section");
-        while (at < start && isBlank(bytes[at])) ++at;
-        if (at + count * 20 > start) unreadable("a short cross-reference section");
+        if (first < 0 || count < 0 || first + count > 10'000'000) refuseWrittenPdf("a bad cross-reference section");
+        while (at < start && isPdfBlank(bytes[at])) ++at;
+        if (at + count * 20 > start) refuseWrittenPdf("a short cross-reference section");
         for (qint64 k = 0; k < count; ++k, at += 20) {
             const QByteArrayView entry = bytes.sliced(at, 20);
             if (entry[17] != 'n') continue;
-            const qint64 offset = leadingNumber(entry, used);
-            if (used != 10 || offset <= 0 || offset >= xref) unreadable("an object outside the file");
+            const qint64 offset = leadingPdfNumber(entry, used);
+            if (used != 10 || offset <= 0 || offset >= xref) refuseWrittenPdf("an object outside the file");
             offsets.emplace_back(offset, int(first + k));
         }
         size_ = std::max(size_, int(first + count));
     }
     const qsizetype trailerAt = bytes.indexOf("<<", at);
-    const qsizetype trailerEnd = trailerAt < 0 ? -1 : pastDictionary(bytes, trailerAt);
-    if (trailerEnd < 0 || trailerEnd > start) unreadable("no trailer");
+    const qsizetype trailerEnd = trailerAt < 0 ? -1 : pastPdfDictionary(bytes, trailerAt);
+    if (trailerEnd < 0 || trailerEnd > start) refuseWrittenPdf("no trailer");
     trailer_ = bytes.sliced(trailerAt, trailerEnd - trailerAt);
 
     std::sort(offsets.begin(), offsets.end());
-    if (offsets.empty()) unreadable("no objects");
+    if (offsets.empty()) refuseWrittenPdf("no objects");
     head_ = bytes.first(offsets.front().first);
     byNumber_.assign(size_t(size_), -1);
     for (size_t i = 0; i < offsets.size(); ++i) {
         const auto [offset, number] = offsets[i];
         const qint64 end = i + 1 < offsets.size() ? offsets[i + 1].first : xref;
-        QByteArrayView text = trimmed(bytes.sliced(offset, end - offset));
-        const qint64 written = leadingNumber(text, used);
-        if (written != number || byNumber_[size_t(number)] >= 0) unreadable("an object under another number");
-        text = trimmed(text.sliced(used));
-        if (!text.startsWith("0 obj") || !text.endsWith("endobj")) unreadable("an object not written whole");
+        QByteArrayView text = withoutPdfBlanks(bytes.sliced(offset, end - offset));
+        const qint64 written = leadingPdfNumber(text, used);
+        if (written != number || byNumber_[size_t(number)] >= 0) refuseWrittenPdf("an object under another number");
+        text = withoutPdfBlanks(text.sliced(used));
+        if (!text.startsWith("0 obj") || !text.endsWith("endobj")) refuseWrittenPdf("an object not written whole");
         byNumber_[size_t(number)] = int(objects_.size());
-        objects_.push_back({number, trimmed(text.sliced(5, text.size() - 5 - 6))});
+        objects_.push_back({number, withoutPdfBlanks(text.sliced(5, text.size() - 5 - 6))});
     }
 }
 
@@ -133,15 +133,15 @@ const WrittenPdf::Object* WrittenPdf::find(int number) const {
 
 QByteArrayView WrittenPdf::dictionary(const Object& object) {
     if (!object.body.startsWith("<<")) return {};
-    const qsizetype end = pastDictionary(object.body, 0);
+    const qsizetype end = pastPdfDictionary(object.body, 0);
     return end < 0 ? QByteArrayView() : object.body.first(end);
 }
 
 std::optional<QByteArrayView> WrittenPdf::value(QByteArrayView dictionary, QByteArrayView key) {
     for (qsizetype at = dictionary.indexOf(key); at >= 0; at = dictionary.indexOf(key, at + 1)) {
         qsizetype i = at + key.size();
-        if (i < dictionary.size() && !isDelimiter(dictionary[i])) continue;
-        while (i < dictionary.size() && isBlank(dictionary[i])) ++i;
+        if (i < dictionary.size() && !isPdfDelimiter(dictionary[i])) continue;
+        while (i < dictionary.size() && isPdfBlank(dictionary[i])) ++i;
         const qsizetype from = i;
         if (i >= dictionary.size()) return std::nullopt;
         if (dictionary[i] == '[') {
@@ -150,15 +150,15 @@ std::optional<QByteArrayView> WrittenPdf::value(QByteArrayView dictionary, QByte
             return dictionary.sliced(from, end + 1 - from);
         }
         if (dictionary[i] == '/') ++i;
-        while (i < dictionary.size() && !isDelimiter(dictionary[i])) ++i;
+        while (i < dictionary.size() && !isPdfDelimiter(dictionary[i])) ++i;
         // A number may be the first of a reference: "12 0 R".
         qsizetype j = i, used = 0;
         while (j < dictionary.size() && dictionary[j] == ' ') ++j;
-        if (isDigit(dictionary[from]) && leadingNumber(dictionary.sliced(j), used) >= 0) {
+        if (isPdfDigit(dictionary[from]) && leadingPdfNumber(dictionary.sliced(j), used) >= 0) {
             qsizetype k = j + used;
             while (k < dictionary.size() && dictionary[k] == ' ') ++k;
             if (k < dictionary.size() && dictionary[k] == 'R' &&
-                (k + 1 == dictionary.size() || isDelimiter(dictionary[k + 1])))
+                (k + 1 == dictionary.size() || isPdfDelimiter(dictionary[k + 1])))
                 i = k + 1;
         }
         return dictionary.sliced(from, i - from);
@@ -167,12 +167,12 @@ std::optional<QByteArrayView> WrittenPdf::value(QByteArrayView dictionary, QByte
 }
 
 int WrittenPdf::referenced(QByteArrayView reference) {
-    reference = trimmed(reference);
+    reference = withoutPdfBlanks(reference);
     if (reference.startsWith('[') && reference.endsWith(']'))
-        reference = trimmed(reference.sliced(1, reference.size() - 2));
+        reference = withoutPdfBlanks(reference.sliced(1, reference.size() - 2));
     if (!reference.endsWith(" 0 R")) return 0;
     qsizetype used = 0;
-    const qint64 number = leadingNumber(reference, used);
+    const qint64 number = leadingPdfNumber(reference, used);
     return used + 4 == reference.size() && number > 0 && number < 10'000'000 ? int(number) : 0;
 }
 
@@ -198,7 +198,7 @@ std::optional<QByteArray> WrittenPdf::streamData(const Object& object) const {
     if (dict.isEmpty()) return std::nullopt;
     QByteArrayView rest = object.body.sliced(dict.size());
     qsizetype at = 0;
-    while (at < rest.size() && isBlank(rest[at]) && rest[at] != '\n' && rest[at] != '\r') ++at;
+    while (at < rest.size() && isPdfBlank(rest[at]) && rest[at] != '\n' && rest[at] != '\r') ++at;
     while (at < rest.size() && (rest[at] == '\n' || rest[at] == '\r')) ++at;
     if (!rest.sliced(at).startsWith("stream")) return std::nullopt;
     at += 6;
@@ -211,10 +211,10 @@ std::optional<QByteArray> WrittenPdf::streamData(const Object& object) const {
     qsizetype used = 0;
     if (const int number = referenced(*lengthValue)) {
         const Object* lengthObject = find(number);
-        if (lengthObject) length = leadingNumber(lengthObject->body, used);
+        if (lengthObject) length = leadingPdfNumber(lengthObject->body, used);
         if (lengthObject && used != lengthObject->body.size()) length = -1;
     } else {
-        length = leadingNumber(*lengthValue, used);
+        length = leadingPdfNumber(*lengthValue, used);
         if (used != lengthValue->size()) length = -1;
     }
     if (length < 0 || at + length > rest.size()) return std::nullopt;
@@ -255,22 +255,22 @@ QByteArray WrittenPdf::renumbered(const Object& object, const std::function<int(
             continue;
         }
         if (c == '(' || c == '<') {
-            const qsizetype end = c == '(' ? pastString(text, i) : text.indexOf('>', i) + 1;
+            const qsizetype end = c == '(' ? pastPdfString(text, i) : text.indexOf('>', i) + 1;
             i = end > 0 ? end : text.size();
             continue;
         }
-        if (!isDigit(c) || (i > 0 && !isDelimiter(text[i - 1]))) {
+        if (!isPdfDigit(c) || (i > 0 && !isPdfDelimiter(text[i - 1]))) {
             ++i;
             continue;
         }
         qsizetype used = 0;
-        const qint64 referred = leadingNumber(text.sliced(i), used);
+        const qint64 referred = leadingPdfNumber(text.sliced(i), used);
         qsizetype k = i + used;
         qsizetype generationUsed = 0;
-        if (k + 1 < text.size() && text[k] == ' ' && leadingNumber(text.sliced(k + 1), generationUsed) >= 0) {
+        if (k + 1 < text.size() && text[k] == ' ' && leadingPdfNumber(text.sliced(k + 1), generationUsed) >= 0) {
             const qsizetype r = k + 1 + generationUsed;
             if (r + 1 < text.size() && text[r] == ' ' && text[r + 1] == 'R' &&
-                (r + 2 == text.size() || isDelimiter(text[r + 2]))) {
+                (r + 2 == text.size() || isPdfDelimiter(text[r + 2]))) {
                 result += text.sliced(copied, i - copied);
                 result += QByteArray::number(number(int(referred)));
                 copied = i + used;
