@@ -196,12 +196,12 @@ int run(const printing::InvoiceShop& shop) {
             largestMs = ours;
         }
     }
-    // The joining pass over the parts reads and writes the whole document
-    // once more on one thread; read and written again from the saved file, it
-    // costs what it adds to the catalogue.
+    // A PDF cover is joined to a list by qpdf, which reads and writes the
+    // whole document again on one thread (the parts of a catalogue drawn at
+    // once are joined by copying, within the catalogue's own time).
     const QString joined = documents.filePath(QStringLiteral("joined-again.pdf"));
     const double join = timedMs([&] { printing::joinPdfFiles({largest}, joined); });
-    std::printf("%-34s %10.0f %14.0f %8.2f %10s  (share of the 10,000 catalogue)\n", "  its qpdf joining pass", join,
+    std::printf("%-34s %10.0f %14.0f %8.2f %10s  (share of the 10,000 catalogue)\n", "  joined to a cover by qpdf", join,
                 largestMs, join / largestMs, "");
     QFile::remove(joined);
     const std::vector<model::Ware> rows = wares(10000, QDir(QString()));
@@ -216,7 +216,7 @@ int run(const printing::InvoiceShop& shop) {
     std::printf("\nreference: every photo decoded once as the catalogue decodes it, reduced to cover its frame, on Qt's\n"
                 "global pool and the calling thread as the catalogue's threads (catalogues), the same table through rich\n"
                 "text (table),\n"
-                "the whole catalogue (its joining pass);\n"
+                "the whole catalogue (its joining to a cover);\n"
                 "peak MB: the rise of the process's peak resident memory during our run\n");
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "font_facts.h"
 #include "pdf_finish.h"
 
 namespace printing {
@@ -122,9 +123,10 @@ QByteArray Document::render(LayoutTrace* trace) const {
 
 void Document::render(QIODevice& out, LayoutTrace* trace) const {
     const Layout layout = layOut();
-    const size_t parts = std::min(mostParts_, layout.pageCount() / kPagesPerPart);
+    const size_t parts =
+        layout.pageCount() > kMostPagesInParts ? 1 : std::min(mostParts_, layout.pageCount() / kPagesPerPart);
     if (parts > 1) renderInParts(layout, parts, out, trace);
-    else renderPages(layout, 0, layout.pageCount(), out, trace, 0);
+    else renderPages(layout, 0, layout.pageCount(), out, trace, 0, 1);
 }
 
 void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out, LayoutTrace* trace) const {
@@ -142,7 +144,8 @@ void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out,
         try {
             if (!part.file.open()) throw std::runtime_error("cannot make a temporary file for a part of the PDF");
             const Layout own = k == 0 ? Layout{} : layOut();
-            renderPages(k == 0 ? layout : own, part.first, part.last, part.file, trace ? &part.trace : nullptr, int(k));
+            renderPages(k == 0 ? layout : own, part.first, part.last, part.file, trace ? &part.trace : nullptr, int(k),
+                        list.size());
             if (!part.file.flush()) throw std::runtime_error("cannot write a part of the PDF");
         } catch (...) {
             part.error = std::current_exception();
@@ -166,18 +169,21 @@ void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out,
         files.push_back(part.file.fileName());
         if (trace) trace->insert(trace->end(), part.trace.begin(), part.trace.end());
     }
-    joinPdf(files, out);
+    joinParts(files, out);
 }
 
 void Document::renderPages(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace,
-                           int part) const {
+                           int part, size_t parts) const {
     // Qt's writer names glyphs by the font's first character for them and
     // rounds page sizes, so its file is finished in a second pass.
     QTemporaryFile written(QDir::tempPath() + QStringLiteral("/tarvo-XXXXXX.pdf"));
     if (!written.open()) throw std::runtime_error("cannot make a temporary file for the PDF");
     DrawnText drawn;
-    EmbeddedJpegs jpegs;
+    // The parts drawn at once share what the pictures' bytes may hold in memory.
+    EmbeddedJpegs jpegs(EmbeddedJpegs::kMostHeldBytes / qint64(parts));
     {
+        FontFacts fonts;
+        const FontFacts::Scope fontScope(fonts);
         const DrawnText::Scope scope(drawn);
         const EmbeddedJpegs::Scope jpegScope(jpegs);
         paint(layout, first, last, written, trace);
@@ -187,6 +193,8 @@ void Document::renderPages(const Layout& layout, size_t first, size_t last, QIOD
 }
 
 Document::Layout Document::layOut() const {
+    FontFacts fonts;
+    const FontFacts::Scope fontScope(fonts);
     Layout layout;
     const qreal width = format_.contentWidth();
     // An absent header or footer takes no room (a default size is -1 high).

@@ -51,12 +51,15 @@ public:
 
     // How many pages a part of a document drawn in parts holds at least.
     static constexpr size_t kPagesPerPart = 8;
-    // One part, on the calling thread, unless asked otherwise: parts drawn at
-    // once mostly wait for each other on Qt's shared locks (the list of image
-    // plugins, read for every picture encoded or decoded, and the font
-    // database), each lays the whole document out again, and they leave the
-    // pictures decoded ahead fewer threads, so more parts were no faster.
+    // One part, on the calling thread, unless asked otherwise: each part lays
+    // the whole document out again and holds that layout, and parts drawn
+    // beside the pictures decoded ahead take threads from them. On a busy
+    // machine (load 8-14 on 8 cores) two to four parts were no faster, and
+    // with large photos to decode they were slower.
     static constexpr size_t kMostParts = 1;
+    // A longer document is drawn in one part whatever was asked: every part
+    // holds the whole document's layout, some 100 KB a page of tiles.
+    static constexpr size_t kMostPagesInParts = 300;
 
 private:
     struct Layout;
@@ -64,9 +67,10 @@ private:
     // The pieces laid out at the content width and placed on the pages.
     Layout layOut() const;
     // Paints pages [first, last) of the layout (the cover, when there is one,
-    // being the first) as Qt's writer writes them, into a finished PDF.
-    void renderPages(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace,
-                     int part) const;
+    // being the first) as Qt's writer writes them, into a finished PDF: part
+    // `part` of `parts` drawn at once.
+    void renderPages(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace, int part,
+                     size_t parts) const;
     void paint(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace) const;
     // Draws the parts on Qt's pool, the calling thread drawing the first and
     // any part no pool thread has taken yet, and joins them into `out`.

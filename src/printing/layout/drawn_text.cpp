@@ -2,7 +2,9 @@
 
 #include <QGlyphRun>
 #include <QPainter>
-#include <QTextLine>
+#include <QTextLayout>
+
+#include "font_facts.h"
 
 namespace printing {
 
@@ -47,7 +49,20 @@ DrawnText::Scope::Scope(DrawnText& record) : previous_(currentRecord) { currentR
 
 DrawnText::Scope::~Scope() { currentRecord = previous_; }
 
-void DrawnText::drawLine(QPainter& painter, const QTextLine& line, const QString& text, const QPointF& topLeft) {
+void DrawnText::drawLine(QPainter& painter, const QTextLayout& layout, const QTextLine& line, const QPointF& topLeft) {
+    const QString& text = layout.text();
+    // Shaping each character apart is most of what drawing a text costs; a
+    // catalogue repeats its captions, units and descriptions on every tile.
+    // A line shapes as part of its whole text (a word broken across lines
+    // stays joined), so the whole text and the line's place in it name it. A
+    // line with a half-space is drawn here each time, so it is never skipped.
+    if (!QStringView(text).mid(line.textStart(), line.textLength()).contains(kHalfSpace)) {
+        const QString key = FontFacts::of(layout.font()).key + u'|' +
+                            QString::number(int(layout.textOption().textDirection())) + u'|' +
+                            QString::number(line.textStart()) + u'|' + QString::number(line.textLength()) + u'|' + text;
+        if (notedLines_.contains(key)) return;
+        notedLines_.insert(key);
+    }
     // Characters shaped into the same glyphs form one cluster (a ligature
     // such as lam-alef), which stands for all of them.
     Shaped cluster;

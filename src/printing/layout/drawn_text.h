@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QRawFont>
+#include <QSet>
 #include <QString>
 #include <map>
 #include <vector>
 
 class QPainter;
 class QPointF;
+class QTextLayout;
 class QTextLine;
 
 namespace printing {
@@ -24,10 +26,10 @@ public:
         std::map<quint32, QString> texts;
     };
 
-    // Notes the glyphs of a laid-out line with the characters they came from.
-    // A half-space shapes to no glyph of its own, so it is drawn as its
+    // Notes the glyphs of a line of the layout with the characters they came
+    // from. A half-space shapes to no glyph of its own, so it is drawn as its
     // face's invisible half-space glyph (or the bundled face's) where it stands.
-    void drawLine(QPainter& painter, const QTextLine& line, const QString& text, const QPointF& topLeft);
+    void drawLine(QPainter& painter, const QTextLayout& layout, const QTextLine& line, const QPointF& topLeft);
 
     const std::vector<Face>& faces() const { return faces_; }
 
@@ -51,6 +53,9 @@ private:
     void drawHalfSpace(QPainter& painter, const QRawFont& face, const QPointF& baseline);
 
     std::vector<Face> faces_;
+    // The lines already noted, by font, direction and text: the same line
+    // shapes into the same glyphs, so noting it again would change nothing.
+    QSet<QString> notedLines_;
 };
 
 }  // namespace printing

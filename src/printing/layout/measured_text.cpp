@@ -1,12 +1,12 @@
 #include "measured_text.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
 #include <cmath>
 #include <unordered_map>
 
 #include "drawn_text.h"
+#include "font_facts.h"
 #include "point_device.h"
 
 namespace printing {
@@ -81,7 +81,7 @@ int MeasuredText::layOut(const QString& text, const QFont& font, const TextStyle
     layout_ = std::make_shared<QTextLayout>(text, font, &PointDevice::instance());
     layout_->setTextOption(ownDirection(text, style.alignment, style.wholeWords));
     layout_->setCacheEnabled(true);
-    const qreal leading = QFontMetricsF(font, &PointDevice::instance()).leading();
+    const qreal leading = FontFacts::of(font).leading;
     layout_->beginLayout();
     qreal y = 0;
     usedWidth_ = 0;
@@ -107,7 +107,7 @@ void MeasuredText::paint(QPainter& painter, const QPointF& topLeft) const {
     layout_->draw(&painter, topLeft);
     if (DrawnText* record = DrawnText::current())
         for (int i = 0; i < layout_->lineCount(); ++i)
-            record->drawLine(painter, layout_->lineAt(i), layout_->text(), topLeft);
+            record->drawLine(painter, *layout_, layout_->lineAt(i), topLeft);
 }
 
 namespace {
@@ -145,7 +145,7 @@ qreal measuredWidestLine(const QString& text, const QFont& font, qreal lineWidth
     // Enough for every text of a long document's pages in flight; emptied when full.
     constexpr size_t kMostMeasures = 4096;
     thread_local std::unordered_map<Measure, qreal, MeasureHash> measured;
-    Measure measure{text, font.key(), lineWidth};
+    Measure measure{text, FontFacts::of(font).key, lineWidth};
     const auto found = measured.find(measure);
     if (found != measured.end()) return found->second;
     if (measured.size() >= kMostMeasures) measured.clear();

@@ -3,11 +3,11 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
-#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -15,6 +15,8 @@
 
 #include "device_pipeline.h"
 #include "file_window_source.h"
+#include "pdf_copy.h"
+#include "written_pdf.h"
 
 namespace printing {
 
@@ -141,90 +143,134 @@ QString subsetTag(const QString& fontName, int part, int index, const std::strin
     return tag + u'+';
 }
 
-void finishFont(QPDFObjectHandle font, int part, int index, const DrawnText& drawn) {
-    QPDFObjectHandle toUnicode = font.getKey("/ToUnicode");
-    QPDFObjectHandle cidFont = font.getKey("/DescendantFonts").getArrayItem(0);
-    if (!toUnicode.isStream() || !cidFont.isDictionary()) return;
-    static const QRegularExpression oldTag(QStringLiteral("^[A-Z]{6}\\+"));
-    const QString name = QString::fromStdString(font.getKey("/BaseFont").getName()).mid(1).remove(oldTag);
-    const std::shared_ptr<Buffer> data = toUnicode.getStreamData(qpdf_dl_generalized);
-    const TextMap named = readTextMap(QString::fromLatin1(reinterpret_cast<const char*>(data->getBuffer()),
-                                                          qsizetype(data->getSize())));
-    const std::string cmap = writeTextMap(drawnTextMap(named, faceOf(name, named, drawn)));
-    toUnicode.replaceStreamData(cmap, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+// A name written as a PDF name: its slash, and #xx for what a name cannot hold.
+QByteArray pdfName(const QByteArray& text) {
+    QByteArray name("/");
+    for (const char c : text) {
+        const auto byte = quint8(c);
+        if (byte <= ' ' || byte >= 127 || QByteArrayView("#/()<>[]{}%").contains(c))
+            name += '#' + QByteArray::number(byte, 16).rightJustified(2, '0').toUpper();
+        else
+            name += c;
+    }
+    return name;
+}
 
-    const QPDFObjectHandle tagged = QPDFObjectHandle::newName("/" + (subsetTag(name, part, index, cmap) + name).toStdString());
-    font.replaceKey("/BaseFont", tagged);
-    cidFont.replaceKey("/BaseFont", tagged);
-    QPDFObjectHandle descriptor = cidFont.getKey("/FontDescriptor");
-    if (descriptor.isDictionary()) descriptor.replaceKey("/FontName", tagged);
+// What a file's objects become: by object number, the body written in place of the writer's.
+using NewBodies = std::map<int, QByteArray>;
+
+void finishFont(const WrittenPdf& pdf, const WrittenPdf::Object& font, int part, int index, const DrawnText& drawn,
+                NewBodies& bodies) {
+    const QByteArrayView dictionary = WrittenPdf::dictionary(font);
+    const WrittenPdf::Object* toUnicode =
+        pdf.find(WrittenPdf::referenced(WrittenPdf::value(dictionary, "/ToUnicode").value_or("")));
+    const WrittenPdf::Object* cidFont =
+        pdf.find(WrittenPdf::referenced(WrittenPdf::value(dictionary, "/DescendantFonts").value_or("")));
+    const std::optional<QByteArrayView> baseFont = WrittenPdf::value(dictionary, "/BaseFont");
+    const std::optional<QByteArray> data = toUnicode ? pdf.streamData(*toUnicode) : std::nullopt;
+    if (!data || !cidFont || WrittenPdf::dictionary(*cidFont).isEmpty() || !baseFont || !baseFont->startsWith('/'))
+        return;
+    static const QRegularExpression oldTag(QStringLiteral("^[A-Z]{6}\\+"));
+    const QString name = QString::fromUtf8(WrittenPdf::nameText(baseFont->sliced(1))).remove(oldTag);
+    const TextMap named = readTextMap(QString::fromLatin1(*data));
+    const std::string cmap = writeTextMap(drawnTextMap(named, faceOf(name, named, drawn)));
+    bodies[toUnicode->number] = "<< /Length " + QByteArray::number(qsizetype(cmap.size())) + " >>\nstream\n" +
+                                QByteArray::fromStdString(cmap) + "\nendstream";
+
+    const QByteArray tagged = pdfName((subsetTag(name, part, index, cmap) + name).toUtf8());
+    bodies[font.number] = WrittenPdf::withValue(font.body, dictionary, "/BaseFont", tagged);
+    const QByteArrayView cidDictionary = WrittenPdf::dictionary(*cidFont);
+    bodies[cidFont->number] = WrittenPdf::withValue(cidFont->body, cidDictionary, "/BaseFont", tagged);
+    const WrittenPdf::Object* descriptor =
+        pdf.find(WrittenPdf::referenced(WrittenPdf::value(cidDictionary, "/FontDescriptor").value_or("")));
+    if (descriptor && !WrittenPdf::dictionary(*descriptor).isEmpty())
+        bodies[descriptor->number] =
+            WrittenPdf::withValue(descriptor->body, WrittenPdf::dictionary(*descriptor), "/FontName", tagged);
+}
+
+QByteArray pdfPointsText(double points) {
+    QByteArray text = QByteArray::number(points, 'f', 4);
+    while (text.endsWith('0')) text.chop(1);
+    if (text.endsWith('.')) text.chop(1);
+    return text;
 }
 
 // The writer rounds a page to whole points and draws from its top edge, so
 // the exact page keeps that top and moves the bottom.
-void setPageBox(QPDFObjectHandle page, const QSizeF& size) {
-    QPDFObjectHandle box = page.getKey("/MediaBox");
-    if (!box.isArray() || box.getArrayNItems() != 4) return;
-    const double top = box.getArrayItem(3).getNumericValue();
-    page.replaceKey("/MediaBox", QPDFObjectHandle::newArray({QPDFObjectHandle::newInteger(0),
-                                                             QPDFObjectHandle::newReal(top - size.height(), 4),
-                                                             QPDFObjectHandle::newReal(size.width(), 4),
-                                                             QPDFObjectHandle::newReal(top, 4)}));
+QByteArray exactPageBody(const WrittenPdf::Object& page, QByteArrayView dictionary, const QSizeF& size) {
+    const std::optional<QByteArrayView> box = WrittenPdf::value(dictionary, "/MediaBox");
+    const QList<QByteArray> numbers =
+        box ? box->sliced(1, box->size() - 2).toByteArray().simplified().split(' ') : QList<QByteArray>();
+    bool ok = numbers.size() == 4;
+    const double top = ok ? numbers[3].toDouble(&ok) : 0;
+    if (!ok) return page.body.toByteArray();
+    return WrittenPdf::withValue(
+        page.body, dictionary, "/MediaBox",
+        "[0 " + pdfPointsText(top - size.height()) + ' ' + pdfPointsText(size.width()) + ' ' + pdfPointsText(top) + ']');
 }
 
-// Puts the picture's JPEG bytes in place of its stand-in, when the image is one
-// of the record's. A picture whose bytes cannot be read back sets `unread`.
-void putJpegInPlace(QPDFObjectHandle image, const EmbeddedJpegs& jpegs, bool& unread) {
-    QPDFObjectHandle dict = image.getDict();
-    QPDFObjectHandle width = dict.getKey("/Width");
-    QPDFObjectHandle height = dict.getKey("/Height");
-    if (!width.isInteger() || width.getIntValue() != 2 || !height.isInteger() || height.getIntValue() != 1) return;
-    const std::shared_ptr<Buffer> data = image.getStreamData(qpdf_dl_generalized);
-    const std::optional<EmbeddedJpegs::Jpeg> jpeg =
-        jpegs.named(QByteArray(reinterpret_cast<const char*>(data->getBuffer()), qsizetype(data->getSize())));
-    if (!jpeg) return;
-    dict.replaceKey("/Width", QPDFObjectHandle::newInteger(jpeg->pixels.width()));
-    dict.replaceKey("/Height", QPDFObjectHandle::newInteger(jpeg->pixels.height()));
-    dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
-    dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
-    for (const char* key : {"/SMask", "/Mask", "/Decode"}) dict.removeKey(key);
-    image.replaceStreamData(
-        [&jpegs, &unread, jpeg = *jpeg](Pipeline* pipeline) {
-            const QByteArray bytes = jpegs.bytes(jpeg);
-            if (bytes.isEmpty()) unread = true;
-            pipeline->write(reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()));
-            pipeline->finish();
-        },
-        QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+// The picture a stand-in names, when the image is one of the record's.
+std::optional<EmbeddedJpegs::Jpeg> standInJpeg(const WrittenPdf& pdf, const WrittenPdf::Object& image,
+                                               QByteArrayView dictionary, const EmbeddedJpegs& jpegs) {
+    if (WrittenPdf::value(dictionary, "/Width") != "2" || WrittenPdf::value(dictionary, "/Height") != "1")
+        return std::nullopt;
+    const std::optional<QByteArray> pixels = pdf.streamData(image);
+    return pixels ? jpegs.named(*pixels) : std::nullopt;
 }
 
 }  // namespace
 
 void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF& pageSize, QIODevice& out, int part,
                const EmbeddedJpegs* jpegs) {
-    bool unread = false;
+    QFile file(writtenPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot finish the PDF: " + file.errorString().toStdString());
+    const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    if (!mapped) throw std::runtime_error("cannot finish the PDF: " + file.errorString().toStdString());
     try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processInputSource(std::make_shared<FileWindowSource>(writtenPath));
-        int index = 0;
-        for (QPDFObjectHandle object : pdf.getAllObjects()) {
-            if (object.isDictionary() && object.getKey("/Type").isNameAndEquals("/Font") &&
-                object.getKey("/Subtype").isNameAndEquals("/Type0"))
-                finishFont(object, part, index++, drawn);
-            else if (jpegs && object.isStream() && object.getDict().getKey("/Subtype").isNameAndEquals("/Image"))
-                putJpegInPlace(object, *jpegs, unread);
+        const WrittenPdf pdf(QByteArrayView(mapped, file.size()));
+        // The fonts first, in the order of their numbers: a font's descriptor and text map stand before it.
+        std::vector<const WrittenPdf::Object*> fonts;
+        for (const WrittenPdf::Object& object : pdf.objects()) {
+            const QByteArrayView dictionary = WrittenPdf::dictionary(object);
+            if (WrittenPdf::value(dictionary, "/Type") == "/Font" &&
+                WrittenPdf::value(dictionary, "/Subtype") == "/Type0")
+                fonts.push_back(&object);
         }
-        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
-            setPageBox(page.getObjectHandle(), pageSize);
-        DevicePipeline pipeline(out);
-        QPDFWriter writer(pdf);
-        writer.setOutputPipeline(&pipeline);
-        writer.write();
+        std::sort(fonts.begin(), fonts.end(), [](const auto* a, const auto* b) { return a->number < b->number; });
+        NewBodies bodies;
+        for (size_t i = 0; i < fonts.size(); ++i) finishFont(pdf, *fonts[i], part, int(i), drawn, bodies);
+
+        PdfCopy copy(out, pdf.size());
+        copy.write(pdf.head());
+        for (const WrittenPdf::Object& object : pdf.objects()) {
+            copy.beginObject(object.number);
+            const QByteArrayView dictionary = WrittenPdf::dictionary(object);
+            const auto found = bodies.find(object.number);
+            std::optional<EmbeddedJpegs::Jpeg> jpeg;
+            if (found != bodies.end()) {
+                copy.write(found->second);
+            } else if (WrittenPdf::value(dictionary, "/Type") == "/Page") {
+                copy.write(exactPageBody(object, dictionary, pageSize));
+            } else if (jpegs && WrittenPdf::value(dictionary, "/Subtype") == "/Image" &&
+                       (jpeg = standInJpeg(pdf, object, dictionary, *jpegs))) {
+                const QByteArray bytes = jpegs->bytes(*jpeg);
+                if (bytes.isEmpty()) throw std::runtime_error("a picture's bytes could not be read back");
+                copy.write("<<\n/Type /XObject\n/Subtype /Image\n/Width " + QByteArray::number(jpeg->pixels.width()) +
+                           "\n/Height " + QByteArray::number(jpeg->pixels.height()) +
+                           "\n/BitsPerComponent 8\n/ColorSpace /DeviceRGB\n/Filter /DCTDecode\n/Length " +
+                           QByteArray::number(bytes.size()) + "\n>>\nstream\n");
+                copy.write(bytes);
+                copy.write("\nendstream");
+            } else {
+                copy.write(object.body);
+            }
+            copy.endObject();
+        }
+        copy.finish(pdf.trailer());
     } catch (const std::exception& e) {
         throw std::runtime_error(std::string("cannot finish the PDF: ") + e.what());
     }
-    if (unread) throw std::runtime_error("cannot finish the PDF: a picture's bytes could not be read back");
 }
 
 void joinPdf(const QStringList& inputs, QIODevice& out) {

@@ -134,7 +134,9 @@ int TilePictures::reductionFor(QSize whole, const Key& key) {
 QByteArray TilePictures::fileBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMostWholeFileBytes) return {};
-    return file.read(kMostWholeFileBytes);
+    // Asked for its own size: a read of more makes room for all of it first,
+    // 32 MB mapped and given back for every photo.
+    return file.read(file.size());
 }
 
 bool TilePictures::takenAsItIs(QSize pixels, qint64 bytes, const Key& key) {
