@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "record_numbers.h"
+
 namespace analytics {
 
 void SeriesDay::resum() {
@@ -36,10 +38,6 @@ namespace {
 
 enum Source : std::size_t { kBills, kLedgers, kExpenses, kSourceCount };
 
-struct KeyHash {
-    std::size_t operator()(const dorv::Key& key) const { return key.hash(); }
-};
-
 // What one record adds, kept so that it can be taken out again. A large
 // shop keeps one for each record while it is open, so its dates and days
 // share one list: the dates first.
@@ -65,7 +63,7 @@ int64_t millisOf(const model::DateTime& date) { return date.millis(); }
 
 struct SeriesBook::State {
     std::map<int64_t, std::shared_ptr<SeriesDay>> days;
-    std::array<std::unordered_map<dorv::Key, uint32_t, KeyHash>, kSourceCount> numbers;
+    RecordNumbers numbers;  // books by Source
     std::vector<RecordShare> shares;  // by record number
     std::vector<uint32_t> freeNumbers;
     CentSum saleRemains;
@@ -118,30 +116,30 @@ struct SeriesBook::State {
     // record out.
     template <class Collect>
     void replace(Source source, const dorv::Key& key, bool present, Collect collect) {
-        auto& byKey = numbers[source];
-        const auto found = byKey.find(key);
-        if (found != byKey.end()) {
-            takeOut(found->second);
+        const auto book = static_cast<uint8_t>(source);
+        const std::optional<uint32_t> found = numbers.find(book, key);
+        if (found) {
+            takeOut(*found);
             if (!present) {
-                freeNumbers.push_back(found->second);
-                byKey.erase(found);
+                numbers.erase(book, key);
+                freeNumbers.push_back(*found);
                 return;
             }
         } else if (!present) {
             return;
         }
         uint32_t record = 0;
-        if (found != byKey.end()) {
-            record = found->second;
+        if (found) {
+            record = *found;
         } else if (!freeNumbers.empty()) {
             record = freeNumbers.back();
+            numbers.add(book, key, record);
             freeNumbers.pop_back();
-            byKey.emplace(key, record);
         } else {
             if (shares.size() >= kMaxSeriesRecords) throw std::length_error("analytics: too many records to chart");
             record = static_cast<uint32_t>(shares.size());
+            numbers.add(book, key, record);
             shares.emplace_back();
-            byKey.emplace(key, record);
         }
         Collector collector{*this, record, shares[record]};
         collect(collector);
@@ -286,8 +284,8 @@ std::shared_ptr<const AnalyticsSeries> SeriesBook::series() const {
     series->costRemains = state_->costRemains;
     series->operators = state_->operators;
     series->noOperatorSight = std::max(state_->noOperatorSight, 0);
-    series->billCount = state_->numbers[kBills].size();
-    series->ledgerCount = state_->numbers[kLedgers].size();
+    series->billCount = state_->numbers.count(kBills);
+    series->ledgerCount = state_->numbers.count(kLedgers);
     series->dateCount = state_->dateCount;
     if (!state_->dates.empty()) {
         series->earliestDate = state_->dates.begin()->first;
@@ -300,6 +298,15 @@ SeriesBook SeriesBook::of(const AnalyticsSnapshot& snapshot) {
     SeriesBook book;
     State& state = *book.state_;
     state.bulk = true;
+    // Sized once: a large shop's tables would otherwise stand at up to twice
+    // their size, and for a moment three times, while they grow.
+    const std::size_t records = snapshot.bills.size() + snapshot.ledgers.size() + snapshot.expenses.size();
+    const auto keyBytes = [](const auto& keyed) -> std::size_t {
+        return keyed.empty() || keyed.front().first.isInt() ? sizeof(int64_t) : keyed.front().first.asString().size();
+    };
+    state.shares.reserve(records);
+    state.numbers.reserve(records, std::max({keyBytes(snapshot.bills), keyBytes(snapshot.ledgers),
+                                             keyBytes(snapshot.expenses)}));
     for (const auto& [key, ledger] : snapshot.ledgers) book.put(key, ledger);
     for (const auto& [key, bill] : snapshot.bills) book.put(key, bill);
     for (const auto& [key, expense] : snapshot.expenses) book.putExpense(key, expense);
