@@ -58,9 +58,12 @@ WareIndex::Folded WareIndex::folded(const model::Ware& ware) {
 }
 
 WareIndex::WareIndex(const RecordBox<model::Ware>& wares) {
-    auto stored = wares.entries();
-    byKey_.reserve(stored.size());
-    for (auto& [key, ware] : stored) insert(entries_.end(), std::move(key), std::move(ware));
+    // Each key is moved in as it comes: a list of every ware and key beside
+    // the box would stand at start-up's highest point.
+    byKey_.reserve(wares.length());
+    wares.forEachEntry([&](dorv::Key& key, std::shared_ptr<const model::Ware> ware) {
+        insert(entries_.end(), std::move(key), std::move(ware));
+    });
     watch_ = wares.watchChanges([this](const RecordChange<model::Ware>& change) { apply(change); });
 }
 
