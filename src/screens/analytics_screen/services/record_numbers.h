@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dorv/key.h"
+#include "services/lists/slot_table.h"
 
 namespace analytics {
 
@@ -35,23 +36,19 @@ private:
         uint32_t start = 0;
         uint32_t length = 0;
     };
-    static constexpr uint32_t kEmpty = 0;  // a slot holds a number plus one
+    static constexpr uint32_t kNone = UINT32_MAX;
 
     // The book and the key as the buffer holds them.
     static void encode(std::string& out, uint8_t book, const dorv::Key& key);
     std::string_view keyOf(uint32_t number) const;
     static std::size_t hashOf(std::string_view encoded);
-    // The slot the encoded key is in, or the empty one where it would go.
-    std::size_t slotOf(std::string_view encoded) const;
-    void grow(std::size_t slots);
     // The buffer written again with only the keys that have a number.
     void compact();
 
     std::string bytes_;
     std::size_t deadBytes_ = 0;
-    std::vector<Span> spans_;    // by number
-    std::vector<uint32_t> slots_;  // open addressing, linear probing, a power of two long
-    std::size_t size_ = 0;
+    std::vector<Span> spans_;  // by number
+    lists::SlotTable<uint32_t> numbers_{kNone};
     std::vector<std::size_t> counts_;  // by book
     std::string scratch_;  // the key looked for, encoded
 };
