@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <random>
 #include <string>
@@ -18,9 +19,16 @@ TEST(RecordNumbers, AnswersAsAPlainMapThroughAddsAndErases) {
     std::mt19937 random(11);
     RecordNumbers numbers;
     std::map<std::pair<uint8_t, std::string>, uint32_t> plain;
+    // Integers, ids as the records are given them, and texts that are nearly such ids.
     const auto keyOf = [](uint32_t i) {
-        return i % 4 == 0 ? dorv::Key(int64_t(i) - 300)
-                          : dorv::Key(std::to_string(i) + "-0000-11ef-8a1b-0242ac120002");
+        char id[40];
+        std::snprintf(id, sizeof id, "%08x-%04x-11ef-8a1b-0242ac120002", i / 4, i % 3);
+        if (i % 4 == 0) return dorv::Key(int64_t(i) - 300);
+        if (i % 4 == 1) return dorv::Key(std::string(id));
+        if (i % 4 == 2) return dorv::Key(std::string(id).substr(1) + "0");
+        std::string upper(id);
+        upper[35] = 'A';
+        return dorv::Key(upper);
     };
     uint32_t nextNumber = 0;
     for (int step = 0; step < 60'000; ++step) {

@@ -12,6 +12,35 @@ namespace {
 // Dead bytes are dropped once they pass both this and the bytes still used.
 constexpr std::size_t kCompactFrom = 64 * 1024;
 
+// A key in the form the shop's records are given ids in, a UUID in lower
+// case, kept as its 16 bytes: 17 bytes where its text takes 37.
+bool packUuid(std::string& out, std::string_view text) {
+    constexpr std::size_t kLength = 36;
+    if (text.size() != kLength) return false;
+    char packed[17] = {'u'};
+    std::size_t at = 1;
+    int high = -1;
+    for (std::size_t i = 0; i < kLength; ++i) {
+        const char c = text[i];
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != '-') return false;
+            continue;
+        }
+        int nibble = -1;
+        if (c >= '0' && c <= '9') nibble = c - '0';
+        else if (c >= 'a' && c <= 'f') nibble = c - 'a' + 10;
+        else return false;
+        if (high < 0) {
+            high = nibble;
+        } else {
+            packed[at++] = static_cast<char>(high << 4 | nibble);
+            high = -1;
+        }
+    }
+    out.append(packed, sizeof packed);
+    return true;
+}
+
 }  // namespace
 
 void RecordNumbers::encode(std::string& out, uint8_t book, const dorv::Key& key) {
@@ -23,9 +52,9 @@ void RecordNumbers::encode(std::string& out, uint8_t book, const dorv::Key& key)
         std::memcpy(raw, &number, sizeof number);
         out.push_back('i');
         out.append(raw, sizeof raw);
-    } else {
+    } else if (const std::string& text = key.asString(); !packUuid(out, text)) {
         out.push_back('s');
-        out.append(key.asString());
+        out.append(text);
     }
 }
 

@@ -16,7 +16,8 @@ namespace analytics {
 // key. A large shop keeps one for each of its 100,000 bills for as long as
 // it is open, so the keys' bytes lie side by side in one buffer and the
 // table holds only numbers: a few bytes beside each key's own, where a table
-// of keys held a node and a copy of the key's text apiece.
+// of keys held a node and a copy of the key's text apiece. An id in the form
+// the records are given them in is kept as its 16 bytes.
 class RecordNumbers {
 public:
     // The number of the key in the book; none when it has none.
