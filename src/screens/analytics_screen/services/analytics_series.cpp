@@ -59,8 +59,9 @@ struct SeriesBook::State {
     std::vector<QString> operators;
     std::unordered_map<std::string, int> operatorIndex;
     int noOperatorSight = -1;
-    std::map<int64_t, std::size_t> dates;  // how many stored dates fall on each instant
-    std::size_t dateCount = 0;
+    // Every stored date, in order: a real shop's bills each have an instant
+    // of their own, which a table of instants would hold a node apiece for.
+    std::vector<int64_t> dates;
     // While a whole snapshot is put: points are appended, and each day
     // sorted and summed once at the end.
     bool bulk = false;
@@ -157,11 +158,11 @@ struct SeriesBook::State {
         void date(const model::DateTime& at) {
             const int64_t millis = millisOf(at);
             if (sign > 0) {
-                ++state.dates[millis];
-                ++state.dateCount;
-            } else if (const auto found = state.dates.find(millis); found != state.dates.end()) {
-                if (--found->second == 0) state.dates.erase(found);
-                --state.dateCount;
+                if (state.bulk) state.dates.push_back(millis);
+                else state.dates.insert(std::upper_bound(state.dates.begin(), state.dates.end(), millis), millis);
+            } else if (const auto found = std::lower_bound(state.dates.begin(), state.dates.end(), millis);
+                       found != state.dates.end() && *found == millis) {
+                state.dates.erase(found);
             }
         }
         template <class Field>
@@ -295,10 +296,10 @@ std::shared_ptr<const AnalyticsSeries> SeriesBook::series() const {
     series->noOperatorSight = std::max(state_->noOperatorSight, 0);
     series->billCount = state_->numbers.count(kBills);
     series->ledgerCount = state_->numbers.count(kLedgers);
-    series->dateCount = state_->dateCount;
+    series->dateCount = state_->dates.size();
     if (!state_->dates.empty()) {
-        series->earliestDate = state_->dates.begin()->first;
-        series->latestDate = state_->dates.rbegin()->first;
+        series->earliestDate = state_->dates.front();
+        series->latestDate = state_->dates.back();
     }
     return series;
 }
@@ -314,12 +315,15 @@ SeriesBook SeriesBook::of(const AnalyticsSnapshot& snapshot) {
         return keyed.empty() || keyed.front().first.isInt() ? sizeof(int64_t) : keyed.front().first.asString().size();
     };
     state.records.reserve(records);
+    state.dates.reserve(records);
     state.numbers.reserve(records, std::max({keyBytes(snapshot.bills), keyBytes(snapshot.ledgers),
                                              keyBytes(snapshot.expenses)}));
     for (const auto& [key, ledger] : snapshot.ledgers) book.put(key, ledger);
     for (const auto& [key, bill] : snapshot.bills) book.put(key, bill);
     for (const auto& [key, expense] : snapshot.expenses) book.putExpense(key, expense);
     state.bulk = false;
+    std::sort(state.dates.begin(), state.dates.end());
+    state.dates.shrink_to_fit();
     // The lists grew point by point; they are kept as long as the shop is open.
     for (auto& [day, held] : state.days) {
         std::stable_sort(held->points.begin(), held->points.end(),
