@@ -134,6 +134,9 @@ struct SeriesBook::State {
         std::vector<int64_t> touched;  // the days whose sums change, each once
 
         void point(Flow flow, ChartPoint point) {
+            // Most sale bills give no discount: a zero for each adds nothing to a sum.
+            if (point.value == 0 && std::find(kChartFlows.begin(), kChartFlows.end(), flow) == kChartFlows.end())
+                return;
             const int64_t day = dayOf(point.at);
             const DayPoint entry{point, flow};
             if (state.bulk && sign > 0) {

@@ -42,6 +42,10 @@ enum class Flow : uint8_t {
 };
 inline constexpr std::size_t kFlowCount = std::size_t(Flow::count);
 
+// The flows the line chart draws, one line each. The others are only summed,
+// so the series keeps none of their amounts of zero.
+inline constexpr std::array kChartFlows{Flow::sales, Flow::income};
+
 inline constexpr int kNoOperator = -1;
 
 // One dated amount.
