@@ -314,13 +314,10 @@ SeriesBook SeriesBook::of(const AnalyticsSnapshot& snapshot) {
     // Sized once: a large shop's tables would otherwise stand at up to twice
     // their size, and for a moment three times, while they grow.
     const std::size_t records = snapshot.bills.size() + snapshot.ledgers.size() + snapshot.expenses.size();
-    const auto keyBytes = [](const auto& keyed) -> std::size_t {
-        return keyed.empty() || keyed.front().first.isInt() ? sizeof(int64_t) : keyed.front().first.asString().size();
-    };
     state.records.reserve(records);
     state.dates.reserve(records);
-    state.numbers.reserve(records, std::max({keyBytes(snapshot.bills), keyBytes(snapshot.ledgers),
-                                             keyBytes(snapshot.expenses)}));
+    // The bills' keys stand for all: they are nearly every record.
+    if (!snapshot.bills.empty()) state.numbers.reserve(records, snapshot.bills.front().first);
     for (const auto& [key, ledger] : snapshot.ledgers) book.put(key, ledger);
     for (const auto& [key, bill] : snapshot.bills) book.put(key, bill);
     for (const auto& [key, expense] : snapshot.expenses) book.putExpense(key, expense);

@@ -101,8 +101,9 @@ std::optional<uint32_t> RecordNumbers::erase(uint8_t book, const dorv::Key& key)
     return number;
 }
 
-void RecordNumbers::reserve(std::size_t keys, std::size_t bytes) {
-    bytes_.reserve(bytes_.size() + keys * (bytes + 2));
+void RecordNumbers::reserve(std::size_t keys, const dorv::Key& typical) {
+    encode(scratch_, 0, typical);
+    bytes_.reserve(bytes_.size() + keys * scratch_.size());
     spans_.reserve(spans_.size() + keys);
     numbers_.reserve(numbers_.size() + keys, [this](uint32_t held) { return hashOf(keyOf(held)); });
 }

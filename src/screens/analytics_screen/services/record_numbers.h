@@ -28,8 +28,8 @@ public:
     std::optional<uint32_t> erase(uint8_t book, const dorv::Key& key);
     // How many keys of the book have a number.
     std::size_t count(uint8_t book) const { return book < counts_.size() ? counts_[book] : 0; }
-    // Room for this many keys of about `bytes` each before the table grows.
-    void reserve(std::size_t keys, std::size_t bytes);
+    // Room for this many keys, each about as long as `typical`, before the table grows.
+    void reserve(std::size_t keys, const dorv::Key& typical);
 
 private:
     // Where a number's key lies in the buffer.

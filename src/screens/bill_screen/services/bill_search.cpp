@@ -289,6 +289,9 @@ std::vector<BillSearch::FoldedText> BillSearch::foldedTextsOf(const std::vector<
 
 void BillSearch::takeFolded(std::vector<FoldedText> texts) {
     if (folded_) return;
+    std::size_t bytes = texts_.size();
+    for (const FoldedText& text : texts) bytes += text.second.size();
+    texts_.reserve(bytes);
     // Both go in the order of the ids: one walk pairs them.
     std::size_t next = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
