@@ -142,7 +142,7 @@ public:
         for (const auto& [day, held] : series.days)
             for (const DayPoint& point : held->points) {
                 sqlite3_bind_int(insert, 1, static_cast<int>(point.flow()));
-                sqlite3_bind_int64(insert, 2, point.at);
+                sqlite3_bind_int64(insert, 2, point.at(day));
                 sqlite3_bind_double(insert, 3, point.value);
                 sqlite3_bind_int(insert, 4, point.operatorIndex);
                 check(sqlite3_step(insert), db_);

@@ -71,15 +71,16 @@ public:
     }
 
     // As forEach, with each record's key: what entries() gives without a
-    // list of every record beside the box.
+    // list of every record beside the box. The key is the visitor's to keep:
+    // it may move it out instead of copying its text.
     template <class Visit>
     void forEachEntry(Visit&& visit) const {
         // Only the keys are listed; the values come in place, in the same order.
-        const auto keys = box_->keys();
+        auto keys = box_->keys();
         std::size_t at = 0;
         box_->forEach([&](const dorv::Value& value) {
             if (at >= keys.size()) return;
-            const dorv::Key& key = keys[at++];
+            dorv::Key& key = keys[at++];
             if (auto record = recordOf(value)) visit(key, std::move(record));
         });
     }

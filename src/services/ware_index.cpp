@@ -58,15 +58,18 @@ WareIndex::Folded WareIndex::folded(const model::Ware& ware) {
 }
 
 WareIndex::WareIndex(const RecordBox<model::Ware>& wares) {
-    auto stored = wares.entries();
-    byKey_.reserve(stored.size());
-    for (auto& [key, ware] : stored) insert(entries_.end(), std::move(key), std::move(ware));
+    // Each key is moved in as it comes: a list of every ware and key beside
+    // the box would stand at start-up's highest point.
+    byKey_.reserve(wares.length(), hashOfEntry);
+    wares.forEachEntry([&](dorv::Key& key, std::shared_ptr<const model::Ware> ware) {
+        insert(entries_.end(), std::move(key), std::move(ware));
+    });
     watch_ = wares.watchChanges([this](const RecordChange<model::Ware>& change) { apply(change); });
 }
 
 void WareIndex::apply(const RecordChange<model::Ware>& change) {
-    const auto found = byKey_.find(&change.key);
-    const auto at = found == byKey_.end() ? entries_.end() : found->second;
+    const auto* found = byKey_.find(change.key.hash(), [&](Entries::iterator at) { return at->first == change.key; });
+    const auto at = found ? *found : entries_.end();
     if (at != entries_.end() && change.record && sameTexts(*at->second.ware, *change.record)) {
         // A new price, stock or place: the ready texts, the group and the
         // tags still hold, so a batch over every ware costs one lookup each.
@@ -79,13 +82,13 @@ void WareIndex::apply(const RecordChange<model::Ware>& change) {
 
 void WareIndex::insert(Entries::const_iterator hint, dorv::Key key, std::shared_ptr<const model::Ware> ware) {
     const auto at = entries_.emplace_hint(hint, std::move(key), entryOf(std::move(ware)));
-    byKey_.emplace(&at->first, at);
+    byKey_.insert(at->first.hash(), at, hashOfEntry);
     count(at->second, +1);
 }
 
 void WareIndex::erase(Entries::iterator at) {
     count(at->second, -1);
-    byKey_.erase(&at->first);
+    byKey_.erase(at->first.hash(), [at](Entries::iterator held) { return held == at; }, hashOfEntry);
     entries_.erase(at);
 }
 

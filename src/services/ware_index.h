@@ -11,6 +11,7 @@
 
 #include "box_watch.h"
 #include "lists/search_fold.h"
+#include "lists/slot_table.h"
 #include "model/ware.h"
 #include "record_box.h"
 
@@ -92,17 +93,13 @@ private:
     const Listed& listed() const;
     static std::size_t countIn(const Counts& counts, const std::string& text);
 
-    struct KeyHash {
-        std::size_t operator()(const dorv::Key* key) const { return key->hash(); }
-    };
-    struct SameKey {
-        bool operator()(const dorv::Key* a, const dorv::Key* b) const { return *a == *b; }
-    };
+    static std::size_t hashOfEntry(Entries::iterator at) { return at->first.hash(); }
 
     Entries entries_;
     // Each entry by its key, found without the key comparisons of the store's
-    // order: a batch over every ware looks up each of its changes here.
-    std::unordered_map<const dorv::Key*, Entries::iterator, KeyHash, SameKey> byKey_;
+    // order: a batch over every ware looks up each of its changes here. The
+    // end of the entries marks a free slot.
+    lists::SlotTable<Entries::iterator> byKey_{entries_.end()};
     Counts groupCounts_;
     Counts tagCounts_;
     // The groups and tags in order, made on first need after a ware came or went.

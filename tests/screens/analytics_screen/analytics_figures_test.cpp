@@ -239,9 +239,15 @@ TEST(SeriesBook, RecordsPutOneAtATimeGiveTheFiguresOfAFreshSeries) {
     // taken away one at a time after the first series was handed out: every
     // range's figures and pie are those of a series made afresh from the
     // records left, and the series handed out earlier keeps its figures.
+    // Pairs of bills alike make points alike, and taking one of them out
+    // leaves the other's.
     std::mt19937 random(7);
     Records all;
     for (int i = 0; i < 60; ++i) {
+        if (i % 4 == 1) {
+            all.bills.push_back(all.bills.back());
+            continue;
+        }
         const QDateTime when = kMid.addSecs(i * 4000);
         const std::optional<std::string> by = i % 3 == 0 ? std::nullopt : std::optional<std::string>(i % 2 ? "A" : "B");
         all.bills.push_back(bill(i % 5 ? "sale" : "cost", when, {line(100 + i, when, by)}, {payment("cash", i, when)}));

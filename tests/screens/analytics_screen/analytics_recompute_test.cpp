@@ -41,7 +41,7 @@ AnalyticsSeries seriesOf(const std::vector<std::pair<ChartPoint, Flow>>& points)
     for (const auto& [point, flow] : points) {
         auto& day = days[dayOf(point.at)];
         if (!day) day = std::make_shared<SeriesDay>();
-        day->points.emplace_back(point, 0, flow);
+        day->points.emplace_back(point, flow);
     }
     AnalyticsSeries series;
     for (auto& [day, held] : days) series.days.emplace(day, std::move(held));

@@ -52,6 +52,8 @@ TEST(PreparedBills, PreparedAgainReadOnlyTheBillsThatChanged) {
     std::vector<bill::BillSearch::BillPtr> stored{party("a", "Ali", "sale"), party("b", "Reza", "sale"),
                                                   party("c", "Sara", "cost")};
     bill::PreparedBills prepared(lists::scanOf(stored));
+    // Searched once, so that the bills kept take their folded texts along.
+    EXPECT_EQ(billIds(prepared.matching("a", "", bill::kSaleType)), (std::vector<std::string>{"a", "b"}));
     // One bill saved anew (another name, now a purchase), one added, one deleted.
     stored = {stored[0], party("b", "Zahra", "cost"), party("d", "Nima", "sale")};
     prepared = bill::PreparedBills(lists::scanOf(stored), std::move(prepared));

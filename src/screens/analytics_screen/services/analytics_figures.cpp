@@ -39,7 +39,7 @@ RangeSums sumsIn(const AnalyticsSeries& series, const TimeRange& range) {
             continue;
         }
         for (const DayPoint& p : day.points) {
-            if (!range.contains(p.at)) continue;
+            if (!range.contains(p.at(it->first))) continue;
             sums.flows[std::size_t(p.flow())].add(p.value);
             if (p.flow() == Flow::sales) {
                 CentSum amount;

@@ -1,11 +1,13 @@
 #include "analytics_series.h"
 
 #include <algorithm>
-#include <span>
+#include <bit>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "record_numbers.h"
 
 namespace analytics {
 
@@ -24,40 +26,22 @@ void SeriesDay::resum() {
     }
 }
 
+bool DayPoint::sameAs(const DayPoint& other) const {
+    return std::bit_cast<uint64_t>(value) == std::bit_cast<uint64_t>(other.value) &&
+           sinceMidnight == other.sinceMidnight && flowCode == other.flowCode && operatorIndex == other.operatorIndex;
+}
+
 std::vector<ChartPoint> AnalyticsSeries::pointsOf(Flow flow) const {
     std::vector<ChartPoint> points;
     for (const auto& [day, held] : days)
         for (const DayPoint& p : held->points)
-            if (p.flow() == flow) points.push_back(p.point());
+            if (p.flow() == flow) points.push_back(p.point(day));
     return points;
 }
 
 namespace {
 
-enum Source : std::size_t { kBills, kLedgers, kExpenses, kSourceCount };
-
-struct KeyHash {
-    std::size_t operator()(const dorv::Key& key) const { return key.hash(); }
-};
-
-// What one record adds, kept so that it can be taken out again. A large
-// shop keeps one for each record while it is open, so its dates and days
-// share one list: the dates first.
-struct RecordShare {
-    std::vector<int64_t> marks;
-    uint32_t dateCount = 0;
-    CentSum saleRemains;
-    CentSum costRemains;
-
-    // The stored dates the opening range spans.
-    std::span<const int64_t> dates() const { return {marks.data(), dateCount}; }
-    // The days its points lie in, each once.
-    std::span<const int64_t> days() const { return std::span<const int64_t>(marks).subspan(dateCount); }
-    void addDate(int64_t date) { marks.insert(marks.begin() + dateCount++, date); }
-    void addDay(int64_t day) {
-        if (std::find(marks.begin() + dateCount, marks.end(), day) == marks.end()) marks.push_back(day);
-    }
-};
+enum Source : uint8_t { kBills, kLedgers, kExpenses };
 
 int64_t millisOf(const model::DateTime& date) { return date.millis(); }
 
@@ -65,16 +49,19 @@ int64_t millisOf(const model::DateTime& date) { return date.millis(); }
 
 struct SeriesBook::State {
     std::map<int64_t, std::shared_ptr<SeriesDay>> days;
-    std::array<std::unordered_map<dorv::Key, uint32_t, KeyHash>, kSourceCount> numbers;
-    std::vector<RecordShare> shares;  // by record number
+    RecordNumbers numbers;  // books by Source
+    // Each record as it was last put, by number: what it added is worked out
+    // from it again to take it out, instead of being kept beside it.
+    std::vector<std::shared_ptr<const void>> records;
     std::vector<uint32_t> freeNumbers;
     CentSum saleRemains;
     CentSum costRemains;
     std::vector<QString> operators;
     std::unordered_map<std::string, int> operatorIndex;
     int noOperatorSight = -1;
-    std::map<int64_t, std::size_t> dates;  // how many stored dates fall on each instant
-    std::size_t dateCount = 0;
+    // Every stored date, in order: a real shop's bills each have an instant
+    // of their own, which a table of instants would hold a node apiece for.
+    std::vector<int64_t> dates;
     // While a whole snapshot is put: points are appended, and each day
     // sorted and summed once at the end.
     bool bulk = false;
@@ -98,90 +85,106 @@ struct SeriesBook::State {
         return found->second;
     }
 
-    void takeOut(uint32_t record) {
-        RecordShare& share = shares[record];
-        for (const int64_t day : share.days()) {
-            SeriesDay& held = writable(day);
-            std::erase_if(held.points, [record](const DayPoint& p) { return p.record == record; });
-            if (held.points.empty()) days.erase(day);
-            else held.resum();
-        }
-        saleRemains.subtract(share.saleRemains);
-        costRemains.subtract(share.costRemains);
-        for (const int64_t date : share.dates())
-            if (const auto found = dates.find(date); found != dates.end() && --found->second == 0) dates.erase(found);
-        dateCount -= share.dateCount;
-        share = {};
-    }
+    struct Collector;
+    // What the record of the source adds, put in or taken out by the collector.
+    static void collect(Collector& collector, Source source, const void* record);
 
-    // Puts the record's share in through `collect`; none takes the key's
-    // record out.
-    template <class Collect>
-    void replace(Source source, const dorv::Key& key, bool present, Collect collect) {
-        auto& byKey = numbers[source];
-        const auto found = byKey.find(key);
-        if (found != byKey.end()) {
-            takeOut(found->second);
-            if (!present) {
-                freeNumbers.push_back(found->second);
-                byKey.erase(found);
+    // The record stored under the key of the source becomes this one; none
+    // takes the key's record out.
+    void replace(Source source, const dorv::Key& key, std::shared_ptr<const void> record) {
+        const std::optional<uint32_t> found = numbers.find(source, key);
+        if (found) {
+            Collector out{*this, -1};
+            collect(out, source, records[*found].get());
+            out.close();
+            records[*found].reset();
+            if (!record) {
+                numbers.erase(source, key);
+                freeNumbers.push_back(*found);
                 return;
             }
-        } else if (!present) {
+        } else if (!record) {
             return;
         }
-        uint32_t record = 0;
-        if (found != byKey.end()) {
-            record = found->second;
+        uint32_t number = 0;
+        if (found) {
+            number = *found;
         } else if (!freeNumbers.empty()) {
-            record = freeNumbers.back();
+            number = freeNumbers.back();
+            numbers.add(source, key, number);
             freeNumbers.pop_back();
-            byKey.emplace(key, record);
         } else {
-            if (shares.size() >= kMaxSeriesRecords) throw std::length_error("analytics: too many records to chart");
-            record = static_cast<uint32_t>(shares.size());
-            shares.emplace_back();
-            byKey.emplace(key, record);
+            number = static_cast<uint32_t>(records.size());
+            numbers.add(source, key, number);
+            records.emplace_back();
         }
-        Collector collector{*this, record, shares[record]};
-        collect(collector);
-        collector.close();
+        Collector in{*this, +1};
+        collect(in, source, record.get());
+        in.close();
+        records[number] = std::move(record);
     }
 
-    // Turns one record into points, named as the figures count them.
+    // Turns one record into points, named as the figures count them, and
+    // puts them in (sign +1) or takes them out (sign -1).
     struct Collector {
         State& state;
-        uint32_t record;
-        RecordShare& share;
+        int sign;
+        CentSum saleRemains;
+        CentSum costRemains;
+        std::vector<int64_t> touched;  // the days whose sums change, each once
 
         void point(Flow flow, ChartPoint point) {
+            // Most sale bills give no discount: a zero for each adds nothing to a sum.
+            if (point.value == 0 && std::find(kChartFlows.begin(), kChartFlows.end(), flow) == kChartFlows.end())
+                return;
             const int64_t day = dayOf(point.at);
-            SeriesDay& held = state.writable(day);
-            const DayPoint entry{point, record, flow};
-            if (state.bulk) {
-                held.points.push_back(entry);
-            } else {
-                const auto after = std::upper_bound(held.points.begin(), held.points.end(), point.at,
-                                                    [](int64_t at, const DayPoint& p) { return at < p.at; });
-                held.points.insert(after, entry);
+            const DayPoint entry{point, flow};
+            if (state.bulk && sign > 0) {
+                state.writable(day).points.push_back(entry);
+                return;
             }
-            share.addDay(day);
+            if (sign < 0) {
+                // A day or point not found is a record the book never held as it is now.
+                if (!state.days.contains(day)) return;
+                auto& points = state.writable(day).points;
+                const auto held = std::find_if(points.begin(), points.end(), [&](const DayPoint& p) { return p.sameAs(entry); });
+                if (held == points.end()) return;
+                points.erase(held);
+            } else {
+                auto& points = state.writable(day).points;
+                const auto after = std::upper_bound(points.begin(), points.end(), entry.sinceMidnight,
+                                                    [](uint32_t at, const DayPoint& p) { return at < p.sinceMidnight; });
+                points.insert(after, entry);
+            }
+            if (std::find(touched.begin(), touched.end(), day) == touched.end()) touched.push_back(day);
         }
         void date(const model::DateTime& at) {
             const int64_t millis = millisOf(at);
-            share.addDate(millis);
-            ++state.dates[millis];
-            ++state.dateCount;
+            if (sign > 0) {
+                if (state.bulk) state.dates.push_back(millis);
+                else state.dates.insert(std::upper_bound(state.dates.begin(), state.dates.end(), millis), millis);
+            } else if (const auto found = std::lower_bound(state.dates.begin(), state.dates.end(), millis);
+                       found != state.dates.end() && *found == millis) {
+                state.dates.erase(found);
+            }
         }
         template <class Field>
         void dateIf(const Field& at) {
             if (at) date(*at);
         }
         void close() {
-            state.saleRemains.add(share.saleRemains);
-            state.costRemains.add(share.costRemains);
-            if (state.bulk) return;
-            for (const int64_t day : share.days()) state.writable(day).resum();
+            if (sign > 0) {
+                state.saleRemains.add(saleRemains);
+                state.costRemains.add(costRemains);
+            } else {
+                state.saleRemains.subtract(saleRemains);
+                state.costRemains.subtract(costRemains);
+            }
+            for (const int64_t day : touched) {
+                const auto held = state.days.find(day);
+                if (held->second->points.empty()) state.days.erase(held);
+                else state.writable(day).resum();
+            }
         }
 
         void ledger(const model::Ledger& ledger) {
@@ -191,12 +194,12 @@ struct SeriesBook::State {
             const std::string type = ledger.type.value_or("customer");
             const int64_t opened = ledger.ledgerDate ? millisOf(*ledger.ledgerDate) : 0;
             if (type == "customer") {
-                share.saleRemains.add(ledger.ledgerPurchasesSum() - ledger.ledgerPaymentsSum());
+                saleRemains.add(ledger.ledgerPurchasesSum() - ledger.ledgerPaymentsSum());
                 saleLines(ledger.purchases, opened);
                 if (ledger.payments)
                     for (const auto& payment : *ledger.payments) received(payment);
             } else if (type == "supplier") {
-                share.costRemains.add(ledger.ledgerPurchasesSum() - ledger.ledgerPaymentsSum());
+                costRemains.add(ledger.ledgerPurchasesSum() - ledger.ledgerPaymentsSum());
                 costLines(ledger.purchases, opened);
             }
         }
@@ -206,14 +209,14 @@ struct SeriesBook::State {
             if (!bill.type) return;
             const int64_t dated = bill.billDate ? millisOf(*bill.billDate) : 0;
             if (*bill.type == "sale") {
-                share.saleRemains.add(bill.payable());
+                saleRemains.add(bill.payable());
                 point(Flow::saleDiscounts, {dated, bill.billDiscount().toDouble()});
                 saleLines(bill.purchases, dated);
                 if (bill.payments)
                     for (const auto& payment : *bill.payments)
                         if (payment.method.value_or(std::string()) != "discount") received(payment);
             } else if (*bill.type == "cost") {
-                share.costRemains.add(bill.payable());
+                costRemains.add(bill.payable());
                 costLines(bill.purchases, dated);
             }
         }
@@ -267,16 +270,24 @@ SeriesBook::~SeriesBook() = default;
 SeriesBook::SeriesBook(SeriesBook&&) noexcept = default;
 SeriesBook& SeriesBook::operator=(SeriesBook&&) noexcept = default;
 
+void SeriesBook::State::collect(Collector& collector, Source source, const void* record) {
+    switch (source) {
+    case kBills: return collector.bill(*static_cast<const model::Bill*>(record));
+    case kLedgers: return collector.ledger(*static_cast<const model::Ledger*>(record));
+    case kExpenses: return collector.expense(*static_cast<const model::Payment*>(record));
+    }
+}
+
 void SeriesBook::put(const dorv::Key& key, const std::shared_ptr<const model::Bill>& bill) {
-    state_->replace(kBills, key, bill != nullptr, [&](State::Collector& c) { c.bill(*bill); });
+    state_->replace(kBills, key, bill);
 }
 
 void SeriesBook::put(const dorv::Key& key, const std::shared_ptr<const model::Ledger>& ledger) {
-    state_->replace(kLedgers, key, ledger != nullptr, [&](State::Collector& c) { c.ledger(*ledger); });
+    state_->replace(kLedgers, key, ledger);
 }
 
 void SeriesBook::putExpense(const dorv::Key& key, const std::shared_ptr<const model::Payment>& expense) {
-    state_->replace(kExpenses, key, expense != nullptr, [&](State::Collector& c) { c.expense(*expense); });
+    state_->replace(kExpenses, key, expense);
 }
 
 std::shared_ptr<const AnalyticsSeries> SeriesBook::series() const {
@@ -286,12 +297,12 @@ std::shared_ptr<const AnalyticsSeries> SeriesBook::series() const {
     series->costRemains = state_->costRemains;
     series->operators = state_->operators;
     series->noOperatorSight = std::max(state_->noOperatorSight, 0);
-    series->billCount = state_->numbers[kBills].size();
-    series->ledgerCount = state_->numbers[kLedgers].size();
-    series->dateCount = state_->dateCount;
+    series->billCount = state_->numbers.count(kBills);
+    series->ledgerCount = state_->numbers.count(kLedgers);
+    series->dateCount = state_->dates.size();
     if (!state_->dates.empty()) {
-        series->earliestDate = state_->dates.begin()->first;
-        series->latestDate = state_->dates.rbegin()->first;
+        series->earliestDate = state_->dates.front();
+        series->latestDate = state_->dates.back();
     }
     return series;
 }
@@ -300,18 +311,26 @@ SeriesBook SeriesBook::of(const AnalyticsSnapshot& snapshot) {
     SeriesBook book;
     State& state = *book.state_;
     state.bulk = true;
+    // Sized once: a large shop's tables would otherwise stand at up to twice
+    // their size, and for a moment three times, while they grow.
+    const std::size_t records = snapshot.bills.size() + snapshot.ledgers.size() + snapshot.expenses.size();
+    state.records.reserve(records);
+    state.dates.reserve(records);
+    // The bills' keys stand for all: they are nearly every record.
+    if (!snapshot.bills.empty()) state.numbers.reserve(records, snapshot.bills.front().first);
     for (const auto& [key, ledger] : snapshot.ledgers) book.put(key, ledger);
     for (const auto& [key, bill] : snapshot.bills) book.put(key, bill);
     for (const auto& [key, expense] : snapshot.expenses) book.putExpense(key, expense);
     state.bulk = false;
+    std::sort(state.dates.begin(), state.dates.end());
+    state.dates.shrink_to_fit();
     // The lists grew point by point; they are kept as long as the shop is open.
     for (auto& [day, held] : state.days) {
         std::stable_sort(held->points.begin(), held->points.end(),
-                         [](const DayPoint& a, const DayPoint& b) { return a.at < b.at; });
+                         [](const DayPoint& a, const DayPoint& b) { return a.sinceMidnight < b.sinceMidnight; });
         held->points.shrink_to_fit();
         held->resum();
     }
-    for (RecordShare& share : state.shares) share.marks.shrink_to_fit();
     return book;
 }
 

@@ -42,6 +42,10 @@ enum class Flow : uint8_t {
 };
 inline constexpr std::size_t kFlowCount = std::size_t(Flow::count);
 
+// The flows the line chart draws, one line each. The others are only summed,
+// so the series keeps none of their amounts of zero.
+inline constexpr std::array kChartFlows{Flow::sales, Flow::income};
+
 inline constexpr int kNoOperator = -1;
 
 // One dated amount.
@@ -51,26 +55,34 @@ struct ChartPoint {
     int operatorIndex = kNoOperator;  // into AnalyticsSeries::operators; sale lines only
 };
 
-// One dated amount of one record, in 24 bytes: a large shop holds about ten
-// for each bill for as long as it is open.
-struct DayPoint {
-    DayPoint(const ChartPoint& point, uint32_t record, Flow flow)
-        : at(point.at), value(point.value), operatorIndex(point.operatorIndex), record(record),
-          flowCode(static_cast<uint32_t>(flow)) {}
+inline constexpr int64_t kDayMs = 86'400'000;
+// The day an instant falls in.
+inline int64_t dayOf(int64_t at) { return at >= 0 ? at / kDayMs : (at - kDayMs + 1) / kDayMs; }
 
-    int64_t at = 0;
+// One dated amount, in 16 bytes: a large shop holds about ten for each bill
+// for as long as it is open. Its instant is kept within the day that holds
+// it. Which record it came from is not kept: a record put again takes out
+// the points its old version makes, and two points alike are the same to
+// every figure.
+struct DayPoint {
+    DayPoint(const ChartPoint& point, Flow flow)
+        : value(point.value), sinceMidnight(static_cast<uint32_t>(point.at - dayOf(point.at) * kDayMs)),
+          flowCode(static_cast<uint32_t>(flow)), operatorIndex(point.operatorIndex) {}
+
     double value = 0;
-    int32_t operatorIndex = kNoOperator;
-    uint32_t record : 28;  // the record's number in its book
+    uint32_t sinceMidnight : 28;  // milliseconds; a day has fewer than 2^27
     uint32_t flowCode : 4;
+    int32_t operatorIndex = kNoOperator;
 
     Flow flow() const { return static_cast<Flow>(flowCode); }
-    ChartPoint point() const { return {at, value, operatorIndex}; }
+    // The instant, given the day it lies in.
+    int64_t at(int64_t day) const { return day * kDayMs + sinceMidnight; }
+    ChartPoint point(int64_t day) const { return {at(day), value, operatorIndex}; }
+    // The same amount at the same instant, bit for bit.
+    bool sameAs(const DayPoint& other) const;
 };
-static_assert(sizeof(DayPoint) == 24);
+static_assert(sizeof(DayPoint) == 16);
 static_assert(std::size_t(Flow::count) <= 16, "a flow takes four bits of a point");
-// Record numbers fit in a point's 28 bits: a book of more records could not be held in memory.
-inline constexpr uint32_t kMaxSeriesRecords = uint32_t{1} << 28;
 
 // The amounts dated within one day (a span of 24 hours from midnight UTC):
 // each point, oldest first (equal instants in the order they were put), and
@@ -85,13 +97,9 @@ struct SeriesDay {
     void resum();
 };
 
-inline constexpr int64_t kDayMs = 86'400'000;
-// The day an instant falls in.
-inline int64_t dayOf(int64_t at) { return at >= 0 ? at / kDayMs : (at - kDayMs + 1) / kDayMs; }
-
-// Every record turned into dated amounts gathered by day, before any range
-// is applied; the figures of a range read whole days from their sums and
-// only the days at its ends point by point. Days are shared between the
+// Every record turned into dated amounts gathered by day (as dayOf numbers
+// them), before any range is applied; the figures of a range read whole days
+// from their sums and only the days at its ends point by point. Days are shared between the
 // series of one book, so taking one costs a copy of the day list alone.
 struct AnalyticsSeries {
     std::map<int64_t, std::shared_ptr<const SeriesDay>> days;

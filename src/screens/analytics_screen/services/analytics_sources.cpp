@@ -9,7 +9,7 @@ AnalyticsSnapshot::Keyed<typename Kind::Record> entriesOf(const services::ShopDa
     AnalyticsSnapshot::Keyed<typename Kind::Record> records;
     const auto box = data.boxes().box(kind);
     records.reserve(box.length());
-    box.forEachEntry([&](const dorv::Key& key, auto record) { records.emplace_back(key, std::move(record)); });
+    box.forEachEntry([&](dorv::Key& key, auto record) { records.emplace_back(std::move(key), std::move(record)); });
     return records;
 }
 

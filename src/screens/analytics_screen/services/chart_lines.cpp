@@ -10,35 +10,44 @@ namespace analytics {
 
 namespace {
 
-QPointF pointOf(const DayPoint& point) { return {static_cast<double>(point.at), point.value}; }
+// A point as its line places it, numbered in its column's order.
+struct Placed {
+    int64_t at = 0;
+    double value = 0;
+    int order = 0;
+};
+
+QPointF pointOf(const Placed& point) { return {static_cast<double>(point.at), point.value}; }
 
 // One flow's line as its points come: the first lowest and the first highest
 // point of the column the last one fell in.
 struct ColumnExtremes {
     std::vector<QPointF> line;
     int column = -1;
-    const DayPoint* low = nullptr;
-    const DayPoint* high = nullptr;
+    int count = 0;  // points met in the column
+    Placed low, high;
 
-    void add(const DayPoint& point, int at) {
-        if (at != column) {
+    void add(int64_t at, double value, int inColumn) {
+        if (inColumn != column) {
             close();
-            column = at;
-            low = high = &point;
+            column = inColumn;
+            count = 1;
+            low = high = {at, value, 0};
             return;
         }
-        if (point.value < low->value) low = &point;
-        if (point.value > high->value) high = &point;
+        const Placed point{at, value, count++};
+        if (point.value < low.value) low = point;
+        if (point.value > high.value) high = point;
     }
     void close() {
-        if (!low) return;
-        if (low == high) {
-            line.push_back(pointOf(*low));
+        if (count == 0) return;
+        if (low.order == high.order) {
+            line.push_back(pointOf(low));
         } else {
-            line.push_back(pointOf(low->at <= high->at ? *low : *high));
-            line.push_back(pointOf(low->at <= high->at ? *high : *low));
+            line.push_back(pointOf(low.at <= high.at ? low : high));
+            line.push_back(pointOf(low.at <= high.at ? high : low));
         }
-        low = high = nullptr;
+        count = 0;
     }
 };
 
@@ -72,15 +81,16 @@ std::vector<std::vector<QPointF>> decimate(const AnalyticsSeries& series, std::s
         for (auto day = series.days.lower_bound(dayOf(range.start)); day != series.days.end() && day->first <= lastDay;
              ++day)
             for (const DayPoint& point : day->second->points) {
-                if (point.at < range.start) continue;
-                if (point.at > range.end) break;
+                const int64_t at = point.at(day->first);
+                if (at < range.start) continue;
+                if (at > range.end) break;
                 const int slot = slotOf[std::size_t(point.flow())];
                 if (slot < 0) continue;
-                if (point.at >= columnEnd) {
-                    column = columnOf(point.at);
+                if (at >= columnEnd) {
+                    column = columnOf(at);
                     columnEnd = nextColumnStart(column);
                 }
-                lines[std::size_t(slot)].add(point, column);
+                lines[std::size_t(slot)].add(at, point.value, column);
             }
     }
     std::vector<std::vector<QPointF>> shown;

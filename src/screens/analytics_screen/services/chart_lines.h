@@ -11,9 +11,6 @@
 
 namespace analytics {
 
-// The flows the line chart draws, one line each.
-inline constexpr std::array kChartFlows{Flow::sales, Flow::income};
-
 // For each of the flows, the points of the range that a line over `columns`
 // pixel columns needs: the lowest and the highest of each column, in the
 // order they happened (x in milliseconds since the epoch). However many

@@ -25,10 +25,10 @@ std::optional<TimeRange> RangeSelectorState::freeRangeOf(const AnalyticsSeries& 
     std::optional<int64_t> earliest, latest;
     for (auto it = series.days.begin(); it != series.days.end() && !earliest; ++it)
         for (const DayPoint& p : it->second->points)
-            if (charted(p)) earliest = std::min(earliest.value_or(p.at), p.at);
+            if (charted(p)) earliest = std::min(earliest.value_or(p.at(it->first)), p.at(it->first));
     for (auto it = series.days.rbegin(); it != series.days.rend() && !latest; ++it)
         for (const DayPoint& p : it->second->points)
-            if (charted(p)) latest = std::max(latest.value_or(p.at), p.at);
+            if (charted(p)) latest = std::max(latest.value_or(p.at(it->first)), p.at(it->first));
     if (!earliest) return std::nullopt;
     return TimeRange{*earliest - kOneDay, *latest + kOneDay};
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "bill_list_state.h"
@@ -57,30 +59,58 @@ std::vector<BillSearch::BillPtr> BillSearch::filterOnce(const std::vector<BillPt
 
 BillSearch::Entry BillSearch::entryOf(BillPtr bill, int64_t missingDue) {
     Entry entry;
-    entry.number = bill->billNumber;
+    entry.hasNumber = bill->billNumber.has_value();
+    entry.number = bill->billNumber.value_or(0);
     entry.billDate = bill->billDate ? bill->billDate->micros : 0;
+    entry.hasModified = bill->modifiedDate.has_value();
     if (bill->modifiedDate) entry.modifiedDate = bill->modifiedDate->micros;
     entry.dueDate = bill->dueDate ? bill->dueDate->micros : missingDue;
     entry.bill = std::move(bill);
     return entry;
 }
 
-void BillSearch::takeText(std::size_t i, std::string text) const {
+void BillSearch::takeText(std::size_t i, std::string_view text) const {
     const Entry& entry = entries_[i];
-    entry.searchText = std::move(text);
+    if (entry.folded) deadText_ += entry.textLength;
+    if (texts_.size() + text.size() > std::numeric_limits<uint32_t>::max()) compactTexts();
+    if (texts_.size() + text.size() > std::numeric_limits<uint32_t>::max())
+        throw std::length_error("bill search: too much text to search");
+    entry.textStart = static_cast<uint32_t>(texts_.size());
+    entry.textLength = static_cast<uint32_t>(text.size());
+    texts_.append(text);
     entry.folded = true;
-    lists::LetterSet letters = lists::LetterSet::ofUtf8(entry.searchText);
-    if (entry.number) letters |= lists::LetterSet::ofUtf8(BillNumberDigits(*entry.number).text());
+    lists::LetterSet letters = lists::LetterSet::ofUtf8(text);
+    if (entry.hasNumber) letters |= lists::LetterSet::ofUtf8(BillNumberDigits(entry.number).text());
     letters_[i] = letters;
+}
+
+void BillSearch::dropText(const Entry& entry) {
+    if (!entry.folded) return;
+    deadText_ += entry.textLength;
+    entry.folded = false;
+}
+
+void BillSearch::compactTexts() const {
+    std::string kept;
+    kept.reserve(texts_.size() - deadText_);
+    for (const Entry& entry : entries_) {
+        if (!entry.folded) continue;
+        const std::string_view text = textOf(entry);
+        entry.textStart = static_cast<uint32_t>(kept.size());
+        kept.append(text);
+    }
+    texts_.swap(kept);
+    deadText_ = 0;
 }
 
 void BillSearch::foldTexts() const {
     if (folded_) return;
+    std::string text;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].folded) continue;
-        std::string text;
+        text.clear();
         appendSearchText(*entries_[i].bill, text);
-        takeText(i, std::move(text));
+        takeText(i, text);
     }
     folded_ = true;
 }
@@ -104,6 +134,12 @@ BillSearch::BillSearch(std::vector<BillPtr> bills, BillSearch&& previous) {
         if (found != known.end()) {
             letters_.push_back(previous.letters_[std::size_t(found->second - previous.entries_.data())]);
             entries_.push_back(std::move(*found->second));
+            // Its text moves into this buffer.
+            if (const Entry& entry = entries_.back(); entry.folded) {
+                const std::string_view text = previous.textOf(entry);
+                entry.textStart = static_cast<uint32_t>(texts_.size());
+                texts_.append(text);
+            }
         } else {
             letters_.emplace_back();
             entries_.push_back(entryOf(std::move(bill), missingDue));
@@ -126,11 +162,11 @@ void BillSearch::withKeyOf(std::size_t slot, int64_t present, Use use) const {
                 [](const Entry& e) { return e.bill->customer ? e.bill->customer->lastName.value_or("") : std::string(); },
                 lists::utf16Less);
         case kNumberSlot:
-            return use([](const Entry& e) { return e.number.value_or(0); }, std::greater<>());
+            return use([](const Entry& e) { return e.number; }, std::greater<>());
         case kBillDateSlot:
             return use([](const Entry& e) { return e.billDate; }, std::greater<>());
         case kModifiedSlot:
-            return use([present](const Entry& e) { return e.modifiedDate.value_or(present); }, std::greater<>());
+            return use([present](const Entry& e) { return e.hasModified ? e.modifiedDate : present; }, std::greater<>());
         default:
             return use([](const Entry& e) { return e.dueDate; }, std::greater<>());
     }
@@ -203,6 +239,7 @@ void BillSearch::put(BillPtr bill) {
     const auto i = uint32_t(at);
     if (at < entries_.size() && idOf(*entries_[at].bill) == id) {
         leaveOrders(i);
+        dropText(entries_[at]);
         entries_[at] = std::move(entry);
     } else {
         // The entries from here on move up one place, in every order too.
@@ -215,9 +252,10 @@ void BillSearch::put(BillPtr bill) {
     if (folded_) {
         std::string text;
         appendSearchText(*entries_[at].bill, text);
-        takeText(at, std::move(text));
+        takeText(at, text);
     }
     enterOrders(i);
+    if (deadText_ > texts_.size() / 2) compactTexts();
 }
 
 void BillSearch::remove(const std::string& id) {
@@ -230,8 +268,10 @@ void BillSearch::remove(const std::string& id) {
     for (auto& order : orders_)
         if (order)
             for (uint32_t& p : order->places) p -= p > i;
+    dropText(entries_[at]);
     entries_.erase(entries_.begin() + std::ptrdiff_t(at));
     letters_.erase(letters_.begin() + std::ptrdiff_t(at));
+    if (deadText_ > texts_.size() / 2) compactTexts();
 }
 
 void BillSearch::prepare(const QString& label) const { found(QString(), label); }
@@ -249,6 +289,9 @@ std::vector<BillSearch::FoldedText> BillSearch::foldedTextsOf(const std::vector<
 
 void BillSearch::takeFolded(std::vector<FoldedText> texts) {
     if (folded_) return;
+    std::size_t bytes = texts_.size();
+    for (const FoldedText& text : texts) bytes += text.second.size();
+    texts_.reserve(bytes);
     // Both go in the order of the ids: one walk pairs them.
     std::size_t next = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -262,7 +305,7 @@ void BillSearch::takeFolded(std::vector<FoldedText> texts) {
             text = std::move(texts[next++].second);
         else
             appendSearchText(*entry.bill, text);
-        takeText(i, std::move(text));
+        takeText(i, text);
     }
     folded_ = true;
 }
@@ -312,7 +355,9 @@ BillSearch::Found& BillSearch::recall(const std::string& needle) const {
         const lists::LetterSet wanted = lists::LetterSet::ofUtf8(needle);
         const bool answered = lists::LetterSet::answersAlone(QString::fromStdString(needle).toStdU16String());
         const auto test = [&](uint32_t i) {
-            if (letters_[i].holdsAll(wanted) && (answered || matches(needle, entries_[i].searchText, entries_[i].number)))
+            const Entry& entry = entries_[i];
+            if (letters_[i].holdsAll(wanted) &&
+                (answered || matches(needle, textOf(entry), entry.hasNumber ? std::optional(entry.number) : std::nullopt)))
                 made.passing.push_back(i);
         };
         if (wider)

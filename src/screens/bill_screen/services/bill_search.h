@@ -114,19 +114,33 @@ private:
     void enterOrders(uint32_t i);
 
     // What the search and the sorts read of one bill, taken out once so
-    // that neither touches the bill again.
+    // that neither touches the bill again. A large shop keeps one for each
+    // of its bills for as long as it is open: no field holds memory of its
+    // own, and its search text lies in the texts' buffer.
     struct Entry {
         BillPtr bill;
-        mutable std::string searchText;  // name followed by last name, folded once folded is set
-        mutable bool folded = false;
-        std::optional<int64_t> number;
+        // Name followed by last name, folded, in the buffer once folded is set.
+        mutable uint32_t textStart = 0;
+        mutable uint32_t textLength = 0;
+        int64_t number = 0;  // 0 when the bill has none
         int64_t billDate = 0;
-        std::optional<int64_t> modifiedDate;
-        int64_t dueDate = 0;        // 1 January 1999 when missing
+        int64_t modifiedDate = 0;  // when hasModified
+        int64_t dueDate = 0;       // 1 January 1999 when missing
+        mutable bool folded = false;
+        bool hasNumber = false;
+        bool hasModified = false;
     };
     static Entry entryOf(BillPtr bill, int64_t missingDue);
     // Entry i's search text, folded, with its letters.
-    void takeText(std::size_t i, std::string text) const;
+    void takeText(std::size_t i, std::string_view text) const;
+    std::string_view textOf(const Entry& entry) const {
+        return std::string_view(texts_).substr(entry.textStart, entry.textLength);
+    }
+    // The text of an entry that leaves or is replaced is no longer read.
+    void dropText(const Entry& entry);
+    // The buffer written again with only the texts still read, once they
+    // are the smaller part.
+    void compactTexts() const;
     // Every entry's search text folded, at the first search that reads them.
     void foldTexts() const;
 
@@ -150,6 +164,9 @@ private:
     const std::shared_ptr<const std::vector<BillPtr>>& allBills() const;
 
     std::vector<Entry> entries_;
+    // The entries' search texts side by side, and how much of it no entry reads.
+    mutable std::string texts_;
+    mutable std::size_t deadText_ = 0;
     // By entry, side by side: the letters of its search text and number,
     // which a search tests before it reads either. Set once the text is folded.
     mutable std::vector<lists::LetterSet> letters_;

@@ -97,9 +97,9 @@ bool ToDoSourceCache::refresh(const services::RecordBox<T>& box, Followed<T>& fo
         followed.keys.clear();
         records.clear();
         ++wholeReads_;
-        box.forEachEntry([&](const dorv::Key& key, std::shared_ptr<const T> record) {
+        box.forEachEntry([&](dorv::Key& key, std::shared_ptr<const T> record) {
             if (!mayRemind(*record)) return;
-            followed.keys.push_back(key);
+            followed.keys.push_back(std::move(key));
             records.push_back(std::move(record));
         });
         followed.read = true;
