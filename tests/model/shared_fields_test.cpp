@@ -58,6 +58,7 @@ Bill bill(const std::string& id, const User& who, std::vector<std::string> wares
     cash.amount = 3000;
     cash.method = "cash";
     cash.deliveryDate = kDate;
+    cash.userName = "admin";
     b.payments = std::vector<Payment>{cash};
     return b;
 }
