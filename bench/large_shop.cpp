@@ -13,6 +13,7 @@
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <stdexcept>
@@ -209,9 +210,11 @@ int openLargeShopOnce(const std::string& dir) {
     const auto start = std::chrono::steady_clock::now();
     auto root = makeRoot(executor);
     const std::size_t heapBefore = mallinfo2().uordblks;
+    std::optional<dorv::DorvImpl::SharedOpens> sharing(std::in_place, *root);  // as the application's start-up
     auto wares = root->openBox<model::Ware>("ware_db", dir);
     const std::size_t heapWithWares = mallinfo2().uordblks;
     auto bills = root->openBox<model::Bill>("bill_db", dir);
+    sharing.reset();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const int64_t peak = statusBytes("VmHWM");
     const std::size_t heapWithBills = mallinfo2().uordblks;

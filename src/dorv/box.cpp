@@ -38,7 +38,8 @@ BoxImpl::~BoxImpl() {
 }
 
 void BoxImpl::initialize() {
-    auto report = backend_->initialize(root_, [this](Frame&& frame) { keystore_.loadFrame(std::move(frame)); });
+    auto report = backend_->initialize(
+        root_, [this](Frame&& frame) { keystore_.loadFrame(std::move(frame)); }, root_.valuesSharedByOpens());
     keystore_.finishLoading();
     revision_ = nextRevision();
     if (report.parts.empty()) return;

@@ -23,8 +23,14 @@ std::string messageOf(const std::exception_ptr& error) {
 
 }  // namespace
 
-BoxLoader::BoxLoader(RandomAccessFile& file, const TypeRegistryImpl& registry, FrameHelper::FrameSink sink)
-    : file_(file), registry_(registry), sink_(std::move(sink)), window_(file, file.length()), end_(file.length()) {}
+BoxLoader::BoxLoader(RandomAccessFile& file, const TypeRegistryImpl& registry, FrameHelper::FrameSink sink,
+                     SharedValues* shared)
+    : file_(file),
+      registry_(registry),
+      sink_(std::move(sink)),
+      shared_(shared),
+      window_(file, file.length()),
+      end_(file.length()) {}
 
 std::vector<BoxLoader::Damage> BoxLoader::load() {
     std::vector<Damage> damage;
@@ -35,7 +41,7 @@ std::vector<BoxLoader::Damage> BoxLoader::load() {
         next_ = at;
         FrameHelper::Stop stop;
         try {
-            stop = FrameHelper::scanSource(source, end_ - at, take, registry_);
+            stop = FrameHelper::scanSource(source, end_ - at, take, registry_, FrameHelper::kWindow, shared_);
             if (stop.at >= 0) stop.at += at;
         } catch (const BrokenBatch&) {
             stop = {next_, nullptr};

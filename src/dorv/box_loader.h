@@ -51,7 +51,9 @@ public:
         std::string cause;  // the reader's reason for a sound frame it could not read
     };
 
-    BoxLoader(RandomAccessFile& file, const TypeRegistryImpl& registry, FrameHelper::FrameSink sink);
+    // `shared`: the table of values the records share, when the opens share one.
+    BoxLoader(RandomAccessFile& file, const TypeRegistryImpl& registry, FrameHelper::FrameSink sink,
+              SharedValues* shared = nullptr);
 
     // Loads the whole file; gives what must be set aside, in file order.
     std::vector<Damage> load();
@@ -77,6 +79,7 @@ private:
     RandomAccessFile& file_;
     const TypeRegistryImpl& registry_;
     FrameHelper::FrameSink sink_;
+    SharedValues* shared_;
     FrameWindow window_;
     int64_t end_;
     int64_t next_ = 0;  // where the frame the sink gets next began

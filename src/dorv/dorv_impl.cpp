@@ -43,6 +43,14 @@ std::string DorvImpl::foldName(const std::string& name) {
     return out;
 }
 
+DorvImpl::SharedOpens::SharedOpens(DorvImpl& root) : root_(root), owns_(!root.openingValues_) {
+    if (owns_) root_.openingValues_ = std::make_unique<SharedValues>();
+}
+
+DorvImpl::SharedOpens::~SharedOpens() {
+    if (owns_) root_.openingValues_.reset();
+}
+
 std::shared_ptr<BoxImpl> DorvImpl::openBoxImpl(const std::string& name, const std::string& dir,
                                                std::type_index type, const std::string& typeName) {
     const std::string n = foldName(name);

@@ -11,6 +11,7 @@
 #include "executor.h"
 #include "file_system.h"
 #include "recovery_report.h"
+#include "shared_values.h"
 #include "type_name.h"
 #include "type_registry.h"
 #include "typed_box.h"
@@ -44,6 +45,27 @@ public:
     Box<T> box(const std::string& name) const {
         return Box<T>(boxImpl(name, std::type_index(typeid(T))));
     }
+
+    // While one lives, the boxes opened share one table of the values their
+    // records share (see SharedValues): a value stored alike in several
+    // boxes (a customer on its bills and on the book accounts' copies of
+    // them, a ware's name on the lines of both) is then held once instead of
+    // once per box. The table keeps a copy of each value's bytes, so it
+    // lives only as long as the opens that need it. Within one, another
+    // changes nothing.
+    class SharedOpens {
+    public:
+        explicit SharedOpens(DorvImpl& root);
+        ~SharedOpens();
+        SharedOpens(const SharedOpens&) = delete;
+        SharedOpens& operator=(const SharedOpens&) = delete;
+
+    private:
+        DorvImpl& root_;
+        bool owns_;
+    };
+    // The table the opens share now, or nullptr.
+    SharedValues* valuesSharedByOpens() const { return openingValues_.get(); }
 
     bool isBoxOpen(const std::string& name) const;
     void unregisterBox(const std::string& name);
@@ -93,6 +115,7 @@ private:
     std::vector<BoxRecovery> recoveries_;
     std::vector<RolledBackCommit> rolledBack_;
     std::optional<std::string> unfinishedCommitDir_;
+    std::unique_ptr<SharedValues> openingValues_;
 };
 
 // The one store root of the process.

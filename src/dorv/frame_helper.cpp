@@ -37,14 +37,15 @@ int64_t FrameHelper::framesFromSource(const ByteSource& source, int64_t total, c
 }
 
 FrameHelper::Stop FrameHelper::scanSource(const ByteSource& source, int64_t total, const FrameSink& sink,
-                                          const TypeRegistryImpl& registry, std::size_t window) {
+                                          const TypeRegistryImpl& registry, std::size_t window,
+                                          SharedValues* shared) {
     window = std::max<std::size_t>(window, 1);
     // A file that fits in one window is decoded where it is read; a larger
     // one in stretches of a window each, side by side, handed on in order.
-    // One table of shared values for the whole file, so that a value its
-    // records repeat is made once wherever it stands.
+    // One table of shared values for the whole file at least, so that a
+    // value its records repeat is made once wherever it stands.
     const std::size_t workers = total > static_cast<int64_t>(window) ? StretchDecoder::usefulWorkers() : 0;
-    StretchDecoder decoder(registry, workers);
+    StretchDecoder decoder(registry, workers, shared);
     const std::size_t inFlight = 2 * workers + 1;
     std::vector<uint8_t> carried;  // the bytes of the window after its last whole frame
     std::vector<std::vector<uint8_t>> spare;

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "frame.h"
+#include "shared_values.h"
 #include "type_registry.h"
 
 namespace dorv {
@@ -36,9 +37,12 @@ public:
     };
     // Hands every sound frame from the source's place on to the sink, as
     // `framesFromSource` does, but gives an error inside a sound frame back
-    // instead of throwing it. Whatever the sink throws passes through.
+    // instead of throwing it. Whatever the sink throws passes through. The
+    // records share their values through `shared` when given (see
+    // DorvImpl::SharedOpens), else through a table of this scan's own.
     static Stop scanSource(const ByteSource& source, int64_t total, const FrameSink& sink,
-                           const TypeRegistryImpl& registry, std::size_t window = kWindow);
+                           const TypeRegistryImpl& registry, std::size_t window = kWindow,
+                           SharedValues* shared = nullptr);
 
     // The same over `total` bytes read from a source through one window that
     // is used again and again (grown only for a frame larger than it), so that

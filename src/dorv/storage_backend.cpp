@@ -43,7 +43,7 @@ StorageBackend::~StorageBackend() {
 }
 
 StorageBackend::LoadReport StorageBackend::initialize(const TypeRegistryImpl& registry,
-                                                     const FrameHelper::FrameSink& sink) {
+                                                     const FrameHelper::FrameSink& sink, SharedValues* shared) {
     if (!fs_.dirExists(paths_.dir)) fs_.createDirs(paths_.dir);
     refuseIrregularFiles();
     lock_ = fs_.tryLockExclusive(paths_.lock);
@@ -54,7 +54,7 @@ StorageBackend::LoadReport StorageBackend::initialize(const TypeRegistryImpl& re
     std::vector<BoxLoader::Damage> damage;
     {
         auto file = fs_.open(paths_.box, OpenMode::Read);
-        damage = BoxLoader(*file, registry, sink).load();
+        damage = BoxLoader(*file, registry, sink, shared).load();
         file->close();
     }
     openHandles();

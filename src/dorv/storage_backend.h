@@ -43,7 +43,9 @@ public:
     // touching any of its files), settles a leftover compaction file, opens
     // the handles and hands every sound frame to the sink. What is not sound
     // (see BoxLoader) is saved beside the box, reported and taken out of it.
-    LoadReport initialize(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink);
+    // The records share their values through `shared` when given.
+    LoadReport initialize(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink,
+                          SharedValues* shared = nullptr);
 
     // Appends an encoded batch in one write. A failed append leaves the file
     // as it was before it; when even cutting it off fails, the file is cut

@@ -16,7 +16,10 @@ constexpr std::size_t kMostStretchWorkers = 3;
 
 }  // namespace
 
-StretchDecoder::StretchDecoder(const TypeRegistryImpl& registry, std::size_t workers) : registry_(registry) {
+StretchDecoder::StretchDecoder(const TypeRegistryImpl& registry, std::size_t workers, SharedValues* shared)
+    : registry_(registry),
+      ownShared_(shared ? nullptr : std::make_unique<SharedValues>()),
+      shared_(shared ? *shared : *ownShared_) {
     workers_.reserve(workers);
     try {
         for (std::size_t i = 0; i < workers; ++i) workers_.emplace_back([this] { serve(); });

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -33,11 +34,13 @@ struct FrameStretch {
 // Decodes the stretches of one file side by side and gives them back in the
 // order they were handed in, so that the frames reach the box in file order
 // as if read one after another. The values the records share are shared
-// across all stretches. The calling thread decodes too while it waits, so
-// with no workers it decodes every stretch itself, one by one.
+// across all stretches, and with other files when a table is given. The
+// calling thread decodes too while it waits, so with no workers it decodes
+// every stretch itself, one by one.
 class StretchDecoder {
 public:
-    StretchDecoder(const TypeRegistryImpl& registry, std::size_t workers);
+    // `shared`, when given, must outlive the decoder.
+    StretchDecoder(const TypeRegistryImpl& registry, std::size_t workers, SharedValues* shared = nullptr);
     ~StretchDecoder();
     StretchDecoder(const StretchDecoder&) = delete;
     StretchDecoder& operator=(const StretchDecoder&) = delete;
@@ -65,7 +68,8 @@ private:
     void decode(FrameStretch& stretch, SharedValueCache& cache) const;
 
     const TypeRegistryImpl& registry_;
-    SharedValues shared_;
+    std::unique_ptr<SharedValues> ownShared_;  // when no table is given
+    SharedValues& shared_;
     SharedValueCache callerCache_{shared_};
     mutable std::mutex mutex_;
     std::condition_variable queued_;

@@ -36,7 +36,7 @@ struct Bill : dorv::DorvObject {
     Packed<std::string> billId;
     Packed<int64_t> billNumber;
     Packed<DateTime> dueDate;
-    Packed<std::string> description;
+    Apart<std::string> description;    // usually none
     Packed<DateTime> modifiedDate = now();
     std::optional<std::vector<Payment>> payments = std::vector<Payment>{};
     Apart<std::string> inUseId;    // usually none

@@ -93,7 +93,7 @@ Payment Payment::fromMap(JsonView map) {
     p.isDone = f.flag("isDone");
     p.isChecked = f.flag("isChecked");
     p.createDate = f.optDate({"createDate"});
-    p.userName = f.optText({"userName"});
+    p.userName = f.optSharedText({"userName"});
     p.type = f.optText({"type"});
     return p;
 }

@@ -34,7 +34,7 @@ struct Payment : dorv::DorvObject {
     std::optional<bool> isDone = false;
     std::optional<bool> isChecked = false;
     Packed<DateTime> createDate;
-    Apart<std::string> userName;
+    Shared<std::string> userName;                     // the operator who took it: one for all their payments
     Apart<std::string> type;                          // "cost" or "sale" for other expenses and income
 
     // The payment an older cheque or cash record stands for.

@@ -89,7 +89,7 @@ std::string Ware::toJson() const { return toMap().dump(); }
 Ware Ware::fromMap(JsonView map) {
     const JsonFields f(map, "Ware");
     Ware w;
-    w.wareName = f.text({"wareName"});
+    w.wareName = f.sharedText({"wareName"});
     w.unit = f.sharedText({"unit"});
     w.category = f.sharedText({"category", "groupName"});
     w.description = f.optText({"description"});

@@ -19,7 +19,7 @@ struct Ware : dorv::DorvObject {
     Ware() = default;
     explicit Ware(FieldsUnset) : modifiedDate(std::nullopt) {}
 
-    Packed<std::string> wareName;             // required
+    Shared<std::string> wareName;             // required: held once with the lines that name it
     Shared<std::string> unit;                 // required
     Shared<std::string> category;             // required: the ware's group
     Packed<std::string> description;

@@ -139,6 +139,7 @@ public:
     dorv::Box<T> box(const std::string& name) {
         return root_->openBox<T>(name, dir_);
     }
+    dorv::DorvImpl& root() { return *root_; }
     void reopen() {
         close();
         root_ = std::make_unique<dorv::DorvImpl>();
@@ -159,17 +160,24 @@ private:
 };
 
 template <class T>
-std::vector<T> throughBox(Store& store, const std::string& name, const std::vector<T>& records) {
-    {
-        auto box = store.box<T>(name);
-        for (std::size_t i = 0; i < records.size(); ++i)
-            box.put(static_cast<int64_t>(i), std::make_shared<const T>(records[i]));
-    }
-    store.reopen();
+void putAll(Store& store, const std::string& name, const std::vector<T>& records) {
+    auto box = store.box<T>(name);
+    for (std::size_t i = 0; i < records.size(); ++i) box.put(static_cast<int64_t>(i), std::make_shared<const T>(records[i]));
+}
+
+template <class T>
+std::vector<T> readAll(Store& store, const std::string& name, std::size_t count) {
     auto box = store.box<T>(name);
     std::vector<T> read;
-    for (std::size_t i = 0; i < records.size(); ++i) read.push_back(*box.get(static_cast<int64_t>(i)));
+    for (std::size_t i = 0; i < count; ++i) read.push_back(*box.get(static_cast<int64_t>(i)));
     return read;
+}
+
+template <class T>
+std::vector<T> throughBox(Store& store, const std::string& name, const std::vector<T>& records) {
+    putAll(store, name, records);
+    store.reopen();
+    return readAll<T>(store, name, records.size());
 }
 
 // Where two JSON texts part, with a little of each from there.
@@ -217,19 +225,29 @@ void expectVariedValues(const std::vector<Bill>& read) {
     }
 }
 
+// Read as the shop opens them at start-up: every box in one store, sharing
+// the values stored alike in several of them.
 TEST(CompactRecord, EveryKindReadsBackAsItWasPut) {
     const QTemporaryDir dir;
     Store store(dir.path().toStdString());
     const VariedShop v = variedShop();
     const DatabaseDorv& shop = v.shop;
-    const std::vector<Bill> bills = throughBox(store, "bill_db", *shop.bills);
+    putAll(store, "bill_db", *shop.bills);
+    putAll(store, "ware_db", *shop.wares);
+    putAll(store, "customer_db", *shop.customers);
+    putAll(store, "credit_db", *shop.ledgers);
+    putAll(store, "note_db", *shop.notes);
+    putAll(store, "expense_db", *shop.expenses);
+    store.reopen();
+    const dorv::DorvImpl::SharedOpens sharing(store.root());
+    const std::vector<Bill> bills = readAll<Bill>(store, "bill_db", shop.bills->size());
     expectSameRecords(bills, *shop.bills, "bill");
     expectVariedValues(bills);
-    expectSameRecords(throughBox(store, "ware_db", *shop.wares), *shop.wares, "ware");
-    expectSameRecords(throughBox(store, "customer_db", *shop.customers), *shop.customers, "customer");
-    expectSameRecords(throughBox(store, "credit_db", *shop.ledgers), *shop.ledgers, "book account");
-    expectSameRecords(throughBox(store, "note_db", *shop.notes), *shop.notes, "note");
-    expectSameRecords(throughBox(store, "expense_db", *shop.expenses), *shop.expenses, "expense");
+    expectSameRecords(readAll<Ware>(store, "ware_db", shop.wares->size()), *shop.wares, "ware");
+    expectSameRecords(readAll<User>(store, "customer_db", shop.customers->size()), *shop.customers, "customer");
+    expectSameRecords(readAll<Ledger>(store, "credit_db", shop.ledgers->size()), *shop.ledgers, "book account");
+    expectSameRecords(readAll<NoteDorv>(store, "note_db", shop.notes->size()), *shop.notes, "note");
+    expectSameRecords(readAll<Payment>(store, "expense_db", shop.expenses->size()), *shop.expenses, "expense");
 }
 
 // An older bill's cheques and cash amounts are read as payments after its

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -58,6 +59,7 @@ Bill bill(const std::string& id, const User& who, std::vector<std::string> wares
     cash.amount = 3000;
     cash.method = "cash";
     cash.deliveryDate = kDate;
+    cash.userName = "admin";
     b.payments = std::vector<Payment>{cash};
     return b;
 }
@@ -94,6 +96,11 @@ protected:
         });
         return out;
     }
+
+    void putLedger(const Ledger& ledger) {
+        withBox<Ledger>("credit_db", [&](dorv::Box<Ledger>& b) { b.put(*ledger.ledgerId, std::make_shared<const Ledger>(ledger)); });
+    }
+    const std::string& dir() const { return dir_; }
 
 private:
     static std::string key(const Bill& b) { return *b.billId; }
@@ -140,6 +147,62 @@ TEST_F(SharedFieldsTest, RecordsOfOneLoadShareWhatTheyStoredAlike) {
     EXPECT_TRUE(sameValue(lines0[0].userName, lines2[0].userName));
     EXPECT_TRUE(sameValue(read[0]->type, read[2]->type));
     EXPECT_TRUE(sameValue((*read[0]->payments)[0].method, (*read[2]->payments)[0].method));
+    EXPECT_TRUE(sameValue((*read[0]->payments)[0].userName, (*read[2]->payments)[0].userName));
+}
+
+// Boxes opened while the opens share their values hold a value stored alike
+// in several boxes once: a book account's copy of a bill shares its
+// customer, its lines' names and its payments' operator with the bill
+// itself, and a line its name with the ware.
+// Opened apart, each box holds its own; either way every record reads back
+// as it was put.
+TEST_F(SharedFieldsTest, BoxesOpenedTogetherShareWhatTheyStoredAlike) {
+    const Bill sold = bill("b1", customer("c1", "احمدی"), {"چای", "قند"});
+    Ledger account;
+    account.ledgerId = "l1";
+    account.ledgerDate = kDate;
+    account.modifiedDate = kDate;
+    account.customer = customer("c1", "احمدی");
+    account.bills = std::vector<Bill>{sold};
+    Ware sugar;
+    sugar.wareID = "w1";
+    sugar.wareName = "قند";
+    sugar.unit = "عدد";
+    sugar.category = "خشکبار";
+    sugar.cost = 1;
+    sugar.sale = 2;
+    sugar.quantity = 3;
+    sugar.date = kDate;
+    sugar.modifiedDate = kDate;
+    put("ware_db", std::vector<Ware>{sugar});
+    put("bill_db", std::vector<Bill>{sold});
+    putLedger(account);
+
+    for (const bool together : {true, false}) {
+        const auto executor = std::make_shared<dorv::ManualExecutor>();
+        {
+            dorv::DorvImpl root;
+            root.init(executor);
+            registerRecordAdapters(root);
+            std::optional<dorv::DorvImpl::SharedOpens> sharing;
+            if (together) sharing.emplace(root);
+            const auto ware = root.openBox<Ware>("ware_db", dir()).getAt(0);
+            const auto bill = root.openBox<Bill>("bill_db", dir()).getAt(0);
+            const auto ledger = root.openBox<Ledger>("credit_db", dir()).getAt(0);
+            sharing.reset();
+            EXPECT_EQ(ware->toJson(), sugar.toJson());
+            EXPECT_EQ(bill->toJson(), sold.toJson());
+            EXPECT_EQ(ledger->toJson(), account.toJson());
+            const Bill& copy = ledger->bills->at(0);
+            EXPECT_EQ(sameValue(bill->customer, copy.customer), together);
+            EXPECT_EQ(sameValue(bill->customer, ledger->customer), together);
+            EXPECT_EQ(sameValue(bill->purchases->at(1).wareName, copy.purchases->at(1).wareName), together);
+            EXPECT_EQ(sameValue(ware->wareName, bill->purchases->at(1).wareName), together);
+            EXPECT_EQ(sameValue(bill->payments->at(0).userName, copy.payments->at(0).userName), together);
+            executor->runAll();
+        }
+        executor->runAll();
+    }
 }
 
 // Changing a record read shared changes a copy of its own: the other records

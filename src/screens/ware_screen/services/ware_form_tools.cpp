@@ -47,8 +47,8 @@ private:
     FieldErrors& errors_;
 };
 
-bool existsOther(const QString& text, const model::Ware* own, const model::Packed<std::string> model::Ware::*field,
-                 const WareList& wares) {
+template <class Field>
+bool existsOther(const QString& text, const model::Ware* own, const Field model::Ware::*field, const WareList& wares) {
     if (text.isEmpty()) return false;
     const std::string wanted = text.toStdString();
     if (own && own->*field == wanted) return false;
