@@ -48,9 +48,7 @@ public:
 
     // While one lives, the boxes opened share one table of the values their
     // records share (see SharedValues): a value stored alike in several
-    // boxes (a customer on its bills and on the book accounts' copies of
-    // them, a ware's name on the lines of both) is then held once instead of
-    // once per box. The table keeps a copy of each value's bytes, so it
+    // boxes is then held once instead of once per box. The table keeps a copy of each value's bytes, so it
     // lives only as long as the opens that need it. Within one, another
     // changes nothing.
     class SharedOpens {
