@@ -1,7 +1,8 @@
 // Hostile backup documents and ware lists, read as a restore and an import
 // read them: each row's peak memory above the process's own before it,
-// against the limit of 300 MB, beside the same good document read without
-// what makes it hostile.
+// against the limit of 300 MB (twice the bound of one record for a record of
+// millions of values), beside the same good document read without what makes
+// it hostile.
 //   hostile_bench [--gib N]   N gigabytes of blanks (1 by default)
 #include <malloc.h>
 
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "model/backup_limits.h"
 #include "model/backup_refusal.h"
 #include "model/database_dorv.h"
 #include "model/iso_date.h"
@@ -85,10 +87,10 @@ void writeFile(const QString& path, const std::string& head, qint64 blankBytes, 
 
 std::string waresRead(std::size_t n) { return "read " + std::to_string(n) + " wares"; }
 
-bool row(const char* name, const Measure& m, const Measure& reference) {
+bool row(const char* name, const Measure& m, const Measure& reference, double limitMb = kAboveLimitMb) {
     std::printf("%-52s %8.2f %10.0f %10.0f   %s of %.0f MB above; %s\n", name, m.seconds, m.aboveMb, reference.aboveMb,
-                bench::verdict(kAboveLimitMb / std::max(m.aboveMb, 1.0)).c_str(), kAboveLimitMb, m.outcome.c_str());
-    return m.aboveMb < kAboveLimitMb;
+                bench::verdict(limitMb / std::max(m.aboveMb, 1.0)).c_str(), limitMb, m.outcome.c_str());
+    return m.aboveMb < limitMb;
 }
 
 }  // namespace
@@ -121,6 +123,15 @@ int main(int argc, char** argv) {
         writeFile(bareDoc, bare + "{}]}", 0, "");
         writeFile(goodList, "", 0, list);
         writeFile(spacedList, "[", blanks, list.substr(1));
+        // One record holding a list of 50,000,000 values: 100 MB of text, a few hundred KB zipped.
+        std::string values;
+        values.reserve(100'000'000);
+        for (int i = 0; i < 50'000'000; ++i) values += "0,";
+        values.back() = ']';
+        const QString wideDoc = folder.filePath("wide.brm"), wideList = folder.filePath("wide.vxbrm");
+        writeFile(wideDoc, "", 0, R"({"wares":[{"wareID":"w","values":[)" + values + "}]}");
+        writeFile(wideList, "", 0, R"([{"wareID":"w","values":[)" + values + "}]");
+        values = {};
 
         const auto restore = [](const QString& path) {
             return [path] { return waresRead(services::readBackupDocumentFile(path).wares->size()); };
@@ -155,6 +166,11 @@ int main(int argc, char** argv) {
         met = row("restore page: 1,000,000 bare maps as wares (3 MB)", measure(page(bareDoc)), pageRef) && met;
         met = row((std::string("ware list import: ") + blankName + " between its texts").c_str(),
                   measure(import(spacedList)), importRef) && met;
+        // One record is held whole up to its bound, and its tape grows by doubling to there.
+        const double recordMb = 2.0 * double(model::BackupLimits().recordBytes >> 20);
+        met = row("restore: one ware of 50,000,000 values (100 MB)", measure(restore(wideDoc)), restoreRef, recordMb) && met;
+        met = row("restore page: one ware of 50,000,000 values (100 MB)", measure(page(wideDoc)), pageRef, recordMb) && met;
+        met = row("ware list import: one ware of 50,000,000 values", measure(import(wideList)), importRef) && met;
         // What the guard costs a good document: 100,000 wares read whole, and passed through the guard alone.
         model::DatabaseDorv large;
         large.wares = std::vector<model::Ware>();

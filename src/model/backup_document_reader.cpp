@@ -1,8 +1,10 @@
 #include "backup_document_reader.h"
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -138,27 +140,58 @@ private:
     bool ledgersGiven_ = false;
 };
 
+// Past this, a record's tape is laid out only while no other reader in the
+// process lays out one as large: readers side by side on every core, each
+// with a record near the limit, would otherwise hold that many times it.
+constexpr std::size_t kTapeBytesSideBySide = std::size_t(16) << 20;
+std::mutex largeRecordTapes;
+
 // One list element laid out on its own tape as the parser reports it, each
 // map checked for a repeated key as it fills: a record is read from the tape
-// with no tree of values made for it.
+// with no tree of values made for it. A record over the limit is refused as
+// it grows, before it takes more.
 class ElementTape {
 public:
+    // `list` names the list refused records are of; it may change between elements.
+    ElementTape(const BackupLimits& limits, const std::string& list) : limits_(limits), list_(list) {}
+
     void begin(std::size_t nodes, std::size_t texts) {
         tape_.clear();
-        tape_.reserve(nodes, texts);
+        large_ = {};
+        const std::size_t mostNodes = kTapeBytesSideBySide / JsonTape::kValueBytes / 2;
+        tape_.reserve(std::min(nodes, mostNodes), std::min(texts, kTapeBytesSideBySide / 2));
         longText_.reset();
         open(true);
     }
     bool open() const { return tape_.depth() > 0; }
 
-    void null() { tape_.null(); }
-    void boolean(bool v) { tape_.boolean(v); }
-    void whole(std::int64_t v) { tape_.whole(v); }
-    void unsignedWhole(std::uint64_t v) { tape_.unsignedWhole(v); }
-    void real(double v) { tape_.real(v); }
-    void text(const std::string& v) { tape_.text(v); }
+    void null() {
+        grown();
+        tape_.null();
+    }
+    void boolean(bool v) {
+        grown();
+        tape_.boolean(v);
+    }
+    void whole(std::int64_t v) {
+        grown();
+        tape_.whole(v);
+    }
+    void unsignedWhole(std::uint64_t v) {
+        grown();
+        tape_.unsignedWhole(v);
+    }
+    void real(double v) {
+        grown();
+        tape_.real(v);
+    }
+    void text(const std::string& v) {
+        grown(v.size());
+        tape_.text(v);
+    }
 
     void open(bool map) {
+        grown();
         tape_.open(map);
         const std::size_t depth = tape_.depth();
         if (keys_.size() < depth) keys_.resize(depth);
@@ -172,6 +205,7 @@ public:
     // False when the innermost map already has the key.
     bool key(const std::string& key) {
         if (!keys_[tape_.depth() - 1].fresh(key, tape_)) return false;
+        grown(key.size());
         lastKey_ = tape_.size();
         keys_[tape_.depth() - 1].add(lastKey_);
         tape_.key(key);
@@ -188,12 +222,21 @@ public:
     // A text too long to keep: it stands as an empty text until the element
     // closes and its id can be named.
     void tooLong() {
+        grown();
         if (!longText_) longText_ = tape_.inMap() ? std::string(tape_.textOf(tape_.node(lastKey_))) : std::string();
         tape_.text({});
     }
     const std::optional<std::string>& longText() const { return longText_; }
 
 private:
+    // Before a value of `textBytes` is laid out.
+    void grown(std::size_t textBytes = 0) {
+        const std::size_t bytes = tape_.bytes() + JsonTape::kValueBytes + textBytes;
+        if (bytes > limits_.recordBytes)
+            throw BackupRefusal(BackupRefusal::Reason::recordTooLarge, list_, {}, {}, limits_.recordBytes >> 20);
+        if (bytes > kTapeBytesSideBySide && !large_.owns_lock()) large_ = std::unique_lock(largeRecordTapes);
+    }
+
     // The keys of one open map, by their nodes on the tape.
     struct Keys {
         // Up to this many keys a map is searched for a repeated key; past
@@ -220,7 +263,10 @@ private:
         void add(std::uint32_t at) { nodes.push_back(at); }
     };
 
+    const BackupLimits& limits_;
+    const std::string& list_;
     JsonTape tape_;
+    std::unique_lock<std::mutex> large_;  // held while the tape is past kTapeBytesSideBySide
     std::vector<Keys> keys_;  // by depth, kept for reuse
     std::uint32_t lastKey_ = 0;  // the node of the last key given
     std::optional<std::string> longText_;
@@ -268,7 +314,8 @@ class DocumentSax {
 public:
     DocumentSax(const BackupLimits& limits, DocumentLists& lists, ListsReadAhead* ahead,
                 std::atomic<std::size_t>* sharedCount, const std::function<void(ListStep)>& emit)
-        : limits_(limits), lists_(lists), ahead_(ahead), sharedCount_(sharedCount), emit_(emit) {}
+        : limits_(limits), lists_(lists), ahead_(ahead), sharedCount_(sharedCount), element_(limits, topKey_),
+          emit_(emit) {}
 
     bool null() {
         return scalar([&] { element_.null(); }, [] { return Json(nullptr); });
@@ -435,7 +482,8 @@ private:
 // DocumentSax keeps for the elements of a list.
 class ElementSax {
 public:
-    ElementSax(const BackupLimits& limits, const std::string& list) : limits_(limits), list_(list) {}
+    ElementSax(const BackupLimits& limits, const std::string& list)
+        : limits_(limits), list_(list), element_(limits, list) {}
 
     bool null() { return scalar([&] { element_.null(); }); }
     bool boolean(bool v) { return scalar([&] { element_.boolean(v); }); }
@@ -519,6 +567,9 @@ void takeStep(ListStep& step) {
     }
 }
 
+// What the tapes handed from the parser to the records' maker may weigh together.
+constexpr std::size_t kStepsOnTheirWayBytes = std::size_t(64) << 20;
+
 // Records are made from their tapes on the caller's thread while the text
 // is parsed on another: reading the text and making the records each take
 // about half the time. A short text is read on the caller's thread alone.
@@ -533,7 +584,11 @@ DatabaseDorv readDocument(const BackupLimits& limits, ListsReadAhead* ahead,
         databaseId = sax.takeDatabaseId();
     };
     if (alongside) {
-        OrderedHandOff<ListStep>::run(read, takeStep);
+        // Weighed, so that records near their limit do not wait by the dozen.
+        HandOffBounds<ListStep> bounds;
+        bounds.weigh = [](const ListStep& step) { return step.element.bytes(); };
+        bounds.mostWeight = kStepsOnTheirWayBytes;
+        OrderedHandOff<ListStep>::run(read, takeStep, std::move(bounds));
     } else {
         read([](ListStep step) { takeStep(step); });
     }

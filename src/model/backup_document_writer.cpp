@@ -80,7 +80,7 @@ private:
 // that cannot be restored.
 std::string backupRecordText(const Json& map, const char* list, const BackupLimits& limits) {
     try {
-        checkBackupTexts(map, list, limits.textBytes);
+        checkBackupRecord(map, list, limits);
         return map.dump();
     } catch (const Json::exception& e) {
         throw RecordError(std::string("DatabaseDorv.") + list + ": a record has no JSON form (" + e.what() + ")");

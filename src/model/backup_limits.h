@@ -13,6 +13,12 @@ struct BackupLimits {
     // value: far above any name, description or note a shop types, far below
     // what would make every later start-up slow or fail.
     std::size_t textBytes = std::size_t(1) << 20;
+    // The most one record may take once laid out for reading: a value or key
+    // 24 bytes (JsonTape's node), a text its own bytes. A book account
+    // holding copies of some 25,000 bills stays under it, while a small file
+    // of one value repeated millions of times cannot take gigabytes, nor can
+    // a record of thousands of texts near their own limit.
+    std::size_t recordBytes = std::size_t(256) << 20;
     // The largest picture a backup carries.
     std::int64_t pictureBytes = std::int64_t(50) << 20;
     // The largest document a backup file may unpack to.

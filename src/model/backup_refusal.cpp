@@ -1,6 +1,7 @@
 #include "backup_refusal.h"
 
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -35,6 +36,9 @@ std::string describe(BackupRefusal::Reason reason, const std::string& list, cons
         return text + ": more than " + std::to_string(number) + " records, more than a shop keeps: the document is refused";
     case BackupRefusal::Reason::missingField:
         return text + ": a record without \"" + key + "\": the document is refused";
+    case BackupRefusal::Reason::recordTooLarge:
+        return text + ": a record takes more than " + std::to_string(number) +
+               " MB once read, more than a backup may hold: the document is refused";
     }
     return text;
 }
@@ -51,24 +55,32 @@ const std::vector<const char*>& idKeys(const std::string& list) {
     return it == keys.end() ? none : it->second;
 }
 
-// The first text or key over the limit, as the key it stands under.
-bool findLongText(const Json& value, std::size_t limit, const std::string& under, std::string& found) {
-    if (value.is_string()) {
-        if (value.get_ref<const std::string&>().size() <= limit) return false;
-        found = under;
-        return true;
+// Walks a record as the restore lays it out: the first text or key over the
+// limit, as the key it stands under, and what the whole takes (JsonTape::bytes).
+struct RecordWalk {
+    explicit RecordWalk(std::size_t textLimit) : textLimit(textLimit) {}
+
+    std::size_t textLimit;
+    std::size_t bytes = 0;
+    std::optional<std::string> longText;
+
+    void text(std::size_t size, const std::string& under) {
+        bytes += JsonTape::kValueBytes + size;
+        if (size > textLimit && !longText) longText = under;
     }
-    if (value.is_object()) {
-        for (const auto& [key, item] : value.items()) {
-            if (key.size() > limit) return true;
-            if (findLongText(item, limit, key, found)) return true;
+    void walk(const Json& value, const std::string& under) {
+        if (value.is_string()) return text(value.get_ref<const std::string&>().size(), under);
+        bytes += JsonTape::kValueBytes;
+        if (value.is_object()) {
+            for (const auto& [key, item] : value.items()) {
+                text(key.size(), {});
+                walk(item, key);
+            }
+        } else if (value.is_array()) {
+            for (const auto& item : value) walk(item, under);
         }
-    } else if (value.is_array()) {
-        for (const auto& item : value)
-            if (findLongText(item, limit, under, found)) return true;
     }
-    return false;
-}
+};
 
 }  // namespace
 
@@ -97,10 +109,14 @@ void checkBackupRequired(JsonView record, const std::string& list, std::size_t p
         throw BackupRefusal(BackupRefusal::Reason::missingField, list, backupRecordId(record, list), "wareName", place);
 }
 
-void checkBackupTexts(const Json& record, const std::string& list, std::size_t textBytes) {
-    std::string key;
-    if (findLongText(record, textBytes, {}, key))
-        throw BackupRefusal(BackupRefusal::Reason::textTooLong, list, backupRecordId(record, list), key);
+void checkBackupRecord(const Json& record, const std::string& list, const BackupLimits& limits) {
+    RecordWalk walk(limits.textBytes);
+    walk.walk(record, {});
+    if (walk.longText)
+        throw BackupRefusal(BackupRefusal::Reason::textTooLong, list, backupRecordId(record, list), *walk.longText);
+    if (walk.bytes > limits.recordBytes)
+        throw BackupRefusal(BackupRefusal::Reason::recordTooLarge, list, backupRecordId(record, list), {},
+                            limits.recordBytes >> 20);
 }
 
 }  // namespace model

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "backup_limits.h"
 #include "json_fields.h"
 #include "record_error.h"
 
@@ -17,12 +18,14 @@ public:
         duplicateKey,  // one key twice in one object
         tooManyRecords,  // a list longer than BackupLimits::records allows
         missingField,  // a record without a field it cannot be without ("wareName")
+        recordTooLarge,  // a record over BackupLimits::recordBytes
     };
 
     // `list` is the document key of the record ("wares"), empty outside any
     // list; `recordId` the record's id, empty when it has none; `key` the
-    // key concerned, empty when unknown; `number` the bound a list went over
-    // (tooManyRecords) or the record's place in its list, from 1 (else 0).
+    // key concerned, empty when unknown; `number` the bound a list or record
+    // went over (tooManyRecords; recordTooLarge, in MB) or the record's place
+    // in its list, from 1 (else 0).
     BackupRefusal(Reason reason, std::string list, std::string recordId, std::string key, std::size_t number = 0);
 
     Reason reason() const { return reason_; }
@@ -49,7 +52,8 @@ std::string backupRecordId(JsonView record, const std::string& list);
 void checkBackupRequired(JsonView record, const std::string& list, std::size_t place);
 
 // Refuses a record whose JSON form holds a text, or a key, longer than the
-// limit, naming its list, its id and the key of the text.
-void checkBackupTexts(const Json& record, const std::string& list, std::size_t textBytes);
+// limit, naming its list, its id and the key of the text; or one that would
+// take more than the limit once laid out for reading.
+void checkBackupRecord(const Json& record, const std::string& list, const BackupLimits& limits);
 
 }  // namespace model

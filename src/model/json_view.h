@@ -22,6 +22,8 @@ using Json = nlohmann::ordered_json;
 class JsonTape {
 public:
     enum class Kind : std::uint8_t { null, boolean, whole, unsignedWhole, real, text, list, map };
+    // What a value or key takes on the tape.
+    static constexpr std::size_t kValueBytes = 24;
 
     struct Node {
         Kind kind = Kind::null;
@@ -42,6 +44,7 @@ public:
         };
         Node() : whole(0) {}
     };
+    static_assert(sizeof(Node) == kValueBytes);
 
     void clear() {
         nodes_.clear();
@@ -63,6 +66,8 @@ public:
     std::size_t depth() const { return open_.size(); }
     std::uint32_t size() const { return static_cast<std::uint32_t>(nodes_.size()); }
     std::size_t textBytes() const { return texts_.size(); }
+    // What the value takes laid out here, by the rule BackupLimits::recordBytes counts.
+    std::size_t bytes() const { return nodes_.size() * kValueBytes + texts_.size(); }
     // True when the innermost open value is a map.
     bool inMap() const { return !open_.empty() && nodes_[open_.back()].kind == Kind::map; }
     void reserve(std::size_t nodes, std::size_t texts) {

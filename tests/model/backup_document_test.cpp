@@ -452,6 +452,37 @@ TEST(BackupDocument, TextsOverTheLimitRefuseTheDocumentNamingTheRecord) {
     EXPECT_THROW(streamed(recordsOf(document)), BackupRefusal);
 }
 
+// A record is held to one measure of what it takes once read, by the writer
+// and the reader alike: at the bound it is written and read, a byte over it
+// neither, and the refusal names the list (and, writing, the record).
+TEST(BackupDocument, ARecordOverWhatABackupHoldsIsRefusedByWriterAndReaderAlike) {
+    Ware big = ware("w-big");
+    big.description = std::string(3000, 'x');
+    DatabaseDorv document;
+    document.wares = std::vector{big};
+    const std::string text = document.toJson();
+    BackupLimits limits;
+    limits.recordBytes = readBackupElement(big.toMap().dump(), "wares", limits).bytes();
+    EXPECT_FALSE(refusalOf(text, limits).has_value());
+    EXPECT_NO_THROW(writeBackupDocument(recordsOf(document), [](std::string_view) {}, {}, limits));
+
+    --limits.recordBytes;
+    const auto read = refusalOf(text, limits);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->reason(), BackupRefusal::Reason::recordTooLarge);
+    EXPECT_EQ(read->list(), "wares");
+    try {
+        writeBackupDocument(recordsOf(document), [](std::string_view) {}, {}, limits);
+        ADD_FAILURE() << "written";
+    } catch (const BackupRefusal& refusal) {
+        EXPECT_EQ(refusal.reason(), BackupRefusal::Reason::recordTooLarge);
+        EXPECT_EQ((std::vector<std::string>{refusal.list(), refusal.recordId()}),
+                  (std::vector<std::string>{"wares", "w-big"}));
+    }
+    // The bound of a book account holding copies of some 25,000 bills.
+    EXPECT_EQ(BackupLimits().recordBytes, std::size_t(256) << 20);
+}
+
 // A key given twice would silently drop one of its values: the document is refused.
 TEST(BackupDocument, AKeyGivenTwiceInOneObjectRefusesTheDocument) {
     const std::string w1 = ware("w-1").toMap().dump();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <istream>
+#include <memory>
+#include <thread>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -8,6 +13,7 @@
 #include "model/backup_document_reader.h"
 #include "model/backup_refusal.h"
 #include "model/json_text_guard.h"
+#include "model/ordered_hand_off.h"
 #include "model/record_error.h"
 #include "model/ware_list_document.h"
 
@@ -154,6 +160,65 @@ TEST(HostileDocument, WhatNoDocumentHoldsIsRefusedBeforeItIsHeld) {
     manyKeys += R"("end":1}})";
     EXPECT_NE(outcome([&] { return readBackupDocument(manyKeys).wares->size(); }).find("more than 1024 keys"),
               std::string::npos);
+}
+
+// One record of millions of small values would take 24 bytes for each two
+// of text: it is refused as it grows past what a backup may hold, by the
+// document's reader and a stretch's alike, before the rest is read.
+TEST(HostileDocument, ARecordOfMillionsOfValuesIsRefusedAsItGrows) {
+    BackupLimits limits;
+    limits.recordBytes = kMiB;
+    for (const char* filler : {"0,", "\"\",", "[],", "{},"}) {
+        SCOPED_TRACE(filler);
+        const auto made = [&] { return MadeText(R"({"wares":[{"wareName":"w","x":[)", filler, 16 * kMiB, "0]}]})"); };
+        try {
+            readMade(made(), limits);
+            ADD_FAILURE() << "read";
+        } catch (const BackupRefusal& refusal) {
+            EXPECT_EQ(refusal.reason(), BackupRefusal::Reason::recordTooLarge);
+            EXPECT_EQ(refusal.list(), "wares");
+            EXPECT_EQ(refusal.number(), 1u);
+        }
+        MadeText stretch = made();
+        std::istream in(&stretch);
+        std::atomic<std::size_t> counted = 0;
+        EXPECT_THROW(readBackupStretch(in, limits, counted), BackupRefusal);
+    }
+}
+
+// The parser hands records on in batches; records near their bound go on
+// their own and only a few wait at a time, however fast the parser runs.
+TEST(OrderedHandOff, WhatIsOnItsWayStaysWithinItsWeight) {
+    struct Weighed {
+        std::shared_ptr<std::atomic<int>> live;
+        int index = 0;
+        Weighed(std::shared_ptr<std::atomic<int>> counter, int i) : live(std::move(counter)), index(i) { ++*live; }
+        Weighed(Weighed&& other) noexcept = default;
+        Weighed& operator=(Weighed&&) = delete;
+        ~Weighed() {
+            if (live) --*live;
+        }
+    };
+    const auto live = std::make_shared<std::atomic<int>>(0);
+    int most = 0;
+    std::vector<int> handled;
+    HandOffBounds<Weighed> bounds;
+    bounds.weigh = [](const Weighed&) { return std::size_t(10); };
+    bounds.mostWeight = 40;
+    OrderedHandOff<Weighed>::run(
+        [&](const OrderedHandOff<Weighed>::Push& push) {
+            for (int i = 0; i < 200; ++i) push(Weighed(live, i));
+        },
+        [&](Weighed& item) {
+            most = std::max(most, live->load());
+            handled.push_back(item.index);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        },
+        std::move(bounds));
+    ASSERT_EQ(handled.size(), 200u);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(handled[std::size_t(i)], i);
+    // Four on their way, and one made and weighed while they wait.
+    EXPECT_LE(most, 5);
 }
 
 // A map without "wareName" is no ware: a 3 KB file of bare maps must not

@@ -62,6 +62,11 @@ std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, Bac
                                                number(refusal.number()));
         case model::BackupRefusal::Reason::missingField:
             return texts.restoreMissingField(recordNamed(refusal));
+        case model::BackupRefusal::Reason::recordTooLarge: {
+            // Its number is the bound, not a place: a record is named by its id alone.
+            const QString named = refusal.recordId().empty() ? kindOf(refusal.list()) : recordNamed(refusal);
+            return step == BackupStep::saving ? texts.backupRecordTooLarge(named) : texts.restoreRecordTooLarge(named);
+        }
         }
     } catch (const services::EncryptedDocument&) {
         return texts.restoreEncrypted();
