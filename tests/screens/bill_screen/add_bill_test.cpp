@@ -73,7 +73,8 @@ class AddBillTest : public QObject {
         result_.reset();
         fixture_->navigator().push(bill::kAddBillRoute, std::move(args), [this](const Result& result) { result_ = result; });
         auto* editor = qobject_cast<AddBill*>(fixture_->navigator().currentPage());
-        QTest::qWaitFor([editor] { return editor && editor->isVisible(); });
+        if (!QTest::qWaitFor([editor] { return editor && editor->isVisible(); }))
+            QTest::qFail("the bill editor was never shown", __FILE__, __LINE__);
         return editor;
     }
     std::shared_ptr<const model::Bill> stored(model::Bill bill) {

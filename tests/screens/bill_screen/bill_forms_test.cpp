@@ -213,7 +213,7 @@ TEST(PaymentForm, MethodsAndAmountsReadAsStoredOrTyped) {
     form.amount.edit("12abc34");
     EXPECT_EQ(form.amountError(), app::AppLocalizations::current().notANumber());
     // A payment of nothing is refused, typed or offered for a settled bill.
-    for (const QString zero : {QStringLiteral("۰"), QStringLiteral("0.00")}) {
+    for (const QString& zero : {QStringLiteral("۰"), QStringLiteral("0.00")}) {
         form.amount.edit(zero);
         EXPECT_EQ(form.amountError(), app::AppLocalizations::current().zeroAmount());
         EXPECT_FALSE(form.write(&other, "x"));

@@ -61,7 +61,8 @@ class BillLanguageTest : public QObject {
         fixture_->billBox.put(*record->billId, record);
         fixture_->navigator().push(bill::kAddBillRoute, bill::BillEditorArgs{.oldBill = record});
         auto* editor = qobject_cast<AddBill*>(fixture_->navigator().currentPage());
-        QTest::qWaitFor([editor] { return editor && editor->isVisible(); });
+        if (!QTest::qWaitFor([editor] { return editor && editor->isVisible(); }))
+            QTest::qFail("the bill editor was never shown", __FILE__, __LINE__);
         return editor;
     }
     static void switchTo(const QString& code) {
@@ -71,7 +72,8 @@ class BillLanguageTest : public QObject {
     bill::PrintPanel* printPanel(AddBill* editor) {
         editor->printButton()->click();
         auto* panel = qobject_cast<bill::PrintPanel*>(widgets::OverlayHost::of(editor)->topModal());
-        if (panel) QTest::qWaitFor([panel] { return panel->isVisible(); });
+        if (panel && !QTest::qWaitFor([panel] { return panel->isVisible(); }))
+            QTest::qFail("the print panel was never shown", __FILE__, __LINE__);
         return panel;
     }
 

@@ -52,7 +52,7 @@ class PrintPanelTest : public QObject {
     }
     PrintPanel* show(std::optional<QString> frame = std::nullopt) {
         auto* panel = PrintPanel::show(page(), invoice_fixtures::twoLineBill(), setup(), std::move(frame));
-        QTest::qWaitFor([panel] { return panel->isVisible(); });
+        if (!QTest::qWaitFor([panel] { return panel->isVisible(); })) QTest::qFail("the print panel was never shown", __FILE__, __LINE__);
         return panel;
     }
     static void finish(QFuture<void> future) {
