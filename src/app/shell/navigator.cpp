@@ -1,6 +1,9 @@
 #include "navigator.h"
 
+#include <QTimer>
+
 #include "app/l10n/language_switch.h"
+#include "common/jobs/release.h"
 
 namespace app {
 
@@ -24,6 +27,7 @@ void Navigator::show(std::unique_ptr<Page> page, ResultCallback onResult) {
     layout_->addWidget(raw);
     layout_->setCurrentWidget(raw);
     emit currentPageChanged(raw);
+    giveMemoryBackSoon();
 }
 
 bool Navigator::open(const QString& route, const RouteArgument& argument, ResultCallback onResult) {
@@ -71,6 +75,12 @@ void Navigator::closeTop(RouteResult result) {
     layout_->setCurrentWidget(stack_.back().page);
     emit currentPageChanged(stack_.back().page);
     if (top.onResult) top.onResult(result);
+    giveMemoryBackSoon();
+}
+
+void Navigator::giveMemoryBackSoon() {
+    // After the deletions queued so far, the closed page's among them.
+    QTimer::singleShot(0, this, [] { jobs::run(&jobs::giveMemoryBack); });
 }
 
 bool Navigator::canPop(const Page* page) const { return stack_.size() > 1 && stack_.back().page == page; }
