@@ -16,8 +16,9 @@ namespace {
 
 // Room for wares put later, kept by each list by position: a list made
 // exactly full would be copied whole by the first insert, on the turn that
-// shows it. Reserved room costs no memory until it is used.
-std::size_t roomFor(std::size_t n) { return n + n / 4 + 16; }
+// shows it. The room is small: the heap lies on huge pages, where room
+// reserved beside used memory is mostly resident too.
+std::size_t roomFor(std::size_t n) { return n + n / 32 + 16; }
 
 template <class List>
 void sized(List& list, std::size_t n) {
