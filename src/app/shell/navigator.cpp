@@ -1,10 +1,10 @@
 #include "navigator.h"
 
-#include <QPixmapCache>
 #include <QTimer>
 
 #include "app/l10n/language_switch.h"
 #include "common/jobs/release.h"
+#include "common/widgets/cached_look.h"
 
 namespace app {
 
@@ -76,10 +76,10 @@ void Navigator::closeTop(RouteResult result) {
     layout_->setCurrentWidget(stack_.back().page);
     emit currentPageChanged(stack_.back().page);
     if (top.onResult) top.onResult(result);
-    // The cards and shadows drawn at the left page's sizes would stay in the
-    // picture cache up to its limit; the uncovered page draws its own again
-    // once, in a few milliseconds.
-    QPixmapCache::clear();
+    // The cards drawn at the left page's sizes would stay in the picture
+    // cache up to its limit; the uncovered page draws its own again once, in
+    // a few milliseconds.
+    widgets::dropCachedLooks();
     giveMemoryBackSoon();
 }
 
