@@ -1,6 +1,10 @@
 #include "navigator.h"
 
+#include <QTimer>
+
 #include "app/l10n/language_switch.h"
+#include "common/jobs/release.h"
+#include "common/widgets/cached_look.h"
 
 namespace app {
 
@@ -24,6 +28,7 @@ void Navigator::show(std::unique_ptr<Page> page, ResultCallback onResult) {
     layout_->addWidget(raw);
     layout_->setCurrentWidget(raw);
     emit currentPageChanged(raw);
+    giveMemoryBackSoon();
 }
 
 bool Navigator::open(const QString& route, const RouteArgument& argument, ResultCallback onResult) {
@@ -71,6 +76,16 @@ void Navigator::closeTop(RouteResult result) {
     layout_->setCurrentWidget(stack_.back().page);
     emit currentPageChanged(stack_.back().page);
     if (top.onResult) top.onResult(result);
+    // The cards drawn at the left page's sizes would stay in the picture
+    // cache up to its limit; the uncovered page draws its own again once, in
+    // a few milliseconds.
+    widgets::dropCachedLooks();
+    giveMemoryBackSoon();
+}
+
+void Navigator::giveMemoryBackSoon() {
+    // After the deletions queued so far, the closed page's among them.
+    QTimer::singleShot(0, this, [] { jobs::run(&jobs::giveMemoryBack); });
 }
 
 bool Navigator::canPop(const Page* page) const { return stack_.size() > 1 && stack_.back().page == page; }

@@ -70,6 +70,12 @@ private:
         ResultCallback onResult;
     };
 
+    // What the last page, or the start-up before the first, freed stays
+    // with the process at the height it reached, and the next page's memory
+    // would come on top of it: it goes back to the system on a worker, once
+    // the page left is deleted.
+    void giveMemoryBackSoon();
+
     template <class Result>
     ResultCallback resultCallback(const RouteName& route, ResultHandler<Result> handler) const {
         if (!handler) return {};

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QSet>
 #include <cmath>
 
 namespace widgets {
@@ -11,6 +12,13 @@ namespace widgets {
 namespace {
 
 bool onWholePixel(qreal value) { return value == std::floor(value); }
+
+// The keys of the pictures kept since the last drop; some may have left the
+// cache already. Read and written on the window's thread alone, as the cache is.
+QSet<QString>& keptLookKeys() {
+    static QSet<QString> keys;
+    return keys;
+}
 
 }  // namespace
 
@@ -41,9 +49,18 @@ void paintCachedLook(QPainter& painter, const QRectF& rect, int pad, const QStri
         onPicture.setRenderHints(painter.renderHints());
         draw(onPicture, QRectF(QPointF(pad, pad), rect.size()));
         onPicture.end();
-        QPixmapCache::insert(key, picture);
+        keepLook(key, picture);
     }
     painter.drawPixmap(rect.topLeft() - QPointF(pad, pad), picture);
+}
+
+void keepLook(const QString& key, const QPixmap& picture) {
+    if (QPixmapCache::insert(key, picture)) keptLookKeys().insert(key);
+}
+
+void dropCachedLooks() {
+    for (const QString& key : std::as_const(keptLookKeys())) QPixmapCache::remove(key);
+    keptLookKeys().clear();
 }
 
 }  // namespace widgets

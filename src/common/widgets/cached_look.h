@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPainter;
+class QPixmap;
 
 namespace widgets {
 
@@ -17,5 +18,14 @@ namespace widgets {
 // pixel grid gets `draw` straight, as sharp as it would be without a cache.
 void paintCachedLook(QPainter& painter, const QRectF& rect, int pad, const QString& look,
                      const std::function<void(QPainter&, const QRectF&)>& draw);
+
+// Keeps the picture of a look (a card, a shadow) in the pixmap cache under
+// `key`, as paintCachedLook keeps its own, until dropCachedLooks.
+void keepLook(const QString& key, const QPixmap& picture);
+
+// Takes every look kept out of the pixmap cache: the looks of a page no
+// longer shown, each drawn again at its next paint. Other pictures of the
+// cache (icons, ware photos) stay.
+void dropCachedLooks();
 
 }  // namespace widgets

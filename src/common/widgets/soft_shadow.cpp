@@ -8,6 +8,7 @@
 #include <qdrawutil.h>
 
 #include "blur.h"
+#include "cached_look.h"
 
 namespace widgets {
 
@@ -31,7 +32,7 @@ QPixmap cachedShadow(const QString& key, const std::function<QPixmap()>& make) {
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
         pixmap = make();
-        QPixmapCache::insert(key, pixmap);
+        keepLook(key, pixmap);
     }
     return pixmap;
 }

@@ -1,7 +1,9 @@
 #include <QPainter>
+#include <QPixmapCache>
 #include <QtTest>
 
 #include "common/widgets/blur.h"
+#include "common/widgets/cached_look.h"
 #include "common/widgets/soft_shadow.h"
 #include "support/qt_test_main.h"
 
@@ -63,6 +65,33 @@ int largestDifference(const QImage& a, const QImage& b) {
 class SoftShadowTest : public QObject {
     Q_OBJECT
 private slots:
+    // A look is drawn once and kept until a page is left, when the kept
+    // looks are dropped and drawn again at the next paint; other pictures
+    // of the cache, such as a ware's photo, stay.
+    void droppedLooksAreDrawnAgainAndOtherPicturesStay() {
+        QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
+        int drawn = 0;
+        const auto paint = [&] {
+            QPainter p(&image);
+            widgets::paintCachedLook(p, QRectF(10, 10, 100, 60), 4, QStringLiteral("test card"),
+                                     [&](QPainter& onto, const QRectF& at) {
+                                         ++drawn;
+                                         onto.fillRect(at, Qt::red);
+                                     });
+        };
+        QPixmap photo(8, 8);
+        photo.fill(Qt::blue);
+        QVERIFY(QPixmapCache::insert(QStringLiteral("test photo"), photo));
+        paint();
+        paint();
+        QCOMPARE(drawn, 1);
+        widgets::dropCachedLooks();
+        paint();
+        QCOMPARE(drawn, 2);
+        QPixmap kept;
+        QVERIFY(QPixmapCache::find(QStringLiteral("test photo"), &kept));
+    }
+
     // However tall a row or card grows, its shadow is the one blurred at its
     // own size, though it is made of one blurred shape per look, and it lies
     // where its offset puts it (below the card for the usual downward one).

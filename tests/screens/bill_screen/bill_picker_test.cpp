@@ -188,6 +188,7 @@ private slots:
         QTest::addColumn<QStringList>("after");  // the chips' labels, sorted
         QTest::newRow("renamed") << "rename" << QStringList{"cup", "ink", "pencil"};
         QTest::newRow("added") << "add" << QStringList{"cup", "ink", "mug", "pen"};
+        QTest::newRow("added under a key not its id") << "add elsewhere" << QStringList{"cup", "ink", "mug", "pen"};
         QTest::newRow("removed") << "remove" << QStringList{"cup", "pen"};
         QTest::newRow("moved to another group") << "regroup" << QStringList{"cup", "ink", "pen"};
     }
@@ -214,6 +215,8 @@ private slots:
             box.put("w-pen", std::make_shared<const model::Ware>(pen));
         } else if (write == "add") {
             box.put("w-mug", PickerRig::ware("mug", "kitchen"));
+        } else if (write == "add elsewhere") {
+            box.put("w-j", PickerRig::ware("mug", "kitchen"));  // among the others' keys
         } else if (write == "remove") {
             box.remove("w-ink");
         } else {

@@ -199,11 +199,30 @@ TEST(ChequeIndexTest, ARebuildAfterAnyChangeListsWhatANewIndexLists) {
         else changeOne(bills, random, next, aBill);
         const std::vector<std::string> expected = listed(cheque::ChequeIndex().rebuild(bills, ledgers));
         ASSERT_EQ(listed(index.rebuild(bills, ledgers)), expected) << "step " << step;
-        std::set<const void*> records;
-        for (const auto& bill : bills) records.insert(bill.get());
-        for (const auto& ledger : ledgers) records.insert(ledger.get());
-        ASSERT_EQ(index.preparedRecords(), records.size()) << "step " << step;
+        std::set<const void*> holding;
+        for (const auto& bill : bills)
+            if (!ChequeTools::chequesOf(bill).empty()) holding.insert(bill.get());
+        for (const auto& ledger : ledgers)
+            if (!ChequeTools::chequesOf(ledger).empty()) holding.insert(ledger.get());
+        ASSERT_EQ(index.preparedRecords(), holding.size()) << "step " << step;
     }
+}
+
+// Only records that hold cheques are prepared; a bill stored anew in its
+// place is read again, whether it gains its first cheque or loses its last.
+TEST(ChequeIndexTest, ABillGainingAndLosingItsChequeInItsPlaceIsReadAgain) {
+    std::vector<cheque::BillPtr> bills{share(bill("b1", std::nullopt, {cash("m1")})),
+                                       share(bill("b2", std::nullopt, {cash("m2")})),
+                                       share(bill("b3", std::nullopt, {aCheque("c3", {})}))};
+    cheque::ChequeIndex index;
+    EXPECT_EQ(listed(index.rebuild(bills, {})), (std::vector<std::string>{"c3@b3/"}));
+    EXPECT_EQ(index.preparedRecords(), 1u);
+    bills[1] = share(bill("b2", std::nullopt, {cash("m2"), aCheque("c2", {})}));
+    EXPECT_EQ(listed(index.rebuild(bills, {})), (std::vector<std::string>{"c2@b2/", "c3@b3/"}));
+    EXPECT_EQ(index.preparedRecords(), 2u);
+    bills[1] = share(bill("b2", std::nullopt, {cash("m2")}));
+    EXPECT_EQ(listed(index.rebuild(bills, {})), (std::vector<std::string>{"c3@b3/"}));
+    EXPECT_EQ(index.preparedRecords(), 1u) << "the bill that lost its cheque is let go";
 }
 
 // Names are folded at the first search; a record prepared after it is found too.

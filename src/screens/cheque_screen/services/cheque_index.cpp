@@ -24,15 +24,20 @@ void ChequeIndex::begin(std::size_t records) {
     ++generation_;
     order_.clear();
     lists::reserveKept(order_, records);
-    lists::reserveKept(prepared_, records);
     lastMet_.assign(last_.size(), false);
     lastNext_ = 0;
+    listedCheques_ = 0;
+}
+
+void ChequeIndex::place(Slot slot) {
+    if (slot.prepared) listedCheques_ += slot.prepared->count;
+    order_.push_back(std::move(slot));
 }
 
 bool ChequeIndex::takeOver(const void* record) {
     for (std::size_t at = lastNext_; at < std::min(lastNext_ + 2, last_.size()); ++at)
-        if (last_[at].record == record) {
-            order_.push_back(last_[at]);
+        if (last_[at].record.get() == record) {
+            place(last_[at]);
             lastMet_[at] = true;
             lastNext_ = at + 1;
             return true;
@@ -41,34 +46,41 @@ bool ChequeIndex::takeOver(const void* record) {
 }
 
 template <class Record>
+ChequeIndex::Prepared* ChequeIndex::prepare(const std::shared_ptr<const Record>& record) {
+    const std::size_t first = freshCheques_.size();
+    ChequeTools::forEachChequeOf(record, [this](HeldCheque held) { freshCheques_.push_back(std::move(held)); });
+    if (freshCheques_.size() == first) return nullptr;
+    Prepared& prepared = prepared_[record.get()];
+    prepared.record = record;
+    prepared.ofLedger = std::is_same_v<Record, model::Ledger>;
+    prepared.first = uint32_t(first);
+    prepared.count = uint32_t(freshCheques_.size() - first);
+    fresh_.push_back(&prepared);
+    return &prepared;
+}
+
+template <class Record>
 void ChequeIndex::add(const std::shared_ptr<const Record>& record) {
     if (takeOver(record.get())) return;
-    auto [at, added] = prepared_.try_emplace(record.get());
-    Prepared& prepared = at->second;
-    if (added) {
-        prepared.record = record;
-        prepared.ofLedger = std::is_same_v<Record, model::Ledger>;
-        prepared.first = uint32_t(freshCheques_.size());
-        ChequeTools::forEachChequeOf(record, [this](HeldCheque held) { freshCheques_.push_back(std::move(held)); });
-        prepared.count = uint32_t(freshCheques_.size() - prepared.first);
-        if (prepared.count) fresh_.push_back(&prepared);
-    }
-    prepared.seen = generation_;
-    if (prepared.count && !prepared.block) waiting_.push_back(order_.size());
-    order_.push_back({record.get(), &prepared, prepared.block ? prepared.block->data() + prepared.first : nullptr,
-                      prepared.count, prepared.ofLedger});
+    const auto at = prepared_.find(record.get());
+    Prepared* prepared = at != prepared_.end() ? &at->second : prepare(record);
+    if (prepared) prepared->seen = generation_;
+    place({record, prepared});
 }
 
 void ChequeIndex::letGoUnmet() {
     std::vector<const void*> unmet;
-    for (std::size_t at = 0; at < last_.size(); ++at)
-        if (!lastMet_[at] && last_[at].prepared->seen != generation_) unmet.push_back(last_[at].record);
+    for (std::size_t at = 0; at < last_.size(); ++at) {
+        const Prepared* prepared = last_[at].prepared;
+        if (prepared && !lastMet_[at] && prepared->seen != generation_) unmet.push_back(last_[at].record.get());
+    }
     if (unmet.empty()) return;
     // A record listed twice last time and met once in this walk stays.
     std::sort(unmet.begin(), unmet.end());
     for (const Slot& slot : order_) {
-        const auto at = std::lower_bound(unmet.begin(), unmet.end(), slot.record);
-        if (at != unmet.end() && *at == slot.record) *at = nullptr;
+        if (!slot.prepared) continue;
+        const auto at = std::lower_bound(unmet.begin(), unmet.end(), slot.record.get());
+        if (at != unmet.end() && *at == slot.record.get()) *at = nullptr;
     }
     for (const void* record : unmet) {
         if (!record) continue;
@@ -134,20 +146,21 @@ ChequeSearch ChequeIndex::finish(std::vector<const Entry*> entries) {
             if (inBillBox(entry.cheque)) billBox_.insert({entry.sourceHash, &entry});
         blocks_.push_back(std::move(block));
     }
-    for (const std::size_t at : waiting_) order_[at].entries = order_[at].prepared->block->data() + order_[at].prepared->first;
     fresh_.clear();
-    waiting_.clear();
     freshCheques_.clear();
 
     // Records no longer in the boxes, or stored anew, are let go.
     letGoUnmet();
 
-    lists::reserveKept(entries, order_.size());
+    lists::reserveKept(entries, listedCheques_);
     for (const Slot& slot : order_) {
+        if (!slot.prepared) continue;
+        const Prepared& prepared = *slot.prepared;
+        const Entry* first = prepared.block->data() + prepared.first;
         // An account's copy of a bill the bill box holds gives way to the bill;
         // a bill's own cheques are never copies, so they are listed unread.
-        for (const Entry* entry = slot.entries; entry != slot.entries + slot.count; ++entry)
-            if (!slot.ofLedger || !isCopy(entry->cheque) || !billBox_.contains({entry->sourceHash, entry}))
+        for (const Entry* entry = first; entry != first + prepared.count; ++entry)
+            if (!prepared.ofLedger || !isCopy(entry->cheque) || !billBox_.contains({entry->sourceHash, entry}))
                 entries.push_back(entry);
     }
     std::swap(last_, order_);

@@ -15,10 +15,11 @@ namespace cheque {
 // boxes hand out the same record until it is stored anew, so a rebuild walks
 // the boxes and takes over what it prepared for every record it has met
 // before; only new and changed records have their cheques gathered and their
-// keys made again. The cheques of the records met in one rebuild lie side by
-// side in one block, and the bill box's cheques stay in a table between
-// rebuilds, so a rebuild after one record changed does no work per cheque
-// beyond listing it.
+// keys made again. Only records that hold cheques are prepared: most bills
+// hold none, and a record without cheques costs one place in the walk. The
+// cheques of the records met in one rebuild lie side by side in one block,
+// and the bill box's cheques stay in a table between rebuilds, so a rebuild
+// after one record changed does no work per cheque beyond listing it.
 class ChequeIndex {
 public:
     // The cheques of the list, each once: those of the bills in the given
@@ -33,7 +34,7 @@ public:
     // The same over the bill and book-account boxes, in their key order.
     ChequeSearch rebuild(const services::Boxes& boxes);
 
-    // How many records have their cheques prepared.
+    // How many records have their cheques prepared: those that hold any.
     std::size_t preparedRecords() const { return prepared_.size(); }
 
 private:
@@ -55,21 +56,20 @@ private:
     // One record's cheques: a run of `count` entries of a block from `first`.
     struct Prepared {
         std::shared_ptr<const void> record;  // kept, so no other record takes its address
-        std::shared_ptr<const Block> block;  // none while it has no cheques
+        std::shared_ptr<const Block> block;  // none until the rebuild that met it first is done
         uint32_t first = 0;
         uint32_t count = 0;
         bool ofLedger = false;  // a book account's, whose cheques may be copies of a bill's
         uint64_t seen = 0;      // the last rebuild that found it by its address
     };
-    // A record's place in one rebuild's walk, with what listing its cheques
-    // needs, so that a record met in the same place as in the last walk is
-    // taken over without reading its entry in the table.
+    // A record's place in one rebuild's walk, so that a record met in the
+    // same place as in the last walk is taken over without reading it or
+    // its entry in the table. The record is kept while a walk may take it
+    // over: a record stored anew must not be mistaken for the one freed at
+    // its address.
     struct Slot {
-        const void* record = nullptr;
-        Prepared* prepared = nullptr;
-        const Entry* entries = nullptr;  // none until its block is made
-        uint32_t count = 0;
-        bool ofLedger = false;
+        std::shared_ptr<const void> record;
+        Prepared* prepared = nullptr;  // none for a record without cheques
     };
 
     template <class Record>
@@ -79,6 +79,10 @@ private:
     bool takeOver(const void* record);
     void begin(std::size_t records);
     void addAll(const std::vector<BillPtr>& bills, const std::vector<LedgerPtr>& ledgers);
+    // The record's cheques gathered for the block of this rebuild; none when it holds none.
+    template <class Record>
+    Prepared* prepare(const std::shared_ptr<const Record>& record);
+    void place(Slot slot);
     ChequeSearch finish(std::vector<const Entry*> entries = {});
     // Lets go of the records of the last walk that this one did not meet.
     void letGoUnmet();
@@ -94,9 +98,9 @@ private:
     std::vector<Slot> last_;
     std::vector<bool> lastMet_;
     std::size_t lastNext_ = 0;
-    // The records first met in this walk, and the places of the walk whose block they wait for.
+    std::size_t listedCheques_ = 0;  // of this walk, copies included
+    // The records first met in this walk, which wait for its block.
     std::vector<Prepared*> fresh_;
-    std::vector<std::size_t> waiting_;
     std::vector<HeldCheque> freshCheques_;  // their storage kept from one rebuild to the next
 };
 

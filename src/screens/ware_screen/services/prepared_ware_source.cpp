@@ -40,8 +40,8 @@ void PreparedWareSource::prepare() {
     settle();
     const services::WareIndex::Entries& stored = data_.wares().entries();
     keys_.clear();
-    keys_.reserve(stored.size(), stored.size() * 36);  // a ware's id, its usual key
-    for (const auto& [key, entry] : stored) keys_.push_back(key);
+    keys_.reserve(stored.size());
+    for (const auto& [key, entry] : stored) keys_.push_back(key, *entry.ware);
     prepared_ = PreparedWares::ofIndex(stored);
     ++preparations_;
     // Started once the first reader had its turn, so that it does not wait
@@ -54,15 +54,16 @@ void PreparedWareSource::prepare() {
 void applyChanges(KeyColumn& keys, PreparedWares& wares,
                   const std::vector<services::RecordChange<model::Ware>>& changes) {
     for (const auto& [key, ware] : changes) {
-        const std::size_t position = keys.lowerBound(key);
-        const bool held = keys.holds(position, key);
+        const std::size_t position = keys.lowerBound(key, wares.wares());
+        const bool held = keys.holds(position, key, wares.wares());
         if (held && ware) {
+            keys.replace(position, key, *ware);
             wares.replace(position, ware);
         } else if (held) {
             keys.erase(position);
             wares.erase(position);
         } else if (ware) {
-            keys.insert(position, key);
+            keys.insert(position, key, *ware);
             wares.insert(position, ware);
         }
     }

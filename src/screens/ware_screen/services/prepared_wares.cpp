@@ -16,8 +16,9 @@ namespace {
 
 // Room for wares put later, kept by each list by position: a list made
 // exactly full would be copied whole by the first insert, on the turn that
-// shows it. Reserved room costs no memory until it is used.
-std::size_t roomFor(std::size_t n) { return n + n / 4 + 16; }
+// shows it. The room is small: the heap lies on huge pages, where room
+// reserved beside used memory is mostly resident too.
+std::size_t roomFor(std::size_t n) { return n + n / 32 + 16; }
 
 template <class List>
 void sized(List& list, std::size_t n) {
@@ -104,12 +105,6 @@ auto byKey(const PreparedWares& prepared, PreparedWares::Order order, F f) {
             break;
     }
     return f([&](uint32_t i) { return NameKey(prepared.nameKey(i)); }, std::less<>());
-}
-
-void reRank(PreparedWares::Sorted& sorted) {
-    if (sorted.rank.capacity() < sorted.positions.size()) sorted.rank.reserve(roomFor(sorted.positions.size()));
-    sorted.rank.resize(sorted.positions.size());
-    for (uint32_t place = 0; place < sorted.positions.size(); ++place) sorted.rank[sorted.positions[place]] = place;
 }
 
 void shiftAll(std::vector<uint32_t>& positions, uint32_t from, int by) {
@@ -247,13 +242,24 @@ std::pair<const uint32_t*, const uint32_t*> PreparedWares::tagsOf(std::size_t i)
     return {first, first + s.tagLength[i]};
 }
 
-const PreparedWares::Sorted& PreparedWares::order(Order which) const {
-    return made(orders_[std::size_t(which)], [&] {
-        Sorted sorted;
-        sorted.positions = this->sorted(which);
-        reRank(sorted);
-        return sorted;
+const std::vector<uint32_t>& PreparedWares::order(Order which) const {
+    return made(orders_[std::size_t(which)], [&] { return sorted(which); });
+}
+
+const std::vector<uint32_t>& PreparedWares::rank(Order which) const {
+    return made(ranks_[std::size_t(which)], [&] {
+        const std::vector<uint32_t>& positions = order(which);
+        std::vector<uint32_t> rank(positions.size());
+        for (uint32_t place = 0; place < positions.size(); ++place) rank[positions[place]] = place;
+        return rank;
     });
+}
+
+void PreparedWares::dropRanks() {
+    for (auto& lazy : ranks_) {
+        lazy.ready.store(false, std::memory_order_relaxed);
+        lazy.part.reset();
+    }
 }
 
 std::vector<uint32_t> PreparedWares::sorted(Order which) const {
@@ -321,8 +327,14 @@ void PreparedWares::leave(std::size_t i) {
         Sets& s = *sets_.part;
         unplace(s.members[s.group(*wares_[i])], position, std::less<>());
     }
-    for (auto& lazy : orders_)
-        if (lazy.part) lazy.part->positions.erase(lazy.part->positions.begin() + lazy.part->rank[i]);
+    for (std::size_t o = 0; o < orders_.size(); ++o) {
+        if (!orders_[o].part) continue;
+        std::vector<uint32_t>& positions = *orders_[o].part;
+        const auto at = ranks_[o].part ? positions.begin() + (*ranks_[o].part)[i]
+                                       : std::find(positions.begin(), positions.end(), position);
+        positions.erase(at);
+    }
+    dropRanks();
     if (modified_.part) {
         ModifiedOrder& m = *modified_.part;
         if (m.micros[i] == kUndated) unplace(m.undated, position, std::less<>());
@@ -340,12 +352,9 @@ void PreparedWares::enter(std::size_t i) {
         place(s.members[s.group(ware)], position, std::less<>());
         s.writeTags(i, ware);
     }
-    for (std::size_t o = 0; o < orders_.size(); ++o) {
-        if (!orders_[o].part) continue;
-        Sorted& sorted = *orders_[o].part;
-        place(sorted.positions, position, [&](uint32_t a, uint32_t b) { return before(Order(o), a, b); });
-        reRank(sorted);
-    }
+    for (std::size_t o = 0; o < orders_.size(); ++o)
+        if (orders_[o].part)
+            place(*orders_[o].part, position, [&](uint32_t a, uint32_t b) { return before(Order(o), a, b); });
     if (modified_.part) {
         ModifiedOrder& m = *modified_.part;
         m.micros[i] = ware.modifiedDate ? ware.modifiedDate->micros : kUndated;
@@ -355,10 +364,11 @@ void PreparedWares::enter(std::size_t i) {
 }
 
 void PreparedWares::shift(uint32_t from, int by) {
+    dropRanks();
     if (sets_.part)
         for (auto& group : sets_.part->members) shiftAll(group, from, by);
     for (auto& lazy : orders_)
-        if (lazy.part) shiftAll(lazy.part->positions, from, by);
+        if (lazy.part) shiftAll(*lazy.part, from, by);
     if (modified_.part) {
         shiftAll(modified_.part->dated, from, by);
         shiftAll(modified_.part->undated, from, by);
@@ -399,8 +409,6 @@ void PreparedWares::erase(std::size_t i) {
     }
     if (modified_.part) close(modified_.part->micros);
     shift(uint32_t(i) + 1, -1);
-    for (auto& lazy : orders_)
-        if (lazy.part) reRank(*lazy.part);
 }
 
 }  // namespace ware

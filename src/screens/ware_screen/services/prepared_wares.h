@@ -78,13 +78,12 @@ public:
     std::pair<const uint32_t*, const uint32_t*> tagsOf(std::size_t i) const;
 
     // The order of a sort key other than the modification date, ties in the
-    // given order: the positions in that order, and each position's place in it.
+    // given order: the positions in that order.
     enum class Order { createdDate, name, quantity, custom, price, count };
-    struct Sorted {
-        std::vector<uint32_t> positions;
-        std::vector<uint32_t> rank;
-    };
-    const Sorted& order(Order order) const;
+    const std::vector<uint32_t>& order(Order order) const;
+    // By position: its place in the order. Made on first need, by a search
+    // that passes few wares, and dropped by any change.
+    const std::vector<uint32_t>& rank(Order order) const;
 
     // Newest first, ties in the given order: the wares with a modification
     // date, and apart from them those without one, in the given order. The
@@ -125,13 +124,15 @@ private:
     void enter(std::size_t i);
     // Every stored position from `from` on moved by `by`.
     void shift(uint32_t from, int by);
+    void dropRanks();
 
     WareList wares_;
     mutable std::recursive_mutex lock_;
     Lazy<Texts> texts_;
     Lazy<std::vector<lists::LetterSet>> letters_;
     Lazy<Sets> sets_;
-    std::array<Lazy<Sorted>, size_t(Order::count)> orders_;
+    std::array<Lazy<std::vector<uint32_t>>, size_t(Order::count)> orders_;
+    std::array<Lazy<std::vector<uint32_t>>, size_t(Order::count)> ranks_;
     Lazy<ModifiedOrder> modified_;
 };
 

@@ -87,7 +87,7 @@ void arrange(const PreparedWares& wares, const QString& sortKey, Positions& pass
     if (!order && sortKey != WareSortKey::modifiedDate) return;
     if (passing.size() < wares.size() / 16) {
         if (order) {
-            const auto& rank = wares.order(*order).rank;
+            const auto& rank = wares.rank(*order);
             std::sort(passing.begin(), passing.end(), [&](uint32_t a, uint32_t b) { return rank[a] < rank[b]; });
         } else {
             std::sort(passing.begin(), passing.end(), ByModified(wares));
@@ -101,7 +101,7 @@ void arrange(const PreparedWares& wares, const QString& sortKey, Positions& pass
         if (pass[i]) passing.push_back(i);
     };
     if (order)
-        std::for_each(wares.order(*order).positions.begin(), wares.order(*order).positions.end(), take);
+        std::for_each(wares.order(*order).begin(), wares.order(*order).end(), take);
     else
         ByModified(wares).walk(take);
 }
