@@ -1,10 +1,9 @@
 #include "document_file.h"
 
 #include <QFile>
+#include <QThreadPool>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include "common/jobs/long_jobs.h"
 
 namespace printing {
 
@@ -31,7 +30,7 @@ bool DocumentFile::commitReplacing() {
     // Held open through the rename, the replaced file is freed where it is closed.
     const int replaced = ::open(QFile::encodeName(fileName()).constData(), O_RDONLY | O_CLOEXEC);
     const bool done = commit();
-    if (replaced >= 0) jobs::run([replaced] { ::close(replaced); });
+    if (replaced >= 0) QThreadPool::globalInstance()->start([replaced] { ::close(replaced); });
     return done;
 }
 

@@ -8,7 +8,7 @@ namespace printing {
 // The file a document is saved to: written beside its place and put there
 // whole, as QSaveFile does. Its bytes are handed to the disk as they are
 // written, so that the sync before it takes its place waits for little more
-// than the last of them. The file it replaces is let go of on a long job's
+// than the last of them. The file it replaces is let go of on a pool
 // thread: freeing a large file's blocks can take longer than writing a
 // small document.
 class DocumentFile : public QSaveFile {
