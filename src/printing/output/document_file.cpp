@@ -27,8 +27,9 @@ qint64 DocumentFile::writeData(const char* data, qint64 length) {
 }
 
 bool DocumentFile::commitReplacing() {
-    // Held open through the rename, the replaced file is freed where it is closed.
-    const int replaced = ::open(QFile::encodeName(fileName()).constData(), O_RDONLY | O_CLOEXEC);
+    // Held open through the rename, the replaced file is freed where it is
+    // closed. Opened without waiting: a pipe of that name has no writer.
+    const int replaced = ::open(QFile::encodeName(fileName()).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     const bool done = commit();
     if (replaced >= 0) QThreadPool::globalInstance()->start([replaced] { ::close(replaced); });
     return done;
