@@ -247,16 +247,18 @@ TEST(Catalogue, SecondCatalogueShowsFurtherPricesOnlyWhenThereAreAny) {
 }
 
 // Names as stored (Persian digits, Latin digits, half-spaces), prices in Persian digits. A name printed twice
-// copies out whole both times, half-spaces and all.
+// copies out whole both times, half-spaces and all; so does a new name of glyphs all printed before.
 TEST(Catalogue, CopiedTextIsThePrintedText) {
     std::vector<model::Ware> wares{fx::ware("کتاب‌های درسی ۱۲", "نوشت‌افزار", 407950),
                                    fx::ware("Tea 12 چای", "نوشت‌افزار", 1500),
-                                   fx::ware("کتاب‌های درسی ۱۲", "نوشت‌افزار", 407950), fx::ware("Tea 12 چای", "نوشت‌افزار", 1500)};
+                                   fx::ware("کتاب‌های درسی ۱۲", "نوشت‌افزار", 407950), fx::ware("Tea 12 چای", "نوشت‌افزار", 1500),
+                                   fx::ware("درسی کتاب", "نوشت‌افزار", 300)};
     for (const Kind kind : {Kind::one, Kind::two, Kind::three}) {
         SCOPED_TRACE(int(kind));
         const QString copied = pdf_probe::copiedText(catalogue(kind, wares, fx::portraitA4()));
         for (const char16_t* printed : {u"کتاب‌های درسی ۱۲", u"Tea 12", u"چای", u"۴۰۷,۹۵۰", u"۱,۵۰۰"})
             EXPECT_EQ(copied.count(QString::fromUtf16(printed)), 2) << QString::fromUtf16(printed).toStdString();
+        EXPECT_EQ(copied.count(QStringLiteral("درسی کتاب")), 1);
         EXPECT_TRUE(copied.contains(QStringLiteral("نوشت‌افزار")));
         EXPECT_EQ(pdf_probe::strangers(copied), QString());
     }

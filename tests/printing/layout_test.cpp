@@ -14,7 +14,10 @@
 #include "printing/layout/measured_text.h"
 #include "printing/layout/row_block.h"
 #include "printing/layout/simple_blocks.h"
+#include "printing/layout/stored_deflate.h"
 #include "printing/layout/table_block.h"
+#include "printing/layout/text_block.h"
+#include "printing/layout/written_pdf.h"
 #include "printing/print_fonts.h"
 
 using namespace printing;
@@ -265,6 +268,32 @@ TEST(Document, SizesARollPageByItsContent) {
     EXPECT_TRUE(pdf_probe::sameSize(sizes[0], QSizeF(pdf_probe::millimetres(80, 0).width(), 300 * 20 + 30 + 20)));
     ASSERT_EQ(painted.size(), 301u);
     EXPECT_DOUBLE_EQ(painted.back().top(), 10 + 300 * 20);
+}
+
+// The writer stores its streams while the pages are drawn; the finished file,
+// drawn in one part or joined from several, holds every one deflated.
+TEST(Document, DeflatesEveryStreamItsWriterStored) {
+    constexpr int kPages = 2 * int(Document::kPagesPerPart);
+    for (const size_t parts : {size_t(1), size_t(2)}) {
+        SCOPED_TRACE(parts);
+        Document document({{100, 200}, {10, 10, 10, 10}});
+        document.setMostParts(parts);
+        for (int page = 0; page < kPages; ++page) {
+            document.breakPage();
+            document.add(text(QStringLiteral("چای %1").arg(page), style(9)));
+        }
+        const QByteArray bytes = document.render();
+        ASSERT_EQ(pdf_probe::pageSizes(bytes).size(), size_t(kPages));
+        const WrittenPdf pdf(bytes);
+        int drawings = 0;
+        for (const WrittenPdf::Object& object : pdf.objects()) {
+            if (WrittenPdf::value(WrittenPdf::dictionary(object), "/Filter") != "/FlateDecode") continue;
+            EXPECT_FALSE(StoredDeflate::isStored(pdf.streamBytes(object).value_or(""))) << object.number;
+            const QByteArray data = pdf.streamData(object).value_or("");
+            if (data.contains(" Tj")) ++drawings;
+        }
+        EXPECT_EQ(drawings, kPages);
+    }
 }
 
 // A page that fails to paint, in the part the calling thread draws or in one

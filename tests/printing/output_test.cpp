@@ -44,6 +44,21 @@ TEST_F(PdfFiles, EachViewReplacesTheOneViewFileWhole) {
     EXPECT_EQ(QDir(path("docs")).entryList(QDir::Files), QStringList{"cache pdf.pdf"});
 }
 
+// A long document, handed to the disk in steps as it is written, replaces the one before it whole.
+TEST_F(PdfFiles, ALongDocumentReplacesTheOneBeforeItWhole) {
+    const QString first = PdfApi::saveDocument("long.pdf", QByteArray(3 << 20, 'a'));
+    QByteArray longer(9 << 20, 'b');
+    for (qsizetype at = 0; at < longer.size(); at += 4099) longer[at] = char(at / 4099);
+    const QString second = PdfApi::saveDocumentWith("long.pdf", [&longer](QIODevice& file) {
+        for (qsizetype at = 0; at < longer.size(); at += 100000)
+            ASSERT_EQ(file.write(longer.sliced(at, std::min<qsizetype>(100000, longer.size() - at))),
+                      std::min<qsizetype>(100000, longer.size() - at));
+    });
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(readAll(first), longer);
+    EXPECT_EQ(QDir(path("docs")).entryList(QDir::Files), QStringList{"long.pdf"});
+}
+
 TEST_F(PdfFiles, ANameKeepsInsideTheDocumentsFolder) {
     const QString saved = PdfApi::saveDocument("../../list\n.pdf", "%PDF-1.4");
     EXPECT_EQ(saved, QDir(path("docs")).filePath("....list.pdf"));

@@ -14,6 +14,7 @@
 
 #include "font_facts.h"
 #include "pdf_finish.h"
+#include "stored_deflate.h"
 
 namespace printing {
 
@@ -186,6 +187,7 @@ void Document::renderPages(const Layout& layout, size_t first, size_t last, QIOD
         const FontFacts::Scope fontScope(fonts);
         const DrawnText::Scope scope(drawn);
         const EmbeddedJpegs::Scope jpegScope(jpegs);
+        const StoredDeflate::Scope deflateScope;
         paint(layout, first, last, written, trace);
     }
     if (!written.flush()) throw std::runtime_error("cannot write the PDF's temporary file");

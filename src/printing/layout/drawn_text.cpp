@@ -62,6 +62,9 @@ void DrawnText::drawLine(QPainter& painter, const QTextLayout& layout, const QTe
                             QString::number(line.textStart()) + u'|' + QString::number(line.textLength()) + u'|' + text;
         if (notedLines_.contains(key)) return;
         notedLines_.insert(key);
+        // Nor is a new line of glyphs all noted before (a name of letters and
+        // digits printed already): each glyph keeps the text first noted for it.
+        if (notesEveryGlyphOf(line)) return;
     }
     // Characters shaped into the same glyphs form one cluster (a ligature
     // such as lam-alef), which stands for all of them.
@@ -119,10 +122,24 @@ void DrawnText::drawHalfSpace(QPainter& painter, const QRawFont& face, const QPo
     note(face, glyphs[0], QString(kHalfSpace));
 }
 
-void DrawnText::note(const QRawFont& font, quint32 glyph, const QString& text) {
-    auto face = std::find_if(faces_.begin(), faces_.end(), [&](const Face& f) {
+std::vector<DrawnText::Face>::iterator DrawnText::faceOf(const QRawFont& font) {
+    return std::find_if(faces_.begin(), faces_.end(), [&](const Face& f) {
         return f.font.familyName() == font.familyName() && f.font.styleName() == font.styleName();
     });
+}
+
+bool DrawnText::notesEveryGlyphOf(const QTextLine& line) {
+    for (const QGlyphRun& run : line.glyphRuns()) {
+        const auto face = faceOf(run.rawFont());
+        if (face == faces_.end()) return false;
+        for (const quint32 glyph : run.glyphIndexes())
+            if (!face->texts.count(glyph)) return false;
+    }
+    return true;
+}
+
+void DrawnText::note(const QRawFont& font, quint32 glyph, const QString& text) {
+    auto face = faceOf(font);
     if (face == faces_.end()) face = faces_.insert(faces_.end(), Face{font, {}});
     face->texts.emplace(glyph, text);
 }

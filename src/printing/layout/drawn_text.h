@@ -49,6 +49,9 @@ public:
     };
 
 private:
+    std::vector<Face>::iterator faceOf(const QRawFont& font);
+    // Whether every glyph the line draws is noted already.
+    bool notesEveryGlyphOf(const QTextLine& line);
     void note(const QRawFont& font, quint32 glyph, const QString& text);
     void drawHalfSpace(QPainter& painter, const QRawFont& face, const QPointF& baseline);
 

@@ -3,9 +3,14 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 #include <qpdf/QPDF.hh>
@@ -16,6 +21,7 @@
 #include "device_pipeline.h"
 #include "file_window_source.h"
 #include "pdf_copy.h"
+#include "stored_deflate.h"
 #include "written_pdf.h"
 
 namespace printing {
@@ -218,6 +224,66 @@ std::optional<EmbeddedJpegs::Jpeg> standInJpeg(const WrittenPdf& pdf, const Writ
     return pixels ? jpegs.named(*pixels) : std::nullopt;
 }
 
+// Runs work(k) for every k below count on Qt's global pool and the calling
+// thread at once, and returns when all are done. The calling thread takes
+// whatever no pool thread has taken yet, so it never waits for the pool
+// (perhaps busy) to find a thread; a pool thread that starts late finds
+// nothing left and touches nothing of the caller's.
+void finishInParallel(size_t count, const std::function<void(size_t)>& work) {
+    struct Shared {
+        size_t count = 0;
+        const std::function<void(size_t)>* work = nullptr;
+        std::atomic<size_t> next = 0;
+        std::atomic<size_t> left = 0;
+        std::mutex mutex;
+        std::condition_variable done;
+    };
+    const auto shared = std::make_shared<Shared>();
+    shared->count = count;
+    shared->work = &work;
+    shared->left = count;
+    const auto takeOnward = [](Shared& run) {
+        for (size_t k; (k = run.next++) < run.count;) {
+            (*run.work)(k);
+            if (--run.left == 0) {
+                const std::lock_guard lock(run.mutex);
+                run.done.notify_all();
+            }
+        }
+    };
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const size_t helpers = std::min(count > 0 ? count - 1 : 0, size_t(std::max(pool.maxThreadCount(), 0)));
+    for (size_t k = 0; k < helpers; ++k) pool.start([shared, takeOnward] { takeOnward(*shared); });
+    takeOnward(*shared);
+    std::unique_lock lock(shared->mutex);
+    shared->done.wait(lock, [&] { return shared->left == 0; });
+}
+
+// The streams the writer stored while the pages were drawn (every page's
+// drawing, the fonts' files), each deflated into its object's new body on
+// several threads at once. Objects already given new bodies are left out.
+void deflateStoredStreams(const WrittenPdf& pdf, const std::map<int, EmbeddedJpegs::Jpeg>& standIns,
+                          std::map<int, QByteArray>& bodies) {
+    std::vector<std::pair<const WrittenPdf::Object*, QByteArrayView>> stored;
+    for (const WrittenPdf::Object& object : pdf.objects()) {
+        if (bodies.count(object.number) || standIns.count(object.number)) continue;
+        const std::optional<QByteArrayView> bytes = pdf.streamBytes(object);
+        if (bytes && StoredDeflate::isStored(*bytes) &&
+            WrittenPdf::value(WrittenPdf::dictionary(object), "/Filter") == "/FlateDecode")
+            stored.emplace_back(&object, *bytes);
+    }
+    std::vector<QByteArray> deflated(stored.size());
+    finishInParallel(stored.size(), [&](size_t k) { deflated[k] = StoredDeflate::deflated(stored[k].second); });
+    for (size_t k = 0; k < stored.size(); ++k) {
+        // One that cannot be deflated stays stored, which any reader reads as well.
+        if (deflated[k].isEmpty()) continue;
+        const QByteArrayView dictionary = WrittenPdf::dictionary(*stored[k].first);
+        bodies[stored[k].first->number] =
+            WrittenPdf::withValue(dictionary, dictionary, "/Length", QByteArray::number(deflated[k].size())) +
+            "\nstream\n" + deflated[k] + "\nendstream";
+    }
+}
+
 }  // namespace
 
 void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF& pageSize, QIODevice& out, int part,
@@ -241,23 +307,33 @@ void finishPdf(const QString& writtenPath, const DrawnText& drawn, const QSizeF&
         NewBodies bodies;
         for (size_t i = 0; i < fonts.size(); ++i) finishFont(pdf, *fonts[i], part, int(i), drawn, bodies);
 
+        // The pictures' stand-ins, by object number.
+        std::map<int, EmbeddedJpegs::Jpeg> standIns;
+        for (const WrittenPdf::Object& object : pdf.objects()) {
+            const QByteArrayView dictionary = WrittenPdf::dictionary(object);
+            if (!jpegs || WrittenPdf::value(dictionary, "/Subtype") != "/Image") continue;
+            if (std::optional<EmbeddedJpegs::Jpeg> jpeg = standInJpeg(pdf, object, dictionary, *jpegs))
+                standIns.emplace(object.number, std::move(*jpeg));
+        }
+        deflateStoredStreams(pdf, standIns, bodies);
+
         PdfCopy copy(out, pdf.size());
         copy.write(pdf.head());
         for (const WrittenPdf::Object& object : pdf.objects()) {
             copy.beginObject(object.number);
             const QByteArrayView dictionary = WrittenPdf::dictionary(object);
             const auto found = bodies.find(object.number);
-            std::optional<EmbeddedJpegs::Jpeg> jpeg;
+            const auto standIn = standIns.find(object.number);
             if (found != bodies.end()) {
                 copy.write(found->second);
             } else if (WrittenPdf::value(dictionary, "/Type") == "/Page") {
                 copy.write(exactPageBody(object, dictionary, pageSize));
-            } else if (jpegs && WrittenPdf::value(dictionary, "/Subtype") == "/Image" &&
-                       (jpeg = standInJpeg(pdf, object, dictionary, *jpegs))) {
-                const QByteArray bytes = jpegs->bytes(*jpeg);
+            } else if (standIn != standIns.end()) {
+                const EmbeddedJpegs::Jpeg& jpeg = standIn->second;
+                const QByteArray bytes = jpegs->bytes(jpeg);
                 if (bytes.isEmpty()) throw std::runtime_error("a picture's bytes could not be read back");
-                copy.write("<<\n/Type /XObject\n/Subtype /Image\n/Width " + QByteArray::number(jpeg->pixels.width()) +
-                           "\n/Height " + QByteArray::number(jpeg->pixels.height()) +
+                copy.write("<<\n/Type /XObject\n/Subtype /Image\n/Width " + QByteArray::number(jpeg.pixels.width()) +
+                           "\n/Height " + QByteArray::number(jpeg.pixels.height()) +
                            "\n/BitsPerComponent 8\n/ColorSpace /DeviceRGB\n/Filter /DCTDecode\n/Length " +
                            QByteArray::number(bytes.size()) + "\n>>\nstream\n");
                 copy.write(bytes);

@@ -193,7 +193,7 @@ QByteArray WrittenPdf::nameText(QByteArrayView name) {
     return text;
 }
 
-std::optional<QByteArray> WrittenPdf::streamData(const Object& object) const {
+std::optional<QByteArrayView> WrittenPdf::streamBytes(const Object& object) const {
     const QByteArrayView dict = dictionary(object);
     if (dict.isEmpty()) return std::nullopt;
     QByteArrayView rest = object.body.sliced(dict.size());
@@ -218,7 +218,14 @@ std::optional<QByteArray> WrittenPdf::streamData(const Object& object) const {
         if (used != lengthValue->size()) length = -1;
     }
     if (length < 0 || at + length > rest.size()) return std::nullopt;
-    const QByteArrayView data = rest.sliced(at, length);
+    return rest.sliced(at, length);
+}
+
+std::optional<QByteArray> WrittenPdf::streamData(const Object& object) const {
+    const std::optional<QByteArrayView> bytes = streamBytes(object);
+    if (!bytes) return std::nullopt;
+    const QByteArrayView data = *bytes;
+    const QByteArrayView dict = dictionary(object);
     const std::optional<QByteArrayView> filter = value(dict, "/Filter");
     if (!filter) return data.toByteArray();
     if (*filter != "/FlateDecode") return std::nullopt;

@@ -41,6 +41,8 @@ public:
     static int referenced(QByteArrayView reference);
     // The name's text, its #xx escapes read.
     static QByteArray nameText(QByteArrayView name);
+    // A stream's data as it is written, its filter not undone; none when it is no stream.
+    std::optional<QByteArrayView> streamBytes(const Object& object) const;
     // A stream's data as its filter leaves it (a FlateDecode inflated); none when it is no stream or cannot be read.
     std::optional<QByteArray> streamData(const Object& object) const;
 

@@ -3,9 +3,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "app/paths/address.h"
+#include "document_file.h"
 
 namespace printing {
 
@@ -29,18 +29,18 @@ QString PdfApi::saveDocumentWith(const QString& fileName, const std::function<vo
     const QString plain = plainFileName(fileName);
     if (plain.isEmpty()) throw DocumentFileError("\"" + fileName.toStdString() + "\" is no file name");
     const QString path = QDir(folder).filePath(plain);
-    QSaveFile file(path);
+    DocumentFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     write(file);
-    if (!file.commit())
+    if (!file.commitReplacing())
         throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     return path;
 }
 
 void PdfApi::saveDocumentAt(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    DocumentFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commitReplacing())
         throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
 }
 
