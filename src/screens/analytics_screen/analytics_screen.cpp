@@ -138,7 +138,7 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     };
     connect(recompute_, &AnalyticsRecompute::failed, this, report);
     app::guard(this, QStringLiteral("AnalyticsScreen - wares error"), [this] {
-        recompute_->setWares(std::make_shared<const WareSnapshot>(waresOf(setup_.data)));
+        recompute_->setInventoryValue(inventoryValueOf(setup_.data));
     });
     showResult();
     SeriesKeeper& keeper = *setup_.keeper;

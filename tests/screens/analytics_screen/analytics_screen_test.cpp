@@ -66,6 +66,18 @@ struct AnalyticsRig {
         ledger.ledgerId = id;
         store.ledgerBox.put(id, std::make_shared<const model::Ledger>(ledger));
     }
+    void putWare(const std::string& id, int64_t sale, int64_t quantity) {
+        model::Ware ware;
+        ware.wareID = id;
+        ware.wareName = "کالا";
+        ware.unit = "عدد";
+        ware.category = "چای";
+        ware.cost = int64_t{0};
+        ware.sale = sale;
+        ware.quantity = quantity;
+        ware.date = at(kNow);
+        store.wareBox.put(id, std::make_shared<const model::Ware>(ware));
+    }
     // A sale of `amount` at `when`, made by `userName`.
     void sell(double amount, const QDateTime& when, std::optional<std::string> userName = {}) {
         putBill(bill("sale", when, {line(amount, when, std::move(userName))}));
@@ -155,8 +167,12 @@ private slots:
         AnalyticsRig rig;
         rig.putBill(bill("sale", kNow, {line(1000, kNow)}, {payment("cash", 400, kNow)}));
         rig.putBill(bill("cost", kNow, {line(2500, kNow)}, {payment("cash", 2500, kNow)}));
+        rig.putWare("w1", 1500, 3);
+        rig.putWare("w2", 250, 2);
         AnalyticsScreen& page = rig.open();
         settle(page);
+        // The stock at its sale prices, whatever the range.
+        QCOMPARE(shown(page, &app::AppLocalizations::inventoryValue), QStringLiteral("5,000"));
         QCOMPARE(shown(page, &app::AppLocalizations::creditTotal), QStringLiteral("600"));
         QCOMPARE(page.row(&app::AppLocalizations::creditTotal)->valueColor(), QColor(0x00, 0x96, 0x88));
         // Nothing owed to suppliers: red.

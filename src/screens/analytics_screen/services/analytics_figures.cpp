@@ -116,12 +116,6 @@ void nameSlices(std::vector<PieSlice>& pie, const std::vector<std::shared_ptr<co
     }
 }
 
-double inventoryValue(const std::vector<std::shared_ptr<const model::Ware>>& wares) {
-    CentSum sum;
-    for (const auto& ware : wares) sum.add(ware->saleSum());
-    return sum.total();
-}
-
 TimeRange startupRange(const AnalyticsSeries& series, const QDateTime& now) {
     if (series.dateCount < 2) {
         const int64_t at = now.toMSecsSinceEpoch();

@@ -9,7 +9,6 @@
 #include "analytics_series.h"
 #include "common/time/time_range.h"
 #include "model/user.h"
-#include "model/ware.h"
 
 namespace analytics {
 
@@ -52,9 +51,6 @@ AnalyticsFigures figuresIn(const AnalyticsSeries& series, const TimeRange& range
 // Names each slice by the operator who signs in as its user name (their
 // full name); a slice of a name no stored operator has keeps none.
 void nameSlices(std::vector<PieSlice>& pie, const std::vector<std::shared_ptr<const model::User>>& operators);
-
-// The stock's worth at the selected sale prices.
-double inventoryValue(const std::vector<std::shared_ptr<const model::Ware>>& wares);
 
 // The range the screen opens with: from the earliest stored date to a day
 // after the latest; the last five days up to now when fewer than two dates

@@ -19,7 +19,6 @@ constexpr std::size_t kKeptResults = 4;
 struct AnalyticsRecompute::Job {
     uint64_t generation = 0;
     bool preparing = false;
-    std::shared_ptr<const WareSnapshot> wares;
     QSemaphore done;
     std::optional<AnalyticsResult> result;
     std::exception_ptr error;
@@ -36,9 +35,11 @@ void AnalyticsRecompute::setSeries(std::shared_ptr<const AnalyticsSeries> series
     schedule();
 }
 
-void AnalyticsRecompute::setWares(std::shared_ptr<const WareSnapshot> wares) {
-    wares_ = std::move(wares);
-    schedule();
+void AnalyticsRecompute::setInventoryValue(double value) {
+    inventoryValue_ = value;
+    if (!result_) return;
+    result_->inventoryValue = value;
+    emit updated();
 }
 
 void AnalyticsRecompute::setRange(const TimeRange& range) {
@@ -69,8 +70,7 @@ void AnalyticsRecompute::prepare(const TimeRange& range) {
 }
 
 const AnalyticsResult* AnalyticsRecompute::keptFor(const TimeRange& range) const {
-    // A stock's worth not summed yet for the present wares needs a recompute.
-    if (!series_ || valuedWares_ != wares_) return nullptr;
+    if (!series_) return nullptr;
     const int columns = lineColumns();
     for (const AnalyticsResult& kept : kept_)
         if (kept.series == series_ && kept.range == range && kept.lines.columns == columns) return &kept;
@@ -100,7 +100,6 @@ std::shared_ptr<AnalyticsRecompute::Job> AnalyticsRecompute::start(const TimeRan
     if (!series_) return nullptr;
     auto job = std::make_shared<Job>();
     job->preparing = preparing;
-    job->wares = wares_;
     if (!preparing) {
         job->generation = ++generation_;
         ++running_;
@@ -111,16 +110,13 @@ std::shared_ptr<AnalyticsRecompute::Job> AnalyticsRecompute::start(const TimeRan
         watcher->deleteLater();
         land(*job);
     });
-    const bool sameWares = valuedWares_ == wares_;
-    watcher->setFuture(jobs::run([job, series = series_, wares = sameWares ? nullptr : wares_, worth = inventoryValue_,
-                                  range, columns = lineColumns()]() mutable {
+    watcher->setFuture(jobs::run([job, series = series_, range, columns = lineColumns()]() mutable {
         try {
             AnalyticsFigures figures = figuresIn(*series, range);
-            const double inventory = wares ? inventoryValue(*wares) : worth;
             DecimatedLines lines;
             if (columns > 0 && series->hasEnoughData())
                 lines = {columns, decimate(*series, kChartFlows, range, columns)};
-            job->result = AnalyticsResult{std::move(series), std::move(figures), range, inventory, std::move(lines)};
+            job->result = AnalyticsResult{std::move(series), std::move(figures), range, 0, std::move(lines)};
         } catch (...) {
             job->error = std::current_exception();
         }
@@ -138,12 +134,11 @@ void AnalyticsRecompute::land(Job& job) {
         if (!job.preparing && job.generation == generation_) emit failed(job.error);
         return;
     }
-    valuedWares_ = job.wares;
-    inventoryValue_ = job.result->inventoryValue;
     keep(*job.result);
     // A later recompute is on its way: this one is already out of date.
     if (job.preparing || job.generation != generation_) return;
     result_ = std::move(job.result);
+    result_->inventoryValue = inventoryValue_;
     emit updated();
 }
 

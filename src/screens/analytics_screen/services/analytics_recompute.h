@@ -23,13 +23,11 @@ struct AnalyticsResult {
     DecimatedLines lines{};
 };
 
-using WareSnapshot = std::vector<std::shared_ptr<const model::Ware>>;
-
 // Keeps the figures in step with the series and the range, computing them
 // on the long jobs' threads over immutable series. However many changes
 // arrive in one turn of the event loop, one recompute starts in the next;
 // a result that a later recompute supersedes is dropped. The stock's worth
-// is summed again only for new wares. The last few results of the series are
+// is the page's to sum and is handed to every result. The last few results of the series are
 // kept, with those of ranges prepared while the page waits, so that choosing
 // one of their ranges again shows it at once.
 // Thread: created and called on the window's thread only; only the pure
@@ -45,7 +43,8 @@ public:
     ~AnalyticsRecompute() override;
 
     void setSeries(std::shared_ptr<const AnalyticsSeries> series);
-    void setWares(std::shared_ptr<const WareSnapshot> wares);
+    // The stock's worth, which every result carries from now on.
+    void setInventoryValue(double value);
     void setRange(const TimeRange& range);
     // A range the owner chose: its recompute starts at once, and when its
     // figures are in within `kChoiceWaitMs` they are handed over before this
@@ -85,9 +84,6 @@ private:
     void keep(const AnalyticsResult& result);
 
     std::shared_ptr<const AnalyticsSeries> series_;
-    std::shared_ptr<const WareSnapshot> wares_;
-    // The worth of `valuedWares_`, kept for later recomputes.
-    std::shared_ptr<const WareSnapshot> valuedWares_;
     double inventoryValue_ = 0;
     TimeRange range_;
     std::function<int()> lineColumns_;

@@ -20,12 +20,10 @@ AnalyticsSnapshot snapshotOf(const services::ShopData& data) {
             entriesOf(data, services::kExpenseBox)};
 }
 
-std::vector<std::shared_ptr<const model::Ware>> waresOf(const services::ShopData& data) {
-    std::vector<std::shared_ptr<const model::Ware>> wares;
-    const auto box = data.boxes().box(services::kWareBox);
-    wares.reserve(box.length());
-    box.forEach([&](auto ware) { wares.push_back(std::move(ware)); });
-    return wares;
+double inventoryValueOf(const services::ShopData& data) {
+    CentSum sum;
+    data.boxes().box(services::kWareBox).forEach([&](const auto& ware) { sum.add(ware->saleSum()); });
+    return sum.total();
 }
 
 }  // namespace analytics
