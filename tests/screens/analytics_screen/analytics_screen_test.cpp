@@ -293,6 +293,17 @@ private slots:
         QCOMPARE(slices->slices().at(0)->label(), QStringLiteral("A"));
         QCOMPARE(slices->slices().at(1)->label(), kUnknownOperator);
         QCOMPARE(common::toAsciiDigits(page.pie()->legendTexts().join('|')), QStringLiteral("1,750|700"));
+        // A day with no sale yet empties the legend; the month shows its rows again, the same widgets.
+        const std::vector<FigureRow*> made(page.pie()->legendRows().begin(), page.pie()->legendRows().end());
+        page.selector()->pressMode(Mode::daily);
+        settle(page);
+        QVERIFY(page.pie()->legendRows().empty());
+        QVERIFY(!made[0]->isVisible() && !made[1]->isVisible());
+        page.selector()->pressMode(Mode::monthly);
+        settle(page);
+        QCOMPARE(common::toAsciiDigits(page.pie()->legendTexts().join('|')), QStringLiteral("1,750|700"));
+        QCOMPARE(std::vector<FigureRow*>(page.pie()->legendRows().begin(), page.pie()->legendRows().end()), made);
+        QVERIFY(made[0]->isVisible() && made[1]->isVisible());
         emit slices->clicked(slices->slices().at(0));
         QVERIFY(slices->slices().at(0)->isExploded());
         QCOMPARE(page.lineChart()->plot()->points(0).size(), 3u);

@@ -57,13 +57,13 @@ void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices, const QSt
     // The chart lays every slice and its label out again at each slice
     // added or changed: the slices are replaced at once, one layout in all.
     // The legend's rows stay and take the new texts, instead of being made
-    // anew with their widgets each time the range or mode changes.
+    // anew with their widgets each time the range or mode changes; rows not
+    // needed now are hidden, not deleted, for a day with no sale yet would
+    // otherwise make them all again on the switch to a month.
     series_->clear();
     QList<QPieSlice*> shown;
-    while (rows_.size() > slices.size()) {
-        delete rows_.back();
-        rows_.pop_back();
-    }
+    for (std::size_t i = slices.size(); i < rows_.size(); ++i) rows_[i]->hide();
+    shown_ = slices.size();
     for (std::size_t i = 0; i < slices.size(); ++i) {
         const PieSlice& slice = slices[i];
         const QString name =
@@ -86,13 +86,14 @@ void OperatorPieChart::showSlices(const std::vector<PieSlice>& slices, const QSt
         }
         rows_[i]->setLabel(name);
         rows_[i]->setValue(slice.label, currency);
+        rows_[i]->show();
     }
     series_->append(shown);
 }
 
 QStringList OperatorPieChart::legendTexts() const {
     QStringList texts;
-    for (const FigureRow* row : rows_) texts << row->value();
+    for (const FigureRow* row : legendRows()) texts << row->value();
     return texts;
 }
 

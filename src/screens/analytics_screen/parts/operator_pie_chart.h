@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <span>
 #include <vector>
 
 #include "screens/analytics_screen/services/analytics_figures.h"
@@ -31,7 +32,7 @@ public:
     QChartView* view() const { return view_; }
     QPieSeries* series() const { return series_; }
     // The legend's rows, in slice order.
-    const std::vector<FigureRow*>& legendRows() const { return rows_; }
+    std::span<FigureRow* const> legendRows() const { return {rows_.data(), shown_}; }
     // The amounts the legend lists, in slice order.
     QStringList legendTexts() const;
 
@@ -39,7 +40,8 @@ private:
     QChartView* view_;
     QPieSeries* series_;
     QVBoxLayout* legend_;
-    std::vector<FigureRow*> rows_;
+    std::vector<FigureRow*> rows_;  // made so far; the first shown_ are in use
+    std::size_t shown_ = 0;
 };
 
 }  // namespace analytics
