@@ -138,7 +138,7 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     };
     connect(recompute_, &AnalyticsRecompute::failed, this, report);
     app::guard(this, QStringLiteral("AnalyticsScreen - wares error"), [this] {
-        recompute_->setInventoryValue(inventoryValueOf(setup_.data));
+        inventoryValue_ = inventoryValueOf(setup_.data);
     });
     showResult();
     SeriesKeeper& keeper = *setup_.keeper;
@@ -219,7 +219,7 @@ void AnalyticsScreen::showResult() {
     show(kDebit, figures.debit, figures.debit > 0 ? kTeal : kRed);
     show(kSaleSum, figures.saleSum);
     show(kCostSum, figures.costSum);
-    show(kInventory, result ? result->inventoryValue : 0);
+    show(kInventory, inventoryValue_);
     show(kExpenses, figures.expenseSum);
     show(kOtherIncome, figures.otherIncomeSum);
     show(kCostBills, figures.costSum);

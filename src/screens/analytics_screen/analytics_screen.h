@@ -67,6 +67,8 @@ private:
     // The series the other modes' figures were last prepared for; only compared.
     const AnalyticsSeries* preparedFor_ = nullptr;
     AnalyticsRecompute* recompute_ = nullptr;
+    // The stock's worth, whatever the range: summed once as the page opens.
+    double inventoryValue_ = 0;
     QScrollArea* scroll_;
     QStackedWidget* chartStack_;
     widgets::EmptyHolder* empty_;

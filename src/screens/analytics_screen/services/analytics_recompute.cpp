@@ -35,13 +35,6 @@ void AnalyticsRecompute::setSeries(std::shared_ptr<const AnalyticsSeries> series
     schedule();
 }
 
-void AnalyticsRecompute::setInventoryValue(double value) {
-    inventoryValue_ = value;
-    if (!result_) return;
-    result_->inventoryValue = value;
-    emit updated();
-}
-
 void AnalyticsRecompute::setRange(const TimeRange& range) {
     range_ = range;
     schedule();
@@ -54,7 +47,6 @@ void AnalyticsRecompute::chooseRange(const TimeRange& range) {
         ++generation_;  // what still runs is out of date
         result_ = *kept;
         keep(*result_);  // the last used is the last to go
-        result_->inventoryValue = inventoryValue_;
         emit updated();
         return;
     }
@@ -116,7 +108,7 @@ std::shared_ptr<AnalyticsRecompute::Job> AnalyticsRecompute::start(const TimeRan
             DecimatedLines lines;
             if (columns > 0 && series->hasEnoughData())
                 lines = {columns, decimate(*series, kChartFlows, range, columns)};
-            job->result = AnalyticsResult{std::move(series), std::move(figures), range, 0, std::move(lines)};
+            job->result = AnalyticsResult{std::move(series), std::move(figures), range, std::move(lines)};
         } catch (...) {
             job->error = std::current_exception();
         }
@@ -138,7 +130,6 @@ void AnalyticsRecompute::land(Job& job) {
     // A later recompute is on its way: this one is already out of date.
     if (job.preparing || job.generation != generation_) return;
     result_ = std::move(job.result);
-    result_->inventoryValue = inventoryValue_;
     emit updated();
 }
 

@@ -17,7 +17,6 @@ struct AnalyticsResult {
     std::shared_ptr<const AnalyticsSeries> series;
     AnalyticsFigures figures;
     TimeRange range;
-    double inventoryValue = 0;  // the stock's worth, whatever the range
     // The line chart's lines over the range, decimated off the window's thread
     // when the recompute knew the chart's columns; none when it did not.
     DecimatedLines lines{};
@@ -26,9 +25,8 @@ struct AnalyticsResult {
 // Keeps the figures in step with the series and the range, computing them
 // on the long jobs' threads over immutable series. However many changes
 // arrive in one turn of the event loop, one recompute starts in the next;
-// a result that a later recompute supersedes is dropped. The stock's worth
-// is the page's to sum and is handed to every result. The last few results of the series are
-// kept, with those of ranges prepared while the page waits, so that choosing
+// a result that a later recompute supersedes is dropped. The last few
+// results of the series are kept, with those of ranges prepared while the page waits, so that choosing
 // one of their ranges again shows it at once.
 // Thread: created and called on the window's thread only; only the pure
 // figure work runs elsewhere.
@@ -43,8 +41,6 @@ public:
     ~AnalyticsRecompute() override;
 
     void setSeries(std::shared_ptr<const AnalyticsSeries> series);
-    // The stock's worth, which every result carries from now on.
-    void setInventoryValue(double value);
     void setRange(const TimeRange& range);
     // A range the owner chose: its recompute starts at once, and when its
     // figures are in within `kChoiceWaitMs` they are handed over before this
@@ -84,7 +80,6 @@ private:
     void keep(const AnalyticsResult& result);
 
     std::shared_ptr<const AnalyticsSeries> series_;
-    double inventoryValue_ = 0;
     TimeRange range_;
     std::function<int()> lineColumns_;
     std::optional<AnalyticsResult> result_;
