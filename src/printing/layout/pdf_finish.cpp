@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -228,7 +229,9 @@ std::optional<EmbeddedJpegs::Jpeg> standInJpeg(const WrittenPdf& pdf, const Writ
 // thread at once, and returns when all are done. The calling thread takes
 // whatever no pool thread has taken yet, so it never waits for the pool
 // (perhaps busy) to find a thread; a pool thread that starts late finds
-// nothing left and touches nothing of the caller's.
+// nothing left and touches nothing of the caller's. Every item is counted
+// done even when its work throws, so the caller always waits for the pool
+// to leave `work` before it returns; the first failure is thrown then.
 void finishInParallel(size_t count, const std::function<void(size_t)>& work) {
     struct Shared {
         size_t count = 0;
@@ -237,6 +240,7 @@ void finishInParallel(size_t count, const std::function<void(size_t)>& work) {
         std::atomic<size_t> left = 0;
         std::mutex mutex;
         std::condition_variable done;
+        std::exception_ptr failure;  // the first, under the mutex
     };
     const auto shared = std::make_shared<Shared>();
     shared->count = count;
@@ -244,7 +248,12 @@ void finishInParallel(size_t count, const std::function<void(size_t)>& work) {
     shared->left = count;
     const auto takeOnward = [](Shared& run) {
         for (size_t k; (k = run.next++) < run.count;) {
-            (*run.work)(k);
+            try {
+                (*run.work)(k);
+            } catch (...) {
+                const std::lock_guard lock(run.mutex);
+                if (!run.failure) run.failure = std::current_exception();
+            }
             if (--run.left == 0) {
                 const std::lock_guard lock(run.mutex);
                 run.done.notify_all();
@@ -257,6 +266,7 @@ void finishInParallel(size_t count, const std::function<void(size_t)>& work) {
     takeOnward(*shared);
     std::unique_lock lock(shared->mutex);
     shared->done.wait(lock, [&] { return shared->left == 0; });
+    if (shared->failure) std::rethrow_exception(shared->failure);
 }
 
 // The streams the writer stored while the pages were drawn (every page's
