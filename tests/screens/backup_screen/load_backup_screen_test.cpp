@@ -57,8 +57,9 @@ struct RestoreRig {
                                               }});
         // Under another page, as the backup page opens it.
         store.open(app::kSplashRoute, QSize(450, 900));
-        // Bars come one after another: short ones, so that a test reaches the last soon.
-        widgets::OverlayHost::of(&store.window())->snackBars().setTiming({std::chrono::milliseconds(30), std::chrono::milliseconds(5)});
+        // A bar stays until the next takes its place, so a test polling under
+        // load cannot miss one that came and went between two looks.
+        widgets::OverlayHost::of(&store.window())->snackBars().setTiming({.shown = std::chrono::hours(1)});
     }
 
     void storeAll(const model::DatabaseDorv& d) {
