@@ -43,10 +43,7 @@ bool Navigator::replaceAllWith(const QString& route, const RouteArgument& argume
     std::vector<Entry> below = std::move(stack_);
     stack_.clear();
     show(std::move(page), {});
-    for (auto& entry : below) {
-        layout_->removeWidget(entry.page);
-        entry.page->deleteLater();
-    }
+    for (auto& entry : below) close(entry.page);
     return true;
 }
 
@@ -70,9 +67,7 @@ void Navigator::pop(Page* page, RouteResult result) {
 void Navigator::closeTop(RouteResult result) {
     Entry top = std::move(stack_.back());
     stack_.pop_back();
-    layout_->removeWidget(top.page);
-    top.page->hide();
-    top.page->deleteLater();
+    close(top.page);
     layout_->setCurrentWidget(stack_.back().page);
     emit currentPageChanged(stack_.back().page);
     if (top.onResult) top.onResult(result);
@@ -81,6 +76,15 @@ void Navigator::closeTop(RouteResult result) {
     // a few milliseconds.
     widgets::dropCachedLooks();
     giveMemoryBackSoon();
+}
+
+void Navigator::close(Page* page) {
+    layout_->removeWidget(page);
+    // Closed, not merely hidden: what the page told of its end outlives it.
+    // A page is no window, so its close never counts towards quitting.
+    page->setAttribute(Qt::WA_QuitOnClose, false);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->close();
 }
 
 void Navigator::giveMemoryBackSoon() {

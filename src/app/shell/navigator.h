@@ -99,6 +99,8 @@ private:
     void show(std::unique_ptr<Page> page, ResultCallback onResult);
     // Takes the page on top off the stack and tells its opener.
     void closeTop(RouteResult result);
+    // Takes a page off the layout and closes it; it is deleted a turn later.
+    void close(Page* page);
 
     const RouteTable& routes_;
     QStackedLayout* layout_;

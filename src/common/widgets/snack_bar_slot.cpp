@@ -61,12 +61,17 @@ void SnackBarSlot::follow(QWidget* owner) {
 }
 
 bool SnackBarSlot::eventFilter(QObject* watched, QEvent* event) {
-    // A page covered by another takes its message with it. A page that is
-    // closing is hidden first too, but its message tells how its work ended
-    // ("saved", "restored"), so it stays: the page is gone by the next turn.
-    if (watched == owner_ && event->type() == QEvent::Hide) {
+    if (watched != owner_) return false;
+    // A page that closes leaves its message behind: it tells how the page's
+    // work ended ("saved", "restored"). The close may come after the page was
+    // hidden in the same turn (a whole stack replaced), and the page itself
+    // may still exist when the hide is weighed, so only the close says so.
+    if (event->type() == QEvent::Close) follow(nullptr);
+    // A page covered by another takes its message with it, once the turn
+    // that hid it has shown whether it closed.
+    if (event->type() == QEvent::Hide) {
         QTimer::singleShot(0, this, [this, page = QPointer<QWidget>(owner_), bar = QPointer<SnackBar>(current_)] {
-            if (page && !page->isVisible() && bar && current_ == bar) drop();
+            if (page && owner_ == page && !page->isVisible() && bar && current_ == bar) drop();
         });
     }
     return false;

@@ -11,8 +11,9 @@ class OverlayHost;
 
 // The message bar of one window. One message at a time: a newer one takes
 // the place of the one shown at once, so an error never waits behind an older
-// success. A message belongs to the page that raised it and goes when that
-// page is hidden or closed, so it never shows over another page.
+// success. A message belongs to the page that raised it and goes when
+// another page covers that page, so it never shows over another page; when
+// the page closes (QWidget::close), its message stays.
 class SnackBarSlot final : public QObject {
     Q_OBJECT
 public:

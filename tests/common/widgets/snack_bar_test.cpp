@@ -80,16 +80,22 @@ private slots:
         delete page;
         QCOMPARE(shownText(w.field), QStringLiteral("حذف شد"));
 
-        // A page that closes after its work keeps the message telling how it ended.
-        auto* closing = new TestPage(w.page);
-        auto* inside = new QLineEdit(closing);
-        w.page->layout()->addWidget(closing);
-        closing->show();
-        showSnackBar(inside, QStringLiteral("بارگیری شد"));
-        closing->hide();
-        delete closing;
-        QTest::qWait(50);
-        QCOMPARE(shownText(w.field), QStringLiteral("بارگیری شد"));
+        // A page that closes after its work keeps the message telling how it
+        // ended, whether it closes at once or is first hidden by the page
+        // replacing it, and while it still exists when the hide is weighed.
+        for (const bool hiddenFirst : {false, true}) {
+            auto* closing = new TestPage(w.page);
+            auto* inside = new QLineEdit(closing);
+            w.page->layout()->addWidget(closing);
+            closing->show();
+            showSnackBar(inside, QStringLiteral("بارگیری شد"));
+            if (hiddenFirst) closing->hide();
+            closing->close();
+            QCoreApplication::processEvents();
+            QVERIFY(closing->isHidden());
+            QCOMPARE(shownText(w.field), QStringLiteral("بارگیری شد"));
+            delete closing;
+        }
     }
 
     void aBarThatSlidUnderTheRestingPointerIsNotHeldByIt() {
