@@ -218,7 +218,7 @@ private slots:
         QFETCH(bool, hostDown);
         QFETCH(bool, refused);
         QFETCH(QString, reason);
-        for (const QString language : {QStringLiteral("en"), QStringLiteral("fa")}) {
+        for (const QString& language : {QStringLiteral("en"), QStringLiteral("fa")}) {
             app::LanguageSwitch::apply(language);
             auto host = std::make_unique<stand_in::FakeHost>();
             host->reply = {.status = status, .body = body};
