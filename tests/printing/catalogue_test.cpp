@@ -13,6 +13,7 @@
 
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
+#include "pool_threads.h"
 #include "printing/layout/document.h"
 #include "printing/layout/page_format.h"
 #include "printing/ware_list/catalog2_pdf_api.h"
@@ -266,6 +267,7 @@ TEST(Catalogue, CopiedTextIsThePrintedText) {
 
 // Thirty groups on pages of their own make a catalogue long enough for parts.
 TEST(Catalogue, DrawnInPartsItIsTheCatalogueDrawnOnOneThread) {
+    const PoolThreads pool(8);
     QTemporaryDir dir;
     std::vector<model::Ware> wares = fx::wares(60, 30);
     for (int i = 0; i < int(wares.size()); ++i)
