@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "font_facts.h"
+#include "work_in_parallel.h"
+
 namespace printing {
 
 FlowBlock::FlowBlock(std::vector<FlowItem> items, QString lineTag, FlowLook look)
@@ -35,6 +38,21 @@ Laid FlowBlock::line(std::vector<Laid> items, const std::vector<qreal>& lefts, q
             lineTag_, look_.rightToLeft ? left : 0};
 }
 
+// An item's layout never depends on another's, so a catalogue's thousands of
+// tiles are laid out in runs on Qt's pool and the calling thread at once, each
+// run with its own record of its fonts' facts.
+std::vector<Laid> FlowBlock::layItems(qreal width) const {
+    std::vector<Laid> laid(items_.size());
+    const size_t runs = (items_.size() + kItemsPerRun - 1) / kItemsPerRun;
+    workInParallel(runs, [&](size_t run) {
+        FontFacts fonts;
+        const FontFacts::Scope scope(fonts);
+        for (size_t i = run * kItemsPerRun; i < std::min(items_.size(), (run + 1) * kItemsPerRun); ++i)
+            laid[i] = items_[i].block->lay(itemWidth(items_[i], width));
+    });
+    return laid;
+}
+
 void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
     struct Line {
         std::vector<Laid> items;
@@ -43,12 +61,14 @@ void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
         qreal used = 0;
         bool heading = false;  // an item on a line of its own heads what follows
     };
+    std::vector<Laid> laid = layItems(width);
     std::vector<Line> lines(1);
-    for (const FlowItem& item : items_) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const FlowItem& item = items_[i];
         const qreal w = itemWidth(item, width);
         if (!lines.back().items.empty() && (item.ownLine || lines.back().used + w > width + 0.01)) lines.emplace_back();
         Line& current = lines.back();
-        current.items.push_back(item.block->lay(w));
+        current.items.push_back(std::move(laid[i]));
         current.lefts.push_back(current.used);
         current.widths.push_back(w);
         current.used += w;

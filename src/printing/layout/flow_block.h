@@ -38,7 +38,12 @@ public:
     qreal naturalWidth() const override;
 
 private:
+    // Items laid out together on one thread: enough to outweigh handing them over.
+    static constexpr size_t kItemsPerRun = 32;
+
     qreal itemWidth(const FlowItem& item, qreal width) const;
+    // Every item laid out at its width, in the items' order.
+    std::vector<Laid> layItems(qreal width) const;
     Laid line(std::vector<Laid> items, const std::vector<qreal>& lefts, qreal shift) const;
 
     std::vector<FlowItem> items_;
