@@ -1,6 +1,7 @@
 #include <QFile>
 #include <memory>
 #include <stdexcept>
+#include <sys/mman.h>
 
 #include "pdf_copy.h"
 #include "pdf_finish.h"
@@ -42,6 +43,9 @@ FinishedPart readFinishedPart(const QString& path) {
     if (!kids) throw std::runtime_error("the PDF part " + path.toStdString() + " has no page tree");
     for (const QByteArray& word : kids->sliced(1, kids->size() - 2).toByteArray().simplified().split(' '))
         if (!word.isEmpty()) part.kids.push_back(word);
+    // Finding the objects read the whole part; its pages are read again from
+    // the system's cache as it is copied, so every part is not held at once.
+    ::madvise(const_cast<uchar*>(mapped), size_t(part.file->size()), MADV_DONTNEED);
     return part;
 }
 
