@@ -280,7 +280,7 @@ TEST(Document, SizesARollPageByItsContent) {
 // drawn in one part or joined from several, holds every one deflated.
 TEST(Document, DeflatesEveryStreamItsWriterStored) {
     const PoolThreads pool(8);
-    constexpr int kPages = 2 * int(Document::kPagesPerPart);
+    constexpr int kPages = int(Document::kLeastPagesInParts);
     for (const size_t parts : {size_t(1), size_t(2)}) {
         SCOPED_TRACE(parts);
         Document document({{100, 200}, {10, 10, 10, 10}});
@@ -308,7 +308,7 @@ TEST(Document, DeflatesEveryStreamItsWriterStored) {
 // output nor the temporary folder keeps anything of it.
 TEST(Document, APartThatFailsFailsTheDocumentAndLeavesNothing) {
     const PoolThreads pool(8);
-    constexpr int kPages = 4 * int(Document::kPagesPerPart);
+    constexpr int kPages = int(Document::kLeastPagesInParts);
     for (const int failing : {0, kPages - 1}) {
         SCOPED_TRACE(failing);
         QTemporaryDir temp;
@@ -344,7 +344,7 @@ TEST(Document, WithNoPoolThreadIdleItIsDrawnInOnePart) {
     const auto document = [](size_t parts) {
         auto made = std::make_unique<Document>(PageFormat{{100, 200}, {10, 10, 10, 10}});
         made->setMostParts(parts);
-        for (int page = 0; page < 4 * int(Document::kPagesPerPart); ++page) {
+        for (int page = 0; page < int(Document::kLeastPagesInParts); ++page) {
             made->breakPage();
             made->add(text(QStringLiteral("چای %1").arg(page), style(9)));
         }

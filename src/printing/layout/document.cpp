@@ -125,7 +125,9 @@ QByteArray Document::render(LayoutTrace* trace) const {
 
 void Document::render(QIODevice& out, LayoutTrace* trace) const {
     const Layout layout = layOut();
-    const size_t parts = std::max<size_t>(1, std::min(freeParts(), layout.pageCount() / kPagesPerPart));
+    const size_t parts = layout.pageCount() < kLeastPagesInParts
+                             ? 1
+                             : std::max<size_t>(1, std::min(freeParts(), layout.pageCount() / kPagesPerPart));
     if (parts > 1) renderInParts(layout, parts, out, trace);
     else renderPages(layout, 0, layout.pageCount(), out, trace, 0, 1);
 }

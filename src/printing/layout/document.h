@@ -54,6 +54,11 @@ public:
     static constexpr size_t kPagesPerPart = 8;
     // As many parts as the machine has cores, up to this many.
     static constexpr size_t kMostParts = 8;
+    // A shorter document is drawn in one part: each part's own fonts, warmed
+    // on its thread, and the pages it finishes last while the others wait
+    // cost as much as a few hundred pages of drawing, and a catalogue of
+    // large photos keeps every core busy decoding them anyway.
+    static constexpr size_t kLeastPagesInParts = 200;
 
 private:
     struct Layout;

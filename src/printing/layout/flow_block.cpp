@@ -1,6 +1,7 @@
 #include "flow_block.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "font_facts.h"
 #include "work_in_parallel.h"
@@ -44,6 +45,8 @@ Laid FlowBlock::line(std::vector<Laid> items, const std::vector<qreal>& lefts, q
 std::vector<Laid> FlowBlock::layItems(qreal width) const {
     std::vector<Laid> laid(items_.size());
     const size_t runs = (items_.size() + kItemsPerRun - 1) / kItemsPerRun;
+    std::optional<OnThisThreadAlone> alone;
+    if (items_.size() < kLeastItemsInParallel) alone.emplace();
     workInParallel(runs, [&](size_t run) {
         FontFacts fonts;
         const FontFacts::Scope scope(fonts);
