@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 
 #include "font_facts.h"
+#include "measured_text.h"
 #include "work_in_parallel.h"
 
 namespace printing {
@@ -41,15 +43,19 @@ Laid FlowBlock::line(std::vector<Laid> items, const std::vector<qreal>& lefts, q
 
 // An item's layout never depends on another's, so a catalogue's thousands of
 // tiles are laid out in runs on Qt's pool and the calling thread at once, each
-// run with its own record of its fonts' facts.
+// run with its own record of its fonts' facts. A pool thread keeps the
+// measures of its texts, not their shaping, which is done again where drawn.
 std::vector<Laid> FlowBlock::layItems(qreal width) const {
     std::vector<Laid> laid(items_.size());
     const size_t runs = (items_.size() + kItemsPerRun - 1) / kItemsPerRun;
     std::optional<OnThisThreadAlone> alone;
     if (items_.size() < kLeastItemsInParallel) alone.emplace();
+    const std::thread::id caller = std::this_thread::get_id();
     workInParallel(runs, [&](size_t run) {
         FontFacts fonts;
         const FontFacts::Scope scope(fonts);
+        std::optional<MeasuredText::MeasuresOnly> measures;
+        if (std::this_thread::get_id() != caller) measures.emplace();
         for (size_t i = run * kItemsPerRun; i < std::min(items_.size(), (run + 1) * kItemsPerRun); ++i)
             laid[i] = items_[i].block->lay(itemWidth(items_[i], width));
     });

@@ -54,7 +54,13 @@ QTextOption ownDirection(const QString& text, Qt::Alignment alignment, bool whol
 
 constexpr QChar kEllipsis(0x2026);
 
+thread_local bool measuringOnly = false;
+
 }  // namespace
+
+MeasuredText::MeasuresOnly::MeasuresOnly() : previous_(measuringOnly) { measuringOnly = true; }
+
+MeasuredText::MeasuresOnly::~MeasuresOnly() { measuringOnly = previous_; }
 
 MeasuredText::MeasuredText(const QString& text, const TextStyle& style, qreal width)
     : color_(style.color), width_(width) {
@@ -86,6 +92,8 @@ int MeasuredText::layOut(const QString& text, const QFont& font, const TextStyle
     shapedOn_ = std::this_thread::get_id();
     layout_ = std::make_shared<QTextLayout>(text_, font_, &PointDevice::instance());
     const Lines lines = shape(*layout_);
+    if (measuringOnly) layout_.reset();
+    lineCount_ = lines.count;
     height_ = lines.height;
     usedWidth_ = lines.usedWidth;
     return lines.end;
@@ -105,16 +113,15 @@ MeasuredText::Lines MeasuredText::shape(QTextLayout& layout) const {
         y += line.height() + leading_;
         lines.usedWidth = std::max(lines.usedWidth, std::min(line.naturalTextWidth(), width_));
         lines.end = line.textStart() + line.textLength();
+        ++lines.count;
     }
     layout.endLayout();
     lines.height = std::max<qreal>(0, y - leading_);
     return lines;
 }
 
-int MeasuredText::lineCount() const { return layout_->lineCount(); }
-
 void MeasuredText::paint(QPainter& painter, const QPointF& topLeft) const {
-    if (std::this_thread::get_id() == shapedOn_) {
+    if (layout_ && std::this_thread::get_id() == shapedOn_) {
         draw(painter, *layout_, topLeft);
         return;
     }

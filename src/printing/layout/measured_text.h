@@ -24,11 +24,26 @@ class MeasuredText {
 public:
     MeasuredText(const QString& text, const TextStyle& style, qreal width);
 
+    // While one lives on a thread, texts made there keep their measures but
+    // not their shaped lines, which would hold the thread's font engines past
+    // its work: a helper laying out part of a document, whose text is drawn
+    // on other threads (and shaped again there) after the helper has gone.
+    class MeasuresOnly {
+    public:
+        MeasuresOnly();
+        ~MeasuresOnly();
+        MeasuresOnly(const MeasuresOnly&) = delete;
+        MeasuresOnly& operator=(const MeasuresOnly&) = delete;
+
+    private:
+        bool previous_;
+    };
+
     qreal width() const { return width_; }
     qreal height() const { return height_; }
     // The widest line, which is never more than the width asked for.
     qreal usedWidth() const { return usedWidth_; }
-    int lineCount() const;
+    int lineCount() const { return lineCount_; }
 
     void paint(QPainter& painter, const QPointF& topLeft) const;
 
@@ -42,6 +57,7 @@ private:
     int layOut(const QString& text, const QFont& font, const TextStyle& style);
     struct Lines {
         int end = 0;  // how many of the text's characters the lines hold
+        int count = 0;
         qreal height = 0;
         qreal usedWidth = 0;
     };
@@ -49,7 +65,8 @@ private:
     Lines shape(QTextLayout& layout) const;
     void draw(QPainter& painter, const QTextLayout& layout, const QPointF& topLeft) const;
 
-    std::shared_ptr<QTextLayout> layout_;
+    std::shared_ptr<QTextLayout> layout_;  // none when measured only
+    int lineCount_ = 0;
     // What shaping the shown text again takes.
     QString text_;
     QFont font_;
