@@ -41,10 +41,22 @@ Laid FlowBlock::line(std::vector<Laid> items, const std::vector<qreal>& lefts, q
             lineTag_, look_.rightToLeft ? left : 0};
 }
 
+namespace {
+
+// What a pool thread lays a run of a flow's items out with: a record of its
+// fonts' facts of its own, and its texts kept as measures, not shaping.
+struct FlowHelperScope {
+    FontFacts fonts;
+    FontFacts::Scope fontScope{fonts};
+    MeasuredText::MeasuresOnly measures;
+};
+
+}  // namespace
+
 // An item's layout never depends on another's, so a catalogue's thousands of
-// tiles are laid out in runs on Qt's pool and the calling thread at once, each
-// run with its own record of its fonts' facts. A pool thread keeps the
-// measures of its texts, not their shaping, which is done again where drawn.
+// tiles are laid out in runs on Qt's pool and the calling thread at once. A
+// pool thread keeps the measures of its texts, not their shaping, which is
+// done again where they are drawn.
 std::vector<Laid> FlowBlock::layItems(qreal width) const {
     std::vector<Laid> laid(items_.size());
     const size_t runs = (items_.size() + kItemsPerRun - 1) / kItemsPerRun;
@@ -52,10 +64,8 @@ std::vector<Laid> FlowBlock::layItems(qreal width) const {
     if (items_.size() < kLeastItemsInParallel) alone.emplace();
     const std::thread::id caller = std::this_thread::get_id();
     workInParallel(runs, [&](size_t run) {
-        FontFacts fonts;
-        const FontFacts::Scope scope(fonts);
-        std::optional<MeasuredText::MeasuresOnly> measures;
-        if (std::this_thread::get_id() != caller) measures.emplace();
+        std::optional<FlowHelperScope> helper;
+        if (std::this_thread::get_id() != caller) helper.emplace();
         for (size_t i = run * kItemsPerRun; i < std::min(items_.size(), (run + 1) * kItemsPerRun); ++i)
             laid[i] = items_[i].block->lay(itemWidth(items_[i], width));
     });
