@@ -19,6 +19,7 @@
 
 #include "app/paths/address.h"
 #include "common/number_format.h"
+#include "printing/layout/document.h"
 #include "printing/output/pdf_joiner.h"
 #include "printing/print_fonts.h"
 #include "printing/ware_list/catalog_pdf_api.h"
@@ -179,9 +180,12 @@ int run(const printing::InvoiceShop& shop) {
                     bench::withinMs(ours, target).c_str(), bench::verdict(reference * 1.5 / ours).c_str(),
                     bench::verdict(300 / std::max(peak, 1.0)).c_str(), QFile(saved.path).size() / (1024 * 1024),
                     saved.problems.size());
-        if (count == 1000 && side == kSide) {
-            // Drawn again, warm, in one part and in parts at once: what parts gain on this machine.
-            for (const size_t parts : {size_t(1), size_t(2), size_t(3), size_t(4)}) {
+        // Drawn again, warm: the short one in one part, the long one also in parts at once (a catalogue of less
+        // than a few hundred pages is always drawn in one part): what parts gain on this machine.
+        if (side == kSide) {
+            const std::vector<size_t> tried =
+                count == 1000 ? std::vector<size_t>{1} : std::vector<size_t>{1, 2, 4, printing::Document::kMostParts};
+            for (const size_t parts : tried) {
                 const double fewer = timedMs([&] {
                     printing::CatalogPdfApi api(list, settings, shop);
                     api.setMostParts(parts);

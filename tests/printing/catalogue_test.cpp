@@ -13,6 +13,7 @@
 
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
+#include "pool_threads.h"
 #include "printing/layout/document.h"
 #include "printing/layout/page_format.h"
 #include "printing/ware_list/catalog2_pdf_api.h"
@@ -264,43 +265,41 @@ TEST(Catalogue, CopiedTextIsThePrintedText) {
     }
 }
 
-// Thirty groups on pages of their own make a catalogue long enough for parts.
+// Thousands of tiles make a catalogue long enough for parts, its tiles laid
+// out on several threads and drawn on others.
 TEST(Catalogue, DrawnInPartsItIsTheCatalogueDrawnOnOneThread) {
+    const PoolThreads pool(8);
     QTemporaryDir dir;
-    std::vector<model::Ware> wares = fx::wares(60, 30);
-    for (int i = 0; i < int(wares.size()); ++i)
+    std::vector<model::Ware> wares = fx::wares(2000, 3);
+    for (int i = 0; i < int(wares.size()); i += 40)
         wares[size_t(i)].imagePath = fx::samplePicture(QDir(dir.path()), i, 160).toStdString();
     wares[7].wareName = "کتاب‌های درسی ۱۲";
-    model::PrintSettings settings = fx::portraitA4();
-    settings.separatePagesForGroups = true;
-    for (const Kind kind : {Kind::one, Kind::three}) {
-        SCOPED_TRACE(int(kind));
-        LayoutTrace oneTrace, partsTrace;
-        const QByteArray one = catalogue(kind, wares, settings, &oneTrace, 1);
-        const QByteArray parts = catalogue(kind, wares, settings, &partsTrace, 3);
+    const model::PrintSettings settings = fx::portraitA4();
+    LayoutTrace oneTrace, partsTrace;
+    const QByteArray one = catalogue(Kind::one, wares, settings, &oneTrace, 1);
+    const QByteArray parts = catalogue(Kind::one, wares, settings, &partsTrace, 3);
 
-        const std::vector<QSizeF> sizes = pdf_probe::pageSizes(one);
-        ASSERT_GE(sizes.size(), 3 * Document::kPagesPerPart);
-        EXPECT_EQ(pdf_probe::pageSizes(parts), sizes);
-        const QStringList onePages = pdf_probe::copiedText(one).split(u'\f');
-        EXPECT_EQ(pdf_probe::copiedText(parts).split(u'\f'), onePages);
-        EXPECT_TRUE(onePages.join(QString()).contains(QStringLiteral("کتاب‌های درسی ۱۲")));
-        ASSERT_EQ(partsTrace.size(), oneTrace.size());
-        for (size_t i = 0; i < oneTrace.size(); ++i) {
-            EXPECT_EQ(partsTrace[i].page, oneTrace[i].page) << i;
-            EXPECT_EQ(partsTrace[i].tag, oneTrace[i].tag) << i;
-            EXPECT_EQ(partsTrace[i].rect, oneTrace[i].rect) << i;
-        }
-        // Each part brings subsets of its own, each tagged apart.
-        const std::vector<pdf_probe::Font> fonts = pdf_probe::fonts(parts);
-        EXPECT_GT(fonts.size(), pdf_probe::fonts(one).size());
-        std::set<QString> names;
-        static const QRegularExpression tagged(QStringLiteral("^[A-Z]{6}\\+"));
-        for (const pdf_probe::Font& font : fonts) {
-            EXPECT_TRUE(font.embedded) << font.name.toStdString();
-            EXPECT_TRUE(tagged.match(font.name).hasMatch()) << font.name.toStdString();
-            names.insert(font.name);
-        }
-        EXPECT_EQ(names.size(), fonts.size());
+    const std::vector<QSizeF> sizes = pdf_probe::pageSizes(one);
+    ASSERT_GE(sizes.size(), Document::kLeastPagesInParts);
+    EXPECT_EQ(pdf_probe::pageSizes(parts), sizes);
+    const QStringList onePages = pdf_probe::copiedText(one).split(u'\f');
+    EXPECT_EQ(pdf_probe::copiedText(parts).split(u'\f'), onePages);
+    EXPECT_TRUE(onePages.join(QString()).contains(QStringLiteral("کتاب‌های درسی ۱۲")));
+    ASSERT_EQ(partsTrace.size(), oneTrace.size());
+    for (size_t i = 0; i < oneTrace.size(); ++i) {
+        EXPECT_EQ(partsTrace[i].page, oneTrace[i].page) << i;
+        EXPECT_EQ(partsTrace[i].tag, oneTrace[i].tag) << i;
+        EXPECT_EQ(partsTrace[i].rect, oneTrace[i].rect) << i;
     }
+    // Each part brings subsets of its own, each tagged apart.
+    const std::vector<pdf_probe::Font> fonts = pdf_probe::fonts(parts);
+    EXPECT_GT(fonts.size(), pdf_probe::fonts(one).size());
+    std::set<QString> names;
+    static const QRegularExpression tagged(QStringLiteral("^[A-Z]{6}\\+"));
+    for (const pdf_probe::Font& font : fonts) {
+        EXPECT_TRUE(font.embedded) << font.name.toStdString();
+        EXPECT_TRUE(tagged.match(font.name).hasMatch()) << font.name.toStdString();
+        names.insert(font.name);
+    }
+    EXPECT_EQ(names.size(), fonts.size());
 }

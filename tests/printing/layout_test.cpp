@@ -6,8 +6,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <atomic>
+#include <future>
+#include <memory>
 
 #include "pdf_probe.h"
+#include "pool_threads.h"
 #include "printing/layout/box_block.h"
 #include "printing/layout/column_block.h"
 #include "printing/layout/document.h"
@@ -273,7 +279,8 @@ TEST(Document, SizesARollPageByItsContent) {
 // The writer stores its streams while the pages are drawn; the finished file,
 // drawn in one part or joined from several, holds every one deflated.
 TEST(Document, DeflatesEveryStreamItsWriterStored) {
-    constexpr int kPages = 2 * int(Document::kPagesPerPart);
+    const PoolThreads pool(8);
+    constexpr int kPages = int(Document::kLeastPagesInParts);
     for (const size_t parts : {size_t(1), size_t(2)}) {
         SCOPED_TRACE(parts);
         Document document({{100, 200}, {10, 10, 10, 10}});
@@ -300,7 +307,8 @@ TEST(Document, DeflatesEveryStreamItsWriterStored) {
 // a pool thread draws: the document fails with its reason, and neither the
 // output nor the temporary folder keeps anything of it.
 TEST(Document, APartThatFailsFailsTheDocumentAndLeavesNothing) {
-    constexpr int kPages = 4 * int(Document::kPagesPerPart);
+    const PoolThreads pool(8);
+    constexpr int kPages = int(Document::kLeastPagesInParts);
     for (const int failing : {0, kPages - 1}) {
         SCOPED_TRACE(failing);
         QTemporaryDir temp;
@@ -326,6 +334,39 @@ TEST(Document, APartThatFailsFailsTheDocumentAndLeavesNothing) {
         EXPECT_TRUE(bytes.isEmpty());
         EXPECT_TRUE(QDir(temp.path()).isEmpty()) << QDir(temp.path()).entryList().join(u' ').toStdString();
     }
+}
+
+// Parts are drawn on the pool's idle threads: with every pool thread busy, a
+// long document is drawn in one part on the calling thread (one set of font
+// subsets, the same pages), without waiting for the pool.
+TEST(Document, WithNoPoolThreadIdleItIsDrawnInOnePart) {
+    const PoolThreads pool(4);
+    const auto document = [](size_t parts) {
+        auto made = std::make_unique<Document>(PageFormat{{100, 200}, {10, 10, 10, 10}});
+        made->setMostParts(parts);
+        for (int page = 0; page < int(Document::kLeastPagesInParts); ++page) {
+            made->breakPage();
+            made->add(text(QStringLiteral("چای %1").arg(page), style(9)));
+        }
+        return made;
+    };
+    const QByteArray one = document(1)->render();
+    ASSERT_GT(pdf_probe::fonts(document(4)->render()).size(), pdf_probe::fonts(one).size());
+
+    std::promise<void> release;
+    const std::shared_future<void> held = release.get_future().share();
+    std::atomic<int> holding = 0;
+    for (int k = 0; k < 4; ++k) QThreadPool::globalInstance()->start([held, &holding] {
+            ++holding;
+            held.wait();
+        });
+    const bool allHeld = QTest::qWaitFor([&] { return holding == 4; }, 5000);
+    const QByteArray busy = allHeld ? document(4)->render() : QByteArray();
+    release.set_value();
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_TRUE(allHeld);
+    EXPECT_EQ(pdf_probe::fonts(busy).size(), pdf_probe::fonts(one).size());
+    EXPECT_EQ(pdf_probe::copiedText(busy), pdf_probe::copiedText(one));
 }
 
 // A wide logo in a square place is drawn whole, centred, never cropped or

@@ -15,6 +15,7 @@
 #include "font_facts.h"
 #include "pdf_finish.h"
 #include "stored_deflate.h"
+#include "work_in_parallel.h"
 
 namespace printing {
 
@@ -124,10 +125,20 @@ QByteArray Document::render(LayoutTrace* trace) const {
 
 void Document::render(QIODevice& out, LayoutTrace* trace) const {
     const Layout layout = layOut();
-    const size_t parts =
-        layout.pageCount() > kMostPagesInParts ? 1 : std::min(mostParts_, layout.pageCount() / kPagesPerPart);
+    const size_t parts = layout.pageCount() < kLeastPagesInParts
+                             ? 1
+                             : std::max<size_t>(1, std::min(freeParts(), layout.pageCount() / kPagesPerPart));
     if (parts > 1) renderInParts(layout, parts, out, trace);
     else renderPages(layout, 0, layout.pageCount(), out, trace, 0, 1);
+}
+
+// One part a core the pool has idle, but for one core left to the pool's own
+// work (pictures decoded ahead of the pages, streams deflated): on two cores a
+// document is drawn in one part, as parts would only take from the pictures.
+size_t Document::freeParts() const {
+    const QThreadPool& pool = *QThreadPool::globalInstance();
+    const int idle = std::min(pool.maxThreadCount() - pool.activeThreadCount(), pool.maxThreadCount() - 1);
+    return std::max<size_t>(1, std::min(mostParts_, size_t(std::max(idle, 0))));
 }
 
 void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out, LayoutTrace* trace) const {
@@ -136,17 +147,13 @@ void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out,
         list[k].first = layout.pageCount() * k / parts;
         list[k].last = layout.pageCount() * (k + 1) / parts;
     }
-    // Each part but the first lays the document out afresh on its own thread:
-    // shaped text holds the font engines of the thread that shaped it, and
-    // those serve one thread only. The same pieces break into the same pages
-    // on every thread.
+    // A page's pieces are drawn by its part's thread alone; what a piece holds
+    // that serves one thread only (shaped text) it makes again on another.
     const auto draw = [this, &layout, trace, &list](size_t k) {
         Part& part = list[k];
         try {
             if (!part.file.open()) throw std::runtime_error("cannot make a temporary file for a part of the PDF");
-            const Layout own = k == 0 ? Layout{} : layOut();
-            renderPages(k == 0 ? layout : own, part.first, part.last, part.file, trace ? &part.trace : nullptr, int(k),
-                        list.size());
+            renderPages(layout, part.first, part.last, part.file, trace ? &part.trace : nullptr, int(k), list.size());
             if (!part.file.flush()) throw std::runtime_error("cannot write a part of the PDF");
         } catch (...) {
             part.error = std::current_exception();
@@ -155,7 +162,12 @@ void Document::renderInParts(const Layout& layout, size_t parts, QIODevice& out,
     };
     for (size_t k = 1; k < parts; ++k)
         QThreadPool::globalInstance()->start([draw, k, ticket = list[k].ticket] {
-            if (!ticket->taken.exchange(true)) draw(k);
+            if (ticket->taken.exchange(true)) return;
+            // While this thread draws, the pool may start another for its
+            // other work: the pictures of the pages, decoded ahead.
+            QThreadPool::globalInstance()->releaseThread();
+            draw(k);
+            QThreadPool::globalInstance()->reserveThread();
         });
     list[0].ticket->taken = true;
     draw(0);
@@ -197,6 +209,10 @@ void Document::renderPages(const Layout& layout, size_t first, size_t last, QIOD
 Document::Layout Document::layOut() const {
     FontFacts fonts;
     const FontFacts::Scope fontScope(fonts);
+    // Text shaped on one thread is shaped again by any other that draws it:
+    // a document drawn in one part is laid out on the thread that draws it.
+    std::optional<OnThisThreadAlone> alone;
+    if (freeParts() == 1) alone.emplace();
     Layout layout;
     const qreal width = format_.contentWidth();
     // An absent header or footer takes no room (a default size is -1 high).

@@ -25,8 +25,8 @@ using PagePainter = std::function<void(QPainter&, const QRectF& page, const QRec
 // header or footer. A roll document is
 // one page as tall as body and footer together, measured before the page is
 // opened. Nothing here touches widgets, so documents may be made on a worker.
-// A long document may be drawn in parts at once, each part a run of its pages
-// laid out and drawn on a thread of its own, and the parts joined.
+// A long document may be drawn in parts at once, each part a run of the
+// pages of one layout drawn on a thread of its own, and the parts joined.
 class Document {
 public:
     explicit Document(PageFormat format, QString title = {});
@@ -39,8 +39,9 @@ public:
     void setCover(BlockPtr cover) { cover_ = std::move(cover); }
     void setUnderlay(PagePainter painter) { underlay_ = std::move(painter); }
     void setOverlay(PagePainter painter) { overlay_ = std::move(painter); }
-    // At most this many parts drawn at once (by default kMostParts). One
-    // draws the document on the calling thread alone.
+    // At most this many parts drawn at once (by default kMostParts), and no
+    // more than there are threads free to draw them. One draws the document
+    // on the calling thread alone.
     void setMostParts(size_t parts) { mostParts_ = std::max<size_t>(parts, 1); }
 
     // The PDF bytes; with a trace, also where every named piece went.
@@ -51,21 +52,21 @@ public:
 
     // How many pages a part of a document drawn in parts holds at least.
     static constexpr size_t kPagesPerPart = 8;
-    // One part, on the calling thread, unless asked otherwise: each part lays
-    // the whole document out again and holds that layout, and parts drawn
-    // beside the pictures decoded ahead take threads from them. On a busy
-    // machine (load 8-14 on 8 cores) two to four parts were no faster, and
-    // with large photos to decode they were slower.
-    static constexpr size_t kMostParts = 1;
-    // A longer document is drawn in one part whatever was asked: every part
-    // holds the whole document's layout, some 100 KB a page of tiles.
-    static constexpr size_t kMostPagesInParts = 300;
+    // As many parts as the machine has cores, up to this many.
+    static constexpr size_t kMostParts = 8;
+    // A shorter document is drawn in one part: each part's own fonts, warmed
+    // on its thread, and the pages it finishes last while the others wait
+    // cost as much as a few hundred pages of drawing, and a catalogue of
+    // large photos keeps every core busy decoding them anyway.
+    static constexpr size_t kLeastPagesInParts = 200;
 
 private:
     struct Layout;
 
     // The pieces laid out at the content width and placed on the pages.
     Layout layOut() const;
+    // How many parts there are threads free to draw.
+    size_t freeParts() const;
     // Paints pages [first, last) of the layout (the cover, when there is one,
     // being the first) as Qt's writer writes them, into a finished PDF: part
     // `part` of `parts` drawn at once.
@@ -73,7 +74,8 @@ private:
                      size_t parts) const;
     void paint(const Layout& layout, size_t first, size_t last, QIODevice& out, LayoutTrace* trace) const;
     // Draws the parts on Qt's pool, the calling thread drawing the first and
-    // any part no pool thread has taken yet, and joins them into `out`.
+    // any part no pool thread has taken yet, and joins them into `out`. Every
+    // part draws from the one layout, each piece on one thread alone.
     void renderInParts(const Layout& layout, size_t parts, QIODevice& out, LayoutTrace* trace) const;
 
     PageFormat format_;

@@ -1,6 +1,12 @@
 #include "flow_block.h"
 
 #include <algorithm>
+#include <optional>
+#include <thread>
+
+#include "font_facts.h"
+#include "measured_text.h"
+#include "work_in_parallel.h"
 
 namespace printing {
 
@@ -35,6 +41,37 @@ Laid FlowBlock::line(std::vector<Laid> items, const std::vector<qreal>& lefts, q
             lineTag_, look_.rightToLeft ? left : 0};
 }
 
+namespace {
+
+// What a pool thread lays a run of a flow's items out with: a record of its
+// fonts' facts of its own, and its texts kept as measures, not shaping.
+struct FlowHelperScope {
+    FontFacts fonts;
+    FontFacts::Scope fontScope{fonts};
+    MeasuredText::MeasuresOnly measures;
+};
+
+}  // namespace
+
+// An item's layout never depends on another's, so a catalogue's thousands of
+// tiles are laid out in runs on Qt's pool and the calling thread at once. A
+// pool thread keeps the measures of its texts, not their shaping, which is
+// done again where they are drawn.
+std::vector<Laid> FlowBlock::layItems(qreal width) const {
+    std::vector<Laid> laid(items_.size());
+    const size_t runs = (items_.size() + kItemsPerRun - 1) / kItemsPerRun;
+    std::optional<OnThisThreadAlone> alone;
+    if (items_.size() < kLeastItemsInParallel) alone.emplace();
+    const std::thread::id caller = std::this_thread::get_id();
+    workInParallel(runs, [&](size_t run) {
+        std::optional<FlowHelperScope> helper;
+        if (std::this_thread::get_id() != caller) helper.emplace();
+        for (size_t i = run * kItemsPerRun; i < std::min(items_.size(), (run + 1) * kItemsPerRun); ++i)
+            laid[i] = items_[i].block->lay(itemWidth(items_[i], width));
+    });
+    return laid;
+}
+
 void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
     struct Line {
         std::vector<Laid> items;
@@ -43,12 +80,14 @@ void FlowBlock::flow(qreal width, std::vector<Slice>& out) const {
         qreal used = 0;
         bool heading = false;  // an item on a line of its own heads what follows
     };
+    std::vector<Laid> laid = layItems(width);
     std::vector<Line> lines(1);
-    for (const FlowItem& item : items_) {
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const FlowItem& item = items_[i];
         const qreal w = itemWidth(item, width);
         if (!lines.back().items.empty() && (item.ownLine || lines.back().used + w > width + 0.01)) lines.emplace_back();
         Line& current = lines.back();
-        current.items.push_back(item.block->lay(w));
+        current.items.push_back(std::move(laid[i]));
         current.lefts.push_back(current.used);
         current.widths.push_back(w);
         current.used += w;

@@ -38,7 +38,16 @@ public:
     qreal naturalWidth() const override;
 
 private:
+    // Items laid out together on one thread: enough to outweigh handing them over.
+    static constexpr size_t kItemsPerRun = 32;
+    // A shorter flow is laid out on the calling thread, which then draws its
+    // text as shaped: a document of less than a few hundred pages of tiles
+    // is drawn in one part.
+    static constexpr size_t kLeastItemsInParallel = 2000;
+
     qreal itemWidth(const FlowItem& item, qreal width) const;
+    // Every item laid out at its width, in the items' order.
+    std::vector<Laid> layItems(qreal width) const;
     Laid line(std::vector<Laid> items, const std::vector<qreal>& lefts, qreal shift) const;
 
     std::vector<FlowItem> items_;

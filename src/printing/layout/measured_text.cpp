@@ -54,60 +54,87 @@ QTextOption ownDirection(const QString& text, Qt::Alignment alignment, bool whol
 
 constexpr QChar kEllipsis(0x2026);
 
+thread_local bool measuringOnly = false;
+
 }  // namespace
+
+MeasuredText::MeasuresOnly::MeasuresOnly() : previous_(measuringOnly) { measuringOnly = true; }
+
+MeasuredText::MeasuresOnly::~MeasuresOnly() { measuringOnly = previous_; }
 
 MeasuredText::MeasuredText(const QString& text, const TextStyle& style, qreal width)
     : color_(style.color), width_(width) {
     if (!style.wholeWords) {
-        layOut(text, style.font, style, width);
+        layOut(text, style.font, style);
         return;
     }
     // Smaller rather than broken: a phone number cut in two reads as another number.
     QFont font = style.font;
     const qreal longest = longestWordWidth(text, font);
     if (longest > width && width > 0) font.setPointSizeF(font.pointSizeF() * width / longest);
-    int kept = layOut(text, font, style, width);
+    int kept = layOut(text, font, style);
     // A cut shows: the last whole words that fit, then the ellipsis.
     QString shown = text.left(kept);
     while (kept < text.size() && !shown.isEmpty()) {
         const qsizetype blank = shown.trimmed().lastIndexOf(u' ');
         shown = blank < 0 ? QString() : shown.left(blank).trimmed();
-        if (layOut(shown + u' ' + kEllipsis, font, style, width) == shown.size() + 2) return;
+        if (layOut(shown + u' ' + kEllipsis, font, style) == shown.size() + 2) return;
     }
-    if (kept < text.size()) layOut(QString(kEllipsis), font, style, width);
+    if (kept < text.size()) layOut(QString(kEllipsis), font, style);
 }
 
-int MeasuredText::layOut(const QString& text, const QFont& font, const TextStyle& style, qreal width) {
-    layout_ = std::make_shared<QTextLayout>(text, font, &PointDevice::instance());
-    layout_->setTextOption(ownDirection(text, style.alignment, style.wholeWords));
-    layout_->setCacheEnabled(true);
-    const qreal leading = FontFacts::of(font).leading;
-    layout_->beginLayout();
+int MeasuredText::layOut(const QString& text, const QFont& font, const TextStyle& style) {
+    text_ = text;
+    font_ = font;
+    option_ = ownDirection(text, style.alignment, style.wholeWords);
+    maxLines_ = style.maxLines;
+    leading_ = FontFacts::of(font).leading;
+    shapedOn_ = std::this_thread::get_id();
+    layout_ = std::make_shared<QTextLayout>(text_, font_, &PointDevice::instance());
+    const Lines lines = shape(*layout_);
+    if (measuringOnly) layout_.reset();
+    lineCount_ = lines.count;
+    height_ = lines.height;
+    usedWidth_ = lines.usedWidth;
+    return lines.end;
+}
+
+MeasuredText::Lines MeasuredText::shape(QTextLayout& layout) const {
+    layout.setTextOption(option_);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    Lines lines;
     qreal y = 0;
-    usedWidth_ = 0;
-    int end = 0;
-    for (int n = 0; style.maxLines == 0 || n < style.maxLines; ++n) {
-        QTextLine line = layout_->createLine();
+    for (int n = 0; maxLines_ == 0 || n < maxLines_; ++n) {
+        QTextLine line = layout.createLine();
         if (!line.isValid()) break;
-        line.setLineWidth(width);
+        line.setLineWidth(width_);
         line.setPosition(QPointF(0, y));
-        y += line.height() + leading;
-        usedWidth_ = std::max(usedWidth_, std::min(line.naturalTextWidth(), width));
-        end = line.textStart() + line.textLength();
+        y += line.height() + leading_;
+        lines.usedWidth = std::max(lines.usedWidth, std::min(line.naturalTextWidth(), width_));
+        lines.end = line.textStart() + line.textLength();
+        ++lines.count;
     }
-    layout_->endLayout();
-    height_ = std::max<qreal>(0, y - leading);
-    return end;
+    layout.endLayout();
+    lines.height = std::max<qreal>(0, y - leading_);
+    return lines;
 }
-
-int MeasuredText::lineCount() const { return layout_->lineCount(); }
 
 void MeasuredText::paint(QPainter& painter, const QPointF& topLeft) const {
+    if (layout_ && std::this_thread::get_id() == shapedOn_) {
+        draw(painter, *layout_, topLeft);
+        return;
+    }
+    QTextLayout own(text_, font_, &PointDevice::instance());
+    shape(own);
+    draw(painter, own, topLeft);
+}
+
+void MeasuredText::draw(QPainter& painter, const QTextLayout& layout, const QPointF& topLeft) const {
     painter.setPen(color_);
-    layout_->draw(&painter, topLeft);
+    layout.draw(&painter, topLeft);
     if (DrawnText* record = DrawnText::current())
-        for (int i = 0; i < layout_->lineCount(); ++i)
-            record->drawLine(painter, *layout_, layout_->lineAt(i), topLeft);
+        for (int i = 0; i < layout.lineCount(); ++i) record->drawLine(painter, layout, layout.lineAt(i), topLeft);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <memory>
 #include <stdexcept>
+#include <sys/mman.h>
 
 #include "pdf_copy.h"
 #include "pdf_finish.h"
@@ -42,6 +43,9 @@ FinishedPart readFinishedPart(const QString& path) {
     if (!kids) throw std::runtime_error("the PDF part " + path.toStdString() + " has no page tree");
     for (const QByteArray& word : kids->sliced(1, kids->size() - 2).toByteArray().simplified().split(' '))
         if (!word.isEmpty()) part.kids.push_back(word);
+    // Finding the objects read the whole part; its pages are read again from
+    // the system's cache as it is copied, so every part is not held at once.
+    ::madvise(const_cast<uchar*>(mapped), size_t(part.file->size()), MADV_DONTNEED);
     return part;
 }
 
@@ -72,11 +76,14 @@ void joinParts(const QStringList& inputs, QIODevice& out) {
         }
     }
     kids += ']';
+    const int pagesOfAll = first.pages;
+    const QByteArray trailer =
+        WrittenPdf::withValue(first.pdf->trailer(), first.pdf->trailer(), "/Size", QByteArray::number(size));
     PdfCopy copy(out, size);
     copy.write(first.pdf->head());
-    for (const FinishedPart& part : parts) {
-        const bool firstPart = &part == &first;
-        const auto number = [&](int n) { return n == part.pages ? first.pages : n + part.base; };
+    for (FinishedPart& part : parts) {
+        const bool firstPart = &part == &parts.front();
+        const auto number = [&](int n) { return n == part.pages ? pagesOfAll : n + part.base; };
         for (const WrittenPdf::Object& object : part.pdf->objects()) {
             if (!firstPart &&
                 (object.number == part.catalogue || object.number == part.pages || object.number == part.information))
@@ -88,13 +95,24 @@ void joinParts(const QStringList& inputs, QIODevice& out) {
                 const WrittenPdf::Object all{object.number, listed};
                 copy.write(
                     WrittenPdf::withValue(listed, WrittenPdf::dictionary(all), "/Count", QByteArray::number(count)));
+            } else if (firstPart) {
+                copy.write(object.body);
             } else {
-                copy.write(firstPart ? object.body.toByteArray() : WrittenPdf::renumbered(object, number));
+                // Only a dictionary holds references: a stream's data (most of
+                // a catalogue's bytes) is written from the part as it stands.
+                const QByteArrayView dictionary = WrittenPdf::dictionary(object);
+                const WrittenPdf::Object head{object.number, dictionary.isEmpty() ? object.body : dictionary};
+                copy.write(WrittenPdf::renumbered(head, number));
+                copy.write(object.body.sliced(head.body.size()));
             }
             copy.endObject();
         }
+        // A part copied is let go at once, so the parts' bytes are never all
+        // held in memory together.
+        part.pdf.reset();
+        part.file.reset();
     }
-    copy.finish(WrittenPdf::withValue(first.pdf->trailer(), first.pdf->trailer(), "/Size", QByteArray::number(size)));
+    copy.finish(trailer);
 }
 
 }  // namespace printing

@@ -3,15 +3,10 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
-#include <QThreadPool>
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <exception>
-#include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 #include <qpdf/QPDF.hh>
@@ -23,6 +18,7 @@
 #include "file_window_source.h"
 #include "pdf_copy.h"
 #include "stored_deflate.h"
+#include "work_in_parallel.h"
 #include "written_pdf.h"
 
 namespace printing {
@@ -225,50 +221,6 @@ std::optional<EmbeddedJpegs::Jpeg> standInJpeg(const WrittenPdf& pdf, const Writ
     return pixels ? jpegs.named(*pixels) : std::nullopt;
 }
 
-// Runs work(k) for every k below count on Qt's global pool and the calling
-// thread at once, and returns when all are done. The calling thread takes
-// whatever no pool thread has taken yet, so it never waits for the pool
-// (perhaps busy) to find a thread; a pool thread that starts late finds
-// nothing left and touches nothing of the caller's. Every item is counted
-// done even when its work throws, so the caller always waits for the pool
-// to leave `work` before it returns; the first failure is thrown then.
-void finishInParallel(size_t count, const std::function<void(size_t)>& work) {
-    struct Shared {
-        size_t count = 0;
-        const std::function<void(size_t)>* work = nullptr;
-        std::atomic<size_t> next = 0;
-        std::atomic<size_t> left = 0;
-        std::mutex mutex;
-        std::condition_variable done;
-        std::exception_ptr failure;  // the first, under the mutex
-    };
-    const auto shared = std::make_shared<Shared>();
-    shared->count = count;
-    shared->work = &work;
-    shared->left = count;
-    const auto takeOnward = [](Shared& run) {
-        for (size_t k; (k = run.next++) < run.count;) {
-            try {
-                (*run.work)(k);
-            } catch (...) {
-                const std::lock_guard lock(run.mutex);
-                if (!run.failure) run.failure = std::current_exception();
-            }
-            if (--run.left == 0) {
-                const std::lock_guard lock(run.mutex);
-                run.done.notify_all();
-            }
-        }
-    };
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const size_t helpers = std::min(count > 0 ? count - 1 : 0, size_t(std::max(pool.maxThreadCount(), 0)));
-    for (size_t k = 0; k < helpers; ++k) pool.start([shared, takeOnward] { takeOnward(*shared); });
-    takeOnward(*shared);
-    std::unique_lock lock(shared->mutex);
-    shared->done.wait(lock, [&] { return shared->left == 0; });
-    if (shared->failure) std::rethrow_exception(shared->failure);
-}
-
 // The streams the writer stored while the pages were drawn (every page's
 // drawing, the fonts' files), each deflated into its object's new body on
 // several threads at once. Objects already given new bodies are left out.
@@ -283,7 +235,7 @@ void deflateStoredStreams(const WrittenPdf& pdf, const std::map<int, EmbeddedJpe
             stored.emplace_back(&object, *bytes);
     }
     std::vector<QByteArray> deflated(stored.size());
-    finishInParallel(stored.size(), [&](size_t k) { deflated[k] = StoredDeflate::deflated(stored[k].second); });
+    workInParallel(stored.size(), [&](size_t k) { deflated[k] = StoredDeflate::deflated(stored[k].second); });
     for (size_t k = 0; k < stored.size(); ++k) {
         // One that cannot be deflated stays stored, which any reader reads as well.
         if (deflated[k].isEmpty()) continue;
