@@ -54,13 +54,7 @@ QTextOption ownDirection(const QString& text, Qt::Alignment alignment, bool whol
 
 constexpr QChar kEllipsis(0x2026);
 
-thread_local bool measuringOnly = false;
-
 }  // namespace
-
-MeasuredText::MeasuresOnly::MeasuresOnly() : previous_(measuringOnly) { measuringOnly = true; }
-
-MeasuredText::MeasuresOnly::~MeasuresOnly() { measuringOnly = previous_; }
 
 MeasuredText::MeasuredText(const QString& text, const TextStyle& style, qreal width)
     : color_(style.color), width_(width) {
@@ -92,7 +86,7 @@ int MeasuredText::layOut(const QString& text, const QFont& font, const TextStyle
     shapedOn_ = std::this_thread::get_id();
     layout_ = std::make_shared<QTextLayout>(text_, font_, &PointDevice::instance());
     const Lines lines = shape(*layout_);
-    if (measuringOnly) layout_.reset();
+    if (ThreadFlag<MeasuringOnly>::raised()) layout_.reset();
     lineCount_ = lines.count;
     height_ = lines.height;
     usedWidth_ = lines.usedWidth;

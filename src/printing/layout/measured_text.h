@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "text_style.h"
+#include "thread_flag.h"
 
 class QPainter;
 
@@ -28,16 +29,8 @@ public:
     // not their shaped lines, which would hold the thread's font engines past
     // its work: a helper laying out part of a document, whose text is drawn
     // on other threads (and shaped again there) after the helper has gone.
-    class MeasuresOnly {
-    public:
-        MeasuresOnly();
-        ~MeasuresOnly();
-        MeasuresOnly(const MeasuresOnly&) = delete;
-        MeasuresOnly& operator=(const MeasuresOnly&) = delete;
-
-    private:
-        bool previous_;
-    };
+    struct MeasuringOnly;
+    using MeasuresOnly = ThreadFlag<MeasuringOnly>::Scope;
 
     qreal width() const { return width_; }
     qreal height() const { return height_; }

@@ -6,8 +6,6 @@ namespace printing {
 
 namespace {
 
-thread_local bool storingDeflate = false;
-
 // The smallest window and memory zlib takes: a stored stream needs neither,
 // and a page's stream is begun for every picture as well.
 constexpr int kStoredWindowBits = 9;
@@ -51,15 +49,11 @@ QByteArray StoredDeflate::deflated(QByteArrayView stored) {
     return result;
 }
 
-StoredDeflate::Scope::Scope() : previous_(storingDeflate) { storingDeflate = true; }
-
-StoredDeflate::Scope::~Scope() { storingDeflate = previous_; }
-
 }  // namespace printing
 
 // zlib's own deflateInit_ begins the stream with its largest window and default memory.
 extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int streamSize) {
-    if (printing::storingDeflate)
+    if (printing::ThreadFlag<printing::StoredDeflate>::raised())
         return deflateInit2_(stream, Z_NO_COMPRESSION, Z_DEFLATED, printing::kStoredWindowBits,
                              printing::kStoredMemoryLevel, Z_DEFAULT_STRATEGY, version, streamSize);
     return deflateInit2_(stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY, version, streamSize);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "thread_flag.h"
+
 namespace printing {
 
 // Qt's PDF writer deflates each page's drawing at zlib's default level as the
@@ -20,16 +22,7 @@ public:
     // A stored stream's data deflated at zlib's default level; empty when it cannot be read or deflated.
     static QByteArray deflated(QByteArrayView stored);
 
-    class Scope {
-    public:
-        Scope();
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        bool previous_;
-    };
+    using Scope = ThreadFlag<StoredDeflate>::Scope;
 };
 
 }  // namespace printing

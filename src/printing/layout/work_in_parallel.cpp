@@ -10,16 +10,6 @@
 
 namespace printing {
 
-namespace {
-
-thread_local bool workOnThisThreadAlone = false;
-
-}  // namespace
-
-OnThisThreadAlone::OnThisThreadAlone() : previous_(workOnThisThreadAlone) { workOnThisThreadAlone = true; }
-
-OnThisThreadAlone::~OnThisThreadAlone() { workOnThisThreadAlone = previous_; }
-
 void workInParallel(size_t count, const std::function<void(size_t)>& work) {
     struct Shared {
         size_t count = 0;
@@ -49,7 +39,7 @@ void workInParallel(size_t count, const std::function<void(size_t)>& work) {
         }
     };
     QThreadPool& pool = *QThreadPool::globalInstance();
-    const size_t helpers = workOnThisThreadAlone
+    const size_t helpers = ThreadFlag<WorkOnThisThread>::raised()
                                ? 0
                                : std::min(count > 0 ? count - 1 : 0, size_t(std::max(pool.maxThreadCount(), 0)));
     for (size_t k = 0; k < helpers; ++k) pool.start([shared, takeOnward] { takeOnward(*shared); });

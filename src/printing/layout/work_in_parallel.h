@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <functional>
 
+#include "thread_flag.h"
+
 namespace printing {
 
 // Runs work(k) for every k below count on Qt's global pool and the calling
@@ -17,15 +19,7 @@ void workInParallel(size_t count, const std::function<void(size_t)>& work);
 
 // Keeps workInParallel on the calling thread for as long as it lives: what is
 // made there is then made on the thread that goes on to use it.
-class OnThisThreadAlone {
-public:
-    OnThisThreadAlone();
-    ~OnThisThreadAlone();
-    OnThisThreadAlone(const OnThisThreadAlone&) = delete;
-    OnThisThreadAlone& operator=(const OnThisThreadAlone&) = delete;
-
-private:
-    bool previous_;
-};
+struct WorkOnThisThread;
+using OnThisThreadAlone = ThreadFlag<WorkOnThisThread>::Scope;
 
 }  // namespace printing
