@@ -42,6 +42,8 @@ QString fileCauseText(std::error_code cause) {
     if (cause == std::errc::permission_denied || cause == std::errc::operation_not_permitted)
         return texts.fileCauseDenied();
     if (cause == std::errc::read_only_file_system) return texts.fileCauseReadOnly();
+    if (cause == std::errc::no_such_file_or_directory || cause == std::errc::not_a_directory)
+        return texts.fileCauseNoFolder();
     return texts.fileCauseOther();
 }
 

@@ -261,6 +261,7 @@
     X(fileCauseTooLarge, "the file is larger than this disk or account takes", "فایل بزرگ\u200Cتر از آن است که این دیسک یا حساب کاربری می\u200Cپذیرد") \
     X(fileCauseDenied, "there is no permission to write there", "اجازه\u200Cی نوشتن در آنجا نیست") \
     X(fileCauseReadOnly, "the disk is read-only", "دیسک فقط\u200Cخواندنی است") \
+    X(fileCauseNoFolder, "the folder to write in is not there", "پوشه\u200Cای که فایل باید در آن نوشته شود نیست") \
     X(fileCauseOther, "the system could not write it", "سیستم نتوانست آن را بنویسد") \
     X(restoredFollowUpFailed, "The records were restored, but bringing the pictures and ware groups up to date failed; the error was recorded.", "داده\u200Cها بازگردانده شدند، اما به\u200Cروزرسانی تصاویر و گروه\u200Cهای کالا با خطا روبه\u200Cرو شد؛ خطا ثبت شد.") \
     X(required, "Required!", " ضروری !") \

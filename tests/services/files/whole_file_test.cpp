@@ -11,6 +11,7 @@
 #include "services/files/own_folder.h"
 #include "services/files/whole_file.h"
 #include "support/failing_disk.h"
+#include "support/file_mode.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ void put(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-mode_t modeOf(const QString& path) {
-    struct stat info {};
-    ::stat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
-}
 
 class WholeFileTest : public ::testing::Test {
 protected:
@@ -132,15 +128,15 @@ TEST_F(WholeFileTest, FilesAndFoldersAreMadeForTheOwnerAlone) {
     ::chmod(QFile::encodeName(target).constData(), 0644);
     services::writeWholeFile(target, "new");
     EXPECT_EQ(contentOf(target), "new");
-    EXPECT_EQ(modeOf(target), 0600u);
+    EXPECT_EQ(fileMode(target), 0600u);
     services::copyWholeFile(source, dir.filePath("copy"));
-    EXPECT_EQ(modeOf(dir.filePath("copy")), 0600u);
+    EXPECT_EQ(fileMode(dir.filePath("copy")), 0600u);
 
     ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
     const QString deep = dir.filePath("a/b/c");
     ASSERT_TRUE(services::makeOwnFolder(deep));
-    for (const QString& made : {dir.filePath("a"), dir.filePath("a/b"), deep}) EXPECT_EQ(modeOf(made), 0700u) << made.toStdString();
-    EXPECT_EQ(modeOf(dir.path()), 0755u);
+    for (const QString& made : {dir.filePath("a"), dir.filePath("a/b"), deep}) EXPECT_EQ(fileMode(made), 0700u) << made.toStdString();
+    EXPECT_EQ(fileMode(dir.path()), 0755u);
     EXPECT_TRUE(services::makeOwnFolder(deep));
     EXPECT_FALSE(services::makeOwnFolder(dir.filePath("source/below")));
 }
