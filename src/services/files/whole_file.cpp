@@ -17,15 +17,18 @@ namespace {
 constexpr qint64 kWritebackStep = 4 * 1024 * 1024;
 constexpr qint64 kCopyChunk = 1 << 20;
 
-// The cause of the system call that just failed, which Qt keeps only in
-// words; from Qt's kind of failure when the call left none.
-std::error_code lastCause(QFileDevice::FileError error) {
-    if (errno != 0) return {errno, std::generic_category()};
+// A cause from Qt's kind of failure, which is all Qt keeps of it.
+std::error_code causeOf(QFileDevice::FileError error) {
     switch (error) {
     case QFileDevice::ResourceError: return std::make_error_code(std::errc::no_space_on_device);
     case QFileDevice::PermissionsError: return std::make_error_code(std::errc::permission_denied);
     default: return std::make_error_code(std::errc::io_error);
     }
+}
+
+// The cause of the system call that just failed; Qt's kind when it left none.
+std::error_code lastCause(QFileDevice::FileError error) {
+    return errno != 0 ? std::error_code(errno, std::generic_category()) : causeOf(error);
 }
 
 // The file a commit replaces, held open through the rename and let go of on
@@ -63,9 +66,9 @@ FileNotSaved::FileNotSaved(std::error_code cause, const QString& what) : std::sy
 
 // The new file. A write that fails, or writes less than it was given, fails
 // every later one and the commit, whether or not its writer looked; its
-// cause is kept. Its bytes are handed to the disk as they are written, so
-// that the sync before the commit waits for little more than the last of
-// them.
+// cause is kept. So does a seek, which writes out what the buffer holds.
+// Its bytes are handed to the disk as they are written, so that the sync
+// before the commit waits for little more than the last of them.
 class WholeFile::Writer : public QSaveFile {
 public:
     using QSaveFile::QSaveFile;
@@ -75,6 +78,20 @@ public:
     // Takes the cause from errno, which the step that failed set.
     void noteFailure() {
         if (!failure) failure = lastCause(error());
+    }
+    // Whether a step failed, one that wrote out the buffer unseen (as
+    // size() does) included.
+    bool failed() {
+        if (!failure && error() != QFileDevice::NoError) failure = causeOf(error());
+        return bool(failure);
+    }
+
+    bool seek(qint64 position) override {
+        if (failure) return false;
+        errno = 0;
+        if (QSaveFile::seek(position)) return true;
+        noteFailure();
+        return false;
     }
 
 protected:
@@ -131,7 +148,7 @@ void WholeFile::fill(const std::function<void(QIODevice&)>& write) {
     try {
         write(*file_);
     } catch (...) {
-        if (file_->failure) fail(QStringLiteral("write"));
+        if (file_->failed()) fail(QStringLiteral("write"));
         file_.reset();
         throw;
     }
@@ -140,8 +157,8 @@ void WholeFile::fill(const std::function<void(QIODevice&)>& write) {
 void WholeFile::commit() {
     if (!file_) failedBefore(path_);
     errno = 0;
-    if (!file_->failure && !file_->flush()) file_->noteFailure();
-    if (file_->failure) fail(QStringLiteral("write"));
+    if (!file_->failed() && !file_->flush()) file_->noteFailure();
+    if (file_->failed()) fail(QStringLiteral("write"));
     // Synced here, where a failure can still be told: QSaveFile's own sync
     // before the rename ignores one.
     if (::fdatasync(int(file_->handle())) != 0) {

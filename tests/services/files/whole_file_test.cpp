@@ -63,6 +63,14 @@ TEST_F(WholeFileTest, AFailedWriteIsToldAndTheFileThatWasThereStays) {
                  if (file.write(QByteArray(1 << 20, 'n')) < 0) throw std::runtime_error("the writer's own words");
              });
          }},
+        {"a writer that seeks back, as a ZIP does", 0,
+         [&] {
+             services::writeWholeFile(target, [](QIODevice& file) {
+                 file.write("head");
+                 if (!file.seek(0)) throw std::runtime_error("the writer's own words");
+                 file.write("H");
+             });
+         }},
         {"a copy", 0, [&] { services::copyWholeFile(source, target); }},
         {"chunks, then a commit", 5,
          [&] {
