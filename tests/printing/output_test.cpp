@@ -90,7 +90,8 @@ TEST_F(PdfFiles, OnAFullDiskEveryDocumentSaveFailsAndTheOneBeforeStays) {
     ASSERT_TRUE(QDir().mkpath(path("parts")));
     const QStringList parts{path("parts/a.pdf"), path("parts/b.pdf")};
     for (const QString& part : parts) PdfApi::saveDocumentAt(part, invoice(2, InvoiceFormat::a4));
-    const QByteArray after = invoice(3, InvoiceFormat::a5);
+    // Short enough to wait in the file's buffer for the last flush.
+    const QByteArray after = "%PDF-1.4\n%%EOF\n";
     const std::pair<const char*, std::function<void()>> saves[] = {
         {"the view file", [&] { PdfApi::saveUni8File(after); }},
         {"a document", [&] { PdfApi::saveDocument("list.pdf", after); }},
