@@ -281,6 +281,32 @@ private slots:
         QCOMPARE(page.selector()->hours()->titles(), QStringList({"From hour", "To hour"}));
     }
 
+    // A bill written while the page is open stands among the stored bills
+    // by its key, as the next start reads them: the pie names its operator
+    // where its line comes, and a narrower range only the operators of its
+    // own lines, in their order.
+    void thePieOrderFollowsBillsWrittenWhileOpen() {
+        AnalyticsRig rig;
+        rig.sell(100, jalaliTime(1402, 5, 3, 10), "B");
+        rig.sell(50, jalaliTime(1402, 5, 6, 10), "C");
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        const auto order = [&] {
+            QStringList names;
+            for (const QPieSlice* slice : page.pie()->series()->slices()) names << slice->label();
+            return names;
+        };
+        QCOMPARE(order(), (QStringList{"B", "C"}));
+        rig.store.billBox.put("a1", std::make_shared<const model::Bill>(bill(
+                                        "sale", jalaliTime(1402, 5, 5, 10),
+                                        {line(70, jalaliTime(1402, 5, 5, 10), "A"), line(5, jalaliTime(1402, 5, 2, 10), "C")})));
+        QTRY_COMPARE(order(), (QStringList{"A", "B", "C"}));
+        rig.picker->answer = common::JalaliRange{{1402, 5, 4}, {1402, 5, 7}};
+        page.selector()->openPicker();
+        settle(page);
+        QCOMPARE(order(), (QStringList{"A", "C"}));
+    }
+
     void pieAndLinesFollowTheSales() {
         AnalyticsRig rig;
         rig.sell(1500, kNow.addDays(-3), "A");
