@@ -183,6 +183,27 @@ private slots:
         QCOMPARE(shown(page, &app::AppLocalizations::cashIncome), QStringLiteral("400"));
     }
 
+    // A label that wraps beside a long amount takes the lines it needs, at
+    // every width the cards stand side by side, in both languages.
+    void wrappedLabelsShowWhole() {
+        const auto restore = qScopeGuard([] { app::LanguageSwitch::apply(QStringLiteral("fa")); });
+        for (const char* language : {"fa", "en"})
+            for (const int width : {500, 700, 1200}) {
+                app::LanguageSwitch::apply(QString::fromLatin1(language));
+                AnalyticsRig rig;
+                rig.putBill(bill("sale", kNow, {line(1000, kNow)}, {payment("cash", 400, kNow)}));
+                rig.putWare("w1", 1'500'000'000, 30);
+                AnalyticsScreen& page = rig.open(width);
+                settle(page);
+                QApplication::processEvents();
+                QLabel* label = page.row(&app::AppLocalizations::inventoryValue)->findChildren<QLabel*>().value(0);
+                QVERIFY(label);
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(QStringLiteral("%1 at %2: %3 of %4").arg(QString::fromLatin1(language)).arg(width)
+                                        .arg(label->height()).arg(label->heightForWidth(label->width()))));
+            }
+    }
+
     void dailyModeCountsTodayUpToNow() {
         AnalyticsRig rig;
         rig.sell(10, kNow.addDays(-1));
