@@ -389,6 +389,9 @@ SeriesBook SeriesBook::of(const AnalyticsSnapshot& snapshot) {
     for (const auto& [key, bill] : snapshot.bills) book.put(key, bill);
     for (const auto& [key, expense] : snapshot.expenses) book.putExpense(key, expense);
     state.bulk = false;
+    // Ranked here, on the worker that reads the shop, not when the window
+    // first asks for the series.
+    state.sights.ranks();
     std::sort(state.dates.begin(), state.dates.end());
     state.dates.shrink_to_fit();
     // The lists grew point by point; they are kept as long as the shop is open.

@@ -91,6 +91,7 @@ int RecordNumbers::compare(uint32_t a, uint32_t b) const {
     // Packed ids keep the order of their texts: lower-case hexadecimal
     // digits rank as the nibbles they stand for, and the hyphens stand alike.
     if (kindA == 'u' && kindB == 'u') return std::memcmp(first.data() + 1, second.data() + 1, 16);
+    if (kindA == 's' && kindB == 's') return dorv::compareUtf16(first.substr(1), second.substr(1));
     const auto text = [](std::string_view held) {
         return held.front() == 'u' ? unpackUuid(held.substr(1)) : std::string(held.substr(1));
     };

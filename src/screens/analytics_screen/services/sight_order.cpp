@@ -9,6 +9,7 @@ void SightOrder::add(Place place, uint32_t number) {
     if (places_.size() <= number) places_.resize(std::size_t(number) + 1);
     places_[number] = place;
     waiting_[place].push_back(number);
+    ranked_ = false;
 }
 
 void SightOrder::remove(uint32_t number) {
@@ -32,13 +33,13 @@ void SightOrder::reserve(std::size_t records) {
 
 bool SightOrder::before(const SaleSight& a, const SaleSight& b) const {
     if (a.record == b.record) return a.line < b.line;
+    if (ranked_) return (*ranks_)[a.record] < (*ranks_)[b.record];
     if (places_[a.record] != places_[b.record]) return places_[a.record] < places_[b.record];
     return keyBefore(a.record, b.record);
 }
 
 std::shared_ptr<const std::vector<uint32_t>> SightOrder::ranks() {
-    const bool waiting = std::any_of(waiting_.begin(), waiting_.end(), [](const auto& w) { return !w.empty(); });
-    if (ranks_ && !waiting) return ranks_;
+    if (ranked_) return ranks_;
     const auto less = [this](uint32_t a, uint32_t b) { return keyBefore(a, b); };
     for (std::size_t place = 0; place < ordered_.size(); ++place) {
         auto& arrived = waiting_[place];
@@ -57,6 +58,7 @@ std::shared_ptr<const std::vector<uint32_t>> SightOrder::ranks() {
     for (const auto& ordered : ordered_)
         for (const uint32_t number : ordered) (*ranks)[number] = rank++;
     ranks_ = std::move(ranks);
+    ranked_ = true;
     return ranks_;
 }
 

@@ -30,8 +30,8 @@ public:
     // Room for this many records before the tables grow.
     void reserve(std::size_t records);
 
-    // Whether the first line comes before the second in the reading order,
-    // by the records' keys.
+    // Whether the first line comes before the second in the reading order:
+    // by the records' ranks while every record has one, else by their keys.
     bool before(const SaleSight& a, const SaleSight& b) const;
     // Each record's place in the reading order, by number: a table that
     // stays as it is for as long as a series holds it.
@@ -45,6 +45,7 @@ private:
     std::array<std::vector<uint32_t>, 2> ordered_;   // by place, in key order
     std::array<std::vector<uint32_t>, 2> waiting_;   // by place, not yet sorted in
     std::shared_ptr<const std::vector<uint32_t>> ranks_;
+    bool ranked_ = false;  // every numbered record has its rank in ranks_
 };
 
 }  // namespace analytics
