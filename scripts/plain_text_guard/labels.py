@@ -8,12 +8,13 @@ findChild) and having Qt make one (a form layout's row given a text).
 """
 from context import LABELS
 
-# Templates that hold pointers to labels without making any (QPointer holds
-# the class itself, and still only points).
+# Templates that hold pointers to labels without making any, and smart
+# pointers, which are given the class itself and still only point.
 _HOLDERS = frozenset(
     "QList QVector QSet QVarLengthArray QHash QMap vector array span initializer_list set unordered_set deque map "
     "unordered_map pair function move_only_function".split()
 )
+_POINTERS = frozenset("QPointer QScopedPointer QSharedPointer unique_ptr shared_ptr weak_ptr".split())
 _FINDS = frozenset(
     "findChild findChildren qobject_cast static_cast dynamic_cast reinterpret_cast const_cast qvariant_cast value "
     "bit_cast".split()
@@ -47,7 +48,7 @@ def _only_points(src, i):
     template = _template_around(src, i)
     points = after in ("*", "&", "&&") or (after == "const" and src.text(i + 2) in ("*", "&"))
     if template is not None:
-        return template == "QPointer" or (template in _HOLDERS and points)
+        return template in _POINTERS or (template in _HOLDERS and points)
     if before == "(" and _casts(src, i):
         return False
     return points
