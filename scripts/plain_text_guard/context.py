@@ -31,6 +31,11 @@ class FileContext:
         src = self.src
         return [i for i in src.ids(names) if src.text(i + 1) == "(" and src.is_call(i)]
 
+    def references(self, names):
+        """The indexes of the member functions in `names` named (&Class::name) but not called."""
+        src = self.src
+        return [i for i in src.ids(names) if src.text(i - 1) == "::" and src.text(i + 1) != "("]
+
     def ids(self, names):
         """The indexes of the names in `names`."""
         return self.src.ids(names)

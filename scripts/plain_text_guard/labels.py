@@ -28,7 +28,7 @@ _TEXTS = frozenset(
 
 def check(ctx):
     for i in ctx.ids({"QLabel"}):
-        if not _only_points(ctx.src, i):
+        if not _only_points(ctx.src, i) or _declares_more(ctx, i):
             ctx.report(LABELS, i)
     _check_finds(ctx)
     _check_form_rows(ctx)
@@ -52,6 +52,21 @@ def _only_points(src, i):
     if before == "(" and _casts(src, i):
         return False
     return points
+
+
+def _declares_more(ctx, i):
+    """Whether the statement that declares a pointer to a label at i declares a label too
+    (QLabel *a, b;): every declarator after the first must point as well."""
+    src = ctx.src
+    opener = ctx.scopes.inner_open[i]
+    if opener >= 0 and src.text(opener) != "{":
+        return False  # a parameter or a template argument declares one name
+    for k in src.top_level(i + 1, len(src)):
+        if src.text(k) in (";", "{", "}"):
+            return False
+        if src.text(k) == "," and src.text(k + 1) not in ("*", "&", "&&"):
+            return True
+    return False
 
 
 def _in_alias(src, i):

@@ -28,7 +28,7 @@ def check(ctx):
             ctx.report_line(RICH, include.line)
     for i in ctx.ids(NAMED_ONLY):
         ctx.report(RICH, i)
-    for i in ctx.calls(_HTML_CALLS):
+    for i in ctx.calls(_HTML_CALLS) + ctx.references(_HTML_CALLS):
         ctx.report(RICH, i)
     for i in ctx.ids(_FORMATS):
         ctx.report(RICH, i)
@@ -36,6 +36,7 @@ def check(ctx):
     _check_by_name(ctx)
     _check_escapes(ctx)
     _check_text_calls(ctx, rich_labels)
+    _check_passed_on(ctx)
     _check_constructors(ctx)
     for i in src.ids(("##",)):
         ctx.report(RICH, i)
@@ -94,6 +95,15 @@ def _check_text_calls(ctx, rich_labels):
             classes.add("QLabel:rich")
         args = src.args(i + 1)
         if any(not _texts_safe(src, text_positions(cls, src.text(i), len(args)), args) for cls in classes):
+            ctx.report(RICH, i)
+
+
+def _check_passed_on(ctx):
+    """&QChart::setTitle handed to connect, std::bind or a member pointer gives it texts unseen."""
+    src = ctx.src
+    for i in ctx.references(_TEXT_METHODS):
+        classes = ctx.types.html_classes({src.text(i - 2)}) if src.is_id(i - 2) else set()
+        if any(text_positions(cls, src.text(i), count) for cls in classes for count in range(1, 7)):
             ctx.report(RICH, i)
 
 

@@ -389,12 +389,14 @@ class Scopes:
                 head = src.text(i)
         return head
 
-    def _type_before(self, i):
+    def _type_before(self, i, first=True):
         """The range of the type declared before the name at i, or None when i declares nothing."""
         src = self.src
         j = i - 1
         while src.text(j) in ("*", "&", "&&", "const", "volatile"):
             j -= 1
+        if src.text(j) == "," and first:
+            return self._type_of_first_declarator(j)
         end = j + 1
         if src.text(j) == ">":
             opener = src.angle_open(j)
@@ -414,6 +416,20 @@ class Scopes:
             # name's first part: not one declared name.
             return None
         return (j, end)
+
+    def _type_of_first_declarator(self, comma):
+        """For a name declared after others in one statement (QChart *a, *b;), the type of the first."""
+        src = self.src
+        opener = self.inner_open[comma]
+        if opener >= 0 and src.text(opener) != "{":
+            return None  # parameters or arguments, each with a type of its own
+        start = comma
+        while start > opener + 1 and src.text(start - 1) not in (";", "{", "}"):
+            start = src.partner[start - 1] if src.text(start - 1) in (")", "]") and start - 1 in src.partner else start - 1
+        for k in src.top_level(start, comma):
+            if src.is_id(k) and src.text(k + 1) in ("=", ",", "(", "{", "["):
+                return self._type_before(k, first=False)
+        return None
 
     def _deduced_from(self, i):
         """What the type of the name at i, declared auto, is deduced from."""

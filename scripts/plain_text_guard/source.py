@@ -264,9 +264,29 @@ class Source:
 
     def is_safe_text(self, start, end):
         """Whether start..end cannot carry markup from a record: escaped, written here, a number or empty."""
-        return (
-            self.is_escaped(start, end)
-            or self.is_literal_text(start, end)
-            or self.is_number(start, end)
-            or self.is_empty_text(start, end)
+        return self.each_branch(
+            start,
+            end,
+            lambda s, e: self.is_escaped(s, e) or self.is_literal_text(s, e) or self.is_number(s, e) or self.is_empty_text(s, e),
         )
+
+    def each_branch(self, start, end, test):
+        """Whether `test` holds for each value start..end may take: both branches of a ?:, inside
+        parentheses."""
+        while self.text(start) == "(" and self.partner.get(start) == end - 1:
+            start, end = start + 1, end - 1
+        top = list(self.top_level(start, end))
+        question = next((k for k in top if self.text(k) == "?"), None)
+        if question is not None:
+            depth = 0
+            for k in top:
+                if k <= question:
+                    continue
+                if self.text(k) == "?":
+                    depth += 1
+                elif self.text(k) == ":":
+                    if depth == 0:
+                        return self.each_branch(question + 1, k, test) and self.each_branch(k + 1, end, test)
+                    depth -= 1
+            return False
+        return test(start, end)

@@ -27,10 +27,14 @@ def _check_setters(ctx):
         args = src.args(i + 1)
         if args and not _plain_or_empty(src, *args[-1]):
             ctx.report(TIPS, i)
+    # A setter passed on (to connect, std::bind, a member pointer) is given
+    # texts the guard does not see.
+    for i in ctx.references(_SETTERS):
+        ctx.report(TIPS, i)
 
 
 def _plain_or_empty(src, start, end):
-    return src.is_whole_call(start, end, _PLAIN) or src.is_empty_text(start, end)
+    return src.each_branch(start, end, lambda s, e: src.is_whole_call(s, e, _PLAIN) or src.is_empty_text(s, e))
 
 
 def _check_roles(ctx):
@@ -55,7 +59,7 @@ def _tip_role_is_plain(src, i):
         return _returns_plain(src, last + 1)
     if src.text(last) == "?" and src.text(first - 1) in ("(", "return", "=", ","):
         colon = next((k for k in src.top_level(last + 1, len(src)) if src.text(k) in (":", ";")), None)
-        return colon is not None and src.text(colon) == ":" and src.is_whole_call(last + 1, colon, _PLAIN)
+        return colon is not None and src.text(colon) == ":" and _plain_or_empty(src, last + 1, colon)
     return False
 
 
@@ -89,7 +93,7 @@ def _returns_plain(src, k):
     if src.text(k) != "return":
         return False
     semicolon = next((j for j in src.top_level(k + 1, len(src)) if src.text(j) in (";", "}")), None)
-    if semicolon is None or src.text(semicolon) != ";" or not src.is_whole_call(k + 1, semicolon, _PLAIN):
+    if semicolon is None or src.text(semicolon) != ";" or not _plain_or_empty(src, k + 1, semicolon):
         return False
     return not braced or src.text(semicolon + 1) == "}"
 

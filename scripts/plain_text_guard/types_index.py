@@ -19,7 +19,8 @@ _SAME_TYPE_CALLS = frozenset(
 )
 _CASTS = frozenset(
     "static_cast dynamic_cast reinterpret_cast const_cast qobject_cast qgraphicsitem_cast qvariant_cast "
-    "findChild findChildren value bit_cast".split()
+    "findChild findChildren value bit_cast static_pointer_cast dynamic_pointer_cast const_pointer_cast "
+    "qSharedPointerCast qSharedPointerDynamicCast qSharedPointerObjectCast qobject_pointer_cast".split()
 )
 
 
@@ -60,10 +61,13 @@ class TypeIndex:
             decls = decls + [d for d in self.globals.get(name, []) if d.path != scopes.src.path]
         return self._types_of(decls)
 
-    def member_type(self, classes, name):
+    def member_type(self, classes, name, any_class=True):
         """The classes the member `name` of an object of `classes` may hold; of any class's member of
-        that name when the object's classes are not known."""
-        decls = self._members_of(classes, name) if classes else self.member_names.get(name, [])
+        that name when the object's classes are not known (and `any_class`)."""
+        if classes:
+            decls = self._members_of(classes, name)
+        else:
+            decls = self.member_names.get(name, []) if any_class else []
         return self._types_of(decls)
 
     def _members_of(self, classes, name):
@@ -204,11 +208,15 @@ class TypeIndex:
             return {src.text(j) for j in range(type_start, i) if src.is_id(j)} - {"std"}
         if src.text(i) == "::":
             i += 1
+        qualifier = ""
         while src.is_id(i) and src.text(i + 1) == "::":
+            qualifier = src.text(i)
             i += 2
         if not src.is_id(i):
             return set()
         current = self._primary_type(scopes, i, end)
+        if qualifier:
+            current |= self.member_type({qualifier}, src.text(i), any_class=False)  # a static member
         i = self._after_primary(src, i, end)
         while i < end:
             text = src.text(i)
