@@ -6,9 +6,9 @@ named here.
 """
 import re
 
-# Classes whose every use is named in the allow-list: each shows what it is
-# given as rich text (or guesses), and the guard does not follow where their
-# objects go. Their headers are named likewise.
+# Classes named only on lines the allow-list names: each shows what it is
+# given as rich text, or guesses, through more calls than are worth
+# following. Their headers likewise.
 NAMED_ONLY = {
     "QMessageBox", "QInputDialog", "QProgressDialog", "QErrorMessage", "QSplashScreen", "QWizard", "QWizardPage",
     "QTextBrowser", "QTextEdit", "QTextDocument", "QTextDocumentFragment", "QStaticText", "QGraphicsTextItem",
@@ -118,6 +118,11 @@ def text_positions(class_name, method, count):
         if positions:
             found.update(positions)
     return found or None
+
+
+def shows_text(class_name, method):
+    """Whether `method` of a `class_name` shows a text it is given, with some number of arguments."""
+    return any(text_positions(class_name, method, count) for count in range(8))
 
 
 def is_html_class(name):

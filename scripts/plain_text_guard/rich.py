@@ -3,7 +3,8 @@ that reaches an object of the chart kit (or of a class named in the allow-list)
 unescaped.
 """
 from context import RICH
-from qt_html import CONSTRUCTOR, NAMED_ONLY, NAMED_ONLY_HEADERS, TEXT_CALLS, text_positions
+from lexer import STR
+from qt_html import ALL, CONSTRUCTOR, NAMED_ONLY, NAMED_ONLY_HEADERS, TEXT_CALLS, shows_text, text_positions
 
 # Calls that take HTML, or choose a format, whatever object they are made on.
 _HTML_CALLS = frozenset(
@@ -68,13 +69,13 @@ def _check_by_name(ctx):
         elif not src.is_number(value_start, value_end):
             ctx.report(RICH, i)
     for i in ctx.calls({"invokeMethod"}):
-        if any(src.kind(s) == "str" for s, e in src.args(i + 1)):
+        if any(src.kind(s) == STR for s, e in src.args(i + 1)):
             ctx.report(RICH, i)
 
 
 def _literal(src, start, end):
     """The characters of the string literals in start..end."""
-    texts = [src.text(i) for i in range(start, end) if src.kind(i) == "str"]
+    texts = [src.text(i) for i in range(start, end) if src.kind(i) == STR]
     return "".join(text[text.index('"') + 1 : text.rindex('"')] for text in texts)
 
 
@@ -103,7 +104,7 @@ def _check_passed_on(ctx):
     src = ctx.src
     for i in ctx.references(_TEXT_METHODS):
         classes = ctx.types.html_classes({src.text(i - 2)}) if src.is_id(i - 2) else set()
-        if any(text_positions(cls, src.text(i), count) for cls in classes for count in range(1, 7)):
+        if any(shows_text(cls, src.text(i)) for cls in classes):
             ctx.report(RICH, i)
 
 
@@ -120,28 +121,16 @@ def _check_constructors(ctx):
             open_at += 1  # QBarSet set(label)
         if src.text(open_at) not in ("(", "{") or open_at not in src.partner:
             continue
-        args = src.args(open_at) if src.text(open_at) == "(" else _brace_args(src, open_at)
+        args = src.args(open_at)
         for cls in made:
-            positions = TEXT_CALLS[cls][CONSTRUCTOR] if name == cls else "all"
+            positions = TEXT_CALLS[cls][CONSTRUCTOR] if name == cls else ALL
             if not _texts_safe(src, positions, args):
                 ctx.report(RICH, i)
                 break
 
 
-def _brace_args(src, open_brace):
-    close = src.partner[open_brace]
-    found, start = [], open_brace + 1
-    for k in src.top_level(open_brace + 1, close):
-        if src.text(k) == ",":
-            found.append((start, k))
-            start = k + 1
-    if start < close:
-        found.append((start, close))
-    return found
-
-
 def _texts_safe(src, positions, args):
     if positions is None:
         return True
-    chosen = args if positions == "all" else [args[p] for p in positions if p < len(args)]
+    chosen = args if positions == ALL else [args[p] for p in positions if p < len(args)]
     return all(src.is_safe_text(s, e) for s, e in chosen)

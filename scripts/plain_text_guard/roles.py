@@ -3,8 +3,8 @@
 A view asks a model's data() for Qt::ToolTipRole when the pointer rests on a
 row, and shows the answer as a tool tip, which reads HTML. A data() that
 answers every role alike (or every role but a few) hands its texts to the
-tool tip too. So each value a data() returns (or a function that is given
-the role and answers for it) is returned under a test that names the role:
+tool tip too. So each value a data() returns (or a function returning a
+QVariant that is given the role) is returned under a test that names the role:
 a case of a switch on the role, an if that holds only for named roles, or
 after an early return of nothing for every other role. Tool-tip answers
 themselves are the tool-tip rule's.
@@ -17,7 +17,7 @@ _TIP_ROLES = frozenset({"ToolTipRole", "WhatsThisRole", "3", "5"})
 
 def check(ctx):
     for index, scope in enumerate(ctx.scopes.scopes):
-        if scope.kind == "function" and scope.condition:
+        if scope.kind == "function" and scope.condition and "QVariant" in scope.returns:
             role = _role_parameter(ctx.src, scope)
             if role is not False:
                 _check_returns(ctx, index, scope, role)

@@ -20,6 +20,7 @@ class Scope(NamedTuple):
     parent: int  # the index of the enclosing scope, or -1
     condition: tuple  # a block's condition, a function's parameters: (start, end), or ()
     bases: tuple  # a class's base clause: the names in it
+    returns: tuple = ()  # a function's return type, as written before its name: the names in it
 
 
 class Decl(NamedTuple):
@@ -129,7 +130,7 @@ class Scopes:
         parens = [i for i in top if src.text(i) == "("]
         if not parens:
             return Scope("init" if src.is_id(b - 1) or src.text(b - 1) == ">" else "block", "", "", b, close, parent, (), ())
-        return self._function_scope(parens[0], b, close, parent)
+        return self._function_scope(start, parens[0], b, close, parent)
 
     def _lambda_params(self, b):
         """When the { at b opens a lambda's body, the range of its parameters (empty when it has none);
@@ -220,7 +221,7 @@ class Scopes:
             i += 1
         return Scope("block", " ".join(words), "", b, close, parent, condition, ())
 
-    def _function_scope(self, paren, b, close, parent):
+    def _function_scope(self, start, paren, b, close, parent):
         src = self.src
         name_at = paren - 1
         name = src.text(name_at) if src.is_id(name_at) else "operator"
@@ -233,8 +234,12 @@ class Scopes:
             if src.text(k) == ">" and src.angle_open(k) is not None:
                 k = src.angle_open(k) - 1
             owner = src.text(k) if src.is_id(k) else ""
+            k -= 1
+            while src.text(k) == "::" and src.is_id(k - 1):
+                k -= 2
         condition = (paren + 1, src.partner[paren]) if paren in src.partner else ()
-        return Scope("function", name, owner, b, close, parent, condition, ())
+        returns = tuple(src.text(i) for i in range(start, k + 1) if src.is_id(i))
+        return Scope("function", name, owner, b, close, parent, condition, (), returns)
 
     # Questions about a token.
 
@@ -250,10 +255,6 @@ class Scopes:
             if scope.open != i:
                 yield scope
             index = scope.parent
-
-    def function_at(self, i):
-        """The function (not a lambda) whose body holds token i, or None."""
-        return next((s for s in self.enclosing(i) if s.kind == "function"), None)
 
     def class_at(self, i):
         """The class whose member token i is in, as far as the file says: '' when none."""

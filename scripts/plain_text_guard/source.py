@@ -1,5 +1,5 @@
 """One source file: its tokens, their brackets and the shapes of expressions."""
-from lexer import ID, STR, brackets, kind_of, tokenize
+from lexer import ID, NUM, PUNCT, STR, brackets, kind_of, tokenize
 
 KEYWORDS = frozenset(
     """alignas alignof and asm auto bool break case catch char class co_await co_return co_yield concept const
@@ -72,10 +72,6 @@ class Source:
 
     # Brackets.
 
-    def close_of(self, i):
-        """The partner of the bracket at i, or None."""
-        return self.partner.get(i)
-
     def angle_close(self, i):
         """The > closing the template arguments opened by the < at i, or None when that < compares."""
         if i in self._angles:
@@ -99,7 +95,7 @@ class Source:
                     if close is None:
                         break
                     j = close
-                elif kind_of(text) not in ("id", "num") and text not in _TYPE_TOKENS:
+                elif kind_of(text) not in (ID, NUM) and text not in _TYPE_TOKENS:
                     break
                 j += 1
         self._angles[i] = found
@@ -126,7 +122,7 @@ class Source:
                 if opener is None:
                     return None
                 i = opener
-            elif kind_of(text) not in ("id", "num") and text not in _TYPE_TOKENS:
+            elif kind_of(text) not in (ID, NUM) and text not in _TYPE_TOKENS:
                 return None
             i -= 1
         return None
@@ -139,7 +135,8 @@ class Source:
         return (close if close is not None else i) + 1
 
     def args(self, open_paren):
-        """The arguments of the call whose ( is at open_paren, as (start, end) ranges."""
+        """The arguments of the call whose ( is at open_paren (or the items of the list whose { is
+        there), as (start, end) ranges."""
         close = self.partner.get(open_paren)
         if close is None:
             return []
@@ -258,7 +255,7 @@ class Source:
         ):
             return False
         for i in self.top_level(start, end - 4):
-            if kind_of(self.texts[i]) == "punct" and self.texts[i] not in ("::", ".", "->", "(", "[", "{"):
+            if kind_of(self.texts[i]) == PUNCT and self.texts[i] not in ("::", ".", "->", "(", "[", "{"):
                 return False
         return True
 

@@ -2,11 +2,15 @@
 
 A type is the set of the names written in it ("QList<QPieSlice*>" is
 {QList, QPieSlice}): whatever holds, points to or lists an object of a class
-counts as reaching that class. A name declared more than once has all the
-types it was declared with. A name is looked up in its own file, then in
-every header of the tree, so a member or a function declared in a header is
-known wherever it is used. Deduced types (auto) follow what they are deduced
-from; a template parameter or an auto parameter may be anything.
+counts as reaching that class. A name is looked up in the scopes around its
+use, then among the members of the class whose code uses it (and of its
+bases), then among what the headers declare outside classes; a member after
+-> or . among the members of what it is called on, or of any class when that
+is not known. A name declared more than once has all the types it was
+declared with. Deduced types (auto) follow what they are deduced from; an
+auto parameter of a lambda kept in a variable follows what it is called
+with; any other template or auto parameter may be anything (ANY). What the
+tree does not declare (Qt's own calls, but for the chart kit's) is not known.
 """
 from qt_html import CHART_ACCESSORS, is_html_class
 
@@ -156,7 +160,7 @@ class TypeIndex:
         first = src.text(start)
         if first == "{" and src.partner.get(start) == end - 1:
             found = set()
-            for arg_start, arg_end in self._items(src, start, end - 1):
+            for arg_start, arg_end in src.args(start):
                 found |= self.expr_type(scopes, arg_start, arg_end)
             return found
         if first == "[":
@@ -168,17 +172,6 @@ class TypeIndex:
             if close + 1 < end and (src.is_id(close + 1) or src.text(close + 1) in ("(", "this")):
                 return self._type_ids(src, start + 1, close)  # a C-style cast
         return self._chain_type(scopes, start, end)
-
-    def _items(self, src, open_brace, close):
-        items = []
-        item_start = open_brace + 1
-        for i in src.top_level(open_brace + 1, close):
-            if src.text(i) == ",":
-                items.append((item_start, i))
-                item_start = i + 1
-        if item_start < close:
-            items.append((item_start, close))
-        return items
 
     def _lambda_type(self, scopes, start, end):
         src = scopes.src
