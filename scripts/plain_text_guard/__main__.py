@@ -45,7 +45,10 @@ def main(argv):
         lines = [f"{f.path}:{f.line}:{sources[f.path].line_text(f.line)}" for f in kept if f.title == title]
         if lines:
             blocks.append([title] + lines)
-    problems = [f"scripts/rich-text-allow-list:{n}:{text}" for n, text in sorted(broken + idle)]
+    listing = Path(argv[1]).resolve()
+    if listing.is_relative_to(root.resolve()):
+        listing = listing.relative_to(root.resolve())
+    problems = [f"{listing}:{n}:{text}" for n, text in sorted(broken + idle)]
     if problems:
         blocks.append([allow_list.STALE] + problems)
     for block in blocks:

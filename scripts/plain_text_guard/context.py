@@ -3,8 +3,12 @@ from typing import NamedTuple
 
 LABELS = "labels are widgets::PlainLabel (shows text as written); these make a QLabel, or reach one Qt made:"
 TIPS = "tool tips pass widgets::plainToolTip; these may take text for HTML:"
+ROLES = (
+    "a model's data() answers only the roles it names, for a view shows its answer to the tool-tip role as HTML; "
+    "these answer roles they do not name:"
+)
 RICH = "rich text only where scripts/rich-text-allow-list says why; these may read HTML:"
-TITLES = (LABELS, TIPS, RICH)
+TITLES = (LABELS, TIPS, ROLES, RICH)
 
 
 class Finding(NamedTuple):

@@ -7,6 +7,7 @@ name, an alias, a subclass, a macro), reaching one Qt made (a cast, a
 findChild) and having Qt make one (a form layout's row given a text).
 """
 from context import LABELS
+from source import CASTS
 
 # Templates that hold pointers to labels without making any, and smart
 # pointers, which are given the class itself and still only point.
@@ -15,10 +16,6 @@ _HOLDERS = frozenset(
     "unordered_map pair function move_only_function".split()
 )
 _POINTERS = frozenset("QPointer QScopedPointer QSharedPointer unique_ptr shared_ptr weak_ptr".split())
-_FINDS = frozenset(
-    "findChild findChildren qobject_cast static_cast dynamic_cast reinterpret_cast const_cast qvariant_cast value "
-    "bit_cast".split()
-)
 # Names of text types: a form row whose label is one of these gets a QLabel made by Qt.
 _TEXTS = frozenset(
     "QString QStringList QStringView QLatin1String QLatin1StringView QByteArray QChar QVariant string string_view "
@@ -121,7 +118,7 @@ def _casts(src, i):
 def _check_finds(ctx):
     """A cast or a search whose type the guard cannot read may well be a label."""
     src = ctx.src
-    for i in ctx.ids(_FINDS):
+    for i in ctx.ids(CASTS):
         if src.text(i + 1) == "<" and src.angle_close(i + 1) is not None:
             inside = src.texts_of(i + 2, src.angle_close(i + 1))
             if "decltype" in inside or "auto" in inside or "typeof" in inside or "__typeof__" in inside:

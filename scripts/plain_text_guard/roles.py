@@ -9,7 +9,7 @@ a case of a switch on the role, an if that holds only for named roles, or
 after an early return of nothing for every other role. Tool-tip answers
 themselves are the tool-tip rule's.
 """
-from context import TIPS
+from context import ROLES
 
 _ROLE_TYPES = frozenset({"int", "ItemDataRole"})
 _TIP_ROLES = frozenset({"ToolTipRole", "WhatsThisRole", "3", "5"})
@@ -57,7 +57,7 @@ def _check_returns(ctx, index, scope, role):
         if end is None or _harmless(src, r + 1, end, role):
             continue
         if role is None or not _guarded(ctx, r, end, scope, role):
-            ctx.report(TIPS, r)
+            ctx.report(ROLES, r)
 
 
 def _in_lambda(scopes, i, function_index):

@@ -12,7 +12,14 @@ KEYWORDS = frozenset(
 # Words that begin an expression or a statement: a name after one of them is
 # used, not declared.
 NOT_TYPES = KEYWORDS - frozenset("auto bool char double float int long short signed unsigned void const volatile".split())
-CASTS = frozenset("static_cast dynamic_cast reinterpret_cast const_cast".split())
+CAST_KEYWORDS = frozenset("static_cast dynamic_cast reinterpret_cast const_cast".split())
+# Calls whose result is of the type written in their template arguments:
+# casts, and the searches of an object's children.
+CASTS = CAST_KEYWORDS | frozenset(
+    "qobject_cast qgraphicsitem_cast qvariant_cast findChild findChildren value bit_cast static_pointer_cast "
+    "dynamic_pointer_cast const_pointer_cast qSharedPointerCast qSharedPointerDynamicCast qSharedPointerObjectCast "
+    "qobject_pointer_cast".split()
+)
 
 # The tokens a type's template arguments may hold.
 _TYPE_TOKENS = frozenset("* & && :: , ... const volatile unsigned signed long short".split())
@@ -77,7 +84,7 @@ class Source:
         if i in self._angles:
             return self._angles[i]
         found = None
-        if self.text(i) == "<" and self.is_id(i - 1) and self.text(i - 1) not in (NOT_TYPES - CASTS - {"template"}) | {"operator"}:
+        if self.text(i) == "<" and self.is_id(i - 1) and self.text(i - 1) not in (NOT_TYPES - CAST_KEYWORDS - {"template"}) | {"operator"}:
             depth = 0
             j = i
             texts = self.texts

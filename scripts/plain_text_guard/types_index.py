@@ -13,6 +13,7 @@ with; any other template or auto parameter may be anything (ANY). What the
 tree does not declare (Qt's own calls, but for the chart kit's) is not known.
 """
 from qt_html import CHART_ACCESSORS, is_html_class
+from source import CASTS
 
 ANY = "?"  # a type that may be any class at all
 
@@ -20,11 +21,6 @@ ANY = "?"  # a type that may be any class at all
 # itself: their result has the type of their object.
 _SAME_TYPE_CALLS = frozenset(
     "at value first last front back constFirst constLast get data takeFirst takeLast takeAt operator".split()
-)
-_CASTS = frozenset(
-    "static_cast dynamic_cast reinterpret_cast const_cast qobject_cast qgraphicsitem_cast qvariant_cast "
-    "findChild findChildren value bit_cast static_pointer_cast dynamic_pointer_cast const_pointer_cast "
-    "qSharedPointerCast qSharedPointerDynamicCast qSharedPointerObjectCast qobject_pointer_cast".split()
 )
 
 
@@ -221,7 +217,7 @@ class TypeIndex:
                     cast = (j + 1, src.angle_close(j))
                     j = src.angle_close(j) + 1
                 if src.text(j) == "(" and j in src.partner:
-                    if cast and name in _CASTS:
+                    if cast and name in CASTS:
                         current = self._type_ids(src, *cast)
                     elif name not in _SAME_TYPE_CALLS:
                         current = self.call_type(scopes, name, i + 1, current - {ANY})
@@ -241,7 +237,7 @@ class TypeIndex:
         if name == "this":
             owner = scopes.class_at(i)
             return {owner} if owner else set()
-        if src.text(i + 1) == "<" and src.angle_close(i + 1) is not None and name in _CASTS:
+        if src.text(i + 1) == "<" and src.angle_close(i + 1) is not None and name in CASTS:
             return self._type_ids(src, i + 2, src.angle_close(i + 1))
         if src.text(i + 1) == "(":
             if name in self.bases or name in self.aliases or name.startswith("Q"):
