@@ -46,6 +46,7 @@ CHART_BASES = {
 
 ALL = "all"
 CONSTRUCTOR = "<constructor>"
+RICH_LABEL = "QLabel:rich"  # a label told to read rich text
 
 # For each class, the calls that show a text, with the positions of the
 # arguments that are text: a tuple, ALL, or a dict by the number of
@@ -78,8 +79,7 @@ TEXT_CALLS = {
     "QWizardPage": {"setTitle": (0,)},
     "QStaticText": {"setText": (0,)},
     "QToolBar": {"addAction": ALL},
-    # A label told to read rich text.
-    "QLabel:rich": {"setText": (0,)},
+    RICH_LABEL: {"setText": (0,)},
 }
 
 # Calls of Qt's that hand out an object of the chart kit, whatever they are
@@ -127,4 +127,4 @@ def shows_text(class_name, method):
 
 def is_html_class(name):
     """Whether an object of the Qt class `name` shows some text it is given as HTML."""
-    return name in NAMED_ONLY or name in ACTION_TIP_CLASSES or name == "QLabel:rich" or bool(CHART_CLASS.match(name))
+    return name in NAMED_ONLY or name in ACTION_TIP_CLASSES or name == RICH_LABEL or bool(CHART_CLASS.match(name))

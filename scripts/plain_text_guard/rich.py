@@ -4,7 +4,8 @@ unescaped.
 """
 from context import RICH
 from lexer import STR
-from qt_html import ALL, CONSTRUCTOR, NAMED_ONLY, NAMED_ONLY_HEADERS, TEXT_CALLS, shows_text, text_positions
+from qt_html import ALL, CONSTRUCTOR, NAMED_ONLY, NAMED_ONLY_HEADERS, RICH_LABEL, TEXT_CALLS, shows_text, text_positions
+from types_index import chooses_markup
 
 # Calls that take HTML, or choose a format, whatever object they are made on.
 _HTML_CALLS = frozenset(
@@ -33,10 +34,10 @@ def check(ctx):
         ctx.report(RICH, i)
     for i in ctx.ids(_FORMATS):
         ctx.report(RICH, i)
-    rich_labels = _check_chosen_formats(ctx)
+    _check_chosen_formats(ctx)
     _check_by_name(ctx)
     _check_escapes(ctx)
-    _check_text_calls(ctx, rich_labels)
+    _check_text_calls(ctx)
     _check_passed_on(ctx)
     _check_constructors(ctx)
     for i in src.ids(("##",)):
@@ -44,15 +45,10 @@ def check(ctx):
 
 
 def _check_chosen_formats(ctx):
-    """A format chosen other than Qt::PlainText; the names of the labels told so, which then read HTML."""
-    src = ctx.src
-    rich_labels = set()
+    """A format chosen other than Qt::PlainText."""
     for i in ctx.calls({"setTextFormat"}):
-        if src.texts_of(i + 2, src.partner.get(i + 1, i + 2)) not in (["Qt", "::", "PlainText"], ["PlainText"]):
+        if chooses_markup(ctx.src, i):
             ctx.report(RICH, i)
-            if src.text(i - 1) in ("->", ".") and src.chain_start(i - 1) == i - 2:
-                rich_labels.add(src.text(i - 2))
-    return rich_labels
 
 
 def _check_by_name(ctx):
@@ -87,13 +83,14 @@ def _check_escapes(ctx):
             ctx.report(RICH, i)
 
 
-def _check_text_calls(ctx, rich_labels):
+def _check_text_calls(ctx):
     """A call that shows a text, on an object that shows it as HTML: each text passes an escape first."""
     src = ctx.src
     for i in ctx.calls(_TEXT_METHODS):
         classes = ctx.types.html_classes(ctx.receiver_types(i))
-        if src.text(i - 1) in ("->", ".") and src.text(i - 2) in rich_labels and src.chain_start(i - 1) == i - 2:
-            classes.add("QLabel:rich")
+        if src.text(i - 1) in ("->", ".") and src.chain_start(i - 1) == i - 2:
+            if (src.path, src.text(i - 2)) in ctx.types.rich_label_names:
+                classes.add(RICH_LABEL)
         args = src.args(i + 1)
         if any(not _texts_safe(src, text_positions(cls, src.text(i), len(args)), args) for cls in classes):
             ctx.report(RICH, i)

@@ -12,10 +12,15 @@ auto parameter of a lambda kept in a variable follows what it is called
 with; any other template or auto parameter may be anything (ANY). What the
 tree does not declare (Qt's own calls, but for the chart kit's) is not known.
 """
-from qt_html import CHART_ACCESSORS, is_html_class
+from qt_html import CHART_ACCESSORS, RICH_LABEL, is_html_class
 from source import CASTS
 
 ANY = "?"  # a type that may be any class at all
+
+
+def chooses_markup(src, call):
+    """Whether the setTextFormat called at `call` chooses anything but Qt::PlainText."""
+    return src.texts_of(call + 2, src.partner.get(call + 1, call + 2)) not in (["Qt", "::", "PlainText"], ["PlainText"])
 
 # Calls that hand out an element of what they are called on, or the thing
 # itself: their result has the type of their object.
@@ -47,8 +52,23 @@ class TypeIndex:
                     self.member_names.setdefault(name, []).extend(decls)
                 elif src.path.endswith(".h") and (scope is None or scope.kind == "namespace"):
                     self.globals.setdefault(name, []).extend(decls)
+        self.rich_label_names = set()  # (path, name): labels told to read rich text by that name
+        self.rich_label_classes = set()  # labels of a class of their own that tell themselves so
+        for src, scopes in files:
+            for i in src.ids(("setTextFormat",)):
+                if src.text(i + 1) == "(" and src.is_call(i) and chooses_markup(src, i):
+                    self._note_rich_label(src, scopes, i)
         self._resolving = set()
         self._memo = {}
+
+    def _note_rich_label(self, src, scopes, i):
+        before = src.text(i - 1)
+        if before in ("->", ".") and src.chain_start(i - 1) == i - 2 and src.text(i - 2) != "this":
+            self.rich_label_names.add((src.path, src.text(i - 2)))
+        elif before not in ("->", ".", "::") or src.text(i - 2) == "this":
+            owner = scopes.class_at(i)
+            if owner:
+                self.rich_label_classes.add(owner)
 
     # Names.
 
@@ -276,6 +296,8 @@ class TypeIndex:
                 found.add(ANY)
             elif is_html_class(name):
                 found.add(name)
+            if name in self.rich_label_classes:
+                found.add(RICH_LABEL)
             todo.extend(self.bases.get(name, ()))
             todo.extend(self.aliases.get(name, ()))
         return found
