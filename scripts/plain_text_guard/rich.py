@@ -67,6 +67,14 @@ def _check_by_name(ctx):
     for i in ctx.calls({"invokeMethod"}):
         if any(src.kind(s) == STR for s, e in src.args(i + 1)):
             ctx.report(RICH, i)
+    # A property or a method taken from the meta-object writes or calls by number.
+    for i in ctx.calls({"property", "userProperty", "method"}):
+        if src.text(i - 1) in ("->", ".") and (
+            src.texts_of(i - 4, i - 1) == ["metaObject", "(", ")"]
+            or src.text(i - 2) == "staticMetaObject"
+            or "QMetaObject" in ctx.receiver_types(i)
+        ):
+            ctx.report(RICH, i)
 
 
 def _literal(src, start, end):
