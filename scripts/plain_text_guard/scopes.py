@@ -334,12 +334,11 @@ class Scopes:
         texts = src.texts
         followers = src.ids((";", "=", "{", "(", ",", ")", "[", ":"))
         for i in (k - 1 for k in followers):
-            if i < 1 or not src.is_id(i):
-                continue
             name = texts[i]
-            if name in NOT_TYPES or src.is_directive(i):
+            first = name[0]
+            if i < 1 or not (first.isalpha() or first == "_") or name[-1] in "'\"" or name in NOT_TYPES:
                 continue
-            if texts[i - 1] in (".", "->", "::"):
+            if texts[i - 1] in (".", "->", "::") or src.is_directive(i):
                 continue
             type_range = self._type_before(i)
             if type_range is None:

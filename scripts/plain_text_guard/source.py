@@ -1,4 +1,6 @@
 """One source file: its tokens, their brackets and the shapes of expressions."""
+from collections import defaultdict
+
 from lexer import ID, NUM, PUNCT, STR, brackets, kind_of, tokenize
 
 KEYWORDS = frozenset(
@@ -38,9 +40,9 @@ class Source:
         self.directive_lines = tokens.directive_lines
         self.includes = tokens.includes
         self.partner = brackets(self.texts)
-        self.by_text = {}
+        self.by_text = defaultdict(list)
         for i, token in enumerate(self.texts):
-            self.by_text.setdefault(token, []).append(i)
+            self.by_text[token].append(i)
         self._angles = {}
 
     def __len__(self):
