@@ -1,6 +1,8 @@
 """What a rule sees of one file, and what it reports."""
 from typing import NamedTuple
 
+from types_index import ANY
+
 LABELS = "labels are widgets::PlainLabel (shows text as written); these make a QLabel, or reach one Qt made:"
 TIPS = "tool tips pass widgets::plainToolTip; these may take text for HTML:"
 ROLES = (
@@ -46,8 +48,10 @@ class FileContext:
 
     def receiver_types(self, i):
         """The classes the object of the call at i may be: what precedes -> or ., the class named by
-        X::, or the class whose member function holds an unqualified call."""
+        X::, or the class whose member function holds an unqualified call. In a macro, anything."""
         src = self.src
+        if src.is_directive(i):
+            return {ANY}
         before = src.text(i - 1)
         if before in ("->", "."):
             return self.types.expr_type(self.scopes, src.chain_start(i - 1), i - 1)

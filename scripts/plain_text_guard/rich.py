@@ -84,11 +84,16 @@ def _literal(src, start, end):
 
 
 def _check_escapes(ctx):
-    """The escapes the checks trust are the ones in the allow-list: another with their name is reported."""
+    """The escapes the checks trust are the ones the allow-list names: anything else declared with
+    their name (a function, a lambda kept in a variable, a macro) is reported."""
     src = ctx.src
     for i in ctx.ids(_ESCAPES):
         if src.is_directive(i) or (src.text(i + 1) == "(" and not src.is_call(i)):
             ctx.report(RICH, i)
+    for (_, name), decls in ctx.scopes.decls.items():
+        if name in _ESCAPES:
+            for decl in decls:
+                ctx.report(RICH, decl.at)
 
 
 def _check_text_calls(ctx):
