@@ -1,10 +1,12 @@
 #include "failure_cause.h"
 
+#include <QFileInfo>
 #include <QUnhandledException>
 #include <system_error>
 
 #include "app/l10n/app_localizations.h"
 #include "dorv/file_system.h"
+#include "services/regular_file.h"
 
 namespace app {
 
@@ -15,6 +17,26 @@ bool noSpace(std::error_code code) { return code == std::errc::no_space_on_devic
 bool nestedDiskFull(const std::exception& error) {
     const auto* nested = dynamic_cast<const std::nested_exception*>(&error);
     return nested && nested->nested_ptr() && isDiskFull(nested->nested_ptr());
+}
+
+// A file from outside that is no file to read, named by its file name
+// alone, kept apart from the sentence around it.
+std::optional<QString> notRegularFileMessage(const std::exception_ptr& error) {
+    if (!error) return std::nullopt;
+    try {
+        std::rethrow_exception(unwrappedJobFailure(error));
+    } catch (const services::NotRegularFile& refused) {
+        const AppLocalizations& texts = AppLocalizations::current();
+        const QString name = QChar(0x2068) + QFileInfo(refused.path()).fileName() + QChar(0x2069);
+        switch (refused.kind()) {
+        case services::NotRegularFile::Kind::folder: return texts.notAFileButAFolder(name);
+        case services::NotRegularFile::Kind::pipe: return texts.notAFileButAPipe(name);
+        case services::NotRegularFile::Kind::device: return texts.notAFileButADevice(name);
+        case services::NotRegularFile::Kind::other: return texts.notAnOrdinaryFile(name);
+        }
+    } catch (...) {
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -50,6 +72,7 @@ bool isDiskFull(const std::exception_ptr& error) {
 }
 
 std::optional<QString> failureCauseMessage(const std::exception_ptr& error, LeftUndone undone) {
+    if (auto notAFile = notRegularFileMessage(error)) return notAFile;
     if (!isDiskFull(error)) return std::nullopt;
     const AppLocalizations& texts = AppLocalizations::current();
     switch (undone) {

@@ -19,9 +19,11 @@ std::exception_ptr unwrappedJobFailure(const std::exception_ptr& error);
 bool isDiskFull(const std::exception_ptr& error);
 
 // What the user is told, in the interface's language, of a failure whose
-// cause they can act on (a full disk): the cause, what state the shop or the
-// backup is in, and what to do; none for any other failure. Every page and
-// tool that tells a failure's cause takes its sentence from here.
+// cause they can act on: a full disk (the cause, what state the shop or the
+// backup is in, and what to do), or a path from outside that leads to no
+// file to read (a folder, a pipe, a device: services::NotRegularFile); none
+// for any other failure. Every page and tool that tells a failure's cause
+// takes its sentence from here.
 std::optional<QString> failureCauseMessage(const std::exception_ptr& error, LeftUndone undone);
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "app/paths/address.h"
 #include "app/ui_context.h"
 #include "services/logging.h"
+#include "services/regular_file.h"
 
 namespace app {
 
@@ -80,7 +81,8 @@ void copyOrThrow(const QString& from, const QString& to) {
         throw std::runtime_error((from + " -> " + to + ": " + why).toStdString());
     };
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) fail(source.errorString());
+    QString why;
+    if (!services::openRegularFile(source, &why)) fail(why);
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly)) fail(target.errorString());
     while (!source.atEnd()) {
@@ -117,9 +119,13 @@ std::optional<QString> saveImage(const std::optional<QString>& source, const QSt
         target = dir.filePath(fileStem(ownerId) + u'-' + QString::number(n) + ".jpg");
         if (!QFileInfo::exists(target)) break;
     }
-    if (QFile::copy(*source, target)) return target;
-    recordFailure(QStringLiteral("خطا در کپی کردن تصویر در مسیر جدید"));
-    return std::nullopt;
+    try {
+        copyOrThrow(*source, target);
+        return target;
+    } catch (...) {
+        recordFailure(QStringLiteral("خطا در کپی کردن تصویر در مسیر جدید"));
+        return std::nullopt;
+    }
 }
 
 bool deleteImageFile(const std::optional<QString>& path) {

@@ -310,6 +310,12 @@
     X(backupRecordTooLarge, "The backup was not saved: ", " is larger than a backup may hold, and no restore would take it.", "پشتیبان ذخیره نشد: ", " بزرگ\u200Cتر از آن است که پشتیبان نگه می\u200Cدارد و بازگردانی آن را نمی\u200Cپذیرد.") \
     X(restoreMissingField, "The backup was not restored: ", " lacks a field it cannot be without (a ware its name). Nothing was changed.", "پشتیبان بازگردانده نشد: ", " فیلدی را که بی آن معنا ندارد (نام کالا) ندارد. هیچ چیزی تغییر نکرد.") \
     X(restoreDuplicateKey, "The backup was not restored: the key ", " is given twice in one place. Nothing was changed.", "پشتیبان بازگردانده نشد: کلید ", " در یک جا دو بار آمده است. هیچ چیزی تغییر نکرد.") \
+    X(restoreRefusedBecause, "The backup was not restored: ", " Nothing was changed.", "پشتیبان بازگردانده نشد: ", " هیچ چیزی تغییر نکرد.") \
+    X(backupNotSavedBecause, "The backup was not saved: ", " An earlier backup file is as it was.", "پشتیبان ذخیره نشد: ", " فایل پشتیبان قبلی همان است که بود.") \
+    X(notAFileButAFolder, "", " is a folder, not a file: nothing was read from it.", "", " یک پوشه است، نه یک فایل: چیزی از آن خوانده نشد.") \
+    X(notAFileButAPipe, "", " is a pipe, not a file: nothing was read from it.", "", " یک لوله (pipe) است، نه یک فایل: چیزی از آن خوانده نشد.") \
+    X(notAFileButADevice, "", " is a device, not a file: nothing was read from it.", "", " یک دستگاه است، نه یک فایل: چیزی از آن خوانده نشد.") \
+    X(notAnOrdinaryFile, "", " is not an ordinary file: nothing was read from it.", "", " فایل معمولی نیست: چیزی از آن خوانده نشد.") \
     X(picturesLeftOut, "These pictures are larger than 50 MB, which no restore would take, and were left out of the backup: ", "", "این تصاویر بزرگ\u200Cتر از ۵۰ مگابایت هستند و بازگردانی آن\u200Cها را نمی\u200Cپذیرد؛ در پشتیبان گذاشته نشدند: ", "") \
     X(pdfNotLoaded, "Loading the PDF failed: ", "", "خطا در بارگذاری PDF: ", "") \
     X(fileSize, "Size: ", "", "حجم: ", "") \

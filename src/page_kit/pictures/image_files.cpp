@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <stdexcept>
 
+#include "services/regular_file.h"
+
 namespace imaging {
 
 namespace {
@@ -30,7 +32,8 @@ QString stampedPathBeside(const QString& picture, QStringView prefix, qint64 ms)
 
 QByteArray readWholeFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read"), path, file.errorString());
+    QString why;
+    if (!services::openRegularFile(file, &why)) fail(QStringLiteral("cannot read"), path, why);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) fail(QStringLiteral("cannot read"), path, file.errorString());
     return bytes;

@@ -23,8 +23,9 @@ inline constexpr QStringView kFinalPrefix = u"final_";
 inline constexpr QStringView kEditedPrefix = u"edited_";
 
 // Whole-file reads and writes that throw std::runtime_error, with the path
-// and the system's reason, when they cannot be done. A write replaces the
-// file only once every byte is on disk.
+// and the system's reason, when they cannot be done; a read of a path that
+// leads to no regular file throws services::NotRegularFile at once. A write
+// replaces the file only once every byte is on disk.
 QByteArray readWholeFile(const QString& path);
 void writeWholeFile(const QString& path, const QByteArray& bytes);
 void copyWholeFile(const QString& from, const QString& to);

@@ -11,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "backup_error.h"
 #include "file_stretch.h"
 #include "model/alike_values.h"
 #include "model/backup_document_outline.h"
 #include "model/backup_document_reader.h"
 #include "model/record_error.h"
+#include "services/regular_file.h"
 
 namespace services {
 
@@ -24,7 +26,9 @@ namespace {
 constexpr const char* kWaresKey = "wares";
 
 void openToRead(QFile& file) {
-    if (!file.open(QIODevice::ReadOnly)) cannotRead(file);
+    QString why;
+    if (!openRegularFile(file, &why))
+        failBackup(QStringLiteral("cannot read %1: %2").arg(file.fileName(), why), BackupError::Fault::unreadable);
 }
 
 std::optional<std::vector<model::OutlineEntry>> outlineOf(QFile& file) {

@@ -39,7 +39,11 @@ void show(app::UiContext* context, const QString& text, app::SnackType type) {
     if (context) app::showSnackBar(*context, text, type);
 }
 
-[[noreturn]] void fail(const QString& text) { throw services::BackupError(text.toStdString()); }
+[[noreturn]] void fail(const QString& text, services::BackupError::Fault fault) {
+    throw services::BackupError(text.toStdString(), fault);
+}
+
+using Fault = services::BackupError::Fault;
 
 services::BackupBoxes boxesOf(const services::ShopData& data) { return services::BackupBoxes::of(data.boxes()); }
 
@@ -79,11 +83,12 @@ std::shared_ptr<Imported> unpack(const QString& path, const QString& folder, con
         if (!files.skipped.empty()) {
             QStringList names;
             for (const auto& entry : files.skipped) names << entry.name + QStringLiteral(": ") + entry.reason;
-            fail(QStringLiteral("the ware list holds members it may not: ") + names.join(QStringLiteral("; ")));
+            fail(QStringLiteral("the ware list holds members it may not: ") + names.join(QStringLiteral("; ")),
+                 Fault::foreignMembers);
         }
-        if (!files.documentPath) fail(app::backup_texts::noDocument());
+        if (!files.documentPath) fail(QStringLiteral("the ware list holds no data-file.brm"), Fault::noDocument);
         QFile document(*files.documentPath);
-        if (!document.open(QIODevice::ReadOnly)) fail(document.errorString());
+        if (!document.open(QIODevice::ReadOnly)) fail(document.errorString(), Fault::unreadable);
         imported->failureTitle = VorandexApi::kRestoreJsonError;
         model::DatabaseDorv read;
         {
@@ -198,7 +203,7 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
     services::PictureFolders pictures;
     services::BackupBoxes boxes;
     try {
-        if (!folder->isValid()) fail(folder->errorString());
+        if (!folder->isValid()) fail(folder->errorString(), Fault::unwritable);
         pictures = {app::Address::waresImage(), app::Address::customersImage()};
         boxes = boxesOf(data);
     } catch (...) {
