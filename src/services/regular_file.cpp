@@ -55,8 +55,8 @@ void checkRegularFile(const QString& path) {
     if (!S_ISREG(info.st_mode)) throw NotRegularFile(path, kindOf(info.st_mode));
 }
 
-bool openRegularFile(QFile& file, QString* why) {
-    const int fd = openNotWaiting(QFile::encodeName(file.fileName()));
+bool openRegularFile(QFile& file, const QString& path, QString* why) {
+    const int fd = openNotWaiting(QFile::encodeName(path));
     if (fd < 0) {
         if (why) *why = QString::fromLocal8Bit(std::strerror(errno));
         return false;
@@ -64,7 +64,7 @@ bool openRegularFile(QFile& file, QString* why) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw NotRegularFile(file.fileName(), kindOf(info.st_mode));
+        throw NotRegularFile(path, kindOf(info.st_mode));
     }
     // A regular file never waits; the flag goes so that reads behave as usual.
     if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
@@ -86,8 +86,9 @@ void checkRegularFile(const QString& path) {
         throw NotRegularFile(path, info.isDir() ? NotRegularFile::Kind::folder : NotRegularFile::Kind::other);
 }
 
-bool openRegularFile(QFile& file, QString* why) {
-    checkRegularFile(file.fileName());
+bool openRegularFile(QFile& file, const QString& path, QString* why) {
+    checkRegularFile(path);
+    file.setFileName(path);
     if (file.open(QIODevice::ReadOnly)) return true;
     if (why) *why = file.errorString();
     return false;

@@ -28,13 +28,14 @@ private:
 // system knows of the file, so it returns at once.
 void checkRegularFile(const QString& path);
 
-// Opens `file`, named by its path, for reading when that path leads to a
-// regular file (a link followed), and throws NotRegularFile for anything
-// else. Every file from outside is opened this way: the open does not wait
-// for a pipe's writer, and what was opened is the file looked at, so a file
-// swapped for a pipe after a check cannot hang the reader. False, as
-// QFile::open, when the file cannot be opened at all; `why` (when given)
-// then says why, in the system's words.
-bool openRegularFile(QFile& file, QString* why = nullptr);
+// Opens `path` into `file` for reading when it leads to a regular file (a
+// link followed), and throws NotRegularFile for anything else. Every file
+// from outside is opened this way: the open does not wait for a pipe's
+// writer, and what was opened is the file looked at, so a file swapped for a
+// pipe after a check cannot hang the reader. Opened by its descriptor, the
+// file then bears no name: its reader keeps the path. False, as QFile::open,
+// when the file cannot be opened at all; `why` (when given) then says why,
+// in the system's words.
+bool openRegularFile(QFile& file, const QString& path, QString* why = nullptr);
 
 }  // namespace services

@@ -80,9 +80,9 @@ void copyOrThrow(const QString& from, const QString& to) {
     const auto fail = [&](const QString& why) {
         throw std::runtime_error((from + " -> " + to + ": " + why).toStdString());
     };
-    QFile source(from);
+    QFile source;
     QString why;
-    if (!services::openRegularFile(source, &why)) fail(why);
+    if (!services::openRegularFile(source, from, &why)) fail(why);
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly)) fail(target.errorString());
     while (!source.atEnd()) {

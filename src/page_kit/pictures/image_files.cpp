@@ -31,9 +31,9 @@ QString stampedPathBeside(const QString& picture, QStringView prefix, qint64 ms)
 }
 
 QByteArray readWholeFile(const QString& path) {
-    QFile file(path);
+    QFile file;
     QString why;
-    if (!services::openRegularFile(file, &why)) fail(QStringLiteral("cannot read"), path, why);
+    if (!services::openRegularFile(file, path, &why)) fail(QStringLiteral("cannot read"), path, why);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) fail(QStringLiteral("cannot read"), path, file.errorString());
     return bytes;

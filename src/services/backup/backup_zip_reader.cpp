@@ -125,9 +125,9 @@ void makeFolder(const QString& path) {
 
 ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, ExtractScope scope,
                               const ZipLimits& limits, ArchiveLayout layout) {
-    QFile file(zipPath);
+    QFile file;
     QString why;
-    if (!openRegularFile(file, &why)) failBackup(QStringLiteral("cannot read %1: %2").arg(zipPath, why), BackupError::Fault::unreadable);
+    if (!openRegularFile(file, zipPath, &why)) failBackup(QStringLiteral("cannot read %1: %2").arg(zipPath, why), BackupError::Fault::unreadable);
     QuaZip zip(&file);
     if (!zip.open(QuaZip::mdUnzip)) failBackup(QStringLiteral("%1 is not a readable ZIP file").arg(zipPath), BackupError::Fault::notZip);
     if (zip.getEntriesCount() > limits.entries)

@@ -167,7 +167,7 @@ TEST_F(BackupToolsTest, BackupWithoutFolderOrIntoAFileFailsAndSaysSo) {
     blocker.close();
     EXPECT_EQ(waitFor(runner.createBackup(BackupTools(), &context, stored(), path("blocker"))), std::nullopt);
     EXPECT_TRUE(recorded(texts::kCreateZipError));
-    EXPECT_FALSE(shown(texts::saved()));
+    EXPECT_FALSE(shownExactly(texts::saved())) << "the failure says the earlier backup file is as it was";
     // The flag of the running backup is cleared by a failure too.
     EXPECT_TRUE(waitFor(runner.createBackup(BackupTools(), &context, stored(), path("out"))).has_value());
 }
@@ -303,7 +303,7 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
 // refused before anything waits on it. The full restore and the read of a
 // file's rows for the selective page say the same.
 TEST_F(BackupToolsTest, EveryRefusalSaysWhyInThePagesLanguage) {
-    writeZip(path("damaged.tbrm"), {{"data-file.brm", R"({"wares":[{"wareName":1}]})"}});
+    writeZip(path("damaged.tbrm"), {{"data-file.brm", R"({"wares":[})"}});
     QFile plain(path("damaged.brm"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.write("not a document");
@@ -340,13 +340,13 @@ TEST_F(BackupToolsTest, EveryRefusalSaysWhyInThePagesLanguage) {
             context.bars.clear();
             EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path(c.file), wareGroups)));
             ASSERT_EQ(context.bars.size(), 1u);
-            EXPECT_EQ(context.bars[0].first, told);
+            EXPECT_EQ(context.bars[0].first.toStdString(), told.toStdString());
             EXPECT_EQ(context.bars[0].second, SnackType::error);
             context.bars.clear();
             const auto rows = waitFor(LoadBackupTools::readBackupRows(&context, path(c.file)));
-            EXPECT_EQ(rows->refusal, told) << "kept for the page to show";
+            EXPECT_EQ(rows->refusal.value_or(QString()).toStdString(), told.toStdString()) << "kept for the page to show";
             ASSERT_EQ(context.bars.size(), 1u);
-            EXPECT_EQ(context.bars[0].first, told);
+            EXPECT_EQ(context.bars[0].first.toStdString(), told.toStdString());
         }
     }
     EXPECT_TRUE(recorded(texts::kRestoreBrmTitle)) << "the title stays in the error log";

@@ -68,17 +68,19 @@ TEST(OutsideFiles, OnlyARegularFileOrALinkToOneIsOpened) {
     backup_fixture::writeText(regular, "bytes");
     QFile::link(regular, dir.filePath(QStringLiteral("link.tbrm")));
     for (const QString& name : {QStringLiteral("shop.tbrm"), QStringLiteral("link.tbrm")}) {
-        QFile file(dir.filePath(name));
-        EXPECT_NO_THROW(services::checkRegularFile(file.fileName()));
-        ASSERT_TRUE(services::openRegularFile(file)) << name.toStdString();
-        EXPECT_EQ(file.fileName(), dir.filePath(name));
+        const QString path = dir.filePath(name);
+        EXPECT_NO_THROW(services::checkRegularFile(path));
+        QFile file;
+        ASSERT_TRUE(services::openRegularFile(file, path)) << name.toStdString();
+        EXPECT_EQ(file.size(), 5);
         EXPECT_EQ(file.readAll(), "bytes");
     }
 
-    QFile missing(dir.filePath(QStringLiteral("gone.tbrm")));
-    EXPECT_NO_THROW(services::checkRegularFile(missing.fileName())) << "opening it tells";
+    const QString missing = dir.filePath(QStringLiteral("gone.tbrm"));
+    EXPECT_NO_THROW(services::checkRegularFile(missing)) << "opening it tells";
+    QFile none;
     QString why;
-    EXPECT_FALSE(services::openRegularFile(missing, &why));
+    EXPECT_FALSE(services::openRegularFile(none, missing, &why));
     EXPECT_FALSE(why.isEmpty());
 
     for (const Shape shape : kShapes) {
@@ -86,8 +88,8 @@ TEST(OutsideFiles, OnlyARegularFileOrALinkToOneIsOpened) {
         const QString path = dir.filePath(QStringLiteral("stranger-%1.tbrm").arg(int(shape)));
         const Stranger stranger(shape, path);
         EXPECT_EQ(refusedAs([&] { services::checkRegularFile(path); }), Stranger::kindOf(shape));
-        QFile file(path);
-        EXPECT_EQ(refusedAs([&] { services::openRegularFile(file); }), Stranger::kindOf(shape));
+        QFile file;
+        EXPECT_EQ(refusedAs([&] { services::openRegularFile(file, path); }), Stranger::kindOf(shape));
         EXPECT_FALSE(file.isOpen());
     }
 }

@@ -113,13 +113,19 @@ std::shared_ptr<Imported> unpack(const QString& path, const QString& folder, con
     return imported;
 }
 
-// Points the stored picture paths at the picture folders; reports its failure.
-void rebase(app::UiContext* context, const services::ShopData& data) {
+// Points the stored picture paths at the picture folders; reports its
+// failure, which leaves wares already put where they are.
+void rebase(app::UiContext* context, const services::ShopData& data, bool waresPut) {
     try {
         auto boxes = boxesOf(data);
         services::rebasePicturePaths(boxes, app::Address::waresImage(), app::Address::customersImage());
     } catch (...) {
-        app::reportBackupFailure(context, std::current_exception(), VorandexApi::kReadZipError, std::nullopt);
+        if (!waresPut) {
+            app::reportBackupFailure(context, std::current_exception(), VorandexApi::kReadZipError, std::nullopt);
+            return;
+        }
+        app::ErrorHandler::errorManger(context, std::current_exception(), {.title = VorandexApi::kReadZipError});
+        show(context, app::AppLocalizations::current().restoredFollowUpFailed(), app::SnackType::warning);
     }
 }
 
@@ -151,7 +157,8 @@ QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* contex
         wares = data_.wares().all();
         pictures = app::Address::waresImage();
     } catch (...) {
-        app::reportBackupFailure(context, std::current_exception(), kCreateBackupError, std::nullopt);
+        app::reportBackupFailure(context, std::current_exception(), kCreateBackupError, std::nullopt, std::nullopt,
+                                 app::BackupStep::saving);
         return none();
     }
     *exporting_ = true;
@@ -196,7 +203,7 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
     if (!path) return QtFuture::makeReadyFuture(false);
     if (!path->contains(QStringLiteral(".zip")) && !path->contains(QStringLiteral(".vxbrm"))) {
         show(context, app::backup_texts::unknownFile(), app::SnackType::error);
-        rebase(context, data);
+        rebase(context, data, false);
         return QtFuture::makeReadyFuture(false);
     }
     auto folder = std::make_shared<QTemporaryDir>();
@@ -231,7 +238,7 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
                 app::reportBackupFailure(context, std::current_exception(), kRestoreJsonError, std::nullopt);
             }
         }
-        rebase(context, data);
+        rebase(context, data, put);
         if (!put) return false;
         // Read afresh: the application's index hears of these puts only a turn later.
         wares.loadCategories(data.boxes().box(services::kWareBox));
