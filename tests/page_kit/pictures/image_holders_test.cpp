@@ -315,7 +315,7 @@ private slots:
             QVERIFY(!ware.openCard());
             QVERIFY(ware.changes.isEmpty());
             QCOMPARE(ware.bugs.count("خطا در انتخاب تصویر"), 1);
-            QCOMPARE(bar(ware.page), QStringLiteral("خطا در انتخاب تصویر\n") + told);
+            QTRY_COMPARE(bar(ware.page), QStringLiteral("خطا در انتخاب تصویر\n") + told);
         }
         PictureFolder folder;
         BugBox bugs;
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(reported.isEmpty());
         QVERIFY(!slot.isLoading());
         QCOMPARE(bugs.count("ItemImageHolder widget error"), 1);
-        QCOMPARE(bar(page), told);  // the cause alone: the title is for the log
+        QTRY_COMPARE(bar(page), told);  // the cause alone: the title is for the log
     }
 
     // However often it is drawn, a picture that cannot be shown is recorded

@@ -248,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"a backup's picture folder", "list.zip",
                     {{"wares/images/a.jpg", "jpeg"}, {"data-file.brm", kOneWare}}, VorandexApi::kReadZipError,
                     [] { return refusedBecause(&app::AppLocalizations::causeForeignMembers); }},
-        RefusedCase{"no document at all", "list.vxbrm", {}, VorandexApi::kReadZipError,
-                    [] { return refusedBecause(&app::AppLocalizations::causeNoDocument); }}),
+        RefusedCase{"no ZIP file at all", "list.vxbrm", {}, VorandexApi::kReadZipError,
+                    [] { return refusedBecause(&app::AppLocalizations::causeNotZip); }}),
     [](const auto& info) {
         std::string name;
         for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
