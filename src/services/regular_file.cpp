@@ -67,8 +67,12 @@ bool openRegularFile(QFile& file, const QString& path, QString* why) {
         throw NotRegularFile(path, kindOf(info.st_mode));
     }
     // A regular file never waits; the flag goes so that reads behave as usual.
-    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        if (why) *why = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (why) *why = file.errorString();
         ::close(fd);
         return false;

@@ -73,10 +73,7 @@ QFuture<std::shared_ptr<BackupRows>> LoadBackupTools::readBackupRows(
         UiContext* const context = held.get();
         if (result->error) return failed(context, result->error);
         if (!result->documentFound)
-            return failed(context,
-                          std::make_exception_ptr(services::BackupError("the backup holds no data-file.brm",
-                                                                        services::BackupError::Fault::noDocument)),
-                          backup_texts::noDocument());
+            return failed(context, std::make_exception_ptr(services::documentMissing()), backup_texts::noDocument());
         return result->rows;
     });
 }

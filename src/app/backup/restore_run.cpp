@@ -138,10 +138,8 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
             return false;
         }
         if (!prepared->batches) {
-            reportBackupFailure(context,
-                                std::make_exception_ptr(services::BackupError(
-                                    "the backup holds no data-file.brm", services::BackupError::Fault::noDocument)),
-                                report.failureTitle, report.failureRoute, backup_texts::noDocument());
+            reportBackupFailure(context, std::make_exception_ptr(services::documentMissing()), report.failureTitle,
+                                report.failureRoute, backup_texts::noDocument());
             reportSkipped(context, prepared->files.skipped);
             return false;
         }

@@ -53,6 +53,11 @@ public:
     using BackupError::BackupError;
 };
 
+// A backup file that holds no "data-file.brm": nothing of it is restored.
+inline BackupError documentMissing() {
+    return BackupError("the backup holds no data-file.brm", BackupError::Fault::noDocument);
+}
+
 [[noreturn]] inline void failBackup(const QString& text, BackupError::Fault fault = BackupError::Fault::other) {
     throw BackupError(text.toStdString(), fault);
 }

@@ -86,7 +86,7 @@ std::shared_ptr<Imported> unpack(const QString& path, const QString& folder, con
             fail(QStringLiteral("the ware list holds members it may not: ") + names.join(QStringLiteral("; ")),
                  Fault::foreignMembers);
         }
-        if (!files.documentPath) fail(QStringLiteral("the ware list holds no data-file.brm"), Fault::noDocument);
+        if (!files.documentPath) throw services::documentMissing();
         QFile document(*files.documentPath);
         if (!document.open(QIODevice::ReadOnly)) fail(document.errorString(), Fault::unreadable);
         imported->failureTitle = VorandexApi::kRestoreJsonError;
