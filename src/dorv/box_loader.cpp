@@ -268,7 +268,9 @@ bool BoxLoader::holdsOn(int64_t at) {
         const int64_t chain = chainEnd(at);
         if (chain >= end_) return true;
         const Head head = window_.headAt(chain, end_);
-        if (!head.legible) return false;
+        // Zeros to the end: writes lost to a power cut. No value's bytes
+        // after frames inside it are all zeros to the end of the file.
+        if (!head.legible) return chain >= zeroTail();
         if (const auto end = sureEnd(chain, head)) {
             if (*end >= end_) return true;
             at = *end;
@@ -278,6 +280,22 @@ bool BoxLoader::holdsOn(int64_t at) {
         // value, the frames after the value do.
         return chain + head.length > end_ && nextSound(chain + 1) >= end_;
     }
+}
+
+int64_t BoxLoader::zeroTail() {
+    if (zeroTail_) return *zeroTail_;
+    int64_t at = end_;
+    while (at > 0) {
+        const int64_t from = std::max<int64_t>(0, at - (int64_t{1} << 16));
+        const auto block = window_.bytes(from, static_cast<std::size_t>(at - from));
+        const auto nonzero = std::find_if(block.rbegin(), block.rend(), [](uint8_t b) { return b != 0; });
+        if (nonzero != block.rend()) {
+            at = from + static_cast<int64_t>(block.rend() - nonzero);
+            break;
+        }
+        at = from;
+    }
+    return *(zeroTail_ = at);
 }
 
 void BoxLoader::add(Damage damage) {

@@ -35,21 +35,24 @@ namespace dorv {
 //   3. else (a head that damage hid): at the first place past `at` whose
 //      chain of sound frames holds on to the end of the file, across later
 //      damage only where the damaged frame's end is sure as in 1, or to a
-//      torn last write that holds no sound frame. Frames inside a value
+//      torn last write: a legible head claiming past the end with no sound
+//      frame after it, or zeros to the end of the file. Frames inside a value
 //      chain on only to the end of that value: the bytes after them are
 //      the rest of the value and its checksum, which no sound frame
 //      follows. So two damaged places whose frames' ends cannot be found
 //      set aside the sound frames between them too: from the bytes alone
 //      they cannot be told from frames inside the first damaged frame.
 // So frames the store's encoder wrote into a value never come back as
-// records, whatever damage or tear hits the frame holding them: short of a
-// checksum coincidence, or of a length read from other bytes landing
-// exactly on a frame's start, they could only if the value's bytes after
+// records, whatever damage hits the frame holding them or wherever the file
+// ends inside it, short of a checksum coincidence or of a length read from
+// other bytes landing exactly on a frame's start. They could only if damage
+// hid the head of the frame holding them and either the value's bytes after
 // them were crafted to pose as the head of a damaged frame whose end lies
-// out of the value (or to forge checksums), and damage then hid the head of
-// the frame holding the value. The search costs time linear in the file:
-// each place is looked at once, and a frame's checksum costs a few KiB
-// however long it claims to be (see FrameWindow::crcOf).
+// out of the value (or to forge checksums), or a power cut lost the first
+// bytes of the last write yet kept its bytes up to exactly the end of one of
+// those frames (then the end of the file or zeros). The search costs time
+// linear in the file: each place is looked at once, and a frame's checksum
+// costs a few KiB however long it claims to be (see FrameWindow::crcOf).
 //
 // A batch (see BatchMark) with any damage in it is set aside whole: its
 // frames were written as one and none of them may stand alone. It is the
@@ -114,6 +117,8 @@ private:
     // Where the chain of sound frames from `at` breaks off (the end of the file at most).
     int64_t chainEnd(int64_t at);
     bool holdsOn(int64_t at);
+    // Where the zeros at the end of the file begin (the end when it ends otherwise).
+    int64_t zeroTail();
     void add(Damage damage);
 
     RandomAccessFile& file_;
@@ -137,6 +142,7 @@ private:
     // Stretches known to hold no sound frame: from each key to its value,
     // where one starts (or the end).
     std::map<int64_t, int64_t> noSoundFrom_;
+    std::optional<int64_t> zeroTail_;
 };
 
 }  // namespace dorv

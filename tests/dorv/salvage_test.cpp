@@ -343,7 +343,7 @@ TEST_F(SalvageTest, AZeroedBlockIsCountedByTheRecordsItHeld) {
 // Counted in reads of the file (the time is the salvage bench's).
 TEST_F(SalvageTest, RandomBytesCostWorkLinearInTheFile) {
     BinaryWriterImpl writer(*root_);
-    for (int key = 0; writer.toBytes().size() < (std::size_t{8} << 20); ++key)
+    for (int key = 0; writer.toBytes().size() < (std::size_t{32} << 20); ++key)
         writer.writeFrame(Frame::of(key, std::string(1000, static_cast<char>('a' + key % 26))));
     Bytes image(writer.toBytes().begin(), writer.toBytes().end());
     std::mt19937_64 random(7);
@@ -358,6 +358,19 @@ TEST_F(SalvageTest, RandomBytesCostWorkLinearInTheFile) {
     // damage and the checks of the frames after it, a few times more in 64 KiB.
     const auto blocks = static_cast<int>(image.size() >> 16);
     EXPECT_LT(reads, 8 * blocks) << "reads of the file while opening it";
-    EXPECT_GT(box.length(), 5000u);
+    EXPECT_GT(box.length(), 25000u);
     ASSERT_EQ(root_->recoveries().size(), 1u);
+}
+
+// A power cut that zeroed the tail does not make the records between it and
+// earlier damage that hid a frame's head look like frames inside a value.
+TEST_F(SalvageTest, RecordsBetweenAHiddenHeadAndAZeroedTailAreKept) {
+    const Layout layout = build(Planted::deletion, false);
+    const std::size_t carrier = layout.writes[layout.carrier].from;
+    Bytes damaged = zeroed(layout.image, carrier, carrier + 9);
+    damaged.resize(damaged.size() + 3000, 0);
+    const Effect effect = open(layout, damaged);
+    EXPECT_EQ(keysText(effect.lost), "1 (1000)");
+    EXPECT_EQ(keysText(effect.changed), "0");
+    EXPECT_EQ(keysText(effect.invented), "0");
 }

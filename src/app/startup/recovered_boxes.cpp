@@ -59,10 +59,9 @@ QString keyList(const QStringList& keys, bool english) {
     return text;
 }
 
-// The reader's reason for a record it could not read, in the user's
-// language: the store gives it in English, as the error log keeps it.
-QString causeText(const QString& cause, bool english) {
-    if (english) return cause;
+// The reader's reason for a record it could not read, in Persian: the store
+// gives it in English, as the error log keeps it.
+QString persianCause(const QString& cause) {
     static const QRegularExpression unknownType(QStringLiteral("unknown typeId: (\\d+)"));
     if (const auto type = unknownType.match(cause); type.hasMatch())
         return QString::fromUtf8("داده‌ای از گونه‌ای ناشناخته (گونه‌ی %1) در آن است؛ شاید نسخه‌ی تازه‌تری از تاروو "
@@ -92,7 +91,7 @@ QStringList damagedLines(const RecoveredBox& box, bool english) {
     for (const auto& cause : box.causes)
         lines << (english ? QStringLiteral("  A record could not be read: %1")
                           : QString::fromUtf8("  رکوردی خوانده نشد: %1"))
-                     .arg(isolatedPath(causeText(cause, english)));
+                     .arg(english ? isolatedPath(cause) : persianCause(cause));
     if (!box.mayBeOlder.isEmpty())
         lines << (english ? QStringLiteral("  These may now be as they were before a later change: %1")
                           : QString::fromUtf8("  این‌ها شاید اکنون همان‌گونه باشند که پیش از تغییری تازه‌تر بودند: %1"))

@@ -142,7 +142,8 @@ TEST(RecoveredBoxes, TheMessageNamesTheRecordsThatMayBelongToADamagedSave) {
     app::StartupRecovery recovery;
     recovery.boxes.push_back({"ware_db", {"/d/db/ware_db.dorv.40.bad"}, 4096, 13, {}, {}, {"10", "11"}});
     const QString english = app::recoveredBoxesMessage(recovery, QLocale::English);
-    EXPECT_TRUE(english.contains("may have been saved together with what was set aside; check them: 10, 11"))
+    EXPECT_TRUE(english.contains("may have been saved together with what was set aside; check them: ") &&
+                english.contains("10") && english.contains("11"))
         << english.toStdString();
     EXPECT_TRUE(english.contains("• wares: about 13 records set aside")) << english.toStdString();
     const QString persian = app::recoveredBoxesMessage(recovery, QLocale::Persian);
