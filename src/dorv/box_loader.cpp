@@ -65,7 +65,11 @@ std::vector<BoxLoader::Damage> BoxLoader::load() {
         listing_ = false;
         Damage found;
         at = stop.at < 0 ? end_ : resume(stop.at, stop.error, found);
-        if (stop.at < 0) found = {batch_->start, end_, {}};  // a batch the file ends inside
+        if (stop.at < 0) {  // a batch the file ends inside
+            found = Damage{};
+            found.from = batch_->start;
+            found.to = end_;
+        }
         batch_.reset();
         add(std::move(found));
         // Records read next may be the rest of a batch whose mark it hid.
@@ -131,7 +135,7 @@ int64_t BoxLoader::pastDamagedFrame(int64_t at, bool& mayHideMark) {
         return resync(at + 1);
     }
     if (head.mark) {
-        if (const auto batchEnd = markedEnd(at, head)) return *batchEnd >= end_ ? end_ : from(*batchEnd, mayHideMark);
+        if (const auto batchEnd = markedEnd(at, head)) return from(*batchEnd, mayHideMark);
         // The batch it marked cannot be told.
         mayHideMark = true;
     }
@@ -144,21 +148,16 @@ int64_t BoxLoader::pastDamagedFrame(int64_t at, bool& mayHideMark) {
 }
 
 std::optional<int64_t> BoxLoader::markedEnd(int64_t at, const Head& head) {
-    if (head.keyBytes != BatchMark::kPrefix.size() + BatchMark::kDigits + 2) return std::nullopt;
-    const auto digits = window_.bytes(at + 6 + static_cast<int64_t>(BatchMark::kPrefix.size()), BatchMark::kDigits);
-    if (digits.size() < BatchMark::kDigits) return std::nullopt;
-    uint64_t length = 0;
-    for (const uint8_t c : digits) {
-        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        if (digit < 0) return std::nullopt;
-        length = length << 4 | static_cast<uint64_t>(digit);
-    }
-    const int64_t first = at + kMarkBytes;
-    if (length > static_cast<uint64_t>(end_)) return end_ + 1;  // a torn batch
-    const int64_t batchEnd = first + static_cast<int64_t>(length);
-    if (batchEnd > end_) return batchEnd;
+    const auto key = window_.bytes(at + 6, head.keyBytes - 2);
+    const auto length =
+        BatchMark::lengthOf(Frame::deletion(Key(std::string(reinterpret_cast<const char*>(key.data()), key.size()))));
+    // A mark whose damage may have hit its digits claims no batch past the
+    // end of the file: a torn batch's mark is read whole before its frames.
+    if (!length || *length > static_cast<uint64_t>(end_)) return std::nullopt;
+    const int64_t batchEnd = at + kMarkBytes + static_cast<int64_t>(*length);
+    if (batchEnd > end_) return std::nullopt;
     // The batch's frames lead to its end, or, damaged too, a frame starts there.
-    int64_t frame = first;
+    int64_t frame = at + kMarkBytes;
     while (frame < batchEnd) {
         const auto sound = window_.soundFrameAt(frame, end_);
         if (!sound) break;

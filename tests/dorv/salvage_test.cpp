@@ -99,9 +99,11 @@ protected:
         for (int i = 0; i < 100; ++i) put(i);
         record(kDeletedWare, [&] { box.remove(kDeletedWare); });
         for (int i = 100; i < 200; ++i) put(i);
-        Bytes description(200, 'd');
+        Bytes description;
+        description.reserve(200 + frames.size() + 400);
+        description.resize(200, 'd');
         description.insert(description.end(), frames.begin(), frames.end());
-        description.insert(description.end(), 400, 'e');
+        description.resize(description.size() + 400, 'e');
         layout.carrier = layout.writes.size();
         record(kCarrierKey, [&] { box.put(kCarrierKey, description); });
         if (!carrierLast)
@@ -286,9 +288,11 @@ TEST_F(SalvageTest, ABatchWhoseMarkIsDamagedIsSetAsideWholeOrItsRestIsListed) {
         const auto& listed = root_->recoveries().front().mayBeInconsistent;
         const std::set<Key, KeyLess> inconsistent(listed.begin(), listed.end());
         auto box = openWares();
-        for (int i = 0; i < 20; ++i)
-            if (box.get(i).as<std::string>().starts_with("new"))
+        for (int i = 0; i < 20; ++i) {
+            if (box.get(i).as<std::string>().starts_with("new")) {
                 EXPECT_TRUE(inconsistent.count(Key(i))) << "ware " << i << " came back new and is not listed";
+            }
+        }
         EXPECT_TRUE(fresh == 0 || fresh == 10) << fresh;
         EXPECT_EQ(box.length(), 250u);
     }
