@@ -7,11 +7,13 @@
 
 #include "diagnostic_log.h"
 #include "dorv/commit.h"
-#include "dorv/binary_writer_impl.h"
+#include "dorv/batch_mark.h"
+#include "dorv/frame_helper.h"
 #include "dorv/commit_journal.h"
 #include "dorv/dorv_error.h"
 #include "dorv/dorv_impl.h"
 #include "dorv/piece_encoding.h"
+#include "dorv/share_mark.h"
 #include "store_fixture.h"
 
 using namespace dorv;
@@ -164,23 +166,39 @@ TEST_F(CommitTest, AShareOfManyPiecesFailingAtAnyStepLeavesEveryBoxAsItWas) {
     checkEveryFailingStep();
 }
 
-// Records of hundreds of kilobytes go fewer to a piece than small ones: the
-// pieces hold the bytes one writer gives, each frame once, in order.
-TEST_F(CommitTest, LargeRecordsAreEncodedInSmallerPiecesOfTheSameBytes) {
+// Records of hundreds of kilobytes go fewer to a piece than small ones:
+// each piece is a whole batch behind its mark, led by the share's piece
+// frame, and together they hold each frame once, in order, the last piece
+// ending with the share's end frame.
+TEST_F(CommitTest, LargeRecordsAreEncodedInSmallerPiecesEachAWholeBatch) {
     auto bills = openItems("bills");
     std::vector<Frame> frames;
     for (int i = 0; i < 40; ++i)
         frames.push_back(Frame::of(5000 + i, Value(item("bill " + std::to_string(i) + std::string(200000, 'x')))));
-    BinaryWriterImpl whole(bills.impl().root());
-    for (const auto& frame : frames) whole.writeFrame(frame);
-    std::vector<uint8_t> pieces;
+    const PieceFrames framing{ShareMark::piece(7), ShareMark::end(7)};
+    std::vector<Frame> held;
     int count = 0;
-    encodeInPieces(bills.impl().root(), frames, [&](std::span<const uint8_t> piece) {
-        pieces.insert(pieces.end(), piece.begin(), piece.end());
+    encodeInPieces(bills.impl().root(), frames, framing, [&](std::span<const uint8_t> piece) {
+        std::vector<Frame> read;
+        EXPECT_EQ(FrameHelper::framesFromBytes(piece, [&](Frame&& f) { read.push_back(std::move(f)); },
+                                               bills.impl().root()),
+                  -1);
+        ASSERT_GE(read.size(), 3u);
+        EXPECT_EQ(BatchMark::lengthOf(read[0]), piece.size() - static_cast<std::size_t>(read[0].length));
+        EXPECT_EQ(read[1].key, framing.lead.key);
+        held.insert(held.end(), std::make_move_iterator(read.begin() + 2), std::make_move_iterator(read.end()));
         ++count;
     });
-    const auto expected = whole.toBytes();
-    EXPECT_TRUE(std::equal(pieces.begin(), pieces.end(), expected.begin(), expected.end()));
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(held.back().key, framing.last.key);
+    held.pop_back();
+    ASSERT_EQ(held.size(), frames.size());
+    const auto nameOf = [](const Frame& f) { return static_cast<const Item&>(*f.value.as<ObjectPtr>()).name; };
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(held[i].key, frames[i].key);
+        EXPECT_EQ(held[i].length, frames[i].length);
+        EXPECT_EQ(nameOf(held[i]), nameOf(frames[i]));
+    }
     EXPECT_GE(count, 3);
 }
 
