@@ -7,6 +7,7 @@
 
 #include "diagnostic_log.h"
 #include "disk_model.h"
+#include "journal_damage.h"
 #include "dorv/commit.h"
 #include "dorv/batch_mark.h"
 #include "dorv/frame_helper.h"
@@ -92,29 +93,6 @@ protected:
 private:
     static constexpr int kBulkKey = 1000;
     static std::string bulkName(int i) { return "bill " + std::to_string(kBulkKey + i) + std::string(100, '.'); }
-};
-
-// What a disk or a copy can do to a journal: cut it short, zero its tail,
-// change a digit of it, or lose it (nothing left).
-using JournalDamage = std::optional<std::vector<uint8_t>> (*)(std::vector<uint8_t>, std::mt19937_64&);
-const JournalDamage kJournalDamages[] = {
-    [](std::vector<uint8_t> bytes, std::mt19937_64& rng) -> std::optional<std::vector<uint8_t>> {
-        bytes.resize(rng() % bytes.size());
-        return bytes;
-    },
-    [](std::vector<uint8_t> bytes, std::mt19937_64& rng) -> std::optional<std::vector<uint8_t>> {
-        std::fill(bytes.begin() + static_cast<long>(rng() % bytes.size()), bytes.end(), 0);
-        return bytes;
-    },
-    [](std::vector<uint8_t> bytes, std::mt19937_64& rng) -> std::optional<std::vector<uint8_t>> {
-        std::vector<std::size_t> digits;
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            if (bytes[i] >= '0' && bytes[i] <= '9') digits.push_back(i);
-        uint8_t& digit = bytes[digits[rng() % digits.size()]];
-        digit = static_cast<uint8_t>('0' + (digit - '0' + 1 + rng() % 9) % 10);
-        return bytes;
-    },
-    [](std::vector<uint8_t>, std::mt19937_64&) -> std::optional<std::vector<uint8_t>> { return std::nullopt; },
 };
 
 // A mirror of a box kept only from its events: the undo must be announced.
@@ -355,10 +333,7 @@ void CommitTest::checkEveryKill() {
         if (!moments.back().count("commit.dorvj")) return;
         for (const auto damage : kJournalDamages) {
             Image damaged = moments.back();
-            if (auto journal = damage(damaged["commit.dorvj"], rng))
-                damaged["commit.dorvj"] = std::move(*journal);
-            else
-                damaged.erase("commit.dorvj");
+            damageJournal(damaged, damage, rng);
             trials.push_back({std::move(damaged), Fault::damagedJournal});
         }
     };

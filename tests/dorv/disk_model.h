@@ -134,48 +134,7 @@ public:
     // Follows one change; gives the node an open concerns.
     int64_t apply(const DiskEvent& event) {
         const std::lock_guard lock(mutex_);
-        switch (event.kind) {
-            case DiskEvent::opened: {
-                const auto it = names_.find(event.name);
-                if (it != names_.end()) return it->second;
-                if (!event.creates) return -1;
-                const int64_t node = link(event.name);
-                pending_.push_back({event.name, node});
-                return node;
-            }
-            case DiskEvent::renamed: {
-                const auto it = names_.find(event.name);
-                if (it == names_.end()) return -1;
-                const int64_t node = it->second;
-                unlink(event.to);
-                names_.erase(it);
-                names_[event.to] = node;
-                nodes_[node].name = event.to;
-                pending_.push_back({event.name, -1});
-                pending_.push_back({event.to, node});
-                return node;
-            }
-            case DiskEvent::removed:
-                unlink(event.name);
-                pending_.push_back({event.name, -1});
-                return -1;
-            case DiskEvent::flushed: {
-                if (!nodes_.count(event.node)) return -1;
-                Node& node = nodes_[event.node];
-                node.durable = event.length;
-                if (keepsBytes_) {
-                    auto bytes = node.name.empty() ? node.lastBytes.value_or(std::vector<uint8_t>{}) : read(node.name);
-                    bytes.resize(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(event.length)));
-                    node.durableBytes = std::move(bytes);
-                }
-                return event.node;
-            }
-            case DiskEvent::synced:
-                durableNames_ = names_;
-                pending_.clear();
-                return -1;
-        }
-        return -1;
+        return applyLocked(event);
     }
 
     // The folder's files after a power cut now, or nothing when this model
@@ -230,10 +189,57 @@ private:
         std::strncpy(into, name.c_str(), sizeof into - 1);
     }
 
+    // The tap hears the changes in the order they were made.
     int64_t tell(const DiskEvent& event) {
-        const int64_t node = apply(event);
+        const std::lock_guard lock(mutex_);
+        const int64_t node = applyLocked(event);
         if (tap_) tap_(event);
         return node;
+    }
+
+    int64_t applyLocked(const DiskEvent& event) {
+        switch (event.kind) {
+            case DiskEvent::opened: {
+                const auto it = names_.find(event.name);
+                if (it != names_.end()) return it->second;
+                if (!event.creates) return -1;
+                const int64_t node = link(event.name);
+                pending_.push_back({event.name, node});
+                return node;
+            }
+            case DiskEvent::renamed: {
+                const auto it = names_.find(event.name);
+                if (it == names_.end()) return -1;
+                const int64_t node = it->second;
+                unlink(event.to);
+                names_.erase(it);
+                names_[event.to] = node;
+                nodes_[node].name = event.to;
+                pending_.push_back({event.name, -1});
+                pending_.push_back({event.to, node});
+                return node;
+            }
+            case DiskEvent::removed:
+                unlink(event.name);
+                pending_.push_back({event.name, -1});
+                return -1;
+            case DiskEvent::flushed: {
+                if (!nodes_.count(event.node)) return -1;
+                Node& node = nodes_[event.node];
+                node.durable = event.length;
+                if (keepsBytes_) {
+                    auto bytes = node.name.empty() ? node.lastBytes.value_or(std::vector<uint8_t>{}) : read(node.name);
+                    bytes.resize(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(event.length)));
+                    node.durableBytes = std::move(bytes);
+                }
+                return event.node;
+            }
+            case DiskEvent::synced:
+                durableNames_ = names_;
+                pending_.clear();
+                return -1;
+        }
+        return -1;
     }
 
     int64_t link(const std::string& name) {
