@@ -221,6 +221,37 @@ TEST_F(CommitTest, LargeRecordsAreEncodedInSmallerPiecesEachAWholeBatch) {
     EXPECT_GE(count, 3);
 }
 
+// A box whose file ends with its share of a finished commit looks at the
+// other box when it opens: rewritten since, by a compaction or a clear, that
+// box no longer holds the commit's head, and the share stays.
+TEST_F(CommitTest, AFinishedCommitStaysWholeWhenTheOtherBoxIsRewrittenAfterIt) {
+    const std::function<void(Box<Item>&)> rewrites[] = {
+        [](Box<Item>& bills) {
+            for (int i = 0; i < 80; ++i) bills.put(5000 + i, item("passing"));
+            for (int i = 0; i < 80; ++i) bills.remove(5000 + i);
+            bills.compact();
+        },
+        [](Box<Item>& bills) {
+            bills.impl().clear();
+            bills.put(100, item("bill 100"));
+            bills.put(101, item("bill 101"));
+        },
+    };
+    for (const auto& rewrite : rewrites) {
+        reopenRoot();
+        std::filesystem::remove(boxFile("wares"));
+        std::filesystem::remove(boxFile("bills"));
+        fill();
+        auto wares = openItems("wares");
+        auto bills = openItems("bills");
+        commitAcross(billWithStock(wares, bills));
+        rewrite(bills);
+        turn();
+        EXPECT_EQ(reopened(), after());
+        EXPECT_TRUE(root_->rolledBackCommits().empty());
+    }
+}
+
 TEST_F(CommitTest, AClosedBoxRefusesTheCommitBeforeAnythingIsWritten) {
     auto wares = openItems("wares");
     auto bills = openItems("bills");
