@@ -56,11 +56,6 @@ void CommitJournal::write(FileSystem& fs, const std::string& dir, const std::vec
     }
 }
 
-void CommitJournal::dropUnfinished(FileSystem& fs, const std::string& dir) {
-    const std::string unfinished = unfinishedPathIn(dir);
-    if (fs.entryKind(unfinished) == EntryKind::RegularFile) fs.removeFile(unfinished);
-}
-
 CommitJournal::Contents CommitJournal::read(FileSystem& fs, const std::string& dir) {
     const std::string path = pathIn(dir);
     if (fs.entryKind(path) != EntryKind::RegularFile) return {{}, "it is not a regular file"};

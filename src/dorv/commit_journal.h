@@ -35,13 +35,11 @@ public:
     };
 
     static std::string pathIn(const std::string& dir);
-    // Where it is written before it takes its name.
+    // Where it is written before it takes its name. One that a kill or a
+    // power cut left there is never read, and the next journal replaces it.
     static std::string unfinishedPathIn(const std::string& dir);
     // Writes the journal and makes it durable, folder entry included.
     static void write(FileSystem& fs, const std::string& dir, const std::vector<Entry>& entries);
-    // Removes a journal that a kill or a power cut left unfinished before it
-    // took its name: no box was written after it.
-    static void dropUnfinished(FileSystem& fs, const std::string& dir);
     static Contents read(FileSystem& fs, const std::string& dir);
     // Removes it and makes that durable.
     static void remove(FileSystem& fs, const std::string& dir);

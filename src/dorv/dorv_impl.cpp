@@ -62,7 +62,6 @@ std::shared_ptr<BoxImpl> DorvImpl::openBoxImpl(const std::string& name, const st
                         " bytes, without folder separators, drive marks or control characters.");
     // A commit that a kill or a power cut interrupted is taken back before
     // any box of its folder loads.
-    CommitJournal::dropUnfinished(*fileSystem_, dir);
     if (fileSystem_->fileExists(CommitJournal::pathIn(dir))) {
         auto report = settleJournal(BoxPaths::of(n, dir).dir);
         if (report && !unfinishedCommitDir_) rolledBack_.push_back(std::move(*report));
