@@ -6,6 +6,7 @@
 #include "batch_mark.h"
 #include "binary_writer_impl.h"
 #include "compaction.h"
+#include "crc32.h"
 #include "diagnostics.h"
 #include "frame_window.h"
 
@@ -20,25 +21,50 @@ std::vector<uint8_t> bytesOf(const TypeRegistryImpl& registry, const Frame& fram
     return {bytes.begin(), bytes.end()};
 }
 
-bool holdsAt(FrameWindow& window, int64_t at, const std::vector<uint8_t>& expected) {
-    if (at < 0) return false;
-    const auto bytes = window.bytes(at, expected.size());
-    return std::equal(bytes.begin(), bytes.end(), expected.begin(), expected.end());
-}
+// A box file read a few bytes at a time: the walks below touch a few dozen
+// bytes per piece of a share, however large its pieces.
+class FileBytes {
+public:
+    explicit FileBytes(RandomAccessFile& file) : file_(file), length_(file.length()) {}
+
+    int64_t length() const { return length_; }
+    std::vector<uint8_t> at(int64_t at, std::size_t n) {
+        if (at < 0 || at > length_) return {};
+        std::vector<uint8_t> bytes(static_cast<std::size_t>(std::min<int64_t>(static_cast<int64_t>(n), length_ - at)));
+        file_.setPosition(at);
+        bytes.resize(file_.read(bytes.data(), bytes.size()));
+        return bytes;
+    }
+    bool holds(int64_t at, const std::vector<uint8_t>& expected) { return this->at(at, expected.size()) == expected; }
+    // The length of the batch whose sound mark stands at `at`.
+    std::optional<uint64_t> batchAt(int64_t at, std::size_t markLength) {
+        const auto mark = this->at(at, markLength);
+        if (mark.size() != markLength || u32At(mark.data()) != markLength || mark[4] != 1 ||
+            std::size_t{mark[5]} != markLength - 10 || Crc32::compute(mark.data(), 0, markLength - 4) != u32At(mark.data() + markLength - 4))
+            return std::nullopt;
+        return BatchMark::lengthOf(Frame::deletion(Key(std::string(mark.begin() + 6, mark.end() - 4))));
+    }
+
+private:
+    RandomAccessFile& file_;
+    int64_t length_;
+};
 
 // The frames of one commit's shares, encoded once.
 struct Expected {
     std::vector<uint8_t> head;
     std::vector<uint8_t> piece;
     std::vector<uint8_t> end;
+    std::size_t markLength;
 
     Expected(const TypeRegistryImpl& registry, const ShareHead& head)
         : head(CommitShares::encode(registry, head)),
           piece(bytesOf(registry, ShareMark::piece(head.commit))),
-          end(bytesOf(registry, ShareMark::end(head.commit))) {}
+          end(bytesOf(registry, ShareMark::end(head.commit))),
+          markLength(bytesOf(registry, BatchMark::of(0)).size()) {}
 
-    bool headBefore(FrameWindow& window, int64_t start) const {
-        return start <= window.length() && holdsAt(window, start - static_cast<int64_t>(head.size()), head);
+    bool headBefore(FileBytes& file, int64_t start) const {
+        return start <= file.length() && file.holds(start - static_cast<int64_t>(head.size()), head);
     }
 };
 
@@ -49,18 +75,20 @@ struct ShareWalk {
     int64_t stop = 0;
 };
 
-ShareWalk walkShare(FrameWindow& window, const Expected& expected, int64_t start) {
-    const int64_t length = window.length();
+ShareWalk walkShare(FileBytes& file, const Expected& expected, int64_t start) {
+    // A share still at the end of its file ends with the end frame there.
+    const int64_t tail = file.length() - static_cast<int64_t>(expected.end.size());
+    if (tail > start && file.holds(tail, expected.end) && file.holds(start + static_cast<int64_t>(expected.markLength), expected.piece))
+        return {file.length(), file.length()};
     for (int64_t at = start;;) {
-        const auto markLength = window.soundFrameAt(at, length);
-        const auto key = markLength ? window.keyAt(at, length) : std::nullopt;
-        const auto batch = key ? BatchMark::lengthOf(Frame::deletion(*key)) : std::nullopt;
-        const int64_t from = at + (markLength ? *markLength : 0);
-        if (!batch || *batch > static_cast<uint64_t>(length - from) || !holdsAt(window, from, expected.piece))
+        const auto batch = file.batchAt(at, expected.markLength);
+        const int64_t from = at + static_cast<int64_t>(expected.markLength);
+        if (!batch || *batch > static_cast<uint64_t>(file.length() - std::min(from, file.length())) ||
+            !file.holds(from, expected.piece))
             return {std::nullopt, at};
         const int64_t to = from + static_cast<int64_t>(*batch);
         if (*batch >= expected.piece.size() + expected.end.size() &&
-            holdsAt(window, to - static_cast<int64_t>(expected.end.size()), expected.end))
+            file.holds(to - static_cast<int64_t>(expected.end.size()), expected.end))
             return {to, to};
         at = to;
     }
@@ -72,8 +100,8 @@ bool lacksItsShare(FileSystem& fs, const std::string& dir, const ShareMark::Memb
     const BoxPaths paths = BoxPaths::of(member.box, dir);
     if (fs.entryKind(paths.box) != EntryKind::RegularFile) return false;
     auto file = fs.open(paths.box, OpenMode::Read);
-    FrameWindow window(*file, file->length());
-    const bool lacks = expected.headBefore(window, member.start) && !walkShare(window, expected, member.start).end;
+    FileBytes bytes(*file);
+    const bool lacks = expected.headBefore(bytes, member.start) && !walkShare(bytes, expected, member.start).end;
     file->close();
     return lacks;
 }
@@ -138,13 +166,13 @@ std::optional<int64_t> CommitShares::shareToTakeBack(FileSystem& fs, const TypeR
         return std::nullopt;
     }
     const Expected expected(registry, head);
-    FrameWindow window(file, file.length());
-    if (!expected.headBefore(window, me->start)) return std::nullopt;
-    const ShareWalk walk = walkShare(window, expected, me->start);
+    FileBytes bytes(file);
+    if (!expected.headBefore(bytes, me->start)) return std::nullopt;
+    const ShareWalk walk = walkShare(bytes, expected, me->start);
     // Whole pieces and no end: the commit was cut short while it wrote this share.
-    if (!walk.end) return walk.stop == window.length() && walk.stop > me->start ? std::optional(me->start) : std::nullopt;
+    if (!walk.end) return walk.stop == bytes.length() && walk.stop > me->start ? std::optional(me->start) : std::nullopt;
     // Written after: the commit was settled before this box was written again.
-    if (*walk.end != window.length()) return std::nullopt;
+    if (*walk.end != bytes.length()) return std::nullopt;
     for (const auto& member : head.members)
         if (&member != me && lacksItsShare(fs, dir, member, expected)) return me->start;
     return std::nullopt;
