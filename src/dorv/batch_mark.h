@@ -21,6 +21,9 @@ namespace dorv {
 // filled in afterwards.
 class BatchMark {
 public:
+    // Keys the store keeps for its own frames (marks, and the frames of a
+    // commit's shares) begin with this; writes refuse them.
+    static constexpr std::string_view kReservedPrefix{"\0dorv-", 6};
     static constexpr std::string_view kPrefix{"\0dorv-batch ", 12};
     static constexpr std::size_t kDigits = 16;
 

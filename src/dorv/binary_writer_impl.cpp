@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "batch_mark.h"
 #include "crc32.h"
 #include "dorv_error.h"
 #include "encoding_limits.h"
@@ -214,6 +215,21 @@ void BinaryWriterImpl::write(const Value& value) {
 void BinaryWriterImpl::overwrite(std::size_t at, std::span<const uint8_t> bytes) {
     if (at + bytes.size() > position_) throw DorvError("Cannot overwrite past the bytes written.");
     std::memcpy(buffer_.get() + at, bytes.data(), bytes.size());
+}
+
+std::size_t BinaryWriterImpl::beginBatch() {
+    const std::size_t at = position_;
+    writeFrame(BatchMark::of(0));
+    return at;
+}
+
+void BinaryWriterImpl::endBatch(std::size_t markAt) {
+    BinaryWriterImpl mark(registry_);
+    // Every mark has the same length, so the batch begins where the placeholder ends.
+    const std::size_t markLength = mark.writeFrame(BatchMark::of(0));
+    mark.clear();
+    mark.writeFrame(BatchMark::of(position_ - markAt - markLength));
+    overwrite(markAt, mark.toBytes());
 }
 
 std::size_t BinaryWriterImpl::writeFrame(const Frame& frame) {

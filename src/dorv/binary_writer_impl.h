@@ -50,6 +50,11 @@ public:
     void reserveBytes(std::size_t n);
     // Writes `bytes` over what was written at `at` (a mark filled in once its batch is encoded).
     void overwrite(std::size_t at, std::span<const uint8_t> bytes);
+    // A batch behind its mark (see BatchMark): `beginBatch` writes the mark
+    // with the batch's length still open and gives where it stands;
+    // `endBatch` fills in the length of everything written after it.
+    std::size_t beginBatch();
+    void endBatch(std::size_t markAt);
     // Starts over at the front, keeping the buffer unless a large batch grew it.
     void clear();
 

@@ -1,10 +1,12 @@
 #include "box.h"
 
 #include "batch_mark.h"
+#include "commit_shares.h"
 #include "diagnostics.h"
 #include "dorv_error.h"
 #include "dorv_impl.h"
 #include "piece_encoding.h"
+#include "share_mark.h"
 
 #include <atomic>
 #include <unordered_set>
@@ -38,9 +40,16 @@ BoxImpl::~BoxImpl() {
 }
 
 void BoxImpl::initialize() {
+    ShareHeads heads;
     auto report = backend_->initialize(
-        root_, [this](Frame&& frame) { keystore_.loadFrame(std::move(frame)); }, root_.valuesSharedByOpens());
+        root_,
+        [&](Frame&& frame) {
+            heads.see(frame);
+            keystore_.loadFrame(std::move(frame));
+        },
+        root_.valuesSharedByOpens());
     keystore_.finishLoading();
+    if (heads.last()) takeBackUnfinishedShare(*heads.last());
     revision_ = nextRevision();
     if (report.parts.empty()) return;
     BoxRecovery recovery{name_, std::move(report.parts), {}};
@@ -51,6 +60,27 @@ void BoxImpl::initialize() {
     for (auto& key : report.following)
         if (keystore_.containsKey(key) && listed.insert(key).second) recovery.mayBeInconsistent.push_back(std::move(key));
     root_.noteRecovery(std::move(recovery));
+}
+
+// Only when the commit's journal was lost does a share of a commit that did
+// not finish reach this far: the journal takes it back before any load.
+void BoxImpl::takeBackUnfinishedShare(const ShareHead& head) {
+    std::optional<int64_t> from;
+    {
+        auto file = root_.fileSystem().open(backend_->path(), OpenMode::Read);
+        from = CommitShares::shareToTakeBack(root_.fileSystem(), root_, backend_->paths().dir, name_, head, *file);
+        file->close();
+    }
+    if (!from) return;
+    CutTail cut = backend_->takeBackTail(*from);
+    debugPrint("Took back the share of \"" + name_ + "\" in a commit that did not finish, whose journal was lost (" +
+               std::to_string(cut.records) + ").");
+    // Silent: nobody watches a box that is still opening.
+    keystore_.clear();
+    backend_->reload(root_, [this](Frame&& frame) { keystore_.loadFrame(std::move(frame)); },
+                     root_.valuesSharedByOpens());
+    keystore_.finishLoading();
+    root_.noteRolledBack({{{name_, cut.records, std::move(cut.keptIn)}}, true});
 }
 
 void BoxImpl::checkOpen() const {
@@ -156,14 +186,9 @@ std::optional<KeyTransaction> BoxImpl::appendFrames(std::span<Frame> frames) {
     checkFrames(frames);
     writer_.clear();
     const bool marked = frames.size() > 1;
-    if (marked) writer_.writeFrame(BatchMark::of(0));
-    const std::size_t batchStart = writer_.position();
+    if (marked) writer_.beginBatch();
     for (auto& frame : frames) frame.length = static_cast<int64_t>(writer_.writeFrame(frame));
-    if (marked) {
-        BinaryWriterImpl mark(root_);
-        mark.writeFrame(BatchMark::of(writer_.position() - batchStart));
-        writer_.overwrite(0, mark.toBytes());
-    }
+    if (marked) writer_.endBatch(0);
     auto undo = keystore_.beginTransaction(frames);
     if (!undo) return undo;
     revision_ = nextRevision();
@@ -179,10 +204,11 @@ std::optional<KeyTransaction> BoxImpl::appendFrames(std::span<Frame> frames) {
     return undo;
 }
 
-std::optional<KeyTransaction> BoxImpl::appendShare(std::span<Frame> frames) {
+std::optional<KeyTransaction> BoxImpl::appendShare(std::span<Frame> frames, uint64_t commit) {
     root_.settleUnfinishedCommit();
     checkFrames(frames);
-    encodeInPieces(root_, frames, [this](std::span<const uint8_t> piece) { backend_->writeFrames(piece); });
+    encodeInPieces(root_, frames, {ShareMark::piece(commit), ShareMark::end(commit)},
+                   [this](std::span<const uint8_t> piece) { backend_->writeFrames(piece); });
     auto undo = keystore_.beginTransaction(frames);
     if (undo) revision_ = nextRevision();
     return undo;

@@ -18,6 +18,7 @@
 namespace dorv {
 
 class DorvImpl;
+struct ShareHead;
 
 // An open box: every entry in memory, persisted in one append-only file.
 // Every operation is synchronous: when a write returns, its frame is in the
@@ -78,13 +79,12 @@ public:
     // appends them as one batch; gives what undoes them in memory. When it
     // throws, memory and file are as they were.
     std::optional<KeyTransaction> appendFrames(std::span<Frame> frames);
-    // One box's share of a commit across boxes, written under the commit's
-    // journal: encoded and appended in pieces (encodeInPieces), then applied
-    // in memory; gives what undoes it in memory. The pieces carry no batch
-    // mark: the journal makes the share whole or absent. When it throws,
-    // memory is as it was and the file may hold pieces of it, which the
-    // caller cuts back.
-    std::optional<KeyTransaction> appendShare(std::span<Frame> frames);
+    // One box's share of the commit `commit` across boxes, written under
+    // the commit's journal: encoded and appended in pieces (encodeInPieces)
+    // framed as the commit's (see ShareMark), then applied in memory; gives
+    // what undoes it in memory. When it throws, memory is as it was and the
+    // file may hold pieces of it, which the caller cuts back.
+    std::optional<KeyTransaction> appendShare(std::span<Frame> frames, uint64_t commit);
     // Takes a write back: memory as it was (the undo announced), the file
     // cut back to `fileLength`. Memory is back even when the cut throws.
     void takeBack(std::optional<KeyTransaction> undo, int64_t fileLength);
@@ -98,6 +98,9 @@ public:
     static bool defaultCompactionStrategy(int64_t entries, int64_t deletedEntries);
 
 private:
+    // At open: takes back this box's share of the commit whose head it
+    // holds last when that commit did not finish (see CommitShares).
+    void takeBackUnfinishedShare(const ShareHead& head);
     void checkOpen() const;
     void writeFrames(std::span<Frame> frames);
     // The short step on this thread that puts the compacted file in place.

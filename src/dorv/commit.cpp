@@ -5,6 +5,7 @@
 
 #include "box.h"
 #include "commit_journal.h"
+#include "commit_shares.h"
 #include "diagnostics.h"
 #include "dorv_error.h"
 #include "dorv_impl.h"
@@ -51,9 +52,9 @@ std::vector<Share> sharesOf(std::vector<BoxWrites>& writes) {
     return shares;
 }
 
-// Takes back every share appended so far, last first. Memory is always put
-// back; a box that cannot be cut back leaves the journal to cut it at the
-// next write or the next start.
+// Takes back every share appended so far, last first, each cut durable
+// before the journal goes. Memory is always put back; a box that cannot be
+// cut back leaves the journal to cut it at the next write or the next start.
 void takeBack(DorvImpl& root, std::vector<Share>& shares, const std::string& dir) {
     bool cut = true;
     for (auto it = shares.rbegin(); it != shares.rend(); ++it) {
@@ -94,16 +95,24 @@ void commitAcross(std::vector<BoxWrites> writes) {
 
     root.settleUnfinishedCommit();
     std::vector<CommitJournal::Entry> entries;
+    std::vector<std::pair<std::string, int64_t>> lengths;
     for (auto& share : shares) {
         share.lengthBefore = share.box->backend().writeOffset();
         entries.push_back({share.box->name(), share.lengthBefore});
+        lengths.emplace_back(share.box->name(), share.lengthBefore);
     }
+    const uint64_t commit = ShareMark::newCommit();
+    const std::vector<uint8_t> head = CommitShares::encode(root, CommitShares::headFor(root, commit, lengths));
     CommitJournal::write(root.fileSystem(), dir, entries);
     try {
         for (auto& share : shares) {
             share.tried = true;
-            share.undo = share.box->appendShare(share.frames);
+            share.box->backend().writeFrames(head);
         }
+        // Every head is on the disk before any share is written: a box
+        // that lacks its share then shows it, journal or not.
+        for (auto& share : shares) share.box->backend().flushToDisk();
+        for (auto& share : shares) share.undo = share.box->appendShare(share.frames, commit);
         // The journal may only go once every box holds its share on the disk.
         for (auto& share : shares) share.box->backend().flushToDisk();
         CommitJournal::remove(root.fileSystem(), dir);

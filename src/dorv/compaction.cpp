@@ -118,6 +118,14 @@ BoxPaths BoxPaths::of(const std::string& name, std::string dir) {
     return {dir, base + ".dorv", base + ".dorvc", base + ".lock", name};
 }
 
+bool BoxPaths::isPlainName(std::string_view name) {
+    if (name.empty() || name.size() > kLongestName || name == "." || name == "..") return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':' || (c >= 'A' && c <= 'Z');
+    });
+}
+
 void copyBytes(RandomAccessFile& from, RandomAccessFile& to, int64_t length) {
     std::vector<uint8_t> buffer(static_cast<std::size_t>(std::min<int64_t>(length, kBufferSize)));
     while (length > 0) {

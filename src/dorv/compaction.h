@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "file_system.h"
@@ -26,7 +27,16 @@ struct BoxPaths {
     std::string lock;
     std::string name;  // the box's folded name
 
+    // The longest box name: its files' names fit every file system, and a
+    // commit's head names it in one key.
+    static constexpr std::size_t kLongestName = 200;
+
     static BoxPaths of(const std::string& name, std::string dir);
+    // Whether a folded box name names a box of its folder and nothing else:
+    // one file name of at most kLongestName bytes, without folder separators, drive
+    // marks or control characters, and neither "." nor "..". The store opens
+    // no other, so a name that a file of the store holds must be one.
+    static bool isPlainName(std::string_view name);
 };
 
 // The copy half of a compaction. It copies the frames that were live when

@@ -4,7 +4,6 @@
 #include "commit_journal.h"
 #include "diagnostics.h"
 #include "dorv_error.h"
-#include "frame_window.h"
 #include "set_aside.h"
 
 namespace dorv {
@@ -55,11 +54,17 @@ std::shared_ptr<BoxImpl> DorvImpl::openBoxImpl(const std::string& name, const st
                                                std::type_index type, const std::string& typeName) {
     const std::string n = foldName(name);
     if (boxes_.count(n)) return boxImpl(n, type);
+    // A commit journal names boxes by their file names: no name of another
+    // kind may ever be written into one.
+    if (!BoxPaths::isPlainName(n))
+        throw DorvError("Cannot open box \"" + name + "\": a box name is one file name of at most " +
+                        std::to_string(BoxPaths::kLongestName) +
+                        " bytes, without folder separators, drive marks or control characters.");
     // A commit that a kill or a power cut interrupted is taken back before
     // any box of its folder loads.
     if (fileSystem_->fileExists(CommitJournal::pathIn(dir))) {
-        RolledBackCommit report = settleJournal(BoxPaths::of(n, dir).dir);
-        if (!unfinishedCommitDir_) rolledBack_.push_back(std::move(report));
+        auto report = settleJournal(BoxPaths::of(n, dir).dir);
+        if (report && !unfinishedCommitDir_) rolledBack_.push_back(std::move(*report));
         unfinishedCommitDir_.reset();
     }
     // Opening is synchronous, so no second open of the name can start meanwhile.
@@ -97,20 +102,26 @@ void DorvImpl::settleUnfinishedCommit() {
     unfinishedCommitDir_.reset();
 }
 
-RolledBackCommit DorvImpl::settleJournal(const std::string& dir) {
-    RolledBackCommit report;
-    if (const auto entries = CommitJournal::read(*fileSystem_, dir)) {
-        for (const auto& entry : *entries) {
-            const auto open = getBoxWithoutCheckInternal(entry.box);
-            if (open && open->backend().paths().dir == dir)
-                open->backend().cutBack(entry.length);
-            else
-                report.boxes.push_back(cutBoxFile(dir, entry.box, entry.length));
-        }
-        std::string names;
-        for (const auto& box : report.boxes) names += " \"" + box.box + "\" (" + std::to_string(box.records) + ")";
-        debugPrint("Took back an unfinished commit:" + names + ".");
+std::optional<RolledBackCommit> DorvImpl::settleJournal(const std::string& dir) {
+    const CommitJournal::Contents journal = CommitJournal::read(*fileSystem_, dir);
+    if (!journal.refusal.empty()) {
+        // The boxes' shares tell whether the commit it was for finished.
+        debugPrint("Refused the commit journal \"" + CommitJournal::pathIn(dir) + "\": " + journal.refusal + ".");
+        refusedJournals_.push_back({CommitJournal::pathIn(dir), journal.refusal});
+        CommitJournal::remove(*fileSystem_, dir);
+        return std::nullopt;
     }
+    RolledBackCommit report;
+    for (const auto& entry : journal.entries) {
+        const auto open = getBoxWithoutCheckInternal(entry.box);
+        if (open && open->backend().paths().dir == dir)
+            open->backend().cutBack(entry.length);
+        else
+            report.boxes.push_back(cutBoxFile(dir, entry.box, entry.length));
+    }
+    std::string names;
+    for (const auto& box : report.boxes) names += " \"" + box.box + "\" (" + std::to_string(box.records) + ")";
+    debugPrint("Took back an unfinished commit:" + names + ".");
     CommitJournal::remove(*fileSystem_, dir);
     return report;
 }
@@ -124,15 +135,12 @@ RolledBackCommit::Box DorvImpl::cutBoxFile(const std::string& dir, const std::st
                         "\" is in use by another process. Close the other program and try again.");
     if (fileSystem_->entryKind(paths.box) != EntryKind::RegularFile) return cut;
     auto file = fileSystem_->open(paths.box, OpenMode::Read);
-    const int64_t end = file->length();
-    if (end > length) {
-        cut.records = FrameWindow(*file, end).walk(length, end).records;
-        cut.keptIn = setAside(*fileSystem_, paths, *file, length, end - length);
-        fileSystem_->syncDir(paths.dir);
+    if (file->length() > length) {
         auto write = fileSystem_->open(paths.box, OpenMode::WriteAppend);
-        write->truncate(length);
-        write->flushToDisk();
+        CutTail tail = cutAside(*fileSystem_, paths, *file, *write, length);
         write->close();
+        cut.records = tail.records;
+        cut.keptIn = std::move(tail.keptIn);
     }
     file->close();
     lock->release();

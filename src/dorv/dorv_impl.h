@@ -79,7 +79,9 @@ public:
     // back, since the root was made.
     const std::vector<BoxRecovery>& recoveries() const { return recoveries_; }
     const std::vector<RolledBackCommit>& rolledBackCommits() const { return rolledBack_; }
+    const std::vector<RefusedJournal>& refusedJournals() const { return refusedJournals_; }
     void noteRecovery(BoxRecovery recovery) { recoveries_.push_back(std::move(recovery)); }
+    void noteRolledBack(RolledBackCommit commit) { rolledBack_.push_back(std::move(commit)); }
 
     // A commit taken back in this process whose journal had to stay (a box
     // could not be cut back, or the journal not removed): every write first
@@ -100,8 +102,9 @@ private:
                                          const std::string& typeName);
     std::shared_ptr<BoxImpl> boxImpl(const std::string& name, std::type_index type) const;
     // Cuts every box a commit journal in `dir` names back to its length
-    // before the commit and removes the journal; gives what it took back.
-    RolledBackCommit settleJournal(const std::string& dir);
+    // before the commit and removes the journal; gives what it took back,
+    // or nothing when the journal was refused.
+    std::optional<RolledBackCommit> settleJournal(const std::string& dir);
     RolledBackCommit::Box cutBoxFile(const std::string& dir, const std::string& name, int64_t length);
 
     std::unordered_map<std::string, std::shared_ptr<BoxImpl>> boxes_;
@@ -112,6 +115,7 @@ private:
     std::shared_ptr<FailureListener> failureListener_ = std::make_shared<FailureListener>();
     std::vector<BoxRecovery> recoveries_;
     std::vector<RolledBackCommit> rolledBack_;
+    std::vector<RefusedJournal> refusedJournals_;
     std::optional<std::string> unfinishedCommitDir_;
     std::unique_ptr<SharedValues> openingValues_;
 };

@@ -37,7 +37,8 @@ std::size_t framesPerPiece(const TypeRegistryImpl& registry, std::span<Frame> fr
 
 }  // namespace
 
-void encodeInPieces(const TypeRegistryImpl& registry, std::span<Frame> frames, const PieceSink& sink) {
+void encodeInPieces(const TypeRegistryImpl& registry, std::span<Frame> frames, const PieceFrames& framing,
+                    const PieceSink& sink) {
     const std::size_t perPiece = framesPerPiece(registry, frames);
     const std::size_t pieces = (frames.size() + perPiece - 1) / perPiece;
     const std::size_t lanes =
@@ -54,7 +55,11 @@ void encodeInPieces(const TypeRegistryImpl& registry, std::span<Frame> frames, c
             const std::size_t begin = (first + lane) * perPiece;
             const std::size_t end = std::min(frames.size(), begin + perPiece);
             try {
+                const std::size_t mark = writer.beginBatch();
+                writer.writeFrame(framing.lead);
                 for (std::size_t i = begin; i < end; ++i) frames[i].length = static_cast<int64_t>(writer.writeFrame(frames[i]));
+                if (end == frames.size()) writer.writeFrame(framing.last);
+                writer.endBatch(mark);
             } catch (...) {
                 failures[lane] = std::current_exception();
             }

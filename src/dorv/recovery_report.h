@@ -45,6 +45,17 @@ struct RolledBackCommit {
         std::string keptIn;   // the side file holding them, when it had any
     };
     std::vector<Box> boxes;
+    // Found by the shares themselves: the commit's journal was missing or
+    // refused (see CommitJournal), and a box's share showed the commit had
+    // not finished.
+    bool withoutJournal = false;
+};
+
+// A commit journal found at open that could not be used: nothing was cut
+// by it, and it was removed.
+struct RefusedJournal {
+    std::string path;
+    std::string reason;  // in the store's words
 };
 
 }  // namespace dorv

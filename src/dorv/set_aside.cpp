@@ -1,6 +1,7 @@
 #include "set_aside.h"
 
 #include "diagnostics.h"
+#include "frame_window.h"
 
 namespace dorv {
 
@@ -15,6 +16,17 @@ std::string setAside(FileSystem& fs, const BoxPaths& paths, RandomAccessFile& fr
     bad->close();
     debugPrint("Saved " + std::to_string(length) + " damaged bytes of \"" + paths.box + "\" to \"" + badPath + "\".");
     return badPath;
+}
+
+CutTail cutAside(FileSystem& fs, const BoxPaths& paths, RandomAccessFile& read, RandomAccessFile& write, int64_t from) {
+    const int64_t end = read.length();
+    if (end <= from) return {};
+    CutTail cut{FrameWindow(read, end).walk(from, end).records, setAside(fs, paths, read, from, end - from)};
+    fs.syncDir(paths.dir);
+    write.truncate(from);
+    write.setPosition(from);
+    write.flushToDisk();
+    return cut;
 }
 
 }  // namespace dorv

@@ -51,13 +51,30 @@ StorageBackend::LoadReport StorageBackend::initialize(const TypeRegistryImpl& re
         throw DorvError("The box file \"" + paths_.box +
                         "\" is in use by another process. Close the other program and try again.");
     settleCompactionFile();
-    std::vector<BoxLoader::Damage> damage;
-    {
-        auto file = fs_.open(paths_.box, OpenMode::Read);
-        damage = BoxLoader(*file, registry, sink, shared).load();
-        file->close();
-    }
+    const auto damage = load(registry, sink, shared);
     openHandles();
+    return damage.empty() ? LoadReport{} : setAsideDamage(damage);
+}
+
+std::vector<BoxLoader::Damage> StorageBackend::load(const TypeRegistryImpl& registry,
+                                                    const FrameHelper::FrameSink& sink, SharedValues* shared) {
+    auto file = fs_.open(paths_.box, OpenMode::Read);
+    auto damage = BoxLoader(*file, registry, sink, shared).load();
+    file->close();
+    return damage;
+}
+
+CutTail StorageBackend::takeBackTail(int64_t from) {
+    ensureOpen();
+    CutTail cut = cutAside(fs_, paths_, *readRaf_, *writeRaf_, from);
+    writeOffset_ = std::min(writeOffset_, from);
+    return cut;
+}
+
+StorageBackend::LoadReport StorageBackend::reload(const TypeRegistryImpl& registry,
+                                                 const FrameHelper::FrameSink& sink, SharedValues* shared) {
+    ensureOpen();
+    const auto damage = load(registry, sink, shared);
     return damage.empty() ? LoadReport{} : setAsideDamage(damage);
 }
 
@@ -230,7 +247,8 @@ void StorageBackend::cutBack(int64_t length) {
     writeOffset_ = std::min(writeOffset_, length);
     holdsFailedWrite_ = true;
     cutFailedWrite();
-    scheduleFlush();
+    // A journal that would otherwise cut it again goes once this returns.
+    flushToDisk();
 }
 
 void StorageBackend::clear() {

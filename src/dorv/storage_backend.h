@@ -15,6 +15,7 @@
 #include "frame.h"
 #include "frame_helper.h"
 #include "recovery_report.h"
+#include "set_aside.h"
 #include "type_registry.h"
 
 namespace dorv {
@@ -48,14 +49,21 @@ public:
     // The records share their values through `shared` when given.
     LoadReport initialize(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink,
                           SharedValues* shared = nullptr);
+    // At open, after `initialize`: sets aside the file's tail from `from`
+    // on (a share of a commit that did not finish) and cuts it off,
+    // durably. The box then loads the file again through `reload`.
+    CutTail takeBackTail(int64_t from);
+    LoadReport reload(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink,
+                      SharedValues* shared = nullptr);
 
     // Appends an encoded batch in one write. A failed append leaves the file
     // as it was before it; when even cutting it off fails, the file is cut
     // before the next append, which fails if it still cannot be.
     void writeFrames(std::span<const uint8_t> bytes);
-    // Cuts the file back to `length` when it is longer (a commit taken back);
-    // a compaction under way is abandoned, as its copy may hold what is cut.
-    // When the cut fails, the file is cut before the next append.
+    // Cuts the file back to `length` when it is longer (a commit taken back)
+    // and makes the cut durable before it returns; a compaction under way is
+    // abandoned, as its copy may hold what is cut. When the cut fails, the
+    // file is cut before the next append.
     void cutBack(int64_t length);
     // Empties the file; a compaction under way is abandoned.
     void clear();
@@ -92,6 +100,8 @@ public:
 
 private:
     void refuseIrregularFiles();
+    std::vector<BoxLoader::Damage> load(const TypeRegistryImpl& registry, const FrameHelper::FrameSink& sink,
+                                        SharedValues* shared);
     void settleCompactionFile();
     void openHandles();
     void closeHandles();

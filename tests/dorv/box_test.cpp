@@ -4,6 +4,7 @@
 #include "dorv/binary_writer_impl.h"
 #include "dorv/box_listenable.h"
 #include "dorv/crc32.h"
+#include "dorv/compaction.h"
 #include "dorv/dorv_error.h"
 #include "store_fixture.h"
 
@@ -193,6 +194,21 @@ TEST_F(StoreTest, RootFoldsNamesAndChecksTheExactType) {
     EXPECT_EQ(messageOf([&] { root_->box<Value>("note_db"); }),
               "The box \"note_db\" is already open and of type Box<dorv::test::Item>.");
     EXPECT_EQ(messageOf([&] { root_->box<Item>("missing"); }), "Box not found. Did you forget to call Dorv.openBox()?");
+}
+
+// A box name is the name of the box's files in its folder and nothing else,
+// so a commit journal, which names boxes, can only ever name such a file.
+TEST_F(StoreTest, ANameThatIsNotOneFileNameOpensNoBox) {
+    std::filesystem::create_directories(dir_ + "/db/sub");
+    for (const std::string& name : std::vector<std::string>{"../outside", "sub/inner", "sub\\inner", "..", ".", "", "c:drive", "tab\tname",
+                                   std::string(BoxPaths::kLongestName + 1, 'n')}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(root_->openBox<Item>(name, dir_ + "/db"), DorvError);
+        EXPECT_FALSE(root_->isBoxOpen(name));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/outside.dorv"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_ + "/db/sub"));
+    EXPECT_NO_THROW(root_->openBox<Item>(std::string(BoxPaths::kLongestName, 'n'), dir_ + "/db"));
 }
 
 TEST_F(StoreTest, FailedOpenLeavesNoTrace) {

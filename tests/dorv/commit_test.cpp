@@ -6,12 +6,17 @@
 #include <random>
 
 #include "diagnostic_log.h"
+#include "disk_model.h"
+#include "journal_damage.h"
 #include "dorv/commit.h"
-#include "dorv/binary_writer_impl.h"
+#include "dorv/batch_mark.h"
+#include "dorv/frame_helper.h"
 #include "dorv/commit_journal.h"
+#include "dorv/crc32.h"
 #include "dorv/dorv_error.h"
 #include "dorv/dorv_impl.h"
 #include "dorv/piece_encoding.h"
+#include "dorv/share_mark.h"
 #include "store_fixture.h"
 
 using namespace dorv;
@@ -71,6 +76,13 @@ protected:
 
     bool journalLeft() const { return std::filesystem::exists(CommitJournal::pathIn(dir_)); }
 
+    // The boxes as they open from the folder's files as given, after a restart.
+    std::pair<Names, Names> reopenedFrom(const Image& files) {
+        reopenRoot();
+        placeImage(files, dir_);
+        return reopened();
+    }
+
     void checkEveryFailingStep();
     void checkEveryKill();
 
@@ -116,6 +128,7 @@ void CommitTest::checkEveryFailingStep() {
     DiagnosticLog quiet;
     const auto image = [&] { return std::make_pair(fileBytes(boxFile("wares")), fileBytes(boxFile("bills"))); };
     const auto clean = image();
+    std::mt19937_64 rng(std::random_device{}());
     int failures = 0;
     for (const char* operation : {"open", "writeAll", "flushToDisk", "syncDir", "removeFile", "truncate", "close"}) {
         for (int nth = 1; nth <= 5; ++nth) {
@@ -125,6 +138,8 @@ void CommitTest::checkEveryFailingStep() {
                 reopenRoot();
                 writeBytes(boxFile("wares"), clean.first);
                 writeBytes(boxFile("bills"), clean.second);
+                DiskModel disk(dir_, DiskModel::Bytes::kept);
+                fs_.track(&disk);
                 auto wares = openItems("wares");
                 auto bills = openItems("bills");
                 Mirror wareEvents, billEvents;
@@ -138,6 +153,11 @@ void CommitTest::checkEveryFailingStep() {
                     failed = true;
                 }
                 fs_.clearFaults();
+                // A power cut as soon as the commit failed or returned keeps what the caller was told.
+                std::vector<Image> cuts;
+                for (int i = 0; i < 3; ++i)
+                    if (auto cut = disk.powerCut(rng)) cuts.push_back(std::move(*cut));
+                fs_.track(nullptr);
                 turn();
                 const auto expected = failed ? before_ : after();
                 failures += failed;
@@ -149,6 +169,7 @@ void CommitTest::checkEveryFailingStep() {
                 }
                 EXPECT_FALSE(journalLeft());
                 EXPECT_EQ(reopened(), expected);
+                for (const auto& cut : cuts) EXPECT_EQ(reopenedFrom(cut), expected) << "after a power cut";
             }
         }
     }
@@ -164,24 +185,71 @@ TEST_F(CommitTest, AShareOfManyPiecesFailingAtAnyStepLeavesEveryBoxAsItWas) {
     checkEveryFailingStep();
 }
 
-// Records of hundreds of kilobytes go fewer to a piece than small ones: the
-// pieces hold the bytes one writer gives, each frame once, in order.
-TEST_F(CommitTest, LargeRecordsAreEncodedInSmallerPiecesOfTheSameBytes) {
+// Records of hundreds of kilobytes go fewer to a piece than small ones:
+// each piece is a whole batch behind its mark, led by the share's piece
+// frame, and together they hold each frame once, in order, the last piece
+// ending with the share's end frame.
+TEST_F(CommitTest, LargeRecordsAreEncodedInSmallerPiecesEachAWholeBatch) {
     auto bills = openItems("bills");
     std::vector<Frame> frames;
     for (int i = 0; i < 40; ++i)
         frames.push_back(Frame::of(5000 + i, Value(item("bill " + std::to_string(i) + std::string(200000, 'x')))));
-    BinaryWriterImpl whole(bills.impl().root());
-    for (const auto& frame : frames) whole.writeFrame(frame);
-    std::vector<uint8_t> pieces;
+    const PieceFrames framing{ShareMark::piece(7), ShareMark::end(7)};
+    std::vector<Frame> held;
     int count = 0;
-    encodeInPieces(bills.impl().root(), frames, [&](std::span<const uint8_t> piece) {
-        pieces.insert(pieces.end(), piece.begin(), piece.end());
+    encodeInPieces(bills.impl().root(), frames, framing, [&](std::span<const uint8_t> piece) {
+        std::vector<Frame> read;
+        EXPECT_EQ(FrameHelper::framesFromBytes(piece, [&](Frame&& f) { read.push_back(std::move(f)); },
+                                               bills.impl().root()),
+                  -1);
+        ASSERT_GE(read.size(), 3u);
+        EXPECT_EQ(BatchMark::lengthOf(read[0]), piece.size() - static_cast<std::size_t>(read[0].length));
+        EXPECT_EQ(read[1].key, framing.lead.key);
+        held.insert(held.end(), std::make_move_iterator(read.begin() + 2), std::make_move_iterator(read.end()));
         ++count;
     });
-    const auto expected = whole.toBytes();
-    EXPECT_TRUE(std::equal(pieces.begin(), pieces.end(), expected.begin(), expected.end()));
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(held.back().key, framing.last.key);
+    held.pop_back();
+    ASSERT_EQ(held.size(), frames.size());
+    const auto nameOf = [](const Frame& f) { return static_cast<const Item&>(*f.value.as<ObjectPtr>()).name; };
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_EQ(held[i].key, frames[i].key);
+        EXPECT_EQ(held[i].length, frames[i].length);
+        EXPECT_EQ(nameOf(held[i]), nameOf(frames[i]));
+    }
     EXPECT_GE(count, 3);
+}
+
+// A box whose file ends with its share of a finished commit looks at the
+// other box when it opens: rewritten since, by a compaction or a clear, that
+// box no longer holds the commit's head, and the share stays.
+TEST_F(CommitTest, AFinishedCommitStaysWholeWhenTheOtherBoxIsRewrittenAfterIt) {
+    const std::function<void(Box<Item>&)> rewrites[] = {
+        [](Box<Item>& bills) {
+            for (int i = 0; i < 80; ++i) bills.put(5000 + i, item("passing"));
+            for (int i = 0; i < 80; ++i) bills.remove(5000 + i);
+            bills.compact();
+        },
+        [](Box<Item>& bills) {
+            bills.impl().clear();
+            bills.put(100, item("bill 100"));
+            bills.put(101, item("bill 101"));
+        },
+    };
+    for (const auto& rewrite : rewrites) {
+        reopenRoot();
+        std::filesystem::remove(boxFile("wares"));
+        std::filesystem::remove(boxFile("bills"));
+        fill();
+        auto wares = openItems("wares");
+        auto bills = openItems("bills");
+        commitAcross(billWithStock(wares, bills));
+        rewrite(bills);
+        turn();
+        EXPECT_EQ(reopened(), after());
+        EXPECT_TRUE(root_->rolledBackCommits().empty());
+    }
 }
 
 TEST_F(CommitTest, AClosedBoxRefusesTheCommitBeforeAnythingIsWritten) {
@@ -192,6 +260,59 @@ TEST_F(CommitTest, AClosedBoxRefusesTheCommitBeforeAnythingIsWritten) {
     EXPECT_THROW(commitAcross(writes), DorvError);
     EXPECT_EQ(namesOf(wares), before_.first);
     EXPECT_FALSE(journalLeft());
+}
+
+// A journal is a file that a disk, a copy or anyone could have written: one
+// that is not whole, or that names anything but boxes of its folder, each
+// once, cuts nothing, and the store says it refused it.
+TEST_F(CommitTest, AJournalNotWholeOrNamingAnythingButItsBoxesCutsNothingAndIsReported) {
+    DiagnosticLog quiet;
+    const std::string db = dir_ + "/db";
+    const std::string victim = dir_ + "/victim.dorv";
+    const std::vector<uint8_t> victimBytes(100, 'v');
+    const auto signedJournal = [](const std::string& lines) {
+        const std::string body = "dorv-commit 1\n" + lines;
+        const uint32_t crc = Crc32::compute(reinterpret_cast<const uint8_t*>(body.data()), 0, body.size());
+        return body + "end " + std::to_string(crc) + "\n";
+    };
+    std::string whole = signedJournal("0 wares\n");
+    std::string digitChanged = whole;
+    digitChanged[14] = '5';
+    const struct {
+        const char* what;
+        std::string journal;
+        const char* reason;
+    } cases[] = {
+        {"a box one folder up", signedJournal("0 ../victim\n"), "not a box of its folder"},
+        {"a path below", signedJournal("0 sub/wares\n"), "not a box of its folder"},
+        {"the folder above", signedJournal("0 ..\n"), "not a box of its folder"},
+        {"a name the store never folds so", signedJournal("0 Wares\n"), "not a box of its folder"},
+        {"an empty name", signedJournal("0 \n"), "not a box of its folder"},
+        {"a control character", signedJournal("0 wa\x01res\n"), "not a box of its folder"},
+        {"one box twice", signedJournal("0 wares\n0 wares\n"), "twice"},
+        {"a digit changed", digitChanged, "not whole"},
+        {"cut short", whole.substr(0, whole.size() - 3), "not whole"},
+        {"zeroed", std::string(whole.size(), '\0'), "not whole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopenRoot();
+        std::filesystem::remove_all(db);
+        root_->openBox<Item>("wares", db).put(0, item("ware 0"));
+        reopenRoot();
+        const auto wares = fileBytes(db + "/wares.dorv");
+        writeBytes(victim, victimBytes);
+        writeBytes(CommitJournal::pathIn(db), {c.journal.begin(), c.journal.end()});
+        EXPECT_EQ(namesOf(root_->openBox<Item>("wares", db)), (Names{{"0", "ware 0"}}));
+        EXPECT_EQ(fileBytes(db + "/wares.dorv"), wares);
+        EXPECT_EQ(fileBytes(victim), victimBytes);
+        EXPECT_FALSE(std::filesystem::exists(CommitJournal::pathIn(db)));
+        EXPECT_TRUE(root_->rolledBackCommits().empty());
+        ASSERT_EQ(root_->refusedJournals().size(), 1u);
+        EXPECT_EQ(root_->refusedJournals().front().path, CommitJournal::pathIn(db));
+        EXPECT_NE(root_->refusedJournals().front().reason.find(c.reason), std::string::npos)
+            << root_->refusedJournals().front().reason;
+    }
 }
 
 // A journal that could not be removed after a failed commit stays until the
@@ -214,76 +335,77 @@ TEST_F(CommitTest, AJournalLeftBehindIsSettledBeforeTheNextWrite) {
 }
 
 // The process may die, or the power fail, between any two file operations
-// of a commit. Each moment's files open to the whole commit or to none of it;
-// so do the same files with each box's unsynced tail cut or zeroed anywhere.
+// of a commit. Each moment's files open to the whole commit or to none of
+// it; so do the files a power cut may leave then, as the syncs made so far
+// tell (see DiskModel), without a word of a journal lost or refused; and so
+// do they with the journal damaged as a disk or a copy can damage it.
 void CommitTest::checkEveryKill() {
     DiagnosticLog quiet;
-    struct Moment {
-        std::map<std::string, std::vector<uint8_t>> files;
-        bool journal;
+    enum class Fault { kill, powerCut, damagedJournal };
+    struct Trial {
+        Image files;
+        Fault fault;
     };
-    const std::vector<std::string> names{"wares.dorv", "bills.dorv", "commit.dorvj"};
-    std::vector<Moment> moments;
-    const auto snapshot = [&] {
-        Moment m{{}, journalLeft()};
-        for (const auto& name : names)
-            if (std::filesystem::exists(dir_ + "/" + name)) m.files[name] = fileBytes(dir_ + "/" + name);
-        moments.push_back(std::move(m));
-    };
+    std::vector<Trial> trials;
+    std::vector<Image> moments;
+    const uint64_t seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937_64 rng(seed);
+    reopenRoot();
+    DiskModel disk(dir_, DiskModel::Bytes::kept);
+    fs_.track(&disk);
     auto wares = openItems("wares");
     auto bills = openItems("bills");
-    const std::map<std::string, std::size_t> synced{{"wares.dorv", fileBytes(boxFile("wares")).size()},
-                                                    {"bills.dorv", fileBytes(boxFile("bills")).size()}};
-    fs_.observe([&](const std::string&, const std::string&) { snapshot(); });
+    const auto moment = [&] {
+        moments.push_back(imageOf(dir_));
+        trials.push_back({moments.back(), Fault::kill});
+        for (int i = 0; i < 4; ++i)
+            if (auto cut = disk.powerCut(rng)) trials.push_back({std::move(*cut), Fault::powerCut});
+        if (!moments.back().count("commit.dorvj")) return;
+        for (const auto damage : kJournalDamages) {
+            Image damaged = moments.back();
+            damageJournal(damaged, damage, rng);
+            trials.push_back({std::move(damaged), Fault::damagedJournal});
+        }
+    };
+    fs_.observe([&](const std::string&, const std::string&) { moment(); });
     commitAcross(billWithStock(wares, bills));
     fs_.observe(nullptr);
-    snapshot();
+    fs_.track(nullptr);
+    moment();
     ASSERT_GT(moments.size(), 8u);
 
-    std::mt19937_64 rng(std::random_device{}());
-    std::vector<Moment> trials;
-    for (const auto& moment : moments) {
-        trials.push_back(moment);
-        if (!moment.journal) continue;
-        // Before the journal goes nothing of the commit was synced: any tail may be lost.
-        for (int variant = 0; variant < 6; ++variant) {
-            Moment cut = moment;
-            for (const auto& [name, length] : synced) {
-                auto& bytes = cut.files[name];
-                const std::size_t at = length + rng() % (bytes.size() - length + 1);
-                if (variant % 2) std::fill(bytes.begin() + static_cast<long>(at), bytes.end(), 0);
-                else bytes.resize(at);
-            }
-            trials.push_back(std::move(cut));
-        }
-    }
     bool sawReport = false;
+    int refused = 0, foundByShares = 0;
     for (std::size_t i = 0; i < trials.size(); ++i) {
         SCOPED_TRACE("trial " + std::to_string(i));
-        reopenRoot();
-        for (const auto& name : names) std::filesystem::remove(dir_ + "/" + name);
-        for (const auto& [name, bytes] : trials[i].files) writeBytes(dir_ + "/" + name, bytes);
-        const auto opened = reopened();
+        const auto opened = reopenedFrom(trials[i].files);
         EXPECT_TRUE(opened == before_ || opened == after());
         EXPECT_FALSE(journalLeft());
+        refused += static_cast<int>(root_->refusedJournals().size());
         for (const auto& commit : root_->rolledBackCommits()) {
             EXPECT_EQ(opened, before_) << "a commit reported as taken back";
+            foundByShares += commit.withoutJournal;
             for (const auto& box : commit.boxes)
                 if (box.records > 0) {
                     sawReport = true;
                     EXPECT_TRUE(std::filesystem::exists(box.keptIn));
                 }
         }
-        for (const auto& entry : std::filesystem::directory_iterator(dir_))
-            if (entry.path().string().find(".bad") != std::string::npos) std::filesystem::remove(entry.path());
+        if (trials[i].fault != Fault::damagedJournal) {
+            // A kill or a power cut alone never costs the journal.
+            EXPECT_TRUE(root_->refusedJournals().empty());
+            for (const auto& commit : root_->rolledBackCommits()) EXPECT_FALSE(commit.withoutJournal);
+        }
     }
     EXPECT_TRUE(sawReport);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(foundByShares, 0);
 
     // Killed just before the journal went: both boxes held their whole share.
-    const auto last = std::find_if(moments.rbegin(), moments.rend(), [](const Moment& m) { return m.journal; });
     reopenRoot();
-    for (const auto& [name, bytes] : last->files) writeBytes(dir_ + "/" + name, bytes);
-    EXPECT_EQ(reopened(), before_);
+    const auto last = std::find_if(moments.rbegin(), moments.rend(), [](const Image& m) { return m.count("commit.dorvj"); });
+    EXPECT_EQ(reopenedFrom(*last), before_);
     ASSERT_EQ(root_->rolledBackCommits().size(), 1u);
     std::map<std::string, int64_t> records;
     for (const auto& box : root_->rolledBackCommits().front().boxes) records[box.box] = box.records;

@@ -10,8 +10,11 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <thread>
 
 #include "diagnostic_log.h"
+#include "disk_model.h"
+#include "journal_damage.h"
 #include "dorv/commit.h"
 #include "random_ops.h"
 #include "store_fixture.h"
@@ -34,28 +37,6 @@ class CrashTest : public StoreTest {};
 int countFromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value && std::atoi(value) > 0 ? std::atoi(value) : fallback;
-}
-
-// The files of a folder as they stand, the lock file aside.
-using Image = std::map<std::string, std::vector<uint8_t>>;
-
-Image imageOf(const std::string& dir) {
-    Image image;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (!entry.is_regular_file() || entry.path().extension() == ".lock") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        image[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-    }
-    return image;
-}
-
-void restore(const Image& image, const std::string& dir) {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    for (const auto& [name, bytes] : image) {
-        std::ofstream out(dir + "/" + name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
 }
 
 #ifndef _WIN32
@@ -167,14 +148,13 @@ TEST_F(CrashTest, EveryAcknowledgedWriteSurvivesAKilledProcess) {
 }
 
 // The writer of the mixed kill test tells its parent of each step it
-// finished; around an event-loop turn (which may put a compacted file in
-// place) it also says how far each box is on the disk.
-struct Report {
-    enum Kind : uint32_t { done, filesMayChange, synced };
-    uint32_t step;
-    Kind kind;
-    int64_t firstLength;
-    int64_t secondLength;
+// finished, of each step after which it flushed both boxes, and of every
+// file call the disk model follows, so that the parent knows the syncs made.
+struct Message {
+    enum Kind : uint32_t { done, synced, disk };
+    Kind kind = done;
+    uint32_t step = 0;
+    DiskEvent event;
 };
 
 constexpr int kMixedKeys = 150;
@@ -200,102 +180,109 @@ void apply(const Step& step, Box<Value>& first, Box<Value>& second) {
     }
 }
 
-[[noreturn]] void writeStepsUntilKilled(const std::string& dir, uint64_t seed, int reportFd) {
+// `slowCommits`: each file call of a commit takes a while, so that kills
+// fall inside commits far more often.
+[[noreturn]] void writeStepsUntilKilled(const std::string& dir, uint64_t seed, int reportFd, bool slowCommits) {
     try {
         setDiagnosticSink([](const std::string&) {});
+        const auto send = [&](const Message& message) {
+            if (::write(reportFd, &message, sizeof message) != static_cast<ssize_t>(sizeof message)) ::_exit(2);
+        };
+        FaultFileSystem fs(FileSystem::native());
+        DiskModel disk(dir, DiskModel::Bytes::lengthsOnly);
+        disk.tap([&](const DiskEvent& event) { send({Message::disk, 0, event}); });
+        fs.track(&disk);
+        bool inCommit = false;
+        fs.observe([&](const std::string&, const std::string&) {
+            if (slowCommits && inCommit) std::this_thread::sleep_for(std::chrono::microseconds(300));
+        });
         auto executor = std::make_shared<ManualExecutor>();
         DorvImpl root;
-        root.init(executor, &FileSystem::native());
+        root.init(executor, &fs);
         auto first = root.openBox<Value>("first", dir);
         auto second = root.openBox<Value>("second", dir);
         RandomSteps steps(seed, kMixedKeys);
-        const auto send = [&](uint32_t i, Report::Kind kind) {
-            const Report report{i, kind, first.impl().backend().writeOffset(), second.impl().backend().writeOffset()};
-            if (::write(reportFd, &report, sizeof report) != static_cast<ssize_t>(sizeof report)) ::_exit(2);
-        };
         for (uint32_t i = 0;; ++i) {
             const Step step = steps.next();
+            inCommit = step.kind == Step::commit;
             apply(step, first, second);
-            if (i % 8 != 7 && step.kind != Step::commit) {
-                send(i, Report::done);
-                continue;
-            }
-            send(i, Report::filesMayChange);
+            inCommit = false;
+            send({Message::done, i, {}});
+            if (i % 8 != 7 && step.kind != Step::commit) continue;
             executor->runAll();  // an event-loop turn ends: compactions switch
             first.impl().backend().flushToDisk();
             second.impl().backend().flushToDisk();
-            send(i, Report::synced);
+            send({Message::synced, i, {}});
         }
     } catch (...) {
     }
     ::_exit(3);
 }
 
-// What a power cut may leave of a file: whatever was synced, then any
-// prefix of the rest, maybe followed by zeros or garbage.
-void cutPower(const std::string& path, int64_t synced, std::mt19937_64& rng) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    in.close();
-    if (static_cast<int64_t>(bytes.size()) < synced) return;  // a compacted file took its place
-    bytes.resize(static_cast<std::size_t>(synced) + rng() % (bytes.size() - static_cast<std::size_t>(synced) + 1));
-    const std::size_t tail = 1 + rng() % 300;
-    if (rng() % 3 == 1) bytes.resize(bytes.size() + tail, 0);
-    if (rng() % 3 == 2)
-        for (std::size_t i = 0; i < tail; ++i) bytes.push_back(static_cast<char>(rng()));
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // A writer process puts single records, batches (some of 100 KB) and
 // commits across two boxes, and reports each step it finished; it is killed
-// at a random moment, and one time in three the power is cut as well. Each
-// reopened box then holds every step acknowledged before the last sync (every
-// step at all when only killed), and no batch or commit in part: each box
-// stands as after some step, and both boxes agree on every commit.
-TEST_F(CrashTest, KilledWriterLeavesEveryBatchAndCommitWholeOrAbsent) {
+// at a random moment, and one time in three the power is cut as well,
+// leaving what the syncs it made tell (see DiskModel). With `withDamagedJournal`,
+// a journal left behind is then damaged as a disk or a copy can. Each
+// reopened box then holds every step acknowledged before the last sync of
+// both boxes (every step at all when only killed), and no batch or commit
+// in part: each box stands as after some step, and both boxes agree on
+// every commit. The journal is never refused nor missed unless damaged.
+void runKilledWriters(const std::string& testDir, int runs, bool withDamagedJournal) {
     DiagnosticLog log;
     const uint64_t baseSeed = std::random_device{}();
     std::mt19937_64 rng(baseSeed);
-    // Kills need no disk: in memory the writers' syncs cost nothing, and
-    // the power cuts are made from the lengths they reported as synced.
+    // Kills need no disk: in memory the writers' syncs cost nothing.
     const std::string dir = std::filesystem::is_directory("/dev/shm")
                                 ? "/dev/shm/dorv-kill-" + std::to_string(baseSeed)
-                                : dir_ + "/kill";
+                                : testDir + "/kill";
     std::filesystem::create_directories(dir);
     const struct Cleanup {
         std::string dir;
         ~Cleanup() { std::filesystem::remove_all(dir); }
     } cleanup{dir};
+    std::unique_ptr<DorvImpl> root;
+    const auto restart = [&] {
+        root.reset();
+        root = std::make_unique<DorvImpl>();
+        root->init(std::make_shared<ManualExecutor>(), &FileSystem::native(), std::make_shared<ManualRunner>());
+    };
     Contents first, second;
-    int powerCuts = 0, inFlightKept = 0, inFlightAbsent = 0;
-    const int runs = countFromEnvironment("DORV_MIXED_KILL_RUNS", 200);
-    for (int run = 0; run < runs && !HasFailure(); ++run) {
+    int powerCuts = 0, cutsUntold = 0, inFlightKept = 0, inFlightAbsent = 0, damaged = 0, refused = 0,
+        foundByShares = 0;
+    for (int run = 0; run < runs && !::testing::Test::HasFailure(); ++run) {
         const uint64_t seed = rng();
         SCOPED_TRACE("base seed " + std::to_string(baseSeed) + ", run " + std::to_string(run));
-        const Writer writer = startWriter([&](int reports) { writeStepsUntilKilled(dir, seed, reports); });
+        DiskModel disk(dir, DiskModel::Bytes::lengthsOnly);
+        const Writer writer = startWriter([&](int reports) { writeStepsUntilKilled(dir, seed, reports, withDamagedJournal); });
         ASSERT_GE(writer.pid, 0);
 
         int64_t lastDone = -1, syncedSteps = 0;
-        std::optional<std::pair<int64_t, int64_t>> syncedLengths;
-        const auto take = [&](const Report& r) {
-            lastDone = std::max<int64_t>(lastDone, r.step);
-            if (r.kind == Report::filesMayChange) syncedLengths.reset();
-            if (r.kind == Report::synced) {
-                syncedLengths = {r.firstLength, r.secondLength};
-                syncedSteps = r.step + 1;
-            }
+        const auto take = [&](const Message& m) {
+            if (m.kind == Message::disk) disk.apply(m.event);
+            if (m.kind == Message::done) lastDone = std::max<int64_t>(lastDone, m.step);
+            if (m.kind == Message::synced) syncedSteps = m.step + 1;
+        };
+        // With the journal to damage, the kill falls soon after a commit began.
+        const auto killNow = [&](const Message& m) {
+            return !withDamagedJournal ||
+                   (m.kind == Message::disk && m.event.kind == DiskEvent::opened &&
+                    std::string(m.event.name) == "commit.dorvj.new");
         };
         const int64_t killAfter = static_cast<int64_t>(rng() % 80);
-        Report report{};
-        while (lastDone < killAfter && readWhole(writer.reports, report)) take(report);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(rng() % 3000);
+        Message message{};
+        while (readWhole(writer.reports, message)) {
+            take(message);
+            if (lastDone >= killAfter && killNow(message)) break;
+        }
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::microseconds(rng() % (withDamagedJournal ? 8000 : 3000));
         while (std::chrono::steady_clock::now() < until) {
         }
         ::kill(writer.pid, SIGKILL);
         int status = 0;
         ::waitpid(writer.pid, &status, 0);
-        while (readWhole(writer.reports, report)) take(report);
+        while (readWhole(writer.reports, message)) take(message);
         ::close(writer.reports);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped by itself";
 
@@ -310,20 +297,36 @@ TEST_F(CrashTest, KilledWriterLeavesEveryBatchAndCommitWholeOrAbsent) {
             after.push_back(std::move(next));
             kinds.push_back(step.kind);
         }
-        const bool commitUnfinished = std::filesystem::exists(dir + "/commit.dorvj");
-        // A commit in flight that finished was synced whole: a power cut cannot take part of it.
-        const bool power = run % 3 == 2 && syncedLengths && (kinds.back() != Step::commit || commitUnfinished);
+        // A writer killed between a change of the folder and its report leaves the model behind: no cut then.
+        std::optional<Image> cut;
+        if (run % 3 == 2) cut = disk.matchesFolder() ? disk.powerCut(rng) : std::nullopt;
+        const bool power = cut.has_value();
         if (power) {
             ++powerCuts;
-            cutPower(dir + "/first.dorv", syncedLengths->first, rng);
-            cutPower(dir + "/second.dorv", syncedLengths->second, rng);
+            placeImage(*cut, dir);
+        } else if (run % 3 == 2) {
+            ++cutsUntold;
+        }
+        if (withDamagedJournal && std::filesystem::exists(dir + "/commit.dorvj")) {
+            ++damaged;
+            Image files = imageOf(dir);
+            damageJournal(files, kJournalDamages[rng() % std::size(kJournalDamages)], rng);
+            placeImage(files, dir);
         }
 
+        restart();
         Box<Value> firstBox, secondBox;
-        ASSERT_NO_THROW(firstBox = root_->openBox<Value>("first", dir));
-        ASSERT_NO_THROW(secondBox = root_->openBox<Value>("second", dir));
+        ASSERT_NO_THROW(firstBox = root->openBox<Value>("first", dir));
+        ASSERT_NO_THROW(secondBox = root->openBox<Value>("second", dir));
         first = contentsOf(firstBox);
         second = contentsOf(secondBox);
+        refused += static_cast<int>(root->refusedJournals().size());
+        for (const auto& commit : root->rolledBackCommits()) foundByShares += commit.withoutJournal;
+        if (!withDamagedJournal) {
+            EXPECT_TRUE(root->refusedJournals().empty()) << "a journal refused after a kill or a power cut";
+            for (const auto& commit : root->rolledBackCommits())
+                EXPECT_FALSE(commit.withoutJournal) << "a journal missed after a kill or a power cut";
+        }
         const int64_t lowest = power ? syncedSteps : lastDone + 1;
         std::vector<int64_t> asFirst, asSecond;
         for (int64_t n = lowest; n < static_cast<int64_t>(after.size()); ++n) {
@@ -347,14 +350,29 @@ TEST_F(CrashTest, KilledWriterLeavesEveryBatchAndCommitWholeOrAbsent) {
             if (std::make_pair(first, second) == whole) ++inFlightKept;
             if (std::make_pair(first, second) == before) ++inFlightAbsent;
         }
-        reopenRoot();  // lets go of the boxes for the next writer
+        restart();  // lets go of the boxes for the next writer
     }
-    std::cout << runs << " kills, " << powerCuts << " with a power cut; the step in flight was kept " << inFlightKept
-              << " times and absent " << inFlightAbsent << " times; " << log.count("Recovering corrupted box.")
-              << " damaged parts set aside, "
+    std::cout << runs << " kills, " << powerCuts << " with a power cut (" << cutsUntold
+              << " more not cut: the writer was killed between a file change and its report); the step in flight was kept "
+              << inFlightKept << " times and absent " << inFlightAbsent << " times; "
+              << log.count("Recovering corrupted box.") << " damaged parts set aside, "
               << std::count_if(log.messages().begin(), log.messages().end(),
                                [](const std::string& m) { return m.starts_with("Took back an unfinished commit"); })
-              << " commits taken back\n";
+              << " commits taken back by their journal";
+    if (withDamagedJournal)
+        std::cout << "; " << damaged << " journals damaged: " << refused << " refused and told, " << foundByShares
+                  << " shares taken back without their journal";
+    std::cout << "\n";
+}
+
+TEST_F(CrashTest, KilledWriterLeavesEveryBatchAndCommitWholeOrAbsent) {
+    runKilledWriters(dir_, countFromEnvironment("DORV_MIXED_KILL_RUNS", 200), false);
+}
+
+// A journal a disk or a copy damaged after the kill costs no commit its
+// wholeness: the shares tell what the journal no longer can.
+TEST_F(CrashTest, KilledWriterWithADamagedJournalLeavesEveryCommitWholeOrAbsent) {
+    runKilledWriters(dir_, countFromEnvironment("DORV_JOURNAL_DAMAGE_RUNS", 100), true);
 }
 
 #endif
@@ -471,7 +489,7 @@ TEST_F(CrashTest, KillOrPowerLossAtAnyStepOfABackgroundCompactionLosesNothing) {
     const std::string checkDir = dir_ + "/check";
     for (std::size_t i = 0; i < moments.size(); ++i) {
         SCOPED_TRACE("moment " + std::to_string(i));
-        restore(moments[i].first, checkDir);
+        placeImage(moments[i].first, checkDir);
         DorvImpl root;
         root.init(std::make_shared<ManualExecutor>(), &FileSystem::native(), std::make_shared<ManualRunner>());
         auto reopened = root.openBox<Value>("steps", checkDir);

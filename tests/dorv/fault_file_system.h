@@ -16,6 +16,8 @@
 //                                   // past them writes what fits, then
 //                                   // throws ENOSPC; a truncate frees room
 //   fs.unlimitRoom();               // space freed: every write fits again
+//   fs.track(&disk);                // reports the calls in the DiskModel's
+//                                   // folder to it (nullptr: stops)
 //
 // Operations are named after the methods of FileSystem and RandomAccessFile:
 // "entryKind", "dirExists", "createDirs", "createEmptyFile", "removeFile",
@@ -36,6 +38,7 @@
 #include <string>
 #include <system_error>
 
+#include "disk_model.h"
 #include "dorv/file_system.h"
 
 namespace dorv::test {
@@ -55,6 +58,7 @@ public:
     void observe(std::function<void(const std::string&, const std::string&)> observer) {
         observer_ = std::move(observer);
     }
+    void track(DiskModel* disk) { disk_ = disk; }
     void limitRoom(int64_t bytes) {
         const std::lock_guard lock(mutex_);
         room_ = bytes;
@@ -88,14 +92,21 @@ public:
     void createEmptyFile(const std::string& path) override {
         check("createEmptyFile", path);
         inner_.createEmptyFile(path);
+        if (const std::string name = tracked(path); !name.empty()) disk_->opened(name, true);
     }
     void removeFile(const std::string& path) override {
         check("removeFile", path);
+        const std::string name = tracked(path);
+        if (!name.empty()) disk_->aboutToUnlink(name);
         inner_.removeFile(path);
+        if (!name.empty()) disk_->removed(name);
     }
     void renameOver(const std::string& from, const std::string& to) override {
         check("renameOver", from);
+        const std::string fromName = tracked(from), toName = tracked(to);
+        if (!toName.empty()) disk_->aboutToUnlink(toName);
         inner_.renameOver(from, to);
+        if (!fromName.empty() && !toName.empty()) disk_->renamed(fromName, toName);
     }
     std::unique_ptr<RandomAccessFile> open(const std::string& path, OpenMode mode) override;
     std::unique_ptr<FileLock> tryLockExclusive(const std::string& lockPath) override {
@@ -105,6 +116,7 @@ public:
     void syncDir(const std::string& dirPath) override {
         check("syncDir", dirPath);
         inner_.syncDir(dirPath);
+        if (disk_ && disk_->isFolder(dirPath)) disk_->synced();
     }
 
 private:
@@ -128,6 +140,8 @@ private:
     void check(const std::string& operation, const std::string& path) {
         if (arrive(operation, path)) throw injected(operation, path);
     }
+    // The name of a path the disk model follows, else empty.
+    std::string tracked(const std::string& path) const { return disk_ ? disk_->nameOf(path) : std::string(); }
     static FileError injected(const std::string& operation, const std::string& path) {
         return FileError(operation, path, "injected fault");
     }
@@ -159,12 +173,13 @@ private:
     std::function<void(const std::string&, const std::string&)> observer_;
     std::size_t largestRead_ = 0;
     std::optional<int64_t> room_;
+    DiskModel* disk_ = nullptr;
 };
 
 class FaultFileSystem::File final : public RandomAccessFile {
 public:
-    File(FaultFileSystem& owner, std::unique_ptr<RandomAccessFile> inner, std::string path)
-        : owner_(owner), inner_(std::move(inner)), path_(std::move(path)) {}
+    File(FaultFileSystem& owner, std::unique_ptr<RandomAccessFile> inner, std::string path, int64_t node)
+        : owner_(owner), inner_(std::move(inner)), path_(std::move(path)), node_(node) {}
 
     void writeAll(const uint8_t* data, size_t n) override {
         if (const auto fault = owner_.arrive("writeAll", path_)) {
@@ -203,7 +218,10 @@ public:
     }
     void flushToDisk() override {
         owner_.check("flushToDisk", path_);
+        // Whatever was written before the flush began is on the disk after it.
+        const int64_t length = node_ >= 0 && owner_.disk_ ? inner_->length() : 0;
         inner_->flushToDisk();
+        if (node_ >= 0 && owner_.disk_) owner_.disk_->flushed(node_, length);
     }
     void close() override {
         const bool fails = owner_.arrive("close", path_).has_value();
@@ -215,11 +233,15 @@ private:
     FaultFileSystem& owner_;
     std::unique_ptr<RandomAccessFile> inner_;
     std::string path_;
+    int64_t node_;  // the disk model's node, or -1
 };
 
 inline std::unique_ptr<RandomAccessFile> FaultFileSystem::open(const std::string& path, OpenMode mode) {
     check("open", path);
-    return std::make_unique<File>(*this, inner_.open(path, mode), path);
+    auto file = inner_.open(path, mode);
+    const std::string name = tracked(path);
+    const int64_t node = name.empty() ? -1 : disk_->opened(name, mode != OpenMode::Read);
+    return std::make_unique<File>(*this, std::move(file), path, node);
 }
 
 }  // namespace dorv::test

@@ -127,6 +127,15 @@ QStringList rolledBackLines(const StartupRecovery& recovery, bool english) {
     return lines;
 }
 
+QStringList refusedRecordLines(bool english) {
+    return {english ? QStringLiteral("The record Tarvo keeps of a save that writes several kinds of data at once was "
+                                     "found damaged and was not used. Tarvo checked each kind of data by its own "
+                                     "marks instead.")
+                    : QString::fromUtf8("یادداشتی که تاروو از ذخیره‌ی چند گونه داده با هم نگه می‌دارد آسیب‌دیده "
+                                        "پیدا شد و به کار گرفته نشد. تاروو به جای آن هر گونه داده را با نشانه‌های "
+                                        "خود آن بررسی کرد.")};
+}
+
 }  // namespace
 
 StartupRecovery recoveryOf(const dorv::DorvImpl& store) {
@@ -149,6 +158,8 @@ StartupRecovery recoveryOf(const dorv::DorvImpl& store) {
         for (const auto& box : commit.boxes)
             recovery.rolledBack.push_back({QString::fromStdString(box.box), box.records, nativePath(box.keptIn)});
     }
+    for (const auto& journal : store.refusedJournals())
+        recovery.refusedSaveRecords.push_back({nativePath(journal.path), QString::fromStdString(journal.reason)});
     return recovery;
 }
 
@@ -157,13 +168,20 @@ QString recoveredBoxesTitle(const StartupRecovery& recovery, QLocale::Language l
     if (recovery.saveRolledBack)
         return english ? QStringLiteral("An unfinished save was rolled back")
                        : QString::fromUtf8("ذخیره‌ی نیمه‌تمام برگردانده شد");
+    if (recovery.boxes.empty())
+        return english ? QStringLiteral("A damaged save record was found")
+                       : QString::fromUtf8("یادداشت آسیب‌دیده‌ی یک ذخیره پیدا شد");
     return english ? QStringLiteral("Damaged data was set aside") : QString::fromUtf8("داده‌ی آسیب‌دیده کنار گذاشته شد");
 }
 
 QString recoveredBoxesMessage(const StartupRecovery& recovery, QLocale::Language language) {
     const bool english = language == QLocale::English;
     QStringList lines;
-    if (recovery.saveRolledBack) lines << rolledBackLines(recovery, english);
+    if (!recovery.refusedSaveRecords.empty()) lines << refusedRecordLines(english);
+    if (recovery.saveRolledBack) {
+        if (!lines.isEmpty()) lines << QString();
+        lines << rolledBackLines(recovery, english);
+    }
     if (!recovery.boxes.empty()) {
         if (!lines.isEmpty()) lines << QString();
         lines << (english ? QStringLiteral("Part of the stored data was damaged and could not be read. Tarvo opened "
@@ -190,6 +208,13 @@ void recordRecoveredBoxes(const StartupRecovery& recovery) {
                                    box.causes.isEmpty() ? QString() : QStringLiteral(" Unreadable: ") + box.causes.join("; ")),
              .title = QStringLiteral("Dorv - recovered box")});
     }
+    for (const auto& record : recovery.refusedSaveRecords)
+        ErrorHandler::errorManger(nullptr, nullptr,
+                                  {.errorText = QStringLiteral("The commit journal \"%1\" was not used and was removed: "
+                                                               "%2. Each box's share of the save told whether it "
+                                                               "had finished.")
+                                                    .arg(record.path, record.reason),
+                                   .title = QStringLiteral("Dorv - commit journal refused")});
     if (!recovery.saveRolledBack) return;
     QStringList boxes;
     for (const auto& box : recovery.rolledBack) boxes << QStringLiteral("%1 (%2 records)").arg(box.box).arg(box.records);

@@ -36,14 +36,22 @@ struct RolledBackBox {
     QString keptIn;      // the side file holding them, when it had any
 };
 
+// The record of a save across boxes that the store found damaged (or
+// naming files that are not its boxes) and did not use.
+struct RefusedSaveRecord {
+    QString path;
+    QString reason;  // in the store's words, for the error entry
+};
+
 // What opening the store repaired, to be told once.
 struct StartupRecovery {
     std::vector<RecoveredBox> boxes;
     std::vector<RolledBackBox> rolledBack;
     // A save was taken back even when no box had received any of it.
     bool saveRolledBack = false;
+    std::vector<RefusedSaveRecord> refusedSaveRecords;
 
-    bool empty() const { return boxes.empty() && !saveRolledBack; }
+    bool empty() const { return boxes.empty() && !saveRolledBack && refusedSaveRecords.empty(); }
 };
 
 // What the store reports it repaired while its boxes were opened.
@@ -54,7 +62,7 @@ StartupRecovery recoveryOf(const dorv::DorvImpl& store);
 QString recoveredBoxesTitle(const StartupRecovery& recovery, QLocale::Language language);
 QString recoveredBoxesMessage(const StartupRecovery& recovery, QLocale::Language language);
 
-// One error entry per repaired box.
+// One error entry per repaired box, per save rolled back and per save record refused.
 void recordRecoveredBoxes(const StartupRecovery& recovery);
 
 }  // namespace app

@@ -98,6 +98,36 @@ TEST(RecoveredBoxes, AnUnfinishedSaveIsRolledBackAndTold) {
     EXPECT_TRUE(app::recoveryOf(store).empty());
 }
 
+// The record of a save across boxes found damaged: nothing is cut by it,
+// and the user hears that it was found and not used.
+TEST(RecoveredBoxes, ADamagedSaveRecordIsToldAndNotUsed) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    {
+        dorv::DorvImpl store;
+        store.openBox<dorv::Value>("ware_db", folder).put(1, "kept");
+    }
+    QFile journal(QString::fromStdString(dorv::CommitJournal::pathIn(folder)));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write(QByteArray(40, '\0'));
+    journal.close();
+
+    const auto recovered = openShop(dir, {"ware_db"});
+    ASSERT_EQ(recovered.refusedSaveRecords.size(), 1u);
+    EXPECT_TRUE(recovered.refusedSaveRecords[0].reason.contains("not whole"));
+    EXPECT_FALSE(recovered.saveRolledBack);
+    EXPECT_FALSE(recovered.empty());
+    EXPECT_EQ(app::recoveredBoxesTitle(recovered, QLocale::English), "A damaged save record was found");
+    EXPECT_TRUE(app::recoveredBoxesMessage(recovered, QLocale::English).contains("found damaged and was not used"));
+    EXPECT_TRUE(app::recoveredBoxesMessage(recovered, QLocale::Persian)
+                    .contains(QString::fromUtf8("آسیب‌دیده پیدا شد و به کار گرفته نشد")));
+
+    // Told once; the data is as it was.
+    dorv::DorvImpl store;
+    EXPECT_EQ(store.openBox<dorv::Value>("ware_db", folder).get(1), dorv::Value("kept"));
+    EXPECT_TRUE(app::recoveryOf(store).empty());
+}
+
 TEST(RecoveredBoxes, TheMessageCountsTheRecordsAndNamesTheCauseAndTheRecordsThatMayBeOlder) {
     app::StartupRecovery recovery;
     QStringList keys;
@@ -158,12 +188,16 @@ TEST_F(RecoveredBoxEntry, EachRepairedBoxLeavesAnErrorEntry) {
     recovery.boxes.push_back({"shop_db", {"/d/db/shop_db.dorv.16.bad"}, 584, 3, {}, {}});
     recovery.saveRolledBack = true;
     recovery.rolledBack.push_back({"ware_db", 12, "/d/db/ware_db.dorv.80.bad"});
+    recovery.refusedSaveRecords.push_back({"/d/db/commit.dorvj", "it is not whole"});
     app::recordRecoveredBoxes(recovery);
     const auto all = entries();
-    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0]->title, "Dorv - recovered box");
     EXPECT_NE(all[0]->errorText->find("/d/db/shop_db.dorv.16.bad"), std::string::npos);
     EXPECT_NE(all[0]->errorText->find("584"), std::string::npos);
-    EXPECT_EQ(all[1]->title, "Dorv - save rolled back");
-    EXPECT_NE(all[1]->errorText->find("ware_db (12 records)"), std::string::npos);
+    EXPECT_EQ(all[1]->title, "Dorv - commit journal refused");
+    EXPECT_NE(all[1]->errorText->find("/d/db/commit.dorvj"), std::string::npos);
+    EXPECT_NE(all[1]->errorText->find("it is not whole"), std::string::npos);
+    EXPECT_EQ(all[2]->title, "Dorv - save rolled back");
+    EXPECT_NE(all[2]->errorText->find("ware_db (12 records)"), std::string::npos);
 }

@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
     rolledBack.saveRolledBack = true;
     rolledBack.rolledBack = {{"ware_db", 27412, "/home/sara/Documents/tarvo/db/ware_db.dorv.1048576.bad"},
                              {"customer_db", 3120, "/home/sara/Documents/tarvo/db/customer_db.dorv.204800.bad"}};
+    // A damaged record of a save, whose shares then took a save back.
+    app::StartupRecovery refused = rolledBack;
+    refused.rolledBack.pop_back();
+    refused.refusedSaveRecords = {{"/home/sara/Documents/tarvo/db/commit.dorvj", "it is not whole"}};
     for (const auto& language : kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran) : QLocale("en"));
         QApplication::setLayoutDirection(language.direction);
@@ -59,6 +63,8 @@ int main(int argc, char** argv) {
               app::recoveredBoxesMessage(recovered, lang));
         shoot(out, "rolled-back-" + language.tag, app::recoveredBoxesTitle(rolledBack, lang),
               app::recoveredBoxesMessage(rolledBack, lang));
+        shoot(out, "refused-record-" + language.tag, app::recoveredBoxesTitle(refused, lang),
+              app::recoveredBoxesMessage(refused, lang));
     }
     return 0;
 }
