@@ -83,6 +83,7 @@ FrameWindow::Head FrameWindow::headAt(int64_t at, int64_t end) {
         const std::string_view text(reinterpret_cast<const char*>(key.data()), key.size());
         if (!utf8::isValid(text)) return head;
         head.mark = text.starts_with(BatchMark::kPrefix);
+        head.reserved = text.starts_with(BatchMark::kReservedPrefix);
     }
     head.legible = true;
     return head;
@@ -109,18 +110,13 @@ std::optional<Key> FrameWindow::keyAt(int64_t at, int64_t end) {
     return Key(std::move(text));
 }
 
-bool FrameWindow::isMarkAt(int64_t at, int64_t end) {
-    const auto key = keyAt(at, end);
-    return key && BatchMark::isReserved(*key);
-}
-
 FrameWindow::Walk FrameWindow::walk(int64_t from, int64_t to, double averageFrame) {
     Walk walk;
     int64_t at = from;
     while (at < to) {
         const Head head = headAt(at, to);
         if (!head.legible) break;
-        if (!head.mark) {
+        if (!head.reserved) {
             ++walk.records;
             if (auto key = keyAt(at, to)) walk.keys.push_back(std::move(*key));
         }

@@ -44,18 +44,18 @@ public:
         bool legible = false;
         std::size_t keyBytes = 0;  // the key's encoded size, when legible
         bool mark = false;         // the key is a batch mark's (see BatchMark), when legible
+        bool reserved = false;     // the key is one the store keeps for its own frames, when legible
     };
     Head headAt(int64_t at, int64_t end);
     // The key of the frame at `at` as far as its bytes give one, however
     // damaged the rest of the frame is.
     std::optional<Key> keyAt(int64_t at, int64_t end);
-    // Whether the frame at `at` is a batch mark (see BatchMark).
-    bool isMarkAt(int64_t at, int64_t end);
 
     // What a walk over [from, to) by the frames' length fields finds: how
-    // many frames other than marks start there, and the keys still legible
-    // in them. The walk follows frames whose head is legible and that end
-    // within the span. Where it stops before `to`, the rest is counted as
+    // many frames other than the store's own (marks, the frames of a
+    // commit's shares) start there, and the keys still legible in them. The
+    // walk follows frames whose head is legible and that end within the
+    // span. Where it stops before `to`, the rest is counted as
     // so many frames of `averageFrame` bytes when one is given (damage that
     // hides where frames start, such as a zeroed block); else, or when that
     // comes to none, as one frame when nothing was counted.
