@@ -19,6 +19,11 @@ struct BackupLimits {
     // of one value repeated millions of times cannot take gigabytes, nor can
     // a record of thousands of texts near their own limit.
     std::size_t recordBytes = std::size_t(256) << 20;
+    // The longest JSON text of one ware in a ware list, which carries each
+    // ware as one text, held whole while its ware is read: four times the
+    // longest text a ware's field may hold, while a small file of a text
+    // that unpacks to gigabytes is cut as it streams and refused.
+    std::size_t wareTextBytes = std::size_t(4) << 20;
     // The largest picture a backup carries.
     std::int64_t pictureBytes = std::int64_t(50) << 20;
     // The largest document a backup file may unpack to.

@@ -67,6 +67,11 @@ std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, Bac
             const QString named = refusal.recordId().empty() ? kindOf(refusal.list()) : recordNamed(refusal);
             return step == BackupStep::saving ? texts.backupRecordTooLarge(named) : texts.restoreRecordTooLarge(named);
         }
+        case model::BackupRefusal::Reason::amountOutOfRange:
+            return step == BackupStep::saving ? texts.backupAmountOutOfRange(recordNamed(refusal))
+                                              : texts.restoreAmountOutOfRange(recordNamed(refusal));
+        case model::BackupRefusal::Reason::impossibleDate:
+            return texts.restoreImpossibleDate(recordNamed(refusal));
         }
     } catch (const services::EncryptedDocument&) {
         return texts.restoreEncrypted();

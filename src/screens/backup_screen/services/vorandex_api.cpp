@@ -191,7 +191,6 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
     if (!path) return QtFuture::makeReadyFuture(false);
     if (!path->contains(QStringLiteral(".zip")) && !path->contains(QStringLiteral(".vxbrm"))) {
         show(context, app::backup_texts::unknownFile(), app::SnackType::error);
-        rebase(context, data);
         return QtFuture::makeReadyFuture(false);
     }
     auto folder = std::make_shared<QTemporaryDir>();
@@ -226,8 +225,9 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
                 app::reportBackupFailure(context, std::current_exception(), kRestoreJsonError, std::nullopt);
             }
         }
-        rebase(context, data);
+        // A refused file changes nothing: the stored paths are rebased only after its wares were put.
         if (!put) return false;
+        rebase(context, data);
         // Read afresh: the application's index hears of these puts only a turn later.
         wares.loadCategories(data.boxes().box(services::kWareBox));
         if (context && progress) progress(1000);
