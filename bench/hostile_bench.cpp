@@ -7,7 +7,9 @@
 #include <malloc.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <chrono>
@@ -81,29 +83,40 @@ model::Ware ware(int i) {
     return w;
 }
 
-// Writes `head`, `filler` `times` over, then `tail`, without holding the filler's repeats.
-void writeFile(const QString& path, const std::string& head, const std::string& filler, qint64 times,
-               const std::string& tail) {
+// Appends `filler` `times` over, without holding its repeats.
+void appendRepeated(QFile& file, const std::string& filler, qint64 times) {
+    if (times <= 0) return;
+    const qint64 perChunk = std::max<qint64>(1, (qint64(1) << 20) / qint64(filler.size()));
+    std::string chunk;
+    for (qint64 i = 0; i < perChunk; ++i) chunk += filler;
+    for (qint64 left = times; left > 0; left -= perChunk)
+        file.write(chunk.data(), std::min(left, perChunk) * qint64(filler.size()));
+}
+
+// Writes the file afresh with `fill`.
+void writeFile(const QString& path, const std::function<void(QFile&)>& fill) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("cannot write " + path.toStdString());
-    file.write(head.data(), qint64(head.size()));
-    if (times > 0) {
-        const qint64 perChunk = std::max<qint64>(1, (qint64(1) << 20) / qint64(filler.size()));
-        std::string chunk;
-        for (qint64 i = 0; i < perChunk; ++i) chunk += filler;
-        for (qint64 left = times; left > 0; left -= perChunk)
-            file.write(chunk.data(), std::min(left, perChunk) * qint64(filler.size()));
-    }
-    file.write(tail.data(), qint64(tail.size()));
+    fill(file);
+}
+
+// Writes `head`, `filler` `times` over, then `tail`.
+void writeFile(const QString& path, const std::string& head, const std::string& filler, qint64 times,
+               const std::string& tail) {
+    writeFile(path, [&](QFile& file) {
+        file.write(head.data(), qint64(head.size()));
+        appendRepeated(file, filler, times);
+        file.write(tail.data(), qint64(tail.size()));
+    });
 }
 void writeFile(const QString& path, const std::string& text) { writeFile(path, text, {}, 0, {}); }
 
 std::string waresRead(std::size_t n) { return "read " + std::to_string(n) + " wares"; }
 
 // A restore of a file at a list's bound, read and put into a fresh store as
-// the application restores it, against the most the issue of such files
-// allows: the store keeps what is put, so the records themselves count.
-constexpr double kNamedWaresLimitMb = 1000;
+// the application restores it: the store keeps what is put, so the records
+// themselves count, against 1 GB.
+constexpr double kAtTheBoundLimitMb = 1000;
 
 std::function<std::string()> restoreIntoStore(const QString& path, std::shared_ptr<dorv::ManualExecutor> events) {
     return [path, events] {
@@ -121,7 +134,9 @@ std::function<std::string()> restoreIntoStore(const QString& path, std::shared_p
         services::PreparedRestore prepared = services::prepareRestore(path, store.path(), services::ExtractScope::everything);
         services::DocumentBatches(std::move(*prepared.document), boxes).put();
         events->runAll();
-        return "put " + std::to_string(boxes.wares.length()) + " wares";
+        return "put " + std::to_string(boxes.wares.length() + boxes.bills.length() + boxes.expenses.length() +
+                                       boxes.customers.length() + boxes.ledgers.length() + boxes.notes.length()) +
+               " records";
     };
 }
 
@@ -129,6 +144,61 @@ bool row(const char* name, const Measure& m, const Measure& reference, double li
     std::printf("%-52s %8.2f %10.0f %10.0f   %s of %.0f MB above; %s\n", name, m.seconds, m.aboveMb, reference.aboveMb,
                 bench::verdict(limitMb / std::max(m.aboveMb, 1.0)).c_str(), limitMb, m.outcome.c_str());
     return m.aboveMb < limitMb;
+}
+
+// A list at its bound, of records as small as their reader takes.
+struct AtTheBound {
+    const char* name;
+    const char* list;
+    std::string record;
+
+    std::size_t bound() const { return model::BackupLimits().records.of(list); }
+    // "wares":[...]
+    void append(QFile& file) const {
+        const std::string head = std::string("\"") + list + "\":[";
+        file.write(head.data(), qint64(head.size()));
+        appendRepeated(file, record + ",", qint64(bound()) - 1);
+        file.write((record + "]").data(), qint64(record.size() + 1));
+    }
+};
+
+// Each list at its bound restored alone, then all of them in one document: a
+// few MB zipped. A file of a million named wares restored to 1.16 GB when a
+// list held up to a million.
+bool atTheBoundRows(const QString& folder, const std::shared_ptr<dorv::ManualExecutor>& events, const Measure& reference) {
+    const std::string person = R"({"accessList":[],"createDate":"2024-01-01","modifiedDate":"2024-01-01"})";
+    const AtTheBound lists[] = {
+        {"named wares", "wares", R"({"wareName":"w"})"},
+        {"bills of no line", "bills", R"({"purchases":[],"billCheques":[],"billCashes":[],"customer":)" + person + "}"},
+        {"expenses", "expenses", R"({"deliveryDate":"2024-01-01"})"},
+        {"customers", "customers", person},
+        {"book accounts", "ledgers", R"({"customer":)" + person + "}"},
+        {"notes", "notes", "{}"},
+    };
+    const auto restoreRow = [&](const QString& path, const std::string& what) {
+        char name[96];
+        std::snprintf(name, sizeof name, "restore into a store: %s (%.0f MB)", what.c_str(), double(QFile(path).size()) / 1e6);
+        return row(name, measure(restoreIntoStore(path, events)), reference, kAtTheBoundLimitMb);
+    };
+    bool met = true;
+    const QString path = QDir(folder).filePath("at-the-bound.brm");
+    for (const AtTheBound& list : lists) {
+        writeFile(path, [&](QFile& file) {
+            file.write("{");
+            list.append(file);
+            file.write("}");
+        });
+        met = restoreRow(path, QLocale(QLocale::English).toString(qulonglong(list.bound())).toStdString() + " " + list.name) && met;
+    }
+    writeFile(path, [&](QFile& file) {
+        file.write("{");
+        for (const AtTheBound& list : lists) {
+            if (&list != lists) file.write(",");
+            list.append(file);
+        }
+        file.write("}");
+    });
+    return restoreRow(path, "every list at its bound") && met;
 }
 
 }  // namespace
@@ -189,10 +259,6 @@ int main(int argc, char** argv) {
             std::string text = map.dump();
             return text.replace(text.find("\"@\""), 3, raw);
         };
-        // A million named wares, the most a list may hold: 17 MB, a few MB zipped.
-        const QString namedDoc = folder.filePath("named.brm");
-        writeFile(namedDoc, R"({"wares":[)", R"({"wareName":"w"},)", 999999, R"({"wareName":"w"}]})");
-
         const auto restore = [](const QString& path) {
             return [path] { return waresRead(services::readBackupDocumentFile(path).wares->size()); };
         };
@@ -243,8 +309,7 @@ int main(int argc, char** argv) {
             met = row((std::string("restore page: ") + kind.name).c_str(), measure(page(doc)), pageRef) && met;
             met = row((std::string("ware list import: ") + kind.name).c_str(), measure(import(list)), importRef) && met;
         }
-        met = row("restore into a store: 1,000,000 named wares (17 MB)", measure(restoreIntoStore(namedDoc, events)), restoreRef,
-                  kNamedWaresLimitMb) && met;
+        met = atTheBoundRows(folder.path(), events, restoreRef) && met;
         // What the guard costs a good document: 100,000 wares read whole, and passed through the guard alone.
         model::DatabaseDorv large;
         large.wares = std::vector<model::Ware>();

@@ -96,6 +96,8 @@ std::vector<Ware> readWareList(std::string_view document, const BackupLimits& li
 void writeWareList(const std::vector<std::shared_ptr<const Ware>>& wares,
                    const std::function<void(std::string_view)>& piece, const std::function<void()>& step,
                    const BackupLimits& limits) {
+    if (wares.size() > limits.records.wares)
+        throw BackupRefusal(BackupRefusal::Reason::tooManyRecords, kList, {}, {}, limits.records.wares);
     piece("[");
     bool first = true;
     for (const auto& ware : wares) {

@@ -14,6 +14,7 @@
 
 #include "account_fixtures.h"
 #include "model/backup_document_reader.h"
+#include "model/backup_document_writer.h"
 #include "model/backup_refusal.h"
 #include "model/json_text_guard.h"
 #include "model/ordered_hand_off.h"
@@ -285,8 +286,8 @@ TEST(HostileDocument, AWareWithoutANameIsRefusedNamingIt) {
     EXPECT_EQ(readBackupDocument(R"({"notes":[{}]})").notes->size(), 1u);
 }
 
-// No list holds more records than ten times a large shop; the bound is
-// checked before each record is built, and named in the refusal.
+// No list holds more records than a shop keeps; the bound is checked before
+// each record is built, and named in the refusal.
 TEST(HostileDocument, AListLongerThanAShopKeepsIsRefusedWithItsBound) {
     BackupLimits limits;
     limits.records.wares = 3;
@@ -306,11 +307,22 @@ TEST(HostileDocument, AListLongerThanAShopKeepsIsRefusedWithItsBound) {
         EXPECT_EQ(refusal.number(), 3u);
     }
     EXPECT_THROW(readBackupDocument(R"({"notes":[{},{},{}]})", limits), BackupRefusal);
-    // The bounds of a shop ten times the largest the application is built for.
+    // Nor is a backup or a ware list written that the restore would refuse.
+    const auto four = [] {
+        std::vector<std::shared_ptr<const Ware>> wares;
+        for (int i = 0; i < 4; ++i) wares.push_back(std::make_shared<const Ware>(Ware::fromJson(wareText("w-" + std::to_string(i)))));
+        return wares;
+    }();
+    std::string written;
+    const auto sink = [&](std::string_view piece) { written += piece; };
+    EXPECT_THROW(writeBackupDocument({.wares = four}, sink, {}, limits), BackupRefusal);
+    EXPECT_THROW(writeWareList(four, sink, {}, limits), BackupRefusal);
+    EXPECT_TRUE(written.empty());
+    // The bounds of a shop two and a half times the largest the application is built for, and more.
     const BackupLimits shop;
     for (const auto& [list, bound] : std::vector<std::pair<const char*, std::size_t>>{
-             {"wares", 1'000'000}, {"bills", 1'000'000}, {"expenses", 1'000'000}, {"customers", 200'000},
-             {"ledgers", 200'000}, {"credits", 200'000}, {"notes", 200'000}})
+             {"wares", 250'000}, {"bills", 250'000}, {"expenses", 100'000}, {"customers", 50'000},
+             {"ledgers", 50'000}, {"credits", 50'000}, {"notes", 50'000}})
         EXPECT_EQ(shop.records.of(list), bound) << list;
 }
 

@@ -326,6 +326,25 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
     EXPECT_TRUE(wareIds().empty());
 }
 
+// A stored price beyond what a shop's sums hold (typed, or restored before they were bounded) is named, in the
+// page's language, and no backup the restore would refuse is written.
+TEST_F(BackupToolsTest, AShopItsRestoreWouldRefuseIsNotBackedUp) {
+    model::Ware big = ware("w-big");
+    big.cost = 2e12;
+    wares_.put("w-big", std::make_shared<const model::Ware>(big));
+    for (const char* locale : {"en_US", "fa_IR"}) {
+        SCOPED_TRACE(locale);
+        AppLocalizations::setLocale(QLocale(QString::fromLatin1(locale)));
+        const AppLocalizations& shownTexts = AppLocalizations::current();
+        context.bars.clear();
+        EXPECT_EQ(waitFor(runner.createBackup(BackupTools({.quickBackup = true}), &context, stored(), path("out"))),
+                  std::nullopt);
+        EXPECT_TRUE(shownExactly(
+            shownTexts.backupAmountOutOfRange(shownTexts.ware() + u' ' + QChar(0x2068) + "w-big" + QChar(0x2069))));
+        EXPECT_TRUE(QDir(path("out")).entryList(QDir::Files).isEmpty());
+    }
+}
+
 // A picture too large for a restore stays out of a full backup, which says so by name; the backup then
 // restores every record without a warning, and a file no restore takes is neither written nor mentioned.
 TEST_F(BackupToolsTest, APictureTooLargeIsLeftOutByName) {
