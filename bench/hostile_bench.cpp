@@ -1,8 +1,10 @@
 // Hostile backup documents and ware lists, read as a restore and an import
-// read them: each row's peak memory above the process's own before it,
-// against the limit of 300 MB (twice the bound of one record for a record of
-// millions of values), beside the same good document read without what makes
-// it hostile.
+// read them: each row's peak memory above the process's own before it, and
+// why it was refused, against the limit of 300 MB (twice the bound of one
+// record for a backup's record of millions of values), beside the same good
+// document read without what makes it hostile; then files of records as
+// small as their readers take, each list at its bound and all of them in one
+// file, restored into a store, against 1 GB.
 //   hostile_bench [--gib N]   N gigabytes of blanks (1 by default)
 #include <malloc.h>
 
