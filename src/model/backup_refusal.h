@@ -53,10 +53,12 @@ std::string backupRecordId(JsonView record, const std::string& list);
 // ware), naming it by its id, else by its place in the list (from 1).
 void checkBackupRequired(JsonView record, const std::string& list, std::size_t place);
 
-// Reads the record of the backup list `list` at `record` with `read`: a
-// value no shop holds (ValueOutOfRange) refuses the whole document, naming
-// the record by its id and the field.
+// Refuses the whole document for a value no shop holds, naming the record
+// of the backup list `list` that holds it by its id, and the field.
 [[noreturn]] void refuseOutOfRange(const ValueOutOfRange& outOfRange, JsonView record, const std::string& list);
+
+// Reads the record of the backup list `list` at `record` with `read`,
+// refusing the document for a value no shop holds (refuseOutOfRange).
 template <class Read>
 decltype(auto) readBackupRecord(JsonView record, const std::string& list, Read&& read) {
     try {

@@ -21,7 +21,7 @@ class ValueOutOfRange : public RecordError {
 public:
     enum class Kind { amount, date };
 
-    ValueOutOfRange(Kind kind, const std::string& record, std::string key, const std::string& why)
+    ValueOutOfRange(Kind kind, const std::string& record, const std::string& key, const std::string& why)
         : RecordError(record + "." + key + ": " + why), kind_(kind), field_(record + "." + key) {}
 
     Kind kind() const { return kind_; }

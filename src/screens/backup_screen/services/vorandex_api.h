@@ -58,8 +58,8 @@ public:
     // first put and the wares are put all or nothing, by id; then the
     // pictures are in the ware picture folder, and the stored picture paths
     // are rebased. A file refused, or whose put failed, changes nothing
-    // stored. The file is read and the wares made
-    // ready on a worker; the window's thread only puts them, in one batch.
+    // stored. The file is read and the wares made ready on a worker; the
+    // window's thread only puts them, in one batch.
     // `progress` hears how far it has come. Yields whether wares were put.
     QFuture<bool> readZipFile(app::UiContext* context, const std::optional<QString>& path,
                               const app::ProgressListener& progress = {});
