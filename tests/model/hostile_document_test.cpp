@@ -10,6 +10,7 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "account_fixtures.h"
@@ -376,7 +377,11 @@ TEST(HostileDocument, NumbersAndDatesNoShopHasAreRefusedByTheirRecord) {
     for (const Row& row : rows) {
         const std::string document = documentWith(row.list, row.pointer, row.raw);
         SCOPED_TRACE(document);
-        std::vector<std::function<void()>> reads{[&] { readBackupDocument(document); }};
+        std::vector<std::function<void()>> reads{[&] { readBackupDocument(document); }, [&] {
+                                                     std::istringstream in(document);
+                                                     std::atomic<std::size_t> counted = 0;
+                                                     readBackupStretch(in, {}, counted);
+                                                 }};
         if (std::string(row.list) == "wares") {
             const std::string head = R"({"wares":[)";
             const std::string list = Json::array({document.substr(head.size(), document.size() - head.size() - 2)}).dump();
