@@ -126,7 +126,10 @@ private:
     template <class T>
     void add(const char* key, Gathered<T>& gathered, std::optional<std::vector<T>> DatabaseDorv::*field,
              std::function<void(JsonView)> append) {
-        lists_.emplace(key, List{std::move(append), [&gathered] { gathered.clear(); },
+        const auto read = [list = std::string(key), append = std::move(append)](JsonView m) {
+            readBackupRecord(m, list, [&] { append(m); });
+        };
+        lists_.emplace(key, List{read, [&gathered] { gathered.clear(); },
                                  [&gathered, field](std::vector<DatabaseDorv>& parts) { gathered.adopt(parts, field); }});
     }
 

@@ -31,6 +31,8 @@ struct Stretch {
 template <class T>
 void addList(std::vector<Stretch>& stretches, const char* key, const std::vector<std::shared_ptr<const T>>& records,
              const BackupLimits& limits) {
+    if (const std::size_t bound = limits.records.of(key); records.size() > bound)
+        throw BackupRefusal(BackupRefusal::Reason::tooManyRecords, key, {}, {}, bound);
     std::string opening = stretches.empty() ? "{\"" : "],\"";
     opening += key;
     opening += "\":[";

@@ -36,7 +36,8 @@ struct BackupRecords {
 // `sink` takes the text in pieces of about a megabyte; `progress` hears how
 // many records are written. A record that has no JSON form fails with a
 // RecordError, one holding a text the restore would refuse (over the limits)
-// with a BackupRefusal.
+// with a BackupRefusal, as does a list longer than its bound, before anything
+// is written.
 // The JSON text of one record's map in the backup list `list` ("wares"), as
 // the document holds it: fails as writeBackupDocument does for a map that
 // has no JSON text or holds a text over the limits.

@@ -19,21 +19,29 @@ struct BackupLimits {
     // of one value repeated millions of times cannot take gigabytes, nor can
     // a record of thousands of texts near their own limit.
     std::size_t recordBytes = std::size_t(256) << 20;
+    // The longest JSON text of one ware in a ware list, which carries each
+    // ware as one text, held whole while its ware is read: four times the
+    // longest text a ware's field may hold, while a small file of a text
+    // that unpacks to gigabytes is cut as it streams and refused.
+    std::size_t wareTextBytes = std::size_t(4) << 20;
     // The largest picture a backup carries.
     std::int64_t pictureBytes = std::int64_t(50) << 20;
     // The largest document a backup file may unpack to.
     std::int64_t documentBytes = std::int64_t(2) << 30;
-    // The most records one list of a document may hold ("wares", ...): ten
-    // times the largest shop the application is built for (100,000 wares
-    // and bills, 20,000 customers), so that no shop's backup comes near it,
-    // while a small file cannot fill the store with millions of records.
+    // The most records one list of a document may hold ("wares", ...):
+    // two and a half times the largest shop the application is built for
+    // (100,000 wares and bills, 20,000 customers and expenses, 2,000 book
+    // accounts, 5,000 notes) and more, so that no shop's backup comes near
+    // it, while a small file of records as small as their readers take, with
+    // every list at its bound, restores in well under 1 GB: such a record
+    // costs about 1 KB on its way into the store.
     struct Records {
-        std::size_t wares = 1'000'000;
-        std::size_t bills = 1'000'000;
-        std::size_t expenses = 1'000'000;
-        std::size_t customers = 200'000;
-        std::size_t ledgers = 200'000;  // one book account per counter-party, older "credits" alike
-        std::size_t notes = 200'000;
+        std::size_t wares = 250'000;
+        std::size_t bills = 250'000;
+        std::size_t expenses = 100'000;
+        std::size_t customers = 50'000;
+        std::size_t ledgers = 50'000;  // one book account per counter-party, older "credits" alike
+        std::size_t notes = 50'000;
 
         std::size_t of(std::string_view list) const {
             if (list == "wares") return wares;

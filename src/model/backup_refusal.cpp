@@ -1,5 +1,6 @@
 #include "backup_refusal.h"
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <nlohmann/json.hpp>
@@ -39,6 +40,12 @@ std::string describe(BackupRefusal::Reason reason, const std::string& list, cons
     case BackupRefusal::Reason::recordTooLarge:
         return text + ": a record takes more than " + std::to_string(number) +
                " MB once read, more than a backup may hold: the document is refused";
+    case BackupRefusal::Reason::amountOutOfRange:
+        return text + ": the number of \"" + key +
+               "\" is not finite or beyond 10^12 either way, which no shop's amount is: the document is refused";
+    case BackupRefusal::Reason::impossibleDate:
+        return text + ": the date of \"" + key +
+               "\" names no day or time a calendar has, or a year outside 1 to 9999: the document is refused";
     }
     return text;
 }
@@ -63,6 +70,7 @@ struct RecordWalk {
     std::size_t textLimit;
     std::size_t bytes = 0;
     std::optional<std::string> longText;
+    std::optional<std::string> outOfRange;  // the key of a number beyond kMostAmount
 
     void text(std::size_t size, const std::string& under) {
         bytes += JsonTape::kValueBytes + size;
@@ -71,6 +79,7 @@ struct RecordWalk {
     void walk(const Json& value, const std::string& under) {
         if (value.is_string()) return text(value.get_ref<const std::string&>().size(), under);
         bytes += JsonTape::kValueBytes;
+        if (value.is_number() && !outOfRange && !(std::abs(value.get<double>()) <= kMostAmount)) outOfRange = under;
         if (value.is_object()) {
             for (const auto& [key, item] : value.items()) {
                 text(key.size(), {});
@@ -100,6 +109,12 @@ std::string backupRecordId(JsonView record, const std::string& list) {
     return {};
 }
 
+void refuseOutOfRange(const ValueOutOfRange& outOfRange, JsonView record, const std::string& list) {
+    const auto reason = outOfRange.kind() == ValueOutOfRange::Kind::amount ? BackupRefusal::Reason::amountOutOfRange
+                                                                            : BackupRefusal::Reason::impossibleDate;
+    throw BackupRefusal(reason, list, backupRecordId(record, list), outOfRange.field());
+}
+
 void checkBackupRequired(JsonView record, const std::string& list, std::size_t place) {
     // Only the ware's name: every other kind's reader already refuses a map
     // without what it needs, or reads the record its form allows.
@@ -114,6 +129,9 @@ void checkBackupRecord(const Json& record, const std::string& list, const Backup
     walk.walk(record, {});
     if (walk.longText)
         throw BackupRefusal(BackupRefusal::Reason::textTooLong, list, backupRecordId(record, list), *walk.longText);
+    if (walk.outOfRange)
+        throw BackupRefusal(BackupRefusal::Reason::amountOutOfRange, list, backupRecordId(record, list),
+                            *walk.outOfRange);
     if (walk.bytes > limits.recordBytes)
         throw BackupRefusal(BackupRefusal::Reason::recordTooLarge, list, backupRecordId(record, list), {},
                             limits.recordBytes >> 20);

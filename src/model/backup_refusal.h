@@ -19,6 +19,8 @@ public:
         tooManyRecords,  // a list longer than BackupLimits::records allows
         missingField,  // a record without a field it cannot be without ("wareName")
         recordTooLarge,  // a record over BackupLimits::recordBytes
+        amountOutOfRange,  // a number not finite or beyond kMostAmount
+        impossibleDate,    // a date no calendar has (readRecordDate)
     };
 
     // `list` is the document key of the record ("wares"), empty outside any
@@ -51,8 +53,24 @@ std::string backupRecordId(JsonView record, const std::string& list);
 // ware), naming it by its id, else by its place in the list (from 1).
 void checkBackupRequired(JsonView record, const std::string& list, std::size_t place);
 
+// Refuses the whole document for a value no shop holds, naming the record
+// of the backup list `list` that holds it by its id, and the field.
+[[noreturn]] void refuseOutOfRange(const ValueOutOfRange& outOfRange, JsonView record, const std::string& list);
+
+// Reads the record of the backup list `list` at `record` with `read`,
+// refusing the document for a value no shop holds (refuseOutOfRange).
+template <class Read>
+decltype(auto) readBackupRecord(JsonView record, const std::string& list, Read&& read) {
+    try {
+        return read();
+    } catch (const ValueOutOfRange& outOfRange) {
+        refuseOutOfRange(outOfRange, record, list);
+    }
+}
+
 // Refuses a record whose JSON form holds a text, or a key, longer than the
-// limit, naming its list, its id and the key of the text; or one that would
+// limit, naming its list, its id and the key of the text; one holding a
+// number beyond kMostAmount, which no restore would take; or one that would
 // take more than the limit once laid out for reading.
 void checkBackupRecord(const Json& record, const std::string& list, const BackupLimits& limits);
 

@@ -43,12 +43,8 @@ std::vector<Number> amountsFromJson(const JsonFields& f, const char* key) {
     JsonView::Cursor items(*list);
     while (items.next()) {
         const JsonView e = items.value();
-        if (e.isWhole())
-            out.emplace_back(e.whole());
-        else if (e.isReal())
-            out.emplace_back(e.real());
-        else
-            f.fail(key, "a list of numbers");
+        if (!e.isNumber()) f.fail(key, "a list of numbers");
+        out.push_back(f.numberOf(e, key));
     }
     return out;
 }

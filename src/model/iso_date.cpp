@@ -163,6 +163,37 @@ private:
     std::size_t at_ = 0;
 };
 
+// The parts of ISO 8601 text: the year takes four to six digits, and the
+// longest that leaves a readable rest wins.
+std::optional<IsoParts> scanIso8601(std::string_view text) {
+    std::optional<IsoParts> parts;
+    for (int yearDigits = 6; yearDigits >= 4 && !parts; --yearDigits) parts = IsoScanner(text).scan(yearDigits);
+    return parts;
+}
+
+std::optional<DateTime> dateOf(const IsoParts& parts) {
+    const QDate date(parts.year, parts.month, parts.day);
+    const QTime time(parts.hour, parts.minute, parts.second, parts.micros / 1000);
+    if (!date.isValid() || !time.isValid()) return std::nullopt;
+    const int64_t wallMs = (date.toJulianDay() - kUnixEpochJulianDay) * kDayMs + time.msecsSinceStartOfDay();
+    int64_t ms = 0;
+    if (parts.utc) {
+        ms = wallMs - int64_t{parts.offsetMinutes} * 60000;
+    } else if (const auto offset = steadyOffsetSeconds(wallMs)) {
+        ms = wallMs - int64_t{*offset} * 1000;
+    } else {
+        // Near a change of the clocks the platform decides which instant a local time names.
+        const QDateTime local(date, time, Qt::LocalTime);
+        if (!local.isValid()) return std::nullopt;
+        ms = local.toMSecsSinceEpoch();
+    }
+    // Six-digit years reach beyond what microseconds since 1970 can hold
+    // (about 292,000 years from 1970 either way): such a text names no date.
+    constexpr int64_t kLastMs = std::numeric_limits<int64_t>::max() / 1000 - 1;
+    if (ms > kLastMs || ms < -kLastMs) return std::nullopt;
+    return DateTime{ms * 1000 + parts.micros % 1000, parts.utc};
+}
+
 }  // namespace
 
 DateTime now() {
@@ -194,30 +225,18 @@ std::string toIso8601(const DateTime& date) {
 }
 
 std::optional<DateTime> parseIso8601(std::string_view text) {
-    // The year takes four to six digits; the longest that leaves a readable rest wins.
-    std::optional<IsoParts> parts;
-    for (int yearDigits = 6; yearDigits >= 4 && !parts; --yearDigits) parts = IsoScanner(text).scan(yearDigits);
-    if (!parts) return std::nullopt;
-    const QDate date(parts->year, parts->month, parts->day);
-    const QTime time(parts->hour, parts->minute, parts->second, parts->micros / 1000);
-    if (!date.isValid() || !time.isValid()) return std::nullopt;
-    const int64_t wallMs = (date.toJulianDay() - kUnixEpochJulianDay) * kDayMs + time.msecsSinceStartOfDay();
-    int64_t ms = 0;
-    if (parts->utc) {
-        ms = wallMs - int64_t{parts->offsetMinutes} * 60000;
-    } else if (const auto offset = steadyOffsetSeconds(wallMs)) {
-        ms = wallMs - int64_t{*offset} * 1000;
-    } else {
-        // Near a change of the clocks the platform decides which instant a local time names.
-        const QDateTime local(date, time, Qt::LocalTime);
-        if (!local.isValid()) return std::nullopt;
-        ms = local.toMSecsSinceEpoch();
-    }
-    // Six-digit years reach beyond what microseconds since 1970 can hold
-    // (about 292,000 years from 1970 either way): such a text names no date.
-    constexpr int64_t kLastMs = std::numeric_limits<int64_t>::max() / 1000 - 1;
-    if (ms > kLastMs || ms < -kLastMs) return std::nullopt;
-    return DateTime{ms * 1000 + parts->micros % 1000, parts->utc};
+    const auto parts = scanIso8601(text);
+    return parts ? dateOf(*parts) : std::nullopt;
+}
+
+RecordDate readRecordDate(std::string_view text) {
+    const auto parts = scanIso8601(text);
+    if (!parts) return {};
+    if (parts->year < kFirstRecordYear || parts->year > kLastRecordYear ||
+        !QDate::isValid(parts->year, parts->month, parts->day) ||
+        !QTime::isValid(parts->hour, parts->minute, parts->second, parts->micros / 1000))
+        return {std::nullopt, true};
+    return {dateOf(*parts), false};
 }
 
 }  // namespace model

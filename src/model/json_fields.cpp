@@ -1,5 +1,6 @@
 #include "json_fields.h"
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -56,9 +57,22 @@ Number JsonFields::requiredNumber(const char* key) const {
 std::optional<Number> JsonFields::optNumber(const char* key) const {
     const auto v = find({key});
     if (!v) return std::nullopt;
-    if (v->isWhole()) return Number(v->whole());
-    if (v->isReal()) return Number(v->real());
-    fail(key, "a number");
+    return numberOf(*v, key);
+}
+
+Number JsonFields::numberOf(JsonView value, const char* key) const {
+    if (!value.isNumber()) fail(key, "a number");
+    // Weighed as a real: a whole number beyond 64 bits would wrap.
+    const double real = amount(value.real(), key);
+    return value.isWhole() ? Number(value.whole()) : Number(real);
+}
+
+double JsonFields::amount(double value, const char* key) const {
+    if (std::isfinite(value) && std::abs(value) <= kMostAmount) return value;
+    char written[32];
+    const auto end = std::to_chars(written, written + sizeof written, value).ptr;
+    throw ValueOutOfRange(ValueOutOfRange::Kind::amount, record_, key,
+                          std::string(written, end) + " is not an amount a shop holds (at most 10^12 either way)");
 }
 
 Number JsonFields::number(const char* key, Number fallback) const { return optNumber(key).value_or(fallback); }
@@ -67,17 +81,16 @@ std::optional<double> JsonFields::optReal(const char* key) const {
     const auto v = find({key});
     if (!v) return std::nullopt;
     if (!v->isNumber()) fail(key, "a number");
-    return v->real();
+    return amount(v->real(), key);
 }
 
 std::optional<int64_t> JsonFields::optWhole(const char* key) const {
     const auto v = find({key});
     if (!v) return std::nullopt;
+    if (!v->isNumber()) fail(key, "a whole number");
+    const double d = amount(v->real(), key);
     if (v->isWhole()) return v->whole();
-    if (v->isReal()) {
-        const double d = v->real();
-        if (std::trunc(d) == d && std::abs(d) < 9.2e18) return static_cast<int64_t>(d);
-    }
+    if (std::trunc(d) == d) return static_cast<int64_t>(d);
     fail(key, "a whole number");
 }
 
@@ -91,15 +104,23 @@ bool JsonFields::flag(const char* key) const {
 std::optional<DateTime> JsonFields::optDate(std::initializer_list<const char*> keys) const {
     const auto v = find(keys);
     if (!v || !v->isText()) return std::nullopt;
-    return parseIso8601(v->text());
+    return dateOf(*v, *keys.begin());
 }
 
 DateTime JsonFields::requiredDate(const char* key) const {
     const auto v = find({key});
     if (!v || !v->isText()) fail(key, "a date text");
-    auto date = parseIso8601(v->text());
+    auto date = dateOf(*v, key);
     if (!date) fail(key, "a date text");
     return *date;
+}
+
+std::optional<DateTime> JsonFields::dateOf(JsonView text, const char* key) const {
+    RecordDate read = readRecordDate(text.text());
+    if (read.impossible)
+        throw ValueOutOfRange(ValueOutOfRange::Kind::date, record_, key,
+                              Json(text.text()).dump() + " names no date a calendar has, in the years 1 to 9999");
+    return read.date;
 }
 
 std::optional<std::vector<std::string>> JsonFields::optTextList(const char* key) const {

@@ -13,6 +13,14 @@
 
 namespace model {
 
+// The largest amount a record's number may hold either way (a price, a
+// quantity, a percent, a payment): a million million. Sums of whole amounts
+// stay exact in a double up to 2^53 (about 9 * 10^15): some nine thousand
+// amounts at this bound still sum exactly, and a large shop's own, far below
+// it, over millions of lines; beyond it lie no shop's amounts, only sums
+// that show rounded digits, "inf" or "nan".
+inline constexpr double kMostAmount = 1e12;
+
 // Reads the fields of one record's JSON map. A value of the wrong JSON type
 // fails the read with a RecordError naming the record and key; a missing key
 // or JSON null gives the caller's default. Older key names are consulted
@@ -39,11 +47,17 @@ public:
     std::optional<double> optReal(const char* key) const;
     // An integral number.
     std::optional<int64_t> optWhole(const char* key) const;
+    // A number the map holds under `key` (in a list there), whole or real,
+    // keeping the kind. Every number read here is an amount: a
+    // ValueOutOfRange when it is not finite or beyond kMostAmount.
+    Number numberOf(JsonView value, const char* key) const;
     // Set by the number 1 or the literal true.
     bool flag(const char* key) const;
-    // ISO 8601 text; anything else (missing, not text, not a date) gives none.
+    // ISO 8601 text; anything else (missing, not text, not a date) gives
+    // none, but a ValueOutOfRange for a text that names no real date
+    // (readRecordDate).
     std::optional<DateTime> optDate(std::initializer_list<const char*> keys) const;
-    // ISO 8601 text that must be there.
+    // ISO 8601 text that must be there, naming a real date.
     DateTime requiredDate(const char* key) const;
     std::optional<std::vector<std::string>> optTextList(const char* key) const;
     // As text, optText and optTextList, the value shared with the records
@@ -57,6 +71,9 @@ public:
     [[noreturn]] void fail(const std::string& key, const std::string& expected) const;
 
 private:
+    double amount(double value, const char* key) const;
+    std::optional<DateTime> dateOf(JsonView text, const char* key) const;
+
     JsonView map_;
     std::string record_;
 };

@@ -112,7 +112,9 @@ void JsonTextGuard::pass(char c) {
         ++written_;
         unit_ = unit_ * 16 + hexValue(c);
         if (--hexLeft_ == 0) {
-            highSurrogate_ = unit_ >= 0xD800 && unit_ <= 0xDBFF;
+            // A unit after a high half ends its pair, whatever it is: a cut
+            // waits for one escape at most, never for a run of high halves.
+            highSurrogate_ = !highSurrogate_ && unit_ >= 0xD800 && unit_ <= 0xDBFF;
             state_ = State::text;
         }
         return;
@@ -137,6 +139,7 @@ void JsonTextGuard::between(char c) {
         state_ = c == '"' ? State::text : State::number;
         written_ = 1;
         highSurrogate_ = false;
+        continued_ = 0;
         run_ = 0;
         return;
     }
@@ -145,8 +148,13 @@ void JsonTextGuard::between(char c) {
 }
 
 void JsonTextGuard::inText(char c) {
+    // Only an escape can be a high half's low half; and no character has
+    // more than three continuation bytes. Past either, nothing holds a cut
+    // back, whatever the parser would make of the text.
+    if (c != '\\') highSurrogate_ = false;
+    continued_ = continues(c) ? continued_ + 1 : 0;
     // Cut only where a whole character ends, so that the parser still reads a text, too long.
-    if (written_ >= textCut_ && c != '"' && !highSurrogate_ && !continues(c)) {
+    if (written_ >= textCut_ && c != '"' && !highSurrogate_ && (continued_ == 0 || continued_ > kMostContinued)) {
         put('"');
         state_ = State::cutText;
         pass(c);

@@ -53,6 +53,8 @@ private:
     int hexLeft_ = 0;            // of a \u escape
     unsigned unit_ = 0;          // the UTF-16 unit it writes
     bool highSurrogate_ = false; // its low half must follow before a cut
+    std::size_t continued_ = 0;  // continuation bytes in a row, at a cut
+    static constexpr std::size_t kMostContinued = 3;  // in one UTF-8 character
 };
 
 // A text in memory as a stream buffer, read where it lies.

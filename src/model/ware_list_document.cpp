@@ -1,7 +1,6 @@
 #include "ware_list_document.h"
 
 #include <istream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -20,6 +19,11 @@ constexpr const char* kList = "wares";
 
 [[noreturn]] void fail(const std::string& what) { throw RecordError("WareList" + what); }
 
+// A ware's text over its bound, named by its id when known.
+[[noreturn]] void tooLarge(const BackupLimits& limits, std::string id) {
+    throw BackupRefusal(BackupRefusal::Reason::recordTooLarge, kList, std::move(id), {}, limits.wareTextBytes >> 20);
+}
+
 // Parser events of the list: each text is read into its ware as soon as it
 // is parsed, so only the wares are held. Anything but a flat array of texts
 // is refused at its first event, before any of it is built.
@@ -37,9 +41,11 @@ public:
         if (!open_) fail(": expected a JSON array");
         if (wares_.size() >= limits_.records.wares)
             throw BackupRefusal(BackupRefusal::Reason::tooManyRecords, kList, {}, {}, limits_.records.wares);
+        if (text.size() > limits_.wareTextBytes) tooLarge(limits_, {});
         const JsonTape element = readBackupElement(text, kList, limits_);
-        checkBackupRequired(JsonView(element, 0), kList, wares_.size() + 1);
-        wares_.push_back(keyedRecord(JsonView(element, 0), &Ware::wareID, {"wareID"}));
+        const JsonView ware(element, 0);
+        checkBackupRequired(ware, kList, wares_.size() + 1);
+        wares_.push_back(readBackupRecord(ware, kList, [&] { return keyedRecord(ware, &Ware::wareID, {"wareID"}); }));
         return true;
     }
 
@@ -74,9 +80,9 @@ private:
 std::vector<Ware> readWareList(std::streambuf& document, const BackupLimits& limits) {
     std::vector<Ware> wares;
     ListSax sax(limits, wares);
-    // Each element is one ware's whole text, held only while it is read: no
-    // cut short of the ware's own limits applies to it.
-    JsonTextGuard guard(document, std::numeric_limits<std::size_t>::max(), "WareList");
+    // Each element is one ware's whole text, held while it is read: cut as
+    // it streams once it is longer than any ware's, and then refused.
+    JsonTextGuard guard(document, limits.wareTextBytes, "WareList");
     std::istream guarded(&guard);
     Json::sax_parse(guarded, &sax);
     return wares;
@@ -90,12 +96,16 @@ std::vector<Ware> readWareList(std::string_view document, const BackupLimits& li
 void writeWareList(const std::vector<std::shared_ptr<const Ware>>& wares,
                    const std::function<void(std::string_view)>& piece, const std::function<void()>& step,
                    const BackupLimits& limits) {
+    if (wares.size() > limits.records.wares)
+        throw BackupRefusal(BackupRefusal::Reason::tooManyRecords, kList, {}, {}, limits.records.wares);
     piece("[");
     bool first = true;
     for (const auto& ware : wares) {
         if (!ware) fail(": a value that is not a Ware");
         if (!first) piece(",");
-        piece(Json(backupRecordText(ware->toMap(), kList, limits)).dump());
+        const std::string text = backupRecordText(ware->toMap(), kList, limits);
+        if (text.size() > limits.wareTextBytes) tooLarge(limits, ware->wareID.value_or(""));
+        piece(Json(text).dump());
         first = false;
         if (step) step();
     }

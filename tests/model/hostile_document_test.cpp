@@ -3,14 +3,19 @@
 #include <atomic>
 #include <chrono>
 #include <istream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <thread>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 
+#include "account_fixtures.h"
 #include "model/backup_document_reader.h"
+#include "model/backup_document_writer.h"
 #include "model/backup_refusal.h"
 #include "model/json_text_guard.h"
 #include "model/ordered_hand_off.h"
@@ -110,6 +115,33 @@ TEST(JsonTextGuard, PassesOnABoundedTextWhateverLiesBetweenTheRecords) {
         for (std::streamsize n; (n = guard.sgetn(buffer, sizeof buffer)) > 0;) passed.append(buffer, std::size_t(n));
         EXPECT_LE(passed.size(), row.passedAtMost + document.size()) << row.name;
         EXPECT_TRUE(passed.ends_with(document)) << row.name;
+    }
+}
+
+// A text is cut however it goes on past its bound: after a high half that
+// no low half follows, in a run of high halves, or in continuation bytes
+// that begin no character. The parser refuses each of these as well, but
+// the guard's bound must not rest on it.
+TEST(JsonTextGuard, CutsATextWhateverFollowsPastItsBound) {
+    constexpr std::size_t kText = 1024;
+    const std::size_t cut = 6 * (kText + 1) + 1;  // written bytes, as the guard counts them
+    struct Row {
+        const char* name;
+        std::string head, filler;
+    };
+    const Row rows[] = {
+        {"a lone high half, then letters", "\\ud800", "x"},
+        {"high halves in a row", "", "\\ud800"},
+        {"a high half before each letter", "", "\\ud800x"},
+        {"continuation bytes", "a", "\x80"},
+    };
+    for (const Row& row : rows) {
+        MadeText made(R"({"x":")" + row.head, row.filler, 4 * kMiB / row.filler.size(), R"("})");
+        JsonTextGuard guard(made, kText, "T");
+        std::size_t passed = 0;
+        char buffer[65536];
+        for (std::streamsize n; (n = guard.sgetn(buffer, sizeof buffer)) > 0;) passed += std::size_t(n);
+        EXPECT_LE(passed, cut + 64) << row.name;
     }
 }
 
@@ -255,8 +287,8 @@ TEST(HostileDocument, AWareWithoutANameIsRefusedNamingIt) {
     EXPECT_EQ(readBackupDocument(R"({"notes":[{}]})").notes->size(), 1u);
 }
 
-// No list holds more records than ten times a large shop; the bound is
-// checked before each record is built, and named in the refusal.
+// No list holds more records than a shop keeps; the bound is checked before
+// each record is built, and named in the refusal.
 TEST(HostileDocument, AListLongerThanAShopKeepsIsRefusedWithItsBound) {
     BackupLimits limits;
     limits.records.wares = 3;
@@ -276,12 +308,101 @@ TEST(HostileDocument, AListLongerThanAShopKeepsIsRefusedWithItsBound) {
         EXPECT_EQ(refusal.number(), 3u);
     }
     EXPECT_THROW(readBackupDocument(R"({"notes":[{},{},{}]})", limits), BackupRefusal);
-    // The bounds of a shop ten times the largest the application is built for.
+    // Nor is a backup or a ware list written that the restore would refuse.
+    const auto four = [] {
+        std::vector<std::shared_ptr<const Ware>> wares;
+        for (int i = 0; i < 4; ++i) wares.push_back(std::make_shared<const Ware>(Ware::fromJson(wareText("w-" + std::to_string(i)))));
+        return wares;
+    }();
+    std::string written;
+    const auto sink = [&](std::string_view piece) { written += piece; };
+    EXPECT_THROW(writeBackupDocument({.wares = four}, sink, {}, limits), BackupRefusal);
+    EXPECT_THROW(writeWareList(four, sink, {}, limits), BackupRefusal);
+    EXPECT_TRUE(written.empty());
+    // The bounds of a shop two and a half times the largest the application is built for, and more.
     const BackupLimits shop;
     for (const auto& [list, bound] : std::vector<std::pair<const char*, std::size_t>>{
-             {"wares", 1'000'000}, {"bills", 1'000'000}, {"expenses", 1'000'000}, {"customers", 200'000},
-             {"ledgers", 200'000}, {"credits", 200'000}, {"notes", 200'000}})
+             {"wares", 250'000}, {"bills", 250'000}, {"expenses", 100'000}, {"customers", 50'000},
+             {"ledgers", 50'000}, {"credits", 50'000}, {"notes", 50'000}})
         EXPECT_EQ(shop.records.of(list), bound) << list;
+}
+
+// Amounts no shop holds and dates no calendar has refuse the document by the
+// record that holds them (its kind and id) and the field, wherever the value
+// lies in it; amounts and years at their bounds are read.
+TEST(HostileDocument, NumbersAndDatesNoShopHasAreRefusedByTheirRecord) {
+    Json bill = fixtures::bill({fixtures::line(2000, 3)}, std::vector{fixtures::payment("cash", 500, "p-1")}).toMap();
+    bill["billId"] = "b-1";
+    const std::map<std::string, Json> records{{"wares", Json::parse(wareText("w-1"))},
+                                              {"bills", bill},
+                                              {"expenses", fixtures::payment("other", 70, "e-1").toMap()},
+                                              {"customers", fixtures::person("Mina").toMap()}};
+    // The list's one record with the value at `pointer` written as `raw`.
+    const auto documentWith = [&](const std::string& list, const std::string& pointer, const std::string& raw) {
+        Json record = records.at(list);
+        record[Json::json_pointer(pointer)] = "@raw@";
+        std::string text = Json{{list, Json::array({record})}}.dump();
+        return text.replace(text.find("\"@raw@\""), 7, raw);
+    };
+    using Reason = BackupRefusal::Reason;
+    struct Row {
+        const char* list;
+        std::string pointer, raw;
+        std::optional<Reason> refusal;  // none: read
+        std::string id, field;
+    };
+    const Row rows[] = {
+        {"wares", "/cost", "1e308", Reason::amountOutOfRange, "w-1", "Ware.cost"},
+        {"wares", "/quantity", "-1000000000000000000", Reason::amountOutOfRange, "w-1", "Ware.quantity"},
+        {"wares", "/sale", "-1.7976931348623157e308", Reason::amountOutOfRange, "w-1", "Ware.sale"},
+        {"wares", "/sale", "18446744073709551615", Reason::amountOutOfRange, "w-1", "Ware.sale"},
+        {"wares", "/discount", "1e13", Reason::amountOutOfRange, "w-1", "Ware.discount"},
+        {"wares", "/sortIndex", "1000000000001", Reason::amountOutOfRange, "w-1", "Ware.sortIndex"},
+        {"bills", "/purchases/0/quantity", "1e308", Reason::amountOutOfRange, "b-1", "Purchase.quantity"},
+        {"bills", "/billCashes", "[5,1e300]", Reason::amountOutOfRange, "b-1", "Bill.billCashes"},
+        {"bills", "/payments/0/amount", "-1e18", Reason::amountOutOfRange, "b-1", "Payment.amount"},
+        {"expenses", "/amount", "1.5e13", Reason::amountOutOfRange, "e-1", "Payment.amount"},
+        {"wares", "/date", R"("2024-13-01T00:00:00.000")", Reason::impossibleDate, "w-1", "Ware.date"},
+        {"wares", "/modifiedDate", R"("99999-03-20T14:05:09.120")", Reason::impossibleDate, "w-1", "Ware.modifiedDate"},
+        {"customers", "/createDate", R"("2023-02-29T10:00:00")", Reason::impossibleDate, "u-1", "User.createDate"},
+        {"bills", "/purchases/0/deliveryDate", R"("2024-03-20T25:00:00")", Reason::impossibleDate, "b-1",
+         "Purchase.deliveryDate"},
+        {"bills", "/billDate", R"("0000-01-01")", Reason::impossibleDate, "b-1", "Bill.billDate"},
+        {"wares", "/cost", "1000000000000", std::nullopt, "", ""},
+        {"wares", "/sale", "-1e12", std::nullopt, "", ""},
+        {"bills", "/billDate", R"("9999-12-31T23:59:59.999")", std::nullopt, "", ""},
+        {"bills", "/dueDate", R"("0001-01-01")", std::nullopt, "", ""},
+        {"wares", "/date", R"("yesterday")", std::nullopt, "", ""},
+    };
+    for (const Row& row : rows) {
+        const std::string document = documentWith(row.list, row.pointer, row.raw);
+        SCOPED_TRACE(document);
+        std::vector<std::function<void()>> reads{[&] { readBackupDocument(document); }, [&] {
+                                                     std::istringstream in(document);
+                                                     std::atomic<std::size_t> counted = 0;
+                                                     readBackupStretch(in, {}, counted);
+                                                 }};
+        if (std::string(row.list) == "wares") {
+            const std::string head = R"({"wares":[)";
+            const std::string list = Json::array({document.substr(head.size(), document.size() - head.size() - 2)}).dump();
+            reads.push_back([list] { readWareList(list); });
+        }
+        for (const auto& read : reads) {
+            if (!row.refusal) {
+                EXPECT_NO_THROW(read());
+                continue;
+            }
+            try {
+                read();
+                ADD_FAILURE() << "read";
+            } catch (const BackupRefusal& refusal) {
+                EXPECT_EQ(refusal.reason(), *row.refusal) << refusal.what();
+                EXPECT_EQ(refusal.list(), row.list);
+                EXPECT_EQ(refusal.recordId(), row.id);
+                EXPECT_EQ(refusal.key(), row.field);
+            }
+        }
+    }
 }
 
 // The ware list's import reads by the same rules: blanks between its texts
@@ -296,6 +417,28 @@ TEST(HostileWareList, IsReadByTheDocumentsRules) {
     } catch (const BackupRefusal& refusal) {
         EXPECT_EQ(refusal.reason(), BackupRefusal::Reason::missingField);
         EXPECT_EQ(refusal.number(), 1u);
+    }
+    // An element longer than any ware's text is refused as it streams: a
+    // text that unpacks to gigabytes, a ware of millions of tags.
+    struct LongElement {
+        std::string head, filler;
+        std::size_t times;
+        std::string tail;
+    };
+    const LongElement longElements[] = {
+        {R"(["{\"wareName\":\"w\",\"description\":\")", "x", 64 * kMiB, R"(\"}"])"},
+        {R"(["{\"wareName\":\"w\",\"tags\":[)", R"(\"\",)", 2'000'000, R"(\"\"]}"])"},
+    };
+    for (const auto& [head, filler, times, tail] : longElements) {
+        SCOPED_TRACE(head);
+        MadeText element(head, filler, times, tail);
+        try {
+            readWareList(element);
+            ADD_FAILURE() << "read";
+        } catch (const BackupRefusal& refusal) {
+            EXPECT_EQ(refusal.reason(), BackupRefusal::Reason::recordTooLarge) << refusal.what();
+            EXPECT_EQ(refusal.number(), BackupLimits().wareTextBytes >> 20);
+        }
     }
     BackupLimits limits;
     limits.records.wares = 1;

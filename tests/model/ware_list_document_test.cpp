@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -116,14 +117,34 @@ TEST(WareListDocument, HostileElementsRefuseTheWholeList) {
 }
 
 TEST(WareListDocument, TheExportWritesNoWareTheImportWouldRefuse) {
-    Ware big = Ware::fromMap(wareMap("w-big"));
-    big.description = std::string((std::size_t(1) << 20) + 1, 'x');
-    try {
-        written({Ware::fromMap(wareMap("w-1")), big});
-        ADD_FAILURE() << "written";
-    } catch (const BackupRefusal& refusal) {
-        EXPECT_EQ(refusal.reason(), BackupRefusal::Reason::textTooLong);
-        EXPECT_EQ(refusal.recordId(), "w-big");
+    const std::string mib(std::size_t(1) << 20, 'x');
+    struct Row {
+        const char* name;
+        std::function<void(Ware&)> change;
+        BackupRefusal::Reason reason;
+    };
+    const Row rows[] = {
+        {"a text over its bound", [&](Ware& w) { w.description = mib + "x"; }, BackupRefusal::Reason::textTooLong},
+        {"texts at their bound, longer together than a ware's text", [&](Ware& w) {
+             w.wareName = mib;
+             w.unit = mib;
+             w.category = mib;
+             w.description = mib;
+             w.serial = mib;
+         }, BackupRefusal::Reason::recordTooLarge},
+        {"a price beyond any shop's", [](Ware& w) { w.cost = 2e12; }, BackupRefusal::Reason::amountOutOfRange},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Ware big = Ware::fromMap(wareMap("w-big"));
+        row.change(big);
+        try {
+            written({Ware::fromMap(wareMap("w-1")), big});
+            ADD_FAILURE() << "written";
+        } catch (const BackupRefusal& refusal) {
+            EXPECT_EQ(refusal.reason(), row.reason);
+            EXPECT_EQ(refusal.recordId(), "w-big");
+        }
     }
 }
 

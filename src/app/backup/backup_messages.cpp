@@ -88,9 +88,10 @@ std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, Bac
                                               : texts.restoreTextTooLong(recordNamed(refusal));
         case model::BackupRefusal::Reason::duplicateKey:
             return texts.restoreDuplicateKey(QChar(0x2068) + QString::fromStdString(refusal.key()) + QChar(0x2069));
-        case model::BackupRefusal::Reason::tooManyRecords:
-            return texts.restoreTooManyRecords(kindOf(refusal.list()) + QStringLiteral(", ") + texts.atMost() + u' ' +
-                                               number(refusal.number()));
+        case model::BackupRefusal::Reason::tooManyRecords: {
+            const QString bound = kindOf(refusal.list()) + QStringLiteral(", ") + texts.atMost() + u' ' + number(refusal.number());
+            return step == BackupStep::saving ? texts.backupTooManyRecords(bound) : texts.restoreTooManyRecords(bound);
+        }
         case model::BackupRefusal::Reason::missingField:
             return texts.restoreMissingField(recordNamed(refusal));
         case model::BackupRefusal::Reason::recordTooLarge: {
@@ -98,6 +99,11 @@ std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, Bac
             const QString named = refusal.recordId().empty() ? kindOf(refusal.list()) : recordNamed(refusal);
             return step == BackupStep::saving ? texts.backupRecordTooLarge(named) : texts.restoreRecordTooLarge(named);
         }
+        case model::BackupRefusal::Reason::amountOutOfRange:
+            return step == BackupStep::saving ? texts.backupAmountOutOfRange(recordNamed(refusal))
+                                              : texts.restoreAmountOutOfRange(recordNamed(refusal));
+        case model::BackupRefusal::Reason::impossibleDate:
+            return texts.restoreImpossibleDate(recordNamed(refusal));
         }
     } catch (const services::EncryptedDocument&) {
         return texts.restoreEncrypted();

@@ -280,6 +280,37 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
     ASSERT_EQ(l10n.language(), QLocale::Persian);
     EXPECT_TRUE(shownExactly(l10n.restoreMissingField(l10n.ware() + QString::fromUtf8(" #۱"))));
 
+    // An amount no shop holds, or a date no calendar has, refuses the whole document by its record, in the
+    // page's language, restored in full or read for choosing.
+    const auto withBadWare = [&](const std::string& key, const std::string& raw) {
+        auto bad = nlohmann::ordered_json::parse(ware("w-bad").toMap().dump());
+        bad[key] = "@";
+        std::string text = bad.dump();
+        text.replace(text.find("\"@\""), 3, raw);
+        return QByteArray::fromStdString(R"({"wares":[)" + good + "," + text + "]}");
+    };
+    for (const char* locale : {"en_US", "fa_IR"}) {
+        SCOPED_TRACE(locale);
+        AppLocalizations::setLocale(QLocale(QString::fromLatin1(locale)));
+        const AppLocalizations& shownTexts = AppLocalizations::current();
+        const QString named = shownTexts.ware() + u' ' + QChar(0x2068) + "w-bad" + QChar(0x2069);
+        const std::pair<QByteArray, QString> refused[] = {
+            {withBadWare("cost", "1e308"), shownTexts.restoreAmountOutOfRange(named)},
+            {withBadWare("date", R"("2024-13-01T00:00:00")"), shownTexts.restoreImpossibleDate(named)},
+        };
+        for (const auto& [document, message] : refused) {
+            writeZip(path("bad.tbrm"), {{"data-file.brm", document}});
+            context.bars.clear();
+            EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path("bad.tbrm"), wareGroups)));
+            EXPECT_TRUE(wareIds().empty());
+            EXPECT_TRUE(shownExactly(message)) << message.toStdString();
+            context.bars.clear();
+            waitFor(LoadBackupTools::readBackupRows(&context, path("bad.tbrm")));
+            EXPECT_TRUE(shownExactly(message)) << message.toStdString();
+        }
+    }
+    ASSERT_EQ(AppLocalizations::current().language(), QLocale::Persian);
+
     // An encrypted document, read in full or for choosing.
     const QByteArray document = documentWith(ware("w-sealed"));
     {
@@ -352,6 +383,23 @@ TEST_F(BackupToolsTest, EveryRefusalSaysWhyInThePagesLanguage) {
     }
     EXPECT_TRUE(recorded(texts::kRestoreBrmTitle)) << "the title stays in the error log";
     EXPECT_TRUE(wareIds().empty());
+// A stored price beyond what a shop's sums hold (typed, or restored before they were bounded) is named, in the
+// page's language, and no backup the restore would refuse is written.
+TEST_F(BackupToolsTest, AShopItsRestoreWouldRefuseIsNotBackedUp) {
+    model::Ware big = ware("w-big");
+    big.cost = 2e12;
+    wares_.put("w-big", std::make_shared<const model::Ware>(big));
+    for (const char* locale : {"en_US", "fa_IR"}) {
+        SCOPED_TRACE(locale);
+        AppLocalizations::setLocale(QLocale(QString::fromLatin1(locale)));
+        const AppLocalizations& shownTexts = AppLocalizations::current();
+        context.bars.clear();
+        EXPECT_EQ(waitFor(runner.createBackup(BackupTools({.quickBackup = true}), &context, stored(), path("out"))),
+                  std::nullopt);
+        EXPECT_TRUE(shownExactly(
+            shownTexts.backupAmountOutOfRange(shownTexts.ware() + u' ' + QChar(0x2068) + "w-big" + QChar(0x2069))));
+        EXPECT_TRUE(QDir(path("out")).entryList(QDir::Files).isEmpty());
+    }
 }
 
 // A picture too large for a restore stays out of a full backup, which says so by name; the backup then

@@ -195,14 +195,18 @@ struct RefusedCase {
 
 class RefusedImport : public testing::TestWithParam<RefusedCase> {};
 
+// Nor are the stored picture paths rebased: the kept ware's picture, gone
+// from the picture folder, stays named.
 TEST_P(RefusedImport, PutsNothingAndBringsNoPictureIn) {
     const RefusedCase& c = GetParam();
     Shop shop(QStringLiteral("docs"));
-    shop.wares.put("w-kept", std::make_shared<const model::Ware>(ware("w-kept")));
+    const model::Ware kept = ware("w-kept", "/elsewhere/w-kept-0.jpg");
+    shop.wares.put("w-kept", std::make_shared<const model::Ware>(kept));
     const QString path = shop.boxes.path(c.file);
     writeZip(path, c.members);
     EXPECT_FALSE(waitFor(shop.import(path)));
     EXPECT_EQ(shop.wareIds(), std::vector<std::string>{"w-kept"});
+    EXPECT_EQ(shop.wares.get("w-kept")->toJson(), kept.toJson());
     EXPECT_TRUE(QDir(app::Address::waresImage()).isEmpty());
     EXPECT_FALSE(QFile::exists(shop.boxes.path(QStringLiteral("evil.jpg"))));
     if (!c.recordedTitle.isEmpty()) {
@@ -318,7 +322,16 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"the id twice", hostileList("\"wareID\":\"w-2\""), Reason::duplicateKey, "", "wareID"},
         HostileCase{"a 2 MiB description",
                     hostileList("\"description\":\"" + std::string(std::size_t(2) << 20, 'x') + "\"", "description"),
-                    Reason::textTooLong, "w-kept", "description"}),
+                    Reason::textTooLong, "w-kept", "description"},
+        HostileCase{"a ware of two million tags", hostileList("\"tags\":[" + [] {
+            std::string tags;
+            for (int i = 0; i < 2'000'000; ++i) tags += "\"\",";
+            return tags + "\"\"]";
+        }(), "tags"), Reason::recordTooLarge, "", ""},
+        HostileCase{"a price no shop has", hostileList("\"cost\":1e308", "cost"), Reason::amountOutOfRange, "w-kept",
+                    "Ware.cost"},
+        HostileCase{"a month 13", hostileList("\"date\":\"2024-13-01T00:00:00.000\"", "date"), Reason::impossibleDate,
+                    "w-kept", "Ware.date"}),
     [](const auto& info) {
         std::string name;
         for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

@@ -113,17 +113,13 @@ std::shared_ptr<Imported> unpack(const QString& path, const QString& folder, con
     return imported;
 }
 
-// Points the stored picture paths at the picture folders; reports its
-// failure, which leaves wares already put where they are.
-void rebase(app::UiContext* context, const services::ShopData& data, bool waresPut) {
+// Points the stored picture paths at the picture folders once the wares are
+// put; reports its failure, which leaves those wares where they are.
+void rebase(app::UiContext* context, const services::ShopData& data) {
     try {
         auto boxes = boxesOf(data);
         services::rebasePicturePaths(boxes, app::Address::waresImage(), app::Address::customersImage());
     } catch (...) {
-        if (!waresPut) {
-            app::reportBackupFailure(context, std::current_exception(), VorandexApi::kReadZipError, std::nullopt);
-            return;
-        }
         app::ErrorHandler::errorManger(context, std::current_exception(), {.title = VorandexApi::kReadZipError});
         show(context, app::AppLocalizations::current().restoredFollowUpFailed(), app::SnackType::warning);
     }
@@ -203,7 +199,6 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
     if (!path) return QtFuture::makeReadyFuture(false);
     if (!path->contains(QStringLiteral(".zip")) && !path->contains(QStringLiteral(".vxbrm"))) {
         show(context, app::backup_texts::unknownFile(), app::SnackType::error);
-        rebase(context, data, false);
         return QtFuture::makeReadyFuture(false);
     }
     auto folder = std::make_shared<QTemporaryDir>();
@@ -238,8 +233,9 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
                 app::reportBackupFailure(context, std::current_exception(), kRestoreJsonError, std::nullopt);
             }
         }
-        rebase(context, data, put);
+        // A refused file changes nothing: the stored paths are rebased only after its wares were put.
         if (!put) return false;
+        rebase(context, data);
         // Read afresh: the application's index hears of these puts only a turn later.
         wares.loadCategories(data.boxes().box(services::kWareBox));
         if (context && progress) progress(1000);

@@ -56,9 +56,10 @@ public:
     // is refused whole, and so is a document holding a ware that a backup
     // could not carry (model::readWareList). Every ware is read before the
     // first put and the wares are put all or nothing, by id; then the
-    // pictures are in the ware picture folder. Whatever was chosen, the
-    // picture paths are then rebased. The file is read and the wares made
-    // ready on a worker; the window's thread only puts them, in one batch.
+    // pictures are in the ware picture folder, and the stored picture paths
+    // are rebased. A file refused, or whose put failed, changes nothing
+    // stored. The file is read and the wares made ready on a worker; the
+    // window's thread only puts them, in one batch.
     // `progress` hears how far it has come. Yields whether wares were put.
     QFuture<bool> readZipFile(app::UiContext* context, const std::optional<QString>& path,
                               const app::ProgressListener& progress = {});
