@@ -383,6 +383,8 @@ TEST_F(BackupToolsTest, EveryRefusalSaysWhyInThePagesLanguage) {
     }
     EXPECT_TRUE(recorded(texts::kRestoreBrmTitle)) << "the title stays in the error log";
     EXPECT_TRUE(wareIds().empty());
+}
+
 // A stored price beyond what a shop's sums hold (typed, or restored before they were bounded) is named, in the
 // page's language, and no backup the restore would refuse is written.
 TEST_F(BackupToolsTest, AShopItsRestoreWouldRefuseIsNotBackedUp) {

@@ -17,6 +17,7 @@
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar_slot.h"
+#include "model/backup_limits.h"
 #include "restore_sample.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/backup_screen/load_backup_screen.h"
@@ -137,13 +138,18 @@ std::vector<std::string> idsWhere(const LoadBackupScreen& page, int role) {
     return ids;
 }
 
-// The sample with many notes after its wares: the rest of the document takes
-// a while to read after the wares went ahead, as a large shop's does.
+// The sample with as many notes and expenses after its wares as a backup
+// may hold: the rest of the document takes a while to read after the wares
+// went ahead, as a large shop's does.
 model::DatabaseDorv slowToFinish() {
     auto d = restore_sample::document();
+    const model::BackupLimits::Records bounds;
     const model::NoteDorv note = d.notes->front();
-    d.notes->assign(150000, note);
+    d.notes->assign(bounds.notes, note);
     for (std::size_t i = 0; i < d.notes->size(); ++i) (*d.notes)[i].noteId = "n-" + std::to_string(i);
+    const model::Payment expense = d.expenses->front();
+    d.expenses->assign(bounds.expenses, expense);
+    for (std::size_t i = 0; i < d.expenses->size(); ++i) (*d.expenses)[i].paymentId = "e-" + std::to_string(i);
     return d;
 }
 
