@@ -30,7 +30,15 @@
 #include "app/startup/huge_pages.h"
 #include "app_in_process.h"
 #include "page_kit/inputs/custom_search_bar.h"
+#include "app/l10n/app_localizations.h"
+#include "app/shell/shell_routes.h"
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/overlay_host.h"
+#include "common/widgets/snack_bar.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "screens/backup_screen/backup_routes.h"
+#include "screens/backup_screen/load_backup_screen.h"
+#include "screens/backup_screen/parts/restore_preview_model.h"
 #include "screens/bill_screen/add_bill.h"
 #include "screens/bill_screen/add_purchase_screen.h"
 #include "screens/bill_screen/bill_list_screen.h"
@@ -45,6 +53,7 @@
 #include "screens/ware_screen/ware_routes.h"
 #include "services/backup/backup_boxes.h"
 #include "services/backup/backup_zip_writer.h"
+#include "process_usage.h"
 #include "until_painted.h"
 #include "verdicts.h"
 
@@ -409,6 +418,74 @@ bool backup(FlushClock& application, const bench::AppInProcess& program) {
     return firstStep >= 0 && firstStep <= kFirstStepMs && done >= 0 && done <= kDoneMs;
 }
 
+// The full restore into the populated store from the window: a data-only backup of the same shop opened on the
+// restore page (as starting the program with the file opens it), every record chosen as the page chooses them, and
+// the confirmation's yes clicked. Timed until the "restored" message was painted, and until the home page was back
+// and the window settled, with the process's CPU time beside each; then the memory the process keeps against what
+// it held just before, with the same pages opened.
+bool restore(FlushClock& application, const bench::AppInProcess& program, const QString& file) {
+    app::Navigator& navigator = program.navigator();
+    constexpr double kRestoreMs = 10'000, kKeptRatio = 1.1;
+    std::printf("\nfull restore into the populated store (the real window), from the confirmation's yes\n");
+    const double beforeMb = bench::residentMb();
+    navigator.push(app::kLoadBackupRoute, std::optional<QString>(file));
+    auto* page = dynamic_cast<backup::LoadBackupScreen*>(navigator.currentPage());
+    if (!page || !bench::settleApp([&] { return page->previewModel()->rowCount() > 0 && !page->readingRest(); })) {
+        std::printf("  the restore page did not show the file's records: MISSED\n");
+        return false;
+    }
+    page->loadBackup();
+    auto* alert = page->window()->findChild<widgets::CustomAlert*>(QStringLiteral("restoreConfirmation"));
+    auto* yes = alert ? alert->findChild<QAbstractButton*>(QStringLiteral("yesButton")) : nullptr;
+    if (!yes) {
+        std::printf("  the restore's confirmation was not found: MISSED\n");
+        return false;
+    }
+    bench::settleApp([] { return true; });
+    const widgets::SnackBarSlot& bars = widgets::OverlayHost::of(page->window())->snackBars();
+    const QString restored = app::AppLocalizations::current().backupRestored();
+    application.flushes.clear();
+    application.longest = {};
+    application.busyMs = 0;
+    const double cpuBefore = bench::processCpuSeconds();
+    const auto start = Clock::now();
+    QTest::mouseClick(yes, Qt::LeftButton);
+    Clock::time_point told{};
+    double cpuTold = 0;
+    QTimer wake;
+    wake.start(5);
+    while (told == Clock::time_point{} && msBetween(start, Clock::now()) < 120'000) {
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (bars.current() && bars.current()->text() == restored) {
+            told = Clock::now();
+            cpuTold = bench::processCpuSeconds();
+        }
+    }
+    const double busyTold = application.busyMs;
+    const FlushClock::Busy busiest = application.longest;
+    const bool home = bench::settleApp([&] { return program.shownRoute() == home::kHomeRoute.name(); }, 120'000);
+    const auto settled = Clock::now();
+    const double cpuSettled = bench::processCpuSeconds();
+    double shown = -1;
+    for (const auto flush : application.flushes)
+        if (told != Clock::time_point{} && flush >= told) {
+            shown = msBetween(start, flush);
+            break;
+        }
+    const double afterMb = bench::residentMb();
+    std::printf("  %s %8.0f   %s\n", bench::padded("the \"restored\" message painted, ms", 50).c_str(), shown,
+                shown >= 0 ? bench::withinMs(shown, kRestoreMs).c_str() : "NOT SHOWN (MISSED)");
+    std::printf("    the process's CPU meanwhile %.1f s, the window's thread's %.1f s; its busiest event: %.1f ms, %s\n",
+                cpuTold - cpuBefore, busyTold / 1000, busiest.ms, busiest.what.c_str());
+    std::printf("  %s %8.0f   (%s; the process's CPU %.1f s in all)\n",
+                bench::padded("the home page back and the window settled, ms", 50).c_str(), msBetween(start, settled),
+                home ? "the splash's pauses included" : "the home page NEVER came back", cpuSettled - cpuBefore);
+    std::printf("  %s %8.0f   %s of %.1fx the %.0f MB held just before\n",
+                bench::padded("memory the process keeps after it, MB", 50).c_str(), afterMb,
+                bench::verdict(kKeptRatio * beforeMb / afterMb).c_str(), kKeptRatio, beforeMb);
+    return shown >= 0 && shown <= kRestoreMs && home && afterMb <= kKeptRatio * beforeMb;
+}
+
 int walk(int argc, char** argv) {
     // The real window wants a display (xvfb-run gives one); without one, the offscreen platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -450,6 +527,7 @@ int walk(int argc, char** argv) {
     met = billList(timer, navigator) && met;
     met = pickers(timer, navigator) && met;
     met = backup(application, program) && met;
+    met = restore(application, program, *app::Address::backupDirectory() + "/alone.tbrm") && met;
     bench::printMachineLoad("end");
     return met ? 0 : 1;
 }

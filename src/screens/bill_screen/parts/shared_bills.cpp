@@ -18,13 +18,14 @@ constexpr std::size_t kPatchLimit = 64;
 
 SharedBills::SharedBills(const services::ShopData& data, QStringList orders, QObject* parent)
     : QObject(parent), box_(BillStore(data).bills()), orders_(std::move(orders)) {
-    changeWatch_ = box_.watchChanges([this](const services::RecordChange<model::Bill>& change) {
+    changeWatch_ = box_.watchChanges([this](const services::RecordChanges<model::Bill>& changes) {
         if (rescan_) return;
-        pending_.push_back(change);
-        if (pending_.size() > kPatchLimit) {
+        if (pending_.size() + changes.size() > kPatchLimit) {
             pending_.clear();
             rescan_ = true;
+            return;
         }
+        for (const auto& change : changes) pending_.push_back(change);
     });
 }
 
