@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace bench {
@@ -18,6 +19,13 @@ inline double statusMb(const char* field) {
 }
 
 inline double residentMb() { return statusMb("VmRSS:"); }
+
+// What the allocator has handed out and not had back, in megabytes: of the resident memory, what live data holds
+// rather than what the allocator keeps free.
+inline double heapInUseMb() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
 
 // The CPU seconds every thread of the process has run: under load, the part of a wall time that is the work's own.
 inline double processCpuSeconds() {

@@ -370,6 +370,7 @@ bool backup(FlushClock& application, const bench::AppInProcess& program) {
     application.flushes.clear();
     application.longest = {};
     application.busyMs = 0;
+    const double cpuBefore = bench::processCpuSeconds();
     const auto start = Clock::now();
     QTest::mouseClick(button, Qt::LeftButton);
     QTimer wake;
@@ -377,6 +378,7 @@ bool backup(FlushClock& application, const bench::AppInProcess& program) {
     while ((steps.empty() || bar->isVisible()) && msBetween(start, Clock::now()) < 120'000)
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const auto ended = Clock::now();
+    const double cpu = bench::processCpuSeconds() - cpuBefore;
     bench::settleApp([] { return true; });
     QObject::disconnect(listening);
     const FlushClock::Busy busiest = application.longest;
@@ -404,16 +406,17 @@ bool backup(FlushClock& application, const bench::AppInProcess& program) {
                 still, steps.size());
     std::printf("  %s %8.0f   %s\n", bench::padded("done: the bar gone, ms", 50).c_str(), done,
                 done >= 0 ? bench::withinMs(done, kDoneMs).c_str() : "NOT SHOWN (MISSED)");
-    std::printf("    the window's thread busiest with one event: %.1f ms, %s; %zu repaints flushed; the thread busy %.0f ms "
-                "in all\n",
-                busiest.ms, busiest.what.c_str(), application.flushes.size(), application.busyMs);
+    std::printf("    the process's CPU until done %.1f s; the window's thread busiest with one event: %.1f ms, %s; %zu "
+                "repaints flushed; the thread busy %.0f ms in all\n",
+                cpu, busiest.ms, busiest.what.c_str(), application.flushes.size(), application.busyMs);
     // The reference in the same process: the same records written into the same folder as the backup bench writes
     // them, on this thread, with no page and no progress shown.
+    const double cpuAlone = bench::processCpuSeconds();
     const auto alone = Clock::now();
     services::writeBackupZip(*app::Address::backupDirectory() + "/alone.tbrm",
                              services::BackupBoxes::of(program.data().boxes()).snapshot(), {}, {});
-    std::printf("  %s %8.0f\n", bench::padded("the same backup written alone, ms", 50).c_str(),
-                msBetween(alone, Clock::now()));
+    std::printf("  %s %8.0f   (the process's CPU %.1f s)\n", bench::padded("the same backup written alone, ms", 50).c_str(),
+                msBetween(alone, Clock::now()), bench::processCpuSeconds() - cpuAlone);
     bench::leavePage(navigator);
     return firstStep >= 0 && firstStep <= kFirstStepMs && done >= 0 && done <= kDoneMs;
 }
@@ -427,7 +430,7 @@ bool restore(FlushClock& application, const bench::AppInProcess& program, const 
     app::Navigator& navigator = program.navigator();
     constexpr double kRestoreMs = 10'000, kKeptRatio = 1.1;
     std::printf("\nfull restore into the populated store (the real window), from the confirmation's yes\n");
-    const double beforeMb = bench::residentMb();
+    const double beforeMb = bench::residentMb(), beforeInUseMb = bench::heapInUseMb();
     navigator.push(app::kLoadBackupRoute, std::optional<QString>(file));
     auto* page = dynamic_cast<backup::LoadBackupScreen*>(navigator.currentPage());
     if (!page || !bench::settleApp([&] { return page->previewModel()->rowCount() > 0 && !page->readingRest(); })) {
@@ -472,7 +475,7 @@ bool restore(FlushClock& application, const bench::AppInProcess& program, const 
             shown = msBetween(start, flush);
             break;
         }
-    const double afterMb = bench::residentMb();
+    const double afterMb = bench::residentMb(), afterInUseMb = bench::heapInUseMb();
     std::printf("  %s %8.0f   %s\n", bench::padded("the \"restored\" message painted, ms", 50).c_str(), shown,
                 shown >= 0 ? bench::withinMs(shown, kRestoreMs).c_str() : "NOT SHOWN (MISSED)");
     std::printf("    the process's CPU meanwhile %.1f s, the window's thread's %.1f s; its busiest event: %.1f ms, %s\n",
@@ -483,6 +486,9 @@ bool restore(FlushClock& application, const bench::AppInProcess& program, const 
     std::printf("  %s %8.0f   %s of %.1fx the %.0f MB held just before\n",
                 bench::padded("memory the process keeps after it, MB", 50).c_str(), afterMb,
                 bench::verdict(kKeptRatio * beforeMb / afterMb).c_str(), kKeptRatio, beforeMb);
+    malloc_trim(0);
+    std::printf("    of it in use by live data %.0f MB (%.0f MB before); after a trim of the heap by the bench %.0f MB\n",
+                afterInUseMb, beforeInUseMb, bench::residentMb());
     return shown >= 0 && shown <= kRestoreMs && home && afterMb <= kKeptRatio * beforeMb;
 }
 
