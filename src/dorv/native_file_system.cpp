@@ -272,8 +272,10 @@ private:
     std::string path_;
 };
 
+// A file made here is for the owner alone: the boxes hold the operators'
+// password hashes, and no other account opens a store.
 int openDescriptor(const std::string& path, int flags) {
-    return retryOnInterrupt([&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0666); });
+    return retryOnInterrupt([&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0600); });
 }
 
 // Opens a regular file and nothing else: a link is not followed (O_NOFOLLOW)

@@ -6,6 +6,7 @@
 
 #include "app/paths/address.h"
 #include "app/preferences/tutorial_preference.h"
+#include "support/file_mode.h"
 
 using app::Address;
 using app::AppPaths;
@@ -28,9 +29,39 @@ TEST(Address, EveryFolderIsMadeWithItsParentsUnderTheRoot) {
     for (const auto& [path, expected] : folders) {
         EXPECT_EQ(path, root.path() + expected);
         EXPECT_TRUE(QDir(path).exists()) << path.toStdString();
+        EXPECT_EQ(fileMode(path), 0700u) << path.toStdString();
     }
     AppPaths::setDownloadsRoot(std::nullopt);
     EXPECT_FALSE(Address::backupDirectory().has_value());
+}
+
+// An application folder an older version left open to every account is
+// closed to them; the documents folder above it keeps its mode.
+TEST(Address, AnApplicationFolderOpenToOthersIsClosed) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir().mkpath(root.path() + "/tarvo/db"));
+    for (const QString& folder : {root.path(), root.path() + "/tarvo"}) ::chmod(QFile::encodeName(folder).constData(), 0755);
+    AppPaths::setDocumentsRoot(root.path());
+    EXPECT_EQ(Address::dorvDirectory(), root.path() + "/tarvo/db");
+    EXPECT_EQ(fileMode(root.path() + "/tarvo"), 0700u);
+    EXPECT_EQ(fileMode(root.path()), 0755u);
+}
+
+// A folder named relative to where the program started is taken there,
+// once: what later resolves it (a backup's member names, a viewer's link)
+// sees one absolute folder.
+TEST(Address, ARelativeRootIsTakenWhereTheProgramStarted) {
+    QTemporaryDir started, later;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(started.path()));
+    AppPaths::setDocumentsRoot("data/shop");
+    AppPaths::setDownloadsRoot("data/../down");
+    ASSERT_TRUE(QDir::setCurrent(later.path()));
+    EXPECT_EQ(AppPaths::documentsRoot(), started.path() + "/data/shop");
+    EXPECT_EQ(Address::appDirectory(), started.path() + "/data/shop/tarvo");
+    EXPECT_EQ(AppPaths::downloadsRoot(), started.path() + "/down");
+    QDir::setCurrent(before);
+    AppPaths::setDownloadsRoot(std::nullopt);
 }
 
 TEST(Address, OnlyTheApplicationsOwnFoldersCountAsItsOwn) {

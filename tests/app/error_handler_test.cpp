@@ -15,6 +15,7 @@
 #include "dorv/file_system.h"
 #include "model/iso_date.h"
 #include "recorder_fixture.h"
+#include "support/failing_disk.h"
 
 using app::ErrorDetails;
 using app::ErrorHandler;
@@ -328,7 +329,33 @@ TEST_F(ErrorExport, AFailedWriteOrCopyIsRecordedShownAndReturned) {
     auto expected = std::vector<std::string>{kCopyFailed.toStdString(), kCreateFailed.toStdString()};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(titles, expected);
+    // Each bar says the file was not saved, and why.
+    const QString noFolder = u'\n' + app::AppLocalizations::current().fileNotSaved(
+                                         app::AppLocalizations::current().fileCauseNoFolder());
     ASSERT_EQ(page.bars.size(), 2u);
-    EXPECT_EQ(page.bars[0], std::make_pair(kCopyFailed, SnackType::error));
-    EXPECT_EQ(page.bars[1], std::make_pair(kCreateFailed, SnackType::error));
+    EXPECT_EQ(page.bars[0], std::make_pair(kCopyFailed + noFolder, SnackType::error));
+    EXPECT_EQ(page.bars[1], std::make_pair(kCreateFailed + noFolder, SnackType::error));
+}
+
+// On a disk that takes no more, the export is not saved: the page says so
+// with the cause, and an export of that name made before keeps its bytes.
+TEST_F(ErrorExport, OnAFullDiskTheExportSaysSoAndTheFileBeforeStays) {
+    FakeContext page("/error-log");
+    const ErrorHandler exporter;
+    const QString earlier = path("docs/") + exporter.outPutName();
+    ASSERT_TRUE(exporter._createErrorFile(nullptr, "1").has_value());
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        const FailingDisk disk;
+        EXPECT_EQ(exporter._createErrorFile(&page, "2"), std::nullopt);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(path("docs")).entryList(QDir::Files | QDir::Hidden), QStringList{exporter.outPutName()});
+    const auto& texts = app::AppLocalizations::current();
+    ASSERT_EQ(page.bars.size(), 1u);
+    EXPECT_EQ(page.bars[0].first, kCreateFailed + u'\n' + texts.fileNotSaved(texts.fileCauseTooLarge()));
 }

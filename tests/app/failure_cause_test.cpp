@@ -11,6 +11,7 @@
 #include "app/l10n/app_localizations.h"
 #include "dorv/file_system.h"
 #include "services/backup/backup_error.h"
+#include "services/files/whole_file.h"
 
 using app::LeftUndone;
 
@@ -91,6 +92,42 @@ TEST(FailureCause, TheSentenceSaysWhatWasLeftUndoneInEitherLanguage) {
     }
     app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran));
     EXPECT_TRUE(app::AppLocalizations::current().diskFullNothingStored().startsWith(QString::fromUtf8("دیسک پر است")));
+}
+
+// A file that was not written is told with its cause by an action that
+// writes a file or a backup; a restore tells only a full disk.
+TEST(FailureCause, AFileNotSavedIsToldWithItsCause) {
+    using Text = QString (app::AppLocalizations::*)() const;
+    const std::pair<std::errc, Text> causes[] = {
+        {std::errc::no_space_on_device, &app::AppLocalizations::fileCauseDiskFull},
+        {std::errc::file_too_large, &app::AppLocalizations::fileCauseTooLarge},
+        {std::errc::permission_denied, &app::AppLocalizations::fileCauseDenied},
+        {std::errc::read_only_file_system, &app::AppLocalizations::fileCauseReadOnly},
+        {std::errc::not_a_directory, &app::AppLocalizations::fileCauseNoFolder},
+        {std::errc::io_error, &app::AppLocalizations::fileCauseOther},
+    };
+    for (const char* locale : {"fa_IR", "en_US"}) {
+        app::AppLocalizations::setLocale(QLocale(QString::fromLatin1(locale)));
+        const auto& texts = app::AppLocalizations::current();
+        for (const auto& [errc, text] : causes) {
+            SCOPED_TRACE(std::string(locale) + " " + std::make_error_code(errc).message());
+            const auto unsaved = [errc] { throw services::FileNotSaved(code(errc), "cannot write /d/x.pdf: why"); };
+            const QString cause = (texts.*text)();
+            EXPECT_EQ(app::failureCauseMessage(thrown(unsaved), LeftUndone::nothingStored), texts.fileNotSaved(cause));
+            const auto inABackup = wrapped(unsaved);
+            const auto inAJob = std::make_exception_ptr(QUnhandledException(inABackup));
+            const QString backupSentence = errc == std::errc::no_space_on_device ? texts.diskFullBackupNotWritten()
+                                                                                  : texts.backupNotSaved(cause);
+            EXPECT_EQ(app::failureCauseMessage(inAJob, LeftUndone::backupNotWritten), backupSentence);
+            EXPECT_EQ(app::backupRefusalMessage(inABackup, app::BackupStep::saving), backupSentence);
+            EXPECT_EQ(app::failureCauseMessage(inABackup, LeftUndone::nothingRestored).has_value(),
+                      errc == std::errc::no_space_on_device);
+        }
+    }
+    app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran));
+    EXPECT_EQ(app::AppLocalizations::current().fileNotSaved(app::AppLocalizations::current().fileCauseTooLarge()),
+              QString::fromUtf8("فایل ذخیره نشد: فایل بزرگ\u200Cتر از آن است که این دیسک یا حساب کاربری "
+                                "می\u200Cپذیرد. فایلی که با این نام بود همان است که بود."));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "app/files/file_helpers.h"
 #include "app/files/pickers.h"
 #include "recorder_fixture.h"
+#include "support/failing_disk.h"
+#include "support/file_mode.h"
 
 using app::Address;
 
@@ -45,6 +47,7 @@ TEST_F(SaveImage, TakesTheFirstFreeNumberAndAlwaysEndsInJpg) {
     EXPECT_EQ(app::saveImage(picture, "../x", folder), folder + "/.._x-0.jpg");
 
     EXPECT_EQ(contentOf(folder + "/w1-2.jpg"), "\x89PNG picture");
+    EXPECT_EQ(fileMode(folder + "/w1-2.jpg"), 0600u) << "the owner's alone, whatever the picture allowed";
     EXPECT_TRUE(QFile::exists(picture));
     EXPECT_TRUE(entries().empty());
 }
@@ -171,6 +174,22 @@ TEST_F(PickFile, CancelOrAFailedCopyChangesNothing) {
     EXPECT_EQ(app::pickFile("shop_logo.png", [this] { return path("gone.png"); }), std::nullopt);
     EXPECT_EQ(filesIn(cache("")), (QStringList{"0 shop_logo.png", "1 shop_logo.png"}));
     EXPECT_TRUE(entries().empty()) << "the picker only prints its failures";
+}
+
+// On a disk that takes no more, a pick yields nothing and the copies it
+// would have replaced stay; a picture copied into a record's folder leaves
+// no short file there.
+TEST_F(PickFile, OnAFullDiskNothingShortIsTakenForAPickOrAPicture) {
+    pick();
+    const QString pictures = Address::waresImage();
+    {
+        const FailingDisk disk;
+        EXPECT_EQ(pick(), std::nullopt);
+        EXPECT_EQ(app::saveImage(picked_, "w1", pictures), std::nullopt);
+    }
+    EXPECT_EQ(filesIn(cache("")), (QStringList{"0 shop_logo.png", "1 shop_logo.png"}));
+    EXPECT_EQ(contentOf(cache("1 shop_logo.png")), "logo");
+    EXPECT_TRUE(QDir(pictures).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(UrlLauncher, OpensOnlyWebAndMailLinks) {

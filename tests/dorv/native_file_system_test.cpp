@@ -125,6 +125,23 @@ TEST_F(NativeFileSystemTest, OpenModesOnExistingAndMissingFiles) {
     }
 }
 
+// The boxes hold the operators' password hashes: every file the store
+// makes, lock files too, is its owner's alone.
+TEST_F(NativeFileSystemTest, FilesItMakesAreTheOwnersAlone) {
+    const auto mode = [](const std::string& file) {
+        struct stat info {};
+        ::stat(file.c_str(), &info);
+        return info.st_mode & 07777;
+    };
+    fs_.open(path("appended.dorv"), OpenMode::WriteAppend)->close();
+    fs_.open(path("written.dorvc"), OpenMode::WriteTruncate)->close();
+    fs_.createEmptyFile(path("empty.dorv"));
+    const auto lock = fs_.tryLockExclusive(path("box.lock"));
+    ASSERT_NE(lock, nullptr);
+    for (const char* name : {"appended.dorv", "written.dorvc", "empty.dorv", "box.lock"})
+        EXPECT_EQ(mode(path(name)), 0600u) << name;
+}
+
 TEST_F(NativeFileSystemTest, RenameReplacesAnExistingFile) {
     const std::string box = path("کالا.dorv");
     const std::string compacted = path("کالا.dorvc");

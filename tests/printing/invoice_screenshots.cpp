@@ -19,7 +19,10 @@ int main(int argc, char** argv) {
         int lines;
     } documents[] = {{"p80mm", 6}, {"p72mm", 6}, {"p57mm", 6}, {"pA5", 6}, {"pA4", 60}};
     for (const auto& d : documents) {
-        const printing::PdfInvoiceApi api(invoice_fixtures::billOfLines(d.lines), invoice_fixtures::shop());
+        model::Bill bill = invoice_fixtures::billOfLines(d.lines);
+        // A name that wraps in its column, beside the quantity.
+        (*bill.purchases)[1].wareName = "شامپو ضدشوره مردانه Clear مدل آقایان حجم 400ml در بطری";
+        const printing::PdfInvoiceApi api(bill, invoice_fixtures::shop());
         const QByteArray pdf = api.generate(printing::invoiceFormatOf(d.key)).bytes;
         QFile file(out.filePath(QStringLiteral("invoice-%1.pdf").arg(d.key)));
         if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size()) return 1;

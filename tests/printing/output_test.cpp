@@ -14,8 +14,11 @@
 #include "pdf_probe.h"
 #include "printing/invoice/pdf_invoice_api.h"
 #include "printing/output/pdf_api.h"
+#include "printing/output/pdf_joiner.h"
 #include "printing/output/pdf_print_job.h"
 #include "printing/output/picture_problems.h"
+#include "services/files/whole_file.h"
+#include "support/failing_disk.h"
 
 using namespace printing;
 namespace ifx = invoice_fixtures;
@@ -67,7 +70,7 @@ TEST_F(PdfFiles, ANameKeepsInsideTheDocumentsFolder) {
 
 TEST_F(PdfFiles, AFailedWriteThrowsAndLeavesNothingBehind) {
     ASSERT_TRUE(QDir().mkpath(path("docs/taken.pdf")));
-    EXPECT_THROW(PdfApi::saveDocument("taken.pdf", "new"), DocumentFileError);
+    EXPECT_THROW(PdfApi::saveDocument("taken.pdf", "new"), services::FileNotSaved);
     EXPECT_TRUE(QDir(path("docs")).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     QFile blocker(path("elsewhere"));
@@ -75,6 +78,37 @@ TEST_F(PdfFiles, AFailedWriteThrowsAndLeavesNothingBehind) {
     blocker.close();
     app::AppPaths::setDocumentsRoot(path("elsewhere"));  // a file where the folder should be
     EXPECT_THROW(PdfApi::saveUni8File("%PDF"), DocumentFileError);
+}
+
+// On a disk that takes no more, no way of saving a document takes a short
+// file for a saved one: each says why it failed, and the document that was
+// there keeps every byte.
+TEST_F(PdfFiles, OnAFullDiskEveryDocumentSaveFailsAndTheOneBeforeStays) {
+    const QByteArray before = invoice(1, InvoiceFormat::roll80);
+    const QString view = PdfApi::saveUni8File(before);
+    const QString list = PdfApi::saveDocument("list.pdf", before);
+    ASSERT_TRUE(QDir().mkpath(path("parts")));
+    const QStringList parts{path("parts/a.pdf"), path("parts/b.pdf")};
+    for (const QString& part : parts) PdfApi::saveDocumentAt(part, invoice(2, InvoiceFormat::a4));
+    // Short enough to wait in the file's buffer for the last flush.
+    const QByteArray after = "%PDF-1.4\n%%EOF\n";
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"the view file", [&] { PdfApi::saveUni8File(after); }},
+        {"a document", [&] { PdfApi::saveDocument("list.pdf", after); }},
+        {"a document drawn into its file", [&] { PdfApi::saveDocumentWith("list.pdf", [&](QIODevice& file) { file.write(after); }); }},
+        {"a document at a chosen place", [&] { PdfApi::saveDocumentAt(list, after); }},
+        {"documents joined", [&] { joinPdfFiles(parts, list); }},
+    };
+    for (const auto& [name, save] : saves) {
+        SCOPED_TRACE(name);
+        {
+            const FailingDisk disk;
+            EXPECT_THROW(save(), services::FileNotSaved);
+        }
+        EXPECT_EQ(readAll(view), before);
+        EXPECT_EQ(readAll(list), before);
+        EXPECT_EQ(QDir(path("docs")).entryList(QDir::Files | QDir::Hidden), (QStringList{"cache pdf.pdf", "list.pdf"}));
+    }
 }
 
 TEST_F(PdfFiles, OpeningRecordsEveryFailureAndNothingElse) {

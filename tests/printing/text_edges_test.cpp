@@ -2,10 +2,11 @@
 // reader's tool reads it: a text meant for the right edge of its place ends
 // there, one meant for the left starts there, a centred one sits in the
 // middle, whatever the direction of its letters; and a name that ends in a
-// Latin digit never runs into the price beside it.
+// Latin digit, or wraps onto more lines, never runs into the column beside it.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "invoice_fixtures.h"
 #include "pdf_probe.h"
@@ -109,6 +110,47 @@ TEST(TextEdges, TheInvoiceLineTableKeepsEachColumnToItsSide) {
         EXPECT_NEAR(headLeft, left, kNear);
         EXPECT_TRUE(glued(words).isEmpty()) << glued(words).join(u' ').toStdString();
     }
+}
+
+namespace {
+
+// A name long enough to wrap in its box, with Latin words and
+// digits among its Persian ones, and a word too long for any line, which
+// breaks anywhere and so fills its lines to the edge.
+const QString kLongName = QStringLiteral("شامپو ضدشوره Clear مردانه MEN400MLSHAMPOOBOTTLEWITHPUMP2024EDITIONXL");
+
+// Far enough apart that a reader, and pdftotext, see two texts: well over
+// the blank between two words.
+constexpr qreal kClear = 5;
+
+// The room between a right-to-left name and the next column, at its left:
+// from the leftmost word of the name (or piece of its long word) on any of
+// its lines to the rightmost word left of it and level with its lines.
+qreal roomBeforeNextColumn(const std::vector<pdf_probe::Word>& words, const QString& name) {
+    QRectF block;
+    for (const pdf_probe::Word& word : words)
+        if (word.page == 1 && word.text.size() > 1 && name.contains(word.text)) block |= word.box;
+    qreal nextRight = -1e9;
+    for (const pdf_probe::Word& word : words) {
+        const QRectF& box = word.box;
+        const bool level = box.bottom() > block.top() && box.top() < block.bottom();
+        if (word.page == 1 && level && box.center().x() < block.left()) nextRight = std::max(nextRight, box.right());
+    }
+    EXPECT_FALSE(block.isNull() || nextRight == -1e9) << "no column beside the name";
+    return block.left() - nextRight;
+}
+
+}  // namespace
+
+// A name that wraps in its box stands clear of the price beside it, on
+// every line it takes.
+TEST(TextEdges, AWrappedNameOnTheSimpleListStandsClearOfThePrice) {
+    model::PrintSettings settings = fx::portraitA4();
+    settings.separateGroups = false;
+    const std::vector<model::Ware> wares{fx::ware(kLongName.toStdString(), "الف", 2450000),
+                                         fx::ware(kHoney.toStdString(), "الف", 1250000)};
+    const auto words = pdf_probe::words(SimplePdfApi(wares, settings, ifx::shop()).render());
+    EXPECT_GE(roomBeforeNextColumn(words, kLongName), kClear);
 }
 
 // Two boxes a line on a portrait A4 page, from its right margin: in each the

@@ -31,6 +31,9 @@ int main(int argc, char** argv) {
     std::vector<model::Ware> wares = ware_list_fixtures::wares(24, 3);
     wares[1].discount = 15;
     wares[4].wareName = "کالایی با نامی بلند که در دو سطر جا می‌گیرد";
+    // Wrapped beside a long price, it keeps clear of it.
+    wares[7].wareName = "شامپو ضدشوره مردانه Clear مدل آقایان حجم 400ml در بطری";
+    wares[7].sale = 2450000;
     model::PrintSettings settings = ware_list_fixtures::portraitA4();
     settings.tableBackgroundColor = 0xFFF5F7FF;
     const QByteArray pdf = printing::SimplePdfApi(wares, settings, invoice_fixtures::shop()).render();

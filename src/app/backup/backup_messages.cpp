@@ -77,6 +77,10 @@ std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, Bac
     return std::nullopt;
 }
 
+QString savedWithPicturesMessage(std::size_t pictures) {
+    return AppLocalizations::current().backupSavedWithPictures(number(pictures));
+}
+
 QString picturesLeftOutMessage(const std::vector<QString>& names) {
     QStringList shown;
     for (const QString& name : names) shown << QChar(0x2068) + name + QChar(0x2069);

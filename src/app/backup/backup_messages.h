@@ -12,9 +12,12 @@ enum class BackupStep { saving, restoring };
 
 // What the user is told, in the interface's language, of a backup refused
 // for a reason of its own (a text too long, a key given twice, an encrypted
-// document) or for a full disk; none for any other failure, which its title
-// stands for.
+// document), for a full disk or for a backup file it could not write (with
+// the cause); none for any other failure, which its title stands for.
 std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, BackupStep step);
+
+// The success message of a full backup, with how many pictures went in.
+QString savedWithPicturesMessage(std::size_t pictures);
 
 // The pictures left out of a saved backup for their size, named.
 QString picturesLeftOutMessage(const std::vector<QString>& names);

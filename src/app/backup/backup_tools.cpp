@@ -24,7 +24,7 @@ namespace {
 
 struct Written {
     QString path;
-    std::vector<QString> leftOutPictures;
+    services::WrittenBackup backup;
     std::exception_ptr error;
 };
 
@@ -77,17 +77,16 @@ QFuture<std::optional<QString>> BackupRunner::createBackup(
                            relay = ProgressRelay(progress, held.page())]() mutable {
         Written written{target, {}, nullptr};
         try {
-            written.leftOutPictures =
-                services::writeBackupZip(target, records, folders,
-                                         [&](std::size_t done, std::size_t total) { relay(done, total); })
-                    .leftOutPictures;
+            written.backup = services::writeBackupZip(target, records, folders,
+                                                      [&](std::size_t done, std::size_t total) { relay(done, total); });
         } catch (...) {
             written.error = std::current_exception();
         }
         return written;
     });
     // The zip may be written before the continuation is attached: jobs::thenCallback, not QFuture::then.
-    return jobs::thenCallback(work, qApp, [held, running = running_](const QFuture<Written>& done) -> std::optional<QString> {
+    return jobs::thenCallback(work, qApp, [held, running = running_, full = !backup.quickBackup()](
+                                              const QFuture<Written>& done) -> std::optional<QString> {
         const Written written = done.result();
         *running = false;
         UiContext* const context = held.get();
@@ -96,8 +95,9 @@ QFuture<std::optional<QString>> BackupRunner::createBackup(
                                 BackupStep::saving);
             return std::nullopt;
         }
-        show(context, backup_texts::saved(), SnackType::success);
-        if (!written.leftOutPictures.empty()) reportLeftOut(context, written.leftOutPictures);
+        show(context, full ? savedWithPicturesMessage(written.backup.pictures) : backup_texts::saved(),
+             SnackType::success);
+        if (!written.backup.leftOutPictures.empty()) reportLeftOut(context, written.backup.leftOutPictures);
         return written.path;
     });
 }

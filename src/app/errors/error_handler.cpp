@@ -1,9 +1,7 @@
 #include "error_handler.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -15,6 +13,8 @@
 #include "home_path.h"
 #include "secret_filter.h"
 #include "services/file_stamp.h"
+#include "services/files/own_folder.h"
+#include "services/files/whole_file.h"
 #include "services/logging.h"
 #include "app/ui_context.h"
 
@@ -95,13 +95,8 @@ model::Json exportDocument(const QString& appVersion) {
 }
 
 void writeUtf8(const QString& path, const std::string& text) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) ==
-                             static_cast<qint64>(text.size()) &&
-                         file.commit();
-    if (!written) throw std::runtime_error(("cannot write " + path + ": " + file.errorString()).toStdString());
+    services::makeOwnFolder(QFileInfo(path).absolutePath());
+    services::writeWholeFile(path, QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 }  // namespace
@@ -163,12 +158,13 @@ ShareOutcome ErrorHandler::shareErrors(UiContext* context, const QString& appVer
     if (!file) return ShareOutcome::failed;
     const auto folder = chooseFolder();
     if (!folder) return ShareOutcome::cancelled;
-    const QString target = QDir(*folder).filePath(outPutName());
-    QFile source(*file);
-    if (source.copy(target)) return ShareOutcome::copied;
-    const auto failure = std::runtime_error(("cannot copy to " + target + ": " + source.errorString()).toStdString());
-    errorManger(context, std::make_exception_ptr(failure), {.showSnackbar = true, .title = kCopyFailedTitle});
-    return ShareOutcome::failed;
+    try {
+        services::copyWholeFile(*file, QDir(*folder).filePath(outPutName()));
+        return ShareOutcome::copied;
+    } catch (...) {
+        errorManger(context, std::current_exception(), {.showSnackbar = true, .title = kCopyFailedTitle});
+        return ShareOutcome::failed;
+    }
 }
 
 bool guard(UiContext* context, const QString& title, const std::function<void()>& action) {

@@ -19,9 +19,12 @@ std::exception_ptr unwrappedJobFailure(const std::exception_ptr& error);
 bool isDiskFull(const std::exception_ptr& error);
 
 // What the user is told, in the interface's language, of a failure whose
-// cause they can act on (a full disk): the cause, what state the shop or the
-// backup is in, and what to do; none for any other failure. Every page and
-// tool that tells a failure's cause takes its sentence from here.
+// cause they can act on: the cause, what state the shop, the backup or the
+// file is in, and what to do. A full disk is told for every action; a file
+// that was not written (services::FileNotSaved) is told with its cause by
+// an action that writes a file or a backup. None for any other failure.
+// Every page and tool that tells a failure's cause takes its sentence from
+// here.
 std::optional<QString> failureCauseMessage(const std::exception_ptr& error, LeftUndone undone);
 
 }  // namespace app

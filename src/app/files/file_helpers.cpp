@@ -4,14 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 #include "app/errors/error_handler.h"
 #include "app/paths/address.h"
 #include "app/ui_context.h"
+#include "services/files/whole_file.h"
 #include "services/logging.h"
 
 namespace app {
@@ -74,35 +73,18 @@ std::vector<qint64> laterCopies(const QString& cache, const QString& baseName) {
     return numbers;
 }
 
-// Written whole: a copy that fails half-way leaves no file behind.
-void copyOrThrow(const QString& from, const QString& to) {
-    const auto fail = [&](const QString& why) {
-        throw std::runtime_error((from + " -> " + to + ": " + why).toStdString());
-    };
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) fail(source.errorString());
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) fail(target.errorString());
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) fail(source.errorString());
-        if (target.write(chunk) != chunk.size()) fail(target.errorString());
-    }
-    if (!target.commit()) fail(target.errorString());
-}
-
 }  // namespace
 
 QString copyIntoPickedCache(const QString& picked, const QString& baseName) {
     const QString cache = Address::pickedFileCache();
     const QString first = cacheCopy(cache, 0, baseName);
-    if (!QFile::exists(first)) copyOrThrow(picked, first);
+    if (!QFile::exists(first)) services::copyWholeFile(picked, first);
     // The newest copy's number plus one is free, however many picks came before.
     const auto previous = laterCopies(cache, baseName);
     const qint64 next = previous.empty() ? 1 : *std::max_element(previous.begin(), previous.end()) + 1;
     const QString copy = cacheCopy(cache, next, baseName);
     // Copied before the older copies go, so a failed copy leaves the file in use in place.
-    copyOrThrow(picked, copy);
+    services::copyWholeFile(picked, copy);
     for (const qint64 n : previous)
         if (!QFile::remove(cacheCopy(cache, n, baseName)))
             qCDebug(lcFiles).noquote() << "file picker error:::::: cannot remove " + cacheCopy(cache, n, baseName);
@@ -117,9 +99,13 @@ std::optional<QString> saveImage(const std::optional<QString>& source, const QSt
         target = dir.filePath(fileStem(ownerId) + u'-' + QString::number(n) + ".jpg");
         if (!QFileInfo::exists(target)) break;
     }
-    if (QFile::copy(*source, target)) return target;
-    recordFailure(QStringLiteral("خطا در کپی کردن تصویر در مسیر جدید"));
-    return std::nullopt;
+    try {
+        services::copyWholeFile(*source, target);
+        return target;
+    } catch (...) {
+        recordFailure(QStringLiteral("خطا در کپی کردن تصویر در مسیر جدید"));
+        return std::nullopt;
+    }
 }
 
 bool deleteImageFile(const std::optional<QString>& path) {

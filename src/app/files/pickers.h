@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QFileDialog;
 
 namespace app {
 
@@ -24,9 +27,11 @@ QString pictureStartFolder();
 
 // The platform's picker for a picture (or a file of `patterns`), titled
 // `title`: it starts in the pictures folder, offers pictures first and keeps
-// its file list left to right, so names, sizes and dates read right on a
-// right-to-left page.
+// its file list, folder and filters left to right, so names, paths, sizes
+// and dates read right on a right-to-left page.
 std::optional<QString> pickWithPictureDialog(const QString& title, const QString& patterns = {});
+// That picker's dialog, ready to be shown.
+std::unique_ptr<QFileDialog> pictureDialog(const QString& title, const QString& patterns = {});
 
 // pickWithPictureDialog for a picture, untitled.
 std::optional<QString> pickPictureWithDialog();

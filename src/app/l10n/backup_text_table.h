@@ -86,7 +86,8 @@
     X(previewOf, "Preview of ", "پیش\u200Cنمایش ") \
     X(countLabel, "Count: ", "تعداد: ") \
     X(kindBeingRead, "Still being read...", "در حال خواندن...") \
-    X(restoreAfterRead, "The file is still being read; load it once it is read.", "فایل هنوز در حال خواندن است؛ پس از پایان خواندن بارگیری کنید.") \
+    X(restoreAfterRead, "The file is still being read: %1% of it so far. Load it once it is read.", \
+      "فایل هنوز در حال خواندن است: %1٪ آن تا کنون. پس از پایان خواندن بارگیری کنید.") \
     X(nothingChosen, "Nothing is chosen to load!", "هیچ موردی برای بارگیری انتخاب نشده است!") \
     X(loadChosenQuestion, "Load the chosen records?", "موارد انتخاب\u200Cشده بارگیری شوند؟") \
     X(loadFilter, "Load filter", "فیلتر بارگیری") \

@@ -96,7 +96,6 @@
     X(chooseWares, "Choose wares:", "انتخاب آیتم:") \
     X(searchWares, "Search wares", "جست و جو کالا") \
     X(deleteBillQuestion, "Are you sure you want to delete the bill of %1?", "آیا از حذف فاکتور %1 مطمئن هستید؟") \
-    X(accountDeleted, "Account deleted!", "حساب حذف شد!") \
     X(billDeleted, "Bill deleted!", "فاکتور حذف شد!") \
     X(billDeleteKeepsStock, "Deleting the bill changes neither the wares' stock nor the accounts.", "موجودی کالاها و حساب\u200Cها با حذف فاکتور تغییر نمی\u200Cکنند.") \
     X(billGone, "This bill no longer exists", "این فاکتور دیگر وجود ندارد") \

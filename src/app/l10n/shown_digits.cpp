@@ -21,4 +21,9 @@ QString shownNumber(QStringView number, const AppLocalizations& texts) {
     return shown;
 }
 
+QString shownPhones(const QStringList& phones, const AppLocalizations& texts) {
+    const bool persian = texts.language() == QLocale::Persian;
+    return shownDigits(phones.join(persian ? QStringLiteral("، ") : QStringLiteral(", ")), texts);
+}
+
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include "app_localizations.h"
@@ -16,5 +17,9 @@ QString shownDigits(QStringView text, const AppLocalizations& texts = AppLocaliz
 // point as the Arabic decimal separator (U+066B), as lists show quantities.
 // Every number field reads either form back.
 QString shownNumber(QStringView number, const AppLocalizations& texts = AppLocalizations::current());
+
+// Phones as a page lists them: joined by the language's comma ("، " in
+// Persian, ", " in English), in its digits.
+QString shownPhones(const QStringList& phones, const AppLocalizations& texts = AppLocalizations::current());
 
 }  // namespace app

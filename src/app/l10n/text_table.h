@@ -257,6 +257,12 @@
     X(diskFullNothingStored, "The disk is full: nothing was stored, and the shop's data is as it was. Free some space and try again.", "دیسک پر است: چیزی ذخیره نشد و داده\u200Cهای فروشگاه همان است که بود. جا باز کنید و دوباره امتحان کنید.") \
     X(diskFullBackupNotWritten, "The disk is full: the backup was not written, and an earlier backup file is as it was. Free some space and try again.", "دیسک پر است: پشتیبان نوشته نشد و فایل پشتیبان قبلی همان است که بود. جا باز کنید و دوباره امتحان کنید.") \
     X(diskFullNothingRestored, "The disk is full: nothing was restored, and the shop's data is as it was. Free some space and try again.", "دیسک پر است: چیزی بازگردانده نشد و داده\u200Cهای فروشگاه همان است که بود. جا باز کنید و دوباره امتحان کنید.") \
+    X(fileCauseDiskFull, "the disk is full; free some space and try again", "دیسک پر است؛ جا باز کنید و دوباره امتحان کنید") \
+    X(fileCauseTooLarge, "the file is larger than this disk or account takes", "فایل بزرگ\u200Cتر از آن است که این دیسک یا حساب کاربری می\u200Cپذیرد") \
+    X(fileCauseDenied, "there is no permission to write there", "اجازه\u200Cی نوشتن در آنجا نیست") \
+    X(fileCauseReadOnly, "the disk is read-only", "دیسک فقط\u200Cخواندنی است") \
+    X(fileCauseNoFolder, "the folder to write in is not there", "پوشه\u200Cای که فایل باید در آن نوشته شود نیست") \
+    X(fileCauseOther, "the system could not write it", "سیستم نتوانست آن را بنویسد") \
     X(restoredFollowUpFailed, "The records were restored, but bringing the pictures and ware groups up to date failed; the error was recorded.", "داده\u200Cها بازگردانده شدند، اما به\u200Cروزرسانی تصاویر و گروه\u200Cهای کالا با خطا روبه\u200Cرو شد؛ خطا ثبت شد.") \
     X(required, "Required!", " ضروری !") \
     X(notANumber, "Not a valid number", "عدد معتبر وارد نشده است") \
@@ -310,6 +316,9 @@
     X(backupRecordTooLarge, "The backup was not saved: ", " is larger than a backup may hold, and no restore would take it.", "پشتیبان ذخیره نشد: ", " بزرگ\u200Cتر از آن است که پشتیبان نگه می\u200Cدارد و بازگردانی آن را نمی\u200Cپذیرد.") \
     X(restoreMissingField, "The backup was not restored: ", " lacks a field it cannot be without (a ware its name). Nothing was changed.", "پشتیبان بازگردانده نشد: ", " فیلدی را که بی آن معنا ندارد (نام کالا) ندارد. هیچ چیزی تغییر نکرد.") \
     X(restoreDuplicateKey, "The backup was not restored: the key ", " is given twice in one place. Nothing was changed.", "پشتیبان بازگردانده نشد: کلید ", " در یک جا دو بار آمده است. هیچ چیزی تغییر نکرد.") \
+    X(fileNotSaved, "The file was not saved: ", ". A file of that name is as it was.", "فایل ذخیره نشد: ", ". فایلی که با این نام بود همان است که بود.") \
+    X(backupNotSaved, "The backup was not saved: ", ". An earlier backup file is as it was.", "پشتیبان ذخیره نشد: ", ". فایل پشتیبان قبلی همان است که بود.") \
+    X(backupSavedWithPictures, "The backup file was saved! Pictures in it: ", "", "فایل پشتیبان با موفقیت ذخیره شد! تصاویر درون آن: ", "") \
     X(picturesLeftOut, "These pictures are larger than 50 MB, which no restore would take, and were left out of the backup: ", "", "این تصاویر بزرگ\u200Cتر از ۵۰ مگابایت هستند و بازگردانی آن\u200Cها را نمی\u200Cپذیرد؛ در پشتیبان گذاشته نشدند: ", "") \
     X(pdfNotLoaded, "Loading the PDF failed: ", "", "خطا در بارگذاری PDF: ", "") \
     X(fileSize, "Size: ", "", "حجم: ", "") \

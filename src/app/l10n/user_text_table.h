@@ -15,6 +15,10 @@
     X(email, "E-mail", "ایمیل") \
     X(loginName, "User name", "نام کاربری") \
     X(operatorPassword, "Password", "رمز") \
+    X(passwordHowTo, "The password is set with \"Change\".", "رمز با «تغییر» تعیین می\u200Cشود.") \
+    X(passwordChosen, "A new password is chosen; saving stores it.", "رمز تازه برگزیده شد؛ با ذخیره نگه داشته می\u200Cشود.") \
+    X(adminPasswordNeeded, "The admin needs a password: without one, anyone at this computer signs in as the admin.", \
+      "ادمین به رمز نیاز دارد: بی رمز، هر کس پشت این رایانه به جای ادمین وارد می\u200Cشود.") \
     X(deleteOperator, "Delete operator", "حذف کاربر") \
     X(deleteOperatorQuestion, "Are you sure you want to delete this operator?", "آیا از حذف کاربر مطمئن هستید؟") \
     X(operatorAdded, "New operator added!", "کاربر جدید ایجاد شد!") \

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "services/files/own_folder.h"
+
 namespace app {
 
 namespace {
@@ -19,13 +21,30 @@ Roots& roots() {
 }
 
 QString ensured(const QString& path) {
-    QDir().mkpath(path);
+    services::makeOwnFolder(path);
     return path;
 }
 
+// Taken once, as an absolute path: a relative one would name another folder
+// for every part that resolves it against another base (a backup's member
+// names, a viewer's link).
+QString absolute(const QString& path) { return QDir::cleanPath(QDir(path).absolutePath()); }
+
+// The application folder, for the owner alone: one an older version made
+// open to every account is closed, since it holds the password hashes.
+QString appFolder() {
+    const QString base = ensured(AppPaths::documentsRoot() + "/tarvo");
+    constexpr auto kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                             QFile::WriteOther | QFile::ExeOther;
+    const QFileInfo info(base);
+    if (info.isDir() && (info.permissions() & kOthers))
+        QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return base;
+}
+
 QString underApp(const QString& sub) {
-    const QString base = AppPaths::documentsRoot() + "/tarvo";
-    return ensured(sub.isEmpty() ? base : base + "/" + sub);
+    const QString base = appFolder();
+    return sub.isEmpty() ? base : ensured(base + "/" + sub);
 }
 
 // The canonical form of a path that may not exist yet: its nearest existing
@@ -49,7 +68,7 @@ QString AppPaths::documentsRoot() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-void AppPaths::setDocumentsRoot(const QString& root) { roots().documents = root; }
+void AppPaths::setDocumentsRoot(const QString& root) { roots().documents = absolute(root); }
 
 std::optional<QString> AppPaths::downloadsRoot() {
     if (roots().downloads) return *roots().downloads;
@@ -58,7 +77,9 @@ std::optional<QString> AppPaths::downloadsRoot() {
     return found;
 }
 
-void AppPaths::setDownloadsRoot(const std::optional<QString>& root) { roots().downloads = root; }
+void AppPaths::setDownloadsRoot(const std::optional<QString>& root) {
+    roots().downloads = root ? std::optional(absolute(*root)) : root;
+}
 
 bool AppPaths::isInsideOwnFolders(const QString& path) {
     if (path.isEmpty()) return false;

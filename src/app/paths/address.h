@@ -9,7 +9,8 @@ namespace app {
 // user's documents folder unless overridden (`tarvo --data-dir DIR`, tests).
 class AppPaths {
 public:
-    // The folder that stands for the documents folder.
+    // The folder that stands for the documents folder. A root set here is
+    // made absolute against the folder the program is in at that moment.
     static QString documentsRoot();
     static void setDocumentsRoot(const QString& root);
     // The folder that stands for the downloads folder; none when the platform has none.
@@ -21,7 +22,8 @@ public:
     static bool isInsideOwnFolders(const QString& path);
 };
 
-// The named folders, each created with its missing parents when asked for.
+// The named folders, each created with its missing parents when asked for,
+// for the owner alone.
 class Address {
 public:
     static QString appDirectory();         // tarvo

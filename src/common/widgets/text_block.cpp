@@ -121,6 +121,13 @@ void TextBlock::draw(QPainter& painter, const QPointF& topLeft, const QColor& co
     painter.restore();
 }
 
+qreal drawTextLine(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
+                   Qt::LayoutDirection page, Qt::Alignment alignment) {
+    const TextBlock line(text, {.font = font, .maxLines = 1, .direction = page, .alignment = alignment}, box.width());
+    line.draw(painter, QPointF(box.left(), box.top() + (box.height() - line.height()) / 2), color);
+    return std::min(line.naturalWidth(), box.width());
+}
+
 int fittingPixelSize(const QString& text, TextBlock::Style style, qreal width, int largest, int smallest, int step) {
     style.breakLongWords = false;
     for (int size = largest; size > smallest; size -= std::max(step, 1)) {

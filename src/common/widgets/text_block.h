@@ -58,6 +58,14 @@ private:
     QString ellipsisLine_;  // the last line, elided, when cut with an ellipsis
 };
 
+// One line of a record's text painted in a row: read in its own direction
+// whatever the page's, standing at the page's start side of `box` (or at
+// the side `alignment` names, as leading or trailing), cut at its own end
+// with an ellipsis when too long, and centred in the box's height. The
+// width it takes.
+qreal drawTextLine(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
+                  Qt::LayoutDirection page, Qt::Alignment alignment = Qt::AlignLeading);
+
 // The largest pixel size from `largest` down to `smallest` in steps of `step`
 // at which the text fits the width in the style's lines without breaking a
 // word; `smallest` when none does.

@@ -234,12 +234,20 @@ void FieldFrame::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = boxRect();
     const qreal radius = borderRadius();
+    // A field that takes no typing looks it: shaded, its label faint, so
+    // that nobody types into it in vain.
+    const bool disabled = state() == State::disabled;
     painter.setPen(Qt::NoPen);
     painter.setBrush(look_.fill);
     painter.drawRoundedRect(box, radius, radius);
+    if (disabled) {
+        painter.setBrush(QColor(0, 0, 0, 16));
+        painter.drawRoundedRect(box, radius, radius);
+    }
 
     const bool dark = palette().color(QPalette::Base).lightness() < 128;
-    const QColor labelColor = dark ? QColor(Qt::white) : QColor(Qt::black);
+    QColor labelColor = dark ? QColor(Qt::white) : QColor(Qt::black);
+    if (disabled) labelColor.setAlpha(110);
     const bool floating = labelFloats();
     QRectF notch;
     if (label_ && floating) {

@@ -12,6 +12,7 @@
 #include "app/shell/page.h"
 #include "image_compression_card.h"
 #include "image_files.h"
+#include "services/files/whole_file.h"
 
 namespace imaging {
 
@@ -62,7 +63,7 @@ void ImageCompressionDialog::record(const QString& title, bool showBar) {
 void ImageCompressionDialog::_initializeDialog() {
     try {
         const QString working = stampedPathBeside(imagePath_, kWorkingPrefix, services_.clock());
-        copyWholeFile(imagePath_, working);
+        services::copyWholeFile(imagePath_, working);
         workingPath_ = working;
         _getOriginalImageSize();
         _compressImage();
@@ -160,7 +161,7 @@ void ImageCompressionDialog::edit() {
 void ImageCompressionDialog::startEdit() {
     if (finished_) return;
     try {
-        if (compressedBytes_ && exists(workingPath_)) writeWholeFile(*workingPath_, *compressedBytes_);
+        if (compressedBytes_ && exists(workingPath_)) services::writeWholeFile(*workingPath_, *compressedBytes_);
     } catch (...) {
         editing_ = false;
         record(app::AppLocalizations::current().pictureNotEdited(), true);
@@ -212,7 +213,7 @@ void ImageCompressionDialog::writeFinal() {
     if (!compressedBytes_ || finished_) return;  // the newest run failed: its preview says so
     try {
         const QString finalPath = stampedPathBeside(workingPath_.value_or(imagePath_), kFinalPrefix, services_.clock());
-        writeWholeFile(finalPath, *compressedBytes_);
+        services::writeWholeFile(finalPath, *compressedBytes_);
         removeWorkingCopy();
         onConfirm_(finalPath);
     } catch (...) {

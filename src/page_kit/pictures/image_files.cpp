@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace imaging {
@@ -34,16 +33,6 @@ QByteArray readWholeFile(const QString& path) {
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) fail(QStringLiteral("cannot read"), path, file.errorString());
     return bytes;
-}
-
-void writeWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(QStringLiteral("cannot write"), path, file.errorString());
-}
-
-void copyWholeFile(const QString& from, const QString& to) {
-    writeWholeFile(to, readWholeFile(from));
 }
 
 }  // namespace imaging

@@ -22,11 +22,9 @@ inline constexpr QStringView kWorkingPrefix = u"temp_work_";
 inline constexpr QStringView kFinalPrefix = u"final_";
 inline constexpr QStringView kEditedPrefix = u"edited_";
 
-// Whole-file reads and writes that throw std::runtime_error, with the path
-// and the system's reason, when they cannot be done. A write replaces the
-// file only once every byte is on disk.
+// The whole file; throws std::runtime_error, with the path and the system's
+// reason, when it cannot be read. Files are written through
+// services::WholeFile.
 QByteArray readWholeFile(const QString& path);
-void writeWholeFile(const QString& path, const QByteArray& bytes);
-void copyWholeFile(const QString& from, const QString& to);
 
 }  // namespace imaging

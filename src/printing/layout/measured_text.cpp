@@ -54,27 +54,56 @@ QTextOption ownDirection(const QString& text, Qt::Alignment alignment, bool whol
 
 constexpr QChar kEllipsis(0x2026);
 
+// The room a text that fills its place keeps free on its open side: half
+// an em, enough that a reader and a reader's tool see where it ends and the
+// next column begins.
+qreal openRoom(const QFont& font) { return std::max<qreal>(font.pointSizeF(), 0) / 2; }
+
+// Where the lines broken that much narrower stand in the text's place: the
+// free room at the side the text does not keep to.
+qreal insetFor(Qt::Alignment alignment, qreal room) {
+    if (alignment & Qt::AlignLeft) return 0;
+    if (alignment & Qt::AlignHCenter) return room / 2;
+    return room;
+}
+
+qreal measuredWidestLine(const QString& text, const QFont& font, qreal lineWidth);
+
 }  // namespace
 
 MeasuredText::MeasuredText(const QString& text, const TextStyle& style, qreal width)
-    : color_(style.color), width_(width) {
-    if (!style.wholeWords) {
-        layOut(text, style.font, style);
-        return;
+    : color_(style.color), width_(width), lineWidth_(width) {
+    // A text that wraps, is cut or is drawn smaller fills its place to both
+    // edges; the column beside it would then read on into it ("... بطری
+    // ۲,۴۵۰,۰۰۰" as one text). Such a text is broken narrower, with the
+    // room kept on its open side.
+    const qreal room = openRoom(style.font);
+    const bool roomToGive = width > 2 * room;
+    if (!roomToGive || measuredWidestLine(text, style.font, 1e6) <= width) {
+        if (arrange(text, style) || !roomToGive) return;
     }
+    lineWidth_ = width - room;
+    inset_ = insetFor(ownDirection(text, style.alignment, style.wholeWords).alignment(), room);
+    arrange(text, style);
+}
+
+bool MeasuredText::arrange(const QString& text, const TextStyle& style) {
+    if (!style.wholeWords) return layOut(text, style.font, style) == text.size();
     // Smaller rather than broken: a phone number cut in two reads as another number.
     QFont font = style.font;
     const qreal longest = longestWordWidth(text, font);
-    if (longest > width && width > 0) font.setPointSizeF(font.pointSizeF() * width / longest);
+    const bool smaller = longest > lineWidth_ && lineWidth_ > 0;
+    if (smaller) font.setPointSizeF(font.pointSizeF() * lineWidth_ / longest);
     int kept = layOut(text, font, style);
     // A cut shows: the last whole words that fit, then the ellipsis.
     QString shown = text.left(kept);
     while (kept < text.size() && !shown.isEmpty()) {
         const qsizetype blank = shown.trimmed().lastIndexOf(u' ');
         shown = blank < 0 ? QString() : shown.left(blank).trimmed();
-        if (layOut(shown + u' ' + kEllipsis, font, style) == shown.size() + 2) return;
+        if (layOut(shown + u' ' + kEllipsis, font, style) == shown.size() + 2) return false;
     }
     if (kept < text.size()) layOut(QString(kEllipsis), font, style);
+    return kept == text.size() && !smaller;
 }
 
 int MeasuredText::layOut(const QString& text, const QFont& font, const TextStyle& style) {
@@ -102,10 +131,10 @@ MeasuredText::Lines MeasuredText::shape(QTextLayout& layout) const {
     for (int n = 0; maxLines_ == 0 || n < maxLines_; ++n) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) break;
-        line.setLineWidth(width_);
-        line.setPosition(QPointF(0, y));
+        line.setLineWidth(lineWidth_);
+        line.setPosition(QPointF(inset_, y));
         y += line.height() + leading_;
-        lines.usedWidth = std::max(lines.usedWidth, std::min(line.naturalTextWidth(), width_));
+        lines.usedWidth = std::max(lines.usedWidth, std::min(line.naturalTextWidth(), lineWidth_));
         lines.end = line.textStart() + line.textLength();
         ++lines.count;
     }

@@ -16,7 +16,9 @@ class QPainter;
 namespace printing {
 
 // One text shaped in its own direction (right to left unless its first
-// letter is Latin) and broken into lines at a width, in points.
+// letter is Latin) and broken into lines at a width, in points. A text that
+// does not fit on one line keeps half an em free on its open side, away
+// from the next column.
 // Shaping happens once; painting reuses the lines, on the thread that shaped
 // them. Shaped text holds the font engines of its thread, which serve that
 // thread alone, so a part of a document drawn on another thread shapes the
@@ -34,7 +36,7 @@ public:
 
     qreal width() const { return width_; }
     qreal height() const { return height_; }
-    // The widest line, which is never more than the width asked for.
+    // The widest line, which is never more than the width its lines break at.
     qreal usedWidth() const { return usedWidth_; }
     int lineCount() const { return lineCount_; }
 
@@ -46,6 +48,9 @@ public:
     static qreal longestWordWidth(const QString& text, const QFont& font);
 
 private:
+    // Lays the text out at the line width, smaller or cut as the style
+    // says; whether it shows whole at its own size.
+    bool arrange(const QString& text, const TextStyle& style);
     // Lays the text out afresh; how many of its characters the lines hold.
     int layOut(const QString& text, const QFont& font, const TextStyle& style);
     struct Lines {
@@ -69,6 +74,8 @@ private:
     std::thread::id shapedOn_;
     QColor color_;
     qreal width_ = 0;
+    qreal lineWidth_ = 0;  // where the lines break: the width, less the open room of a text that fills it
+    qreal inset_ = 0;      // where the lines start within the width
     qreal height_ = 0;
     qreal usedWidth_ = 0;
 };

@@ -5,7 +5,8 @@
 #include <QFileInfo>
 
 #include "app/paths/address.h"
-#include "document_file.h"
+#include "services/files/own_folder.h"
+#include "services/files/whole_file.h"
 
 namespace printing {
 
@@ -18,31 +19,21 @@ QString PdfApi::plainFileName(const QString& name) {
 }
 
 QString PdfApi::saveDocument(const QString& fileName, const QByteArray& pdf) {
-    return saveDocumentWith(fileName, [&pdf](QIODevice& file) {
-        if (file.write(pdf) != pdf.size()) throw DocumentFileError("cannot write: " + file.errorString().toStdString());
-    });
+    return saveDocumentWith(fileName, [&pdf](QIODevice& file) { file.write(pdf); });
 }
 
 QString PdfApi::saveDocumentWith(const QString& fileName, const std::function<void(QIODevice&)>& write) {
     const QString folder = app::AppPaths::documentsRoot();
-    if (!QDir().mkpath(folder)) throw DocumentFileError("cannot make the documents folder " + folder.toStdString());
+    if (!services::makeOwnFolder(folder))
+        throw DocumentFileError("cannot make the documents folder " + folder.toStdString());
     const QString plain = plainFileName(fileName);
     if (plain.isEmpty()) throw DocumentFileError("\"" + fileName.toStdString() + "\" is no file name");
     const QString path = QDir(folder).filePath(plain);
-    DocumentFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-    write(file);
-    if (!file.commitReplacing())
-        throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    services::writeWholeFile(path, write);
     return path;
 }
 
-void PdfApi::saveDocumentAt(const QString& path, const QByteArray& bytes) {
-    DocumentFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commitReplacing())
-        throw DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-}
+void PdfApi::saveDocumentAt(const QString& path, const QByteArray& bytes) { services::writeWholeFile(path, bytes); }
 
 QString PdfApi::saveUni8File(const QByteArray& pdf) { return saveDocument(kViewFileName, pdf); }
 

@@ -34,7 +34,9 @@ public:
     // Writes the bytes as the file of that name in the documents folder,
     // replacing a file of that name only once every byte is written. Folder
     // parts and control characters are dropped from the name. Throws
-    // DocumentFileError when it cannot; yields the file's path.
+    // DocumentFileError for a name or folder it cannot use and
+    // services::FileNotSaved when the file cannot be written; yields the
+    // file's path.
     static QString saveDocument(const QString& fileName, const QByteArray& pdf);
     // As saveDocument, the file's bytes written by `write` into the open
     // file, which is kept only when `write` returns.

@@ -1,23 +1,19 @@
 #include "pdf_joiner.h"
 
-#include <QSaveFile>
-
 #include "pdf_api.h"
 #include "printing/layout/pdf_finish.h"
+#include "services/files/whole_file.h"
 
 namespace printing {
 
 void joinPdfFiles(const QStringList& inputs, const QString& output) {
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
-        throw DocumentFileError("cannot write " + output.toStdString() + ": " + file.errorString().toStdString());
-    try {
-        joinPdf(inputs, file);
-    } catch (const std::exception& e) {
-        throw DocumentFileError("cannot join into " + output.toStdString() + ": " + e.what());
-    }
-    if (!file.commit())
-        throw DocumentFileError("cannot write " + output.toStdString() + ": " + file.errorString().toStdString());
+    services::writeWholeFile(output, [&](QIODevice& file) {
+        try {
+            joinPdf(inputs, file);
+        } catch (const std::exception& e) {
+            throw DocumentFileError("cannot join into " + output.toStdString() + ": " + e.what());
+        }
+    });
 }
 
 }  // namespace printing

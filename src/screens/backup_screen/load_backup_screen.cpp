@@ -418,9 +418,11 @@ void LoadBackupScreen::loadBackup() {
             showSnackBar(*this, app::AppLocalizations::current().noFileChosen(), app::SnackType::warning);
             return;
         }
-        // Nothing is restored before the whole document is read and checked.
+        // Nothing is restored before the whole document is read and checked;
+        // the answer says how far the read has come.
         if (readingRest_) {
-            showSnackBar(*this, app::AppLocalizations::current().restoreAfterRead(), app::SnackType::warning);
+            const QString done = app::shownDigits(QString::number(progress_->value() / 10));
+            showSnackBar(*this, app::AppLocalizations::current().restoreAfterRead().arg(done), app::SnackType::warning);
             return;
         }
         const RestorePlan plan = planRestore(selection_, *storedIndexes_);

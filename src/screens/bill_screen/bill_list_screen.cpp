@@ -234,7 +234,7 @@ void BillListScreen::deleteRow(int row) {
 }
 
 void BillListScreen::deleteBill(const std::string& id) {
-    actions_.confirmDelete(id, BillActions::rowQuestion, BillActions::rowDone(), [this, id] {
+    actions_.confirmDelete(id, [this, id] {
         state_.forget(id);
         refreshList();
     });

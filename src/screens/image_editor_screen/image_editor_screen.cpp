@@ -11,6 +11,7 @@
 #include "app/errors/error_handler.h"
 #include "common/jobs/run_then_callback.h"
 #include "page_kit/pictures/image_files.h"
+#include "services/files/whole_file.h"
 #include "common/widgets/controls/spinner.h"
 #include "common/widgets/brand.h"
 #include "common/widgets/c_text.h"
@@ -111,7 +112,7 @@ void ImageEditorScreen::onDone(const QByteArray& jpeg) {
         try {
             // An empty picture is a failed encoding, never a file to report as saved.
             if (jpeg.isEmpty()) throw std::runtime_error("the edited picture could not be encoded");
-            imaging::writeWholeFile(path, jpeg);
+            services::writeWholeFile(path, jpeg);
             return QString();
         } catch (const std::exception& e) {
             return QString::fromUtf8(e.what());

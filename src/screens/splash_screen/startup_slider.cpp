@@ -134,7 +134,9 @@ QWidget* StartupSlider::controls() {
     row->addWidget(dots_, 0, Qt::AlignCenter);
     row->addWidget(end, 1);
 
-    connect(skip_, &QPushButton::clicked, this, [this] { showSlide(count() - 1); });
+    // "پایان" ends the intro from any slide, as its name says: an owner who
+    // presses it on the first slide means to start working.
+    connect(skip_, &QPushButton::clicked, this, &StartupSlider::finish);
     connect(next_, &QPushButton::clicked, this, [this] { showSlide(current() + 1); });
     connect(done_, &QPushButton::clicked, this, &StartupSlider::finish);
     connect(dots_, &PageDots::pageRequested, this, &StartupSlider::showSlide);

@@ -21,7 +21,8 @@ class PageDots;
 class SlideView;
 
 // The intro slider of the first run: three slides, then the first working
-// page. "End" skips to the last slide, "Next" moves on, "Done" ends it.
+// page. "Next" moves on; "End" on any slide but the last, and "Done" on the
+// last, end it.
 class StartupSlider final : public app::Page {
     Q_OBJECT
 

@@ -18,6 +18,7 @@
 #include "common/widgets/controls/busy_cover.h"
 #include "common/widgets/controls/custom_button.h"
 #include "common/widgets/custom_app_bar.h"
+#include "common/widgets/plain_label.h"
 #include "model/uuid.h"
 #include "page_kit/inputs/confirm_action.h"
 #include "page_kit/inputs/custom_text_field.h"
@@ -202,6 +203,7 @@ void AddUserScreen::buildFields(QVBoxLayout* column) {
 void AddUserScreen::buildPasswordRow(QVBoxLayout* column) {
     Fields& f = *fields_;
     auto* passwordRow = new QHBoxLayout;
+    // Only shows that a password was chosen: the dialog of "تغییر" sets it.
     passwordRow->addWidget(new PassTextField({.controller = &f.password, .label = texts().operatorPassword(), .enabled = false}),
                            1);
     auto* change = new widgets::CustomButton(
@@ -211,6 +213,18 @@ void AddUserScreen::buildPasswordRow(QVBoxLayout* column) {
     changePassword_ = change;
     passwordRow->addWidget(change, 0, Qt::AlignVCenter);
     column->addLayout(passwordRow);
+    passwordNote_ = new widgets::PlainLabel;
+    passwordNote_->setObjectName(QStringLiteral("passwordNote"));
+    passwordNote_->setWordWrap(true);
+    column->addWidget(passwordNote_);
+    notePassword();
+}
+
+void AddUserScreen::notePassword(bool adminNeedsOne) {
+    passwordNote_->setText(adminNeedsOne      ? texts().adminPasswordNeeded()
+                           : hasNewPassword() ? texts().passwordChosen()
+                                              : texts().passwordHowTo());
+    passwordNote_->setStyleSheet(adminNeedsOne ? QStringLiteral("color: #D32F2F;") : QStringLiteral("color: #616161;"));
 }
 
 void AddUserScreen::buildSaveRow(QVBoxLayout* column) {
@@ -348,7 +362,10 @@ void AddUserScreen::openPasswordPanel() {
         ->open(this);
 }
 
-void AddUserScreen::setPassword(const QString& password) { fields_->password.setText(password); }
+void AddUserScreen::setPassword(const QString& password) {
+    fields_->password.setText(password);
+    notePassword();
+}
 
 bool AddUserScreen::hasNewPassword() const { return !fields_->password.text().isEmpty(); }
 
@@ -376,10 +393,30 @@ bool AddUserScreen::save() {
         refuse();
         return false;
     }
+    if (addsAdminWithoutPassword()) {
+        askAdminPassword();
+        return false;
+    }
     saving_ = true;
     if (rights_.currentPassword) checkCurrentPassword();
     else hashNewPassword();
     return true;
+}
+
+bool AddUserScreen::addsAdminWithoutPassword() {
+    if (isEdit() || hasNewPassword()) return false;
+    bool first = false;
+    app::guard(this, texts().operatorNotSaved(), [&] { first = !store_.anyOperator(); });
+    return first;
+}
+
+void AddUserScreen::askAdminPassword() {
+    notePassword(true);
+    // Chosen, the save goes on as it was asked for.
+    (new SetPasswordPanel(std::nullopt, [this](const QString& chosen) {
+        setPassword(chosen);
+        save();
+    }))->open(this);
 }
 
 void AddUserScreen::checkCurrentPassword() {

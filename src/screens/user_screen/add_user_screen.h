@@ -10,6 +10,7 @@
 #include "screens/user_screen/services/user_store.h"
 #include "user_setup.h"
 
+class QLabel;
 class QVBoxLayout;
 
 namespace imaging {
@@ -28,7 +29,9 @@ class PassTextField;
 
 // The operator editor. What it lets the signed-in operator change follows
 // OperatorAccess: the admin everything, anyone else only their own password
-// and picture, after giving the current password. The current password is
+// and picture, after giving the current password. The password is chosen in
+// the dialog of "تغییر", as the note under its field says; the shop's first
+// operator, the admin, is saved only with one. The current password is
 // checked and a new one hashed on the password service's threads under a
 // busy veil; the operator is then written, and only a completed write
 // reports success and closes the page. A refused or failed write is shown,
@@ -55,8 +58,10 @@ public:
     void setCurrentPassword(const QString& password);
     const OperatorAccess::Rights& rights() const { return rights_; }
 
-    // The save button: false when a check failed; the write follows the
-    // hash, so `saved` tells when it is done.
+    // The save button: false when a check failed, or when the first
+    // operator has no password yet, which the password dialog then asks for
+    // (and the save goes on once one is chosen); the write follows the hash,
+    // so `saved` tells when it is done.
     bool save();
     // "حذف کاربر": the role check, then the question.
     void askDelete();
@@ -64,6 +69,7 @@ public:
     widgets::CustomTextField* nameField() const;
     widgets::CustomTextField* phoneField() const;
     PassTextField* currentPasswordField() const { return currentPasswordField_; }
+    QLabel* passwordNote() const { return passwordNote_; }
     widgets::DropListModel* roleList() const { return roleList_; }
     QWidget* deleteButton() const { return deleteButton_; }
     widgets::BusyCover* busyCover() const { return busy_; }
@@ -97,6 +103,12 @@ private:
     void write(const std::optional<QString>& passwordHash);
     void endSave(bool written);
     void refuse();
+    // The line under the password: how it is set, that one was chosen, or
+    // that the admin needs one.
+    void notePassword(bool adminNeedsOne = false);
+    // A new shop's first operator, saved without a password.
+    bool addsAdminWithoutPassword();
+    void askAdminPassword();
 
     UserSetup setup_;
     UserStore store_;
@@ -109,6 +121,7 @@ private:
     bool wrongCurrentPassword_ = false;
     PassTextField* currentPasswordField_ = nullptr;
     QWidget* changePassword_ = nullptr;
+    QLabel* passwordNote_ = nullptr;
     QWidget* manageTypes_ = nullptr;
     imaging::ItemImageHolder* pictureSlot_ = nullptr;
     widgets::DropListModel* roleList_ = nullptr;

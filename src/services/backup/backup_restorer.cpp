@@ -4,7 +4,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -19,6 +18,8 @@
 #include "dorv/commit.h"
 #include "dorv/dorv_error.h"
 #include "dorv/key.h"
+#include "services/files/own_folder.h"
+#include "services/files/whole_file.h"
 #include "services/write_batch.h"
 
 namespace services {
@@ -26,25 +27,17 @@ namespace services {
 namespace {
 
 void copyPicture(const ExtractedPicture& picture, const QString& folder) {
-    if (!QDir().mkpath(folder)) failBackup(QStringLiteral("cannot make the folder %1").arg(folder));
+    if (!makeOwnFolder(folder)) failBackup(QStringLiteral("cannot make the folder %1").arg(folder));
     const QString target = QDir(folder).filePath(picture.fileName);
     // A link in the picture folder is replaced, never written through.
     if (QFileInfo(target).isSymLink() && !QFile::remove(target)) failBackup(QStringLiteral("cannot replace %1").arg(target));
-    QFile in(picture.path);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        failBackup(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
-    QByteArray chunk(1 << 16, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(chunk.data(), chunk.size());
-        if (n < 0) failBackup(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder));
-        if (n > 0 && out.write(chunk.constData(), n) != n)
-            failBackupWriting(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder), out);
-        if (n == 0) break;
+    try {
+        copyWholeFile(picture.path, target);
+    } catch (const std::exception&) {
+        // A failure to write keeps its cause (a full disk) nested, for the user to be told.
+        std::throw_with_nested(BackupError(
+            QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder).toStdString()));
     }
-    // Flushed first: a commit that fails forgets why.
-    if (!out.flush() || !out.commit())
-        failBackupWriting(QStringLiteral("cannot copy the picture %1 into %2").arg(picture.fileName, folder), out);
 }
 
 // The pictures in a folder, by file name, as they were when it was last

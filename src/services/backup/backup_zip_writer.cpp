@@ -4,12 +4,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
 #include "backup_error.h"
+#include "services/files/own_folder.h"
+#include "services/files/whole_file.h"
 #include "zip_entry_name.h"
 
 namespace services {
@@ -51,8 +52,8 @@ std::vector<FolderItem> listFolder(const PictureFolder& folder, ArchiveLayout la
 
 class ZipOut {
 public:
-    explicit ZipOut(QSaveFile& file) : zip_(&file) {
-        zip_.setAutoClose(false);  // the save file is committed, never closed, by its owner
+    explicit ZipOut(QIODevice& file) : zip_(&file) {
+        zip_.setAutoClose(false);  // the whole file is committed, never closed, by its owner
         zip_.setUtf8Enabled(true);
         if (!zip_.open(QuaZip::mdCreate)) failBackup(QStringLiteral("cannot start the ZIP file (%1)").arg(zip_.getZipError()));
     }
@@ -125,33 +126,31 @@ WrittenBackup writeArchiveZip(const QString& targetPath, const ArchiveDocument& 
     };
 
     const QString folder = QFileInfo(targetPath).absolutePath();
-    if (!QDir().mkpath(folder)) failBackup(QStringLiteral("cannot make the folder %1").arg(folder));
-    QSaveFile file(targetPath);
-    if (!file.open(QIODevice::WriteOnly)) failBackup(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
+    if (!makeOwnFolder(folder)) failBackup(QStringLiteral("cannot make the folder %1").arg(folder));
     try {
-        ZipOut zip(file);
-        for (const auto& item : items) {
-            if (item.isFolder) {
-                zip.entry(QuaZipNewInfo(item.memberName, item.path), [](QuaZipFile&) {});
-            } else {
-                addFile(zip, item, limits.pictureBytes);
+        writeWholeFile(targetPath, [&](QIODevice& file) {
+            ZipOut zip(file);
+            for (const auto& item : items) {
+                if (item.isFolder) {
+                    zip.entry(QuaZipNewInfo(item.memberName, item.path), [](QuaZipFile&) {});
+                } else {
+                    addFile(zip, item, limits.pictureBytes);
+                    ++written.pictures;
+                }
+                step();
             }
-            step();
-        }
-        zip.entry(documentInfo(), [&](QuaZipFile& out) {
-            document.write(
-                [&](std::string_view piece) {
-                    writeAll(out, piece.data(), static_cast<qint64>(piece.size()), QStringLiteral("data-file.brm"));
-                },
-                step);
+            zip.entry(documentInfo(), [&](QuaZipFile& out) {
+                document.write(
+                    [&](std::string_view piece) {
+                        writeAll(out, piece.data(), static_cast<qint64>(piece.size()), QStringLiteral("data-file.brm"));
+                    },
+                    step);
+            });
+            zip.finish();
         });
-        zip.finish();
-        // Flushed first: a commit that fails forgets why.
-        if (!file.flush() || !file.commit())
-            failBackup(QStringLiteral("cannot write %1: %2").arg(targetPath, file.errorString()));
-    } catch (const BackupError& e) {
-        // The ZIP layer names only its own step; the file knows the cause.
-        failBackupWriting(QString::fromUtf8(e.what()), file);
+    } catch (const FileNotSaved&) {
+        // The ZIP layer names only its own step; the file's failure, nested, is the cause.
+        std::throw_with_nested(BackupError(QStringLiteral("cannot write %1").arg(targetPath).toStdString()));
     }
     return written;
 }

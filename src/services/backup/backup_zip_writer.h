@@ -27,9 +27,11 @@ struct PictureFolder {
 // and files).
 using BackupProgress = std::function<void(std::size_t done, std::size_t total)>;
 
-// What a backup left out that the user is to hear of: the pictures larger
-// than a restore takes, by member name.
+// What a backup holds and left out that the user is to hear of: how many
+// pictures went in, and the pictures larger than a restore takes, by member
+// name.
 struct WrittenBackup {
+    std::size_t pictures = 0;
     std::vector<QString> leftOutPictures;
 };
 
@@ -41,7 +43,9 @@ struct WrittenBackup {
 // temporary file beside the target and moved over it only once complete: a
 // failure (throws BackupError, or model::RecordError for a record the
 // document cannot hold) leaves a previous file of that name as it was and no
-// partial file. Touches no box: safe on a worker thread.
+// partial file; a file that cannot be written is a BackupError with the
+// FileNotSaved that says why nested in it. Touches no box: safe on a worker
+// thread.
 // The document of an archive, streamed into its entry: `write` hands `piece`
 // the text bit by bit and calls `step` once for each of its `records`.
 struct ArchiveDocument {

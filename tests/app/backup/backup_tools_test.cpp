@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <nlohmann/json.hpp>
 #include <quazip/quazip.h>
@@ -330,6 +331,39 @@ TEST_F(BackupToolsTest, APictureTooLargeIsLeftOutByName) {
     EXPECT_EQ(wareIds(), std::vector<std::string>{"w-1"});
     EXPECT_TRUE(shown(texts::restored()));
     EXPECT_FALSE(shown(texts::skippedMembers())) << "nothing in the shop's own backup is passed over";
+}
+
+// Started with a data folder named relative to where it was started, the
+// application backs its pictures up under their own member names, and the
+// page says how many went in, in either language.
+TEST_F(BackupToolsTest, AFullBackupUnderARelativeDataFolderHoldsItsPicturesAndCountsThem) {
+    const struct StartedIn {
+        QString folder = QDir::currentPath();
+        ~StartedIn() { QDir::setCurrent(folder); }
+    } startedIn;
+    ASSERT_TRUE(QDir::setCurrent(path("")));
+    AppPaths::setDocumentsRoot(QStringLiteral("data/shop"));
+    for (const QString& picture : {Address::waresImage() + "/w-1-0.jpg", Address::customersImage() + "/c-1-0.jpg"}) {
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("picture");
+    }
+
+    const auto written = waitFor(runner.createBackup(BackupTools(), &context, stored(), path("out")));
+    ASSERT_TRUE(written.has_value());
+    QuaZip zip(*written);
+    ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
+    QStringList files = zip.getFileNameList().filter(QRegularExpression(QStringLiteral("[^/]$")));
+    files.sort();
+    EXPECT_EQ(files, (QStringList{"customers/images/c-1-0.jpg", "data-file.brm", "wares/images/w-1-0.jpg"}));
+    EXPECT_TRUE(shownExactly(savedWithPicturesMessage(2)));
+
+    for (const auto& [locale, message] : {std::pair{"en_US", "The backup file was saved! Pictures in it: 2"},
+                                          std::pair{"fa_IR", "فایل پشتیبان با موفقیت ذخیره شد! تصاویر درون آن: ۲"}}) {
+        AppLocalizations::setLocale(QLocale(QString::fromLatin1(locale)));
+        EXPECT_EQ(savedWithPicturesMessage(2), QString::fromUtf8(message)) << locale;
+    }
+    AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran));
 }
 
 TEST_F(BackupToolsTest, APageClosedWhileItsBackupRunsHearsNothingAndFailuresAreStillRecorded) {

@@ -153,6 +153,25 @@ private slots:
         QCOMPARE(frame->borderWidth(), 0.5);
     }
 
+    // A field that takes no typing is shaded, so it does not look like one
+    // that does.
+    void aDisabledFieldIsShaded() {
+        ShownField shown({});
+        FieldFrame* frame = shown.field.frame();
+        const auto fillOf = [&shown, frame] {
+            const QImage image = shown.window.grab().toImage();
+            const QPoint inside =
+                frame->mapTo(&shown.window, frame->boxRect().toRect().topLeft() + QPoint(4, int(frame->boxRect().height() / 2)));
+            return QColor(image.pixel(inside * image.devicePixelRatio()));
+        };
+        shown.other->setFocus();
+        const QColor enabled = fillOf();
+        shown.field.setParams({.enabled = false});
+        const QColor disabled = fillOf();
+        QVERIFY2(disabled.lightness() < enabled.lightness() - 3,
+                 qPrintable(QStringLiteral("%1 / %2").arg(disabled.name(), enabled.name())));
+    }
+
     void theLabelFloatsWhileFocusedOrFilled() {
         TextController text;
         ShownField shown({.label = QStringLiteral("توضیحات"), .controller = &text, .hint = QStringLiteral("...")});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <map>
 #include <random>
 
 #include "analytics_fixtures.h"
@@ -153,6 +155,136 @@ TEST(AnalyticsFigures, PieSlicesFollowTheRecordsNotTheDates) {
     EXPECT_DOUBLE_EQ(f.pie[1].value, 25);
 }
 
+namespace {
+
+std::vector<QString> sliceOrder(const AnalyticsFigures& figures) {
+    std::vector<QString> order;
+    for (const PieSlice& slice : figures.pie) order.push_back(slice.userName);
+    return order;
+}
+
+// The pie's order read as the figures read the records: every line of the
+// customer book accounts, then of the sale bills, each box in its key order,
+// the lines in the range counted where they first name their operator.
+std::vector<QString> readingOrder(const AnalyticsSnapshot& snapshot, const TimeRange& range) {
+    std::vector<QString> order;
+    const auto see = [&](const auto& lines, const auto& at) {
+        if (!lines) return;
+        for (const model::Purchase& line : *lines) {
+            const int64_t when = line.deliveryDate ? line.deliveryDate->millis() : at ? at->millis() : 0;
+            if (!range.contains(when)) continue;
+            const QString name = line.userName ? QString::fromStdString(*line.userName) : kUnknownOperator;
+            if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+        }
+    };
+    const auto inKeyOrder = [](auto entries) {
+        std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return dorv::KeyLess{}(a.first, b.first); });
+        return entries;
+    };
+    for (const auto& [key, ledger] : inKeyOrder(snapshot.ledgers))
+        if (ledger->type.value_or("customer") == "customer") see(ledger->purchases, ledger->ledgerDate);
+    for (const auto& [key, bill] : inKeyOrder(snapshot.bills))
+        if (bill->type && *bill->type == "sale") see(bill->purchases, bill->billDate);
+    return order;
+}
+
+}  // namespace
+
+// A narrower range names its operators in the order its own lines first
+// name them: a line outside it, or cut off by its end inside a day, does
+// not put its operator first.
+TEST(AnalyticsFigures, PieOrderIsThatOfTheRangesOwnLines) {
+    const QDateTime day1 = jalaliTime(1402, 6, 1, 10), day2 = day1.addDays(1), day3 = day1.addDays(2);
+    Records r;
+    r.ledgers.push_back(ledger("customer", day1, {line(10, day1, "A"), line(20, day3, "B")}));
+    r.bills.push_back(bill("sale", day2, {line(30, day2, "C"), line(40, day3.addSecs(-3600)), line(50, day3.addSecs(3600), "A")}));
+    r.bills.push_back(bill("sale", day2, {line(60, day2.addSecs(-7200), "B")}));
+    const AnalyticsSeries series = collectSeries(r.snapshot());
+    const struct {
+        const char* name;
+        TimeRange range;
+        std::vector<QString> order;
+    } cases[] = {
+        {"whole history", kAll, {"A", "B", "C", kUnknownOperator}},
+        {"the last two days", TimeRange::of(day2.addSecs(-9 * 3600), day3.addSecs(14 * 3600)), {"B", "C", kUnknownOperator, "A"}},
+        {"cut inside both days", TimeRange::of(day2.addSecs(-3600), day3.addSecs(1800)), {"B", "C", kUnknownOperator}},
+        {"the last hours", TimeRange::of(day3.addSecs(-1800), day3.addSecs(7200)), {"B", "A"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sliceOrder(figuresIn(series, c.range)), c.order) << c.name;
+        EXPECT_EQ(readingOrder(r.snapshot(), c.range), c.order) << c.name;
+    }
+}
+
+// Records written while the shop is open (new keys before and after the
+// others, changes, removals, a whole restore) leave the pie in the order a
+// series read afresh from the same records gives, over every range.
+TEST(SeriesBook, PieOrderAfterWritesIsThatOfTheRecordsAsStored) {
+    std::mt19937 random(82);
+    const char* names[] = {"A", "B", "C", "D", nullptr};
+    const auto someLines = [&](const QDateTime& around) {
+        std::vector<model::Purchase> lines;
+        for (int n = int(random() % 3) + 1; n > 0; --n) {
+            const char* by = names[random() % 5];
+            lines.push_back(line(double(random() % 90 + 1), around.addSecs(int(random() % 200'000)),
+                                 by ? std::optional<std::string>(by) : std::nullopt));
+        }
+        return lines;
+    };
+    // Ids as the records are given them, and a few texts and numbers.
+    const auto keyOf = [&](int i) -> dorv::Key {
+        char id[40];
+        std::snprintf(id, sizeof id, "%08x-%04x-11ef-8a1b-0242ac120002", unsigned(random()), unsigned(i));
+        if (i % 7 == 3) return dorv::Key(int64_t(random() % 1000));
+        if (i % 7 == 5) return dorv::Key("z-" + std::to_string(random() % 1000));
+        return dorv::Key(std::string(id));
+    };
+    std::map<dorv::Key, std::shared_ptr<const model::Bill>, dorv::KeyLess> bills;
+    std::map<dorv::Key, std::shared_ptr<const model::Ledger>, dorv::KeyLess> ledgers;
+    const auto snapshot = [&] {
+        AnalyticsSnapshot s;
+        s.bills.assign(bills.begin(), bills.end());
+        s.ledgers.assign(ledgers.begin(), ledgers.end());
+        return s;
+    };
+    for (int i = 0; i < 30; ++i) {
+        const QDateTime when = kMid.addSecs(int(random() % 400'000));
+        bills[keyOf(i)] = std::make_shared<const model::Bill>(bill("sale", when, someLines(when)));
+        if (i % 3 == 0) ledgers[keyOf(i)] = std::make_shared<const model::Ledger>(ledger("customer", when, someLines(when)));
+    }
+    SeriesBook book = SeriesBook::of(snapshot());
+    const TimeRange ranges[] = {kAll, TimeRange::of(kMid.addSecs(90'000), kMid.addSecs(250'000)),
+                                TimeRange::of(kMid.addSecs(150'000), kMid.addSecs(170'000)),
+                                TimeRange::of(kMid.addDays(2), kMid.addDays(3))};
+    for (int step = 0; step < 120; ++step) {
+        const QDateTime when = kMid.addSecs(int(random() % 400'000));
+        const int what = int(random() % 6);
+        if (what < 3) {
+            const dorv::Key key = keyOf(100 + step);
+            const auto made = std::make_shared<const model::Bill>(bill("sale", when, someLines(when)));
+            bills[key] = made;
+            book.put(key, made);
+        } else if (what == 3 && !bills.empty()) {
+            auto gone = std::next(bills.begin(), std::ptrdiff_t(random() % bills.size()));
+            book.put(gone->first, std::shared_ptr<const model::Bill>());
+            bills.erase(gone);
+        } else if (what == 4 && !bills.empty()) {
+            auto changed = std::next(bills.begin(), std::ptrdiff_t(random() % bills.size()));
+            changed->second = std::make_shared<const model::Bill>(bill("sale", when, someLines(when)));
+            book.put(changed->first, changed->second);
+        } else {
+            const dorv::Key key = keyOf(100 + step);
+            const auto made = std::make_shared<const model::Ledger>(ledger("customer", when, someLines(when)));
+            ledgers[key] = made;
+            book.put(key, made);
+        }
+        if (step % 10 != 9) continue;
+        const auto kept = book.series();
+        for (const TimeRange& range : ranges)
+            ASSERT_EQ(sliceOrder(figuresIn(*kept, range)), readingOrder(snapshot(), range)) << "step " << step;
+    }
+}
+
 // A slice is named by the operator who signs in as its user name; an
 // operator without a login name stamped lines with their name.
 TEST(AnalyticsFigures, SlicesAreNamedByTheirOperators) {
@@ -292,18 +424,10 @@ TEST(SeriesBook, RecordsPutOneAtATimeGiveTheFiguresOfAFreshSeries) {
              {&AnalyticsFigures::saleSum, &AnalyticsFigures::costSum, &AnalyticsFigures::credit, &AnalyticsFigures::debit,
               &AnalyticsFigures::otherIncomeSum, &AnalyticsFigures::cashIncome})
             EXPECT_NEAR(got.*figure, want.*figure, 1e-6) << range.start;
-        // The slices' order is that of first sight: an operator first seen in
-        // a later put comes after those read at the start, so the slices are
-        // compared by operator.
         ASSERT_EQ(got.pie.size(), want.pie.size()) << range.start;
-        const auto byOperator = [](std::vector<PieSlice> pie) {
-            std::sort(pie.begin(), pie.end(), [](const PieSlice& a, const PieSlice& b) { return a.userName < b.userName; });
-            return pie;
-        };
-        const std::vector<PieSlice> gotSlices = byOperator(got.pie), wantSlices = byOperator(want.pie);
-        for (std::size_t s = 0; s < gotSlices.size(); ++s) {
-            EXPECT_EQ(gotSlices[s].userName, wantSlices[s].userName) << range.start;
-            EXPECT_NEAR(gotSlices[s].value, wantSlices[s].value, 1e-6) << range.start;
+        for (std::size_t s = 0; s < got.pie.size(); ++s) {
+            EXPECT_EQ(got.pie[s].userName, want.pie[s].userName) << range.start;
+            EXPECT_NEAR(got.pie[s].value, want.pie[s].value, 1e-6) << range.start;
         }
     }
     EXPECT_EQ(kept->billCount, expected.billCount);

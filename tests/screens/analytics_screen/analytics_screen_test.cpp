@@ -229,6 +229,27 @@ private slots:
         QCOMPARE(shown(page, &app::AppLocalizations::cashIncome), QStringLiteral("400"));
     }
 
+    // A label that wraps beside a long amount takes the lines it needs, at
+    // every width the cards stand side by side, in both languages.
+    void wrappedLabelsShowWhole() {
+        const auto restore = qScopeGuard([] { app::LanguageSwitch::apply(QStringLiteral("fa")); });
+        for (const char* language : {"fa", "en"})
+            for (const int width : {500, 700, 1200}) {
+                app::LanguageSwitch::apply(QString::fromLatin1(language));
+                AnalyticsRig rig;
+                rig.putBill(bill("sale", kNow, {line(1000, kNow)}, {payment("cash", 400, kNow)}));
+                rig.putWare("w1", 1'500'000'000, 30);
+                AnalyticsScreen& page = rig.open(width);
+                settle(page);
+                QApplication::processEvents();
+                QLabel* label = page.row(&app::AppLocalizations::inventoryValue)->findChildren<QLabel*>().value(0);
+                QVERIFY(label);
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(QStringLiteral("%1 at %2: %3 of %4").arg(QString::fromLatin1(language)).arg(width)
+                                        .arg(label->height()).arg(label->heightForWidth(label->width()))));
+            }
+    }
+
     void dailyModeCountsTodayUpToNow() {
         AnalyticsRig rig;
         rig.sell(10, kNow.addDays(-1));
@@ -325,6 +346,32 @@ private slots:
         app::LanguageSwitch::apply(QStringLiteral("en"));
         QCOMPARE(page.selector()->dates()->titles(), QStringList({"From date", "To date"}));
         QCOMPARE(page.selector()->hours()->titles(), QStringList({"From hour", "To hour"}));
+    }
+
+    // A bill written while the page is open stands among the stored bills
+    // by its key, as the next start reads them: the pie names its operator
+    // where its line comes, and a narrower range only the operators of its
+    // own lines, in their order.
+    void thePieOrderFollowsBillsWrittenWhileOpen() {
+        AnalyticsRig rig;
+        rig.sell(100, jalaliTime(1402, 5, 3, 10), "B");
+        rig.sell(50, jalaliTime(1402, 5, 6, 10), "C");
+        AnalyticsScreen& page = rig.open();
+        settle(page);
+        const auto order = [&] {
+            QStringList names;
+            for (const QPieSlice* slice : page.pie()->series()->slices()) names << slice->label();
+            return names;
+        };
+        QCOMPARE(order(), (QStringList{"B", "C"}));
+        rig.store.billBox.put("a1", std::make_shared<const model::Bill>(bill(
+                                        "sale", jalaliTime(1402, 5, 5, 10),
+                                        {line(70, jalaliTime(1402, 5, 5, 10), "A"), line(5, jalaliTime(1402, 5, 2, 10), "C")})));
+        QTRY_COMPARE(order(), (QStringList{"A", "B", "C"}));
+        rig.picker->answer = common::JalaliRange{{1402, 5, 4}, {1402, 5, 7}};
+        page.selector()->openPicker();
+        settle(page);
+        QCOMPARE(order(), (QStringList{"A", "C"}));
     }
 
     void pieAndLinesFollowTheSales() {

@@ -1,9 +1,11 @@
 // Renders the backup page at 450, 700 and 1200 wide, in Persian and in
-// English, with the filter closed and open and with a backup tile's button
-// pressed, and the selective restore of a small backup: as read, filtered,
-// and asking before it writes.
+// English, with the filter closed and open, with a backup tile's button
+// pressed and with the full backup saved, and the selective restore of a
+// small backup: as read, filtered, and asking before it writes.
 // Usage: backup_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "app/l10n/app_localizations.h"
@@ -57,6 +59,13 @@ int main(int argc, char** argv) {
     // The pressed tile writes a backup: into a folder of its own, never the user's.
     QTemporaryDir downloads;
     app::AppPaths::setDownloadsRoot(downloads.path());
+    // The pictures the full backup takes, in a folder of their own too.
+    QTemporaryDir documents;
+    app::AppPaths::setDocumentsRoot(documents.path());
+    for (const QString& name : {QStringLiteral("w-tea-0.jpg"), QStringLiteral("w-salt-0.jpg")}) {
+        QFile picture(QDir(app::Address::waresImage()).filePath(name));
+        if (picture.open(QIODevice::WriteOnly)) picture.write("jpeg");
+    }
 
     for (const auto& language : screenshots::kLanguages) {
         app::AppLocalizations::setLocale(language.persian ? QLocale(QLocale::Persian, QLocale::Iran) : QLocale(QLocale::English));
@@ -82,7 +91,8 @@ int main(int argc, char** argv) {
                 screenshots::settle(300);
                 screenshots::save(store.window(), out, QStringLiteral("backup-pressed") + suffix);
             }
-            screenshots::settle(300);
+            screenshots::settle(600);
+            screenshots::save(store.window(), out, QStringLiteral("backup-saved") + suffix);
         }
         // Apart from the backup page's store: two stores at once would share their boxes.
         for (int width : {450, 700, 1200}) saveRestore(out, QStringLiteral("-%1-%2").arg(language.tag).arg(width), width);

@@ -1,5 +1,8 @@
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,6 +20,7 @@
 #include "restore_sample.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/backup_screen/load_backup_screen.h"
+#include "screens/backup_screen/parts/restore_preview_delegate.h"
 #include "screens/backup_screen/parts/restore_preview_model.h"
 #include "services/backup/backup_boxes.h"
 #include "support/qt_test_main.h"
@@ -158,6 +162,44 @@ struct Resets {
 class LoadBackupScreenTest : public QObject {
     Q_OBJECT
 private slots:
+    // A card's texts stand at the page's start side, as a list's viewport
+    // paints them: at the right on a Persian page, at the left on an English
+    // one, the Persian name read right to left on both.
+    void cardTextsStandAtThePagesStart_data() {
+        QTest::addColumn<Qt::LayoutDirection>("page");
+        QTest::newRow("Persian") << Qt::RightToLeft;
+        QTest::newRow("English") << Qt::LeftToRight;
+    }
+    void cardTextsStandAtThePagesStart() {
+        QFETCH(Qt::LayoutDirection, page);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), QStringList{QStringLiteral("چای"), QStringLiteral("۱۲"), QStringLiteral("۱۴۰۲")},
+                      Role::TextsRole);
+        QImage image(420, RestorePreviewDelegate::kRowHeight, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setLayoutDirection(page);
+            QStyleOptionViewItem option;
+            option.rect = image.rect();
+            option.direction = page;
+            option.font = QApplication::font();
+            option.palette = QApplication::palette();
+            RestorePreviewDelegate().paint(&painter, option, model.index(0, 0));
+        }
+        // The texts' ink: dark, where the card's fill and border are light or coloured.
+        int first = image.width(), last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 110 && std::abs(qRed(image.pixel(x, y)) - qBlue(image.pixel(x, y))) < 40) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        QVERIFY(last >= 0);
+        if (page == Qt::RightToLeft) QVERIFY2(last > image.width() - 40 && first > image.width() / 2, qPrintable(QString::number(first)));
+        else QVERIFY2(first < 40 && last < image.width() / 2, qPrintable(QString::number(last)));
+    }
+
     // Back up, lose and change records, then restore by choice: the records
     // chosen come back equal to the originals, field by field; a stored ware
     // edited after the backup and the records left out stay as they are.
@@ -374,7 +416,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(whileRead.seen, 20000);
         QCOMPARE(whileRead.billRows, 0);
         QVERIFY2(whileRead.billsSaySo, "a kind being read says so");
-        QCOMPARE(whileRead.told, app::AppLocalizations::current().restoreAfterRead());
+        // The answer says how far the read has come, in the page's digits.
+        const QStringList around = app::AppLocalizations::current().restoreAfterRead().split(QStringLiteral("%1"));
+        const QRegularExpression toldSoFar(QRegularExpression::escape(around.value(0)) + QStringLiteral("[۰-۹]+") +
+                                           QRegularExpression::escape(around.value(1)));
+        QVERIFY2(toldSoFar.match(whileRead.told).hasMatch(), qPrintable(whileRead.told));
         QVERIFY(!whileRead.confirmation);
 
         QTRY_VERIFY_WITH_TIMEOUT(!page.readingRest(), 20000);

@@ -44,6 +44,10 @@ model::Bill aBill(const std::string& type) {
     bill.purchases->push_back(returned);
     bill.payments->push_back(invoice_fixtures::payment("cash", 150000));
     bill.description = "تحویل درب مغازه";
+    // More phones than a narrow card holds: the ones that do not fit go whole.
+    model::User customer = *bill.customer;
+    customer.phoneNumbers = std::vector<std::string>{"02188776655", "09351234567", "09127654321"};
+    bill.customer = customer;
     return bill;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "screens/bill_screen/services/bill_editor_state.h"
 #include "stock_store.h"
 
@@ -81,7 +83,7 @@ TEST(BillEditorStateOpening, AnOpenedBillIsCopiedAndKeepsItsIdAndAMissingNumberI
     EXPECT_EQ(built.isDone, std::optional(false));
 }
 
-TEST(BillEditorStateLeaving, OnlyANewBillWithNothingOnItLeavesWithoutAsking) {
+TEST(BillEditorStateLeaving, ANewBillWithNothingOnItLeavesWithoutAsking) {
     EXPECT_FALSE(newBill().asksOnLeave());
     EXPECT_TRUE(newBill(counterParty()).asksOnLeave());
     auto withLine = newBill();
@@ -90,8 +92,37 @@ TEST(BillEditorStateLeaving, OnlyANewBillWithNothingOnItLeavesWithoutAsking) {
     auto withPayment = newBill();
     withPayment.payments().push_back(model::Payment{});
     EXPECT_TRUE(withPayment.asksOnLeave());
-    const model::Bill stored = billOf("sale", {});
-    EXPECT_TRUE(opened(stored).asksOnLeave());
+}
+
+// A saved bill opened and left as it was has nothing to save, nor has one
+// whose change was put back as it was; any other change asks.
+TEST(BillEditorStateLeaving, AnOpenedBillAsksOnlyWhenChanged) {
+    model::Bill stored = billOf("sale", {line("pen", 3)}, "b-1");
+    stored.description = "نقدی";
+    model::Payment cash;
+    cash.amount = 500;
+    cash.method = "cash";
+    cash.deliveryDate = model::now();
+    stored.payments = std::vector<model::Payment>{cash};
+    const struct {
+        const char* name;
+        std::function<void(BillEditorState&)> change;
+        bool asks;
+    } cases[] = {
+        {"untouched", [](BillEditorState&) {}, false},
+        {"a quantity", [](BillEditorState& s) { s.lines()[0].quantity = 5; }, true},
+        {"a quantity put back", [](BillEditorState& s) { s.lines()[0].quantity = 3; }, false},
+        {"a payment gone", [](BillEditorState& s) { s.payments().clear(); }, true},
+        {"the type", [](BillEditorState& s) { s.setType("cost"); }, true},
+        {"the number", [](BillEditorState& s) { s.setTypedNumber(12); }, true},
+        {"the description", [](BillEditorState& s) { s.setDescription("کارت"); }, true},
+        {"the counter-party", [](BillEditorState& s) { s.setCustomer(nullptr); }, true},
+    };
+    for (const auto& c : cases) {
+        auto state = opened(stored);
+        c.change(state);
+        EXPECT_EQ(state.asksOnLeave(), c.asks) << c.name;
+    }
 }
 
 TEST(BillEditorStateLines, PickedLinesMergeIntoTheFirstLineOfTheirName) {

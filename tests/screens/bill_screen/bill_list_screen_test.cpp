@@ -399,11 +399,12 @@ private slots:
         page.deleteRow(rowOf(page, "a"));
         auto* alert = qobject_cast<widgets::CustomAlert*>(rig.topCard());
         QVERIFY(alert);
-        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف حساب Ali Rezaei مطمئن هستید؟"));
+        // The row deletes the bill, not the account: it asks as the side panel does.
+        QCOMPARE(alert->question(), QStringLiteral("آیا از حذف فاکتور Ali Rezaei مطمئن هستید؟"));
         QCOMPARE(alert->description(), BillActions::keepsStock());
         alert->yesButton()->click();
         QTRY_VERIFY(!rig.topCard());
-        QCOMPARE(rig.shownMessage(), BillActions::rowDone());
+        QCOMPARE(rig.shownMessage(), QStringLiteral("فاکتور حذف شد!"));
         QVERIFY(!rig.store.billBox.get(std::string("a")));
         QTRY_COMPARE(ids(page), (QStringList{"b", "c"}));
         QVERIFY(page.sidePanel());
@@ -421,7 +422,7 @@ private slots:
         QCOMPARE(alert->question(), QStringLiteral("آیا از حذف فاکتور Sara Ahmadi مطمئن هستید؟"));
         alert->yesButton()->click();
         QTRY_VERIFY(!rig.topCard());
-        QCOMPARE(rig.shownMessage(), BillActions::panelDone());
+        QCOMPARE(rig.shownMessage(), QStringLiteral("فاکتور حذف شد!"));
         QVERIFY(!page.sidePanel());
         QCOMPARE(rig.store.billBox.length(), std::size_t(3));
     }

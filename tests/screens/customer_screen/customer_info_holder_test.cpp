@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "common/persian_digits.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/custom_dialog.h"
 #include "customer_rig.h"
@@ -93,6 +94,23 @@ private slots:
             QVERIFY(!rig.card->chooseButton()->isVisible());
             QCOMPARE(rig.card->shownTexts(), c.expected);
         }
+    }
+
+    // On a narrow window the phones that do not fit go whole, for an
+    // ellipsis: a number cut short would read as another number.
+    void aNarrowCardCutsThePhonesBetweenNumbers() {
+        const std::vector<std::string> phones{"09121234567", "09351234567", "02188776655", "09901112233", "09127654321"};
+        CardRig rig(std::make_shared<const model::User>(person("p", std::nullopt, phones)), false, QSize(450, 800));
+        const QString all = common::toPersianDigits(QString::fromStdString(phones[0]));
+        QString shown;
+        for (const QString& text : rig.card->shownTexts())
+            if (text.contains(all.left(4))) shown = text;
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        shown.chop(1);
+        const QStringList numbers = shown.split(QStringLiteral("، "), Qt::SkipEmptyParts);
+        QVERIFY(!numbers.isEmpty() && numbers.size() < int(phones.size()));
+        for (int i = 0; i < numbers.size(); ++i)
+            QCOMPARE(numbers[i], common::toPersianDigits(QString::fromStdString(phones[std::size_t(i)])));
     }
 
     void markupInTheCardIsShownAsWritten() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/l10n/app_localizations.h"
 #include "app/provider/filter_provider.h"
 #include "ledger_fixtures.h"
 #include "support/case_names.h"
@@ -118,6 +119,16 @@ TEST(LedgerRowsTest, DetailsCountTheAccountsOwnAndItsBillsCardPayments) {
     EXPECT_EQ(rows[8], qMakePair(QStringLiteral("پرداختی کل"), QStringLiteral("۵۵۰")));
     EXPECT_EQ(rows[9].second, QStringLiteral("۲۰۰"));
     EXPECT_EQ(rows[12], qMakePair(QStringLiteral("جمع کارت به کارت:"), QStringLiteral("۳۵۰")));
+}
+
+// An English page lists the further phones in its own digits and comma.
+TEST(LedgerRowsTest, AnEnglishPageListsThePhonesInItsOwnDigits) {
+    model::Ledger l = account(std::nullopt, {line("A", 2)}, "l1", person("c1", "Ali", "Karimi"));
+    l.customer->phoneNumbers = std::vector<std::string>{"0912", "۰۹۳۵"};
+    app::AppLocalizations::setLocale(QLocale(QLocale::English));
+    const auto rows = ledger::ledgerInfoRows(l);
+    app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran));
+    EXPECT_EQ(rows[3].second, QStringLiteral("0912, 0935"));
 }
 
 }  // namespace

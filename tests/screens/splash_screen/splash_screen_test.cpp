@@ -163,7 +163,7 @@ private slots:
 
         next->click();
         QCOMPARE(slider->current(), 1);
-        skip->click();
+        next->click();
         QCOMPARE(slider->current(), 2);
         QVERIFY(!skip->isVisible());
         QVERIFY(!next->isVisible());
@@ -171,6 +171,18 @@ private slots:
 
         done->click();
         QCOMPARE(currentRoute(navigator), expected);
+        QCOMPARE(navigator.depth(), 1);
+    }
+
+    // "پایان" on the first slide ends the intro as "تمام" does on the last.
+    void theEndButtonEndsTheIntroFromTheFirstSlide() {
+        ScreenFixture store;
+        app::Navigator& navigator = openSplash(store, splashSetup(store), splash::kSliderRoute);
+        auto* slider = qobject_cast<splash::StartupSlider*>(navigator.currentPage());
+        QVERIFY(slider);
+        QCOMPARE(slider->current(), 0);
+        slider->findChild<QPushButton*>("skip")->click();
+        QCOMPARE(currentRoute(navigator), QString("/homeScreen"));
         QCOMPARE(navigator.depth(), 1);
     }
 

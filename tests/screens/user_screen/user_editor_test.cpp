@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QLabel>
 #include <QListView>
 #include <QtTest>
 
@@ -91,6 +92,32 @@ private slots:
         QVERIFY(!list.showsEmpty());
         list.openAdd();
         QCOMPARE(rig.store.currentRoute(), kAddUserRoute.name());
+    }
+
+    // The password field only shows that one was chosen, and the line under
+    // it says how one is set. A new shop's first operator, the admin, is not
+    // saved without one: the save asks for it, and goes on once it is chosen.
+    void theFirstOperatorIsAskedForAPassword() {
+        UserRig rig;
+        auto& page = openEditor(rig);
+        auto* field = page.findChild<PassTextField*>();
+        QVERIFY(field && !field->field()->editor()->isEnabled());
+        QCOMPARE(page.passwordNote()->text(), app::AppLocalizations::current().passwordHowTo());
+        fill(page, QStringLiteral("مریم"), QStringLiteral("09121234567"));
+        QSignalSpy saved(&page, &AddUserScreen::saved);
+        QVERIFY(!page.save());
+        QCOMPARE(page.passwordNote()->text(), app::AppLocalizations::current().adminPasswordNeeded());
+        auto* panel = waitForCard<SetPasswordPanel>(rig);
+        QCOMPARE(rig.store.userBox.length(), std::size_t{0});
+        panel->setNewPassword(QStringLiteral("secret-1"), QStringLiteral("secret-1"));
+        QVERIFY(panel->change());
+        QTRY_COMPARE(saved.size(), 1);
+        QVERIFY(saved.front().front().toBool());
+        const auto users = rig.store.userBox.values();
+        QCOMPARE(users.size(), std::size_t{1});
+        QCOMPARE(services::PasswordHasher(1000).verify(QStringLiteral("secret-1"),
+                                                       QString::fromStdString(users.front()->password.value_or(""))),
+                 services::PasswordHasher::Verdict::Match);
     }
 
     // The admin keeps the only choice and has no delete button.

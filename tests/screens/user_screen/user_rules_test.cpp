@@ -10,7 +10,9 @@
 #include "screens/user_screen/services/one_time_code.h"
 #include "screens/user_screen/services/operator_rules.h"
 #include "screens/user_screen/services/user_types_state.h"
+#include "services/files/whole_file.h"
 #include "support/case_names.h"
+#include "support/failing_disk.h"
 
 using namespace user;
 
@@ -429,21 +431,33 @@ TEST(CodeSendLogFile, CodesSentInOneRunCountInTheNext) {
     EXPECT_EQ(send(run(), "a"), Kind::send);
 }
 
-// A send stored at a time still to come (the clock was turned back since)
-// holds the next one off until the clock has passed it; a file that is no
-// such log holds no sends; one that cannot be written fails the send's record
-// but not the run's count.
+// A send stored at a time still to come (the clock was set ahead, then put
+// right) counts as made when it is first seen, for the minute and for the
+// day's ten, however far ahead it was; a file that is no such log holds no
+// sends; one that cannot be written fails the send's record but not the
+// run's count.
 TEST(CodeSendLogFile, TimesToComeBrokenAndUnwritableFiles) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("login_codes.json"));
-    auto wall = kSomeDay + std::chrono::hours(1);
+    std::chrono::system_clock::time_point wall;
     const auto clock = [&] { return wall; };
-    CodeSendLog(file, clock).sent("a");
-    wall = kSomeDay;
-    const CodeSendLog turnedBack(file, clock);
-    EXPECT_EQ(turnedBack.secondsToWait("a"), 3600 + 60);
-    wall = kSomeDay + std::chrono::hours(1) + CodeSendLog::kGap;
-    EXPECT_EQ(turnedBack.secondsToWait("a"), 0);
+    const std::chrono::system_clock::time_point year2100 = std::chrono::sys_days{std::chrono::year{2100} / 1 / 1};
+    for (const auto ahead : {kSomeDay + std::chrono::hours(1), year2100}) {
+        SCOPED_TRACE(std::chrono::duration_cast<std::chrono::hours>(ahead - kSomeDay).count());
+        QFile::remove(file);
+        wall = ahead;
+        CodeSendLog setAhead(file, clock);
+        for (int i = 0; i < CodeSendLog::kDailyCap; ++i) setAhead.sent("a");
+        wall = kSomeDay;
+        EXPECT_EQ(setAhead.secondsToWait("a"), 60);
+        const CodeSendLog putRight(file, clock);
+        EXPECT_EQ(putRight.secondsToWait("a"), 60);
+        EXPECT_TRUE(putRight.capReached("a"));
+        wall += CodeSendLog::kGap;
+        EXPECT_EQ(putRight.secondsToWait("a"), 0);
+        wall = kSomeDay + CodeSendLog::kDay;
+        EXPECT_FALSE(putRight.capReached("a"));
+    }
 
     for (const QByteArray& garbage : {QByteArray("not json"), QByteArray("[1,2]"), QByteArray(R"({"a":"x"})")}) {
         QFile broken(file);
@@ -456,6 +470,19 @@ TEST(CodeSendLogFile, TimesToComeBrokenAndUnwritableFiles) {
     CodeSendLog unwritable(folder.filePath(QStringLiteral("missing/login_codes.json")), clock);
     EXPECT_THROW(unwritable.sent("a"), std::runtime_error);
     EXPECT_EQ(unwritable.secondsToWait("a"), 60);
+
+    // On a disk that takes no more, the log that was there stays whole.
+    CodeSendLog(file, clock).sent("a");
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+    {
+        const FailingDisk disk;
+        EXPECT_THROW(CodeSendLog(file, clock).sent("b"), services::FileNotSaved);
+    }
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
 }
 
 // Who may save which change, checked against the stored operators.

@@ -62,15 +62,16 @@ void saveFirstAdmin(const services::PasswordService& passwords, const QDir& out,
     if (!editor) return;
     editor->setForm({.name = QStringLiteral("مریم کریمی"), .email = QStringLiteral("maryam@example.com"),
                      .phone = QStringLiteral("09121234567"), .userName = {}, .description = {}});
-    editor->openPasswordPanel();
+    screenshots::settle(300);
+    screenshots::save(store.window(), out, QStringLiteral("first-admin-editor") + suffix);
+    // Saved without a password, the admin is asked for one; the save goes on once it is chosen.
+    editor->save();
     screenshots::settle(400);
+    screenshots::save(store.window(), out, QStringLiteral("first-admin-asked") + suffix);
     if (auto* panel = qobject_cast<SetPasswordPanel*>(widgets::OverlayHost::of(&store.window())->topModal())) {
         panel->setNewPassword(QStringLiteral("secret-1"), QStringLiteral("secret-1"));
         panel->change();
     }
-    screenshots::settle(400);
-    screenshots::save(store.window(), out, QStringLiteral("first-admin-editor") + suffix);
-    editor->save();
     screenshots::settle(600);
     screenshots::save(store.window(), out, QStringLiteral("users-first-admin") + suffix);
 }

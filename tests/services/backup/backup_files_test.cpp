@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -21,6 +22,8 @@
 #include "services/backup/backup_error.h"
 #include "services/backup/backup_restorer.h"
 #include "services/backup/backup_zip_writer.h"
+#include "services/files/whole_file.h"
+#include "support/failing_disk.h"
 
 using namespace backup_fixture;
 using namespace services;
@@ -192,6 +195,56 @@ TEST(BackupWriter, AFailureKeepsThePreviousBackup) {
                                                                   std::make_shared<const model::Ware>(broken)};
     EXPECT_THROW(writeBackupZip(target, shop.boxes().snapshot(handed), {}), model::RecordError);
     EXPECT_EQ(filesUnder(shop.path("out")), good);
+}
+
+// The file that was not written, nested in a backup's failure.
+static std::optional<std::error_code> unsavedFileInside(const std::exception& error) {
+    if (const auto* file = dynamic_cast<const FileNotSaved*>(&error)) return file->code();
+    try {
+        std::rethrow_if_nested(error);
+    } catch (const std::exception& cause) {
+        return unsavedFileInside(cause);
+    }
+    return std::nullopt;
+}
+
+// On a disk that takes no more, a backup is not taken for written whether it
+// fails in the ZIP's writing or in its last flush: the backup before keeps
+// its bytes, and the failure keeps its cause. A restore's pictures leave
+// the pictures there as they were.
+TEST(BackupWriter, OnAFullDiskTheBackupBeforeAndThePicturesStay) {
+    Shop shop;
+    shop.put(sampleDocument());
+    QByteArray picture(20000, Qt::Uninitialized);  // stored as it is: it does not deflate
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(picture.data()), picture.size() / 4);
+    shop.writeFile("tarvo/wares/images/w-1-0.jpg", picture);
+    const QString target = backupOf(shop, "tarvo-full.tbrm", true);
+    const auto good = filesUnder(shop.path("out"));
+    for (const rlim_t room : {rlim_t(0), rlim_t(6000)}) {
+        SCOPED_TRACE(room);
+        const FailingDisk disk(room);
+        try {
+            writeBackupZip(target, shop.boxes().snapshot(), fullFolders(shop));
+            ADD_FAILURE() << "taken for written";
+        } catch (const BackupError& e) {
+            EXPECT_EQ(unsavedFileInside(e), std::make_error_code(std::errc::file_too_large)) << e.what();
+        }
+    }
+    EXPECT_EQ(filesUnder(shop.path("out")), good);
+
+    shop.writeFile("tarvo/wares/images/w-1-0.jpg", "the picture now");
+    QTemporaryDir unpacked;
+    const PreparedRestore prepared = prepareRestore(target, unpacked.path(), ExtractScope::everything);
+    {
+        const FailingDisk disk;
+        try {
+            bringInPictures(prepared.files, shop.pictures().wares, shop.pictures().customers);
+            ADD_FAILURE() << "taken for written";
+        } catch (const BackupError& e) {
+            EXPECT_EQ(unsavedFileInside(e), std::make_error_code(std::errc::file_too_large)) << e.what();
+        }
+    }
+    EXPECT_EQ(filesUnder(shop.pictures().wares), (std::map<QString, QByteArray>{{"w-1-0.jpg", "the picture now"}}));
 }
 
 // What a backup holds comes back as it was: flags, dates, payments, costs and lines priced at cost.

@@ -11,15 +11,28 @@ namespace {
 constexpr int64_t kFiveDays = 5 * kDayMs;
 
 // What a range adds up to: each flow, and the sales of each operator slot
-// (0: no operator, i + 1: operator i) in the order the slots first appear.
+// (0: no operator, i + 1: operator i) with the slot's first line among the
+// range's records.
 struct RangeSums {
+    explicit RangeSums(const AnalyticsSeries& series) : series(series) {}
+
+    const AnalyticsSeries& series;
     std::array<CentSum, kFlowCount> flows{};
     std::vector<CentSum> operators;
-    std::vector<int> order;
+    std::vector<SaleSight> firstLines;  // by slot
+    std::vector<int> sold;              // the slots that sold in the range
 
-    void addSale(std::size_t slot, const CentSum& amount) {
-        if (operators.size() <= slot) operators.resize(slot + 1);
-        if (std::find(order.begin(), order.end(), int(slot)) == order.end()) order.push_back(int(slot));
+    void addSale(std::size_t slot, const CentSum& amount, const SaleSight& line) {
+        if (operators.size() <= slot) {
+            operators.resize(slot + 1);
+            firstLines.resize(slot + 1);
+        }
+        if (std::find(sold.begin(), sold.end(), int(slot)) == sold.end()) {
+            sold.push_back(int(slot));
+            firstLines[slot] = line;
+        } else if (series.seenBefore(line, firstLines[slot])) {
+            firstLines[slot] = line;
+        }
         operators[slot].add(amount);
     }
 };
@@ -27,7 +40,7 @@ struct RangeSums {
 // Whole days inside the range are read from their sums; the days the range
 // cuts, point by point.
 RangeSums sumsIn(const AnalyticsSeries& series, const TimeRange& range) {
-    RangeSums sums;
+    RangeSums sums(series);
     for (auto it = series.days.lower_bound(dayOf(range.start - TimeRange::reach)); it != series.days.end(); ++it) {
         const int64_t first = it->first * kDayMs;
         const int64_t last = first + kDayMs - 1;
@@ -35,34 +48,33 @@ RangeSums sumsIn(const AnalyticsSeries& series, const TimeRange& range) {
         const SeriesDay& day = *it->second;
         if (range.contains(first) && range.contains(last)) {
             for (std::size_t f = 0; f < kFlowCount; ++f) sums.flows[f].add(day.sums[f]);
-            for (const int slot : day.operatorOrder) sums.addSale(std::size_t(slot), day.operatorSales[std::size_t(slot)]);
+            for (const int slot : day.operatorOrder)
+                sums.addSale(std::size_t(slot), day.operatorSales[std::size_t(slot)], day.operatorFirst[std::size_t(slot)]);
             continue;
         }
+        std::size_t sale = 0;  // the sale points before this one
         for (const DayPoint& p : day.points) {
+            const bool isSale = p.flow() == Flow::sales;
+            const std::size_t saleAt = isSale ? sale++ : 0;
             if (!range.contains(p.at(it->first))) continue;
             sums.flows[std::size_t(p.flow())].add(p.value);
-            if (p.flow() == Flow::sales) {
+            if (isSale) {
                 CentSum amount;
                 amount.add(p.value);
-                sums.addSale(static_cast<std::size_t>(p.operatorIndex + 1), amount);
+                sums.addSale(static_cast<std::size_t>(p.operatorIndex + 1), amount, day.saleSights[saleAt]);
             }
         }
     }
     return sums;
 }
 
-// Where a slot's operator was first seen among the records: operator i at
-// 2i, sales of no operator just before the operator first seen after them.
-int sightRank(const AnalyticsSeries& series, int slot) {
-    return slot == 0 ? 2 * series.noOperatorSight - 1 : 2 * (slot - 1);
-}
-
 std::vector<PieSlice> pieOf(const AnalyticsSeries& series, const RangeSums& sums) {
-    // The sums come day by day; the slices go in the order the records name
-    // their operators, not in the order of the days.
-    std::vector<int> named = sums.order;
-    std::stable_sort(named.begin(), named.end(),
-                     [&](int a, int b) { return sightRank(series, a) < sightRank(series, b); });
+    // The sums come day by day; the slices go in the order the range's
+    // records name their operators, not in the order of the days.
+    std::vector<int> named = sums.sold;
+    std::sort(named.begin(), named.end(), [&](int a, int b) {
+        return series.seenBefore(sums.firstLines[std::size_t(a)], sums.firstLines[std::size_t(b)]);
+    });
     std::vector<PieSlice> pie;
     pie.reserve(named.size());
     for (const int slot : named) {

@@ -40,7 +40,7 @@ struct AnalyticsFigures {
     double cashIncome = 0;
     double cardIncome = 0;
     double chequeIncome = 0;
-    std::vector<PieSlice> pie;  // in the order the operators first appear among the records (book accounts, then bills)
+    std::vector<PieSlice> pie;  // in the order the operators first appear among the range's lines (book accounts, then bills)
 };
 
 // The sum of a flow's points in the range, exact to the cent.

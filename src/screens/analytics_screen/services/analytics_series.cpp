@@ -8,20 +8,31 @@
 #include <unordered_map>
 
 #include "record_numbers.h"
+#include "sight_order.h"
 
 namespace analytics {
 
-void SeriesDay::resum() {
+void SeriesDay::resum(const SightBefore& before) {
     sums = {};
     operatorSales.clear();
     operatorOrder.clear();
+    operatorFirst.clear();
+    std::size_t sale = 0;
     for (const DayPoint& p : points) {
         sums[std::size_t(p.flow())].add(p.value);
         if (p.flow() != Flow::sales) continue;
+        const SaleSight& sight = saleSights[sale++];
         const auto slot = static_cast<std::size_t>(p.operatorIndex + 1);
-        if (operatorSales.size() <= slot) operatorSales.resize(slot + 1);
-        if (std::find(operatorOrder.begin(), operatorOrder.end(), int(slot)) == operatorOrder.end())
+        if (operatorSales.size() <= slot) {
+            operatorSales.resize(slot + 1);
+            operatorFirst.resize(slot + 1);
+        }
+        if (std::find(operatorOrder.begin(), operatorOrder.end(), int(slot)) == operatorOrder.end()) {
             operatorOrder.push_back(int(slot));
+            operatorFirst[slot] = sight;
+        } else if (before(sight, operatorFirst[slot])) {
+            operatorFirst[slot] = sight;
+        }
         operatorSales[slot].add(p.value);
     }
 }
@@ -39,17 +50,53 @@ std::vector<ChartPoint> AnalyticsSeries::pointsOf(Flow flow) const {
     return points;
 }
 
+bool AnalyticsSeries::seenBefore(const SaleSight& a, const SaleSight& b) const {
+    if (a.record == b.record) return a.line < b.line;
+    const auto rank = [this](uint32_t record) {
+        return sightRanks && record < sightRanks->size() ? (*sightRanks)[record] : UINT32_MAX;
+    };
+    return rank(a.record) < rank(b.record);
+}
+
 namespace {
 
 enum Source : uint8_t { kBills, kLedgers, kExpenses };
 
 int64_t millisOf(const model::DateTime& date) { return date.millis(); }
 
+// A day's points, put in the order they came, oldest first (equal instants
+// in the order they came); the sale lines' sights follow their points.
+void sortByTime(SeriesDay& day) {
+    const auto earlier = [](const DayPoint& a, const DayPoint& b) { return a.sinceMidnight < b.sinceMidnight; };
+    if (std::is_sorted(day.points.begin(), day.points.end(), earlier)) return;
+    std::vector<uint32_t> order(day.points.size());
+    std::vector<uint32_t> saleOf(day.points.size());
+    uint32_t sales = 0;
+    for (uint32_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+        if (day.points[i].flow() == Flow::sales) saleOf[i] = sales++;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return earlier(day.points[a], day.points[b]); });
+    std::vector<DayPoint> points;
+    std::vector<SaleSight> sights;
+    points.reserve(day.points.size());
+    sights.reserve(day.saleSights.size());
+    for (const uint32_t i : order) {
+        points.push_back(day.points[i]);
+        if (day.points[i].flow() == Flow::sales) sights.push_back(day.saleSights[saleOf[i]]);
+    }
+    day.points = std::move(points);
+    day.saleSights = std::move(sights);
+}
+
 }  // namespace
 
 struct SeriesBook::State {
     std::map<int64_t, std::shared_ptr<SeriesDay>> days;
     RecordNumbers numbers;  // books by Source
+    SightOrder sights{numbers};
+    const SightBefore before = [this](const SaleSight& a, const SaleSight& b) { return sights.before(a, b); };
     // Each record as it was last put, by number: what it added is worked out
     // from it again to take it out, instead of being kept beside it.
     std::vector<std::shared_ptr<const void>> records;
@@ -58,7 +105,6 @@ struct SeriesBook::State {
     CentSum costRemains;
     std::vector<QString> operators;
     std::unordered_map<std::string, int> operatorIndex;
-    int noOperatorSight = -1;
     // Every stored date, in order: a real shop's bills each have an instant
     // of their own, which a table of instants would hold a node apiece for.
     std::vector<int64_t> dates;
@@ -76,10 +122,7 @@ struct SeriesBook::State {
     }
 
     int operatorOf(const model::Shared<std::string>& name) {
-        if (!name) {
-            if (noOperatorSight < 0) noOperatorSight = static_cast<int>(operators.size());
-            return kNoOperator;
-        }
+        if (!name) return kNoOperator;
         const auto [found, added] = operatorIndex.try_emplace(*name, static_cast<int>(operators.size()));
         if (added) operators.push_back(QString::fromStdString(*name));
         return found->second;
@@ -94,11 +137,12 @@ struct SeriesBook::State {
     void replace(Source source, const dorv::Key& key, std::shared_ptr<const void> record) {
         const std::optional<uint32_t> found = numbers.find(source, key);
         if (found) {
-            Collector out{*this, -1};
+            Collector out{*this, -1, *found};
             collect(out, source, records[*found].get());
             out.close();
             records[*found].reset();
             if (!record) {
+                if (source != kExpenses) sights.remove(*found);
                 numbers.erase(source, key);
                 freeNumbers.push_back(*found);
                 return;
@@ -118,7 +162,9 @@ struct SeriesBook::State {
             numbers.add(source, key, number);
             records.emplace_back();
         }
-        Collector in{*this, +1};
+        if (!found && source != kExpenses)
+            sights.add(source == kLedgers ? SightOrder::kLedgers : SightOrder::kBills, number);
+        Collector in{*this, +1, number};
         collect(in, source, record.get());
         in.close();
         records[number] = std::move(record);
@@ -129,32 +175,49 @@ struct SeriesBook::State {
     struct Collector {
         State& state;
         int sign;
-        CentSum saleRemains;
-        CentSum costRemains;
-        std::vector<int64_t> touched;  // the days whose sums change, each once
+        uint32_t record;  // the number of the record collected
+        CentSum saleRemains{};
+        CentSum costRemains{};
+        std::vector<int64_t> touched{};  // the days whose sums change, each once
 
-        void point(Flow flow, ChartPoint point) {
+        // An amount; a sale line's also where it stands among the records.
+        void point(Flow flow, ChartPoint point, SaleSight sight = {}) {
             // Most sale bills give no discount: a zero for each adds nothing to a sum.
             if (point.value == 0 && std::find(kChartFlows.begin(), kChartFlows.end(), flow) == kChartFlows.end())
                 return;
             const int64_t day = dayOf(point.at);
             const DayPoint entry{point, flow};
+            const bool sale = flow == Flow::sales;
             if (state.bulk && sign > 0) {
-                state.writable(day).points.push_back(entry);
+                SeriesDay& held = state.writable(day);
+                held.points.push_back(entry);
+                if (sale) held.saleSights.push_back(sight);
                 return;
             }
             if (sign < 0) {
                 // A day or point not found is a record the book never held as it is now.
                 if (!state.days.contains(day)) return;
-                auto& points = state.writable(day).points;
-                const auto held = std::find_if(points.begin(), points.end(), [&](const DayPoint& p) { return p.sameAs(entry); });
-                if (held == points.end()) return;
-                points.erase(held);
+                SeriesDay& held = state.writable(day);
+                std::size_t sales = 0;  // the sale points before the one looked at
+                auto found = held.points.begin();
+                for (; found != held.points.end(); ++found) {
+                    const bool isSale = found->flow() == Flow::sales;
+                    if (found->sameAs(entry) && (!sale || held.saleSights[sales] == sight)) break;
+                    if (isSale) ++sales;
+                }
+                if (found == held.points.end()) return;
+                if (sale) held.saleSights.erase(held.saleSights.begin() + static_cast<std::ptrdiff_t>(sales));
+                held.points.erase(found);
             } else {
-                auto& points = state.writable(day).points;
-                const auto after = std::upper_bound(points.begin(), points.end(), entry.sinceMidnight,
+                SeriesDay& held = state.writable(day);
+                const auto after = std::upper_bound(held.points.begin(), held.points.end(), entry.sinceMidnight,
                                                     [](uint32_t at, const DayPoint& p) { return at < p.sinceMidnight; });
-                points.insert(after, entry);
+                if (sale) {
+                    const auto sales = std::count_if(held.points.begin(), after,
+                                                     [](const DayPoint& p) { return p.flow() == Flow::sales; });
+                    held.saleSights.insert(held.saleSights.begin() + sales, sight);
+                }
+                held.points.insert(after, entry);
             }
             if (std::find(touched.begin(), touched.end(), day) == touched.end()) touched.push_back(day);
         }
@@ -183,7 +246,7 @@ struct SeriesBook::State {
             for (const int64_t day : touched) {
                 const auto held = state.days.find(day);
                 if (held->second->points.empty()) state.days.erase(held);
-                else state.writable(day).resum();
+                else state.writable(day).resum(state.before);
             }
         }
 
@@ -244,8 +307,11 @@ struct SeriesBook::State {
 
         void saleLines(const std::optional<std::vector<model::Purchase>>& lines, int64_t fallback) {
             if (!lines) return;
-            for (const auto& line : *lines)
-                point(Flow::sales, {dateOf(line, fallback), line.allSum(), state.operatorOf(line.userName)});
+            for (std::size_t i = 0; i < lines->size(); ++i) {
+                const model::Purchase& line = (*lines)[i];
+                point(Flow::sales, {dateOf(line, fallback), line.allSum(), state.operatorOf(line.userName)},
+                      {record, static_cast<uint32_t>(i)});
+            }
         }
         void costLines(const std::optional<std::vector<model::Purchase>>& lines, int64_t fallback) {
             if (!lines) return;
@@ -296,7 +362,7 @@ std::shared_ptr<const AnalyticsSeries> SeriesBook::series() const {
     series->saleRemains = state_->saleRemains;
     series->costRemains = state_->costRemains;
     series->operators = state_->operators;
-    series->noOperatorSight = std::max(state_->noOperatorSight, 0);
+    series->sightRanks = state_->sights.ranks();
     series->billCount = state_->numbers.count(kBills);
     series->ledgerCount = state_->numbers.count(kLedgers);
     series->dateCount = state_->dates.size();
@@ -316,20 +382,24 @@ SeriesBook SeriesBook::of(const AnalyticsSnapshot& snapshot) {
     const std::size_t records = snapshot.bills.size() + snapshot.ledgers.size() + snapshot.expenses.size();
     state.records.reserve(records);
     state.dates.reserve(records);
+    state.sights.reserve(snapshot.bills.size() + snapshot.ledgers.size());
     // The bills' keys stand for all: they are nearly every record.
     if (!snapshot.bills.empty()) state.numbers.reserve(records, snapshot.bills.front().first);
     for (const auto& [key, ledger] : snapshot.ledgers) book.put(key, ledger);
     for (const auto& [key, bill] : snapshot.bills) book.put(key, bill);
     for (const auto& [key, expense] : snapshot.expenses) book.putExpense(key, expense);
     state.bulk = false;
+    // Ranked here, on the worker that reads the shop, not when the window
+    // first asks for the series.
+    state.sights.ranks();
     std::sort(state.dates.begin(), state.dates.end());
     state.dates.shrink_to_fit();
     // The lists grew point by point; they are kept as long as the shop is open.
     for (auto& [day, held] : state.days) {
-        std::stable_sort(held->points.begin(), held->points.end(),
-                         [](const DayPoint& a, const DayPoint& b) { return a.sinceMidnight < b.sinceMidnight; });
+        sortByTime(*held);
         held->points.shrink_to_fit();
-        held->resum();
+        held->saleSights.shrink_to_fit();
+        held->resum(state.before);
     }
     return book;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -86,17 +87,29 @@ struct DayPoint {
 static_assert(sizeof(DayPoint) == 16);
 static_assert(std::size_t(Flow::count) <= 16, "a flow takes four bits of a point");
 
+// Where a sale line stands among the records: the record's number in the
+// book that made the series, and the line's place among its lines.
+struct SaleSight {
+    uint32_t record = 0;
+    uint32_t line = 0;
+    friend bool operator==(const SaleSight&, const SaleSight&) = default;
+};
+// Whether the first sale line comes before the second among the records.
+using SightBefore = std::function<bool(const SaleSight&, const SaleSight&)>;
+
 // The amounts dated within one day (a span of 24 hours from midnight UTC):
 // each point, oldest first (equal instants in the order they were put), and
 // what each flow and each operator's sales add up to.
 struct SeriesDay {
     std::vector<DayPoint> points;
+    std::vector<SaleSight> saleSights;   // one for each sale point, in the order of the points
     std::array<CentSum, kFlowCount> sums{};
     std::vector<CentSum> operatorSales;  // slot 0: sales made by no operator; slot i + 1: operator i
-    std::vector<int> operatorOrder;      // the slots in the order their first sale came
+    std::vector<int> operatorOrder;      // the slots that sold on the day
+    std::vector<SaleSight> operatorFirst;  // by slot: the slot's first line among the records
 
     // The sums made again from the points.
-    void resum();
+    void resum(const SightBefore& before);
 };
 
 // Every record turned into dated amounts gathered by day (as dayOf numbers
@@ -107,8 +120,9 @@ struct AnalyticsSeries {
     std::map<int64_t, std::shared_ptr<const SeriesDay>> days;
     CentSum saleRemains;             // what customers still owe, whatever the range
     CentSum costRemains;             // what the shop still owes its suppliers
-    std::vector<QString> operators;  // the names sale lines were made by, in order of first sight
-    int noOperatorSight = 0;         // how many operators had been seen when a sale of none first came
+    std::vector<QString> operators;  // the names sale lines were made by, by slot less one
+    // Each record's place among the records, by its number in SaleSight.
+    std::shared_ptr<const std::vector<uint32_t>> sightRanks;
     std::size_t billCount = 0;
     std::size_t ledgerCount = 0;
     // The stored dates the opening range spans (bill dates, book-account
@@ -122,6 +136,9 @@ struct AnalyticsSeries {
     bool hasEnoughData() const { return billCount >= 2 || ledgerCount >= 2; }
     // Every point of the flow, oldest first.
     std::vector<ChartPoint> pointsOf(Flow flow) const;
+    // Whether the first sale line comes before the second among the records:
+    // the book accounts, then the bills, each in its box's key order.
+    bool seenBefore(const SaleSight& a, const SaleSight& b) const;
 };
 
 // The series of a shop's records, kept up to date one record at a time: a

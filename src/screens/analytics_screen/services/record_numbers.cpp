@@ -41,6 +41,20 @@ bool packUuid(std::string& out, std::string_view text) {
     return true;
 }
 
+// A packed id as the text it was given in.
+std::string unpackUuid(std::string_view packed) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(36);
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
+        const auto byte = static_cast<unsigned char>(packed[i]);
+        text.push_back(kHex[byte >> 4]);
+        text.push_back(kHex[byte & 0xF]);
+    }
+    return text;
+}
+
 }  // namespace
 
 void RecordNumbers::encode(std::string& out, uint8_t book, const dorv::Key& key) {
@@ -61,6 +75,27 @@ void RecordNumbers::encode(std::string& out, uint8_t book, const dorv::Key& key)
 std::string_view RecordNumbers::keyOf(uint32_t number) const {
     const Span span = spans_[number];
     return std::string_view(bytes_).substr(span.start, span.length);
+}
+
+int RecordNumbers::compare(uint32_t a, uint32_t b) const {
+    // Past the book: the kind of the key, then the key.
+    const std::string_view first = keyOf(a).substr(1), second = keyOf(b).substr(1);
+    const char kindA = first.front(), kindB = second.front();
+    if (kindA == 'i' || kindB == 'i') {
+        if (kindA != kindB) return kindA == 'i' ? -1 : 1;
+        int64_t x = 0, y = 0;
+        std::memcpy(&x, first.data() + 1, sizeof x);
+        std::memcpy(&y, second.data() + 1, sizeof y);
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    // Packed ids keep the order of their texts: lower-case hexadecimal
+    // digits rank as the nibbles they stand for, and the hyphens stand alike.
+    if (kindA == 'u' && kindB == 'u') return std::memcmp(first.data() + 1, second.data() + 1, 16);
+    if (kindA == 's' && kindB == 's') return dorv::compareUtf16(first.substr(1), second.substr(1));
+    const auto text = [](std::string_view held) {
+        return held.front() == 'u' ? unpackUuid(held.substr(1)) : std::string(held.substr(1));
+    };
+    return dorv::compareUtf16(text(first), text(second));
 }
 
 std::size_t RecordNumbers::hashOf(std::string_view encoded) { return std::hash<std::string_view>{}(encoded); }

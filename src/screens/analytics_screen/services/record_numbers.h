@@ -26,6 +26,9 @@ public:
     void add(uint8_t book, const dorv::Key& key, uint32_t number);
     // The key of the book lets go of its number, if it has one.
     std::optional<uint32_t> erase(uint8_t book, const dorv::Key& key);
+    // How the keys of two numbers of one book stand in the box's order:
+    // negative when the first comes first, as dorv::defaultKeyComparator.
+    int compare(uint32_t a, uint32_t b) const;
     // How many keys of the book have a number.
     std::size_t count(uint8_t book) const { return book < counts_.size() ? counts_[book] : 0; }
     // Room for this many keys, each about as long as `typical`, before the table grows.

@@ -49,7 +49,13 @@ FigureRow::FigureRow(QWidget* parent)
     row->addWidget(currency_);
 }
 
-void FigureRow::setLabel(const QString& label) { label_->setText(label); }
+void FigureRow::setLabel(const QString& label) {
+    if (label_->text() == label) return;
+    label_->setText(label);
+    // The card measures its rows in the same turn: their wrapped heights
+    // must be fresh then, not at the next layout pass.
+    updateGeometry();
+}
 
 void FigureRow::setSwatch(const QColor& color) {
     QPalette palette = swatch_->palette();
@@ -59,11 +65,15 @@ void FigureRow::setSwatch(const QColor& color) {
 }
 
 void FigureRow::setValue(const QString& value, const QString& currency, std::optional<QColor> color) {
-    value_->setText(app::shownDigits(value));
+    const QString shown = app::shownDigits(value);
+    const bool changed = shown != value_->text() || currency != currency_->text();
+    value_->setText(shown);
     currency_->setText(currency);
     QPalette palette = value_->palette();
     palette.setColor(QPalette::WindowText, color.value_or(kNearBlack));
     value_->setPalette(palette);
+    // Another amount leaves the label other room; see setLabel.
+    if (changed) updateGeometry();
 }
 
 QString FigureRow::value() const { return value_->text(); }

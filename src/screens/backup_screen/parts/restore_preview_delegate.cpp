@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "common/widgets/brand.h"
+#include "common/widgets/text_block.h"
 #include "restore_preview_model.h"
 
 namespace backup {
@@ -56,25 +57,21 @@ void RestorePreviewDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         rightToLeft ? text.setLeft(text.left() + kCheck + kPadding) : text.setRight(text.right() - kCheck - kPadding);
     }
 
+    // Each text at the page's start side, read in its own direction: a
+    // Persian name keeps to the right on a Persian page and reads right to
+    // left on an English one, cut at its own end.
     const QStringList texts = index.data(RestorePreviewModel::TextsRole).toStringList();
-    const Qt::Alignment align = Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     QFont bold = option.font;
     bold.setBold(true);
     const int line = text.height() / 3;
-    painter->setPen(option.palette.color(QPalette::WindowText));
-    painter->setFont(bold);
-    const QFontMetrics boldMetrics(bold);
-    painter->drawText(QRect(text.left(), text.top(), text.width(), line), align,
-                      boldMetrics.elidedText(texts.value(0), Qt::ElideRight, text.width()));
+    widgets::drawTextLine(*painter, QRectF(text.left(), text.top(), text.width(), line), texts.value(0), bold,
+                          option.palette.color(QPalette::WindowText), option.direction);
     QFont small = option.font;
     if (small.pointSizeF() > 0) small.setPointSizeF(small.pointSizeF() * 0.9);
     else small.setPixelSize(small.pixelSize() * 9 / 10);
-    painter->setFont(small);
-    painter->setPen(QColor(0x54, 0x6E, 0x7A));
-    const QFontMetrics smallMetrics(small);
     for (int i = 1; i < 3; ++i)
-        painter->drawText(QRect(text.left(), text.top() + i * line, text.width(), line), align,
-                          smallMetrics.elidedText(texts.value(i), Qt::ElideRight, text.width()));
+        widgets::drawTextLine(*painter, QRectF(text.left(), text.top() + i * line, text.width(), line), texts.value(i),
+                              small, QColor(0x54, 0x6E, 0x7A), option.direction);
     painter->restore();
 }
 

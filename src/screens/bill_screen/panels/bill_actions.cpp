@@ -34,8 +34,7 @@ void BillActions::print(const std::string& id) const {
     bill::PrintPanel::show(page_, *bill, {.users = setup_.users});
 }
 
-void BillActions::confirmDelete(const std::string& id, const std::function<QString(const model::Bill&)>& question,
-                                const QString& doneText, std::function<void()> afterDelete) const {
+void BillActions::confirmDelete(const std::string& id, std::function<void()> afterDelete) const {
     if (!app::userPermission(&page_, setup_.users, QStringLiteral("deleteBill"))) return;
     const BillPtr bill = stored(id);
     if (!bill) return;
@@ -44,13 +43,13 @@ void BillActions::confirmDelete(const std::string& id, const std::function<QStri
     auto* alert = new widgets::CustomAlert(
         {.question = question(*bill),
          .description = keepsStock(),
-         .onYes = [page, store, id, doneText, afterDelete = std::move(afterDelete)](widgets::CustomAlert& alert) mutable {
+         .onYes = [page, store, id, afterDelete = std::move(afterDelete)](widgets::CustomAlert& alert) mutable {
              if (!page) return;
              // Only the bill goes: its stock moves and the book accounts stay as they are.
              const bool wasStored = store.byId(id) != nullptr;
              if (!app::guard(page, kDeleteFailedTitle, [&] { store.remove(id); })) return;
              if (afterDelete) afterDelete();
-             app::showSnackBar(*page, wasStored ? doneText : gone(),
+             app::showSnackBar(*page, wasStored ? done() : gone(),
                                wasStored ? app::SnackType::success : app::SnackType::normal);
              alert.closeWith(true);
          }});
@@ -61,12 +60,7 @@ namespace {
 const app::AppLocalizations& actionTexts() { return app::AppLocalizations::current(); }
 }  // namespace
 
-QString BillActions::rowQuestion(const model::Bill& bill) {
-    const QString name = bill.customer ? QString::fromStdString(bill.customer->fullName()) : QString();
-    return actionTexts().deleteAccountQuestion().arg(name);
-}
-
-QString BillActions::panelQuestion(const model::Bill& bill) {
+QString BillActions::question(const model::Bill& bill) {
     const model::User none;
     const model::User& party = bill.customer ? *bill.customer : none;
     const QString name = QString::fromStdString(party.name.value_or("")) + u' ' +
@@ -74,8 +68,7 @@ QString BillActions::panelQuestion(const model::Bill& bill) {
     return actionTexts().deleteBillQuestion().arg(name);
 }
 
-QString BillActions::rowDone() { return actionTexts().accountDeleted(); }
-QString BillActions::panelDone() { return actionTexts().billDeleted(); }
+QString BillActions::done() { return actionTexts().billDeleted(); }
 QString BillActions::keepsStock() { return actionTexts().billDeleteKeepsStock(); }
 QString BillActions::gone() { return actionTexts().billGone(); }
 

@@ -30,17 +30,14 @@ public:
     // The role check "deleteBill" (which shows its own refusal), then the
     // question made of the stored bill, which says that stock and book
     // accounts stay as they are. "بله" deletes the bill by its key, then runs
-    // `afterDelete` and shows `doneText`; a failed delete is recorded and
-    // shown, and the question stays open.
-    void confirmDelete(const std::string& id, const std::function<QString(const model::Bill&)>& question,
-                       const QString& doneText, std::function<void()> afterDelete) const;
+    // `afterDelete` and says the bill is deleted; a failed delete is recorded
+    // and shown, and the question stays open. A row and the side panel ask
+    // alike: both delete the bill, never its book account.
+    void confirmDelete(const std::string& id, std::function<void()> afterDelete) const;
 
-    // The questions of the row and of the side panel, and the messages after,
-    // in the language shown now.
-    static QString rowQuestion(const model::Bill& bill);
-    static QString panelQuestion(const model::Bill& bill);
-    static QString rowDone();
-    static QString panelDone();
+    // The question and the message after, in the language shown now.
+    static QString question(const model::Bill& bill);
+    static QString done();
     static QString keepsStock();
     static QString gone();
     inline static const QString kDeleteFailedTitle = QStringLiteral("BillListScreen - delete bill error");

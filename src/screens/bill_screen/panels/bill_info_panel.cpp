@@ -50,7 +50,7 @@ BillInfoPanelDesktop::BillInfoPanelDesktop(std::shared_ptr<const model::Bill> bi
 
     // The buttons name the bill by its id: the actions look it up again.
     connect(delete_, &QAbstractButton::clicked, this, [this, &actions, onClose = std::move(onClose)] {
-        actions.confirmDelete(bill::idOf(*bill_), BillActions::panelQuestion, BillActions::panelDone(), onClose);
+        actions.confirmDelete(bill::idOf(*bill_), onClose);
     });
     connect(edit_, &QAbstractButton::clicked, this, [this, &actions] { actions.edit(bill::idOf(*bill_)); });
     connect(print_, &QAbstractButton::clicked, this, [this, &actions] { actions.print(bill::idOf(*bill_)); });

@@ -33,6 +33,7 @@ BillEditorState::BillEditorState(const Opening& opening, int64_t nextNumber, con
     dueDate_ = old.dueDate;
     type_ = old.type.value_or("sale");
     description_ = old.description.value_or("");
+    openedForm_ = formOf(bill(modifiedDate_));
 }
 
 void BillEditorState::setTypedNumber(double typed) { number_ = std::llround(typed); }
@@ -67,8 +68,18 @@ model::Bill BillEditorState::bill(const model::DateTime& now) const {
     return bill;
 }
 
+std::optional<std::string> BillEditorState::formOf(const model::Bill& bill) {
+    try {
+        return bill.toJson();
+    } catch (const std::exception&) {
+        return std::nullopt;  // a record with a part missing, which leaving asks about
+    }
+}
+
 bool BillEditorState::asksOnLeave() const {
-    return isOpened() || customer_ || !lines_.empty() || !payments_.empty();
+    if (!isOpened()) return customer_ || !lines_.empty() || !payments_.empty();
+    const std::optional<std::string> now = formOf(bill(modifiedDate_));
+    return !now || !openedForm_ || *now != *openedForm_;
 }
 
 std::optional<BillSaveResult> BillEditorState::save(BillSaver& saver, const model::DateTime& now) {

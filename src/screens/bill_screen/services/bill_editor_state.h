@@ -74,7 +74,8 @@ public:
     // The bill as it would be saved now, modified at `now`; a bill without a
     // counter-party carries an empty one.
     model::Bill bill(const model::DateTime& now) const;
-    // A new bill with nothing on it leaves at once; any other bill asks.
+    // A new bill with nothing on it leaves at once, and so does an opened
+    // bill as it was opened; any other bill asks.
     bool asksOnLeave() const;
 
     // Stores the bill with its stock, as one commit. Refused (none, nothing
@@ -85,6 +86,9 @@ public:
     bool isSaved() const { return saved_.has_value(); }
 
 private:
+    // The bill's JSON form, to compare; none when it cannot be made.
+    static std::optional<std::string> formOf(const model::Bill& bill);
+
     std::optional<model::Bill> oldBill_;
     Lines lines_;
     Payments payments_;
@@ -100,6 +104,8 @@ private:
     bool fromBookAccount_;
     bool customerFixed_;
     std::optional<BillSaveResult> saved_;
+    // The opened bill as this editor would save it untouched.
+    std::optional<std::string> openedForm_;
 };
 
 }  // namespace bill

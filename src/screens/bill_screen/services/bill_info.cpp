@@ -29,7 +29,7 @@ QList<QPair<QString, QString>> billInfoRows(const model::Bill& bill) {
         {t.infoName(), QString::fromStdString(party.fullName())},
         {t.infoNickName(), text(party.nickName)},
         {t.infoPhone(), text(party.phone)},
-        {t.infoOtherPhones(), common::phoneList(party)},
+        {t.infoOtherPhones(), app::shownPhones(common::otherPhones(party))},
         {t.infoDescription(), text(bill.description)},
         {t.registeredDateRow(), bill.billDate ? longJalaliDate(*bill.billDate) : QString()},
         {t.editedDateRow(), bill.modifiedDate ? longJalaliDate(*bill.modifiedDate) : QString()},

@@ -243,7 +243,7 @@ QList<QPair<QString, QString>> infoRows(const HeldCheque& held) {
     return {
         {t.counterParty(), counterPartyName(held.holder)},
         {t.customerFirstPhone(), person ? utf8(person->phone) : QString()},
-        {t.secondPhoneNumber(), person ? common::phoneList(*person) : QString()},
+        {t.secondPhoneNumber(), person ? app::shownPhones(common::otherPhones(*person)) : QString()},
         {t.chequeAmount(), app::shownDigits(common::addSeparator(cheque.amount.value_or(0).toDouble()))},
         {t.chequeHolder(), utf8(cheque.ownerName)},
         {t.chequeSerial(), utf8(cheque.chequeSerial)},

@@ -6,6 +6,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/shown_dates.h"
+#include "app/l10n/shown_digits.h"
 #include "common/phone_list.h"
 #include "common/time/record_date.h"
 #include "services/lists/search_fold.h"
@@ -74,7 +75,7 @@ model::User CustomerTools::customerToSave(const CustomerForm& form, const model:
 
 std::optional<QString> CustomerTools::otherPhonesLine(const model::User& customer) {
     if (customer.phone && customer.phone->empty()) return std::nullopt;
-    return common::phoneList(customer);
+    return app::shownPhones(common::otherPhones(customer));
 }
 
 QString CustomerTools::scoreText(double score) {
@@ -90,7 +91,7 @@ InfoRows CustomerTools::infoRows(const model::User& customer) {
         {t.customerInfoLastName(), text(customer.lastName)},
         {t.infoNickName(), text(customer.nickName)},
         {t.infoPhone(), text(customer.phone)},
-        {t.infoOtherPhones(), common::phoneList(customer)},
+        {t.infoOtherPhones(), app::shownPhones(common::otherPhones(customer))},
         {t.infoDescription(), text(customer.description)},
         {t.registeredDateRow(), longDate(customer.createDate)},
         {t.editedDateRow(), longDate(customer.modifiedDate)},

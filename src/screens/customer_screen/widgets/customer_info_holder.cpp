@@ -15,7 +15,7 @@
 #include "screens/customer_screen/customer_routes.h"
 #include "screens/customer_screen/panels/customer_info_panel.h"
 #include "screens/customer_screen/services/customer_tools.h"
-#include "common/widgets/plain_label.h"
+#include "common/widgets/elided_label.h"
 
 namespace customer {
 
@@ -23,10 +23,9 @@ namespace {
 
 constexpr int kAvatarRadius = 32;
 
-QLabel* text(int size, const QColor& color, QWidget* parent) {
-    auto* label = new widgets::PlainLabel(parent);
+widgets::ElidedLabel* text(int size, const QColor& color, QWidget* parent) {
+    auto* label = new widgets::ElidedLabel(parent);
     label->setStyleSheet(QStringLiteral("font-size: %1px; color: %2;").arg(size).arg(color.name()));
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -68,6 +67,7 @@ CustomerInfoHolder::CustomerInfoHolder(Params params, const app::UserProvider& u
     fullName_->setStyleSheet(fullName_->styleSheet() + QStringLiteral(" font-weight: 600;"));
     nickName_ = text(12, QColor(0x54, 0x6E, 0x7A), filled_);
     phones_ = text(12, QColor(0x37, 0x47, 0x4F), filled_);
+    phones_->setWholeWords(true);
     description_ = text(10, QColor(0x78, 0x90, 0x9C), filled_);
     filledLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, filled_);
     filledLayout_->setContentsMargins(12, 8, 12, 8);
@@ -96,23 +96,26 @@ void CustomerInfoHolder::refresh() {
     if (!isFilled()) return update();
     const model::User& c = *params_.customer;
     picture_ = CustomerPicture::load(c.image, 200);
-    fullName_->setText(QString::fromStdString(c.fullName()));
+    fullName_->setFullText(QString::fromStdString(c.fullName()));
     const QString nick = QString::fromStdString(c.nickName.value_or(""));
-    nickName_->setText(nick);
+    nickName_->setFullText(nick);
     nickName_->setVisible(!nick.isEmpty());
     const auto phones = CustomerTools::otherPhonesLine(c);
-    phones_->setText(phones.value_or(QString()));
+    phones_->setFullText(phones.value_or(QString()));
     phones_->setVisible(phones.has_value());
-    description_->setText(QString::fromStdString(c.description.value_or("")));
+    description_->setFullText(QString::fromStdString(c.description.value_or("")));
     arrange();
     update();
 }
 
-// Beside the texts on a narrow window, above them otherwise.
+// Beside the texts on a narrow window, above them otherwise. Beside them,
+// every line keeps to the page's start side, whatever its own direction: a
+// Latin phone under a Persian name on a Persian page, and the reverse.
 void CustomerInfoHolder::arrange() {
     const bool narrow = common::screenType(window()->width()) == common::ScreenType::mobile;
     filledLayout_->setDirection(narrow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    const Qt::Alignment align = narrow ? Qt::AlignLeading : Qt::AlignHCenter;
+    const Qt::Alignment start = Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    const Qt::Alignment align = narrow ? start : Qt::AlignHCenter;
     for (QLabel* label : {fullName_, nickName_, phones_, description_}) label->setAlignment(align | Qt::AlignVCenter);
 }
 
@@ -176,6 +179,11 @@ void CustomerInfoHolder::mouseReleaseEvent(QMouseEvent* event) {
 void CustomerInfoHolder::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isFilled()) arrange();
+}
+
+void CustomerInfoHolder::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && isFilled()) arrange();
 }
 
 void CustomerInfoHolder::paintEvent(QPaintEvent*) {

@@ -7,7 +7,6 @@
 #include "screens/customer_screen/parts/customer_picture.h"
 #include "screens/customer_screen/services/prepared_customers.h"
 
-class QLabel;
 class QVBoxLayout;
 class QBoxLayout;
 
@@ -16,6 +15,7 @@ class UserProvider;
 }
 namespace widgets {
 class ActionButton;
+class ElidedLabel;
 }
 
 namespace customer {
@@ -56,6 +56,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -72,10 +73,11 @@ private:
     QWidget* filled_;
     QBoxLayout* filledLayout_;
     Avatar* avatar_;
-    QLabel* fullName_;
-    QLabel* nickName_;
-    QLabel* phones_;
-    QLabel* description_;
+    // Each one line, cut with an ellipsis; the phones between whole numbers.
+    widgets::ElidedLabel* fullName_;
+    widgets::ElidedLabel* nickName_;
+    widgets::ElidedLabel* phones_;
+    widgets::ElidedLabel* description_;
 };
 
 }  // namespace customer

@@ -14,8 +14,8 @@
 #include "bar_button.h"
 #include "common/widgets/back_arrow.h"
 #include "common/widgets/brand.h"
+#include "common/widgets/elided_label.h"
 #include "common/widgets/over_cage.h"
-#include "elided_label.h"
 #include "common/widgets/controls/round_icon_button.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/notice_screen/notice_routes.h"
@@ -57,7 +57,7 @@ SideBarPanel::SideBarPanel(const app::UserProvider& users, const services::Boxes
     badge_ = new widgets::OverCage(notices_, unseen, this);
     connect(notices_, &QToolButton::clicked, this, [this] { open(notice::kNoticeRoute, false); });
 
-    shopName_ = new ElidedLabel(this);
+    shopName_ = new widgets::ElidedLabel(this);
     shopName_->setObjectName(QStringLiteral("sideBarShopName"));
     shopName_->setAlignment(Qt::AlignCenter);
     QFont nameFont = shopName_->font();

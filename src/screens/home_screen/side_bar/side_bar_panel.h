@@ -20,6 +20,7 @@ class Boxes;
 }
 
 namespace widgets {
+class ElidedLabel;
 class OverCage;
 class RoundIconButton;
 }  // namespace widgets
@@ -28,7 +29,6 @@ namespace side_bar {
 
 class AvatarHolder;
 class BarButton;
-class ElidedLabel;
 
 // The home page's drawer: the shop's name and logo over a band of the brand
 // gradient, a button to the notices, and the entries to the backup page, the
@@ -55,7 +55,7 @@ public:
     widgets::RoundIconButton* backButton() const { return back_; }
     widgets::RoundIconButton* noticesButton() const { return notices_; }
     widgets::OverCage* noticesBadge() const { return badge_; }
-    ElidedLabel* shopName() const { return shopName_; }
+    widgets::ElidedLabel* shopName() const { return shopName_; }
     AvatarHolder* avatar() const { return avatar_; }
     // The panel's outline: square on the window's side, round toward the page.
     QPainterPath outline() const;
@@ -80,7 +80,7 @@ private:
     widgets::RoundIconButton* back_;
     widgets::RoundIconButton* notices_;
     widgets::OverCage* badge_;
-    ElidedLabel* shopName_;
+    widgets::ElidedLabel* shopName_;
     QVector<BarButton*> entries_;
 };
 

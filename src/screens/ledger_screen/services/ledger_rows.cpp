@@ -78,7 +78,7 @@ QList<QPair<QString, QString>> ledgerInfoRows(const model::Ledger& ledger) {
         {t.infoName(), QString::fromStdString(person.fullName())},
         {t.infoNickName(), utf8(person.nickName)},
         {t.infoPhone(), utf8(person.phone)},
-        {t.infoOtherPhones(), common::phoneList(person)},
+        {t.infoOtherPhones(), app::shownPhones(common::otherPhones(person))},
         {t.infoDescription(), utf8(ledger.description)},
         {t.registeredDateRow(), longDate(ledger.ledgerDate)},
         {t.editedDateRow(), longDate(ledger.modifiedDate)},

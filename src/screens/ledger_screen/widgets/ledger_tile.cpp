@@ -10,6 +10,7 @@
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/drop_buttons.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/text_block.h"
 #include "screens/ledger_screen/parts/ledger_list_model.h"
 
 namespace ledger {
@@ -101,13 +102,12 @@ void LedgerTile::paint(QPainter* painter, const QStyleOptionViewItem& option, co
     const QRect end(card.right() - endWidth - 10, card.top() + 8, endWidth, kHeight - 16);
     const Qt::Alignment leading = QStyle::visualAlignment(direction, Qt::AlignLeft);
     const Qt::Alignment trailing = QStyle::visualAlignment(direction, Qt::AlignRight);
+    // Each text in its own direction whatever the page's: a Persian name on
+    // an English page reads right to left and is cut at its own end.
     const auto line = [&](const QRect& box, bool top, const QString& text, const QFont& font, const QColor& colour,
                           Qt::Alignment align) {
         const QRect half(box.left(), top ? box.top() : box.center().y() + 1, box.width(), box.height() / 2);
-        painter->setFont(font);
-        painter->setPen(colour);
-        const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, half.width());
-        painter->drawText(visual(half), align | Qt::AlignVCenter, shown);
+        widgets::drawTextLine(*painter, visual(half), text, font, colour, direction, align);
     };
     line(middle, true, index.data(NickNameRole).toString(), sized(base, 14, QFont::DemiBold), QColor(0, 0, 0, 222),
          leading);

@@ -26,7 +26,7 @@ QWidget* rowsOf(const model::Bill& bill) {
          {texts.counterParty(), QString::fromStdString(person.fullName())},
          {texts.customerNickName(), text(person.nickName)},
          {texts.phoneNumber(), text(person.phone)},
-         {texts.otherPhones(), common::phoneList(person)},
+         {texts.otherPhones(), app::shownPhones(common::otherPhones(person))},
          {texts.billNumber(), bill.billNumber ? app::shownDigits(QString::number(*bill.billNumber)) : QString()},
          {texts.billIssuedDate(), longJalaliDate(bill.billDate)},
          {texts.sortSettled(), longJalaliDate(bill.dueDate)},

@@ -5,6 +5,7 @@
 
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/text_block.h"
 #include "operator_list_model.h"
 
 namespace user {
@@ -73,20 +74,22 @@ void UserTileDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QFont font = option.font;
     font.setPixelSize(15);
     font.setWeight(QFont::DemiBold);
-    painter->setFont(font);
-    painter->setPen(QColor(0x26, 0x32, 0x38));
     const QRectF top(text.left(), text.top(), text.width(), text.height() / 2);
     const QRectF bottom(text.left(), text.center().y(), text.width(), text.height() / 2);
-    painter->drawText(top, start | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(tile.name, Qt::ElideRight, int(text.width() * 0.6)));
+    // The name and the type in their own direction whatever the page's, at its start side.
+    const auto startPart = [&](const QRectF& row, qreal share) {
+        return rtl ? QRectF(row.right() - row.width() * share, row.top(), row.width() * share, row.height())
+                   : QRectF(row.left(), row.top(), row.width() * share, row.height());
+    };
+    widgets::drawTextLine(*painter, startPart(top, 0.6), tile.name, font, QColor(0x26, 0x32, 0x38), option.direction,
+                          start);
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     painter->setFont(font);
     painter->setPen(QColor(0, 0, 0, 140));
     painter->drawText(top, end | Qt::AlignVCenter, tile.date);
-    painter->setPen(widgets::kBrandColor);
-    painter->drawText(bottom, start | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(tile.type, Qt::ElideRight, int(text.width() * 0.5)));
+    widgets::drawTextLine(*painter, startPart(bottom, 0.5), tile.type, font, widgets::kBrandColor, option.direction,
+                          start);
     painter->setPen(QColor(0, 0, 0, 160));
     painter->drawText(bottom, end | Qt::AlignVCenter, tile.phone);
     painter->restore();

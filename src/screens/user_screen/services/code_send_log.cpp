@@ -4,10 +4,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
+
+#include "services/files/whole_file.h"
 
 namespace user {
 
@@ -27,8 +27,10 @@ std::vector<CodeSendLog::Time> CodeSendLog::counted(const std::string& operatorI
     if (found == sent_.end()) return {};
     const Time now = clock_();
     std::vector<Time> times;
-    std::copy_if(found->second.begin(), found->second.end(), std::back_inserter(times),
-                 [&](Time t) { return now - t < kDay; });
+    for (Time& at : found->second) {
+        at = std::min(at, now);
+        if (now - at < kDay) times.push_back(at);
+    }
     return times;
 }
 
@@ -74,10 +76,7 @@ void CodeSendLog::write() const {
             list.append(static_cast<double>(std::chrono::duration_cast<Millis>(t.time_since_epoch()).count()));
         operators.insert(QString::fromStdString(id), list);
     }
-    QSaveFile file(*file_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(operators).toJson(QJsonDocument::Compact)) < 0 ||
-        !file.commit())
-        throw std::runtime_error("the log of sent login codes could not be written: " + file.errorString().toStdString());
+    services::writeWholeFile(*file_, QJsonDocument(operators).toJson(QJsonDocument::Compact));
 }
 
 }  // namespace user

@@ -14,9 +14,10 @@ namespace user {
 // another one or the next run of the application waits out the same minute,
 // and no operator gets more than ten codes in a day, so neither a new page
 // nor a restart buys a new code and new guesses. The times are the wall
-// clock's, kept in a small file beside the boxes; a send stored at a time
-// still to come (the clock was turned back) holds the next one off until
-// the clock has passed it.
+// clock's, kept in a small file beside the boxes. A send stored at a time
+// still to come (the clock was set ahead, then put right) counts as made
+// when it is first seen so: a wrong clock holds sign-in off for the minute
+// and the day's ten, never for the years to that time.
 class CodeSendLog {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -41,15 +42,16 @@ public:
 private:
     using Time = std::chrono::system_clock::time_point;
 
-    // The operator's sends that still count: those of the last day, and any
-    // stored at a time still to come.
+    // The operator's sends of the last day, each one still to come brought
+    // back to now for good.
     std::vector<Time> counted(const std::string& operatorId) const;
     void read();
     void write() const;
 
     std::optional<QString> file_;
     Clock clock_;
-    std::map<std::string, std::vector<Time>> sent_;
+    // Mutable: a time still to come is brought back to now when it is read.
+    mutable std::map<std::string, std::vector<Time>> sent_;
 };
 
 }  // namespace user

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QSaveFile>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
@@ -20,6 +19,7 @@
 #include "printing/output/pdf_api.h"
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "screens/ware_screen/print_routes.h"
+#include "services/files/whole_file.h"
 #include "common/widgets/plain_label.h"
 
 namespace print {
@@ -110,9 +110,9 @@ std::optional<QString> PdfPreviewPage::pagePicture() const {
     picture.fill(Qt::white);
     view_->render(&picture);
     const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("pdf_page_%1.png").arg(current_));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit())
-        throw printing::DocumentFileError("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    services::writeWholeFile(path, [&](QIODevice& file) {
+        if (!picture.save(&file, "PNG")) throw printing::DocumentFileError("cannot make the picture " + path.toStdString());
+    });
     return path;
 }
 

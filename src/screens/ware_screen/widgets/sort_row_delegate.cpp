@@ -4,6 +4,7 @@
 
 #include "common/widgets/brand.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/text_block.h"
 #include "screens/ware_screen/sort_ware_model.h"
 
 namespace ware {
@@ -45,29 +46,26 @@ void SortRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         widgets::paintMaterialIcon(*painter, handle, QStringLiteral("drag_handle"), QColor(0x78, 0x90, 0x9C));
         (rtl ? text.setLeft(handle.right() + 8) : text.setRight(handle.left() - 8));
     }
-    const Qt::Alignment start = Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    // Names and groups read in their own direction whatever the page's, at its start side.
+    const Qt::Alignment start = Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     QFont font = option.font;
     font.setPixelSize(heading ? 14 : 13);
     font.setWeight(heading ? QFont::DemiBold : QFont::Normal);
-    painter->setFont(font);
-    painter->setPen(heading ? widgets::kBrandColor : QColor(0x26, 0x32, 0x38));
+    const QColor colour = heading ? widgets::kBrandColor : QColor(0x26, 0x32, 0x38);
     const QString name = index.data(Qt::DisplayRole).toString();
     if (heading) {
-        painter->drawText(text, start, QFontMetrics(font).elidedText(name, Qt::ElideRight, int(text.width())));
+        widgets::drawTextLine(*painter, text, name, font, colour, option.direction, start);
     } else {
         QFont small = font;
         small.setPixelSize(10);
         const QString group = index.data(SortWareModel::kGroupRole).toString();
         const int groupWidth = std::min(QFontMetrics(small).horizontalAdvance(group) + 4, int(text.width() / 3));
-        const QString shownName =
-            QFontMetrics(font).elidedText(name, Qt::ElideRight, int(text.width()) - groupWidth - 8);
-        const int nameWidth = QFontMetrics(font).horizontalAdvance(shownName);
-        painter->drawText(text, start, shownName);
+        QRectF nameBox = text;
+        (rtl ? nameBox.setLeft(text.left() + groupWidth + 8) : nameBox.setRight(text.right() - groupWidth - 8));
+        const qreal nameWidth = widgets::drawTextLine(*painter, nameBox, name, font, colour, option.direction, start);
         QRectF rest = text;
         (rtl ? rest.setRight(text.right() - nameWidth - 8) : rest.setLeft(text.left() + nameWidth + 8));
-        painter->setFont(small);
-        painter->setPen(QColor(0x78, 0x90, 0x9C));
-        painter->drawText(rest, start, QFontMetrics(small).elidedText(group, Qt::ElideRight, int(rest.width())));
+        widgets::drawTextLine(*painter, rest, group, small, QColor(0x78, 0x90, 0x9C), option.direction, start);
     }
     painter->restore();
 }

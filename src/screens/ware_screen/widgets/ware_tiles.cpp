@@ -14,6 +14,7 @@
 #include "common/shape/modern_shapes_painter.h"
 #include "common/widgets/cached_look.h"
 #include "common/widgets/material_icon.h"
+#include "common/widgets/text_block.h"
 #include "ware_picture.h"
 
 namespace ware {
@@ -74,32 +75,17 @@ Sides sidesOf(const QPainter& painter, const QRect& cell) {
     return {cell, painter.layoutDirection() == Qt::RightToLeft || persian()};
 }
 
-// Text in the rect, wrapped to at most `lines` lines and cut with an ellipsis.
+// Text in the rect, wrapped to at most `lines` lines and cut with an
+// ellipsis; read in its own direction whatever the page's, so a Persian name
+// on an English page reads right to left and is cut at its own end. The
+// height it takes.
 int drawLines(QPainter& painter, const QRect& rect, const QString& text, const QFont& font, const QColor& color,
               int lines, Qt::Alignment align = kStartSide) {
-    painter.setFont(font);
-    painter.setPen(color);
-    const QFontMetrics metrics(font);
-    QStringList out;
-    QString rest = text;
-    while (!rest.isEmpty() && out.size() < lines) {
-        int fit = rest.size();
-        while (fit > 0 && metrics.horizontalAdvance(rest.left(fit)) > rect.width()) {
-            const int space = rest.left(fit - 1).lastIndexOf(QLatin1Char(' '));
-            fit = space > 0 ? space : fit - 1;
-        }
-        if (fit == 0) fit = 1;
-        QString line = rest.left(fit);
-        rest = rest.mid(fit).trimmed();
-        if (out.size() == lines - 1 && !rest.isEmpty())
-            line = metrics.elidedText(line + QLatin1Char(' ') + rest, Qt::ElideRight, rect.width());
-        out.append(line);
-    }
-    const int lineHeight = metrics.height();
-    for (int i = 0; i < out.size(); ++i)
-        painter.drawText(QRect(rect.left(), rect.top() + i * lineHeight, rect.width(), lineHeight),
-                         align | Qt::AlignVCenter, out[i]);
-    return int(out.size()) * lineHeight;
+    if (text.isEmpty()) return 0;
+    const widgets::TextBlock block(
+        text, {.font = font, .maxLines = lines, .direction = painter.layoutDirection(), .alignment = align}, rect.width());
+    block.draw(painter, rect.topLeft(), color);
+    return int(std::ceil(block.height()));
 }
 
 void badge(QPainter& painter, const QRect& rect, const QColor& fill) {
@@ -401,9 +387,9 @@ void WareTileModern::paint(QPainter& painter, const QRect& cell, const TileState
         QFont group = sized(compact ? 8 : 9, s.selected ? QFont::DemiBold : QFont::Normal);
         painter.setFont(group);
         painter.setPen(soft);
-        painter.drawText(m(QRect(right - column, picture.bottom() + 4, column, 14)), Qt::AlignCenter,
-                         QFontMetrics(group).elidedText(QString::fromStdString(ware.category.value_or("")),
-                                                        Qt::ElideRight, column));
+        widgets::drawTextLine(painter, m(QRect(right - column, picture.bottom() + 4, column, 14)),
+                              QString::fromStdString(ware.category.value_or("")), group, soft, painter.layoutDirection(),
+                              Qt::AlignHCenter);
         right -= column + (compact ? 8 : 12);
     }
     const int endColumn = narrow ? 0 : (compact ? 85 : 105);

@@ -8,7 +8,9 @@
 
 #include "drive_rig.h"
 #include "services/ready_futures.h"
+#include "services/files/whole_file.h"
 #include "services/secure_store_error.h"
+#include "support/failing_disk.h"
 #include "support/qt_test_main.h"
 
 using namespace backup;
@@ -432,6 +434,31 @@ private slots:
         const QString folder = fake->addFolder(QStringLiteral("sub"));
         QVERIFY(failureOf(drive->downloadFile(folder, fresh, {})).contains(QStringLiteral("403")));
         QVERIFY(!QFile::exists(fresh));
+    }
+
+    // On a disk that takes no more, a download is not taken for written,
+    // whether it fails on a chunk or only in its last flush: it fails with
+    // its cause and leaves no file.
+    void aDownloadOnAFullDiskFailsWithItsCause() {
+        QTemporaryDir dir;
+        auto drive = signedIn();
+        for (const qsizetype size : {qsizetype(100), qsizetype(300 * 1024)}) {
+            const QString id = fake->addFile(QStringLiteral("a.zip"), QStringLiteral("root"), {}, QByteArray(size, 'x'));
+            std::optional<std::error_code> cause;
+            {
+                const FailingDisk disk;
+                auto download = drive->downloadFile(id, dir.filePath(QStringLiteral("a.zip")), {});
+                [&] { QTRY_VERIFY_WITH_TIMEOUT(download.isFinished(), 8000); }();
+                try {
+                    QFuture<void>(download).waitForFinished();
+                } catch (const services::FileNotSaved& e) {
+                    cause = e.code();
+                } catch (...) {
+                }
+            }
+            QVERIFY(cause == std::make_error_code(std::errc::file_too_large));
+            QVERIFY(QDir(dir.path()).isEmpty(QDir::Files | QDir::Hidden));
+        }
     }
 
     void deletingAndSharing() {

@@ -10,7 +10,7 @@
 #include "common/widgets/overlay_host.h"
 #include "screens/home_screen/side_bar/avatar_holder.h"
 #include "screens/home_screen/side_bar/bar_button.h"
-#include "screens/home_screen/side_bar/elided_label.h"
+#include "common/widgets/elided_label.h"
 #include "common/widgets/controls/round_icon_button.h"
 #include "screens/home_screen/side_bar/side_bar_drawer.h"
 #include "screens/home_screen/side_bar/side_bar_panel.h"
@@ -133,7 +133,7 @@ private slots:
         const QString name = "فروشگاه بزرگ لوازم خانگی و صوتی و تصویری برادران نیک\u200cنام شعبه مرکزی";
         store.signInDenied({}, name);
         SideBarPanel& panel = openSideBar(openHome(store, 700));
-        side_bar::ElidedLabel* label = panel.shopName();
+        widgets::ElidedLabel* label = panel.shopName();
         QCOMPARE(label->fullText(), name);
         QVERIFY(label->isElided());
         QVERIFY(label->text().endsWith(QChar(0x2026)));

@@ -28,6 +28,8 @@
 #include "screens/ware_screen/print/tags_filter_bar.h"
 #include "screens/ware_screen/print/services/print_tools.h"
 #include "services/box_table.h"
+#include "services/files/whole_file.h"
+#include "support/failing_disk.h"
 #include "support/held_jobs.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
@@ -361,6 +363,35 @@ private slots:
         page.sharePage();
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"pdf_page_1.png"});
         QVERIFY(!QImage(folder.filePath("pdf_page_1.png")).isNull());
+    }
+
+    // On a disk that takes no more, neither the shared page nor the shared
+    // document is taken for saved: the one shared before keeps its bytes.
+    void sharingOnAFullDiskKeepsWhatWasSharedBefore() {
+        QTemporaryDir dir;
+        QTemporaryDir folder;
+        PdfPreviewPage page(pdfOfPages(dir.filePath("one.pdf"), 1), [&folder] { return std::optional(folder.path()); });
+        page.resize(400, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.sharePage();
+        const QString document = pdfOfPages(dir.filePath("list.pdf"), 2);
+        PrintTools::copyInto(document, folder.path());
+        const auto bytes = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray picture = bytes(folder.filePath("pdf_page_1.png"));
+        const QByteArray shared = bytes(folder.filePath("list.pdf"));
+        pdfOfPages(document, 3);
+        {
+            const FailingDisk disk;
+            page.sharePage();
+            QVERIFY_THROWS_EXCEPTION(services::FileNotSaved, PrintTools::copyInto(document, folder.path()));
+        }
+        QCOMPARE(bytes(folder.filePath("pdf_page_1.png")), picture);
+        QCOMPARE(bytes(folder.filePath("list.pdf")), shared);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"list.pdf", "pdf_page_1.png"}));
     }
 };
 

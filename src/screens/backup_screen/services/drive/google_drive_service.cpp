@@ -7,12 +7,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QSaveFile>
 #include <QUrlQuery>
 #include <algorithm>
 
 #include "common/jobs/run_then_callback.h"
 #include "drive_promise.h"
+#include "services/files/whole_file.h"
 #include "services/logging.h"
 #include "services/ready_futures.h"
 #include "services/secure_storage_service.h"
@@ -487,25 +487,41 @@ QFuture<QString> GoogleDriveService::downloadFile(const QString& fileId, const Q
     // With the date suffix off every backup has the same name: a download
     // never replaces a local backup, it takes the next free name instead.
     const QString savePath = unusedPath(requestedPath);
-    auto file = std::make_shared<QSaveFile>(savePath);
-    if (!file->open(QIODevice::WriteOnly)) {
-        promise.fail(driveError(QStringLiteral("the download could not be written: ") + file->errorString()));
+    std::shared_ptr<services::WholeFile> file;
+    try {
+        file = std::make_shared<services::WholeFile>(savePath);
+    } catch (...) {
+        promise.fail(std::current_exception());
         return promise.future();
     }
     auto received = std::make_shared<qint64>(0);
-    auto sink = [file, received, onProgress](const QByteArray& chunk, qint64 announced) {
+    // Why the file could not take a chunk: the cause, when the transfer stops for it.
+    auto writeFailure = std::make_shared<std::exception_ptr>();
+    auto sink = [file, received, writeFailure, onProgress](const QByteArray& chunk, qint64 announced) {
         *received += chunk.size();
         if (onProgress) onProgress(fraction(*received, announced));
-        return file->write(chunk) == chunk.size();
+        try {
+            file->write(chunk);
+            return true;
+        } catch (...) {
+            *writeFailure = std::current_exception();
+            return false;
+        }
     };
-    auto done = [file, savePath, promise](const Answer& answer) {
+    auto done = [file, writeFailure, savePath, promise](const Answer& answer) {
+        if (*writeFailure) {
+            promise.fail(*writeFailure);
+            return;
+        }
         if (!answer.ok()) {
-            file->cancelWriting();
+            file->cancel();
             promise.fail(answerError(failureText(QStringLiteral("the file could not be downloaded"), answer), answer));
             return;
         }
-        if (!file->commit()) {
-            promise.fail(driveError(QStringLiteral("the download could not be written: ") + file->errorString()));
+        try {
+            file->commit();
+        } catch (...) {
+            promise.fail(std::current_exception());
             return;
         }
         promise.resolve(savePath);

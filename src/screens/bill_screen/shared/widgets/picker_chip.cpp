@@ -2,11 +2,11 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextOption>
 
 #include "app/l10n/shown_digits.h"
 #include "bill_colors.h"
 #include "common/number_format.h"
+#include "common/widgets/text_block.h"
 
 namespace bill {
 
@@ -57,37 +57,33 @@ void PickerChip::paint(QPainter& painter, const QRect& cell) const {
     painter.drawRoundedRect(chip, 10, 10);
 
     const QFont font = labelFont(painter.font());
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    QTextOption option(Qt::AlignCenter);
-    // A name reads in its own direction whatever the interface's.
-    option.setTextDirection(label.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // Clear of the badge, which overlaps the chip's start corner.
+    QFont small = font;
+    small.setPixelSize(11);
+    const QString count = quantity != 0 ? badgeText(quantity) : QString();
+    const int badgeWidth = quantity != 0 ? std::max(kBadge, QFontMetrics(small).horizontalAdvance(count) + 10) : 0;
+    // Clear of the badge, which overlaps the chip's start corner by all
+    // but 4 of its width.
     const bool rightToLeft = painter.layoutDirection() == Qt::RightToLeft;
-    const qreal clear = quantity != 0 ? 10 : 0;
+    const qreal clear = quantity != 0 ? badgeWidth - 4 : 0;
     const QRectF textBox = chip.adjusted(rightToLeft ? 8 : 8 + clear, kTextPadding, rightToLeft ? -8 - clear : -8,
                                          -kTextPadding);
-    const QFontMetrics metrics(font);
-    // Two lines at most; a longer name ends in an ellipsis.
-    QString shown = label;
-    if (metrics.horizontalAdvance(label) > 2 * textBox.width())
-        shown = metrics.elidedText(label, Qt::ElideRight, int(2 * textBox.width() - metrics.averageCharWidth() * 2));
-    painter.drawText(textBox, shown, option);
+    // Two lines at most, the name in its own direction whatever the
+    // interface's; a longer one ends in an ellipsis at its own end.
+    const widgets::TextBlock name(
+        label, {.font = font, .maxLines = 2, .direction = painter.layoutDirection(), .alignment = Qt::AlignHCenter},
+        textBox.width());
+    name.draw(painter, QPointF(textBox.left(), textBox.top() + std::max<qreal>(0, (textBox.height() - name.height()) / 2)),
+              Qt::white);
 
     if (quantity != 0) {
-        const QString text = badgeText(quantity);
-        QFont small = font;
-        small.setPixelSize(11);
-        const int width = std::max(kBadge, QFontMetrics(small).horizontalAdvance(text) + 10);
         // At the chip's start corner, overlapping its edge.
-        const qreal x = rightToLeft ? chip.right() - width + 4 : chip.left() - 4;
-        const QRectF badge(x, cell.top(), width, kBadge);
+        const qreal x = rightToLeft ? chip.right() - badgeWidth + 4 : chip.left() - 4;
+        const QRectF badge(x, cell.top(), badgeWidth, kBadge);
         painter.setPen(QPen(Qt::white, 1.5));
         painter.setBrush(Qt::black);
         painter.drawRoundedRect(badge, kBadge / 2.0, kBadge / 2.0);
         painter.setFont(small);
-        painter.drawText(badge, Qt::AlignCenter, text);
+        painter.drawText(badge, Qt::AlignCenter, count);
     }
     painter.restore();
 }

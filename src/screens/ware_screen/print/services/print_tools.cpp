@@ -3,7 +3,6 @@
 #include <QDir>
 #include <cmath>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 
 #include "common/number_format.h"
@@ -15,6 +14,7 @@
 #include "printing/ware_list/simple_pdf_api.h"
 #include "printing/ware_list/ticket_pdf_api.h"
 #include "screens/ware_screen/services/ware_tools.h"
+#include "services/files/whole_file.h"
 
 namespace print {
 
@@ -88,19 +88,7 @@ QString PrintTools::copyInto(const QString& file, const QString& folder) {
     const QString target = QDir(folder).filePath(QFileInfo(file).fileName());
     if (QFileInfo(target).canonicalFilePath() == QFileInfo(file).canonicalFilePath() && QFileInfo::exists(target))
         return target;
-    QFile source(file);
-    if (!source.open(QIODevice::ReadOnly))
-        throw printing::DocumentFileError("cannot read " + file.toStdString() + ": " + source.errorString().toStdString());
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly))
-        throw printing::DocumentFileError("cannot write " + target.toStdString() + ": " + copy.errorString().toStdString());
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 20);
-        if (chunk.isEmpty() && source.error() != QFile::NoError) break;
-        if (copy.write(chunk) != chunk.size()) break;
-    }
-    if (source.error() != QFile::NoError || !copy.commit())
-        throw printing::DocumentFileError("cannot copy to " + target.toStdString() + ": " + copy.errorString().toStdString());
+    services::copyWholeFile(file, target);
     return target;
 }
 

@@ -56,7 +56,8 @@ public:
 
     // Copies the file into the folder under its own name, replacing a file
     // of that name; the path of the copy. Copying a file onto itself leaves
-    // it as it is. Throws printing::DocumentFileError when it cannot.
+    // it as it is. Throws services::FileNotSaved when the copy cannot be
+    // written, std::runtime_error when the file cannot be read.
     static QString copyInto(const QString& file, const QString& folder);
 };
 

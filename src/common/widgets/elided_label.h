@@ -2,12 +2,14 @@
 
 #include <QLabel>
 
-#include "common/widgets/plain_label.h"
+#include "plain_label.h"
 
-namespace side_bar {
+namespace widgets {
 
-// One line of text cut with an ellipsis when it is wider than the label.
-class ElidedLabel final : public widgets::PlainLabel {
+// One line of text cut with an ellipsis when it is wider than the label. Cut
+// at whole words, a list of phones never shows part of a number, which
+// would read as another number.
+class ElidedLabel final : public PlainLabel {
     Q_OBJECT
 public:
     explicit ElidedLabel(QWidget* parent = nullptr);
@@ -15,6 +17,7 @@ public:
     void setFullText(const QString& text);
     const QString& fullText() const { return fullText_; }
     bool isElided() const { return text() != fullText_; }
+    void setWholeWords(bool wholeWords);
 
     QSize minimumSizeHint() const override;
 
@@ -26,6 +29,7 @@ private:
     void elide();
 
     QString fullText_;
+    bool wholeWords_ = false;
 };
 
-}  // namespace side_bar
+}  // namespace widgets
