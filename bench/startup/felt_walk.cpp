@@ -36,6 +36,8 @@
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
 #include "common/widgets/snack_bar_slot.h"
+#include "screens/analytics_screen/analytics_routes.h"
+#include "screens/analytics_screen/analytics_screen.h"
 #include "screens/backup_screen/backup_routes.h"
 #include "screens/backup_screen/load_backup_screen.h"
 #include "screens/backup_screen/parts/restore_preview_model.h"
@@ -53,6 +55,9 @@
 #include "screens/ware_screen/ware_routes.h"
 #include "services/backup/backup_boxes.h"
 #include "services/backup/backup_zip_writer.h"
+#include "services/box_names.h"
+#include "services/record_box.h"
+#include "services/shop_data.h"
 #include "process_usage.h"
 #include "until_painted.h"
 #include "verdicts.h"
@@ -271,7 +276,7 @@ void chipTaps(Table& table, Timer& timer, bill::WareChooser& chooser, const char
     table.row(what, runs, kFrameMs);
 }
 
-bool wareList(Timer& timer, app::Navigator& navigator) {
+bool wareList(Timer& timer, app::Navigator& navigator, const services::ShopData& data) {
     Table table;
     header("ware list (the real window)");
     auto* page = open<ware::WareListScreen>(navigator, ware::kWareListRoute);
@@ -288,7 +293,63 @@ bool wareList(Timer& timer, app::Navigator& navigator) {
               firstLetters(timer, *page->searchBar()->lineEditor(), *page->model(),
                            {QStringLiteral("table"), QStringLiteral("ماکار"), QStringLiteral("ر")}),
               kFrameMs);
+    // As the ware editor's save puts it: the store's write and flush, its events through every watcher alive.
+    services::RecordBox<model::Ware> box = data.boxes().box(services::kWareBox);
+    std::shared_ptr<const model::Ware> sample;
+    box.forEach([&](const auto& ware) {
+        if (!sample) sample = ware;
+    });
+    std::vector<Felt> puts;
+    for (int run = 0; sample && run < kRuns; ++run) {
+        model::Ware added = *sample;
+        added.wareID = "felt-walk-" + std::to_string(run);
+        added.wareName = "کالای تازه " + std::to_string(run);
+        puts.push_back(timer.time([&] { box.put(*added.wareID, std::make_shared<const model::Ware>(added)); },
+                                  onModelChange(*page->model())));
+    }
+    table.row("a ware put, until the list repainted", puts, kFrameMs);
+    for (int run = 0; run < kRuns; ++run) box.remove("felt-walk-" + std::to_string(run));
     bench::leavePage(navigator);
+    return table.met;
+}
+
+// The analytics page opened from the side panel's route, its series kept by the application's keeper since start-up,
+// until its figures and chart were painted; the page left between openings.
+bool analyticsOpening(FlushClock& application, app::Navigator& navigator) {
+    constexpr double kOpeningMs = 100;
+    Table table;
+    header("analytics (the real window)");
+    std::vector<Felt> openings;
+    for (int run = 0; run < kRuns; ++run) {
+        bench::settleApp([] { return true; });
+        application.flushes.clear();
+        application.longest = {};
+        const auto start = Clock::now();
+        navigator.push(analytics::kAnalyticsRoute);
+        auto* page = dynamic_cast<analytics::AnalyticsScreen*>(navigator.currentPage());
+        Clock::time_point ready{};
+        QTimer wake;
+        wake.start(1);
+        while (page && msBetween(start, Clock::now()) < 60'000) {
+            if (ready == Clock::time_point{} && page->recompute().result().has_value() && page->showsLineChart())
+                ready = Clock::now();
+            if (ready != Clock::time_point{} &&
+                std::any_of(application.flushes.begin(), application.flushes.end(), [&](auto at) { return at >= ready; }))
+                break;
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        Felt felt;
+        for (const auto at : application.flushes)
+            if (ready != Clock::time_point{} && at >= ready) {
+                felt.repaint = felt.settled = msBetween(start, at);
+                felt.repaints = 1;
+                break;
+            }
+        felt.busiest = application.longest;
+        openings.push_back(felt);
+        bench::leavePage(navigator);
+    }
+    table.row("opening, until its figures and chart repainted", openings, kOpeningMs);
     return table.met;
 }
 
@@ -487,8 +548,15 @@ bool restore(FlushClock& application, const bench::AppInProcess& program, const 
                 bench::padded("memory the process keeps after it, MB", 50).c_str(), afterMb,
                 bench::verdict(kKeptRatio * beforeMb / afterMb).c_str(), kKeptRatio, beforeMb);
     malloc_trim(0);
+    const double trimmedMb = bench::residentMb();
     std::printf("    of it in use by live data %.0f MB (%.0f MB before); after a trim of the heap by the bench %.0f MB\n",
-                afterInUseMb, beforeInUseMb, bench::residentMb());
+                afterInUseMb, beforeInUseMb, trimmedMb);
+    if (afterMb > kKeptRatio * beforeMb)
+        std::printf("    (missed by %.0f MB: live data grew %.0f MB; after a trim the process keeps %.0f MB resident "
+                    "beyond its live data: the replaced shop's records were freed in pages that blocks still alive "
+                    "share, so the heap holds them in pieces; records allocated apart from what outlives them (a pool "
+                    "or arena per load of a box) would free whole pages)\n",
+                    afterMb - kKeptRatio * beforeMb, afterInUseMb - beforeInUseMb, trimmedMb - afterInUseMb);
     return shown >= 0 && shown <= kRestoreMs && home && afterMb <= kKeptRatio * beforeMb;
 }
 
@@ -529,9 +597,10 @@ int walk(int argc, char** argv) {
                     busy.what.c_str());
     Timer timer(application);
     app::Navigator& navigator = program.navigator();
-    bool met = wareList(timer, navigator);
+    bool met = wareList(timer, navigator, program.data());
     met = billList(timer, navigator) && met;
     met = pickers(timer, navigator) && met;
+    met = analyticsOpening(application, navigator) && met;
     met = backup(application, program) && met;
     met = restore(application, program, *app::Address::backupDirectory() + "/alone.tbrm") && met;
     bench::printMachineLoad("end");
