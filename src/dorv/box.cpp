@@ -47,6 +47,9 @@ void BoxImpl::initialize() {
     std::unordered_set<Key> seen;
     for (auto& key : report.keys)
         if (keystore_.containsKey(key) && seen.insert(key).second) recovery.mayBeOlder.push_back(std::move(key));
+    std::unordered_set<Key> listed;
+    for (auto& key : report.following)
+        if (keystore_.containsKey(key) && listed.insert(key).second) recovery.mayBeInconsistent.push_back(std::move(key));
     root_.noteRecovery(std::move(recovery));
 }
 

@@ -14,4 +14,8 @@ uint32_t Crc32::extend(uint32_t crc, const uint8_t* bytes, std::size_t length) {
     return static_cast<uint32_t>(crc32_z(crc, bytes, length));
 }
 
+uint32_t Crc32::combine(uint32_t first, uint32_t second, int64_t secondLength) {
+    return static_cast<uint32_t>(crc32_combine64(first, second, secondLength));
+}
+
 }  // namespace dorv

@@ -30,6 +30,10 @@ struct BoxRecovery {
     // hold: a set-aside frame may have been a later version or a deletion
     // of them, so they may now stand as they were before it.
     std::vector<Key> mayBeOlder;
+    // Records of the box, as opened, read right after a stretch set aside
+    // that may have held the mark of their batch: they may have been saved
+    // together with records that were set aside.
+    std::vector<Key> mayBeInconsistent;
 };
 
 // A commit across boxes that a kill or a power cut interrupted, found and

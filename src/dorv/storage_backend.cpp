@@ -119,11 +119,11 @@ StorageBackend::LoadReport StorageBackend::setAsideDamage(const std::vector<BoxL
     debugPrint("Recovering corrupted box.");
     LoadReport report;
     for (const auto& stretch : damage) {
-        FrameWindow::Walk walk = FrameWindow(*readRaf_, writeOffset_).walk(stretch.from, stretch.to);
-        report.keys.insert(report.keys.end(), walk.keys.begin(), walk.keys.end());
+        report.keys.insert(report.keys.end(), stretch.keys.begin(), stretch.keys.end());
+        report.following.insert(report.following.end(), stretch.following.begin(), stretch.following.end());
         report.parts.push_back({stretch.from, stretch.to - stretch.from,
                                 setAside(fs_, paths_, *readRaf_, stretch.from, stretch.to - stretch.from),
-                                walk.records, stretch.cause});
+                                stretch.records, stretch.cause});
         if (!stretch.cause.empty())
             debugPrint("A frame of \"" + paths_.box + "\" at " + std::to_string(stretch.from) +
                        " could not be read: " + stretch.cause);

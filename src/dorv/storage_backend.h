@@ -34,10 +34,12 @@ public:
     StorageBackend(const StorageBackend&) = delete;
     StorageBackend& operator=(const StorageBackend&) = delete;
 
-    // What opening set aside, and the keys still legible in it.
+    // What opening set aside, the keys still legible in it, and the keys of
+    // the records read right after damage that may have hidden their batch's mark.
     struct LoadReport {
         std::vector<SetAsidePart> parts;
         std::vector<Key> keys;
+        std::vector<Key> following;
     };
     // Refuses files that are not regular files, locks the box (before
     // touching any of its files), settles a leftover compaction file, opens

@@ -36,12 +36,6 @@ public:
     // stored there is nothing to hold it to, and the copy stays.
     std::optional<model::User> signedInNow(const std::optional<model::User>& remembered) const;
     static bool isAdmin(const model::User& user) { return user.userType == kAdminType; }
-    // Whether a user type's name reads as the admin's type: equal once
-    // blanks, zero-width and other invisible format characters, marks and
-    // the tatweel are dropped, compatibility forms unfolded and the Arabic
-    // yeh and kaf taken as the Persian ones. No user type may bear such a
-    // name, lest an operator of it pass for the admin on the page.
-    static bool namesAdminType(const QString& name);
 
     // Stores the operator under its id, replacing the stored one. Throws
     // std::invalid_argument without an id or a name.

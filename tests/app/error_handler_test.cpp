@@ -166,6 +166,12 @@ TEST(SecretFilter, MasksSecretValuesAndKeepsTheRest) {
         // The bearer token whole, with its "/", "+" and "=".
         {"Bearer ab/cd+ef==", "Bearer ***"},
         {"Authorization: Bearer x/y+z=", "Authorization: Bearer ***"},
+        // A session's cookies, sent or set, whole to the end of their line; a refresh token on its own.
+        {"Cookie: SID=abc; HSID=def\nHost: x", "Cookie: ***\nHost: x"},
+        {"Set-Cookie: NID=511=x; Path=/; HttpOnly", "Set-Cookie: ***"},
+        {"{\"set-cookie\": \"a=b; c=d\"}", "{\"set-cookie\": ***}"},
+        {"reply 1//0gAbC-d_e9 refused", "reply *** refused"},
+        {"body {\"rt\":\"1//04xY-z\"}", "body {\"rt\":\"***\"}"},
         // Left readable: no value with a digit, a status code, a word.
         {"the password is wrong", "the password is wrong"},
         {"basic settings saved", "basic settings saved"},

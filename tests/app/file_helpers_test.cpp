@@ -7,8 +7,10 @@
 #include "app/files/file_helpers.h"
 #include "app/files/pickers.h"
 #include "recorder_fixture.h"
+#include "services/regular_file.h"
 #include "support/failing_disk.h"
 #include "support/file_mode.h"
+#include "support/pipe_file.h"
 
 using app::Address;
 
@@ -190,6 +192,18 @@ TEST_F(PickFile, OnAFullDiskNothingShortIsTakenForAPickOrAPicture) {
     EXPECT_EQ(filesIn(cache("")), (QStringList{"0 shop_logo.png", "1 shop_logo.png"}));
     EXPECT_EQ(contentOf(cache("1 shop_logo.png")), "logo");
     EXPECT_TRUE(QDir(pictures).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The shop's pictures and the operators' are copied from where they were
+// picked: a pipe would hold the copy until something wrote to it.
+TEST_F(PickFile, APickThatIsNoFileIsRefusedAtOnceAndCopiesNothing) {
+    const PipeFile pipe(path("outside/pipe.png"));
+    EXPECT_THROW(app::copyIntoPickedCache(pipe.path(), "shop_logo.png"), services::NotRegularFile);
+    EXPECT_TRUE(filesIn(cache("")).isEmpty());
+    EXPECT_EQ(app::saveImage(pipe.path(), "w1", Address::waresImage()), std::nullopt);
+    EXPECT_TRUE(filesIn(Address::waresImage()).isEmpty());
+    ASSERT_EQ(entries().size(), 1u);
+    EXPECT_EQ(entries()[0]->errorText, "خطا در کپی کردن تصویر در مسیر جدید");
 }
 
 TEST(UrlLauncher, OpensOnlyWebAndMailLinks) {

@@ -114,3 +114,40 @@ TEST(UserTools, SearchIgnoresCapitalsAndBlanksAndSortsByLabel) {
               (std::vector<std::string>{"علی", "Bob", "Sara Ahmadi"}));
     EXPECT_EQ(names(UserTools::filterList(users, "", "other")), names(users));
 }
+
+// The user list shows the admin's type as "Admin" on an English page and
+// "ادمین" on a Persian one: a type whose name looks like either, however it
+// is spelled, would show a second admin.
+TEST(UserTools, ATypeNameThatLooksLikeTheAdminsIsTheAdmins) {
+    struct Case {
+        const char* name;
+        QString typed;
+        bool admins;
+    };
+    const std::vector<Case> cases{
+        {"the English word", QStringLiteral("Admin"), true},
+        {"in capitals", QStringLiteral("ADMIN"), true},
+        {"full-width capitals", QStringLiteral("\uFF21\uFF24\uFF2D\uFF29\uFF2E"), true},
+        {"a Cyrillic capital A", QStringLiteral("\u0410dmin"), true},
+        {"a Cyrillic a and i", QStringLiteral("\u0430dm\u0456n"), true},
+        {"an accent on the A", QStringLiteral("\u00C0dmin"), true},
+        {"r and n for m", QStringLiteral("Adrnin"), true},
+        {"a Hangul filler after", QStringLiteral("ادمین\u3164"), true},
+        {"a braille blank after", QStringLiteral("ادمین\u2800"), true},
+        {"a half-width Hangul filler inside", QStringLiteral("Ad\uFFA0min"), true},
+        {"Arabic yeh", QStringLiteral("ادمين"), true},
+        {"Farsi yeh with two dots above", QStringLiteral("ادم\u063Eن"), true},
+        {"yeh with a small v", QStringLiteral("ادم\u06CEن"), true},
+        {"alef with hamza above", QStringLiteral("أدمین"), true},
+        {"alef with hamza below", QStringLiteral("إدمین"), true},
+        {"alef with madda", QStringLiteral("آدمین"), true},
+        {"alef wasla", QStringLiteral("\u0671دمین"), true},
+        {"a word joiner and a soft hyphen", QStringLiteral("Ad\u2060mi\u00ADn"), true},
+        {"another word", QStringLiteral("Administrator"), false},
+        {"the admin's name and a digit", QStringLiteral("Admin2"), false},
+        {"a seller", QStringLiteral("فروشنده"), false},
+        {"Persian for manager", QStringLiteral("مدیر"), false},
+        {"nothing seen", QStringLiteral("\u3164\u2800"), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UserTools::namesAdminType(c.typed), c.admins) << c.name;
+}

@@ -415,8 +415,10 @@ TEST_F(RecoveryTest, DamageSetsAsideOnlyTheWritesItHits) {
     const Case cases[] = {
         {"flipped bytes in the later version of 10", flip(writes[laterTen].from + 20, 3), {laterTen},
          {span(laterTen, laterTen, 1)}, {10}, ""},
+        // The zeroed run hides where the frames after the later version began:
+        // they are counted by the box's average frame, so about 2 of the 3.
         {"zeroed block over the deletion of 5", zero(writes[deleteFive].from - 10, 40), {laterTen, deleteFive, 33},
-         {span(laterTen, 33, 1)}, {10}, ""},
+         {span(laterTen, 33, 2)}, {10}, ""},
         {"flipped bytes in two places", [&](Bytes b) { return flip(writes[3].from + 30, 2)(flip(writes[25].from + 30, 2)(b)); },
          {3, 25}, {span(3, 3, 1), span(25, 25, 1)}, {}, ""},
         {"tail cut inside the last record", [&](Bytes b) { b.resize(image.size() - 5); return b; }, {writes.size() - 1},

@@ -40,6 +40,37 @@ QString recordNamed(const model::BackupRefusal& refusal) {
     return kind + u' ' + QChar(0x2068) + QString::fromStdString(refusal.recordId()) + QChar(0x2069);
 }
 
+// Why a backup file was not restored, or a backup not saved, as far as the
+// failure tells it.
+QString causeOf(const std::exception_ptr& error, BackupStep step) {
+    const AppLocalizations& texts = AppLocalizations::current();
+    if (!error) return texts.causeUnknown();
+    try {
+        std::rethrow_exception(unwrappedJobFailure(error));
+    } catch (const services::BackupError& failure) {
+        using Fault = services::BackupError::Fault;
+        switch (failure.fault()) {
+        case Fault::unreadable: return texts.causeUnreadable();
+        case Fault::notBackup: return texts.causeNotBackup();
+        case Fault::notZip: return texts.causeNotZip();
+        case Fault::damagedMember: return texts.causeDamagedMember();
+        case Fault::tooLarge: return texts.causeTooLarge();
+        case Fault::twoDocuments: return texts.causeTwoDocuments();
+        case Fault::unreadableDocument: return texts.causeDocumentForm();
+        case Fault::foreignMembers: return texts.causeForeignMembers();
+        case Fault::noDocument: return texts.causeNoDocument();
+        case Fault::unwritable: return texts.causeUnwritable();
+        case Fault::keylessRecord: return texts.causeKeylessRecord();
+        case Fault::notStored: return texts.causeNotStored();
+        case Fault::other: break;
+        }
+    } catch (const model::RecordError&) {
+        if (step == BackupStep::restoring) return texts.causeDocumentDamaged();
+    } catch (...) {
+    }
+    return texts.causeUnknown();
+}
+
 }  // namespace
 
 std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, BackupStep step) {
@@ -79,6 +110,13 @@ std::optional<QString> backupRefusalMessage(const std::exception_ptr& error, Bac
 
 QString savedWithPicturesMessage(std::size_t pictures) {
     return AppLocalizations::current().backupSavedWithPictures(number(pictures));
+}
+
+QString backupFailureMessage(const std::exception_ptr& error, BackupStep step) {
+    if (auto refusal = backupRefusalMessage(error, step)) return *refusal;
+    const AppLocalizations& texts = AppLocalizations::current();
+    const QString cause = causeOf(error, step);
+    return step == BackupStep::saving ? texts.backupNotSavedBecause(cause) : texts.restoreRefusedBecause(cause);
 }
 
 QString picturesLeftOutMessage(const std::vector<QString>& names) {

@@ -67,7 +67,8 @@ QFuture<std::optional<QString>> BackupRunner::createBackup(
         const QString customers = Address::customersDirectory();
         if (!backup.quickBackup()) folders = {{wares, QStringLiteral("wares")}, {customers, QStringLiteral("customers")}};
     } catch (...) {
-        reportBackupFailure(context, std::current_exception(), backup_texts::kCreateBackupError, std::nullopt);
+        reportBackupFailure(context, std::current_exception(), backup_texts::kCreateBackupError, std::nullopt,
+                            std::nullopt, BackupStep::saving);
         return none();
     }
     *running_ = true;

@@ -26,8 +26,10 @@ struct ReadResult {
 
 std::shared_ptr<BackupRows> failed(UiContext* context, const std::exception_ptr& error,
                                    const std::optional<QString>& message = {}) {
-    reportBackupFailure(context, error, backup_texts::readBackupTitle(), backup_texts::kReadBackupRoute, message);
-    return std::make_shared<BackupRows>();
+    auto rows = std::make_shared<BackupRows>();
+    rows->refusal =
+        reportBackupFailure(context, error, backup_texts::readBackupTitle(), backup_texts::kReadBackupRoute, message);
+    return rows;
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ QFuture<std::shared_ptr<BackupRows>> LoadBackupTools::readBackupRows(
         const std::shared_ptr<ReadResult> result = done.result();
         UiContext* const context = held.get();
         if (result->error) return failed(context, result->error);
-        if (!result->documentFound) return failed(context, nullptr, backup_texts::noDocument());
+        if (!result->documentFound)
+            return failed(context, std::make_exception_ptr(services::documentMissing()), backup_texts::noDocument());
         return result->rows;
     });
 }

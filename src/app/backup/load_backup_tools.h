@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "backup_progress.h"
@@ -16,10 +17,11 @@ class UiContext;
 class WareProvider;
 
 // A backup file's rows, for the user to choose from, and how the file stood
-// when they were read.
+// when they were read; or, for a file that could not be read, none and why.
 struct BackupRows {
     services::DocumentRows document;
     services::FileStamp stamp;
+    std::optional<QString> refusal;  // as the user was told it
 };
 
 // Reads a backup file's rows for the user to choose from, and restores the
@@ -29,8 +31,9 @@ public:
     // The rows of a backup file of any kind, read and checked on a worker
     // (services::readDocumentRows); nothing is put and no picture unpacked,
     // and no record is held once its row is taken. After a failure, which it
-    // reports, no rows. The context's page may go first: a failure then
-    // reaches the error recorder alone. Never null.
+    // reports, no rows, and what the user was told of it. The context's page
+    // may go first: a failure then reaches the error recorder alone. Never
+    // null.
     //
     // `waresFirst`, on the user interface thread while its page lives, hears
     // the wares' rows, read and checked while the other lists are still

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
-#include <stdexcept>
 
 #include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
@@ -17,6 +16,7 @@
 #include "common/jobs/long_jobs.h"
 #include "common/jobs/release.h"
 #include "model/ware.h"
+#include "services/backup/backup_error.h"
 #include "services/backup/backup_restore.h"
 #include "services/backup/backup_restorer.h"
 #include "services/record_box.h"
@@ -95,18 +95,18 @@ void reportRestoredDespite(UiContext* context, const std::exception_ptr& error, 
 
 }  // namespace
 
-void reportBackupFailure(UiContext* context, const std::exception_ptr& error, const QString& title,
-                         const std::optional<QString>& route, const std::optional<QString>& message,
-                         BackupStep step) {
-    const auto refusal = backupRefusalMessage(error, step);
+QString reportBackupFailure(UiContext* context, const std::exception_ptr& error, const QString& title,
+                            const std::optional<QString>& route, const std::optional<QString>& message,
+                            BackupStep step) {
     ErrorHandler::errorManger(context, error,
                               {.errorText = message ? std::optional(QStringLiteral("Exception: ") + *message)
                                                     : std::nullopt,
                                .route = route,
-                               .showSnackbar = !refusal,
                                .title = title});
-    // A backup refused for a reason of its own says which, in place of the title.
-    if (refusal && context) showSnackBar(*context, *refusal, SnackType::error);
+    // The user hears why, in place of the title, which may be a tag for the log alone.
+    const QString shown = error || !message ? backupFailureMessage(error, step) : *message;
+    if (context) showSnackBar(*context, shown, SnackType::error);
+    return shown;
 }
 
 QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes, const std::optional<QString>& path,
@@ -114,7 +114,9 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
                          WareProvider& wares, const ProgressListener& progress) {
     auto folder = std::make_shared<QTemporaryDir>();
     if (!folder->isValid()) {
-        reportBackupFailure(context, std::make_exception_ptr(std::runtime_error(folder->errorString().toStdString())),
+        reportBackupFailure(context,
+                            std::make_exception_ptr(services::BackupError(folder->errorString().toStdString(),
+                                                                          services::BackupError::Fault::unwritable)),
                             report.failureTitle, report.failureRoute);
         return QtFuture::makeReadyFuture(false);
     }
@@ -136,7 +138,8 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
             return false;
         }
         if (!prepared->batches) {
-            reportBackupFailure(context, nullptr, report.failureTitle, report.failureRoute, backup_texts::noDocument());
+            reportBackupFailure(context, std::make_exception_ptr(services::documentMissing()), report.failureTitle,
+                                report.failureRoute, backup_texts::noDocument());
             reportSkipped(context, prepared->files.skipped);
             return false;
         }

@@ -43,10 +43,11 @@ QFuture<bool> runRestore(UiContext* context, const services::BackupBoxes& boxes,
                          services::ExtractScope scope, const ReadDocument& read, const RestoreReport& report,
                          WareProvider& wares, const ProgressListener& progress);
 
-// Records a failure of the backup tools and shows its title, or the reason
-// of a backup refused for one of its own (backupRefusalMessage).
-void reportBackupFailure(UiContext* context, const std::exception_ptr& error, const QString& title,
-                         const std::optional<QString>& route, const std::optional<QString>& message = {},
-                         BackupStep step = BackupStep::restoring);
+// Records a failure of the backup tools under its title, and shows, and
+// gives back, what the user is told of it (backupFailureMessage); given no
+// failure, `message`.
+QString reportBackupFailure(UiContext* context, const std::exception_ptr& error, const QString& title,
+                            const std::optional<QString>& route, const std::optional<QString>& message = {},
+                            BackupStep step = BackupStep::restoring);
 
 }  // namespace app

@@ -118,10 +118,14 @@ void ErrorHandler::errorManger(UiContext* context, const std::exception_ptr& err
     } catch (...) {
         qCWarning(lcErrors).noquote() << "the error entry could not be stored";
     }
-    if (!details.showSnackbar || !context) return;
+    if (!context || (!details.showSnackbar && !details.showCause)) return;
     // A cause the user can act on is told with the title; the writes are all
     // or nothing, so a failed one stored nothing.
     const auto cause = failureCauseMessage(error, LeftUndone::nothingStored);
+    if (!details.showSnackbar) {
+        if (cause) showSnackBar(*context, *cause, SnackType::error);
+        return;
+    }
     showSnackBar(*context, cause ? title.value_or(QString()) + u'\n' + *cause : title.value_or(QString()),
                  SnackType::error);
 }

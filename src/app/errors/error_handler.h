@@ -18,6 +18,7 @@ struct ErrorDetails {
     std::optional<QString> errorText = {};   // stands in for the error's own text everywhere
     std::optional<QString> route = {};       // where it happened; printed only
     bool showSnackbar = false;               // show the title as an error bar; needs a context
+    bool showCause = false;                  // without the title: show the cause alone, when one is known
     std::optional<QString> stacktrace = {};
     std::optional<QString> title = {};
 };
@@ -54,8 +55,9 @@ public:
     // Prints a diagnostic, puts an entry into the current ErrorLog and, when
     // asked and a context is given, shows the title as an error bar, with
     // the cause when the user can act on it (failureCauseMessage: a full
-    // disk). `error` may be null. Never throws: a failure to store the entry
-    // is only printed.
+    // disk, a file that is no file); asked for the cause alone, shows it
+    // when there is one. `error` may be null. Never throws: a failure to
+    // store the entry is only printed.
     static void errorManger(UiContext* context, const std::exception_ptr& error, const ErrorDetails& details = {});
 
     // One export, named after the moment it started.

@@ -1,5 +1,6 @@
 #include "failure_cause.h"
 
+#include <QFileInfo>
 #include <QUnhandledException>
 #include <cerrno>
 #include <system_error>
@@ -7,6 +8,7 @@
 #include "app/l10n/app_localizations.h"
 #include "dorv/file_system.h"
 #include "services/files/whole_file.h"
+#include "services/regular_file.h"
 
 namespace app {
 
@@ -30,6 +32,26 @@ std::optional<std::error_code> unsavedFileCause(const std::exception_ptr& error)
         return e.code();
     } catch (const std::nested_exception& e) {
         return unsavedFileCause(e.nested_ptr());
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+// A file from outside that is no file to read, named by its file name
+// alone, kept apart from the sentence around it.
+std::optional<QString> notRegularFileMessage(const std::exception_ptr& error) {
+    if (!error) return std::nullopt;
+    try {
+        std::rethrow_exception(unwrappedJobFailure(error));
+    } catch (const services::NotRegularFile& refused) {
+        const AppLocalizations& texts = AppLocalizations::current();
+        const QString name = QChar(0x2068) + QFileInfo(refused.path()).fileName() + QChar(0x2069);
+        switch (refused.kind()) {
+        case services::NotRegularFile::Kind::folder: return texts.notAFileButAFolder(name);
+        case services::NotRegularFile::Kind::pipe: return texts.notAFileButAPipe(name);
+        case services::NotRegularFile::Kind::device: return texts.notAFileButADevice(name);
+        case services::NotRegularFile::Kind::other: return texts.notAnOrdinaryFile(name);
+        }
     } catch (...) {
     }
     return std::nullopt;
@@ -80,6 +102,7 @@ bool isDiskFull(const std::exception_ptr& error) {
 }
 
 std::optional<QString> failureCauseMessage(const std::exception_ptr& error, LeftUndone undone) {
+    if (auto notAFile = notRegularFileMessage(error)) return notAFile;
     const AppLocalizations& texts = AppLocalizations::current();
     const auto unsavedFile = unsavedFileCause(error);
     switch (undone) {

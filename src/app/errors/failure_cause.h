@@ -22,9 +22,10 @@ bool isDiskFull(const std::exception_ptr& error);
 // cause they can act on: the cause, what state the shop, the backup or the
 // file is in, and what to do. A full disk is told for every action; a file
 // that was not written (services::FileNotSaved) is told with its cause by
-// an action that writes a file or a backup. None for any other failure.
-// Every page and tool that tells a failure's cause takes its sentence from
-// here.
+// an action that writes a file or a backup; a path from outside that leads
+// to no file to read (a folder, a pipe, a device: services::NotRegularFile)
+// is told by every action. None for any other failure. Every page and tool
+// that tells a failure's cause takes its sentence from here.
 std::optional<QString> failureCauseMessage(const std::exception_ptr& error, LeftUndone undone);
 
 }  // namespace app

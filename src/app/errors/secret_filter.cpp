@@ -14,13 +14,14 @@ struct Rule {
     QString replacement;
 };
 
-const std::array<Rule, 11>& rules() {
+const std::array<Rule, 12>& rules() {
     constexpr auto caseless = QRegularExpression::CaseInsensitiveOption;
     // Digits as a code may be typed: ASCII, Persian and Arabic-Indic.
     const QString digit = QStringLiteral(R"([0-9\x{06f0}-\x{06f9}\x{0660}-\x{0669}])");
-    // A secret-like name: client_secret, access_token, new_password, X-Goog-Api-Key, ...
-    const QString name = QStringLiteral(R"(\w*(?:password|passwd|pwd|secret|token|otp|api[_-]?key))");
-    static const std::array<Rule, 11> table{{
+    // A secret-like name: client_secret, access_token, new_password, X-Goog-Api-Key, ...; and the
+    // cookies of a header ("Cookie: SID=...", "Set-Cookie: ..."), which sign a session in as well as a token does.
+    const QString name = QStringLiteral(R"(\w*(?:password|passwd|pwd|secret|token|otp|api[_-]?key|cookie))");
+    static const std::array<Rule, 12> table{{
         // A secret-like name, then ":" or "=" (after a closing quote in JSON,
         // escaped or not; or percent-encoded), then the value: a quoted string
         // whole, escaped quotes and all, or else the rest of the line, since a
@@ -49,6 +50,8 @@ const std::array<Rule, 11>& rules() {
         // Google's own forms, named or not: an access token, a client secret.
         {QRegularExpression(R"(\bya29\.[A-Za-z0-9._~+/=-]+)"), kMask},
         {QRegularExpression(R"(\bGOCSPX-[A-Za-z0-9_-]+)"), kMask},
+        // A refresh token of Google's, named or not.
+        {QRegularExpression(R"(\b1//[A-Za-z0-9_-]{4,})"), kMask},
         {QRegularExpression(R"(\$pbkdf2-sha256\$\S+)"), kMask},
     }};
     return table;

@@ -12,6 +12,7 @@
 #include "app/ui_context.h"
 #include "services/files/whole_file.h"
 #include "services/logging.h"
+#include "services/regular_file.h"
 
 namespace app {
 

@@ -12,8 +12,8 @@ namespace app {
 class UiContext;
 
 // Copies a picture into `folder` as "<ownerId>-<n>.jpg" under the first free n,
-// whatever the picture's format. None without a source or on failure, which is
-// recorded.
+// whatever the picture's format, written whole. None without a source or on
+// failure (a source that is no regular file among them), which is recorded.
 std::optional<QString> saveImage(const std::optional<QString>& source, const QString& ownerId, const QString& folder);
 
 // Deletes one file inside the application's own folders. False when there is
@@ -31,7 +31,8 @@ bool deleteDirectory(const QString& path);
 // cancels (nothing changes) or on failure (printed only).
 std::optional<QString> pickFile(const QString& baseName, const PathPicker& pick = pickFileWithDialog);
 // The copy pickFile makes of a picked file, each file written whole; throws
-// std::runtime_error when it cannot be made.
+// services::NotRegularFile, at once, for a pick that is no regular file, and
+// std::runtime_error when the copy cannot be made.
 QString copyIntoPickedCache(const QString& picked, const QString& baseName);
 
 // True for the links the application hands to another program: http and https

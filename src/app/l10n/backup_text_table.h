@@ -96,4 +96,18 @@
     X(selectAllItems, "Select all", "انتخاب همه") \
     X(filePickFailed, "Choosing the file failed", "خطا در انتخاب فایل") \
     X(fileNotRead, "Reading the file failed", "خطا در خواندن فایل") \
-    X(fileNotLoaded, "Loading the file failed", "خطا در بارگیری فایل")
+    X(fileNotLoaded, "Loading the file failed", "خطا در بارگیری فایل") \
+    X(causeUnreadable, "the file could not be read from the disk.", "فایل از دیسک خوانده نشد.") \
+    X(causeNotBackup, "the file is of no kind of backup this application reads.", "این فایل از هیچ نوع پشتیبانی نیست که برنامه می\u200Cخواند.") \
+    X(causeNotZip, "it is not a ZIP file, or its list of files is damaged.", "فایل زیپ نیست یا فهرست فایل\u200Cهای آن آسیب دیده است.") \
+    X(causeDamagedMember, "a file inside it is damaged.", "یکی از فایل\u200Cهای درون آن آسیب دیده است.") \
+    X(causeTooLarge, "unpacked, it is larger than a backup may be.", "پس از باز شدن، از اندازه\u200Cای که یک پشتیبان می\u200Cتواند داشته باشد بزرگ\u200Cتر است.") \
+    X(causeTwoDocuments, "it holds its document (data-file.brm) twice.", "سند آن (data-file.brm) دو بار در آن آمده است.") \
+    X(causeDocumentForm, "its document (data-file.brm) is stored in a way this application does not read.", "سند آن (data-file.brm) به شکلی نگه داشته شده است که برنامه نمی\u200Cخواند.") \
+    X(causeForeignMembers, "it holds files a ware list may not hold.", "فایل\u200Cهایی در آن است که در فهرست کالا جایی ندارند.") \
+    X(causeNoDocument, "it holds no document (data-file.brm).", "سندی (data-file.brm) در آن نیست.") \
+    X(causeUnwritable, "its files could not be written on this computer.", "فایل\u200Cهای آن روی این رایانه نوشته نشد.") \
+    X(causeKeylessRecord, "a record in it has no id the shop can keep.", "رکوردی در آن شناسه\u200Cای ندارد که فروشگاه بتواند نگه دارد.") \
+    X(causeNotStored, "the shop's data did not take its records.", "داده\u200Cهای فروشگاه رکوردهای آن را نپذیرفت.") \
+    X(causeDocumentDamaged, "its document is damaged, or not in a backup's form.", "سند آن آسیب دیده است یا به شکل پشتیبان نیست.") \
+    X(causeUnknown, "an error came up, and it was recorded in the error log.", "خطایی پیش آمد و در گزارش خطاها ثبت شد.")

@@ -319,6 +319,12 @@
     X(fileNotSaved, "The file was not saved: ", ". A file of that name is as it was.", "فایل ذخیره نشد: ", ". فایلی که با این نام بود همان است که بود.") \
     X(backupNotSaved, "The backup was not saved: ", ". An earlier backup file is as it was.", "پشتیبان ذخیره نشد: ", ". فایل پشتیبان قبلی همان است که بود.") \
     X(backupSavedWithPictures, "The backup file was saved! Pictures in it: ", "", "فایل پشتیبان با موفقیت ذخیره شد! تصاویر درون آن: ", "") \
+    X(restoreRefusedBecause, "The backup was not restored: ", " Nothing was changed.", "پشتیبان بازگردانده نشد: ", " هیچ چیزی تغییر نکرد.") \
+    X(backupNotSavedBecause, "The backup was not saved: ", " An earlier backup file is as it was.", "پشتیبان ذخیره نشد: ", " فایل پشتیبان قبلی همان است که بود.") \
+    X(notAFileButAFolder, "", " is a folder, not a file: nothing was read from it.", "", " یک پوشه است، نه یک فایل: چیزی از آن خوانده نشد.") \
+    X(notAFileButAPipe, "", " is a pipe, not a file: nothing was read from it.", "", " یک لوله (pipe) است، نه یک فایل: چیزی از آن خوانده نشد.") \
+    X(notAFileButADevice, "", " is a device, not a file: nothing was read from it.", "", " یک دستگاه است، نه یک فایل: چیزی از آن خوانده نشد.") \
+    X(notAnOrdinaryFile, "", " is not an ordinary file: nothing was read from it.", "", " فایل معمولی نیست: چیزی از آن خوانده نشد.") \
     X(picturesLeftOut, "These pictures are larger than 50 MB, which no restore would take, and were left out of the backup: ", "", "این تصاویر بزرگ\u200Cتر از ۵۰ مگابایت هستند و بازگردانی آن\u200Cها را نمی\u200Cپذیرد؛ در پشتیبان گذاشته نشدند: ", "") \
     X(pdfNotLoaded, "Loading the PDF failed: ", "", "خطا در بارگذاری PDF: ", "") \
     X(fileSize, "Size: ", "", "حجم: ", "") \

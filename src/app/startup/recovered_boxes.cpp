@@ -1,6 +1,7 @@
 #include "recovered_boxes.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include "app/errors/error_handler.h"
 #include "app/startup/store_failure.h"
@@ -58,6 +59,28 @@ QString keyList(const QStringList& keys, bool english) {
     return text;
 }
 
+// The reader's reason for a record it could not read, in Persian: the store
+// gives it in English, as the error log keeps it.
+QString persianCause(const QString& cause) {
+    static const QRegularExpression unknownType(QStringLiteral("unknown typeId: (\\d+)"));
+    if (const auto type = unknownType.match(cause); type.hasMatch())
+        return QString::fromUtf8("داده‌ای از گونه‌ای ناشناخته (گونه‌ی %1) در آن است؛ شاید نسخه‌ی تازه‌تری از تاروو "
+                                 "آن را نوشته باشد")
+            .arg(number(type.captured(1).toLongLong(), false));
+    if (cause.contains(QLatin1String("Unsupported key type")))
+        return QString::fromUtf8("کلید آن از گونه‌ای ناشناخته است");
+    if (cause.contains(QLatin1String("Not enough bytes")))
+        return QString::fromUtf8("محتوای آن از اندازه‌ای که برایش نوشته شده کوتاه‌تر است");
+    if (cause.contains(QLatin1String("UTF-8")))
+        return QString::fromUtf8("نوشته‌ای در آن خراب است");
+    if (cause.contains(QLatin1String("nesting")))
+        return QString::fromUtf8("داده‌های تودرتوی آن از اندازه بیرون است");
+    if (cause.contains(QLatin1String("Cannot read integer")) || cause.contains(QLatin1String("Date out of range")) ||
+        cause.contains(QLatin1String("big integer")))
+        return QString::fromUtf8("عدد یا تاریخی در آن نادرست است");
+    return QString::fromUtf8("محتوای آن با این نسخه‌ی تاروو خوانده نمی‌شود");
+}
+
 QStringList damagedLines(const RecoveredBox& box, bool english) {
     QStringList lines;
     lines << (english ? (box.records == 1 ? QStringLiteral("• %1: about %2 record set aside, kept in:")
@@ -68,11 +91,17 @@ QStringList damagedLines(const RecoveredBox& box, bool english) {
     for (const auto& cause : box.causes)
         lines << (english ? QStringLiteral("  A record could not be read: %1")
                           : QString::fromUtf8("  رکوردی خوانده نشد: %1"))
-                     .arg(isolatedPath(cause));
+                     .arg(english ? isolatedPath(cause) : persianCause(cause));
     if (!box.mayBeOlder.isEmpty())
         lines << (english ? QStringLiteral("  These may now be as they were before a later change: %1")
                           : QString::fromUtf8("  این‌ها شاید اکنون همان‌گونه باشند که پیش از تغییری تازه‌تر بودند: %1"))
                      .arg(keyList(box.mayBeOlder, english));
+    if (!box.mayBeInconsistent.isEmpty())
+        lines << (english ? QStringLiteral("  These were read right after the damaged part and may have been saved "
+                                           "together with what was set aside; check them: %1")
+                          : QString::fromUtf8("  این‌ها درست پس از بخش آسیب‌دیده خوانده شدند و شاید با آنچه کنار "
+                                              "گذاشته شد یکجا ذخیره شده بودند؛ آن‌ها را بررسی کنید: %1"))
+                     .arg(keyList(box.mayBeInconsistent, english));
     return lines;
 }
 
@@ -103,7 +132,7 @@ QStringList rolledBackLines(const StartupRecovery& recovery, bool english) {
 StartupRecovery recoveryOf(const dorv::DorvImpl& store) {
     StartupRecovery recovery;
     for (const auto& found : store.recoveries()) {
-        RecoveredBox box{QString::fromStdString(found.box), {}, 0, 0, {}, {}};
+        RecoveredBox box{QString::fromStdString(found.box), {}, 0, 0, {}, {}, {}};
         for (const auto& part : found.parts) {
             box.keptIn << nativePath(part.keptIn);
             box.bytes += part.bytes;
@@ -111,6 +140,8 @@ StartupRecovery recoveryOf(const dorv::DorvImpl& store) {
             if (!part.cause.empty()) box.causes << QString::fromStdString(part.cause);
         }
         for (const auto& key : found.mayBeOlder) box.mayBeOlder << QString::fromStdString(key.toString());
+        for (const auto& key : found.mayBeInconsistent)
+            box.mayBeInconsistent << QString::fromStdString(key.toString());
         recovery.boxes.push_back(std::move(box));
     }
     for (const auto& commit : store.rolledBackCommits()) {

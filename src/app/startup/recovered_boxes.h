@@ -23,6 +23,9 @@ struct RecoveredBox {
     // Keys of records that may now stand as they were before a later
     // change (or a deletion) that was among what was set aside.
     QStringList mayBeOlder;
+    // Keys of records read right after damage that may have hidden the mark
+    // of the batch they were saved in: the rest of it may have been set aside.
+    QStringList mayBeInconsistent;
 };
 
 // A box of a save across several boxes (a restore, a bill with its stock)

@@ -1,8 +1,11 @@
 #include "user_tools.h"
 
 #include <algorithm>
+#include <array>
 
+#include "app/l10n/app_localizations.h"
 #include "app/provider/map_entry.h"
+#include "look_alike.h"
 #include "services/lists/search_fold.h"
 #include "services/operators.h"
 
@@ -44,6 +47,14 @@ bool UserTools::isAllowed(const std::optional<model::User>& activeUser,
         if (text && *text == type) return !denies(userType, id.toStdString());
     }
     return true;
+}
+
+bool UserTools::namesAdminType(const QString& name) {
+    static const std::array<QString, 2> admin{
+        lookAlikeForm(AppLocalizations::lookup(QLocale(QLocale::Persian)).adminTypeName()),
+        lookAlikeForm(AppLocalizations::lookup(QLocale(QLocale::English)).adminTypeName())};
+    const QString form = lookAlikeForm(name);
+    return std::find(admin.begin(), admin.end(), form) != admin.end();
 }
 
 std::vector<model::User> UserTools::filterList(std::vector<model::User> users, const QString& search,

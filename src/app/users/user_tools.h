@@ -24,6 +24,12 @@ public:
                           const std::optional<std::vector<dorv::Map>>& userTypes, const PermissionId& id,
                           bool operatorsExist);
 
+    // Whether a user type's name looks like the admin's type's name as the
+    // pages show it in either language ("ادمین", "Admin"; lookAlikeForm).
+    // No user type may bear such a name: an operator of it would read, on
+    // the page, as the admin, whom no user type binds.
+    static bool namesAdminType(const QString& name);
+
     // The operators to show: those whose login name or name contains the
     // search (capitals and blanks ignored on both sides), sorted by the label
     // "حروف الفبا" (name), "تاریخ ثبت" or "تاریخ ویرایش" (newest first).

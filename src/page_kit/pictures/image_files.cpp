@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "services/regular_file.h"
+
 namespace imaging {
 
 namespace {
@@ -28,8 +30,9 @@ QString stampedPathBeside(const QString& picture, QStringView prefix, qint64 ms)
 }
 
 QByteArray readWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) fail(QStringLiteral("cannot read"), path, file.errorString());
+    QFile file;
+    QString why;
+    if (!services::openRegularFile(file, path, &why)) fail(QStringLiteral("cannot read"), path, why);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) fail(QStringLiteral("cannot read"), path, file.errorString());
     return bytes;

@@ -23,7 +23,8 @@ inline constexpr QStringView kFinalPrefix = u"final_";
 inline constexpr QStringView kEditedPrefix = u"edited_";
 
 // The whole file; throws std::runtime_error, with the path and the system's
-// reason, when it cannot be read. Files are written through
+// reason, when it cannot be read, and services::NotRegularFile at once for a
+// path that leads to no regular file. Files are written through
 // services::WholeFile.
 QByteArray readWholeFile(const QString& path);
 

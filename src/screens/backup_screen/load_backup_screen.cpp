@@ -242,8 +242,9 @@ QFuture<void> LoadBackupScreen::loadBackupItems() {
     if (!filePath_) return services::readyFuture();
     const QString path = *filePath_;
     setFileStatus({});
+    // A folder, a pipe or a device is refused by the read itself, which tells what it is.
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) {
+    if (!file.exists() || !file.isReadable()) {
         setFileStatus(app::AppLocalizations::current().fileNotReadable());
         showSnackBar(*this, fileStatusText_, app::SnackType::error);
         return services::readyFuture();
@@ -286,6 +287,8 @@ void LoadBackupScreen::showRows(std::shared_ptr<app::BackupRows> read) {
     readingRest_ = false;
     read_ = std::move(read);
     resetSelection(std::move(read_->document.rows));
+    // A file refused keeps its reason on the card, where "nothing to restore" would hide it.
+    if (read_->refusal) setFileStatus(*read_->refusal);
     tellWhenNothingToRestore();
     applyFilter();
     prepareStoredIndexes(0);

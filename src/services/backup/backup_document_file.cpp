@@ -11,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "backup_error.h"
 #include "file_stretch.h"
 #include "model/alike_values.h"
 #include "model/backup_document_outline.h"
 #include "model/backup_document_reader.h"
 #include "model/record_error.h"
+#include "services/regular_file.h"
 
 namespace services {
 
@@ -23,8 +25,10 @@ namespace {
 
 constexpr const char* kWaresKey = "wares";
 
-void openToRead(QFile& file) {
-    if (!file.open(QIODevice::ReadOnly)) cannotRead(file);
+void openToRead(QFile& file, const QString& path) {
+    QString why;
+    if (!openRegularFile(file, path, &why))
+        failBackup(QStringLiteral("cannot read %1: %2").arg(path, why), BackupError::Fault::unreadable);
 }
 
 std::optional<std::vector<model::OutlineEntry>> outlineOf(QFile& file) {
@@ -100,11 +104,11 @@ std::optional<model::ListsReadAhead> readListsApart(const QString& path, const s
     const auto work = [&] {
         std::optional<model::AlikeValues::Reading> sharing;
         if (alike) sharing.emplace(*alike);
-        QFile file(path);
+        QFile file;
         for (std::size_t at = next++; at < jobs.size() && !failed; at = next++) {
             const StretchJob& job = jobs[at];
             try {
-                if (!file.isOpen()) openToRead(file);
+                if (!file.isOpen()) openToRead(file, path);
                 const std::string& key = lists[job.list].key;
                 FileStretch text(file, &progress,
                                  {StreamPiece::ofText("{\"" + key + "\":["), {job.span.first, job.span.second, {}},
@@ -187,21 +191,22 @@ std::vector<model::Ware> waresOf(std::vector<model::DatabaseDorv>& parts) {
 // telling its first failure. With `waresFirst`, the wares are read and
 // handed over before the other lists, and the document comes without them.
 // Every record shares its alike values through `alike`.
-std::optional<model::DatabaseDorv> readApart(QFile& file, const model::BackupLimits& limits, ReadProgress& progress,
-                                             const WaresFirst& waresFirst, bool& waresWent, model::AlikeValues& alike) {
+std::optional<model::DatabaseDorv> readApart(QFile& file, const QString& path, const model::BackupLimits& limits,
+                                             ReadProgress& progress, const WaresFirst& waresFirst, bool& waresWent,
+                                             model::AlikeValues& alike) {
     const auto entries = outlineOf(file);
     if (!entries) return std::nullopt;
     std::vector<model::OutlineEntry> lists = listsOf(*entries);
     const auto wares = std::find_if(lists.begin(), lists.end(), [](const auto& list) { return list.key == kWaresKey; });
     std::vector<model::OutlineEntry> apart = lists;
     if (waresFirst && wares != lists.end()) {
-        auto read = readListsApart(file.fileName(), {*wares}, limits, progress, &alike);
+        auto read = readListsApart(path, {*wares}, limits, progress, &alike);
         if (!read) return std::nullopt;
         waresFirst(waresOf(read->at(kWaresKey)));
         waresWent = true;
         lists.erase(wares);
     }
-    auto ahead = readListsApart(file.fileName(), lists, limits, progress, &alike);
+    auto ahead = readListsApart(path, lists, limits, progress, &alike);
     if (!ahead) return std::nullopt;
     try {
         auto document = readPieces(file, limits, progress, withoutLists(std::move(apart), file.size()), &alike, &*ahead);
@@ -217,8 +222,8 @@ std::optional<model::DatabaseDorv> readApart(QFile& file, const model::BackupLim
 DocumentApart readBackupDocumentApart(const QString& path, const StretchHeard& heard, const std::function<void()>& waresRead,
                                       const model::BackupLimits& limits,
                                       const std::function<void(qint64, qint64)>& progress, model::AlikeValues* alike) {
-    QFile file(path);
-    openToRead(file);
+    QFile file;
+    openToRead(file, path);
     {
         ReadProgress read(progress, file.size());
         if (const auto entries = outlineOf(file)) {
@@ -247,13 +252,14 @@ DocumentApart readBackupDocumentApart(const QString& path, const StretchHeard& h
 model::DatabaseDorv readBackupDocumentFile(const QString& path, const model::BackupLimits& limits,
                                            const std::function<void(qint64, qint64)>& progress,
                                            const WaresFirst& waresFirst) {
-    QFile file(path);
-    openToRead(file);
+    QFile file;
+    openToRead(file, path);
     bool waresWent = false;
     {
         model::AlikeValues alike;
         ReadProgress read(progress, file.size());
-        if (auto document = readApart(file, limits, read, waresFirst, waresWent, alike)) return std::move(*document);
+        if (auto document = readApart(file, path, limits, read, waresFirst, waresWent, alike))
+            return std::move(*document);
     }
     // Read whole, it fails where it first goes wrong and says so as it would alone.
     model::AlikeValues alike;

@@ -19,9 +19,10 @@ using WaresFirst = std::function<void(std::vector<model::Ware> wares)>;
 
 // Reads the backup document in a file, streaming, so that only the records
 // are held; `progress` hears the bytes read so far out of the file's size.
-// Throws BackupError when the file cannot be read and model::RecordError
-// when it holds no valid document (model::BackupRefusal when it holds more
-// than the limits allow). Touches no box: safe on a worker thread.
+// Throws BackupError when the file cannot be read, NotRegularFile when it is
+// none (a pipe is refused, not waited on), and model::RecordError when it
+// holds no valid document (model::BackupRefusal when it holds more than the
+// limits allow). Touches no box: safe on a worker thread.
 //
 // The document's lists are found in a quick pass and read in stretches side
 // by side, by the rules the document is read with; a document that cannot

@@ -26,7 +26,7 @@ PreparedRestore prepareRestore(const QString& path, const QString& folder, Extra
         if (prepared.files.documentPath) prepared.document = read(*prepared.files.documentPath);
         break;
     case BackupKind::unknown:
-        throw BackupError(("not a backup file: " + path).toStdString());
+        throw BackupError(("not a backup file: " + path).toStdString(), BackupError::Fault::notBackup);
     }
     return prepared;
 }

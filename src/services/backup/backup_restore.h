@@ -22,7 +22,8 @@ struct PreparedRestore {
 // `scope` asks. `progress` hears the document's bytes read out of its size;
 // `waresFirst` the document's wares before its other lists are read, as
 // readBackupDocumentFile tells.
-// Throws BackupError or model::RecordError. Touches no box: safe on a worker
+// Throws BackupError, model::RecordError, or NotRegularFile (at once) for a
+// path that leads to no regular file. Touches no box: safe on a worker
 // thread.
 PreparedRestore prepareRestore(const QString& path, const QString& folder, ExtractScope scope,
                                const ZipLimits& limits = {},

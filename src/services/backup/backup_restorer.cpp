@@ -176,7 +176,8 @@ void addBatch(std::vector<dorv::BoxWrites>& batches, const dorv::Box<T>& box,
             dorv::checkKeyEncodable(*key);
         } catch (const dorv::DorvError&) {
             failBackup(QStringLiteral("a record of %1 has no id a box can keep: nothing was restored")
-                           .arg(QString::fromStdString(box.name())));
+                           .arg(QString::fromStdString(box.name())),
+                       BackupError::Fault::keylessRecord);
         }
         batch.puts.emplace_back(std::move(*key), dorv::Value());
     }
@@ -209,7 +210,8 @@ void DocumentBatches::put() {
         // The store's failure stays inside, so that its cause (a full disk)
         // can still be told.
         std::throw_with_nested(BackupError(
-            QStringLiteral("restoring the records failed (%1): nothing was restored").arg(QString::fromUtf8(e.what())).toStdString()));
+            QStringLiteral("restoring the records failed (%1): nothing was restored").arg(QString::fromUtf8(e.what())).toStdString(),
+            BackupError::Fault::notStored));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <quazip/unzip.h>
 
 #include "backup_error.h"
+#include "services/regular_file.h"
 #include "zip_entry_name.h"
 
 namespace services {
@@ -35,11 +36,11 @@ struct Member {
 Member currentMember(unzFile unz) {
     Member m;
     if (unzGetCurrentFileInfo64(unz, &m.info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-        failBackup(QStringLiteral("the ZIP file's list of members is damaged"));
+        failBackup(QStringLiteral("the ZIP file's list of members is damaged"), BackupError::Fault::notZip);
     m.rawName.resize(static_cast<qsizetype>(m.info.size_filename));
     if (m.info.size_filename > 0 &&
         unzGetCurrentFileInfo64(unz, nullptr, m.rawName.data(), m.info.size_filename, nullptr, 0, nullptr, 0) != UNZ_OK)
-        failBackup(QStringLiteral("the ZIP file's list of members is damaged"));
+        failBackup(QStringLiteral("the ZIP file's list of members is damaged"), BackupError::Fault::notZip);
     return m;
 }
 
@@ -67,15 +68,16 @@ public:
         if (info.uncompressed_size > static_cast<ZPOS64_T>(cap)) return false;
         QFile out(target);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            failBackup(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()));
-        if (unzOpenCurrentFile(unz_) != UNZ_OK) failBackup(QStringLiteral("cannot read %1 in the ZIP file").arg(name));
+            failBackup(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()), BackupError::Fault::unwritable);
+        if (unzOpenCurrentFile(unz_) != UNZ_OK)
+            failBackup(QStringLiteral("cannot read %1 in the ZIP file").arg(name), BackupError::Fault::damagedMember);
         QByteArray chunk(kChunk, Qt::Uninitialized);
         qint64 size = 0;
         for (;;) {
             const int n = unzReadCurrentFile(unz_, chunk.data(), kChunk);
             if (n < 0) {
                 unzCloseCurrentFile(unz_);
-                failBackup(QStringLiteral("%1 is damaged in the ZIP file (%2)").arg(name).arg(n));
+                failBackup(QStringLiteral("%1 is damaged in the ZIP file (%2)").arg(name).arg(n), BackupError::Fault::damagedMember);
             }
             if (n == 0) break;
             size += n;
@@ -87,17 +89,19 @@ public:
             }
             if (total_ > limits_.totalBytes) {
                 unzCloseCurrentFile(unz_);
-                failBackup(QStringLiteral("the backup unpacks to more than %1 bytes: it is refused").arg(limits_.totalBytes));
+                failBackup(QStringLiteral("the backup unpacks to more than %1 bytes: it is refused").arg(limits_.totalBytes),
+                           BackupError::Fault::tooLarge);
             }
             if (out.write(chunk.constData(), n) != n) {
                 unzCloseCurrentFile(unz_);
-                failBackupWriting(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()), out);
+                failBackupWriting(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()), out, BackupError::Fault::unwritable);
             }
         }
         // The check sum is only tested once every declared byte was read.
         if (unzCloseCurrentFile(unz_) != UNZ_OK || static_cast<ZPOS64_T>(size) != info.uncompressed_size)
-            failBackup(QStringLiteral("%1 is damaged in the ZIP file").arg(name));
-        if (!out.flush()) failBackupWriting(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()), out);
+            failBackup(QStringLiteral("%1 is damaged in the ZIP file").arg(name), BackupError::Fault::damagedMember);
+        if (!out.flush())
+            failBackupWriting(QStringLiteral("cannot write %1: %2").arg(target, out.errorString()), out, BackupError::Fault::unwritable);
         return true;
     }
 
@@ -110,21 +114,25 @@ private:
 [[noreturn]] void unreadableDocument(const QString& reason) {
     const QString text = QStringLiteral("data-file.brm is %1: the backup cannot be read").arg(reason);
     if (reason == kEncrypted) throw EncryptedDocument(text.toStdString());
-    failBackup(text);
+    failBackup(text, BackupError::Fault::unreadableDocument);
 }
 
 void makeFolder(const QString& path) {
-    if (!QDir().mkpath(path)) failBackup(QStringLiteral("cannot make the folder %1").arg(path));
+    if (!QDir().mkpath(path)) failBackup(QStringLiteral("cannot make the folder %1").arg(path), BackupError::Fault::unwritable);
 }
 
 }  // namespace
 
 ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, ExtractScope scope,
                               const ZipLimits& limits, ArchiveLayout layout) {
-    QuaZip zip(zipPath);
-    if (!zip.open(QuaZip::mdUnzip)) failBackup(QStringLiteral("%1 is not a readable ZIP file").arg(zipPath));
+    QFile file;
+    QString why;
+    if (!openRegularFile(file, zipPath, &why)) failBackup(QStringLiteral("cannot read %1: %2").arg(zipPath, why), BackupError::Fault::unreadable);
+    QuaZip zip(&file);
+    if (!zip.open(QuaZip::mdUnzip)) failBackup(QStringLiteral("%1 is not a readable ZIP file").arg(zipPath), BackupError::Fault::notZip);
     if (zip.getEntriesCount() > limits.entries)
-        failBackup(QStringLiteral("the backup holds more than %1 members: it is refused").arg(limits.entries));
+        failBackup(QStringLiteral("the backup holds more than %1 members: it is refused").arg(limits.entries),
+                   BackupError::Fault::tooLarge);
     unzFile unz = zip.getUnzFile();
     const QDir root(folder);
     const QString wares = root.filePath(QStringLiteral("wares"));
@@ -154,14 +162,16 @@ ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, Ext
             result.skipped.push_back({name, verdict.reason});
             break;
         case EntryRole::document: {
-            if (documentSeen) failBackup(QStringLiteral("the backup holds data-file.brm twice: it is refused"));
+            if (documentSeen)
+                failBackup(QStringLiteral("the backup holds data-file.brm twice: it is refused"), BackupError::Fault::twoDocuments);
             documentSeen = true;
             if (scope == ExtractScope::pictures) break;
             const QString target = root.filePath(QStringLiteral("data-file.brm"));
             if (!unpacker.unpack(name, m.info, limits.documentBytes, target))
                 failBackup(QStringLiteral("%1 unpacks to more than %2 bytes: the backup is refused")
-                         .arg(name)
-                         .arg(limits.documentBytes));
+                               .arg(name)
+                               .arg(limits.documentBytes),
+                           BackupError::Fault::tooLarge);
             result.documentPath = target;
             break;
         }
@@ -180,7 +190,7 @@ ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, Ext
         }
         }
     }
-    if (zip.getZipError() != UNZ_OK) failBackup(QStringLiteral("the ZIP file's list of members is damaged"));
+    if (zip.getZipError() != UNZ_OK) failBackup(QStringLiteral("the ZIP file's list of members is damaged"), BackupError::Fault::notZip);
     for (const auto& [file, path] : warePictures) result.warePictures.push_back({file, path});
     for (const auto& [file, path] : customerPictures) result.customerPictures.push_back({file, path});
     return result;

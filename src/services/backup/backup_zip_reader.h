@@ -49,7 +49,8 @@ enum class ExtractScope {
 // the limit) is skipped and listed. Throws BackupError for a file that is no
 // readable ZIP file, a member that is damaged, a document that unpacks beyond
 // the limits or cannot be read (EncryptedDocument when it is encrypted), or a
-// second document.
+// second document; NotRegularFile, at once, for a path that leads to no
+// regular file.
 // Touches no box: safe on a worker thread.
 // A ware list file is read the same way under its own names (`layout`).
 ExtractedBackup extractBackup(const QString& zipPath, const QString& folder, ExtractScope scope,

@@ -13,7 +13,8 @@ constexpr qint64 kStretchReadChunk = 1 << 16;
 }  // namespace
 
 void cannotRead(const QFile& file) {
-    throw BackupError(("cannot read " + file.fileName() + ": " + file.errorString()).toStdString());
+    throw BackupError(("cannot read " + file.fileName() + ": " + file.errorString()).toStdString(),
+                      BackupError::Fault::unreadable);
 }
 
 void ReadProgress::add(qint64 bytes) {

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "services/regular_file.h"
+
 namespace services {
 
 namespace {
@@ -197,11 +199,15 @@ void writeWholeFile(const QString& path, const std::function<void(QIODevice&)>& 
 }
 
 void copyWholeFile(const QString& from, const QString& to) {
-    QFile source(from);
+    // A copy is taken only of a regular file: a pipe or a device of that
+    // name would hang the copy or never end it.
+    QFile source;
+    QString why;
+    if (!openRegularFile(source, from, &why))
+        throw std::runtime_error(("cannot read " + from + ": " + why).toStdString());
     const auto cannotRead = [&] {
         return std::runtime_error(("cannot read " + from + ": " + source.errorString()).toStdString());
     };
-    if (!source.open(QIODevice::ReadOnly)) throw cannotRead();
     WholeFile target(to);
     QByteArray chunk(kCopyChunk, Qt::Uninitialized);
     for (;;) {

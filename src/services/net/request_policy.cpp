@@ -41,14 +41,33 @@ bool startsWith(const Q_IPV6ADDR& a, std::initializer_list<quint8> prefix) {
     return true;
 }
 
+// The IPv4 address a NAT64 address of a prefix `length` bits long carries
+// (RFC 6052): its bytes after the prefix, passing over byte 8, which is kept
+// clear.
+quint32 nat64IPv4(const Q_IPV6ADDR& a, int length) {
+    if (length == 96) return ipv4At(a, 12);
+    quint32 ip = 0;
+    int taken = 0;
+    for (int at = length / 8; taken < 4; ++at) {
+        if (at == 8) continue;
+        ip = ip << 8 | a[at];
+        ++taken;
+    }
+    return ip;
+}
+
 // The IPv4 addresses an IPv6 address carries, which a packet to it reaches:
-// IPv4-compatible (::/96, the unspecified and loopback aside), NAT64
-// (64:ff9b::/96 and the local 64:ff9b:1::/48), 6to4 (2002::/16) and Teredo
+// IPv4-compatible (::/96, the unspecified and loopback aside), IPv4-translated
+// (::ffff:0:0:0/96), NAT64 (the well-known 64:ff9b::/96, and the local-use
+// 64:ff9b:1::/48, whose translator may take any prefix from /48 to /96 within
+// it, so each place it could hold one counts), 6to4 (2002::/16) and Teredo
 // (2001::/32: its server, and its client with every bit flipped).
 std::vector<quint32> carriedIPv4(const Q_IPV6ADDR& a) {
     if (startsWith(a, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})) return {ipv4At(a, 12)};
-    if (startsWith(a, {0x00, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0}) || startsWith(a, {0x00, 0x64, 0xff, 0x9b, 0x00, 0x01}))
-        return {ipv4At(a, 12)};
+    if (startsWith(a, {0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 0, 0})) return {ipv4At(a, 12)};
+    if (startsWith(a, {0x00, 0x64, 0xff, 0x9b, 0, 0, 0, 0, 0, 0, 0, 0})) return {ipv4At(a, 12)};
+    if (startsWith(a, {0x00, 0x64, 0xff, 0x9b, 0x00, 0x01}))
+        return {nat64IPv4(a, 48), nat64IPv4(a, 56), nat64IPv4(a, 64), nat64IPv4(a, 96)};
     if (startsWith(a, {0x20, 0x02})) return {ipv4At(a, 2)};
     if (startsWith(a, {0x20, 0x01, 0x00, 0x00})) return {ipv4At(a, 4), ~ipv4At(a, 12)};
     return {};

@@ -53,8 +53,9 @@ QString addressRefusal(const QUrl& address, Reach reach);
 
 // A public address: not loopback, private, link-local, unique-local,
 // multicast, broadcast or unspecified. An IPv6 address that carries an IPv4
-// one (IPv4-mapped or -compatible, NAT64, 6to4, Teredo) is judged by the
-// IPv4 address it reaches as well.
+// one (IPv4-mapped, -compatible or -translated, NAT64 of the well-known or
+// the local-use prefix, 6to4, Teredo) is judged by the IPv4 address it
+// reaches as well.
 bool isPublicAddress(const QHostAddress& address);
 
 // `base` with `segments` appended to its path, each percent-encoded whole,

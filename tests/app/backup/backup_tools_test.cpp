@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <nlohmann/json.hpp>
 #include <quazip/quazip.h>
@@ -12,6 +13,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "../recorder_fixture.h"
 #include "app/backup/backup_messages.h"
@@ -22,6 +24,7 @@
 #include "app/provider/ware_provider.h"
 #include "app/startup/shop_data_startup.h"
 #include "support/held_jobs.h"
+#include "support/pipe_file.h"
 #include "support/test_store.h"
 
 using namespace app;
@@ -165,7 +168,7 @@ TEST_F(BackupToolsTest, BackupWithoutFolderOrIntoAFileFailsAndSaysSo) {
     blocker.close();
     EXPECT_EQ(waitFor(runner.createBackup(BackupTools(), &context, stored(), path("blocker"))), std::nullopt);
     EXPECT_TRUE(recorded(texts::kCreateZipError));
-    EXPECT_FALSE(shown(texts::saved()));
+    EXPECT_FALSE(shownExactly(texts::saved())) << "the failure says the earlier backup file is as it was";
     // The flag of the running backup is cleared by a failure too.
     EXPECT_TRUE(waitFor(runner.createBackup(BackupTools(), &context, stored(), path("out"))).has_value());
 }
@@ -293,6 +296,61 @@ TEST_F(BackupToolsTest, RefusedDocumentsSayWhyAndPutNothing) {
     context.bars.clear();
     EXPECT_TRUE(waitFor(LoadBackupTools::readBackupRows(&context, path("sealed.tbrm")))->document.rows[0].empty());
     EXPECT_TRUE(shownExactly(l10n.restoreEncrypted()));
+    EXPECT_TRUE(wareIds().empty());
+}
+
+// Whatever refuses a backup, the page tells why in its own language, in
+// place of the title recorded with the failure; a folder or a pipe is
+// refused before anything waits on it. The full restore and the read of a
+// file's rows for the selective page say the same.
+TEST_F(BackupToolsTest, EveryRefusalSaysWhyInThePagesLanguage) {
+    writeZip(path("damaged.tbrm"), {{"data-file.brm", R"({"wares":[})"}});
+    QFile plain(path("damaged.brm"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not a document");
+    plain.close();
+    QFile text(path("text.tbrm"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a ZIP file");
+    text.close();
+    writeZip(path("pictures.tbrm"), {{"wares/images/w-1-0.jpg", "picture"}});
+    const PipeFile zipPipe(path("pipe.tbrm"));
+    const PipeFile plainPipe(path("pipe.brm"));
+    ASSERT_TRUE(QDir().mkpath(path("folder.tbrm")));
+
+    const auto isolated = [](const char* name) { return QChar(0x2068) + QString::fromLatin1(name) + QChar(0x2069); };
+    using T = AppLocalizations;
+    const struct {
+        const char* file;
+        std::function<QString(const T&)> told;
+    } cases[] = {
+        {"damaged.tbrm", [](const T& t) { return t.restoreRefusedBecause(t.causeDocumentDamaged()); }},
+        {"damaged.brm", [](const T& t) { return t.restoreRefusedBecause(t.causeDocumentDamaged()); }},
+        {"text.tbrm", [](const T& t) { return t.restoreRefusedBecause(t.causeNotZip()); }},
+        {"pictures.tbrm", [](const T& t) { return t.restoreRefusedBecause(t.causeNoDocument()); }},
+        {"pipe.tbrm", [&](const T& t) { return t.notAFileButAPipe(isolated("pipe.tbrm")); }},
+        {"pipe.brm", [&](const T& t) { return t.notAFileButAPipe(isolated("pipe.brm")); }},
+        {"folder.tbrm", [&](const T& t) { return t.notAFileButAFolder(isolated("folder.tbrm")); }},
+    };
+    const auto persianAgain = qScopeGuard([] { AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran)); });
+    for (const QLocale::Language language : {QLocale::Persian, QLocale::English}) {
+        AppLocalizations::setLocale(QLocale(language));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.file) + " in " + QLocale::languageToString(language).toStdString());
+            const QString told = c.told(AppLocalizations::current());
+            context.bars.clear();
+            EXPECT_FALSE(waitFor(BackupTools::readZipFile(&context, stored(), path(c.file), wareGroups)));
+            ASSERT_EQ(context.bars.size(), 1u);
+            EXPECT_EQ(context.bars[0].first.toStdString(), told.toStdString());
+            EXPECT_EQ(context.bars[0].second, SnackType::error);
+            context.bars.clear();
+            const auto rows = waitFor(LoadBackupTools::readBackupRows(&context, path(c.file)));
+            EXPECT_EQ(rows->refusal.value_or(QString()).toStdString(), told.toStdString()) << "kept for the page to show";
+            ASSERT_EQ(context.bars.size(), 1u);
+            EXPECT_EQ(context.bars[0].first.toStdString(), told.toStdString());
+        }
+    }
+    EXPECT_TRUE(recorded(texts::kRestoreBrmTitle)) << "the title stays in the error log";
     EXPECT_TRUE(wareIds().empty());
 }
 

@@ -113,6 +113,42 @@ TEST(RecoveredBoxes, TheMessageCountsTheRecordsAndNamesTheCauseAndTheRecordsThat
     const QString persian = app::recoveredBoxesMessage(recovery, QLocale::Persian);
     EXPECT_TRUE(persian.contains(QString::fromUtf8("• کالاها: حدود ۱٬۲۳۴ رکورد کنار گذاشته شد"))) << persian.toStdString();
     EXPECT_TRUE(persian.contains(QString::fromUtf8("و ۵ مورد دیگر"))) << persian.toStdString();
+    // The cause in the user's language: no word of the store's English on a Persian card.
+    EXPECT_TRUE(persian.contains(QString::fromUtf8("رکوردی خوانده نشد: کلید آن از گونه‌ای ناشناخته است")))
+        << persian.toStdString();
+    EXPECT_FALSE(persian.contains("Unsupported")) << persian.toStdString();
+    EXPECT_FALSE(persian.contains("DorvError")) << persian.toStdString();
+}
+
+TEST(RecoveredBoxes, APersianCardNamesEveryCauseInPersian) {
+    for (const char* cause : {"DorvError: Unsupported key type. Frame might be corrupted.",
+                              "DorvError: Cannot read, unknown typeId: 77. Did you forget to register an adapter?",
+                              "Not enough bytes available.", "Malformed UTF-8 data.",
+                              "DorvError: Cannot read value: nesting is deeper than 64 levels.",
+                              "DorvError: Date out of range: 1 ms since 1970.", "something the store never said"}) {
+        app::StartupRecovery recovery;
+        recovery.boxes.push_back({"bill_db", {"/d/db/bill_db.dorv.40.bad"}, 300, 1, {cause}, {}, {}});
+        const QString persian = app::recoveredBoxesMessage(recovery, QLocale::Persian);
+        const QString line = persian.split('\n').filter(QString::fromUtf8("رکوردی خوانده نشد")).value(0);
+        EXPECT_FALSE(line.isEmpty()) << persian.toStdString();
+        for (const QChar c : line) EXPECT_FALSE(c.isLetter() && c.unicode() < 0x80) << cause << ": " << line.toStdString();
+        EXPECT_TRUE(app::recoveredBoxesMessage(recovery, QLocale::English).contains(QString::fromUtf8(cause)));
+    }
+}
+
+// Records read right after damage that may have hidden their batch's mark
+// are named, in both languages.
+TEST(RecoveredBoxes, TheMessageNamesTheRecordsThatMayBelongToADamagedSave) {
+    app::StartupRecovery recovery;
+    recovery.boxes.push_back({"ware_db", {"/d/db/ware_db.dorv.40.bad"}, 4096, 13, {}, {}, {"10", "11"}});
+    const QString english = app::recoveredBoxesMessage(recovery, QLocale::English);
+    EXPECT_TRUE(english.contains("may have been saved together with what was set aside; check them: ") &&
+                english.contains("10") && english.contains("11"))
+        << english.toStdString();
+    EXPECT_TRUE(english.contains("• wares: about 13 records set aside")) << english.toStdString();
+    const QString persian = app::recoveredBoxesMessage(recovery, QLocale::Persian);
+    EXPECT_TRUE(persian.contains(QString::fromUtf8("آن‌ها را بررسی کنید: ")) && persian.contains("10"))
+        << persian.toStdString();
 }
 
 class RecoveredBoxEntry : public RecorderTest {};

@@ -33,8 +33,14 @@ int main(int argc, char** argv) {
     loadFonts();
     app::Theme().apply(application);
     app::StartupRecovery recovered;
-    recovered.boxes = {{"shop_db", {"/home/sara/Documents/tarvo/db/shop_db.dorv.0.bad"}, 700, 1, {}, {}},
-                       {"ware_db", {"/home/sara/Documents/tarvo/db/ware_db.dorv.5120.bad"}, 88, 2, {}, {"1042", "1043"}}};
+    recovered.boxes = {{"ware_db",
+                        {"/home/sara/Documents/tarvo/db/ware_db.dorv.5120.bad"},
+                        4096,
+                        13,
+                        {"DorvError: Cannot read, unknown typeId: 77. Did you forget to register an adapter?"},
+                        {"1042", "1043"},
+                        {"1050", "1051", "1052"}},
+                       {"shop_db", {"/home/sara/Documents/tarvo/db/shop_db.dorv.0.bad"}, 700, 1, {}, {}, {}}};
     app::StartupRecovery rolledBack;
     rolledBack.saveRolledBack = true;
     rolledBack.rolledBack = {{"ware_db", 27412, "/home/sara/Documents/tarvo/db/ware_db.dorv.1048576.bad"},

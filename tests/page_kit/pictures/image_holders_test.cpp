@@ -17,7 +17,9 @@
 #include "common/widgets/overlay_host.h"
 #include "common/widgets/snack_bar.h"
 #include "common/widgets/snack_bar_slot.h"
+#include "app/l10n/app_localizations.h"
 #include "image_test_support.h"
+#include "support/pipe_file.h"
 #include "support/qt_test_main.h"
 
 using namespace imaging;
@@ -294,6 +296,40 @@ private slots:
         QVERIFY(!slot.isLoading());
         QCOMPARE(bugs.count("ItemImageHolder widget error"), 1);
         QVERIFY(!widgets::OverlayHost::of(&page)->snackBars().current());
+    }
+
+    // A pipe picked as a picture would hold the page until something wrote
+    // to it: it is refused at once, saying what it is, and nothing keeps it.
+    void aPickThatIsNoFileIsRefusedAtOnceSayingWhatItIs() {
+        const QString told = app::AppLocalizations::current().notAFileButAPipe(QChar(0x2068) + QStringLiteral("face.png") +
+                                                                            QChar(0x2069));
+        const auto bar = [](QWidget& page) {
+            const auto* shown = widgets::OverlayHost::of(&page)->snackBars().current();
+            return shown ? shown->text() : QString();
+        };
+        {
+            WarePictures ware;
+            const PipeFile pipe(ware.folder.path() + QStringLiteral("/face.png"));
+            ware.picked = pipe.path();
+            click(ware.holder->strip()->addTile());
+            QVERIFY(!ware.openCard());
+            QVERIFY(ware.changes.isEmpty());
+            QCOMPARE(ware.bugs.count("خطا در انتخاب تصویر"), 1);
+            QTRY_COMPARE(bar(ware.page), QStringLiteral("خطا در انتخاب تصویر\n") + told);
+        }
+        PictureFolder folder;
+        BugBox bugs;
+        TestPage page;
+        const PipeFile pipe(folder.path() + QStringLiteral("/face.png"));
+        QList<std::optional<QString>> reported;
+        ItemImageHolder slot({.onChanged = [&](const auto& p) { reported << p; }}, [&] { return std::optional(pipe.path()); },
+                             &page);
+        slot.show();
+        slot.chooseImageFunction();
+        QVERIFY(reported.isEmpty());
+        QVERIFY(!slot.isLoading());
+        QCOMPARE(bugs.count("ItemImageHolder widget error"), 1);
+        QTRY_COMPARE(bar(page), told);  // the cause alone: the title is for the log
     }
 
     // However often it is drawn, a picture that cannot be shown is recorded

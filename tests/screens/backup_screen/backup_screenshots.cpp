@@ -1,7 +1,8 @@
 // Renders the backup page at 450, 700 and 1200 wide, in Persian and in
 // English, with the filter closed and open, with a backup tile's button
 // pressed and with the full backup saved, and the selective restore of a
-// small backup: as read, filtered, and asking before it writes.
+// small backup: as read, filtered, and asking before it writes; and of a
+// file it refuses.
 // Usage: backup_screenshots OUTPUT_DIR   (offscreen or under xvfb-run)
 #include <QApplication>
 #include <QDir>
@@ -47,6 +48,23 @@ void saveRestore(const QDir& out, const QString& suffix, int width) {
     page.loadBackup();
     screenshots::settle(600);
     screenshots::save(store.window(), out, QStringLiteral("restore-confirm") + suffix);
+}
+
+// A file that is no backup, handed in at launch: the bar and the file card
+// say why.
+void saveRefused(const QDir& out, const QString& suffix, int width) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("tarvo-1403-01-05.tbrm"));
+    QFile damaged(file);
+    if (damaged.open(QIODevice::WriteOnly)) damaged.write("not a ZIP file");
+    damaged.close();
+    ScreenFixture store;
+    store.shopBox.put(dorv::Key(0), std::make_shared<const model::Shop>());
+    registerBackupRoutes(store.routes(), {store.data(), store.users, store.wares});
+    store.open(app::kSplashRoute, QSize(width, 1100));
+    store.navigator().push(app::kLoadBackupRoute, file);
+    screenshots::settle(600);
+    screenshots::save(store.window(), out, QStringLiteral("restore-refused") + suffix);
 }
 
 }  // namespace
@@ -96,6 +114,7 @@ int main(int argc, char** argv) {
         }
         // Apart from the backup page's store: two stores at once would share their boxes.
         for (int width : {450, 700, 1200}) saveRestore(out, QStringLiteral("-%1-%2").arg(language.tag).arg(width), width);
+        for (int width : {450, 1200}) saveRefused(out, QStringLiteral("-%1-%2").arg(language.tag).arg(width), width);
     }
     return 0;
 }

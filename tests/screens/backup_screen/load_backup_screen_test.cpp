@@ -23,6 +23,7 @@
 #include "screens/backup_screen/parts/restore_preview_delegate.h"
 #include "screens/backup_screen/parts/restore_preview_model.h"
 #include "services/backup/backup_boxes.h"
+#include "support/pipe_file.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 
@@ -317,6 +318,40 @@ private slots:
         QCOMPARE(rig.snackBar(), app::AppLocalizations::current().restoreFileChanged());
         QTest::qWait(200);
         QVERIFY(rig.snackBar() != app::backup_texts::restored());
+    }
+
+    // A file handed in at launch, or picked, that cannot be restored keeps
+    // its reason on the file card, in the page's language: what it is when
+    // it is no file (a pipe would have held the read for good), else why it
+    // is no backup; never that it holds nothing to restore.
+    void aRefusedFileKeepsItsReasonOnTheCard() {
+        RestoreRig rig;
+        const PipeFile pipe(rig.folders.filePath(QStringLiteral("shop.tbrm")));
+        const QString junk = rig.folders.filePath(QStringLiteral("junk.brm"));
+        QFile garbage(junk);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("not a document");
+        garbage.close();
+        const auto persianAgain =
+            qScopeGuard([] { app::AppLocalizations::setLocale(QLocale(QLocale::Persian, QLocale::Iran)); });
+        for (const QLocale::Language language : {QLocale::English, QLocale::Persian}) {
+            app::AppLocalizations::setLocale(QLocale(language));
+            const app::AppLocalizations& texts = app::AppLocalizations::current();
+            const struct {
+                QString path;
+                QString told;
+            } cases[] = {
+                {pipe.path(), texts.notAFileButAPipe(QChar(0x2068) + QStringLiteral("shop.tbrm") + QChar(0x2069))},
+                {junk, texts.restoreRefusedBecause(texts.causeDocumentDamaged())},
+            };
+            for (const auto& c : cases) {
+                auto& page = rig.open(c.path);
+                QTRY_COMPARE_WITH_TIMEOUT(page.fileStatus()->text(), c.told, 10000);
+                QCOMPARE(rig.snackBar(), c.told);
+                QVERIFY(!page.previewCard()->isVisibleTo(&page));
+                rig.store.navigator().pop();
+            }
+        }
     }
 
     void theFilterSwitchAndTheChecks() {

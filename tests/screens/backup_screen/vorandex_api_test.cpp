@@ -13,11 +13,13 @@
 #include <quazip/quazipnewinfo.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/backup/backup_messages.h"
 #include "app/backup/backup_texts.h"
 #include "app/backup/backup_tools.h"
+#include "app/l10n/app_localizations.h"
 #include "model/backup_refusal.h"
 #include "services/backup/backup_boxes.h"
 #include "app/paths/address.h"
@@ -25,6 +27,7 @@
 #include "app/ui_context.h"
 #include "services/box_names.h"
 #include "services/shop_data.h"
+#include "support/pipe_file.h"
 #include "support/test_store.h"
 
 using backup::VorandexApi;
@@ -175,12 +178,18 @@ TEST(VorandexApi, WaresAndTheirPicturesTravelToASecondStore) {
     EXPECT_EQ(second.groups.categories(), QStringList{"نوشیدنی"});
 }
 
+// What a refused import tells of its cause, in the language of the moment.
+QString refusedBecause(app::TextEntry cause) {
+    const app::AppLocalizations& texts = app::AppLocalizations::current();
+    return texts.restoreRefusedBecause((texts.*cause)());
+}
+
 struct RefusedCase {
     std::string name;
     QString file;
     std::vector<std::pair<QString, QByteArray>> members;
     QString recordedTitle;  // empty: nothing recorded
-    QString shown;
+    std::function<QString()> shown;
     friend void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -199,8 +208,20 @@ TEST_P(RefusedImport, PutsNothingAndBringsNoPictureIn) {
     if (!c.recordedTitle.isEmpty()) {
         EXPECT_TRUE(shop.recorded(c.recordedTitle));
     }
-    if (!c.shown.isEmpty()) {
-        EXPECT_TRUE(shop.context.bars.contains(c.shown)) << c.shown.toStdString();
+    EXPECT_EQ(shop.context.bars, QStringList{c.shown()}) << "the cause alone, never the title";
+}
+
+// A pipe would hold the import until something wrote to it.
+TEST(VorandexApi, AListThatIsNoFileIsRefusedAtOnceSayingWhatItIs) {
+    for (const QLocale::Language language : {QLocale::English, QLocale::Persian}) {
+        app::AppLocalizations::setLocale(QLocale(language));
+        Shop shop(QStringLiteral("docs"));
+        const PipeFile pipe(shop.boxes.path(QStringLiteral("list.vxbrm")));
+        EXPECT_FALSE(waitFor(shop.import(pipe.path())));
+        const app::AppLocalizations& texts = app::AppLocalizations::current();
+        EXPECT_EQ(shop.context.bars, QStringList{texts.notAFileButAPipe(QChar(0x2068) + QStringLiteral("list.vxbrm") +
+                                                                        QChar(0x2069))});
+        EXPECT_TRUE(shop.recorded(VorandexApi::kReadZipError));
     }
 }
 
@@ -211,21 +232,24 @@ const QByteArray kOneWare = listOf({ware("w-new").toJson()});
 INSTANTIATE_TEST_SUITE_P(
     Vorandex, RefusedImport,
     testing::Values(
-        RefusedCase{"a text file", "list.txt", {{"data-file.brm", kOneWare}}, {}, app::backup_texts::unknownFile()},
+        RefusedCase{"a text file", "list.txt", {{"data-file.brm", kOneWare}}, {}, [] { return app::backup_texts::unknownFile(); }},
         RefusedCase{"a number among the wares",
                     "list.vxbrm",
                     {{"images/a.jpg", "jpeg"}, {"data-file.brm", listOf({ware("w-new").toJson(), 7})}},
                     VorandexApi::kRestoreJsonError,
-                    VorandexApi::kRestoreJsonError},
-        RefusedCase{"not a ware list", "list.zip", {{"data-file.brm", "{\"wares\":[]}"}}, VorandexApi::kRestoreJsonError, {}},
+                    [] { return refusedBecause(&app::AppLocalizations::causeDocumentDamaged); }},
+        RefusedCase{"not a ware list", "list.zip", {{"data-file.brm", "{\"wares\":[]}"}}, VorandexApi::kRestoreJsonError,
+                    [] { return refusedBecause(&app::AppLocalizations::causeDocumentDamaged); }},
         RefusedCase{"a member climbing out", "list.vxbrm",
                     {{"images/a.jpg", "jpeg"}, {"images/../../evil.jpg", "x"}, {"data-file.brm", kOneWare}},
-                    VorandexApi::kReadZipError, VorandexApi::kReadZipError},
+                    VorandexApi::kReadZipError, [] { return refusedBecause(&app::AppLocalizations::causeForeignMembers); }},
         RefusedCase{"an absolute member", "list.vxbrm", {{"/tmp/evil.jpg", "x"}, {"data-file.brm", kOneWare}},
-                    VorandexApi::kReadZipError, {}},
+                    VorandexApi::kReadZipError, [] { return refusedBecause(&app::AppLocalizations::causeForeignMembers); }},
         RefusedCase{"a backup's picture folder", "list.zip",
-                    {{"wares/images/a.jpg", "jpeg"}, {"data-file.brm", kOneWare}}, VorandexApi::kReadZipError, {}},
-        RefusedCase{"no ZIP file at all", "list.vxbrm", {}, VorandexApi::kReadZipError, {}}),
+                    {{"wares/images/a.jpg", "jpeg"}, {"data-file.brm", kOneWare}}, VorandexApi::kReadZipError,
+                    [] { return refusedBecause(&app::AppLocalizations::causeForeignMembers); }},
+        RefusedCase{"no ZIP file at all", "list.vxbrm", {}, VorandexApi::kReadZipError,
+                    [] { return refusedBecause(&app::AppLocalizations::causeNotZip); }}),
     [](const auto& info) {
         std::string name;
         for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
@@ -248,11 +272,11 @@ using Reason = model::BackupRefusal::Reason;
 struct HostileCase {
     std::string name;
     QByteArray document;
-    std::optional<Reason> refusal;  // none: the import's title is shown
+    std::optional<Reason> refusal;  // none: a damaged document
     std::string id, key;            // what the refusal names
     // What the user is told.
     QString shown() const {
-        if (!refusal) return VorandexApi::kRestoreJsonError;
+        if (!refusal) return refusedBecause(&app::AppLocalizations::causeDocumentDamaged);
         return *app::backupRefusalMessage(std::make_exception_ptr(model::BackupRefusal(*refusal, "wares", id, key)),
                                           app::BackupStep::restoring);
     }

@@ -333,6 +333,11 @@ private slots:
             {"::127.0.0.1", false},         {"::8.8.8.8", true},       // compatible, ::/96
             {"64:ff9b::7f00:1", false},     {"64:ff9b::a00:1", false}, {"64:ff9b::808:808", true},  // NAT64
             {"64:ff9b:1::c0a8:1", false},                                                          // local NAT64
+            // The local-use NAT64 prefix may be cut at /48, /56, /64 or /96: a private address at any of
+            // those places (127.0.0.1, 10.0.0.1, 192.168.0.1) refuses it, though its last 32 bits are public.
+            {"64:ff9b:1:7f00:0:100:808:808", false}, {"64:ff9b:1:a:0:1:808:808", false},
+            {"64:ff9b:1:0:c0:a800:108:808", false},  {"64:ff9b:1:808:8:808:808:808", true},
+            {"::ffff:0:7f00:1", false},     {"::ffff:0:a00:1", false}, {"::ffff:0:808:808", true},  // IPv4-translated
             {"2002:7f00:1::1", false},      {"2002:ac10::1", false},   {"2002:808:808::1", true},  // 6to4
             // Teredo: server 65.54.227.120 with client 127.0.0.1, 8.8.8.8; server 10.0.0.1 with client 8.8.8.8.
             {"2001:0:4136:e378:8000:63bf:80ff:fffe", false}, {"2001:0:4136:e378::f7f7:f7f7", true},

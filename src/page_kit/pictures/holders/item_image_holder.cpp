@@ -16,6 +16,7 @@
 #include "common/widgets/empty_holder.h"
 #include "common/widgets/material_icon.h"
 #include "holder_look.h"
+#include "services/regular_file.h"
 #include "common/widgets/plain_label.h"
 
 namespace imaging {
@@ -146,13 +147,15 @@ void ItemImageHolder::chooseImageFunction() {
     refresh();
     try {
         const std::optional<QString> picked = pickFile_();
+        // Refused at once, before anything waits to read it or keeps its path.
+        if (picked) services::checkRegularFile(*picked);
         isLoading_ = false;
         refresh();
         if (picked && params_.onChanged) params_.onChanged(*picked);
     } catch (...) {
         isLoading_ = false;
         refresh();
-        app::ErrorHandler::errorManger(pageOf(this), std::current_exception(), {.title = kPickFailed});
+        app::ErrorHandler::errorManger(pageOf(this), std::current_exception(), {.showCause = true, .title = kPickFailed});
     }
 }
 

@@ -16,6 +16,7 @@
 #include "common/widgets/message_bar.h"
 #include "image_gallery_strip.h"
 #include "main_image_display.h"
+#include "services/regular_file.h"
 
 namespace imaging {
 
@@ -70,6 +71,7 @@ void MultiImageHolder::_pickImage() {
     try {
         const std::optional<QString> picked = services_.pickFile();
         if (!picked) return;
+        services::checkRegularFile(*picked);
         // The dialog hands its final file back by closing with it.
         auto dialogHandle = std::make_shared<QPointer<ImageCompressionDialog>>();
         auto* dialog = new ImageCompressionDialog(

@@ -39,7 +39,11 @@ void show(app::UiContext* context, const QString& text, app::SnackType type) {
     if (context) app::showSnackBar(*context, text, type);
 }
 
-[[noreturn]] void fail(const QString& text) { throw services::BackupError(text.toStdString()); }
+[[noreturn]] void fail(const QString& text, services::BackupError::Fault fault) {
+    throw services::BackupError(text.toStdString(), fault);
+}
+
+using Fault = services::BackupError::Fault;
 
 services::BackupBoxes boxesOf(const services::ShopData& data) { return services::BackupBoxes::of(data.boxes()); }
 
@@ -79,11 +83,12 @@ std::shared_ptr<Imported> unpack(const QString& path, const QString& folder, con
         if (!files.skipped.empty()) {
             QStringList names;
             for (const auto& entry : files.skipped) names << entry.name + QStringLiteral(": ") + entry.reason;
-            fail(QStringLiteral("the ware list holds members it may not: ") + names.join(QStringLiteral("; ")));
+            fail(QStringLiteral("the ware list holds members it may not: ") + names.join(QStringLiteral("; ")),
+                 Fault::foreignMembers);
         }
-        if (!files.documentPath) fail(app::backup_texts::noDocument());
+        if (!files.documentPath) throw services::documentMissing();
         QFile document(*files.documentPath);
-        if (!document.open(QIODevice::ReadOnly)) fail(document.errorString());
+        if (!document.open(QIODevice::ReadOnly)) fail(document.errorString(), Fault::unreadable);
         imported->failureTitle = VorandexApi::kRestoreJsonError;
         model::DatabaseDorv read;
         {
@@ -108,13 +113,19 @@ std::shared_ptr<Imported> unpack(const QString& path, const QString& folder, con
     return imported;
 }
 
-// Points the stored picture paths at the picture folders; reports its failure.
-void rebase(app::UiContext* context, const services::ShopData& data) {
+// Points the stored picture paths at the picture folders; reports its
+// failure, which leaves wares already put where they are.
+void rebase(app::UiContext* context, const services::ShopData& data, bool waresPut) {
     try {
         auto boxes = boxesOf(data);
         services::rebasePicturePaths(boxes, app::Address::waresImage(), app::Address::customersImage());
     } catch (...) {
-        app::reportBackupFailure(context, std::current_exception(), VorandexApi::kReadZipError, std::nullopt);
+        if (!waresPut) {
+            app::reportBackupFailure(context, std::current_exception(), VorandexApi::kReadZipError, std::nullopt);
+            return;
+        }
+        app::ErrorHandler::errorManger(context, std::current_exception(), {.title = VorandexApi::kReadZipError});
+        show(context, app::AppLocalizations::current().restoredFollowUpFailed(), app::SnackType::warning);
     }
 }
 
@@ -146,7 +157,8 @@ QFuture<std::optional<QString>> VorandexApi::createBackup(app::UiContext* contex
         wares = data_.wares().all();
         pictures = app::Address::waresImage();
     } catch (...) {
-        app::reportBackupFailure(context, std::current_exception(), kCreateBackupError, std::nullopt);
+        app::reportBackupFailure(context, std::current_exception(), kCreateBackupError, std::nullopt, std::nullopt,
+                                 app::BackupStep::saving);
         return none();
     }
     *exporting_ = true;
@@ -191,14 +203,14 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
     if (!path) return QtFuture::makeReadyFuture(false);
     if (!path->contains(QStringLiteral(".zip")) && !path->contains(QStringLiteral(".vxbrm"))) {
         show(context, app::backup_texts::unknownFile(), app::SnackType::error);
-        rebase(context, data);
+        rebase(context, data, false);
         return QtFuture::makeReadyFuture(false);
     }
     auto folder = std::make_shared<QTemporaryDir>();
     services::PictureFolders pictures;
     services::BackupBoxes boxes;
     try {
-        if (!folder->isValid()) fail(folder->errorString());
+        if (!folder->isValid()) fail(folder->errorString(), Fault::unwritable);
         pictures = {app::Address::waresImage(), app::Address::customersImage()};
         boxes = boxesOf(data);
     } catch (...) {
@@ -226,7 +238,7 @@ QFuture<bool> VorandexApi::readZipFile(app::UiContext* context, const std::optio
                 app::reportBackupFailure(context, std::current_exception(), kRestoreJsonError, std::nullopt);
             }
         }
-        rebase(context, data);
+        rebase(context, data, put);
         if (!put) return false;
         // Read afresh: the application's index hears of these puts only a turn later.
         wares.loadCategories(data.boxes().box(services::kWareBox));

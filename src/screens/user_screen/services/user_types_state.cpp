@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/operators.h"
+#include "app/users/user_tools.h"
 
 namespace user {
 
@@ -23,7 +23,7 @@ bool UserTypesState::nameTaken(const QString& name) const {
     return std::any_of(types_.begin(), types_.end(), [&](const UserType& t) { return t.name == text; });
 }
 
-bool UserTypesState::namesAdmin(const QString& name) { return services::Operators::namesAdminType(name); }
+bool UserTypesState::namesAdmin(const QString& name) { return app::UserTools::namesAdminType(name); }
 
 bool UserTypesState::add(const QString& name) {
     if (name.isEmpty() || nameTaken(name) || namesAdmin(name)) return false;

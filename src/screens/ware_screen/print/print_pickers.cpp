@@ -8,12 +8,16 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include "app/errors/error_handler.h"
 #include "app/l10n/app_localizations.h"
+#include "app/shell/page.h"
 #include "common/widgets/controls/action_button.h"
 #include "common/widgets/controls/custom_icon_button.h"
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/material_icon.h"
 #include "common/widgets/plain_label.h"
+#include "page_kit/inputs/enclosing_page.h"
+#include "services/regular_file.h"
 
 namespace print {
 
@@ -209,9 +213,17 @@ void CustomFilePicker::setPath(const std::optional<QString>& path) {
 }
 
 void CustomFilePicker::pick() {
-    const std::optional<QString> chosen =
-        params_.choose ? params_.choose() : app::pickWithPictureDialog(params_.label, filterOf(params_.kind));
-    if (chosen && params_.onPick) params_.onPick(*chosen);
+    try {
+        const std::optional<QString> chosen =
+            params_.choose ? params_.choose() : app::pickWithPictureDialog(params_.label, filterOf(params_.kind));
+        if (!chosen) return;
+        // Refused at once: a print would wait on a pipe for good.
+        services::checkRegularFile(*chosen);
+        if (params_.onPick) params_.onPick(*chosen);
+    } catch (...) {
+        app::ErrorHandler::errorManger(widgets::enclosingPage(this), std::current_exception(),
+                                       {.showSnackbar = true, .title = app::AppLocalizations::current().picturesNotPicked()});
+    }
 }
 
 }  // namespace print

@@ -72,7 +72,8 @@ public:
     const std::optional<QString>& path() const { return params_.path; }
     QAbstractButton* slot() const { return slot_; }
     widgets::CustomIconButton* removeButton() const { return remove_; }
-    // Asks for a file and hands its path on; a closed dialog changes nothing.
+    // Asks for a file and hands its path on; a closed dialog changes nothing,
+    // and a pick that is no regular file is refused with its reason.
     void pick();
 
     // The file patterns each chooser offers.

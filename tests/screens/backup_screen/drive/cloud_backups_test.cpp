@@ -158,6 +158,12 @@ private slots:
         QTest::addRow("cut before a pair") << QString(199, u'a') + face + QStringLiteral("b") << QString(199, u'a');
         QTest::addRow("cut after a pair") << QString(198, u'a') + face + QStringLiteral("b") << QString(198, u'a') + face;
         QTest::addRow("200 units") << QString(201, u'a') << QString(200, u'a');
+        // Half a pair is no character: it goes, and the rules above still hold around it.
+        QTest::addRow("lone high surrogate") << QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b.zip") << "ab.zip";
+        QTest::addRow("lone low surrogate, then an override")
+            << QChar(0xDC00) + QStringLiteral("a\u202Eb<.zip") << "ab.zip";
+        QTest::addRow("high surrogate last, then a device") << QStringLiteral("CON") + QChar(0xDBFF) << "_CON";
+        QTest::addRow("pairs kept") << QChar(0xDC00) + face + QChar(0xD800) + QStringLiteral(".zip") << face + QStringLiteral(".zip");
     }
     void driveNamesBecomeSafeFileNames() {
         QFETCH(QString, drive);

@@ -15,6 +15,8 @@
 #include "common/widgets/custom_alert.h"
 #include "common/widgets/custom_dialog.h"
 #include "common/widgets/overlay_host.h"
+#include "common/widgets/snack_bar.h"
+#include "common/widgets/snack_bar_slot.h"
 #include "page_kit/inputs/custom_text_field.h"
 #include "page_kit/inputs/drop_list_model.h"
 #include "pdf_probe.h"
@@ -31,6 +33,7 @@
 #include "services/files/whole_file.h"
 #include "support/failing_disk.h"
 #include "support/held_jobs.h"
+#include "support/pipe_file.h"
 #include "support/qt_test_main.h"
 #include "support/screen_fixture.h"
 #include "../list_rig.h"
@@ -284,6 +287,27 @@ private slots:
         QVERIFY(remove);
         remove->click();
         QVERIFY(!rig.stored()->tableBackgroundColor);
+    }
+
+    // A pipe picked as a picture would hold the page as soon as its slot
+    // drew it: it is refused at once, saying what it is, and not stored.
+    void aPickThatIsNoFileIsRefusedSayingWhatItIs() {
+        PrintRig rig;
+        auto page = rig.page();
+        page->show();
+        const PipeFile pipe(rig.documents.filePath("cover.png"));
+        page->setFilePicker([&pipe] { return std::optional(pipe.path()); });
+        page->coverPicker()->pick();
+        QVERIFY(!page->coverPicker()->path());
+        QVERIFY(!rig.stored() || !rig.stored()->coverPagePath);
+        QCOMPARE(rig.errors(), size_t(1));
+        const QString told = app::AppLocalizations::current().notAFileButAPipe(QChar(0x2068) + QStringLiteral("cover.png") +
+                                                                            QChar(0x2069));
+        const auto bar = [&page] {
+            const auto* shown = widgets::OverlayHost::of(page.get())->snackBars().current();
+            return shown ? shown->text() : QString();
+        };
+        QTRY_VERIFY(bar().endsWith(told));
     }
 
     void fromTheWareListASelectionPrintsItsWaresAndNoOthers() {

@@ -22,6 +22,23 @@ const QDateTime& yearZero() {
 
 QString textOf(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
+// Half of a pair names no character: no file system takes it (the name is
+// not valid UTF-8 on disk), and the patterns below skip a text holding one.
+QString withoutLoneSurrogates(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += text.at(++i);
+        } else if (!c.isSurrogate()) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 CloudBackups::CloudBackups(GoogleDriveService& drive, SecureStorageService& store) : drive_(drive), store_(store) {}
@@ -133,7 +150,8 @@ QList<DriveEntry> CloudBackups::overflow(const QList<DriveEntry>& entries, int k
 }
 
 QString CloudBackups::localFileName(const std::optional<QString>& driveName) {
-    QString name = driveName.value_or(QString()).section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+    QString name = withoutLoneSurrogates(driveName.value_or(QString()))
+                       .section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
     // Control characters, the characters Windows refuses, and the invisible
     // ones: format characters (every direction mark, embedding, override and
     // isolate among them, which could show "kcab.exe" as "exe.back") and the
