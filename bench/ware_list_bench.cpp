@@ -20,8 +20,8 @@
 #include "app/paths/address.h"
 #include "common/number_format.h"
 #include "printing/layout/document.h"
-#include "printing/output/document_file.h"
 #include "printing/output/pdf_joiner.h"
+#include "services/files/whole_file.h"
 #include "printing/print_fonts.h"
 #include "printing/ware_list/catalog_pdf_api.h"
 #include "printing/ware_list/custom_pdf_api.h"
@@ -125,14 +125,17 @@ void decodePhotos(const QDir& folder, int count, int side = kSide) {
 // written into one file, saved as the catalogue saves its own (handed to the disk as written, synced, and put in
 // place whole).
 void copyPhotos(const QDir& folder, int count, const QString& target) {
-    printing::DocumentFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
-    for (int i = 0; i < count; ++i) {
-        QFile photo(photoPath(folder, i));
-        if (!photo.open(QIODevice::ReadOnly) || file.write(photo.readAll()) < 0)
-            std::fprintf(stderr, "photo %d not copied\n", i);
+    try {
+        services::WholeFile file(target);
+        for (int i = 0; i < count; ++i) {
+            QFile photo(photoPath(folder, i));
+            if (!photo.open(QIODevice::ReadOnly)) std::fprintf(stderr, "photo %d not read\n", i);
+            file.write(photo.readAll());
+        }
+        file.commit();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cannot save %s: %s\n", qPrintable(target), error.what());
     }
-    if (!file.commitReplacing()) std::fprintf(stderr, "cannot save %s\n", qPrintable(target));
 }
 
 // The reference for the table: the same rows as an HTML table printed by rich text.
