@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
+#include <vector>
 #include <time.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -239,6 +243,7 @@ constexpr double kFirstProgressMs = 500;
 // five-hundredth of the records. A record written between two pixels moves nothing on the screen.
 constexpr std::size_t kVisibleSteps = 500;
 constexpr std::size_t kExportedWares = 10000;
+constexpr int kBackupRuns = 5;
 
 // A row with its targets judged: the time limit, the peak memory, and (for
 // the backup) the floor times the allowed factor. True when all are met.
@@ -285,6 +290,7 @@ int main(int argc, char** argv) {
         RestoreSplit emptySplit, populatedSplit;
         std::size_t records = 0, compressed = 0, progressSteps = 0;
         double longestStillMs = 0, firstProgressMs = -1;
+        std::pair<double, double> backupRatios;  // the lowest and highest of the runs
         Fingerprints expected;
         std::vector<std::pair<double, std::size_t>> levels;  // seconds and bytes at deflate levels 1 to 6
         {
@@ -300,24 +306,39 @@ int main(int argc, char** argv) {
             Shop source(folder.filePath("source").toStdString(), events);
             records = source.boxes.snapshot().size();
             // The progress the backup reports as it writes, in the steps the user sees: the first, and the longest
-            // stretch standing still.
+            // stretch standing still, the slowest of the runs.
             Clock::time_point began{}, last{};
+            double firstMs = -1;
             const services::BackupProgress progress = [&](std::size_t done, std::size_t total) {
                 if (done > total || done * kVisibleSteps / total == progressSteps) return;
                 progressSteps = done * kVisibleSteps / total;
                 const auto now = Clock::now();
-                if (firstProgressMs < 0) firstProgressMs = std::chrono::duration<double, std::milli>(now - began).count();
+                if (firstMs < 0) firstMs = std::chrono::duration<double, std::milli>(now - began).count();
                 longestStillMs = std::max(longestStillMs, std::chrono::duration<double, std::milli>(now - last).count());
                 last = now;
             };
-            write = measure([&] {
-                began = last = Clock::now();
-                services::writeBackupZip(backup, source.boxes.snapshot(), {}, progress);
-                longestStillMs =
-                    std::max(longestStillMs, std::chrono::duration<double, std::milli>(Clock::now() - last).count());
-            });
+            // The backup and its floor run by turns, several times: the disk's writing back of the run before
+            // weighs on the one after, and one pair alone turns the verdict either way. The verdict is the median
+            // run's.
             const QString floorFile = folder.filePath("out/floor.deflated");
-            floorWrite = measure([&] { compressed = deflateFloor(source.boxes.snapshot(), floorFile); });
+            std::vector<std::pair<Measure, Measure>> runs;  // the backup and its floor
+            for (int run = 0; run < kBackupRuns; ++run) {
+                progressSteps = 0;
+                firstMs = -1;
+                const Measure written = measure([&] {
+                    began = last = Clock::now();
+                    services::writeBackupZip(backup, source.boxes.snapshot(), {}, progress);
+                    longestStillMs =
+                        std::max(longestStillMs, std::chrono::duration<double, std::milli>(Clock::now() - last).count());
+                });
+                firstProgressMs = std::max(firstProgressMs, firstMs);
+                runs.emplace_back(written, measure([&] { compressed = deflateFloor(source.boxes.snapshot(), floorFile); }));
+            }
+            const auto ratio = [](const std::pair<Measure, Measure>& run) { return run.first.seconds / run.second.seconds; };
+            std::sort(runs.begin(), runs.end(), [&](const auto& a, const auto& b) { return ratio(a) < ratio(b); });
+            std::tie(write, floorWrite) = runs[runs.size() / 2];
+            for (const auto& run : runs) write.peakMb = std::max(write.peakMb, run.first.peakMb);
+            backupRatios = {ratio(runs.front()), ratio(runs.back())};
             for (int level = 1; level <= (felt ? 0 : 6); ++level) {
                 std::size_t bytes = 0;
                 const double seconds =
@@ -385,7 +406,9 @@ int main(int argc, char** argv) {
                     records, double(QFile(backup).size()) / 1e6, double(compressed) / 1e6);
         std::printf("%-40s %9s %9s %8s %9s %9s   %s\n", "workload", "time (s)", "floor (s)", "ratio", "RSS (MB)",
                     "peak (MB)", "target");
-        bool met = row("data-only backup", write, floorWrite.seconds, 5, 1.05);
+        bool met = row("data-only backup (the median run)", write, floorWrite.seconds, 5, 1.05);
+        std::printf("  %d runs, each with its floor after it: %.2fx to %.2fx the floor; peak memory the highest of them\n",
+                    kBackupRuns, backupRatios.first, backupRatios.second);
         std::printf("  its progress: %zu steps a user sees (a pixel of the page's bar each); the first after %.0f ms: %s of "
                     "%.0f ms; the longest standing still %.0f ms: %s of %.0f ms\n",
                     progressSteps, firstProgressMs, bench::verdict(kFirstProgressMs / firstProgressMs).c_str(),

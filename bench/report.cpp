@@ -85,6 +85,18 @@ void ratioShown(std::ostream& out, const std::string& what, Workload w, const En
     out << "  " << padRight(what, 55) << "        " << ratioOf(w, ours, theirs, unit) << "\n";
 }
 
+// W2T's ratio round by round, the engines having taken turns: its median and spread.
+void roundsShown(std::ostream& out, const EngineResults& ours, const EngineResults& theirs) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.durableRounds.size() && i < theirs.durableRounds.size(); ++i)
+        ratios.push_back(ours.durableRounds[i] / theirs.durableRounds[i]);
+    if (ratios.empty()) return;
+    std::sort(ratios.begin(), ratios.end());
+    out << "  " << padRight("  the same round by round, the engines taking turns", 55) << "        median "
+        << fixed(ratios[ratios.size() / 2], 2) << "× of " << ratios.size() << " rounds, from " << fixed(ratios.front(), 2)
+        << "× to " << fixed(ratios.back(), 2) << "×\n";
+}
+
 std::string atRecords(const Scale& scale) {
     std::string text = " at " + grouped(scale.records) + " records";
     if (scale.records != Scale{}.records) text += " (the target is set at 100,000)";
@@ -193,6 +205,7 @@ void printReport(std::ostream& out, const Scale& scale, const Results& r, const 
     largeShopTargets(out, scale, shop);
     out << "\nLike for like (no target; the rows show what the per-turn flush buys and what it costs):\n";
     ratioShown(out, "W2T one put and its flush per turn vs SQLite FULL autocommit", W2T, r.dorv, r.sqliteFull, "puts");
+    roundsShown(out, r.dorv, r.sqliteFull);
     ratioShown(out, "W2B " + grouped(scale.durablePuts) + " puts in one turn vs one SQLite FULL transaction", W2B,
                r.dorv, r.sqliteFull, "puts");
 
@@ -221,6 +234,10 @@ Notes:
       FULL runs only those (its reads are NORMAL's).
   W2T (like for like): every put is durable before the next: dorv ends a turn (one
       fdatasync) after each put; SQLite FULL autocommits each put; LMDB syncs each commit.
+      Its puts run in 10 rounds, the engines taking turns in each (in an order that turns
+      round): a disk's sync time drifts from second to second, which one engine's run after
+      the other's would count as the engines' own difference. The ratio is shown whole, and
+      as the median of the rounds' ratios with their spread.
   W2B (like for like): all puts made durable together: dorv in one turn with one flush;
       SQLite FULL in one transaction; LMDB is not run (one put per transaction here).
   W3: from a closed store until every record is decoded in memory, the best of 3 rounds:

@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -22,6 +20,7 @@
 #include "screens/backup_screen/load_backup_screen.h"
 #include "screens/backup_screen/parts/restore_preview_model.h"
 #include "services/backup/backup_restore.h"
+#include "process_usage.h"
 #include "services/shop_data.h"
 #include "until_painted.h"
 #include "verdicts.h"
@@ -34,17 +33,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kFirstRowsMs = 2000;
 constexpr double kInputMs = 16;
-
-// A field of the process's memory status (VmRSS: resident now, VmHWM: the most resident), in megabytes.
-double statusMb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::strtod(line.c_str() + std::strlen(field), nullptr) / 1024.0;
-    return 0;
-}
-
-double residentMb() { return statusMb("VmRSS:"); }
 
 // The most the whole process held while the page was open, as the application holds the open shop beside it.
 constexpr double kPeakMb = 1024;
@@ -115,7 +103,7 @@ bool runRestorePageRows(const QString& backupPath) {
 
     std::printf("\nThe selective restore page over the restored shop, from the input to the repainted list. Times in ms.\n\n");
     const double readAlone = documentReadMs(backupPath);
-    const double beforeMb = residentMb();
+    const double beforeMb = bench::residentMb();
     std::ofstream("/proc/self/clear_refs") << "5";  // the peak counted from here
     double openMb = 0, peakMb = 0;
     bool met = true;
@@ -148,12 +136,12 @@ bool runRestorePageRows(const QString& backupPath) {
                 met = bench::limitRow(std::string("tab switch to ") + page.tabs()->tabText(tab).toStdString() + ", " + visit,
                                       ms, kInputMs) && met;
             }
-        openMb = residentMb();
-        peakMb = statusMb("VmHWM:");
+        openMb = bench::residentMb();
+        peakMb = bench::statusMb("VmHWM:");
     }
     QCoreApplication::processEvents();
     jobs::pool().waitForDone();
-    const double leftMb = residentMb();
+    const double leftMb = bench::residentMb();
     const bool returned = leftMb - beforeMb <= kHeldAfterLeavingMb;
     std::printf("  %s %6.0f MB open, %.0f MB after leaving, %.0f MB before opening: %s (at most %.0f MB kept)\n",
                 bench::padded("memory of the page", 46).c_str(), openMb, leftMb, beforeMb,

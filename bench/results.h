@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "large_shop_result.h"
 
@@ -62,6 +63,10 @@ struct EngineResults {
     double longestTurnEndCpuMs = 0;  // the same, in CPU time of the calling thread
     int64_t bytesFull = -1;     // right after W1
     int64_t bytesEmpty = -1;    // right after W8
+    // W2T's puts per second in each of its rounds, the engines taking turns
+    // round by round: a disk's sync time drifts by the second, and rounds
+    // run side by side see the same drift.
+    std::vector<double> durableRounds;
 };
 
 // The table's columns.

@@ -71,10 +71,6 @@ int main(int argc, char** argv) {
         results.hashMapGets = runner.getFromHashMap();
         std::cerr << "  frames alone: " << results.framesAlone.seconds << " s\n";
         {
-            DorvEngine engine(folder / "dorv", "durable_wares", DorvEngine::Turn::synced);
-            runner.runDurable(engine, results.dorv);
-        }
-        {
             DorvEngine engine(folder / "dorv", "batched_wares");
             runner.runBatches(engine, results.dorv);
         }
@@ -95,16 +91,14 @@ int main(int argc, char** argv) {
             runner.runBatches(engine, results.sqliteOff);
         }
         {
-            SqliteEngine engine(folder / "full.db", SqliteEngine::Sync::Full, codec);
-            runner.runDurable(engine, results.sqliteFull);
-        }
-        {
             LmdbEngine engine(folder / "lmdb", false, codec);
             runner.runMain(engine, results.lmdb);
         }
         {
-            LmdbEngine engine(folder / "lmdb-synced", true, codec);
-            runner.runDurable(engine, results.lmdb);
+            DorvEngine dorv(folder / "dorv", "durable_wares", DorvEngine::Turn::synced);
+            SqliteEngine full(folder / "full.db", SqliteEngine::Sync::Full, codec);
+            LmdbEngine lmdb(folder / "lmdb-synced", true, codec);
+            runner.runDurable({{&dorv, &results.dorv}, {&full, &results.sqliteFull}, {&lmdb, &results.lmdb}});
         }
         std::cerr << "  large shop\n";
         results.largeShop = runLargeShop(folder / "shop", scale);

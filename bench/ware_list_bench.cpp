@@ -21,6 +21,7 @@
 #include "common/number_format.h"
 #include "printing/layout/document.h"
 #include "printing/output/pdf_joiner.h"
+#include "services/files/whole_file.h"
 #include "printing/print_fonts.h"
 #include "printing/ware_list/catalog_pdf_api.h"
 #include "printing/ware_list/custom_pdf_api.h"
@@ -120,6 +121,23 @@ void decodePhotos(const QDir& folder, int count, int side = kSide) {
     pool.waitForDone();
 }
 
+// The floor of a catalogue whose photos go into its file as they are, undecoded: every photo read and its bytes
+// written into one file, saved as the catalogue saves its own (handed to the disk as written, synced, and put in
+// place whole).
+void copyPhotos(const QDir& folder, int count, const QString& target) {
+    try {
+        services::WholeFile file(target);
+        for (int i = 0; i < count; ++i) {
+            QFile photo(photoPath(folder, i));
+            if (!photo.open(QIODevice::ReadOnly)) std::fprintf(stderr, "photo %d not read\n", i);
+            file.write(photo.readAll());
+        }
+        file.commit();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cannot save %s: %s\n", qPrintable(target), error.what());
+    }
+}
+
 // The reference for the table: the same rows as an HTML table printed by rich text.
 void richTextTable(const std::vector<model::Ware>& list) {
     QString html = QStringLiteral("<html><body dir='rtl'><table border='1' cellspacing='0' width='100%'><thead><tr>"
@@ -165,7 +183,12 @@ int run(const printing::InvoiceShop& shop) {
     for (const auto& [count, side] : {std::pair{1000, kSide}, std::pair{1000, kLargeSide}, std::pair{10000, kSide}}) {
         if (side != kSide) makePhotos(photos, count, side);
         const std::vector<model::Ware> list = wares(count, photos, side);
-        const double reference = timedMs([&] { decodePhotos(photos, count, side); });
+        // The application's own photos go into the file as they are; larger ones are decoded and shrunk first.
+        const double reference = timedMs([&] {
+            if (side == kSide) copyPhotos(photos, count, documents.filePath(QStringLiteral("photos-copied")));
+            else decodePhotos(photos, count, side);
+        });
+        QFile::remove(documents.filePath(QStringLiteral("photos-copied")));
         resetPeak();
         const double before = peakMb();
         printing::ListPdf saved;
@@ -174,7 +197,7 @@ int run(const printing::InvoiceShop& shop) {
         const double target = count == 1000 ? 1000 : 10000;
         const QString name = side == kSide ? QStringLiteral("catalogue, %1 wares with photos").arg(count)
                                            : QStringLiteral("  the same with %1-pixel photos").arg(side);
-        std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %7.0f ms %s; %s of 1.5x the photos' decode; peak %s of 300 MB"
+        std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %7.0f ms %s; %s of 1.5x its floor; peak %s of 300 MB"
                     "  (%lld MB file, %zu pictures left out)\n",
                     qPrintable(name), ours, reference, ours / reference, peak, target,
                     bench::withinMs(ours, target).c_str(), bench::verdict(reference * 1.5 / ours).c_str(),
@@ -217,9 +240,10 @@ int run(const printing::InvoiceShop& shop) {
     const double reference = timedMs([&] { richTextTable(rows); });
     std::printf("%-34s %10.0f %14.0f %8.2f %10.0f %10s\n", "custom table, 10,000 rows", ours, reference,
                 ours / reference, peak, "");
-    std::printf("\nreference: every photo decoded once as the catalogue decodes it, reduced to cover its frame, on Qt's\n"
-                "global pool and the calling thread as the catalogue's threads (catalogues), the same table through rich\n"
-                "text (table),\n"
+    std::printf("\nreference: the catalogues' floors: with photos as the application keeps them, which go into the file\n"
+                "as they are, every photo read and its bytes saved into one file as the catalogue saves its own; with\n"
+                "larger photos, every photo decoded once as the catalogue decodes it, reduced to cover its frame, on Qt's\n"
+                "global pool and the calling thread as the catalogue's threads; the same table through rich text (table),\n"
                 "the whole catalogue (its joining to a cover);\n"
                 "peak MB: the rise of the process's peak resident memory during our run\n");
     return 0;

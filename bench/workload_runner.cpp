@@ -1,5 +1,6 @@
 #include "workload_runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iostream>
@@ -42,6 +43,8 @@ std::vector<uint32_t> randomIndexes(std::size_t count, std::size_t below, std::m
 // edited records need not all be in memory at once.
 constexpr std::size_t kReplaceBatch = 10'000;
 constexpr int kReopenRounds = 3;
+// W2T's rounds, each a share of its puts on every engine in turn.
+constexpr std::size_t kDurableRounds = 10;
 // Share of the positional reads timed on an engine that walks to a position.
 constexpr std::size_t kWalkSampleDivisor = 100;
 
@@ -89,16 +92,32 @@ void WorkloadRunner::runPuts(Engine& engine, EngineResults& out) {
     engine.close();
 }
 
-void WorkloadRunner::runDurable(Engine& engine, EngineResults& out) {
-    engine.open();
+void WorkloadRunner::runDurable(const std::vector<std::pair<Engine*, EngineResults*>>& engines) {
     const std::size_t n = scale_.durablePuts;
-    out.workloads[W2T] = putEachInItsTurn(engine, scale_.records, n);
-    report(out.name, "W2T", *out.workloads[W2T]);
-    if (engine.beginGroup()) {
-        out.workloads[W2B] = putAll(engine, scale_.records + n, n, true);
-        report(out.name, "W2B", *out.workloads[W2B]);
+    const std::size_t rounds = std::min(kDurableRounds, n);
+    for (const auto& [engine, out] : engines) {
+        engine->open();
+        out->workloads[W2T] = Measurement{};
+        out->durableRounds.clear();
     }
-    engine.close();
+    for (std::size_t round = 0; round < rounds; ++round) {
+        const std::size_t first = n * round / rounds, count = n * (round + 1) / rounds - first;
+        for (std::size_t turn = 0; turn < engines.size(); ++turn) {
+            const auto& [engine, out] = engines[(round + turn) % engines.size()];
+            const Measurement m = putEachInItsTurn(*engine, scale_.records + first, count);
+            out->workloads[W2T]->operations += m.operations;
+            out->workloads[W2T]->seconds += m.seconds;
+            out->durableRounds.push_back(m.perSecond());
+        }
+    }
+    for (const auto& [engine, out] : engines) {
+        report(out->name, "W2T", *out->workloads[W2T]);
+        if (engine->beginGroup()) {
+            out->workloads[W2B] = putAll(*engine, scale_.records + n, n, true);
+            report(out->name, "W2B", *out->workloads[W2B]);
+        }
+        engine->close();
+    }
 }
 
 // W9: the W1 records in one batch; W10: every key of them deleted in one

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine.h"
@@ -20,8 +21,9 @@ public:
     void runMain(Engine& engine, EngineResults& out);
     // W1 alone on an empty engine.
     void runPuts(Engine& engine, EngineResults& out);
-    // The durable rows on an empty engine.
-    void runDurable(Engine& engine, EngineResults& out);
+    // The durable rows on empty engines: W2T in rounds, the engines taking
+    // turns in an order that turns round each round, then W2B on each.
+    void runDurable(const std::vector<std::pair<Engine*, EngineResults*>>& engines);
     // W9 and W10 on an empty engine, when it has batches.
     void runBatches(Engine& engine, EngineResults& out);
     // W1's floor: the frames dorv would append for W1's puts, encoded and

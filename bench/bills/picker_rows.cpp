@@ -126,7 +126,7 @@ struct WareWrites {
     double alone(const std::function<void()>& write) {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
         bool heard = false;
-        const auto watch = box.watchChanges([&](const services::RecordChange<model::Ware>&) { heard = true; });
+        const auto watch = box.watchChanges([&](const services::RecordChanges<model::Ware>&) { heard = true; });
         const auto start = Clock::now();
         write();
         QTimer wake;

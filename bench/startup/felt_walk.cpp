@@ -30,7 +30,17 @@
 #include "app/startup/huge_pages.h"
 #include "app_in_process.h"
 #include "page_kit/inputs/custom_search_bar.h"
+#include "app/l10n/app_localizations.h"
+#include "app/shell/shell_routes.h"
+#include "common/widgets/custom_alert.h"
+#include "common/widgets/overlay_host.h"
+#include "common/widgets/snack_bar.h"
+#include "common/widgets/snack_bar_slot.h"
+#include "screens/analytics_screen/analytics_routes.h"
+#include "screens/analytics_screen/analytics_screen.h"
 #include "screens/backup_screen/backup_routes.h"
+#include "screens/backup_screen/load_backup_screen.h"
+#include "screens/backup_screen/parts/restore_preview_model.h"
 #include "screens/bill_screen/add_bill.h"
 #include "screens/bill_screen/add_purchase_screen.h"
 #include "screens/bill_screen/bill_list_screen.h"
@@ -45,6 +55,10 @@
 #include "screens/ware_screen/ware_routes.h"
 #include "services/backup/backup_boxes.h"
 #include "services/backup/backup_zip_writer.h"
+#include "services/box_names.h"
+#include "services/record_box.h"
+#include "services/shop_data.h"
+#include "process_usage.h"
 #include "until_painted.h"
 #include "verdicts.h"
 
@@ -262,7 +276,7 @@ void chipTaps(Table& table, Timer& timer, bill::WareChooser& chooser, const char
     table.row(what, runs, kFrameMs);
 }
 
-bool wareList(Timer& timer, app::Navigator& navigator) {
+bool wareList(Timer& timer, app::Navigator& navigator, const services::ShopData& data) {
     Table table;
     header("ware list (the real window)");
     auto* page = open<ware::WareListScreen>(navigator, ware::kWareListRoute);
@@ -279,7 +293,63 @@ bool wareList(Timer& timer, app::Navigator& navigator) {
               firstLetters(timer, *page->searchBar()->lineEditor(), *page->model(),
                            {QStringLiteral("table"), QStringLiteral("ماکار"), QStringLiteral("ر")}),
               kFrameMs);
+    // As the ware editor's save puts it: the store's write and flush, its events through every watcher alive.
+    services::RecordBox<model::Ware> box = data.boxes().box(services::kWareBox);
+    std::shared_ptr<const model::Ware> sample;
+    box.forEach([&](const auto& ware) {
+        if (!sample) sample = ware;
+    });
+    std::vector<Felt> puts;
+    for (int run = 0; sample && run < kRuns; ++run) {
+        model::Ware added = *sample;
+        added.wareID = "felt-walk-" + std::to_string(run);
+        added.wareName = "کالای تازه " + std::to_string(run);
+        puts.push_back(timer.time([&] { box.put(*added.wareID, std::make_shared<const model::Ware>(added)); },
+                                  onModelChange(*page->model())));
+    }
+    table.row("a ware put, until the list repainted", puts, kFrameMs);
+    for (int run = 0; run < kRuns; ++run) box.remove("felt-walk-" + std::to_string(run));
     bench::leavePage(navigator);
+    return table.met;
+}
+
+// The analytics page opened from the side panel's route, its series kept by the application's keeper since start-up,
+// until its figures and chart were painted; the page left between openings.
+bool analyticsOpening(FlushClock& application, app::Navigator& navigator) {
+    constexpr double kOpeningMs = 100;
+    Table table;
+    header("analytics (the real window)");
+    std::vector<Felt> openings;
+    for (int run = 0; run < kRuns; ++run) {
+        bench::settleApp([] { return true; });
+        application.flushes.clear();
+        application.longest = {};
+        const auto start = Clock::now();
+        navigator.push(analytics::kAnalyticsRoute);
+        auto* page = dynamic_cast<analytics::AnalyticsScreen*>(navigator.currentPage());
+        Clock::time_point ready{};
+        QTimer wake;
+        wake.start(1);
+        while (page && msBetween(start, Clock::now()) < 60'000) {
+            if (ready == Clock::time_point{} && page->recompute().result().has_value() && page->showsLineChart())
+                ready = Clock::now();
+            if (ready != Clock::time_point{} &&
+                std::any_of(application.flushes.begin(), application.flushes.end(), [&](auto at) { return at >= ready; }))
+                break;
+            QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        Felt felt;
+        for (const auto at : application.flushes)
+            if (ready != Clock::time_point{} && at >= ready) {
+                felt.repaint = felt.settled = msBetween(start, at);
+                felt.repaints = 1;
+                break;
+            }
+        felt.busiest = application.longest;
+        openings.push_back(felt);
+        bench::leavePage(navigator);
+    }
+    table.row("opening, until its figures and chart repainted", openings, kOpeningMs);
     return table.met;
 }
 
@@ -361,6 +431,7 @@ bool backup(FlushClock& application, const bench::AppInProcess& program) {
     application.flushes.clear();
     application.longest = {};
     application.busyMs = 0;
+    const double cpuBefore = bench::processCpuSeconds();
     const auto start = Clock::now();
     QTest::mouseClick(button, Qt::LeftButton);
     QTimer wake;
@@ -368,6 +439,7 @@ bool backup(FlushClock& application, const bench::AppInProcess& program) {
     while ((steps.empty() || bar->isVisible()) && msBetween(start, Clock::now()) < 120'000)
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const auto ended = Clock::now();
+    const double cpu = bench::processCpuSeconds() - cpuBefore;
     bench::settleApp([] { return true; });
     QObject::disconnect(listening);
     const FlushClock::Busy busiest = application.longest;
@@ -395,18 +467,97 @@ bool backup(FlushClock& application, const bench::AppInProcess& program) {
                 still, steps.size());
     std::printf("  %s %8.0f   %s\n", bench::padded("done: the bar gone, ms", 50).c_str(), done,
                 done >= 0 ? bench::withinMs(done, kDoneMs).c_str() : "NOT SHOWN (MISSED)");
-    std::printf("    the window's thread busiest with one event: %.1f ms, %s; %zu repaints flushed; the thread busy %.0f ms "
-                "in all\n",
-                busiest.ms, busiest.what.c_str(), application.flushes.size(), application.busyMs);
+    std::printf("    the process's CPU until done %.1f s; the window's thread busiest with one event: %.1f ms, %s; %zu "
+                "repaints flushed; the thread busy %.0f ms in all\n",
+                cpu, busiest.ms, busiest.what.c_str(), application.flushes.size(), application.busyMs);
     // The reference in the same process: the same records written into the same folder as the backup bench writes
     // them, on this thread, with no page and no progress shown.
+    const double cpuAlone = bench::processCpuSeconds();
     const auto alone = Clock::now();
     services::writeBackupZip(*app::Address::backupDirectory() + "/alone.tbrm",
                              services::BackupBoxes::of(program.data().boxes()).snapshot(), {}, {});
-    std::printf("  %s %8.0f\n", bench::padded("the same backup written alone, ms", 50).c_str(),
-                msBetween(alone, Clock::now()));
+    std::printf("  %s %8.0f   (the process's CPU %.1f s)\n", bench::padded("the same backup written alone, ms", 50).c_str(),
+                msBetween(alone, Clock::now()), bench::processCpuSeconds() - cpuAlone);
     bench::leavePage(navigator);
     return firstStep >= 0 && firstStep <= kFirstStepMs && done >= 0 && done <= kDoneMs;
+}
+
+// The full restore into the populated store from the window: a data-only backup of the same shop opened on the
+// restore page (as starting the program with the file opens it), every record chosen as the page chooses them, and
+// the confirmation's yes clicked. Timed until the "restored" message was painted, and until the home page was back
+// and the window settled, with the process's CPU time beside each; then the memory the process keeps against what
+// it held just before, with the same pages opened.
+bool restore(FlushClock& application, const bench::AppInProcess& program, const QString& file) {
+    app::Navigator& navigator = program.navigator();
+    constexpr double kRestoreMs = 10'000, kKeptRatio = 1.1;
+    std::printf("\nfull restore into the populated store (the real window), from the confirmation's yes\n");
+    const double beforeMb = bench::residentMb(), beforeInUseMb = bench::heapInUseMb();
+    navigator.push(app::kLoadBackupRoute, std::optional<QString>(file));
+    auto* page = dynamic_cast<backup::LoadBackupScreen*>(navigator.currentPage());
+    if (!page || !bench::settleApp([&] { return page->previewModel()->rowCount() > 0 && !page->readingRest(); })) {
+        std::printf("  the restore page did not show the file's records: MISSED\n");
+        return false;
+    }
+    page->loadBackup();
+    auto* alert = page->window()->findChild<widgets::CustomAlert*>(QStringLiteral("restoreConfirmation"));
+    auto* yes = alert ? alert->findChild<QAbstractButton*>(QStringLiteral("yesButton")) : nullptr;
+    if (!yes) {
+        std::printf("  the restore's confirmation was not found: MISSED\n");
+        return false;
+    }
+    bench::settleApp([] { return true; });
+    const widgets::SnackBarSlot& bars = widgets::OverlayHost::of(page->window())->snackBars();
+    const QString restored = app::AppLocalizations::current().backupRestored();
+    application.flushes.clear();
+    application.longest = {};
+    application.busyMs = 0;
+    const double cpuBefore = bench::processCpuSeconds();
+    const auto start = Clock::now();
+    QTest::mouseClick(yes, Qt::LeftButton);
+    Clock::time_point told{};
+    double cpuTold = 0;
+    QTimer wake;
+    wake.start(5);
+    while (told == Clock::time_point{} && msBetween(start, Clock::now()) < 120'000) {
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (bars.current() && bars.current()->text() == restored) {
+            told = Clock::now();
+            cpuTold = bench::processCpuSeconds();
+        }
+    }
+    const double busyTold = application.busyMs;
+    const FlushClock::Busy busiest = application.longest;
+    const bool home = bench::settleApp([&] { return program.shownRoute() == home::kHomeRoute.name(); }, 120'000);
+    const auto settled = Clock::now();
+    const double cpuSettled = bench::processCpuSeconds();
+    double shown = -1;
+    for (const auto flush : application.flushes)
+        if (told != Clock::time_point{} && flush >= told) {
+            shown = msBetween(start, flush);
+            break;
+        }
+    const double afterMb = bench::residentMb(), afterInUseMb = bench::heapInUseMb();
+    std::printf("  %s %8.0f   %s\n", bench::padded("the \"restored\" message painted, ms", 50).c_str(), shown,
+                shown >= 0 ? bench::withinMs(shown, kRestoreMs).c_str() : "NOT SHOWN (MISSED)");
+    std::printf("    the process's CPU meanwhile %.1f s, the window's thread's %.1f s; its busiest event: %.1f ms, %s\n",
+                cpuTold - cpuBefore, busyTold / 1000, busiest.ms, busiest.what.c_str());
+    std::printf("  %s %8.0f   (%s; the process's CPU %.1f s in all)\n",
+                bench::padded("the home page back and the window settled, ms", 50).c_str(), msBetween(start, settled),
+                home ? "the splash's pauses included" : "the home page NEVER came back", cpuSettled - cpuBefore);
+    std::printf("  %s %8.0f   %s of %.1fx the %.0f MB held just before\n",
+                bench::padded("memory the process keeps after it, MB", 50).c_str(), afterMb,
+                bench::verdict(kKeptRatio * beforeMb / afterMb).c_str(), kKeptRatio, beforeMb);
+    malloc_trim(0);
+    const double trimmedMb = bench::residentMb();
+    std::printf("    of it in use by live data %.0f MB (%.0f MB before); after a trim of the heap by the bench %.0f MB\n",
+                afterInUseMb, beforeInUseMb, trimmedMb);
+    if (afterMb > kKeptRatio * beforeMb)
+        std::printf("    (missed by %.0f MB: live data grew %.0f MB; after a trim the process keeps %.0f MB resident "
+                    "beyond its live data: the replaced shop's records were freed in pages that blocks still alive "
+                    "share, so the heap holds them in pieces; records allocated apart from what outlives them (a pool "
+                    "or arena per load of a box) would free whole pages)\n",
+                    afterMb - kKeptRatio * beforeMb, afterInUseMb - beforeInUseMb, trimmedMb - afterInUseMb);
+    return shown >= 0 && shown <= kRestoreMs && home && afterMb <= kKeptRatio * beforeMb;
 }
 
 int walk(int argc, char** argv) {
@@ -446,10 +597,12 @@ int walk(int argc, char** argv) {
                     busy.what.c_str());
     Timer timer(application);
     app::Navigator& navigator = program.navigator();
-    bool met = wareList(timer, navigator);
+    bool met = wareList(timer, navigator, program.data());
     met = billList(timer, navigator) && met;
     met = pickers(timer, navigator) && met;
+    met = analyticsOpening(application, navigator) && met;
     met = backup(application, program) && met;
+    met = restore(application, program, *app::Address::backupDirectory() + "/alone.tbrm") && met;
     bench::printMachineLoad("end");
     return met ? 0 : 1;
 }

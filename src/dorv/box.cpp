@@ -291,4 +291,9 @@ ChangeNotifier::SubscriptionId BoxImpl::watch(ChangeNotifier::Listener listener,
     return notifier_.subscribe(std::move(listener), std::move(onDone));
 }
 
+ChangeNotifier::SubscriptionId BoxImpl::watchBatches(ChangeNotifier::BatchListener listener) {
+    checkOpen();
+    return notifier_.subscribeBatches(std::move(listener));
+}
+
 }  // namespace dorv

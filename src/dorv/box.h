@@ -72,6 +72,7 @@ public:
 
     ChangeNotifier& notifier() { return notifier_; }
     ChangeNotifier::SubscriptionId watch(ChangeNotifier::Listener listener, std::function<void()> onDone = {});
+    ChangeNotifier::SubscriptionId watchBatches(ChangeNotifier::BatchListener listener);
 
     // For the store itself and its tests.
     Keystore& keystore() { return keystore_; }

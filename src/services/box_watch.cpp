@@ -31,7 +31,7 @@ WatchedBox::WatchedBox(std::shared_ptr<dorv::BoxImpl> box) : box_(std::move(box)
 const std::string& WatchedBox::name() const { return box_->name(); }
 
 BoxWatch WatchedBox::watch(std::function<void()> onChange) const {
-    const auto id = box_->watch([onChange = std::move(onChange)](const dorv::BoxEvent&) { onChange(); });
+    const auto id = box_->watchBatches([onChange = std::move(onChange)](std::span<const dorv::BoxEvent>) { onChange(); });
     return BoxWatch(box_, id);
 }
 

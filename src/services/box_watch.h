@@ -35,8 +35,9 @@ public:
     explicit WatchedBox(std::shared_ptr<dorv::BoxImpl> box);
 
     const std::string& name() const;
-    // Calls onChange once for every change of the box, in a later turn of
-    // the event loop than the change, for as long as the watch is kept.
+    // Calls onChange once for the changes of the box in one turn of the
+    // event loop (a write of many records is one change), in a later turn
+    // than the changes, for as long as the watch is kept.
     [[nodiscard]] BoxWatch watch(std::function<void()> onChange) const;
 
 protected:

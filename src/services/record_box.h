@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -17,6 +18,44 @@ template <class T>
 struct RecordChange {
     dorv::Key key;
     std::shared_ptr<const T> record;
+};
+
+// The record a stored value holds; none when it holds no T.
+template <class T>
+std::shared_ptr<const T> recordIn(const dorv::Value& value) {
+    const auto* object = value.getIf<dorv::ObjectPtr>();
+    return object ? std::dynamic_pointer_cast<const T>(*object) : nullptr;
+}
+
+// The changes of a record box in one turn, in order. Each is read as it is
+// visited: a write of every record of a large shop reaches a watcher as one
+// change, which may look at its size alone.
+template <class T>
+class RecordChanges {
+public:
+    explicit RecordChanges(std::span<const dorv::BoxEvent> events) : events_(events) {}
+
+    std::size_t size() const { return events_.size(); }
+    bool empty() const { return events_.empty(); }
+
+    class Iterator {
+    public:
+        explicit Iterator(const dorv::BoxEvent* at) : at_(at) {}
+        RecordChange<T> operator*() const { return {at_->key, at_->deleted ? nullptr : recordIn<T>(at_->value)}; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+
+    private:
+        const dorv::BoxEvent* at_;
+    };
+    Iterator begin() const { return Iterator(events_.data()); }
+    Iterator end() const { return Iterator(events_.data() + events_.size()); }
+
+private:
+    std::span<const dorv::BoxEvent> events_;
 };
 
 // An open box of records of type T. Reads give shared immutable records;
@@ -36,7 +75,7 @@ public:
     bool isNotEmpty() const { return box_->isNotEmpty(); }
     bool containsKey(const dorv::Key& key) const { return box_->containsKey(key); }
     // None when the key is absent.
-    Record get(const dorv::Key& key) const { return recordOf(box_->get(key)); }
+    Record get(const dorv::Key& key) const { return recordIn<T>(box_->get(key)); }
     std::vector<dorv::Key> keys() const { return box_->keys(); }
     // Changes with every write; see dorv::BoxImpl::revision.
     uint64_t revision() const { return box_->revision(); }
@@ -46,7 +85,7 @@ public:
         const auto stored = box_->values();
         records.reserve(stored.size());
         for (const auto& value : stored)
-            if (auto record = recordOf(value)) records.push_back(std::move(record));
+            if (auto record = recordIn<T>(value)) records.push_back(std::move(record));
         return records;
     }
     // Every record with its key, in key order, as values() leaves them.
@@ -56,7 +95,7 @@ public:
         const auto stored = box_->values();
         out.reserve(stored.size());
         for (std::size_t i = 0; i < keys.size() && i < stored.size(); ++i)
-            if (auto record = recordOf(stored[i])) out.emplace_back(keys[i], std::move(record));
+            if (auto record = recordIn<T>(stored[i])) out.emplace_back(keys[i], std::move(record));
         return out;
     }
 
@@ -66,7 +105,7 @@ public:
     template <class Visit>
     void forEach(Visit&& visit) const {
         box_->forEach([&](const dorv::Value& value) {
-            if (auto record = recordOf(value)) visit(std::move(record));
+            if (auto record = recordIn<T>(value)) visit(std::move(record));
         });
     }
 
@@ -81,7 +120,7 @@ public:
         box_->forEach([&](const dorv::Value& value) {
             if (at >= keys.size()) return;
             dorv::Key& key = keys[at++];
-            if (auto record = recordOf(value)) visit(key, std::move(record));
+            if (auto record = recordIn<T>(value)) visit(key, std::move(record));
         });
     }
 
@@ -99,19 +138,13 @@ public:
     void remove(const dorv::Key& key) { box_->remove(key); }
     void removeAll(const std::vector<dorv::Key>& keys) { box_->deleteAll(keys); }
 
-    // Calls onChange with every change of the box, in order, in a later turn
-    // of the event loop than the change, for as long as the watch is kept.
-    [[nodiscard]] BoxWatch watchChanges(std::function<void(const RecordChange<T>&)> onChange) const {
-        const auto id = box_->watch([onChange = std::move(onChange)](const dorv::BoxEvent& event) {
-            onChange({event.key, event.deleted ? nullptr : recordOf(event.value)});
+    // Calls onChange with the changes of the box in one turn, in order, in a
+    // later turn of the event loop, for as long as the watch is kept.
+    [[nodiscard]] BoxWatch watchChanges(std::function<void(const RecordChanges<T>&)> onChange) const {
+        const auto id = box_->watchBatches([onChange = std::move(onChange)](std::span<const dorv::BoxEvent> events) {
+            onChange(RecordChanges<T>(events));
         });
         return BoxWatch(box_, id);
-    }
-
-private:
-    static Record recordOf(const dorv::Value& value) {
-        const auto* object = value.getIf<dorv::ObjectPtr>();
-        return object ? std::dynamic_pointer_cast<const T>(*object) : nullptr;
     }
 };
 

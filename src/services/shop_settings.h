@@ -83,7 +83,7 @@ public:
     const RecordBox<model::Shop>& box() const { return box_; }
 
 signals:
-    // In a later turn of the event loop than the change.
+    // In a later turn of the event loop than the changes, once for those of one turn.
     void changed();
 
 private:

@@ -64,7 +64,9 @@ WareIndex::WareIndex(const RecordBox<model::Ware>& wares) {
     wares.forEachEntry([&](dorv::Key& key, std::shared_ptr<const model::Ware> ware) {
         insert(entries_.end(), std::move(key), std::move(ware));
     });
-    watch_ = wares.watchChanges([this](const RecordChange<model::Ware>& change) { apply(change); });
+    watch_ = wares.watchChanges([this](const RecordChanges<model::Ware>& changes) {
+        for (const auto& change : changes) apply(change);
+    });
 }
 
 void WareIndex::apply(const RecordChange<model::Ware>& change) {
@@ -73,6 +75,8 @@ void WareIndex::apply(const RecordChange<model::Ware>& change) {
     if (at != entries_.end() && change.record && sameTexts(*at->second.ware, *change.record)) {
         // A new price, stock or place: the ready texts, the group and the
         // tags still hold, so a batch over every ware costs one lookup each.
+        addWorth(*at->second.ware, -1);
+        addWorth(*change.record, +1);
         at->second.ware = change.record;
         return;
     }
@@ -92,7 +96,15 @@ void WareIndex::erase(Entries::iterator at) {
     entries_.erase(at);
 }
 
+void WareIndex::addWorth(const model::Ware& ware, int sign) {
+    model::CentSum worth;
+    worth.add(ware.saleSum());
+    if (sign > 0) stockWorth_.add(worth);
+    else stockWorth_.subtract(worth);
+}
+
 void WareIndex::count(const Entry& entry, int by) {
+    addWorth(*entry.ware, by);
     listed_.reset();
     const auto add = [by](Counts& counts, const std::string& text) {
         const auto at = counts.try_emplace(text, 0).first;

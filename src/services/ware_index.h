@@ -12,6 +12,7 @@
 #include "box_watch.h"
 #include "lists/search_fold.h"
 #include "lists/slot_table.h"
+#include "model/cent_sum.h"
 #include "model/ware.h"
 #include "record_box.h"
 
@@ -76,6 +77,9 @@ public:
     // How many wares are in the group, or carry the tag.
     std::size_t groupCount(const std::string& group) const;
     std::size_t tagCount(const std::string& tag) const;
+    // What the stock is worth at each ware's selected sale price, exact to
+    // the cent: kept as wares come, go and change, not summed when asked.
+    double stockWorth() const { return stockWorth_.total(); }
 
 private:
     // How many wares are in each group, or carry each tag.
@@ -90,6 +94,7 @@ private:
     void insert(Entries::const_iterator hint, dorv::Key key, std::shared_ptr<const model::Ware> ware);
     void erase(Entries::iterator at);
     void count(const Entry& entry, int by);
+    void addWorth(const model::Ware& ware, int sign);
     const Listed& listed() const;
     static std::size_t countIn(const Counts& counts, const std::string& text);
 
@@ -102,6 +107,7 @@ private:
     lists::SlotTable<Entries::iterator> byKey_{entries_.end()};
     Counts groupCounts_;
     Counts tagCounts_;
+    model::CentSum stockWorth_;
     // The groups and tags in order, made on first need after a ware came or went.
     mutable std::optional<Listed> listed_;
     BoxWatch watch_;

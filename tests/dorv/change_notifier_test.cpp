@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <utility>
 
 #include "dorv/change_notifier.h"
@@ -81,6 +82,35 @@ TEST_F(ChangeNotifierTest, ListenerCancelledDuringDeliveryGetsNothingMore) {
     EXPECT_TRUE(notifier_.hasListeners());
     send(3);
     EXPECT_EQ(turn(), (Seen{"added:3"}));
+}
+
+// A batch listener hears a turn's events in one call, from the first sent
+// after it subscribed; every listener hears them in order.
+TEST_F(ChangeNotifierTest, ABatchListenerHearsATurnsEventsInOneCall) {
+    std::vector<Seen> early, late;
+    const auto batches = [](std::vector<Seen>& into) {
+        return [&into](std::span<const BoxEvent> events) {
+            Seen keys;
+            for (const BoxEvent& e : events) keys.push_back(e.key.toString());
+            into.push_back(std::move(keys));
+        };
+    };
+    notifier_.subscribeBatches(batches(early));
+    send(1);
+    send(2);
+    notifier_.subscribeBatches(batches(late));
+    listen("each");
+    send(3);
+    send(4);
+    EXPECT_EQ(turn(), (Seen{"each:3", "each:4"}));
+    EXPECT_EQ(early, (std::vector<Seen>{{"1", "2", "3", "4"}}));
+    EXPECT_EQ(late, (std::vector<Seen>{{"3", "4"}}));
+    send(5);
+    turn();
+    EXPECT_EQ(early.back(), Seen{"5"});
+    EXPECT_EQ(late.back(), Seen{"5"});
+    EXPECT_EQ(turn(), Seen{});  // no turn without events calls anyone
+    EXPECT_EQ(early.size(), 2u);
 }
 
 TEST_F(StoreTest, ClearSendsOneDeletionPerEntryInKeyOrder) {

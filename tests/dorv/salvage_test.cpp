@@ -30,7 +30,7 @@ namespace {
 using State = std::map<Key, Value, KeyLess>;
 
 // One write of a box: where its bytes lie and the key it wrote.
-struct Write {
+struct WrittenFrames {
     std::size_t from = 0, to = 0;
     Key key;
 };
@@ -38,7 +38,7 @@ struct Write {
 // A box of wares in which one ware (the carrier) holds frame bytes in its value.
 struct Layout {
     Bytes image;
-    std::vector<Write> writes;
+    std::vector<WrittenFrames> writes;
     std::size_t carrier = 0;  // the carrier's write
     std::size_t plantedFrom = 0, plantedTo = 0;
     State truth;  // what the box holds, undamaged
@@ -111,7 +111,7 @@ protected:
         for (const Key& key : box.keys()) layout.truth[key] = box.get(key);
         reopenRoot();
         layout.image = fileBytes(waresFile());
-        const Write& carrier = layout.writes[layout.carrier];
+        const WrittenFrames& carrier = layout.writes[layout.carrier];
         const auto at = std::search(layout.image.begin() + static_cast<long>(carrier.from),
                                     layout.image.begin() + static_cast<long>(carrier.to), frames.begin(), frames.end());
         layout.plantedFrom = static_cast<std::size_t>(at - layout.image.begin());
@@ -241,9 +241,9 @@ namespace {
 
 // 200 wares saved one at a time, then a batch of new versions of wares 0 to
 // 19, then 50 wares more; gives the batch's write.
-Write writeBatchBetweenWares(Box<Value> box) {
+WrittenFrames writeBatchBetweenWares(Box<Value> box) {
     for (int i = 0; i < 200; ++i) box.put(i, "old " + std::to_string(i) + std::string(60, 'o'));
-    Write batch;
+    WrittenFrames batch;
     batch.from = static_cast<std::size_t>(box.impl().backend().writeOffset());
     std::vector<std::pair<Key, Value>> entries;
     for (int i = 0; i < 20; ++i) entries.emplace_back(i, "new " + std::to_string(i) + std::string(60, 'n'));
@@ -259,7 +259,7 @@ Write writeBatchBetweenWares(Box<Value> box) {
 // its mark's length can still be read; else the records read after the
 // damage, which may be the rest of it, are listed as maybe inconsistent.
 TEST_F(SalvageTest, ABatchWhoseMarkIsDamagedIsSetAsideWholeOrItsRestIsListed) {
-    Write batch;
+    WrittenFrames batch;
     {
         batch = writeBatchBetweenWares(openWares());
         reopenRoot();
@@ -314,7 +314,7 @@ TEST_F(SalvageTest, ABatchWhoseMarkIsDamagedIsSetAsideWholeOrItsRestIsListed) {
 // A zeroed 4 KiB block hides where the frames in it began: they are counted
 // by the box's average frame, not as one.
 TEST_F(SalvageTest, AZeroedBlockIsCountedByTheRecordsItHeld) {
-    std::vector<Write> writes;
+    std::vector<WrittenFrames> writes;
     {
         auto box = openWares();
         for (int i = 0; i < 400; ++i) {
@@ -333,7 +333,7 @@ TEST_F(SalvageTest, AZeroedBlockIsCountedByTheRecordsItHeld) {
         ASSERT_EQ(root_->recoveries().size(), 1u);
         const auto& part = root_->recoveries().front().parts.at(0);
         int64_t held = 0;
-        for (const Write& write : writes)
+        for (const WrittenFrames& write : writes)
             held += write.from >= static_cast<std::size_t>(part.offset) &&
                     write.from < static_cast<std::size_t>(part.offset + part.bytes);
         EXPECT_EQ(box.length(), 400u - static_cast<std::size_t>(held));

@@ -46,27 +46,34 @@ TEST(RecordBox, ARefusedBatchChangesNothing) {
     EXPECT_EQ(idsOf(notices.values()), (std::vector<std::string>{"a"}));
 }
 
+// The writes of one turn reach a watcher as one call, however many records
+// they hold, each change in order.
 TEST(RecordBox, WatchersHearOfChangesInALaterTurnUntilTheWatchGoes) {
     RecordStore store;
     auto notices = store.open(services::kNoticeBox);
-    int changes = 0;
+    int calls = 0, batches = 0;
     std::vector<std::pair<std::string, bool>> heard;  // key, with a record
-    auto watch = std::make_unique<services::BoxWatch>(notices.watch([&] { ++changes; }));
-    const auto events = notices.watchChanges([&](const RecordChange<model::Notice>& change) {
-        heard.emplace_back(change.key.toString(), change.record != nullptr);
+    auto watch = std::make_unique<services::BoxWatch>(notices.watch([&] { ++calls; }));
+    const auto events = notices.watchChanges([&](const services::RecordChanges<model::Notice>& changes) {
+        ++batches;
+        for (const RecordChange<model::Notice>& change : changes)
+            heard.emplace_back(change.key.toString(), change.record != nullptr);
     });
     notices.put("a", notice("a"));
+    notices.putAll({{"b", notice("b")}, {"c", notice("c")}});
     notices.remove("a");
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(calls, 0);
     store.deliverEvents();
-    EXPECT_EQ(changes, 2);
-    EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"a", true}, {"a", false}}));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(batches, 1);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"a", true}, {"b", true}, {"c", true}, {"a", false}}));
 
     watch.reset();
-    notices.put("b", notice("b"));
+    notices.put("d", notice("d"));
     store.deliverEvents();
-    EXPECT_EQ(changes, 2);
-    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(batches, 2);
+    EXPECT_EQ(heard.size(), 5u);
 }
 
 TEST(RecordBox, NotesAreFoundWhateverTheCaseOfTheirBoxName) {

@@ -73,7 +73,8 @@ TEST(ShopSettings, ABoxWithoutExactlyTheOneRecordIsNeverWritten) {
     }
 }
 
-TEST(ShopSettings, ChangedFollowsEveryChangeOfTheRecordInALaterTurn) {
+// However many writes a turn made, they are one change, told in a later turn.
+TEST(ShopSettings, ChangedFollowsTheRecordsChangesOnceInALaterTurn) {
     RecordStore store;
     auto box = store.open(services::kShopBox);
     auto shop = std::make_unique<ShopSettings>(box);
@@ -84,18 +85,18 @@ TEST(ShopSettings, ChangedFollowsEveryChangeOfTheRecordInALaterTurn) {
     shop->set(options::kPrintFont, std::optional<std::string>("titr"));
     EXPECT_EQ(heard, 0);
     store.deliverEvents();
-    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(heard, 1);
 
     // A write that did not go through the settings, such as a restore's.
     Shop other = *box.get(dorv::Key(0));
     other.printFont = "roya";
     box.put(dorv::Key(0), std::make_shared<const Shop>(other));
     store.deliverEvents();
-    EXPECT_EQ(heard, 3);
+    EXPECT_EQ(heard, 2);
     EXPECT_EQ(shop->get(options::kPrintFont), "roya");
 
     box.put(dorv::Key(0), std::make_shared<const Shop>(other));
     shop.reset();
     store.deliverEvents();  // gone: nothing left to tell
-    EXPECT_EQ(heard, 3);
+    EXPECT_EQ(heard, 2);
 }

@@ -17,12 +17,14 @@ struct WareFields {
     std::optional<std::vector<std::string>> tags{};
     std::optional<std::string> serial{};
     std::optional<std::string> description{};
+    model::Number sale = int64_t{0};
+    model::Number quantity = int64_t{1};
 };
 
 std::shared_ptr<const model::Ware> ware(const std::string& id, WareFields fields) {
     model::Ware w;
     w.wareName = std::move(fields.name), w.unit = "piece", w.category = std::move(fields.group);
-    w.cost = 0, w.sale = 0, w.quantity = 1, w.date = model::now();
+    w.cost = 0, w.sale = fields.sale, w.quantity = fields.quantity, w.date = model::now();
     w.wareID = id;
     w.tags = std::move(fields.tags);
     w.serial = std::move(fields.serial);
@@ -43,6 +45,8 @@ void expectSameAnswers(const WareIndex& followed, const WareIndex& rebuilt) {
     EXPECT_EQ(followed.tags(), rebuilt.tags());
     for (const auto& group : rebuilt.groups()) EXPECT_EQ(followed.groupCount(group), rebuilt.groupCount(group));
     for (const auto& tag : rebuilt.tags()) EXPECT_EQ(followed.tagCount(tag), rebuilt.tagCount(tag));
+    // Kept through every change, it is the stock's worth summed afresh, to the cent.
+    EXPECT_NEAR(followed.stockWorth(), rebuilt.stockWorth(), 0.001);
 }
 
 class WareIndexTest : public ::testing::Test {
@@ -159,16 +163,20 @@ TEST_F(WareIndexTest, FollowingTheEventsEqualsARebuildFromScratch) {
             for (int n = pick(4); n > 0; --n) fields.tags->push_back(tags[pick(5)]);
         }
         if (pick(2)) fields.serial = words[pick(6)];
+        // Prices with and without cents; a stock that may have run below none.
+        fields.sale = pick(2) ? model::Number(int64_t(pick(1000))) : model::Number(pick(100000) / 100.0);
+        fields.quantity = int64_t(pick(9) - 2);
         return ware(id, std::move(fields));
     };
 
-    // A stored ware put again with a new place and price, its missing tags
+    // A stored ware put again with a new place, price and stock, its missing tags
     // now an empty list: nothing searched or grouped changed; or, now and
     // then, with one more tag and nothing else changed.
     const auto moved = [&](const std::string& id) {
         model::Ware copy = *wares.get(id);
         copy.sortIndex = pick(1000);
-        copy.sale = pick(1000);
+        copy.sale = pick(2) ? model::Number(int64_t(pick(1000))) : model::Number(pick(100000) / 100.0);
+        copy.quantity = int64_t(pick(9) - 2);
         if (!copy.tags) copy.tags.emplace();
         if (pick(3) == 0) copy.tags->push_back(tags[pick(5)]);
         return std::make_shared<const model::Ware>(std::move(copy));

@@ -24,7 +24,6 @@
 #include "parts/range_selector.h"
 #include "parts/sales_line_chart.h"
 #include "common/widgets/controls/spinner.h"
-#include "services/analytics_sources.h"
 #include "services/series_keeper.h"
 #include "services/shop_data.h"
 #include "widgets/figure_card.h"
@@ -138,7 +137,7 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     };
     connect(recompute_, &AnalyticsRecompute::failed, this, report);
     app::guard(this, QStringLiteral("AnalyticsScreen - wares error"), [this] {
-        inventoryValue_ = inventoryValueOf(setup_.data);
+        inventoryValue_ = setup_.data.wares().stockWorth();
     });
     showResult();
     SeriesKeeper& keeper = *setup_.keeper;

@@ -89,7 +89,7 @@ WareListScreen::WareListScreen(const WareSetup& setup, std::optional<app::PageKe
     build();
     watch(actions_.store().box());
     changeWatch_ = actions_.store().box().watchChanges(
-        [this](const services::RecordChange<model::Ware>&) { waresChanged_ = true; });
+        [this](const services::RecordChanges<model::Ware>&) { waresChanged_ = true; });
     watchHolder(&setup_.groups);
     watchHolder(setup_.users);
     if (setup_.values) watchHolder(setup_.values);

@@ -21,6 +21,9 @@
 #include "screens/analytics_screen/parts/line_plot.h"
 #include "screens/analytics_screen/parts/range_selector.h"
 #include "screens/analytics_screen/parts/sales_line_chart.h"
+#include "screens/analytics_screen/services/analytics_figures.h"
+#include "screens/analytics_screen/services/analytics_sources.h"
+#include "screens/analytics_screen/services/series_keeper.h"
 #include "screens/analytics_screen/widgets/caption_pair.h"
 #include "screens/analytics_screen/widgets/figure_row.h"
 #include "services/shop_data.h"
@@ -161,6 +164,49 @@ private slots:
         settle(page);
         QCOMPARE(page.recompute().startedCount(), before + 1);
         QVERIFY(page.showsLineChart());
+    }
+
+    // A few changes are taken into the kept series record by record; a burst
+    // of more (a restore) has it made anew, once, on a worker. Either way it
+    // is the series of what the boxes hold.
+    void theKeptSeriesFollowsFewChangesAndBurstsAlike() {
+        AnalyticsRig rig;
+        rig.sell(100, kNow.addDays(-1));
+        SeriesKeeper keeper(rig.store.data());
+        keeper.start();
+        QTRY_VERIFY(keeper.series());
+        const TimeRange all = TimeRange::of(kNow.addYears(-1), kNow.addYears(1));
+        const auto sales = [&](const AnalyticsSeries& series) {
+            return std::pair(series.billCount, figuresIn(series, all).saleSum);
+        };
+        const auto followsTheBoxes = [&] {
+            const auto kept = keeper.series();
+            return kept && sales(*kept) == sales(collectSeries(snapshotOf(rig.store.data())));
+        };
+        const int burst = int(SeriesKeeper::kPatchLimit) + 1;
+        const struct {
+            const char* what;
+            int from, to;  // the bills put, by number
+            double amount;
+            bool removeFirst;
+            bool anew;
+        } steps[] = {{"a few new", 0, 3, 10, false, false},
+                     {"a burst, the few among them changed", 0, burst, 20, false, true},
+                     {"a few changed, one removed", 1, 4, 30, true, false}};
+        auto bills = rig.store.data().boxes().box(services::kBillBox);
+        for (const auto& step : steps) {
+            const int builds = keeper.builds();
+            std::vector<services::RecordBox<model::Bill>::Entry> batch;
+            for (int i = step.from; i < step.to; ++i) {
+                const QDateTime when = kNow.addSecs(-60 * i);
+                batch.emplace_back("r" + std::to_string(i),
+                                   std::make_shared<const model::Bill>(bill("sale", when, {line(step.amount, when)})));
+            }
+            bills.putAll(batch);
+            if (step.removeFirst) bills.remove("r0");
+            QTRY_VERIFY2(followsTheBoxes(), step.what);
+            QCOMPARE(keeper.builds(), builds + (step.anew ? 1 : 0));
+        }
     }
 
     void balancesAndTotalsShowTheirFigures() {

@@ -210,6 +210,31 @@ private slots:
         QCOMPARE(ids(afterBatch).first(), QStringLiteral("new"));
     }
 
+    // More bills saved at once than are prepared when first asked for (a
+    // restore): the bills held before go with the turn that brought the
+    // change, and the next opening shows those saved, prepared anew.
+    void aRestoresWorthOfBillsLetsTheHeldOnesGoAndPreparesAnew() {
+        BillListRig rig;
+        fillLargeShop(rig);
+        QTRY_VERIFY(!rig.open().isPreparing());
+        rig.store.navigator().pop();
+        QApplication::processEvents();
+        std::weak_ptr<const model::Bill> replaced = rig.store.billBox.get("m1");
+        std::vector<std::pair<dorv::Key, dorv::Value>> restored;
+        for (std::size_t i = 0; i <= bill::SharedBills::kPreparedAtOnce; ++i) {
+            const std::string id = "m" + std::to_string(i);
+            restored.emplace_back(id, dorv::Value(BillListRig::billOf(
+                                          {.id = id, .first = "Mina", .last = "Sadeghi", .number = int64_t(i)})));
+        }
+        rig.store.billBox.impl().putAll(restored);
+        QApplication::processEvents();
+        QTRY_VERIFY2(replaced.expired(), qPrintable(QString::number(replaced.use_count())));
+        BillListScreen& page = rig.open();
+        QTRY_VERIFY(!page.isPreparing());
+        page.setSearch(QStringLiteral("sadeghi"));
+        QCOMPARE(ids(page).size(), qsizetype(bill::SharedBills::kPreparedAtOnce + 1));
+    }
+
     // A large shop's page closed while its bills are prepared: what the
     // worker gives reaches no page, and nothing fails.
     void aLargeShopsPageClosedWhilePreparingHearsNothing() {

@@ -243,15 +243,27 @@ TEST_F(Ticking, TheSourceCacheReadsAWrittenBoxAtOnceAndKeepsTheOthers) {
 
 // Followed change by change through the boxes' events, the cache holds the
 // records a whole read of the boxes gives, in the same order, without reading
-// any box whole again.
+// any box whole again but after a burst of more changes than are worth
+// applying one by one.
 TEST_F(Ticking, TheSourceCacheFollowsEachChangeAsAWholeReadWouldSeeIt) {
     auto& events = dynamic_cast<dorv::ManualExecutor&>(dorv::Dorv().executor());
     note::ToDoSourceCache cache(boxes);
     cache.sources();
     std::mt19937 random(5);
+    std::size_t bursts = 0;
     for (int step = 0; step < 200; ++step) {
         const std::string id = std::to_string(std::uniform_int_distribution<int>(0, 30)(random));
         const int n = step % 3;
+        if (step % 50 == 25) {
+            // A restore's worth of bills in one write, some due, some replacing those held.
+            std::vector<std::pair<dorv::Key, dorv::Value>> burst;
+            for (int i = 0; i < 100; ++i) {
+                const std::string key = "b" + std::to_string(i);
+                burst.emplace_back(key, dorv::Value(share(bill(key, i % 2 ? std::optional(at(20, n + 1)) : std::nullopt))));
+            }
+            billBox.impl().putAll(burst);
+            ++bursts;
+        }
         switch (std::uniform_int_distribution<int>(0, 3)(random)) {
             case 0: billBox.put("b" + id, share(bill("b" + id, n ? std::optional(at(20, n)) : std::nullopt))); break;
             case 1: billBox.remove("b" + id); break;
@@ -278,7 +290,7 @@ TEST_F(Ticking, TheSourceCacheFollowsEachChangeAsAWholeReadWouldSeeIt) {
         ASSERT_EQ(recordsOf(kept.day), recordsOf(fresh.day)) << "step " << step;
         ASSERT_EQ(recordsOf(kept.past), recordsOf(fresh.past)) << "step " << step;
     }
-    EXPECT_EQ(cache.wholeReads(), 4u) << "each box was read whole once, at the start";
+    EXPECT_EQ(cache.wholeReads(), 4u + bursts) << "each box was read whole once, at the start, and bills after each burst";
 }
 
 TEST_F(Ticking, AChequeIsTickedInTheBillAndInEveryBookAccountCopyOfIt) {

@@ -8,13 +8,15 @@
 #include <memory>
 #include <vector>
 
-#include "cent_sum.h"
 #include "dorv/key.h"
 #include "model/bill.h"
+#include "model/cent_sum.h"
 #include "model/ledger.h"
 #include "model/payment.h"
 
 namespace analytics {
+
+using model::CentSum;
 
 // The records the figures are computed from, as the boxes held them at one
 // moment. Records are immutable, so a worker may read them while the boxes

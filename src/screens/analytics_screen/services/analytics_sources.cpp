@@ -20,10 +20,4 @@ AnalyticsSnapshot snapshotOf(const services::ShopData& data) {
             entriesOf(data, services::kExpenseBox)};
 }
 
-double inventoryValueOf(const services::ShopData& data) {
-    CentSum sum;
-    data.boxes().box(services::kWareBox).forEach([&](const auto& ware) { sum.add(ware->saleSum()); });
-    return sum.total();
-}
-
 }  // namespace analytics

@@ -18,19 +18,35 @@ void SeriesKeeper::start() {
     // Watched before the records are read: a change made in between comes
     // twice, which putting a record again by its key makes harmless.
     const auto& boxes = data_.boxes();
-    watches_.push_back(boxes.box(services::kBillBox).watchChanges([this](const auto& change) {
-        apply([change](SeriesBook& book) { book.put(change.key, change.record); });
+    follow(boxes.box(services::kBillBox), &SeriesBook::put);
+    follow(boxes.box(services::kLedgerBox), &SeriesBook::put);
+    follow(boxes.box(services::kExpenseBox), &SeriesBook::putExpense);
+    build();
+}
+
+template <class Record>
+void SeriesKeeper::follow(const services::RecordBox<Record>& box,
+                          void (SeriesBook::*put)(const dorv::Key&, const std::shared_ptr<const Record>&)) {
+    watches_.push_back(box.watchChanges([this, put](const services::RecordChanges<Record>& changes) {
+        // Made anew soon: what the boxes hold then has these changes.
+        if (rebuildPosted_) return;
+        if (waiting_.size() + changes.size() > kPatchLimit) return rebuildSoon();
+        std::vector<Change> taken;
+        taken.reserve(changes.size());
+        for (auto change : changes)
+            taken.push_back([put, change = std::move(change)](SeriesBook& book) { (book.*put)(change.key, change.record); });
+        apply(std::move(taken));
     }));
-    watches_.push_back(boxes.box(services::kLedgerBox).watchChanges([this](const auto& change) {
-        apply([change](SeriesBook& book) { book.put(change.key, change.record); });
-    }));
-    watches_.push_back(boxes.box(services::kExpenseBox).watchChanges([this](const auto& change) {
-        apply([change](SeriesBook& book) { book.putExpense(change.key, change.record); });
-    }));
+}
+
+void SeriesKeeper::build() {
+    const int number = ++builds_;
     auto snapshot = std::make_shared<const AnalyticsSnapshot>(snapshotOf(data_));
     auto* watcher = new QFutureWatcher<std::shared_ptr<SeriesBook>>(this);
-    connect(watcher, &QFutureWatcher<std::shared_ptr<SeriesBook>>::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcher<std::shared_ptr<SeriesBook>>::finished, this, [this, watcher, number] {
         watcher->deleteLater();
+        // A later build is under way: this one's records are already stale.
+        if (number != builds_) return;
         try {
             book_.emplace(std::move(*watcher->result()));
         } catch (...) {
@@ -48,18 +64,35 @@ void SeriesKeeper::start() {
     watcher->setFuture(jobs::run([snapshot] { return std::make_shared<SeriesBook>(SeriesBook::of(*snapshot)); }));
 }
 
+void SeriesKeeper::rebuildSoon() {
+    // The book and its records go now: a restore's old shop is not held
+    // beside the new one.
+    book_.reset();
+    series_.reset();
+    waiting_.clear();
+    rebuildPosted_ = true;
+    // After the other boxes' events of the same writes, so that one build takes them all.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rebuildPosted_ = false;
+            if (started_) build();
+        },
+        Qt::QueuedConnection);
+}
+
 std::shared_ptr<const AnalyticsSeries> SeriesKeeper::series() {
     if (!book_) return nullptr;
     if (!series_) series_ = book_->series();
     return series_;
 }
 
-void SeriesKeeper::apply(std::function<void(SeriesBook&)> change) {
+void SeriesKeeper::apply(std::vector<Change> changes) {
     if (!book_) {
-        waiting_.push_back(std::move(change));
+        for (auto& change : changes) waiting_.push_back(std::move(change));
         return;
     }
-    change(*book_);
+    for (auto& change : changes) change(*book_);
     series_.reset();
     announce();
 }

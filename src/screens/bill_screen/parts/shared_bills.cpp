@@ -18,14 +18,27 @@ constexpr std::size_t kPatchLimit = 64;
 
 SharedBills::SharedBills(const services::ShopData& data, QStringList orders, QObject* parent)
     : QObject(parent), box_(BillStore(data).bills()), orders_(std::move(orders)) {
-    changeWatch_ = box_.watchChanges([this](const services::RecordChange<model::Bill>& change) {
+    changeWatch_ = box_.watchChanges([this](const services::RecordChanges<model::Bill>& changes) {
+        if (changes.size() > kPreparedAtOnce) return prepareAnew();
         if (rescan_) return;
-        pending_.push_back(change);
-        if (pending_.size() > kPatchLimit) {
+        if (pending_.size() + changes.size() > kPatchLimit) {
             pending_.clear();
             rescan_ = true;
+            return;
         }
+        for (const auto& change : changes) pending_.push_back(change);
     });
+}
+
+void SharedBills::prepareAnew() {
+    // The bills held go now, and every record of them: after a restore they
+    // are the shop it replaced.
+    pending_.clear();
+    rescan_ = false;
+    prepared_.reset();
+    ++generation_;
+    // Once this turn's other events are in the box's readers too.
+    QMetaObject::invokeMethod(this, [this] { prepare(); }, Qt::QueuedConnection);
 }
 
 SharedBills::~SharedBills() = default;
@@ -58,7 +71,12 @@ void SharedBills::prepare() {
             return prepared;
         },
         this,
-        [this, scanned](const QFuture<std::shared_ptr<PreparedBills>>& done) {
+        [this, scanned, generation = generation_](const QFuture<std::shared_ptr<PreparedBills>>& done) {
+            if (generation != generation_) {
+                // The box was replaced while these were prepared.
+                preparing_ = false;
+                return prepare();
+            }
             try {
                 take(std::move(*jobs::take(done)));
             } catch (...) {
@@ -78,10 +96,10 @@ void SharedBills::foldTexts(std::shared_ptr<const std::vector<BillPtr>> bills) {
     using Folded = PreparedBills::Folded;
     jobs::runThenCallback(
         [bills] { return std::make_shared<Folded>(PreparedBills::foldedOf(lists::scanOf(*bills))); }, this,
-        [this](const QFuture<std::shared_ptr<Folded>>& done) {
+        [this, generation = generation_](const QFuture<std::shared_ptr<Folded>>& done) {
             try {
                 // Bills prepared again since fold their own texts.
-                if (prepared_) prepared_->takeFolded(std::move(*jobs::take(done)));
+                if (prepared_ && generation == generation_) prepared_->takeFolded(std::move(*jobs::take(done)));
             } catch (...) {
                 // The first search folds the texts itself; the failure is only recorded.
                 app::ErrorHandler::errorManger(nullptr, std::current_exception(),

@@ -16,7 +16,9 @@ namespace bill {
 // followed record by record, so that a bill list opens on bills already
 // prepared and finds the orders of its sorts made. A large box is prepared
 // on a worker, which start-up sets going once the window is up; a page
-// opened before it is done shows its rows when `prepared` is told.
+// opened before it is done shows its rows when `prepared` is told. More
+// changes at once than are prepared when first asked for (a restore) have
+// the bills held let go at once and prepared anew on a worker.
 // Window's thread only.
 class SharedBills final : public QObject {
     Q_OBJECT
@@ -52,6 +54,7 @@ private:
     void foldTexts(std::shared_ptr<const std::vector<BillPtr>> bills);
     void fail(const std::exception_ptr& failure);
     void takeChanges();
+    void prepareAnew();
 
     const services::RecordBox<model::Bill> box_;
     const QStringList orders_;
@@ -62,6 +65,7 @@ private:
     // that changed.
     std::vector<services::RecordChange<model::Bill>> pending_;
     bool rescan_ = false;
+    int generation_ = 0;  // counts the preparings anew: a worker's bills of an earlier one are stale
     services::BoxWatch changeWatch_;
 };
 

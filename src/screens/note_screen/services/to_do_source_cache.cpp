@@ -8,6 +8,10 @@ namespace note {
 
 namespace {
 
+// Beyond this many changes of one box between two reads, reading the box
+// again costs less than moving the held records for each.
+constexpr std::size_t kPatchLimit = 64;
+
 bool holdsCheque(const std::optional<std::vector<model::Payment>>& payments) {
     return payments && std::any_of(payments->begin(), payments->end(), cheque::ChequeTools::isCheque);
 }
@@ -61,17 +65,26 @@ ToDoSourceCache::ToDoSourceCache(const services::Boxes& boxes, QObject* parent) 
 
 template <class T>
 void ToDoSourceCache::follow(const services::RecordBox<T>& box, Followed<T>& followed) {
-    followed.watch = box.watchChanges([this, &followed](const services::RecordChange<T>& change) {
+    followed.watch = box.watchChanges([this, &followed](const services::RecordChanges<T>& changes) {
         followed.anyHeard = true;
-        const bool matters = (change.record && mayRemind(*change.record)) ||
-                             heldAt(followed, change.key, placeOf(followed, change.key));
-        if (!matters) {
-            // A caller waiting for this write's events may go on now.
-            if (waiting_.isValid()) emit changed();
+        // Many changes at once (a restore, a range deleted) are read again
+        // whole: each would move every held record after its place.
+        if (followed.heard.size() + changes.size() > kPatchLimit) {
+            followed.heard.clear();
+            followed.read = false;
+            emit changed();
             return;
         }
-        followed.heard.push_back(change);
-        emit changed();
+        bool matters = false;
+        for (const auto& change : changes) {
+            if ((!change.record || !mayRemind(*change.record)) &&
+                !heldAt(followed, change.key, placeOf(followed, change.key)))
+                continue;
+            followed.heard.push_back(change);
+            matters = true;
+        }
+        // A caller waiting for this write's events may go on now.
+        if (matters || waiting_.isValid()) emit changed();
     });
 }
 

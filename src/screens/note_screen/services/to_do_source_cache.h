@@ -39,7 +39,8 @@ public:
     static constexpr std::chrono::milliseconds kEventWait{250};
 
     // How many times a box was read whole since this was made: its first
-    // read, and each write whose events did not come.
+    // read, each write whose events did not come, and each burst of more
+    // changes than are worth applying one by one.
     std::size_t wholeReads() const { return wholeReads_; }
 
     // Whether the record can be a reminder on some day.
@@ -49,7 +50,7 @@ public:
     static bool mayRemind(const model::Ware& ware);
 
 signals:
-    // In the turn the box's event comes, for each change that may change the reminders.
+    // In the turn a box's events come, once, when they may change the reminders.
     void changed();
 
 private:

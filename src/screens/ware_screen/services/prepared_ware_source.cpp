@@ -28,9 +28,15 @@ const PreparedWares& PreparedWareSource::wares() {
         prepare();
         // Watched only once the ware index is made: it then hears of a change
         // before this does, so wares prepared anew from it are current.
-        watch_ = data_.boxes().box(services::kWareBox).watchChanges([this](const services::RecordChange<model::Ware>& change) {
-            pending_.push_back(change);
-            if (pending_.size() == 1) QTimer::singleShot(0, this, [this] { apply(); });
+        watch_ = data_.boxes().box(services::kWareBox).watchChanges([this](const services::RecordChanges<model::Ware>& changes) {
+            if (pending_.empty() && !prepareAnew_) QTimer::singleShot(0, this, [this] { apply(); });
+            if (prepareAnew_) return;
+            if (pending_.size() + changes.size() > kPatchLimit) {
+                pending_.clear();
+                prepareAnew_ = true;
+                return;
+            }
+            for (const auto& change : changes) pending_.push_back(change);
         });
     }
     return *prepared_;
@@ -70,14 +76,15 @@ void applyChanges(KeyColumn& keys, PreparedWares& wares,
 }
 
 void PreparedWareSource::apply() {
-    if (pending_.empty()) return;
-    if (pending_.size() > kPatchLimit) {
+    if (pending_.empty() && !prepareAnew_) return;
+    if (prepareAnew_) {
         prepare();
     } else {
         settle();
         applyChanges(keys_, *prepared_, pending_);
     }
     pending_.clear();
+    prepareAnew_ = false;
     emit changed();
 }
 

@@ -56,6 +56,7 @@ private:
     KeyColumn keys_;  // by position
     QFuture<void> preparing_;
     std::vector<services::RecordChange<model::Ware>> pending_;
+    bool prepareAnew_ = false;  // more changes came than are worth applying one by one
     services::BoxWatch watch_;
     int preparations_ = 0;
 };

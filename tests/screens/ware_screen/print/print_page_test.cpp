@@ -267,7 +267,7 @@ private slots:
         // Moving through colours stores the record a few times a second, not once per move.
         int puts = 0;
         auto box = rig.fx.data().boxes().box(services::kPrintSettingsBox);
-        const auto watch = box.watchChanges([&puts](const auto&) { ++puts; });
+        const auto watch = box.watchChanges([&puts](const auto& changes) { puts += int(changes.size()); });
         QApplication::processEvents();
         puts = 0;
         CustomColorPicker* border = page->colorPicker(PrintSettingsPage::Color::border);

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/number.h"
+#include "number.h"
 
-namespace analytics {
+namespace model {
 
 // Adds amounts so that a total of many records is exact to the cent: the
 // whole cents go into an integer, and only what lies below a cent (line
@@ -44,4 +44,4 @@ private:
     double belowCent_ = 0;
 };
 
-}  // namespace analytics
+}  // namespace model
