@@ -58,6 +58,7 @@
 #include "services/box_names.h"
 #include "services/record_box.h"
 #include "services/shop_data.h"
+#include "heap_arenas.h"
 #include "process_usage.h"
 #include "until_painted.h"
 #include "verdicts.h"
@@ -492,6 +493,7 @@ bool restore(FlushClock& application, const bench::AppInProcess& program, const 
     constexpr double kRestoreMs = 10'000, kKeptRatio = 1.1;
     std::printf("\nfull restore into the populated store (the real window), from the confirmation's yes\n");
     const double beforeMb = bench::residentMb(), beforeInUseMb = bench::heapInUseMb();
+    const bench::HeapArenas beforeArenas = bench::heapArenas();
     navigator.push(app::kLoadBackupRoute, std::optional<QString>(file));
     auto* page = dynamic_cast<backup::LoadBackupScreen*>(navigator.currentPage());
     if (!page || !bench::settleApp([&] { return page->previewModel()->rowCount() > 0 && !page->readingRest(); })) {
@@ -551,11 +553,23 @@ bool restore(FlushClock& application, const bench::AppInProcess& program, const 
     const double trimmedMb = bench::residentMb();
     std::printf("    of it in use by live data %.0f MB (%.0f MB before); after a trim of the heap by the bench %.0f MB\n",
                 afterInUseMb, beforeInUseMb, trimmedMb);
+    const bench::HeapArenas afterArenas = bench::heapArenas();
+    const auto freeSpace = [](const char* whose, const bench::HeapArenas::Free& before,
+                              const bench::HeapArenas::Free& after) {
+        std::printf("    free in %s: %.0f MB in %ld pieces before, %.0f MB in %ld pieces (%.0f bytes each) after\n", whose,
+                    before.mb, before.pieces, after.mb, after.pieces, after.averageBytes());
+    };
+    freeSpace("the main arena (the window's thread's)", beforeArenas.main, afterArenas.main);
+    freeSpace(("the other threads' " + std::to_string(afterArenas.arenas - 1) + " arenas").c_str(), beforeArenas.others,
+              afterArenas.others);
     if (afterMb > kKeptRatio * beforeMb)
         std::printf("    (missed by %.0f MB: live data grew %.0f MB; after a trim the process keeps %.0f MB resident "
-                    "beyond its live data: the replaced shop's records were freed in pages that blocks still alive "
-                    "share, so the heap holds them in pieces; records allocated apart from what outlives them (a pool "
-                    "or arena per load of a box) would free whole pages)\n",
+                    "beyond its live data, in the gaps counted above, each sharing its pages with blocks still alive: "
+                    "in the main arena the replaced shop's records, loaded at start-up among blocks that outlive them "
+                    "(such as the store's index nodes, which a put of the same key keeps, and what this thread built since); "
+                    "in the workers' arenas the restored records, decoded among the temporaries of their reading. "
+                    "Allocating a load's records apart from both (an arena per load of a box) would free whole "
+                    "pages)\n",
                     afterMb - kKeptRatio * beforeMb, afterInUseMb - beforeInUseMb, trimmedMb - afterInUseMb);
     return shown >= 0 && shown <= kRestoreMs && home && afterMb <= kKeptRatio * beforeMb;
 }
