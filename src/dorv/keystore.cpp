@@ -214,7 +214,35 @@ std::optional<KeyTransaction> Keystore::beginTransaction(std::span<const Frame> 
         if (displaced && first) tx.deleted.push_back(std::move(*displaced));
     }
     if (tx.added.empty() && tx.deleted.empty()) return std::nullopt;
+    if (tx.deleted.size() >= kRenewedFrom && tx.deleted.size() * 2 >= length()) renewNodes();
     return tx;
+}
+
+void Keystore::renewNodes() noexcept {
+    std::vector<Detached> fresh;
+    FramesByKey byKey;
+    try {
+        fresh.reserve(length());
+        for (LiveFrame& live : index_.values()) {
+            // The key copied, not moved: its bytes lie among the old nodes too.
+            LiveFrame moved{Frame{live.key, std::move(live.value), live.deleted, live.lazy, live.length}, this};
+            fresh.push_back(index_.makeDetached(live.key, std::move(moved)));
+            byKey.insert(&fresh.back().entry());
+        }
+    } catch (...) {
+        // Out of memory: the old nodes stay, their records given back.
+        auto made = fresh.begin();
+        for (LiveFrame& live : index_.values()) {
+            if (made == fresh.end()) break;
+            live.value = std::move(made->entry().value);
+            ++made;
+        }
+        return;
+    }
+    index_.clear();
+    index_.buildFromSorted(std::move(fresh));
+    byKey_ = std::move(byKey);
+    for (const LiveFrame& live : index_.values()) bindRecord(live);
 }
 
 bool Keystore::isLargeDeletion(std::span<const Frame> frames) const {

@@ -45,6 +45,8 @@ struct KeyTransaction {
 // position; beside it a hash of the same frames answers lookups by key.
 // Skip-list nodes never move and replace their frames in place, so the
 // hash, and every record bound to a frame, points at the frames in the nodes.
+// Only a batch that replaced most of the frames gives all of them new nodes
+// at once, and binds every record again.
 class Keystore {
 public:
     Keystore(BoxImpl* box, ChangeNotifier& notifier) : box_(box), notifier_(notifier) {}
@@ -101,6 +103,12 @@ private:
     // Puts the frame in the place of its key; gives the frame it replaced.
     std::optional<Frame> place(const Frame& frame);
     std::optional<Frame> removeKey(const Key& key);
+    // Gives every frame a new node, the records staying as they are. Once a
+    // batch has replaced most of the records, the old nodes are all that is
+    // left alive of the memory the replaced records were loaded into, each
+    // holding a page the allocator could otherwise give back.
+    void renewNodes() noexcept;
+    static constexpr std::size_t kRenewedFrom = 4096;
     // Whether a batch deletes enough keys to take them out in one sweep.
     bool isLargeDeletion(std::span<const Frame> frames) const;
     // Applies a batch of deletions in one sweep of the frames; the same

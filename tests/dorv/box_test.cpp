@@ -386,3 +386,49 @@ TEST_F(StoreTest, LargeBatchThenSinglePutsReadTheSameAfterReopen) {
     box = openItems();
     expectAll();
 }
+
+// A batch that replaces most of a large box gives its frames new nodes: every
+// record, old or new, must still find its key and box, lookups and positions
+// stay exact, and a batch whose append then fails puts the old records back.
+TEST_F(StoreTest, BatchReplacingMostOfALargeBoxKeepsEveryRecordBoundAndUndoes) {
+    constexpr int kRecords = 5000;
+    const auto keyOf = [](int i) { return i % 2 ? Key(i) : Key("ware-" + std::to_string(100000 + i)); };
+    const auto batchOf = [&](const std::string& prefix, int from) {
+        std::vector<std::pair<Key, Value>> entries;
+        for (int i = from; i < kRecords + 10; ++i) entries.emplace_back(keyOf(i), Value(ObjectPtr(item(prefix + std::to_string(i)))));
+        return entries;
+    };
+    const auto expectAll = [&](Box<Item>& box, const std::string& prefix, int from) {
+        ASSERT_EQ(box.length(), std::size_t(kRecords + 10));
+        for (int i = 0; i < kRecords + 10; ++i) {
+            const ItemPtr record = box.get(keyOf(i));
+            ASSERT_NE(record, nullptr) << i;
+            EXPECT_EQ(record->name, (i < from ? "old " : prefix) + std::to_string(i));
+            EXPECT_EQ(record->box(), &box.impl());
+            EXPECT_EQ(record->key(), keyOf(i));
+        }
+        const std::vector<Key> keys = box.keys();
+        EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end(), KeyLess{}));
+        for (std::size_t at = 0; at < keys.size(); at += 997) EXPECT_EQ(box.getAt(int64_t(at))->key(), keys[at]);
+    };
+
+    auto box = openItems();
+    box.impl().putAll(batchOf("old ", 0));
+    std::vector<ItemPtr> old;
+    for (int i = 0; i < kRecords + 10; ++i) old.push_back(box.get(keyOf(i)));
+
+    fs_.failOn("writeAll", 1);
+    EXPECT_THROW(box.impl().putAll(batchOf("failed ", 10)), FileError);
+    expectAll(box, "old ", kRecords + 10);
+
+    box.impl().putAll(batchOf("new ", 10));
+    expectAll(box, "new ", 10);
+    for (int i = 10; i < kRecords + 10; ++i) EXPECT_FALSE(old[i]->isInBox()) << i;
+    box.put(keyOf(13), item("new 13"));
+    box.remove(keyOf(14));
+    box.put(keyOf(14), item("new 14"));
+    expectAll(box, "new ", 10);
+    reopenRoot();
+    box = openItems();
+    expectAll(box, "new ", 10);
+}
