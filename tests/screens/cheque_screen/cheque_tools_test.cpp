@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "screens/cheque_screen/services/cheque_index.h"
@@ -275,3 +276,23 @@ TEST_F(ChequeUpdate, AChequeNoLongerStoredIsReportedAndNothingChanges) {
 }
 
 }  // namespace
+
+// Records stored anew all at once (a restore): the rebuild that replaces the
+// search lets go of every record it replaced, once that search is gone.
+TEST(ChequeIndexTest, ARebuildOverRecordsAllStoredAnewLetsGoOfTheReplacedOnes) {
+    const auto bills = [](const std::string& prefix) {
+        std::vector<cheque::BillPtr> out;
+        for (int n = 0; n < 5; ++n)
+            out.push_back(share(bill(prefix + std::to_string(n), std::nullopt, {aCheque("c" + std::to_string(n), {})})));
+        return out;
+    };
+    const std::vector<cheque::BillPtr> before = bills("b");
+    const std::vector<cheque::LedgerPtr> ledgers{share(ledger("l1", std::nullopt, {aCheque("own", {})}))};
+    cheque::ChequeIndex index;
+    std::optional<cheque::ChequeSearch> search = index.rebuild(before, ledgers);
+    const std::vector<cheque::BillPtr> now = bills("b");
+    search = index.rebuild(now, ledgers, *search);
+    EXPECT_EQ(listed(*search).size(), 6u);
+    for (const auto& bill : before) EXPECT_EQ(bill.use_count(), 1);
+    EXPECT_EQ(index.preparedRecords(), 6u);
+}

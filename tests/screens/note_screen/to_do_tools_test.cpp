@@ -241,6 +241,33 @@ TEST_F(Ticking, TheSourceCacheReadsAWrittenBoxAtOnceAndKeepsTheOthers) {
     EXPECT_TRUE(cache.sources().bills.empty());
 }
 
+// A restore's worth of bills replaces those the cache holds: once the events
+// come, the replaced bills and their prepared cheques are held no more, even
+// before anything reads the cache again.
+TEST_F(Ticking, TheSourceCacheLetsGoOfTheRecordsABurstReplaced) {
+    auto& events = dynamic_cast<dorv::ManualExecutor&>(dorv::Dorv().executor());
+    for (int i = 0; i < 100; ++i) {
+        const std::string key = "b" + std::to_string(i);
+        billBox.put(key, share(bill(key, at(20, 10), {aCheque("c" + std::to_string(i), at(21, 9))})));
+    }
+    note::ToDoSourceCache cache(boxes);
+    ASSERT_EQ(cache.sources().bills.size(), 100u);
+    ASSERT_EQ(cache.sources().cheques->filter({}, {}).size(), 100u);
+    std::vector<std::shared_ptr<const model::Bill>> replaced;
+    for (int i = 0; i < 100; ++i) replaced.push_back(billBox.get("b" + std::to_string(i)));
+
+    std::vector<std::pair<dorv::Key, dorv::Value>> burst;
+    for (int i = 0; i < 100; ++i) {
+        const std::string key = "b" + std::to_string(i);
+        burst.emplace_back(key, dorv::Value(share(bill(key, at(20, 11), {aCheque("c" + std::to_string(i), at(21, 9))}))));
+    }
+    billBox.impl().putAll(burst);
+    events.runAll();
+    for (const auto& bill : replaced) EXPECT_EQ(bill.use_count(), 1) << "held by the cache after the burst";
+    EXPECT_EQ(cache.sources().bills.size(), 100u);
+    EXPECT_EQ(cache.sources().cheques->filter({}, {}).size(), 100u);
+}
+
 // Followed change by change through the boxes' events, the cache holds the
 // records a whole read of the boxes gives, in the same order, without reading
 // any box whole again but after a burst of more changes than are worth

@@ -68,13 +68,47 @@ void ChequeIndex::add(const std::shared_ptr<const Record>& record) {
     place({record, prepared});
 }
 
-void ChequeIndex::letGoUnmet() {
+bool ChequeIndex::letGoUnmet() {
     std::vector<const void*> unmet;
     for (std::size_t at = 0; at < last_.size(); ++at) {
         const Prepared* prepared = last_[at].prepared;
         if (prepared && !lastMet_[at] && prepared->seen != generation_) unmet.push_back(last_[at].record.get());
     }
-    if (unmet.empty()) return;
+    if (unmet.empty()) return false;
+    letGoRecords(std::move(unmet));
+    prepareAgainFromThinBlocks();
+    return true;
+}
+
+void ChequeIndex::prepareAgainFromThinBlocks() {
+    // A block lives while one record lies in it, and its entries keep every
+    // record it was made for: a few records left in it would keep all the
+    // others (after a restore, every bill and account with a cheque) alive.
+    std::unordered_map<const Block*, std::size_t> lying;
+    for (const auto& [record, prepared] : prepared_)
+        if (prepared.block) lying[prepared.block.get()] += prepared.count;
+    std::vector<Prepared*> thin;
+    for (auto& [record, prepared] : prepared_)
+        if (prepared.block && lying[prepared.block.get()] * 2 < prepared.block->size()) thin.push_back(&prepared);
+    for (Prepared* prepared : thin) {
+        letGo(*prepared);
+        const std::shared_ptr<const void> record = prepared->record;
+        if (prepared->ofLedger)
+            prepare(std::static_pointer_cast<const model::Ledger>(record));
+        else
+            prepare(std::static_pointer_cast<const model::Bill>(record));
+    }
+}
+
+void ChequeIndex::dropEmptyBlocks() {
+    // A block no record lies in any more lives on only in the searches made
+    // from it: that the search this rebuild replaces still holds it does not count.
+    std::unordered_set<const Block*> lain;
+    for (const auto& [record, prepared] : prepared_) lain.insert(prepared.block.get());
+    std::erase_if(blocks_, [&lain](const auto& block) { return !lain.contains(block.get()); });
+}
+
+void ChequeIndex::letGoRecords(std::vector<const void*> unmet) {
     // A record listed twice last time and met once in this walk stays.
     std::sort(unmet.begin(), unmet.end());
     for (const Slot& slot : order_) {
@@ -89,8 +123,6 @@ void ChequeIndex::letGoUnmet() {
         letGo(at->second);
         prepared_.erase(at);
     }
-    // A block no record lies in any more lives on only in the searches made from it.
-    std::erase_if(blocks_, [](const auto& block) { return block.use_count() == 1; });
 }
 
 void ChequeIndex::letGo(const Prepared& prepared) {
@@ -136,6 +168,8 @@ ChequeSearch ChequeIndex::rebuild(const services::Boxes& boxes) {
 }
 
 ChequeSearch ChequeIndex::finish(std::vector<const Entry*> entries) {
+    // Records no longer in the boxes, or stored anew, are let go.
+    const bool letGone = letGoUnmet();
     if (!fresh_.empty()) {
         auto block = std::make_shared<Block>();
         block->reserve(freshCheques_.size());
@@ -148,9 +182,7 @@ ChequeSearch ChequeIndex::finish(std::vector<const Entry*> entries) {
     }
     fresh_.clear();
     freshCheques_.clear();
-
-    // Records no longer in the boxes, or stored anew, are let go.
-    letGoUnmet();
+    if (letGone) dropEmptyBlocks();
 
     lists::reserveKept(entries, listedCheques_);
     for (const Slot& slot : order_) {

@@ -84,8 +84,14 @@ private:
     Prepared* prepare(const std::shared_ptr<const Record>& record);
     void place(Slot slot);
     ChequeSearch finish(std::vector<const Entry*> entries = {});
-    // Lets go of the records of the last walk that this one did not meet.
-    void letGoUnmet();
+    // Lets go of the records of the last walk that this one did not meet;
+    // false when there were none.
+    bool letGoUnmet();
+    void letGoRecords(std::vector<const void*> unmet);
+    // Prepares again, into this rebuild's block, the records left in a block
+    // that more than half of its entries no longer stand for.
+    void prepareAgainFromThinBlocks();
+    void dropEmptyBlocks();
     void letGo(const Prepared& prepared);
 
     std::unordered_map<const void*, Prepared> prepared_;

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <type_traits>
 
 
 namespace note {
@@ -70,8 +71,7 @@ void ToDoSourceCache::follow(const services::RecordBox<T>& box, Followed<T>& fol
         // Many changes at once (a restore, a range deleted) are read again
         // whole: each would move every held record after its place.
         if (followed.heard.size() + changes.size() > kPatchLimit) {
-            followed.heard.clear();
-            followed.read = false;
+            letGoHeld(followed);
             emit changed();
             return;
         }
@@ -86,6 +86,22 @@ void ToDoSourceCache::follow(const services::RecordBox<T>& box, Followed<T>& fol
         // A caller waiting for this write's events may go on now.
         if (matters || waiting_.isValid()) emit changed();
     });
+}
+
+template <class T>
+void ToDoSourceCache::letGoHeld(Followed<T>& followed) {
+    followed.keys.clear();
+    followed.heard.clear();
+    followed.read = false;
+    if constexpr (std::is_same_v<T, model::Bill>) sources_.bills.clear();
+    if constexpr (std::is_same_v<T, model::Ledger>) sources_.ledgers.clear();
+    if constexpr (std::is_same_v<T, model::NoteDorv>) sources_.notes.clear();
+    if constexpr (std::is_same_v<T, model::Ware>) sources_.wares.clear();
+    if constexpr (std::is_same_v<T, model::Bill> || std::is_same_v<T, model::Ledger>) {
+        // The prepared cheques hold their records too.
+        sources_.cheques.reset();
+        cheques_ = cheque::ChequeIndex();
+    }
 }
 
 template <class T>

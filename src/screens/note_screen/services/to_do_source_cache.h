@@ -69,6 +69,11 @@ private:
     };
     template <class T>
     void follow(const services::RecordBox<T>& box, Followed<T>& followed);
+    // After many changes at once the box is read again whole: what is held
+    // of it goes at once, so that the records they replaced (a whole shop,
+    // after a restore) are freed with the store's, not at the next read.
+    template <class T>
+    void letGoHeld(Followed<T>& followed);
     // Where `key` stands or would stand among the held keys.
     template <class T>
     static std::size_t placeOf(const Followed<T>& followed, const dorv::Key& key);
