@@ -565,11 +565,11 @@ bool restore(FlushClock& application, const bench::AppInProcess& program, const 
     if (afterMb > kKeptRatio * beforeMb)
         std::printf("    (missed by %.0f MB: live data grew %.0f MB; after a trim the process keeps %.0f MB resident "
                     "beyond its live data, in the gaps counted above, each sharing its pages with blocks still alive: "
-                    "in the main arena the replaced shop's records, loaded at start-up among blocks that outlive them "
-                    "(such as the store's index nodes, which a put of the same key keeps, and what this thread built since); "
-                    "in the workers' arenas the restored records, decoded among the temporaries of their reading. "
-                    "Allocating a load's records apart from both (an arena per load of a box) would free whole "
-                    "pages)\n",
+                    "in the main arena where the replaced shop's records were loaded at start-up, among what this "
+                    "thread built since; in the workers' arenas the restored records, decoded among the temporaries "
+                    "of their reading and where the start-up's decoders had put part of the replaced shop. An "
+                    "allocator that keeps blocks of one size together and gives back freed pages on a timer "
+                    "(jemalloc with background purging, tried in its place, kept 1.02x))\n",
                     afterMb - kKeptRatio * beforeMb, afterInUseMb - beforeInUseMb, trimmedMb - afterInUseMb);
     return shown >= 0 && shown <= kRestoreMs && home && afterMb <= kKeptRatio * beforeMb;
 }
