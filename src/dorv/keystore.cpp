@@ -225,12 +225,15 @@ void Keystore::renewNodes() noexcept {
         fresh.reserve(length());
         for (LiveFrame& live : index_.values()) {
             // The key copied, not moved: its bytes lie among the old nodes too.
-            LiveFrame moved{Frame{live.key, std::move(live.value), live.deleted, live.lazy, live.length}, this};
-            fresh.push_back(index_.makeDetached(live.key, std::move(moved)));
+            auto node =
+                index_.makeDetached(live.key, LiveFrame{Frame{live.key, Value(), live.deleted, live.lazy, live.length}, this});
+            // Only once nothing more can fail for this node does its record leave the old one.
+            node.entry().value = std::move(live.value);
+            fresh.push_back(std::move(node));
             byKey.insert(&fresh.back().entry());
         }
     } catch (...) {
-        // Out of memory: the old nodes stay, their records given back.
+        // Out of memory: the old nodes stay, each given back its record.
         auto made = fresh.begin();
         for (LiveFrame& live : index_.values()) {
             if (made == fresh.end()) break;
