@@ -40,6 +40,8 @@ public:
     // Ends the stream: listeners get their end after the events already sent.
     void close();
     bool isClosed() const { return closed_; }
+    // Where the events go in their later turn: work that must follow them goes there too.
+    Executor& executor() const { return executor_; }
 
 private:
     struct Subscription {

@@ -214,8 +214,19 @@ std::optional<KeyTransaction> Keystore::beginTransaction(std::span<const Frame> 
         if (displaced && first) tx.deleted.push_back(std::move(*displaced));
     }
     if (tx.added.empty() && tx.deleted.empty()) return std::nullopt;
-    if (tx.deleted.size() >= kRenewedFrom && tx.deleted.size() * 2 >= length()) renewNodes();
+    if (tx.deleted.size() >= kRenewedFrom && tx.deleted.size() * 2 >= length()) renewNodesSoon();
     return tx;
+}
+
+void Keystore::renewNodesSoon() {
+    if (renewalDue_) return;
+    renewalDue_ = true;
+    notifier_.executor().post([keystore = std::weak_ptr<Keystore*>(self_)] {
+        const auto alive = keystore.lock();
+        if (!alive || !(*alive)->renewalDue_) return;
+        (*alive)->renewalDue_ = false;
+        (*alive)->renewNodes();
+    });
 }
 
 void Keystore::renewNodes() noexcept {

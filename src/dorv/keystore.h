@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -106,9 +107,13 @@ private:
     // Gives every frame a new node, the records staying as they are. Once a
     // batch has replaced most of the records, the old nodes are all that is
     // left alive of the memory the replaced records were loaded into, each
-    // holding a page the allocator could otherwise give back.
+    // holding a page the allocator could otherwise give back. Done a turn
+    // later, once the batch's events have let go of the records it replaced:
+    // made at the batch, the new nodes would fill the gaps between those
+    // records and be left alone in their pages when the records go.
+    void renewNodesSoon();
     void renewNodes() noexcept;
-    static constexpr std::size_t kRenewedFrom = 4096;
+    static constexpr std::size_t kRenewedFrom = 512;
     // Whether a batch deletes enough keys to take them out in one sweep.
     bool isLargeDeletion(std::span<const Frame> frames) const;
     // Applies a batch of deletions in one sweep of the frames; the same
@@ -122,6 +127,9 @@ private:
 
     BoxImpl* box_;
     ChangeNotifier& notifier_;
+    bool renewalDue_ = false;
+    // Lets a posted renewal see that the keystore is gone.
+    std::shared_ptr<Keystore*> self_ = std::make_shared<Keystore*>(this);
     FrameIndex index_;
     FramesByKey byKey_;
     // While loading: every key's node since its first frame, in file order;

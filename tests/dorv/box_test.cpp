@@ -391,7 +391,7 @@ TEST_F(StoreTest, LargeBatchThenSinglePutsReadTheSameAfterReopen) {
 // record, old or new, must still find its key and box, lookups and positions
 // stay exact, and a batch whose append then fails puts the old records back.
 TEST_F(StoreTest, BatchReplacingMostOfALargeBoxKeepsEveryRecordBoundAndUndoes) {
-    constexpr int kRecords = 5000;
+    constexpr int kRecords = 2000;
     const auto keyOf = [](int i) { return i % 2 ? Key(i) : Key("ware-" + std::to_string(100000 + i)); };
     const auto batchOf = [&](const std::string& prefix, int from) {
         std::vector<std::pair<Key, Value>> entries;
@@ -423,6 +423,11 @@ TEST_F(StoreTest, BatchReplacingMostOfALargeBoxKeepsEveryRecordBoundAndUndoes) {
 
     box.impl().putAll(batchOf("new ", 10));
     expectAll(box, "new ", 10);
+    // The nodes are renewed a turn later, once the batch's events have let go of the records it replaced.
+    const Frame* atBatch = box.impl().keystore().frame(keyOf(100));
+    turn();
+    EXPECT_NE(box.impl().keystore().frame(keyOf(100)), atBatch);
+    expectAll(box, "new ", 10);
     for (int i = 10; i < kRecords + 10; ++i) EXPECT_FALSE(old[i]->isInBox()) << i;
     box.put(keyOf(13), item("new 13"));
     box.remove(keyOf(14));
@@ -431,4 +436,10 @@ TEST_F(StoreTest, BatchReplacingMostOfALargeBoxKeepsEveryRecordBoundAndUndoes) {
     reopenRoot();
     box = openItems();
     expectAll(box, "new ", 10);
+    // A renewal due when its box is gone is let be.
+    box.impl().putAll(batchOf("last ", 0));
+    reopenRoot();
+    box = openItems();
+    turn();
+    expectAll(box, "last ", 0);
 }
