@@ -97,10 +97,15 @@ public:
     double busyMs = 0;  // the window's thread's time in events
 
     bool notify(QObject* receiver, QEvent* event) override {
-        if (depth_ > 0) return QApplication::notify(receiver, event);
         // Read before: the receiver may be gone after it handled the event.
         const auto type = event->type();
         const bool flush = (type == QEvent::UpdateRequest || type == QEvent::Expose) && isWindow(receiver);
+        if (depth_ > 0) {
+            // A repaint sent from within another event's handling shows as well.
+            const bool handled = QApplication::notify(receiver, event);
+            if (flush) flushes.push_back(Clock::now());
+            return handled;
+        }
         const char* const receiverClass = receiver->metaObject()->className();
         const auto start = Clock::now();
         ++depth_;
@@ -329,6 +334,12 @@ bool analyticsOpening(FlushClock& application, app::Navigator& navigator) {
         navigator.push(analytics::kAnalyticsRoute);
         auto* page = dynamic_cast<analytics::AnalyticsScreen*>(navigator.currentPage());
         Clock::time_point ready{};
+        // Stamped as the figures land: their repaint may follow in the same turn.
+        QMetaObject::Connection landed;
+        if (page)
+            landed = QObject::connect(&page->recompute(), &analytics::AnalyticsRecompute::updated, [&] {
+                if (ready == Clock::time_point{} && page->showsLineChart()) ready = Clock::now();
+            });
         QTimer wake;
         wake.start(1);
         while (page && msBetween(start, Clock::now()) < 60'000) {
@@ -339,6 +350,7 @@ bool analyticsOpening(FlushClock& application, app::Navigator& navigator) {
                 break;
             QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
+        QObject::disconnect(landed);
         Felt felt;
         for (const auto at : application.flushes)
             if (ready != Clock::time_point{} && at >= ready) {

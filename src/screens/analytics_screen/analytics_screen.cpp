@@ -69,6 +69,23 @@ const app::AppLocalizations& texts() { return app::AppLocalizations::current(); 
 
 AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     : app::Page(kAnalyticsRoute.name(), parent), setup_(setup) {
+    // The figures are computed on a worker while the page is built.
+    const QDateTime now = widgets::nowFrom(setup_.now);
+    recompute_ = new AnalyticsRecompute(TimeRange::of(now.addDays(-5), now), this);
+    recompute_->setLineColumns([this] { return chartStack_ && showsLineChart() ? lineChart_->lineColumns() : 0; });
+    connect(recompute_, &AnalyticsRecompute::updated, this, &AnalyticsScreen::showResult);
+    const auto report = [this](std::exception_ptr error) {
+        app::ErrorHandler::errorManger(this, error,
+                                       {.showSnackbar = true, .title = QStringLiteral("AnalyticsScreen - figures error")});
+    };
+    connect(recompute_, &AnalyticsRecompute::failed, this, report);
+    SeriesKeeper& keeper = *setup_.keeper;
+    connect(&keeper, &SeriesKeeper::changed, this, &AnalyticsScreen::followSeries);
+    connect(&keeper, &SeriesKeeper::failed, this, report);
+    app::guard(this, QStringLiteral("AnalyticsScreen - rebuild error"), [&] { keeper.start(); });
+    followSeries();
+    recompute_->startWaiting();
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -127,24 +144,10 @@ AnalyticsScreen::AnalyticsScreen(const AnalyticsSetup& setup, QWidget* parent)
     body->addWidget(cards);
     body->addStretch(1);
 
-    const QDateTime now = widgets::nowFrom(setup_.now);
-    recompute_ = new AnalyticsRecompute(TimeRange::of(now.addDays(-5), now), this);
-    recompute_->setLineColumns([this] { return showsLineChart() ? lineChart_->lineColumns() : 0; });
-    connect(recompute_, &AnalyticsRecompute::updated, this, &AnalyticsScreen::showResult);
-    const auto report = [this](std::exception_ptr error) {
-        app::ErrorHandler::errorManger(this, error,
-                                       {.showSnackbar = true, .title = QStringLiteral("AnalyticsScreen - figures error")});
-    };
-    connect(recompute_, &AnalyticsRecompute::failed, this, report);
     app::guard(this, QStringLiteral("AnalyticsScreen - wares error"), [this] {
         inventoryValue_ = setup_.data.wares().stockWorth();
     });
     showResult();
-    SeriesKeeper& keeper = *setup_.keeper;
-    connect(&keeper, &SeriesKeeper::changed, this, &AnalyticsScreen::followSeries);
-    connect(&keeper, &SeriesKeeper::failed, this, report);
-    app::guard(this, QStringLiteral("AnalyticsScreen - rebuild error"), [&] { keeper.start(); });
-    followSeries();
 }
 
 void AnalyticsScreen::followSeries() {

@@ -70,7 +70,7 @@ private:
     // The stock's worth, whatever the range: summed once as the page opens.
     double inventoryValue_ = 0;
     QScrollArea* scroll_;
-    QStackedWidget* chartStack_;
+    QStackedWidget* chartStack_ = nullptr;
     widgets::EmptyHolder* empty_;
     QWidget* waiting_;
     FigureCard* chartCard_;

@@ -54,6 +54,9 @@ public:
     // recompute starts, which then decimates them with the figures. 0 (or
     // none given): the chart decimates them itself.
     void setLineColumns(std::function<int()> columns) { lineColumns_ = std::move(columns); }
+    // Starts now what the changes so far asked for, instead of in the next
+    // turn: a page that is still being built has its figures computed meanwhile.
+    void startWaiting() { startPending(); }
 
     const TimeRange& range() const { return range_; }
     // The newest result; none before the first recompute ends.
