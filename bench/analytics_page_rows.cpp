@@ -144,6 +144,9 @@ bool runPageRows(const analytics::AnalyticsSnapshot& shop, std::size_t wareCount
         bool wrongMessage = false;
         const auto start = Clock::now();
         analytics::AnalyticsScreen page(setup);
+        // Armed as the figures land: the chart may paint them in the same turn.
+        const auto landed = QObject::connect(&page.recompute(), &analytics::AnalyticsRecompute::updated,
+                                             [&] { chartPainted.armed = page.showsLineChart(); });
         page.resize(1200, 900);
         page.lineChart()->installEventFilter(&chartPainted);
         page.show();
@@ -154,6 +157,7 @@ bool runPageRows(const analytics::AnalyticsSnapshot& shop, std::size_t wareCount
             return chartPainted.painted;
         });
         const double openMs = msSince(start);
+        QObject::disconnect(landed);
         met = bench::limitRow(opened ? "opening to its chart and figures painted" : "opening: NO CHART CAME", openMs,
                               kOpeningMs) && opened;
         std::printf("  %s %s\n", bench::padded("\"not enough data\" shown while computing", 46).c_str(),
